@@ -1,0 +1,46 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace jade {
+
+/// Form fields, sent in this order.
+using HttpForm = std::vector<std::pair<std::string, std::string>>;
+
+/// Percent-encodes a value for a URL's query or a form.
+std::string escapeUrl(std::string_view text);
+
+/// One HTTP request in flight, polled from the main thread. Any number run side by side; dropping one aborts it.
+///
+/// Only http and https are spoken, certificates are checked, and a status of 400 or more is an error.
+class HttpTransfer {
+public:
+    /// A download may take any time as long as it keeps moving.
+    static constexpr std::chrono::milliseconds NO_DEADLINE{0};
+
+    /// Starts a GET, or a POST when the form has fields. The deadline is in real time.
+    explicit HttpTransfer(const std::string& url, const HttpForm& form = {},
+                          std::chrono::milliseconds deadline = NO_DEADLINE);
+    ~HttpTransfer();
+
+    /// Once true, `error` and `body` are final.
+    bool isDone() const;
+    /// Empty after a success. Never holds the URL's query.
+    const std::string& error() const;
+    /// The reply. Valid once done; it may be moved from.
+    std::string& body();
+    int64_t bytesReceived() const;
+
+    struct State;
+
+private:
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace jade

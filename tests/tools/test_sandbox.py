@@ -1,0 +1,148 @@
+"""The sandbox's frame and its login conversation, over real sockets."""
+
+import logging
+import sqlite3
+import sys
+import tempfile
+import unittest
+import urllib.error
+import urllib.parse
+import urllib.request
+import xml.etree.ElementTree as ElementTree
+from pathlib import Path
+from unittest import mock
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
+
+from sandbox import Reader, Response, Sandbox, hooks, pack, wire  # noqa: E402
+from sandbox.client import Client  # noqa: E402
+from sandbox.features import client_control, hero, login  # noqa: E402
+
+START = 1_600_000_000
+
+
+class WireTest(unittest.TestCase):
+    def test_fields_wrap_pad_and_default(self):
+        self.assertEqual(pack("u8 i16 text4 u16*2 text", 257, -2, "ab", 3), bytes.fromhex("01 feff 61620000 0300 0000"))
+        self.assertEqual(Reader(b"\xfe\xffab\0x\xe7\x8e\x89\0y").read("i16 text4 text"), (-2, "ab", "玉"))
+        self.assertRaises(wire.WireError, Reader(b"abc").read, "u32")
+
+    def test_packets_stay_within_the_limit(self):
+        self.assertEqual(len(wire.frame(1, bytes(1016))), 1024)
+        self.assertRaises(wire.WireError, wire.frame, 1, bytes(1017))
+        self.assertEqual([len(batch) for batch in wire.batches([bytes(100)] * 21, reserved=17)], [9, 9, 3])
+        self.assertEqual(wire.batches([]), [[]])
+
+    def test_key_stream(self):
+        """The client's tests hold the same bytes."""
+        scrambler = wire.Scrambler(wire.ScramblerKeys())
+        self.assertEqual(scrambler.apply(bytes(4)).hex(), "9abb54f1")
+        scrambler.change_code()
+        self.assertEqual(scrambler.apply(bytes(4)).hex(), "6ad27886")
+        self.assertEqual(scrambler.apply(bytes(65536))[-4:].hex(), "6ad27886")
+
+
+class SandboxTest(unittest.TestCase):
+    def setUp(self):
+        logging.disable()
+        self.addCleanup(logging.disable, logging.NOTSET)
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        (self.folder / "plain/dbs").mkdir(parents=True)
+        sqlite3.connect(self.folder / "plain/dbs/game_db.db").close()
+        hooks.load_features()
+        for hook in vars(hooks).values():  # the frame and the login alone: other features want real tables
+            if isinstance(hook, hooks.Hook):
+                own = [entry for entry in hook._functions if entry[1].__module__ == hero.__name__]
+                self.enterContext(mock.patch.object(hook, "_functions", own))
+        self.sandbox = self.enterContext(self.make_sandbox())
+
+    def make_sandbox(self):
+        return Sandbox(self.folder, self.folder, manual_clock=True, start_time=START)
+
+    def ask(self, path, **form):
+        data = urllib.parse.urlencode(form).encode() if form else None
+        with urllib.request.build_opener(urllib.request.ProxyHandler({})).open(self.sandbox.web.url + path, data) as r:
+            return ElementTree.fromstring(r.read())
+
+    def login_reply(self, account, **more):
+        key = self.ask("/user/serverstatus?server=1").find("server").get("loginkey")
+        return self.ask("/login/1?sdk=beta", server=1, username=account, loginkey=key, **more)
+
+    def connect(self, account, verify=None):
+        server = self.sandbox.servers[1]
+        client = self.enterContext(Client(server))
+        client.send(1052, pack("u64 u32 name u32 i32 i32 i32", 0, verify or login.admit(server, account), account, 1,
+                               2, 0, 10))
+        return client
+
+    def test_new_account_creates_a_role_and_finds_it_after_a_restart(self):
+        self.sandbox.create_character("bob", "先到")
+        self.assertEqual(self.login_reply("ann").findtext("code"), "-20")
+        client = self.connect("ann", int(self.login_reply("ann", rolename="云中君").find("server").get("verify")))
+        self.assertEqual(client.expect(1053).read("u8 i32 u8 u32"), (5, 8, 0, START))
+        self.assertEqual(client.expect(1053).data, b"\x01" + bytes(9))
+        for name, result in (("先到", 3), ("a b", 5), ("云中君", 2)):
+            client.send(1001, pack("name name u64 u8 u8 u64 u8 i32", "ann", name, 0, 3))
+            self.assertEqual(client.expect(1001).data[137], result)
+        self.assertEqual(len(client.expect(1006).data), 330)
+
+        client.send(1065, pack("u8 i32 text512", 2, 4, "1|2"))
+        client.send(1065, pack("u8 i32 text512", 1, 4))
+        self.assertEqual(client.expect(1065).read("u8 i32 text"), (1, 4, "1|2"))
+        self.sandbox.servers[1].drop_connections()
+        with self.make_sandbox() as restarted:
+            [character] = restarted.characters.find(account="ann")
+        self.assertEqual(character[client_control.Slots].texts, {4: "1|2"})
+        self.assertEqual(character[hero.Hero].level, 1)
+
+    def test_wrong_verify_code_closes(self):
+        self.assertRaises(EOFError, self.connect("veteran", verify=7).expect, 1053)
+
+    def test_second_login_kicks_the_first_and_closes_a_moment_later(self):
+        first = self.connect("veteran")
+        first.expect(1006)
+        self.assertEqual(self.login_reply("veteran").findtext("code"), "-21")
+        self.connect("veteran").expect(1006)
+        self.assertEqual(first.expect(1053).data, b"\x07")
+        self.assertEqual(len(self.sandbox.sessions()), 2)
+        self.sandbox.clock.advance(1)
+        self.assertRaises(EOFError, first.expect, 1053)
+
+    def test_unknown_and_short_requests_are_survived(self):
+        client = self.connect("veteran")
+        client.send(2500)
+        client.send_action(60000)
+        client.send(1065, b"\x01")
+        client.send_action(9)
+        client.expect_action(9)
+        self.assertEqual(self.sandbox.unknown, {"command 2500", "action 60000"})
+        self.assertEqual(len(self.sandbox.faults), 1)
+
+    def test_settle_tells_when_nothing_is_in_flight(self):
+        client = self.connect("veteran")
+        self.assertFalse(self.sandbox.settle([client.link]))
+        client.expect(1006)
+        self.assertTrue(self.sandbox.settle([client.link]))
+        for _ in range(500):
+            self.sandbox.clock.advance(0.02)
+        self.assertFalse(self.sandbox.settle([client.link]))
+        self.assertIn(client.expect(3004).read("u32"), (START + 9, START + 10))
+        self.assertTrue(self.sandbox.settle([client.link]))
+
+    def test_server_away_refuses_until_it_is_back(self):
+        server = self.sandbox.servers[1]
+        server.go_away()
+        self.assertRaises(ConnectionRefusedError, Client, server)
+        server.start()
+        self.connect("veteran").expect(1006)
+
+    def test_override_replaces_a_route(self):
+        self.sandbox.web.overrides["/channel/*"] = Response(status=503)
+        with self.assertRaises(urllib.error.HTTPError) as caught:
+            self.ask("/channel/list?a=%E7%8E%89")
+        self.assertEqual(caught.exception.code, 503)
+        self.assertEqual(self.sandbox.web.requests("/channel/list"), [{"a": "玉"}])
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,110 @@
+"""Characters, each feature's share of their state, and the folder that keeps them."""
+
+import dataclasses
+import json
+import logging
+import types
+import typing
+from dataclasses import dataclass, field
+
+from .files import write_atomically
+
+FIRST_CHARACTER_ID = 10_000_001
+
+log = logging.getLogger("sandbox")
+_state_names = {}
+
+
+def saved(name):
+    """Makes a class the dataclass of a feature's state, kept with each character under `name`: `character[Class]`.
+
+    Every field needs a default and a type made of int, float, bool, str, enums, list, set, dict, `X | None` and
+    dataclasses; the types are how the file is read back.
+    """
+    def decorate(cls):
+        if name in _state_names.values():
+            raise ValueError(f"the saved state '{name}' is declared twice")
+        cls = dataclass(cls)
+        _state_names[cls] = name
+        return cls
+    return decorate
+
+
+def _encode(value):
+    return sorted(value) if isinstance(value, set) else vars(value)
+
+
+def _decode(kind, value):
+    """Rebuilds a value of the annotated type from its JSON form. Unknown fields are dropped, new ones default."""
+    origin, inner = typing.get_origin(kind), typing.get_args(kind)
+    if value is None or kind in (object, dict, list):
+        return value
+    if dataclasses.is_dataclass(kind):
+        hints = typing.get_type_hints(kind)
+        return kind(**{name: _decode(hints[name], item) for name, item in value.items() if name in hints})
+    if origin is dict:
+        return {_decode(inner[0], key): _decode(inner[1], item) for key, item in value.items()}
+    if origin in (list, set):
+        return origin(_decode(inner[0], item) for item in value)
+    if origin is tuple:
+        return tuple(_decode(part, item) for part, item in zip(inner, value))
+    if origin is types.UnionType:
+        return _decode(inner[0], value)
+    return kind(int(value)) if issubclass(kind, int) else kind(value)
+
+
+@dataclass(eq=False)
+class Character:
+    id: int
+    account: str
+    server: int
+    channel: int
+    name: str
+    profession: int
+    states: dict[str, object] = field(default_factory=dict)
+
+    @property
+    def sex(self):
+        return 1 if self.profession in (1, 2) else 2
+
+    def __getitem__(self, cls):
+        """This character's instance of a `@saved` class, made with its defaults on first use."""
+        name = _state_names[cls]
+        if not isinstance(self.states.get(name), cls):
+            self.states[name] = _decode(cls, self.states.get(name, {}))
+        return self.states[name]
+
+
+class CharacterStore:
+    """All characters of all servers, a JSON file each."""
+
+    def __init__(self, folder):
+        self._folder = folder
+        self._characters = {}
+        self._next_id = FIRST_CHARACTER_ID
+        for path in sorted(folder.glob("[0-9]*.json")):
+            self._next_id = max(self._next_id, int(path.stem) + 1)
+            try:
+                character = _decode(Character, json.loads(path.read_text(encoding="utf-8")))
+                self._characters[character.id] = character
+            except (ValueError, TypeError, AttributeError) as error:
+                log.error("skipping %s: %s", path, error)
+
+    def __iter__(self):
+        return iter(list(self._characters.values()))
+
+    def get(self, character_id):
+        return self._characters.get(character_id)
+
+    def find(self, **wanted):
+        """The characters whose fields have the given values: `find(account="ann", server=1)`."""
+        return [each for each in self if all(getattr(each, name) == value for name, value in wanted.items())]
+
+    def add(self, **fields):
+        character = self._characters[self._next_id] = Character(self._next_id, **fields)
+        self._next_id += 1
+        return character
+
+    def save(self, character):
+        write_atomically(self._folder / f"{character.id}.json",
+                         json.dumps(character, default=_encode, ensure_ascii=False))
