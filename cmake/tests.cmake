@@ -1,0 +1,60 @@
+include(GoogleTest)
+
+set(JADE_TEST_ENVIRONMENT
+    JADEWAY_BUILD=${CMAKE_BINARY_DIR} PYTHONDONTWRITEBYTECODE=1
+    PYTHONPATH=${CMAKE_SOURCE_DIR}/tools:${CMAKE_SOURCE_DIR}/tests)
+
+# An archive, so that a test program takes only the fixtures of the layers that it links.
+jade_sources(support_sources tests/support)
+add_library(test_support STATIC ${support_sources})
+target_include_directories(test_support PUBLIC tests)
+target_link_libraries(test_support PUBLIC GTest::gtest)
+target_precompile_headers(test_support PRIVATE ${JADE_PRECOMPILED} <gtest/gtest.h>)
+set_source_files_properties(tests/support/paths.cpp PROPERTIES SKIP_PRECOMPILE_HEADERS ON
+    COMPILE_DEFINITIONS "JADE_SOURCE_DIR=\"${CMAKE_SOURCE_DIR}\";JADE_BUILD_DIR=\"${CMAKE_BINARY_DIR}\"")
+
+# One program a folder of tests/, linked against the layer of that name, or else the whole game.
+file(GLOB folders RELATIVE ${CMAKE_SOURCE_DIR}/tests CONFIGURE_DEPENDS tests/*)
+list(REMOVE_ITEM folders support)
+foreach(folder ${folders})
+    jade_sources(sources tests/${folder})
+    if(NOT sources)
+        continue()
+    endif()
+    set(layer game)
+    if(folder IN_LIST JADE_LAYERS)
+        set(layer ${folder})
+    endif()
+    add_executable(tests_${folder} ${sources})
+    target_precompile_headers(tests_${folder} REUSE_FROM test_support)
+    target_link_libraries(tests_${folder} PRIVATE test_support ${JADE_LINK_${layer}})
+    gtest_discover_tests(tests_${folder} TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
+endforeach()
+
+# jade_python_tests(PREFIX GLOB): one test a file, named PREFIX.FILE.
+function(jade_python_tests prefix pattern)
+    file(GLOB scripts CONFIGURE_DEPENDS ${pattern})
+    foreach(script ${scripts})
+        cmake_path(GET script STEM name)
+        string(REGEX REPLACE "^test_" "" name ${name})
+        add_test(NAME ${prefix}.${name} COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/run.py ${script})
+        set_tests_properties(${prefix}.${name} PROPERTIES ENVIRONMENT "${JADE_TEST_ENVIRONMENT}" TIMEOUT 2400)
+    endforeach()
+endfunction()
+jade_python_tests(tools tests/tools/test_*.py)
+jade_python_tests(journey tests/journeys/*.py)
+
+add_test(NAME lint.format COMMAND ${CMAKE_SOURCE_DIR}/tools/lint/format --check)
+add_test(NAME lint.layers COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/lint/layers.py)
+
+# One program a file of bench/, named bench_FILE; each prints "name value" lines.
+file(GLOB benchmarks CONFIGURE_DEPENDS bench/*.cpp)
+add_custom_target(benchmarks DEPENDS content jadeway_driver)
+foreach(source ${benchmarks})
+    cmake_path(GET source STEM name)
+    jade_program(bench_${name} game ${source})
+    set_target_properties(bench_${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+    target_link_libraries(bench_${name} PRIVATE test_support benchmark::benchmark)
+    add_dependencies(benchmarks bench_${name})
+endforeach()
