@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/base/object.h"
+#include "engine/render/gl/gl_object.h"
+#include "engine/render/image.h"
+
+namespace jade {
+
+enum class TextureWrap { Clamp, Repeat };
+
+/// A picture for drawing. Texture coordinates run from (0, 0) at its top-left corner to (1, 1). It reaches the GPU when
+/// it is first drawn, and its memory goes with its last `Ref`.
+class Texture : public Object {
+public:
+    /// A PNG or JPEG file's bytes. Throws an `Error` that gives `name` when they are no picture.
+    static Ref<Texture> decode(std::string_view bytes, std::string name);
+    static Ref<Texture> fromImage(const Image& image, std::string name = {});
+    /// A blank texture of one byte a pixel that `write` fills piece by piece: a glyph atlas.
+    static Ref<Texture> coverage(int width, int height, std::string name = {});
+
+    const std::string& name() const { return name_; }
+    glm::ivec2 size() const { return size_; }
+    int width() const { return size_.x; }
+    int height() const { return size_.y; }
+    /// Whether no pixel lets anything through.
+    bool isOpaque() const { return opaque_; }
+
+    TextureWrap wrap() const { return wrap_; }
+    void setWrap(TextureWrap wrap);
+
+    /// Replaces a rectangle of a coverage texture; `pitch` is the distance in bytes between the rows of `pixels`.
+    void write(int x, int y, int width, int height, const uint8_t* pixels, int pitch);
+
+    /// For the renderer: binds it to the active texture unit, bringing the GPU's copy up to date.
+    void bind();
+
+protected:
+    enum class Format { Color, Coverage, Target };
+
+    void define(glm::ivec2 size, Format format, std::string name);
+    unsigned glName() const { return texture_.id(); }
+
+private:
+    void upload();
+    void uploadDirtyRows();
+
+    std::string name_;
+    glm::ivec2 size_{0};
+    Format format_ = Format::Color;
+    TextureWrap wrap_ = TextureWrap::Clamp;
+    bool opaque_ = false;
+    bool wrapDirty_ = true;
+    /// A colour texture gives these up once the GPU has them.
+    std::vector<uint8_t> pixels_;
+    int dirtyTop_ = 0;
+    int dirtyBottom_ = 0;
+    GlObject texture_{GlObject::Kind::Texture};
+};
+
+/// A texture that cameras and image effects draw into. Like the screen, it has (0, 0) at its bottom-left corner.
+class RenderTarget : public Texture {
+public:
+    explicit RenderTarget(glm::ivec2 size);
+
+    /// A target from the renderer's pool, with undefined contents. It goes back when the last `Ref` is dropped.
+    static Ref<RenderTarget> temporary(glm::ivec2 size);
+    /// Frees the pooled targets that nobody has asked for in a while. Called once a frame.
+    static void trimPool();
+
+    /// For the renderer: draws go here from now on. The depth buffer is made when first asked for.
+    void bindForDrawing(bool needsDepth);
+
+private:
+    GlObject framebuffer_{GlObject::Kind::Framebuffer};
+    GlObject depth_{GlObject::Kind::Renderbuffer};
+};
+
+}  // namespace jade
