@@ -1,5 +1,17 @@
 """What the packer says about bad content."""
 
+from typing import NamedTuple
+
+
+class Origin(NamedTuple):
+    """Where something is described: `ContentError(*origin, message)`. It is no part of a cache key."""
+
+    path: object
+    line: int = 0
+
+    def fingerprint(self):
+        return None
+
 
 class ContentError(Exception):
     """A fault in a content file. Reads "file:line: message", or "file: message" when `line` is 0."""

@@ -42,12 +42,12 @@ class Fingerprints:
 
 
 def _members(value):
+    if hasattr(value, "fingerprint"):
+        return [value.fingerprint()]
     if isinstance(value, (list, tuple)):
         return value
     if isinstance(value, dict):
         return [part for item in value.items() for part in item]
-    if hasattr(value, "fingerprint"):
-        return [value.fingerprint()]
     if dataclasses.is_dataclass(value):
         return [getattr(value, field.name) for field in dataclasses.fields(value) if field.compare]
     raise TypeError(f"a {type(value).__name__} cannot be the argument of a recipe")

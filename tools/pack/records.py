@@ -9,7 +9,7 @@ import ast
 import operator
 import re
 
-from .errors import ContentError
+from .errors import ContentError, Origin
 
 _TOKEN = re.compile(r"""\s*(?:(\#.*)|(?:([A-Za-z_]\w*)=)?(?:"((?:[^"\\]|\\.)*)"|'([^']*)'|([^\s"']\S*))(?=\s|$))""",
                     re.ASCII)
@@ -31,6 +31,10 @@ class Record:
     def fingerprint(self):
         """Where a record stands does not change what is made from it."""
         return self.words, self.options
+
+    @property
+    def origin(self):
+        return Origin(self.path, self.line)
 
     def error(self, message):
         return ContentError(self.path, self.line, message)

@@ -1,0 +1,1 @@
+"""Sprites and loose textures, drawn from one line of text each."""
