@@ -1,0 +1,84 @@
+#pragma once
+
+#include "assets/loading/load_task.h"
+#include "engine/scene/component.h"
+
+#include <deque>
+#include <memory>
+#include <unordered_map>
+
+namespace jade {
+
+class ResourceUpdater;
+
+struct LoadOptions {
+    Ref<Session> session;
+    std::string purl;
+    std::string rURI;
+    ResourceType resType = ResourceType::ASSETBUNDLE;
+    /// Waits until nothing else does.
+    bool isBackLoad = false;
+};
+
+/// Brings every bundle and data file: from the app package, from the data folder when the copy there is the one that
+/// the version list names, or else from the resource server, in which case it is checked and kept.
+///
+///     LoadMgr::instance->LoadResource("uitexture/bg/login", LoadType::TEXTURE, {this, &Foo::onLoaded});
+///     void Foo::onLoaded(LoadTask& task) { background->setTexture(task.getResource<Texture>()); }
+///
+/// Requests for a url in flight share one load. Nothing is cached afterwards, and nothing has to be handed back.
+class LoadMgr final : public Component {
+public:
+    static inline Handle<LoadMgr> instance;
+
+    LoadMgr();
+    ~LoadMgr() override;
+
+    /// The handler runs in a later frame, or later in this one; never inside this call.
+    Handle<LoadTask> LoadResource(const std::string& url, LoadType type, LoadHandler handler = {},
+                                  LoadOptions options = {});
+
+    /// Makes the next request for a url in flight load it again. A task that ends is forgotten without this.
+    void RemoveTask(const std::string& url);
+
+    /// Records a file that the caller has put into the data folder as the version that the server lists.
+    void UpdateVersion(const std::string& url);
+
+    /// Whether any request waits or is being served.
+    bool isBusy() const;
+    /// Whether a download, or its decoding and storing, is under way: work that takes real time, not frames.
+    bool isDownloading() const;
+
+private:
+    struct Loader;
+    using Queue = std::deque<Ref<LoadTask>>;
+
+    void awake() override;
+    void update() override;
+    void onDestroy() override;
+
+    static void chooseSource(LoadTask& task);
+    void join(LoadTask& main, const Ref<LoadTask>& task, bool isBackLoad);
+    Queue& queueFor(const LoadTask& task, bool isBackLoad);
+
+    void serve(Loader& loader);
+    Ref<LoadTask> takeNextFor(const Loader& loader);
+    void pollDownload(Loader& loader);
+    void finishDownload(const Ref<LoadTask>& task, std::optional<Bytes> content);
+    void loadTemplate(const Ref<LoadTask>& task);
+    void loadFromPackage(const Ref<LoadTask>& task);
+    void loadFromLocal(const Ref<LoadTask>& task);
+    void downloadInstead(const Ref<LoadTask>& task);
+
+    void finish(const Ref<LoadTask>& task, LoadStatus status, const Ref<Bundle>& bundle = nullptr);
+
+    /// The task that loads each url in flight.
+    std::unordered_map<std::string, Ref<LoadTask>> loadCache_;
+    Queue normalQueue_;
+    Queue lowQueue_;
+    Queue backgroundQueue_;
+    std::vector<Loader> loaders_;
+    std::unique_ptr<ResourceUpdater> updater_;
+};
+
+}  // namespace jade
