@@ -1,0 +1,116 @@
+#include "widgets/text/markup.h"
+
+#include <utf8.h>
+
+#include <array>
+#include <charconv>
+#include <iterator>
+#include <optional>
+
+namespace jade {
+namespace {
+
+constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
+constexpr std::string_view LINK_TAG = "url=";
+constexpr size_t RGB_DIGITS = 6;
+constexpr size_t RGBA_DIGITS = 8;
+
+std::optional<uint32_t> readColor(std::string_view digits) {
+    if (digits.size() != RGB_DIGITS && digits.size() != RGBA_DIGITS) {
+        return std::nullopt;
+    }
+    uint32_t value = 0;
+    const char* end = digits.data() + digits.size();
+    if (std::from_chars(digits.data(), end, value, 16).ptr != end) {
+        return std::nullopt;
+    }
+    return digits.size() == RGB_DIGITS ? value << 8 | 0xFF : value;
+}
+
+char32_t readCodePoint(std::string_view text, size_t& at) {
+    auto next = text.begin() + at;
+    uint32_t code = 0;
+    if (utf8::internal::validate_next(next, text.end(), code) != utf8::internal::UTF8_OK) {
+        ++at;
+        return REPLACEMENT_CHARACTER;
+    }
+    at = next - text.begin();
+    return code;
+}
+
+/// The tags that are open at some point of a text.
+class OpenTags {
+public:
+    explicit OpenTags(std::vector<std::string>& links) : links_(links) {}
+
+    /// Applies what stands between a pair of brackets; false when it is no tag.
+    bool apply(std::string_view tag) {
+        if (const auto color = readColor(tag)) {
+            colors_[depth_++ % colors_.size()] = *color;
+        } else if (tag == "-") {
+            depth_ -= depth_ > 0 ? 1 : 0;
+        } else if (tag == "u" || tag == "/u") {
+            underlined_ = tag == "u";
+        } else if (tag.starts_with(LINK_TAG)) {
+            link_ = static_cast<int16_t>(links_.size());
+            links_.emplace_back(tag.substr(LINK_TAG.size()));
+        } else if (tag == "/url") {
+            link_ = MarkedChar::NO_LINK;
+        } else {
+            // "[c]" asks that colours replace the label's own instead of tinting it, which they always do here.
+            return tag == "c" || tag == "/c";
+        }
+        return true;
+    }
+
+    MarkedChar mark(char32_t code, size_t index) const {
+        return {.code = code,
+                .index = static_cast<uint32_t>(index),
+                .rgba = depth_ > 0 ? colors_[(depth_ - 1) % colors_.size()] : 0,
+                .link = link_,
+                .colored = depth_ > 0,
+                .underlined = underlined_};
+    }
+
+private:
+    std::vector<std::string>& links_;
+    /// A ring: a text that never closes its colours forgets only the outermost.
+    std::array<uint32_t, 32> colors_{};
+    size_t depth_ = 0;
+    int16_t link_ = MarkedChar::NO_LINK;
+    bool underlined_ = false;
+};
+
+}  // namespace
+
+void parseMarkup(std::string_view text, bool markup, MarkedText& out) {
+    out.chars.clear();
+    out.links.clear();
+    OpenTags tags(out.links);
+    for (size_t at = 0; at < text.size();) {
+        if (markup && text[at] == '[') {
+            const size_t close = text.find(']', at);
+            if (close != std::string_view::npos && tags.apply(text.substr(at + 1, close - at - 1))) {
+                at = close + 1;
+                continue;
+            }
+        }
+        const size_t index = at;
+        const char32_t code = readCodePoint(text, at);
+        if (code >= U' ' || code == U'\n' || code == U'\t') {
+            out.chars.push_back(tags.mark(code, index));
+        }
+    }
+}
+
+std::string stripMarkup(std::string_view text) {
+    MarkedText marked;
+    parseMarkup(text, true, marked);
+    std::string plain;
+    for (const MarkedChar& each : marked.chars) {
+        utf8::append(each.code, std::back_inserter(plain));
+    }
+    return plain;
+}
+
+}  // namespace jade

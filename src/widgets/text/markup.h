@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace jade {
+
+/// One visible character of a text, with the markup that is in force there.
+struct MarkedChar {
+    static constexpr int16_t NO_LINK = -1;
+
+    char32_t code = 0;
+    uint32_t index = 0;  ///< Byte offset in the source text.
+    uint32_t rgba = 0;   ///< 0xrrggbbaa; counts only when `colored`.
+    int16_t link = NO_LINK;
+    bool colored = false;
+    bool underlined = false;
+};
+
+struct MarkedText {
+    std::vector<MarkedChar> chars;
+    std::vector<std::string> links;
+};
+
+/// Reads "[rrggbb]" and "[rrggbbaa]" (closed by "[-]"), "[u]", "[url=address]" and "[c]" with their closing tags.
+/// Tags may nest or stay open; any other bracket is text. With `markup` off, everything is. Bytes that are no UTF-8
+/// become U+FFFD. `out` is overwritten and keeps its capacity.
+void parseMarkup(std::string_view text, bool markup, MarkedText& out);
+
+/// The text as it shows, without its tags.
+std::string stripMarkup(std::string_view text);
+
+}  // namespace jade
