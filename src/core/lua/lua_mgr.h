@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/lua/lua_env.h"
+#include "engine/scene/component.h"
+
+namespace jade {
+
+/// Holds the one environment that the game's scripts share. It is made on waking, or at its first use.
+class LuaMgr final : public Component {
+public:
+    static inline Handle<LuaMgr> instance;
+
+    static LuaEnv& luaEnv();
+    /// The global table.
+    static const Ref<LuaTable>& GetEnv() { return luaEnv().globals(); }
+    /// Runs a script and gives what it returns. Throws its error.
+    static ValueList DoString(std::string_view script, std::string_view chunkName = "chunk");
+
+protected:
+    void awake() override;
+};
+
+}  // namespace jade
