@@ -183,7 +183,8 @@ TEST(LuaBinder, MisuseIsAnErrorOfTheScript) {
         {"return jade.Beast.name", "got null"},
         {"jade.Beast()", "cannot make a Beast"},
     };
-    for (const auto& [script, error] : cases) EXPECT_NE(errorOf(script).find(error), std::string::npos) << errorOf(script);
+    for (const auto& [script, error] : cases)
+        EXPECT_NE(errorOf(script).find(error), std::string::npos) << errorOf(script);
     EXPECT_EQ(eval("pcall(fox.fail, fox)"), false);
 }
 

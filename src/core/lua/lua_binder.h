@@ -83,7 +83,9 @@ decltype(auto) argument(const Value& value) {
 }
 
 template <class T>
-concept Map = requires { typename T::mapped_type; };
+concept Map = requires {
+    typename T::mapped_type;
+};
 
 template <class T>
 Value result(const T& value) {
@@ -294,14 +296,14 @@ bool isOfClass(const Object& object, std::string_view className);
 
 }  // namespace jade
 
-#define LUA_BINDING(Name, Type, declareSelf)                                                                    \
-    namespace {                                                                                                 \
-    namespace lua_##Name {                                                                                      \
-        declareSelf;                                                                                            \
-        void bind(LuaClass<Type>& type);                                                                        \
-        const LuaRegistration registration(#Name, typeid(Type), &LuaRegistration::describe<Type, &bind>);       \
-    }                                                                                                           \
-    }                                                                                                           \
+#define LUA_BINDING(Name, Type, declareSelf)                                                              \
+    namespace {                                                                                           \
+    namespace lua_##Name {                                                                                \
+        declareSelf;                                                                                      \
+        void bind(LuaClass<Type>& type);                                                                  \
+        const LuaRegistration registration(#Name, typeid(Type), &LuaRegistration::describe<Type, &bind>); \
+    }                                                                                                     \
+    }                                                                                                     \
     void lua_##Name::bind(LuaClass<Type>& type)
 
 /// These three stand in namespace `jade`, before a body. Give a nested or qualified name an alias first.
