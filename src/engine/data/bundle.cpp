@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/base/log.h"
 #include "engine/base/scope.h"
@@ -32,7 +33,16 @@ Bundle::Decoder decoderFor(std::string_view entry, const std::type_info& type) {
     return nullptr;
 }
 
+bool sameName(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
 }  // namespace
+
+bool Bundle::Entry::answersTo(std::string_view wanted) const {
+    return sameName(name, wanted) || sameName(assetNameOf(name), wanted);
+}
 
 struct Bundle::Archive {
     /// The zip is read from here for as long as it is open.

@@ -10,7 +10,8 @@
 
 namespace jade {
 
-/// A zip of assets. An entry is "NAME.ext"; an asset is asked for by NAME, or by the whole entry name. What was taken
+/// A zip of assets. An entry is "NAME.ext"; an asset is asked for by NAME, or by the whole entry name, in either
+/// letter case. What was taken
 /// from a bundle outlives it, so dropping the last `Ref` is all that unloading takes.
 ///
 /// Broken input throws an `Error` that names the bundle and the entry.
@@ -63,7 +64,7 @@ private:
         Ref<Object> asset;
         bool decoding = false;
 
-        bool answersTo(std::string_view wanted) const { return name == wanted || assetNameOf(name) == wanted; }
+        bool answersTo(std::string_view wanted) const;
     };
 
     static bool addDecoder(std::string extension, const std::type_info& type, Decoder decoder);

@@ -146,7 +146,7 @@ float XmlNode::number(std::string_view name, float fallback) const {
 }
 
 bool XmlNode::flag(std::string_view name, bool fallback) const {
-    return choice(name, {"false", "true", "0", "1"}, fallback ? 1 : 0) % 2 == 1;
+    return choice(name, {"no", "yes", "false", "true", "0", "1"}, fallback ? 1 : 0) % 2 == 1;
 }
 
 std::vector<float> XmlNode::numbers(std::string_view name) const {

@@ -52,7 +52,7 @@ public:
     int integer(std::string_view name, int fallback = 0) const;
     int64_t integer64(std::string_view name, int64_t fallback = 0) const;
     float number(std::string_view name, float fallback = 0) const;
-    /// "true" or "false"; also "1" and "0".
+    /// "yes" or "no"; also "true", "false", "1" and "0".
     bool flag(std::string_view name, bool fallback = false) const;
     /// Numbers separated by blanks or commas.
     std::vector<float> numbers(std::string_view name) const;
