@@ -35,7 +35,8 @@ public:
     void setStartsActive(bool startsActive);
 
     int group() const { return group_; }
-    /// A group with a `scope` is apart from those of the same number elsewhere; a layout's groups are scoped by its root.
+    /// A group with a `scope` is apart from those of the same number elsewhere; a layout's groups are scoped by its
+    /// root.
     void setGroup(int group, const Ref<Node>& scope = nullptr);
 
     /// A widget that shows only while the value is `shownWhen`. It is faded, so its node's active state stays free.
