@@ -44,6 +44,8 @@ public:
     void retire();
     /// Begins a new life, for a pool that hands the object out again.
     void revive() { alive_ = true; }
+    /// Whether more than one `Ref` holds this object.
+    bool isShared() const { return refs_ > 1; }
 
 protected:
     /// Called by `make` after construction, when virtual calls reach the whole object.

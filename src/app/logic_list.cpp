@@ -1,0 +1,227 @@
+// The feature logics, in the order in which they are created and told of relogins and map changes. A logic's `init`
+// finds only those above it. The blank lines between the entries let changes to neighbours merge.
+
+#include "core/logic/logic_mgr.h"
+#include "engine/scene/node.h"
+
+namespace jade {
+namespace {
+
+template <class T>
+constexpr LogicMgr::Factory create = &LogicMgr::factory<T>;
+
+const std::vector<LogicMgr::Factory> LOGICS{
+    // TODO(main_screen): create<WorldLogic>,
+
+    // TODO(map): create<MapLogic>,
+
+    // TODO(walk): create<WalkLogic>,
+
+    // TODO(login): create<LoginLogic>,
+
+    // TODO(items): create<ItemLogic>,
+
+    // TODO(dungeons): create<CommonStepDuplicateLogic>,
+
+    // TODO(items): create<ItemInfoLogic>,
+
+    // TODO(items): create<ItemActionLogic>,
+
+    // TODO(statuses): create<StatusLogic>,
+
+    // TODO(tasks): create<TaskLogic>,
+
+    // TODO(npc): create<NPCLogic>,
+
+    // TODO(skill_book): create<MagicLogic>,
+
+    // TODO(combat): create<SkillLogic>,
+
+    // TODO(combat): create<BattleLogic>,
+
+    // TODO(pets): create<PetBattleLogic>,
+
+    // TODO(god_weapons): create<GodWeaponBattleLogic>,
+
+    // TODO(auto_fight): create<HookLogic>,
+
+    // TODO(gate): create<DistributeLogic>,
+
+    // TODO(fighters): create<FighterLogic>,
+
+    // TODO(skill_book): create<MagicTypeLogic>,
+
+    // TODO(auto_fight): create<AutoFightLogic>,
+
+    // TODO(actors): create<PlayerLogic>,
+
+    // TODO(profile): create<ProfileLogic>,
+
+    // TODO(story): create<SimulatorMonsterLogic>,
+
+    // TODO(mounts): create<RideLogic>,
+
+    // TODO(messages): create<MessageLogic>,
+
+    // TODO(wings): create<WingLogic>,
+
+    // TODO(pets): create<PetLogic>,
+
+    // TODO(pets): create<PetInfoLogic>,
+
+    // TODO(god_weapons): create<GodWeaponLogic>,
+
+    // TODO(item_model): create<EquipPartLogic>,
+
+    // TODO(gems): create<GemLogic>,
+
+    // TODO(map_travel): create<MapTravelLogic>,
+
+    // TODO(titles): create<ProfileTitleLogic>,
+
+    // TODO(dungeons): create<GodTravelLogic>,
+
+    // TODO(hallows): create<HallowsLogic>,
+
+    // TODO(mail): create<EmailLogic>,
+
+    // TODO(bosses): create<ChallengeTrialsLogic>,
+
+    // TODO(fashion): create<FashionDressLogic>,
+
+    // TODO(guild): create<XianmengLogic>,
+
+    // TODO(bosses): create<ExpeditionLogic>,
+
+    // TODO(battlefield): create<BattleFieldLogic>,
+
+    // TODO(bosses): create<SealMonsterLogic>,
+
+    // TODO(achievements): create<AchieveLogic>,
+
+    // TODO(ranks): create<QuvardenbangLogic>,
+
+    // TODO(notices): create<NotifyLogic>,
+
+    // TODO(camps): create<CampChoiceLogic>,
+
+    // TODO(ranks): create<RankLogic>,
+
+    // TODO(actors): create<EntityClickLogic>,
+
+    // TODO(dungeons): create<DuplicateLogic>,
+
+    // TODO(dungeons): create<GodTravelDuplicateLogic>,
+
+    // TODO(bosses): create<ChallengeBossLogic>,
+
+    // TODO(bosses): create<ChallengeDreamlandLogic>,
+
+    // TODO(synthesis): create<SynthesisLogic>,
+
+    // TODO(lua): create<LuaLogic>,
+
+    // TODO(teams): create<TeamLogic>,
+
+    // TODO(teams): create<RoomLogic>,
+
+    // TODO(welfare): create<PrayLogic>,
+
+    // TODO(dungeons): create<TreasureCaveLogic>,
+
+    // TODO(dungeons): create<TreasureCaveDuplicateLogic>,
+
+    // TODO(quiz): create<AnswerLogic>,
+
+    // TODO(recharge): create<RechargeLogic>,
+
+    // TODO(divination): create<DivinationLogic>,
+
+    // TODO(shops): create<ShopLogic>,
+
+    // TODO(shops): create<BlackMarketLogic>,
+
+    // TODO(chat): create<ChatLogic>,
+
+    // TODO(welfare): create<OnlineAwardLogic>,
+
+    // TODO(welfare): create<OfflineAwardLogic>,
+
+    // TODO(vip): create<VipLogic>,
+
+    // TODO(vip): create<VipCardLogic>,
+
+    // TODO(forge): create<EquipGatherLogic>,
+
+    // TODO(settings): create<SystemSetLogic>,
+
+    // TODO(welfare): create<SevenDayActivityLogic>,
+
+    // TODO(activities): create<CirculateRebateLogic>,
+
+    // TODO(activities): create<OpenServerRebateLogic>,
+
+    // TODO(welfare): create<SevenTargetLogic>,
+
+    // TODO(net): create<SystemClientControlLogic>,
+
+    // TODO(walk): create<AutoRunningLogic>,
+
+    // TODO(auto_fight): create<HookEarningLogic>,
+
+    // TODO(friends): create<FriendLogic>,
+
+    // TODO(welfare): create<LoginAwardLogic>,
+
+    // TODO(welfare): create<DailySignLogic>,
+
+    // TODO(shops): create<ConsumerGuideLogic>,
+
+    // TODO(bosses): create<LimitChallengeLogic>,
+
+    // TODO(synthesis): create<ResourceRecoverLogic>,
+
+    // TODO(activities): create<InvestmentLogic>,
+
+    // TODO(notices): create<HintMiniLogic>,
+
+    // TODO(activities): create<DailyInvestLogic>,
+
+    // TODO(loop_tasks): create<LoopTaskGangLogic>,
+
+    // TODO(loop_tasks): create<LoopTaskRootLogic>,
+
+    // TODO(activities): create<DragonComeLogic>,
+
+    // TODO(activities): create<RebateRechargeLogic>,
+
+    // TODO(fighters): create<TargetInfoLogic>,
+
+    // TODO(activities): create<TurnTableLogic>,
+
+    // TODO(reconnect): create<ErrorLogic>,
+
+    // TODO(create_role): create<CreateRoleLogic>,
+
+    // TODO(activities): create<SpecialGiftBagLogic>,
+
+    // TODO(story): create<SituationLogic>,
+
+    // TODO(cross_server): create<CrossServerLogic>,
+
+    // TODO(story): create<StoryLogic>,
+
+    // TODO(story): create<SpecialExpressionLogic>,
+
+    // TODO(guides): create<GuideLogic>,
+
+    // TODO(activities): create<CrazyLevelUpLogic>,
+};
+
+}  // namespace
+
+void GameMain::InitlogicMgr() {
+    logicMgr->init(timerMgr->node(), LOGICS);
+}
+
+}  // namespace jade
