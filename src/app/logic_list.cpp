@@ -99,7 +99,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     // TODO(achievements): create<AchieveLogic>,
 
-    // TODO(ranks): create<QuvardenbangLogic>,
+    // TODO(battlefield): create<QuvardenbangLogic>,
 
     // TODO(notices): create<NotifyLogic>,
 

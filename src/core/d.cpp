@@ -40,7 +40,9 @@ void drain() {
 
 Handle<DebugOutput> D::debugPanel;
 Handle<SystemException> D::systemPanel;
-Callback<void(const std::string&, D::Form)> D::postReport;
+Callback<void(const std::string&, const D::Form&)> D::postReport;
+// TODO(map): in MapLogic::init, set D::mapID = {this, [this] { return pMapID; }}.
+Callback<int64_t()> D::mapID;
 
 void D::writeLine(const std::string& line) {
     if (GameMain::DEBUG_DEV) log(LogLevel::Info, line);
@@ -49,7 +51,11 @@ void D::writeLine(const std::string& line) {
 
 void D::ReportLog(std::string_view type, std::string_view message) {
     if (GameConfig::logServer.empty()) return;
-    postReport(GameConfig::logServer, {{"Type", std::string(type)}, {"Message", std::string(message)}});
+    Form form{{"Type", std::string(type)}, {"Message", std::string(message)}};
+    if (const HeroIdentity* hero = GameMain::hero()) {
+        form.insert(form.end(), {{"UserID", toText(hero->id)}, {"UserName", hero->name}, {"MapID", toText(mapID())}});
+    }
+    postReport(GameConfig::logServer, form);
 }
 
 void D::queueReport(std::string type, std::string message) {

@@ -31,8 +31,9 @@ public:
     static Handle<DebugOutput> debugPanel;
     static Handle<SystemException> systemPanel;
 
-    /// Posts a report's form to a url, adding who the hero is and where. Set by app/, which can reach both.
-    static Callback<void(const std::string& url, Form form)> postReport;
+    /// Set by the layers above: how a report's form is posted, and the table id of the map that the hero is on.
+    static Callback<void(const std::string& url, const Form& form)> postReport;
+    static Callback<int64_t()> mapID;
 
     /// One line of these values, each followed by a blank: to the overlay, and in a developer's build to the log.
     template <class... Values>

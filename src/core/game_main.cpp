@@ -51,4 +51,12 @@ std::string GameMain::CrashReporterAppIDForIOS;
 Ref<UIMainMgr> GameMain::uiMainMgr;
 Ref<LuaLoad> GameMain::luaLoader;
 
+const HeroIdentity* GameMain::hero() {
+    return dynamic_cast<const HeroIdentity*>(playerInfo.object());
+}
+
+uint64_t GameMain::heroId() {
+    return hero() ? hero()->id : 0;
+}
+
 }  // namespace jade

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -31,6 +32,12 @@ class TimerMgr;
 class UIMainMgr;
 struct Shader;
 
+/// The part of the hero's record that the layers below the features may read.
+struct HeroIdentity {
+    uint64_t id = 0;  ///< Also the id of the hero's actor.
+    std::string name;
+};
+
 /// The service hub: start-up fills these once, and every layer reaches the managers, cameras and roots through them.
 /// It names its types without including them, so include the header of whatever you follow.
 struct GameMain {
@@ -50,6 +57,8 @@ struct GameMain {
     static Ref<Commander> commander;  ///< Shared by all connections.
     static Ref<HTTPRequest> http;
     static inline int crossServerID = 0;  ///< How many cross-server links have been made.
+    /// When the last server tick arrived. Written by the receive thread, for scripts.
+    static inline std::atomic<double> serverNetTick = 0;
 
     // Cameras
     static Ref<Node> cameraRoot;  ///< The start-up node.
@@ -67,9 +76,9 @@ struct GameMain {
     // UI layers
     static Ref<Node> uiRoot;
     static Ref<Node> MapUICamera;
-    static Ref<Node> GameActorUI;    ///< Names and bars over actors.
-    static Ref<Node> GameFightUI;    ///< Floating numbers.
-    static Ref<Node> GameFixedUI;    ///< The main screen.
+    static Ref<Node> GameActorUI;  ///< Names and bars over actors.
+    static Ref<Node> GameFightUI;  ///< Floating numbers.
+    static Ref<Node> GameFixedUI;  ///< The main screen.
     static Ref<Node> GameDialogMaskUI;
     static Ref<Node> GameDialogUI;
     static Ref<Node> GameMessageUI;  ///< Message boxes and floating messages.
@@ -112,16 +121,11 @@ struct GameMain {
     static inline int64_t MixServerTime = 0;
     static inline bool BattleTypeClient = true;
 
-    // Defined in net/.
-    /// Replaces `server`, closing the old connection; the first call also publishes `commander`.
-    static void CreateTCPProcessor();
-    /// A further connection on a node of its own, which the caller destroys.
-    static Ref<TCPProcessor> CreateCrossServerProcessor();
-    /// The device's IPv4 address.
-    static std::string GetIP();
+    /// The hero's id and name; null, and 0, before the first login.
+    static const HeroIdentity* hero();
+    static uint64_t heroId();
 
-    // Defined in app/.
-    /// Creates the feature logics.
+    /// Creates the feature logics. Defined beside their list, in app/.
     static void InitlogicMgr();
 };
 

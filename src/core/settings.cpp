@@ -1,6 +1,5 @@
 #include "core/settings.h"
 
-
 #include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>

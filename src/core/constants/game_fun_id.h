@@ -309,4 +309,4 @@ inline constexpr int DISTRIBUTE_BACKUP_21 = 10370000;
 inline constexpr int MALL_BUY = 10400000;
 inline constexpr int LOADING = 10410000;
 
-} // namespace jade::GameFunID
+}  // namespace jade::GameFunID

@@ -16,8 +16,10 @@ namespace PropertyStrings {
 // Display names, parallel to the groups of the same names in PropertyUtils
 
 inline constexpr std::array PROPERTY_TWO{"攻击", "防御", "生命"};
-inline constexpr std::array PROPERTY_THREE{"命中", "闪避", "暴击", "抗暴", "招架", "破招", "神圣", "暴伤", "坚韧", "神抗"};
-inline constexpr std::array PROPERTY_FOUR{"真实伤害", "抵抗伤害", "移动速度", "增伤", "减伤", "破甲", "致命", "压制", "怪伤", "破抗", "命中率"};
+inline constexpr std::array PROPERTY_THREE{"命中", "闪避", "暴击", "抗暴", "招架",
+                                           "破招", "神圣", "暴伤", "坚韧", "神抗"};
+inline constexpr std::array PROPERTY_FOUR{"真实伤害", "抵抗伤害", "移动速度", "增伤", "减伤",  "破甲",
+                                          "致命",     "压制",     "怪伤",     "破抗", "命中率"};
 
 /// The special attributes by type, in display order.
 inline constexpr auto PROPERTY_SPECIAL = constMap<int, SpecialPropertyStruct>({

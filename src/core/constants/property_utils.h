@@ -102,14 +102,16 @@ inline constexpr auto PROPERTY_NAME2INDEX = PROPERTY_INDEX2NAME.inverted<std::st
 
 // Groups of types, in the order in which panels list them
 
-inline constexpr std::array PROPERTY_BASE_TYPES{PROPERTY_PHYATK, PROPERTY_PHYDEF, PROPERTY_LIFE, PROPERTY_HIT, PROPERTY_DODGE, PROPERTY_CRITICAL, PROPERTY_CRITENACITY};
+inline constexpr std::array PROPERTY_BASE_TYPES{PROPERTY_PHYATK, PROPERTY_PHYDEF,   PROPERTY_LIFE,       PROPERTY_HIT,
+                                                PROPERTY_DODGE,  PROPERTY_CRITICAL, PROPERTY_CRITENACITY};
 inline constexpr std::array PROPERTY_TYPE_ACT{PROPERTY_PHYATK, PROPERTY_HIT, PROPERTY_CRITICAL};
 inline constexpr std::array PROPERTY_TYPE_DEF{PROPERTY_PHYDEF, PROPERTY_LIFE, PROPERTY_DODGE, PROPERTY_CRITENACITY};
 inline constexpr std::array PROPERTY_TWO{PROPERTY_PHYATK, PROPERTY_PHYDEF, PROPERTY_LIFE};
 inline constexpr std::array PROPERTY_THREE{21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
 inline constexpr std::array PROPERTY_FOUR{31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41};
 /// The three groups above: every type that has a display name.
-inline constexpr std::array PROPERTY_WHOLE_TYPES{11, 13, 15, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41};
+inline constexpr std::array PROPERTY_WHOLE_TYPES{11, 13, 15, 21, 22, 23, 24, 25, 26, 27, 28, 29,
+                                                 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41};
 
 // Kinds of the random properties of equipment
 

@@ -46,7 +46,8 @@ inline constexpr int BATTLE_CLIENT_LIFE = 2048;
 inline constexpr int BATTLE_REBOUND = 65536;
 
 /// A hit shows only the first of these flags that it carries.
-inline constexpr std::array BATTLE_TYPE_PRIORITY{BATTLE_SUPRESS, BATTLE_REBOUND, BATTLE_CRIT, BATTLE_PARRY, BATTLE_INGOERDEF, BATTLE_FATAL, BATTLE_DOUBLEDMG, BATTLE_DODGE};
+inline constexpr std::array BATTLE_TYPE_PRIORITY{BATTLE_SUPRESS,   BATTLE_REBOUND, BATTLE_CRIT,      BATTLE_PARRY,
+                                                 BATTLE_INGOERDEF, BATTLE_FATAL,   BATTLE_DOUBLEDMG, BATTLE_DODGE};
 
 // Flags of what the hero gained
 
@@ -66,7 +67,8 @@ inline constexpr int PROPS_SPAR = 2048;
 // Colours, as six hex digits
 
 /// By item colour.
-inline constexpr std::array SYSTEM_COLOR_STRING{"ffffff", "6bff1b", "0ab7ff", "a524ff", "ff8916", "fff22a", "fff22a", "ff3838", "ff3838", "6bff1b", "8f8f8f"};
+inline constexpr std::array SYSTEM_COLOR_STRING{"ffffff", "6bff1b", "0ab7ff", "a524ff", "ff8916", "fff22a",
+                                                "fff22a", "ff3838", "ff3838", "6bff1b", "8f8f8f"};
 /// By the rank of a random property of equipment.
 inline constexpr std::array PROPERTY_RANDOM_COLOR{"5C5C5C", "0099ff", "ff00ff", "ff6600", "ffff00"};
 /// By dungeon difficulty - 1.

@@ -105,7 +105,8 @@ inline constexpr auto STRING_GAME_VERSION_NUMBER = "当前游戏版本：{0}.{1}
 inline constexpr auto UPDATE_APP_TIPS = "是否下载最新版本?";
 inline constexpr auto UPDATE_APP_BTN_TEXT = "前往下载";
 inline constexpr auto UPDATE_RESOURCE_TITLE_TIPS = "更新确认";
-inline constexpr auto UPDATE_RESOURCE_CONFIRM_TIPS = "游戏资源有新版本(下载大小约[72f256]{0}[-])\n推荐在WiFi环境下进行游戏下载\n更新后才能进入游戏\n点击确认开始下载";
+inline constexpr auto UPDATE_RESOURCE_CONFIRM_TIPS =
+    "游戏资源有新版本(下载大小约[72f256]{0}[-])\n推荐在WiFi环境下进行游戏下载\n更新后才能进入游戏\n点击确认开始下载";
 inline constexpr auto FIRST_INSTALL_KEY = "firstInstall";
 inline constexpr auto GAME_CONFIG_ERROR_TIPS = "获取游戏后台配置失败！";
 inline constexpr auto SERVER_CHANNEL_IDS_ERROR_TIPS = "获取后台渠道映射配置失败！";
@@ -195,7 +196,8 @@ inline constexpr std::array DLG_SHOP_NOTICE{
     /* 2 */ "出售成功，获得铜币{0}",
     /* 3 */ "回购成功，消耗铜币{0}",
 };
-inline constexpr auto SYS_NOTICE_COST_EMONEY_TO_BUY_BANGYUAN = "花费[6BFF1B]{0}[-]元宝购买[{1}]【{2}】x{3}？[-]\n[c][bdd6ea]（优先花费绑元）[-]";
+inline constexpr auto SYS_NOTICE_COST_EMONEY_TO_BUY_BANGYUAN =
+    "花费[6BFF1B]{0}[-]元宝购买[{1}]【{2}】x{3}？[-]\n[c][bdd6ea]（优先花费绑元）[-]";
 inline constexpr auto SYS_NOTICE_COST_EMONEY_TO_BUY = "花费[6BFF1B]{0}[-]元宝购买[{1}]【{2}】x{3}？[-]";
 inline constexpr auto SYS_NOTICE_COST_EMONEY_TO_BUY_AND_USE = "花费[6BFF1B]{0}[-]元宝购买[{1}]【{2}】x{3}并使用？";
 inline constexpr auto SYS_NOTICE_COST_EMONEY2_TO_BUY = "花费[FFFF00]{0}[-]礼券购买[{1}]【{2}】x{3}？";
@@ -451,4 +453,4 @@ inline constexpr auto TEAMDUPLICATE1 = "封魔副本";
 inline constexpr auto TEAMDUPLICATE2 = "组队封妖";
 inline constexpr auto TEAMDUPLICATE3 = "太极岭";
 
-} // namespace jade::SystemStrings
+}  // namespace jade::SystemStrings

@@ -10,8 +10,9 @@
 namespace jade::StringUtils {
 
 /// What a player may not use in a name.
-inline constexpr std::array SPECIAL_WORD{"@", "{", "}", "|", "<", ">", "/", ":", "=", "\"", "'", "-", "_", ".", ",", ";",
-                                         "!", "#", "$", "%", "^", "&", "*", "(", ")", "+", "?", "~", "/n", "/t", "[", "]"};
+inline constexpr std::array SPECIAL_WORD{"@", "{", "}", "|", "<", ">", "/",  ":",  "=", "\"", "'",
+                                         "-", "_", ".", ",", ";", "!", "#",  "$",  "%", "^",  "&",
+                                         "*", "(", ")", "+", "?", "~", "/n", "/t", "[", "]"};
 
 /// Gives the text that replaces a span. `name` is empty for a span without "||NAME".
 using SpanHandler = std::function<std::string(const std::string& content, const std::string& name, int channel)>;

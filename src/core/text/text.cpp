@@ -1,6 +1,5 @@
 #include "core/text/text.h"
 
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>

@@ -36,8 +36,7 @@ std::string toText(float number);
 std::string toText(const Value& value);
 
 template <class T>
-    requires std::integral<T> || std::is_enum_v<T>
-std::string toText(T value) {
+requires std::integral<T> || std::is_enum_v<T> std::string toText(T value) {
     if constexpr (std::is_enum_v<T>) {
         return std::to_string(static_cast<int64_t>(value));
     } else if constexpr (std::same_as<T, bool>) {

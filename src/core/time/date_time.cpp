@@ -1,6 +1,5 @@
 #include "core/time/date_time.h"
 
-
 #include <algorithm>
 #include <charconv>
 #include <chrono>
