@@ -33,6 +33,11 @@ namespace VersionNoticeUtils {
 std::vector<Ref<Row>> GetVersionNoticeDatas();
 }
 
+namespace WordFilterUtils {
+/// Fills the `WordFilter`. Start-up calls it once.
+void ReadAllDirtyWordData();
+}  // namespace WordFilterUtils
+
 /// Links an effect to the "sound" that plays with it, "delay" milliseconds after its start.
 namespace EffectSoundUtils {
 

@@ -64,12 +64,13 @@ private:
     void serve(Loader& loader);
     Ref<LoadTask> takeNextFor(const Loader& loader);
     void pollDownload(Loader& loader);
-    void finishDownload(const Ref<LoadTask>& task, std::optional<Bytes> content);
+    void finishDownload(const Ref<LoadTask>& task, Bytes content);
     void loadTemplate(const Ref<LoadTask>& task);
     void loadFromPackage(const Ref<LoadTask>& task);
     void loadFromLocal(const Ref<LoadTask>& task);
     void downloadInstead(const Ref<LoadTask>& task);
 
+    void fail(const Ref<LoadTask>& task, std::string_view reason);
     void finish(const Ref<LoadTask>& task, LoadStatus status, const Ref<Bundle>& bundle = nullptr);
 
     /// The task that loads each url in flight.

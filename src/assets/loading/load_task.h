@@ -3,6 +3,7 @@
 #include "engine/base/callback.h"
 #include "engine/data/bundle.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,7 @@ public:
     template <class T>
     Ref<T> getResource(std::string_view asset = {}) const {
         const Decode decode = [](Bundle& bundle, std::string_view entry) -> Ref<Object> {
-            return bundle.find<T>(entry);
+            return bundle.load<T>(entry);
         };
         return static_cast<T*>(decodeAsset(asset, decode).get());
     }
@@ -74,6 +75,7 @@ public:
 
 private:
     friend class LoadMgr;
+    friend class Session;
     using Decode = Ref<Object> (*)(Bundle&, std::string_view);
 
     static Ref<LoadTask> Request();

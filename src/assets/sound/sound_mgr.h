@@ -50,7 +50,6 @@ public:
 private:
     void awake() override;
 
-    void request(const std::string& name);
     void onMusicLoaded(LoadTask& task);
     void TruelyPlayBGM(const Ref<Sound>& sound);
 

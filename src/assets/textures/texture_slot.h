@@ -4,15 +4,15 @@
 
 namespace jade {
 
-class UITexture;
+class TextureWidget;
 
 /// Loads a loose texture into a widget. Only the one last asked for is ever shown, and it is released when the widget
 /// gets another or is destroyed. The widget keeps its picture until the new one arrives, and is empty after a failure
 /// or for an empty id. `onShown` runs once the load has ended, unless another was asked for meanwhile.
-void showTexture(UITexture& widget, const std::string& id, TEXTURE_TYPE type = TEXTURE_TYPE::NORMAL,
+void showTexture(TextureWidget& widget, const std::string& id, TEXTURE_TYPE type = TEXTURE_TYPE::NORMAL,
                  Action onShown = {});
 /// Empties the widget, and drops what it waits for.
-void clearTexture(UITexture& widget);
+void clearTexture(TextureWidget& widget);
 
 /// The same for anything but a widget: a member that holds one shared texture at a time.
 class TextureSlot {
