@@ -66,4 +66,4 @@ private:
     Timer buildTimer_;
 };
 
-} // namespace jade
+}  // namespace jade

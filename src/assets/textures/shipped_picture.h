@@ -11,4 +11,4 @@ class Texture;
 /// Reads a picture file of the app package in the next frame. The handler gets null when it is missing or damaged.
 void loadShippedPicture(const std::string& name, Callback<void(const Ref<Texture>&)> loaded);
 
-} // namespace jade
+}  // namespace jade

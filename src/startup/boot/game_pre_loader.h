@@ -116,4 +116,4 @@ private:
     Timer delayConnetServer_;
 };
 
-} // namespace jade
+}  // namespace jade

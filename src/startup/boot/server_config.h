@@ -29,6 +29,6 @@ void storeParams(const XmlDocument& reply, std::initializer_list<std::string_vie
 /// test, which is served the test values.
 bool chooseAppVersion();
 
-} // namespace ServerConfig
+}  // namespace ServerConfig
 
-} // namespace jade
+}  // namespace jade

@@ -12,4 +12,4 @@ inline constexpr auto LOGO_NAME = "logo.png";
 /// The database of the packaged bundles' names.
 inline constexpr auto RES_NAME = "res_name";
 
-} // namespace jade::AssetsNameStrings
+}  // namespace jade::AssetsNameStrings

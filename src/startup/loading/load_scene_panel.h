@@ -125,4 +125,4 @@ private:
     Timer rippleTimer_;
 };
 
-} // namespace jade
+}  // namespace jade
