@@ -21,6 +21,7 @@ constexpr size_t MAX_KEPT_FAULTS = 100;
 constexpr size_t MAX_LOG_FILE_BYTES = 4 << 20;
 constexpr size_t OLD_LOG_FILES = 2;
 constexpr const char* LINE_PATTERN = "%H:%M:%S.%e %^%L%$ %v";
+constexpr spdlog::level::level_enum LEVELS[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err};
 
 struct LogState {
     LogState() {
@@ -42,17 +43,17 @@ LogState& state() {
 }  // namespace
 
 void log(LogLevel level, std::string_view line) {
-    constexpr spdlog::level::level_enum LEVELS[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err};
     const std::lock_guard lock(state().mutex);
     state().logger.log(LEVELS[static_cast<int>(level)], "{}", line);
     if (state().observer) state().observer(level, line);
 }
 
-void logToFile(const std::string& path) {
+void logToFile(const std::string& path, LogLevel from) {
     const std::lock_guard lock(state().mutex);
     try {
         state().logger.sinks().push_back(
             std::make_shared<spdlog::sinks::rotating_file_sink_st>(path, MAX_LOG_FILE_BYTES, OLD_LOG_FILES, true));
+        state().logger.sinks().back()->set_level(LEVELS[static_cast<int>(from)]);
         state().logger.set_pattern(LINE_PATTERN);
     } catch (const spdlog::spdlog_ex& error) {
         logWarning("{}", error.what());

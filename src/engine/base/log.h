@@ -37,8 +37,8 @@ void logError(fmt::format_string<Args...> format, Args&&... args) {
     log(LogLevel::Error, fmt::vformat(format, fmt::make_format_args(args...)));
 }
 
-/// Writes the log to this file as well as to standard error.
-void logToFile(const std::string& path);
+/// Writes the lines of that level and above to this file, as well as to standard error.
+void logToFile(const std::string& path, LogLevel from = LogLevel::Info);
 /// Shows every line to `observer` too, under the log's lock. Null removes it.
 void observeLog(void (*observer)(LogLevel level, std::string_view line));
 

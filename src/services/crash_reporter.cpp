@@ -1,0 +1,79 @@
+#include "services/crash_reporter.h"
+
+#include <execinfo.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <cstring>
+
+#include "engine/data/files.h"
+#include "engine/platform/device.h"
+
+namespace jade {
+namespace {
+
+constexpr int MAX_FRAMES = 64;
+constexpr int FATAL_SIGNALS[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
+
+// A signal handler may not allocate, so all that it needs is prepared beforehand.
+std::string reportPath;
+std::array<char, 64> userId;
+/// A stack overflow leaves no room on the thread's own.
+std::array<char, 64 << 10> handlerStack;
+/// What had the signals before, such as a sanitizer.
+struct sigaction previousActions[NSIG];
+
+std::string reportFolder() {
+    std::string folder = Device::persistentDataPath() + "/crashes";
+    files::createFolders(folder);
+    return folder;
+}
+
+void writeReport(int signal) {
+    const int file = open(reportPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR);
+    if (file < 0) return;
+    const char* const lines[] = {"Jadeway crashed: ", sigdescr_np(signal), "\nuser: ", userId.data(),
+                                 "\nstack (addr2line -Cfe PROGRAM OFFSET names a frame):\n"};
+    for (const char* text : lines) {
+        if (write(file, text, std::strlen(text)) < 0) break;
+    }
+    void* frames[MAX_FRAMES];
+    backtrace_symbols_fd(frames, backtrace(frames, MAX_FRAMES), file);
+    close(file);
+}
+
+void onFatalSignal(int signal) {
+    writeReport(signal);
+    sigaction(signal, &previousActions[signal], nullptr);
+    raise(signal);
+}
+
+}  // namespace
+
+void CrashReporter::setAutoReportLevel(LogLevel level) {
+    logToFile(reportFolder() + "/errors.log", level);
+}
+
+void CrashReporter::enableExceptionHandler() {
+    if (!reportPath.empty()) return;
+    reportPath = fmt::format("{}/crash-{}.txt", reportFolder(), getpid());
+    // The first trace loads the unwinder, which allocates.
+    void* frame = nullptr;
+    backtrace(&frame, 1);
+
+    const stack_t stack{.ss_sp = handlerStack.data(), .ss_size = handlerStack.size()};
+    sigaltstack(&stack, nullptr);
+    struct sigaction action {};
+    action.sa_handler = &onFatalSignal;
+    action.sa_flags = SA_ONSTACK;
+    for (const int signal : FATAL_SIGNALS) sigaction(signal, &action, &previousActions[signal]);
+}
+
+void CrashReporter::setUserId(std::string_view id) {
+    userId = {};
+    id.copy(userId.data(), userId.size() - 1);
+}
+
+}  // namespace jade
