@@ -6,6 +6,7 @@ from dataclasses import dataclass
 from .content import once_per_run
 
 _HEX = re.compile(r"[0-9a-fA-F]{6}")
+_DARK_END = 0.6  # how much darker a gradient gets when only its light end is given
 BLACK, WHITE = "000000", "ffffff"
 
 
@@ -35,10 +36,6 @@ class Tint:
     light: str
     dark: str
 
-    @property
-    def middle(self):
-        return mix(self.light, self.dark, 0.5)
-
 
 @dataclass(frozen=True)
 class Palette:
@@ -46,7 +43,7 @@ class Palette:
 
     def tint(self, text):
         """A named tint, or one made from "rrggbb". Raises ValueError for anything else."""
-        return self.tints.get(text) or Tint(text, darker(text, 0.6))
+        return self.tints.get(text) or Tint(text, darker(text, _DARK_END))
 
     def option(self, record, name, default):
         return record.convert(record.text(name, default), self.tint, name)
@@ -60,8 +57,8 @@ class Palette:
 def palette(content):
     tints = {}
     for record in content.records("theme/palette.txt"):
-        ends = record.word(1, "the light colour"), record.word(2, "the dark colour")
-        for end in ends:
+        light = record.word(1, "the colour")
+        for end in record.words[1:]:
             record.convert(end, rgb, "colour")
-        tints[record.words[0]] = Tint(*ends)
+        tints[record.words[0]] = Tint(light, record.word(2, "the dark end", darker(light, _DARK_END)))
     return Palette(tints)

@@ -5,7 +5,7 @@ from dataclasses import dataclass
 from pathlib import Path
 from typing import Callable
 
-from .records import read_records
+from .records import Record, read_records
 
 
 class Content:
@@ -22,6 +22,24 @@ class Content:
 
     def records(self, *patterns):
         return [record for path in self.files(*patterns) for record in read_records(path)]
+
+    def named_records(self, pattern):
+        """Records that start with a name. `NAME like OTHER` stands for that record with this one's options on top."""
+        records = self.records(pattern)
+        by_name = {record.word(0, "the name"): record for record in records}
+        return [_resolve(record, by_name) for record in records]
+
+
+def _resolve(record, by_name):
+    name, source, options, seen = record.words[0], record, record.options, set()
+    while source.words[1:2] == ["like"]:
+        other = source.word(2, "what to copy")
+        if other not in by_name or other in seen:
+            raise source.error(f'there is no "{other}" to copy')
+        seen.add(other)
+        source = by_name[other]
+        options = source.options | options
+    return Record(record.path, record.line, [name, *source.words[1:]], options)
 
 
 def once_per_run(function):
