@@ -12,6 +12,7 @@ _WIDGET = PLACEMENT | _names("color")
 _SPRITE = _WIDGET | _names("sprite atlas fill amount flip gray")
 _PANEL = PLACEMENT | _names("clip clip-offset")
 _LINE = PLACEMENT | _names("gap align")
+_ARRANGER = PLACEMENT | _names("columns align sort hide-inactive")
 
 ELEMENTS = {
     "layout": _WIDGET | _names("panel"),
@@ -23,6 +24,15 @@ ELEMENTS = {
     "label": _WIDGET | _names("text font-size bold align overflow lines spacing outline shadow gradient markup"),
     "sprite": _SPRITE,
     "texture": _WIDGET | _names("texture gray"),
+    "button": _SPRITE | _names("face interactable"),
+    "toggle": _SPRITE | _names("on group marks off-marks"),
+    "input": _SPRITE | _names("value limit digits"),
+    "progress": _SPRITE | _names("value direction draggable"),
+    "popup": _SPRITE | _names("items value"),
+    "scroll": PLACEMENT | _names("clip-offset direction drag-if-fits overscroll momentum bar"),
+    "grid": _ARRANGER | _names("cell rows"),
+    "table": _ARRANGER | _names("gap cell-align"),
+    "tween": _names("kind from to absolute duration delay ease loop play"),
     "anchor": _names("to around left bottom right top"),
     "frames": _names("prefix rate loop snap"),
 }
@@ -72,4 +82,15 @@ VALUES = {
     ("column", "align"): _one_of("left center right"), ("column", "gap"): _NUMBER,
     ("anchor", "left"): _ACROSS, ("anchor", "right"): _ACROSS, ("anchor", "bottom"): _UP, ("anchor", "top"): _UP,
     ("frames", "loop"): _FLAG, ("frames", "snap"): _FLAG,
+    "on": _FLAG, "interactable": _FLAG, "digits": _FLAG, "draggable": _FLAG, "hide-inactive": _FLAG,
+    "drag-if-fits": _FLAG, "overscroll": _FLAG, "momentum": _FLAG, "absolute": _FLAG, "play": _FLAG,
+    "group": _WHOLE, "limit": _WHOLE, "columns": _WHOLE, "rows": _WHOLE, "duration": _NUMBER, "delay": _NUMBER,
+    "cell": _PAIR, "cell-align": _POINT, "sort": _one_of("none alphabetic horizontal vertical custom"),
+    ("progress", "value"): _NUMBER, ("progress", "direction"): _one_of("right left up down"),
+    ("scroll", "direction"): _one_of("horizontal vertical both"),
+    ("grid", "align"): _POINT, ("table", "align"): _POINT, ("table", "gap"): _ONE_OR_TWO,
+    ("tween", "kind"): _one_of("position scale rotation alpha width"), ("tween", "loop"): _one_of("no yes ping-pong"),
+    ("tween", "from"): _ONE_OR_TWO, ("tween", "to"): _ONE_OR_TWO,
+    ("tween", "ease"): _form("linear|(in|out|in-out)-(sine|quad|cubic|quart|quint|expo|circ|back|elastic|bounce)",
+                             'an ease, such as "linear" or "out-cubic"'),
 }

@@ -44,7 +44,7 @@ private:
     void clicked() override { isOpen() ? close() : open(); }
 
     void addRow(const std::string& text, Vec3 position);
-    void placeList(float height);
+    void placeList();
 
     std::string value_;
     Handle<Label> label_;

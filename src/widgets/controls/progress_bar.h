@@ -5,7 +5,7 @@
 
 namespace jade {
 
-class Widget;
+class Sprite;
 
 /// A value from 0 to 1, shown by a fill, a thumb or both: a progress bar, a slider or a scroll bar.
 class ProgressBar final : public Cloned<ProgressBar, PointerHandler> {
@@ -22,10 +22,9 @@ public:
     void setValue(float value);
 
     void setDirection(Direction direction);
-    Ref<Widget> foreground() const;
-    /// The widget that fills up, at its full size. A sprite with a fill mode has its fill amount set; any other widget
-    /// is resized.
-    void setForeground(const Ref<Widget>& foreground);
+    Ref<Sprite> foreground() const;
+    /// The sprite whose fill amount follows the value. `setDirection` gives it the matching fill.
+    void setForeground(const Ref<Sprite>& foreground);
     /// A child that rides on the end of the fill or, without a fill, along the bar's own widget.
     void setThumb(const Ref<Node>& thumb);
 
@@ -40,13 +39,10 @@ private:
     std::pair<float, float> ends() const;
     void followPointer();
     void show();
-    void showFill();
 
     float value_ = 0;
     Direction direction_ = Direction::LeftToRight;
-    Handle<Widget> foreground_;
-    /// The foreground when full, in the node's space.
-    Rect full_;
+    Handle<Sprite> foreground_;
     Handle<Node> thumb_;
 };
 

@@ -120,6 +120,7 @@ private:
     void onBarChanged();
 
     Vec2 home_;
+    bool hasHome_ = false;
     Vec2 shownOffset_;
     bool moved_ = false;
     bool dragging_ = false;

@@ -52,7 +52,8 @@ private:
     /// Puts `text` in place of the bytes from `begin` to `end`, and the caret behind it.
     void replace(size_t begin, size_t end, std::string_view text);
     void show();
-    void placeCaret();
+    bool isOneLine() const;
+    void placeCaret(size_t shownIndex);
 
     std::string value_;
     /// Byte offsets in the value: of the caret, and of the first character shown.

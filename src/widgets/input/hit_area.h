@@ -7,7 +7,6 @@
 
 namespace jade {
 
-class Camera;
 template <class T>
 class Roster;
 
@@ -32,7 +31,7 @@ private:
 
     void onEnable() override;
     void onDisable() override;
-    bool covers(Vec2 screenPoint, const Camera& camera) const;
+    bool covers(Vec3 worldPoint) const;
 
     std::optional<Rect> rect_;
     size_t rosterIndex_ = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
@@ -22,7 +24,9 @@ public:
     static Vec2 lastEventPosition();
     /// Where the pointer last met a hit area.
     static Vec3 lastWorldPosition();
-    /// Where a screen point lies in the plane of `node`, in that node's space; zero when no camera draws the node.
+    /// Where a screen point lies in the plane of `node`, as the camera of its layer sees it; nothing without one.
+    static std::optional<Vec3> toWorld(const Node& node, Vec2 screenPoint);
+    /// The same point in the node's own space; zero without a camera.
     static Vec2 toLocal(const Node& node, Vec2 screenPoint);
 
     /// Clicks a node from code, as a guide does for the player.
