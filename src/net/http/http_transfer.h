@@ -28,10 +28,12 @@ public:
     explicit HttpTransfer(const std::string& url, const HttpForm& form = {},
                           std::chrono::milliseconds deadline = NO_DEADLINE);
     ~HttpTransfer();
+    HttpTransfer(const HttpTransfer&) = delete;
+    HttpTransfer& operator=(const HttpTransfer&) = delete;
 
     /// Once true, `error` and `body` are final.
     bool isDone() const;
-    /// Empty after a success. Never holds the URL's query.
+    /// Valid once done: empty after a success. Never holds the URL's query.
     const std::string& error() const;
     /// The reply. Valid once done; it may be moved from.
     std::string& body();
