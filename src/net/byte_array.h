@@ -13,7 +13,7 @@ namespace jade {
 /// The little-endian buffer behind every packet and wire record.
 ///
 /// A read past the written length throws and leaves the position where it was. Writes grow the buffer, and return it
-/// so that a request is one expression: `sendToServer(packet(MSG_EMAIL).writeByte(act).writeObjectId(id))`.
+/// so that a request is one expression: `send(request(Commands::MSG_EMAIL).writeByte(act).writeObjectId(id))`.
 class ByteArray {
 public:
     /// The width of a name field, in bytes.
