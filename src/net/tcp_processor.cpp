@@ -36,7 +36,7 @@ Ref<TCPProcessor> TCPProcessor::CreateCrossServerProcessor() {
     return addProcessor(*Node::create(fmt::format("CrossServer_TCPProcessor{}", ++crossServerID)));
 }
 
-TCPProcessor::TCPProcessor() : server_(connectionFactory ? connectionFactory() : std::make_unique<TCPClient>()) {}
+TCPProcessor::TCPProcessor() : server_(connectionFactory ? connectionFactory(*this) : std::make_unique<TCPClient>()) {}
 
 TCPProcessor::~TCPProcessor() = default;
 
@@ -79,7 +79,7 @@ void TCPProcessor::enqueue(int16_t cmd, const ByteArray& body) {
     localPacks_.push_back(Package::Request(cmd, body.datas()));
 }
 
-void TCPProcessor::fixedUpdate() {
+void TCPProcessor::process() {
     if (!commander_) return;
     const Ref<TCPProcessor> self = this;  // a handler may replace this processor
     reportStateChange();

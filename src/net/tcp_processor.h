@@ -19,7 +19,7 @@ class IServerTime;
 class TCPProcessor final : public Component {
 public:
     /// Where connections come from; a TCPClient while this is empty. Tests put theirs here.
-    static inline Callback<std::unique_ptr<Connection>()> connectionFactory;
+    static inline Callback<std::unique_ptr<Connection>(TCPProcessor&)> connectionFactory;
 
     /// Replaces GameMain::server by an unconnected processor. The first call also makes GameMain::commander.
     static void CreateTCPProcessor();
@@ -50,9 +50,11 @@ public:
 
     /// Dispatches a locally made packet in the next step, as if it had been received. `body` has no header.
     void enqueue(int16_t cmd, const ByteArray& body);
+    /// The work of a fixed step: reports a change of state, then dispatches what has arrived.
+    void process();
 
 private:
-    void fixedUpdate() override;
+    void fixedUpdate() override { process(); }
     void onDestroy() override;
     void reportStateChange();
     void dispatchPacks();
