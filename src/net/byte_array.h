@@ -33,6 +33,8 @@ public:
     int bytesAvailable() const { return actLength() - position_; }
     /// All written bytes, whatever the position.
     std::span<const uint8_t> datas() const { return datas_; }
+    /// The same as a text, which is how scripts get a packet.
+    std::string_view asText() const { return {reinterpret_cast<const char*>(datas_.data()), datas_.size()}; }
     /// Starts over, with nothing or with a copy of `bytes` to read. The storage is kept.
     void reset(std::span<const uint8_t> bytes = {});
 

@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "core/game_main.h"
-#include "core/timer_mgr.h"
+#include "core/time/timer_mgr.h"
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "net/commander.h"
@@ -32,8 +32,7 @@ void TCPProcessor::CreateTCPProcessor() {
 }
 
 Ref<TCPProcessor> TCPProcessor::CreateCrossServerProcessor() {
-    static int crossServerID = 0;
-    return addProcessor(*Node::create(fmt::format("CrossServer_TCPProcessor{}", ++crossServerID)));
+    return addProcessor(*Node::create(fmt::format("CrossServer_TCPProcessor{}", ++GameMain::crossServerID)));
 }
 
 TCPProcessor::TCPProcessor() : server_(connectionFactory ? connectionFactory(*this) : std::make_unique<TCPClient>()) {}

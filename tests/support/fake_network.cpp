@@ -10,6 +10,7 @@
 #include "net/package_proto.h"
 #include "net/tcp_processor.h"
 #include "net/transport/connection.h"
+#include "support/core.h"
 
 namespace jade::test {
 
@@ -82,6 +83,7 @@ void FakeLink::drop(TCP_STATE state) {
 }
 
 FakeNetwork::FakeNetwork() {
+    startCore();
     TCPProcessor::connectionFactory =
         unowned([this](TCPProcessor& processor) { return std::make_unique<FakeConnection>(*this, processor); });
     TCPProcessor::CreateTCPProcessor();

@@ -35,7 +35,7 @@ struct FakeLink {
     class FakeConnection* connection = nullptr;
 };
 
-/// Plays the servers without sockets. It needs the timer manager, and leaves GameMain::server connected, with MsgAction
+/// Plays the servers without sockets. It starts the core, and leaves GameMain::server connected, with MsgAction
 /// and MsgString registered.
 class FakeNetwork {
 public:

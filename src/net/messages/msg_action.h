@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/lua/lua_hook.h"
 #include "net/messages/action_ids.h"
 #include "net/messages/action_info.h"
 #include "net/msg_base.h"
@@ -9,12 +10,16 @@ namespace jade {
 /// The generic action (command 1010), the channel of small requests and replies: an action id, a player id and six
 /// parameters, of which the first is often a sub-action. Also claims the chapter information (command 1025).
 ///
-/// A received action goes to the features that routed its id, else to a turntable wheel, else to the scripts'
-/// "processMsgAction".
+/// A received action goes to the features that routed its id. Failing that it becomes an event (entering a map, jumps,
+/// kills...), goes to a turntable wheel, or last to the scripts' "processMsgAction".
 class MsgAction final : public MsgBase, public ActionIds {
 public:
     using Param = int64_t;
     using Receiver = Callback<void(const ActionInfo&)>;
+
+    /// The killer's id and the victim's.
+    static constexpr Event<uint64_t, uint64_t> ACTOR_KILL{"actor_kill"};
+    static constexpr Event<ActionInfo> MSG_UTIL_ACTION_SYNTHESIS{"msg_util_action_synthesis"};
 
     MsgAction();
 
@@ -155,11 +160,8 @@ public:
 
 private:
     void onUserAction(ByteArray& data);
-    bool handleOwn(const ActionInfo& info);
-    void passToScripts(const ActionInfo& info);
 
-    Ref<Function> processMsg1010_;
-    bool hasFoundFunc_ = false;
+    std::optional<LuaHook> processMsg1010_;  // looked up once, at the first action that needs it
 };
 
 }  // namespace jade

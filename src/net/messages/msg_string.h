@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/lua/lua_hook.h"
 #include "net/messages/string_ids.h"
 #include "net/msg_base.h"
 
@@ -11,6 +12,10 @@ class MsgString final : public MsgBase, public StringIds {
 public:
     using Receiver = Callback<void(const std::string&)>;
 
+    /// Raised by name: each field of the text is one element of the payload.
+    static constexpr std::string_view CHALLENGEBOSS_INFO = "msg_string_challengeboss_info";
+    static constexpr std::string_view CHALLENGEBOSS_DEAD = "msg_string_challengeboss_dead";
+
     MsgString();
 
     /// From a logic's `init`: `MsgString::route(MsgString::STRING_BLACK_MARKET, {this, &Foo::OnBlackMarketInfo})`.
@@ -19,6 +24,10 @@ public:
 
 private:
     void onStringhandler(ByteArray& data);
+    bool handleOwn(int id, const std::string& text);
+
+    LuaHook processMsg1071_{"processMsgString"};
+    LuaHook luaOpenServerActivityOnQuery_{"OpenServerActivityLogic.onQueryInfo"};
 };
 
 }  // namespace jade

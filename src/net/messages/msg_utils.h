@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/lua/lua_hook.h"
 #include "net/messages/util_records.h"
 #include "net/msg_base.h"
 
@@ -7,6 +8,25 @@ namespace jade {
 
 /// Attribute ids with their new values, in the server's order.
 using AttributeChanges = std::vector<std::pair<int32_t, int64_t>>;
+
+/// Scripts see a change as `{id, value}`.
+template <>
+struct ValueTraits<std::pair<int32_t, int64_t>> {
+    static Value to(const std::pair<int32_t, int64_t>& change) { return Value::list(change.first, change.second); }
+    static std::pair<int32_t, int64_t> from(const Value& value) {
+        return {value.at(0).as<int32_t>(), value.at(1).as<int64_t>()};
+    }
+};
+
+namespace PlayerEvents {
+/// Any actor's id and its changes. The list is reused: copy what you keep.
+inline constexpr Event<uint64_t, AttributeChanges> PLAYER_ATTRIBUTE_CHANGE_FROM_SERVER{
+    "player_attribute_change_from_server"};
+}  // namespace PlayerEvents
+
+namespace CommonEvent {
+inline constexpr Event<LuckyListAction> EVT_MSG_LUCKYLIST_ACTION{"msgLuckyListAction"};
+}
 
 /// Three small messages: attribute changes (1009), other players' data (1073) and lists of winners (1084).
 class MsgUtils final : public MsgBase {
@@ -31,6 +51,7 @@ private:
 
     HeroUpdater updateHero_;
     AttributeChanges changed_;
+    LuaHook processMsgLua_{"processMsgUtils"};
 };
 
 }  // namespace jade

@@ -6,7 +6,7 @@
 #include "core/game_main.h"
 #include "core/settings.h"
 #include "core/time/date_time.h"
-#include "core/timer_mgr.h"
+#include "core/time/server_time.h"
 #include "engine/base/log.h"
 #include "net/commands.h"
 #include "net/package_proto.h"
