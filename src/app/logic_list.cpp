@@ -3,6 +3,8 @@
 
 #include "core/logic/logic_mgr.h"
 #include "engine/scene/node.h"
+#include "net/messages/msg_action.h"
+#include "net/system_client_control_logic.h"
 
 namespace jade {
 namespace {
@@ -163,7 +165,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     // TODO(welfare): create<SevenTargetLogic>,
 
-    // TODO(net): create<SystemClientControlLogic>,
+    create<SystemClientControlLogic>,
 
     // TODO(walk): create<AutoRunningLogic>,
 
@@ -221,6 +223,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 }  // namespace
 
 void GameMain::InitlogicMgr() {
+    logicMgr->allReady.connect(&MsgAction::LoginOK);
     logicMgr->init(timerMgr->node(), LOGICS);
 }
 

@@ -158,6 +158,7 @@ std::vector<FakeHttp::Request> FakeHttp::requests(std::string_view urlPart) cons
 }
 
 void FakeHttp::awake() {
+    HTTPRequest::awake();
     GameMain::http = this;
 }
 

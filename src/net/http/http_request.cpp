@@ -1,5 +1,6 @@
 #include "net/http/http_request.h"
 
+#include "core/d.h"
 #include "core/value.h"
 #include "engine/base/log.h"
 
@@ -12,6 +13,10 @@ std::string_view withoutQuery(std::string_view url) {
 }
 
 }  // namespace
+
+void HTTPRequest::awake() {
+    D::postReport = {this, [this](const std::string& url, const HttpForm& form) { post(url, {}, form); }};
+}
 
 void HTTPRequest::post(std::string url, Handler handler, HttpForm param) {
     tasks_.push_back({std::move(url), std::move(handler), std::move(param)});

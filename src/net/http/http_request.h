@@ -36,6 +36,7 @@ protected:
         HttpForm param;
     };
 
+    void awake() override;
     /// Moves the first task on. Gives its reply once there is one. Tests replace the network here.
     virtual std::optional<std::string> poll(const HttpTask& task);
 
