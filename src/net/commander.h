@@ -23,7 +23,8 @@ public:
 /// Which message class handles which command. All connections share one.
 class Commander final : public Object {
 public:
-    /// False, and nothing changes, when its class is registered already. Throws when another class holds one of its ids.
+    /// False, and nothing changes, when its class is registered already. Throws when another class holds one of its
+    /// ids.
     bool regisiter(const Ref<ICommand>& handler);
     /// Makes and registers a message class, and gives the registered instance: `commander->regisiter<MsgItem>()`.
     template <class Message, class... Args>

@@ -18,7 +18,14 @@ ByteArray received(std::string_view hex) {
 }
 
 TEST(ByteArray, NumbersAreLittleEndian) {
-    constexpr auto HEX = "ff" "feff" "3412" "fdffffff" "78563412" "fcffffffffffffff" "0807060504030281";
+    constexpr auto HEX =
+        "ff"
+        "feff"
+        "3412"
+        "fdffffff"
+        "78563412"
+        "fcffffffffffffff"
+        "0807060504030281";
     ByteArray data(4);
     data.writeByte(255).writeShort(-2).writeUShort(0x1234).writeInt(-3).writeUInt(0x12345678);
     data.writeInt64(-4).writeObjectId(0x8102030405060708);

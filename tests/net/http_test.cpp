@@ -5,6 +5,7 @@
 #include "core/game_main.h"
 #include "core/lua/lua_mgr.h"
 #include "core/text/text.h"
+#include "engine/base/log.h"
 #include "engine/loop/frame_loop.h"
 #include "net/http/http_request.h"
 #include "net/net_activity.h"
@@ -39,7 +40,8 @@ protected:
         while (!head.ends_with("\r\n\r\n")) head += static_cast<char>(server.read(1).at(0));
         const size_t length = head.find("Content-Length: ");
         const auto body = server.read(length == std::string::npos ? 0 : std::stoul(head.substr(length + 16)));
-        const std::string answer = fmt::format("HTTP/1.0 {}\r\nContent-Length: {}\r\n\r\n{}", status, reply.size(), reply);
+        const std::string answer =
+            fmt::format("HTTP/1.0 {}\r\nContent-Length: {}\r\n\r\n{}", status, reply.size(), reply);
         server.write({reinterpret_cast<const uint8_t*>(answer.data()), answer.size()});
         finish();
         return head.substr(0, head.find(" HTTP")) + ' ' + std::string(body.begin(), body.end());
@@ -58,7 +60,8 @@ TEST_F(Http, RequestsGoOneAtATimeInOrder) {
     post(url("/a?x=1"));
     GameMain::http->post(url("/b"), unowned([] { throw Error("bad handler"); }), {{"名", "a b&c"}, {"empty", ""}});
     post(url("/c?token=secret"));
-    LuaMgr::DoString(formatText("jade.GameMain.http:luaPost('{0}', function(text) got = text end, {n = 5})", url("/d")));
+    LuaMgr::DoString(
+        formatText("jade.GameMain.http:luaPost('{0}', function(text) got = text end, {n = 5})", url("/d")));
 
     FrameLoop::advance(100);
     EXPECT_EQ(NetActivity::pendingTransfers(), 1);

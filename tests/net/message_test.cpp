@@ -4,6 +4,7 @@
 #include "core/game_main.h"
 #include "core/lua/lua_mgr.h"
 #include "core/web_param.h"
+#include "engine/base/log.h"
 #include "engine/data/files.h"
 #include "engine/loop/frame_loop.h"
 #include "net/cross/cross_server_action_mgr.h"
@@ -37,7 +38,9 @@ protected:
 
     static void note(const std::string& line) { LuaHook("note")(line); }
     static Lines seen() { return LuaMgr::DoString("local all = seen; seen = {}; return all").at(0).as<Lines>(); }
-    static void loadBaseScript() { LuaMgr::DoString(files::readText(sourcePath("content/scripts/server_messages.lua"))); }
+    static void loadBaseScript() {
+        LuaMgr::DoString(files::readText(sourceDir() + "/content/scripts/server_messages.lua"));
+    }
 
     FakeNetwork net;
 };
@@ -112,8 +115,8 @@ TEST_F(Messages, ActionRequests) {
     giveHero(0x0107);
     MsgAction::LoginOK();
     MsgAction::sendAction(0x10000 + 29, 0x0107, -2);
-    EXPECT_EQ(net.takeBodies(1010), (Lines{"0900" + std::string(112, '0'),
-                                           "1d000701000000000000feffffffffffffff" + std::string(80, '0')}));
+    EXPECT_EQ(net.takeBodies(1010),
+              (Lines{"0900" + std::string(112, '0'), "1d000701000000000000feffffffffffffff" + std::string(80, '0')}));
 
     MsgAction::QueryMapLinePlayerCount(1001, 3);
     MsgAction::QueryXianmengDonate(4);
@@ -130,7 +133,7 @@ TEST_F(Messages, ActionRequests) {
 TEST_F(Messages, ActionsGoToFeaturesThenEventsThenWheelsThenScripts) {
     LuaMgr::DoString(R"(
         function processMsgAction(action, info) note("script", action, info.param6) end
-        local bus = jade.GameMain.evtMgr
+        local bus = jade.EventMgr.instance
         for _, name in ipairs{"actor_disappear", "actor_kill", "server_info", "msgTransferSuccessed"} do
             bus:listenLua(name, function(a, b) note(name, a, b) end)
         end
@@ -145,11 +148,11 @@ TEST_F(Messages, ActionsGoToFeaturesThenEventsThenWheelsThenScripts) {
     for (const int action : {131, 1, 9, 10, 11, 13, 14, 27, 42, 103, 2028, 2061, 3091, 3090}) {
         net.receiveAction(action, 77, {0x100000005, 6, 0, 0, 0, -1});
     }
-    EXPECT_EQ(seen(), (Lines{"recharge", "vip", "user_entermap 4294967301", "confirmed", "user_kickback 4294967301",
-                             "user_changemap 4294967301", "actor_disappear 77 4294967301", "user_jump 4294967301",
-                             "server_info 4294967301 6", "actor_kill 77 4294967301",
-                             "msg_util_action_synthesis 4294967301", "msgTransferSuccessed 5 6", "wheel",
-                             "script 3090 -1"}));
+    EXPECT_EQ(seen(),
+              (Lines{"recharge", "vip", "user_entermap 4294967301", "confirmed", "user_kickback 4294967301",
+                     "user_changemap 4294967301", "actor_disappear 77 4294967301", "user_jump 4294967301",
+                     "server_info 4294967301 6", "actor_kill 77 4294967301", "msg_util_action_synthesis 4294967301",
+                     "msgTransferSuccessed 5 6", "wheel", "script 3090 -1"}));
     EXPECT_EQ(GameMain::OpenServerTime, 0x100000005);
 }
 
@@ -166,7 +169,7 @@ TEST_F(Messages, StringMessages) {
     LuaMgr::DoString(R"(
         processMsgString = function() note("unrouted") end
         for _, name in ipairs{"target_map_line_query", "msg_string_challengeboss_info", "msg_string_challengeboss_dead"} do
-            jade.GameMain.evtMgr:listenLua(name, note)
+            jade.EventMgr.instance:listenLua(name, note)
         end)");
     MsgString::route(3081, &note);
     net.receiveString(3081, "no table yet");
@@ -182,7 +185,7 @@ TEST_F(Messages, StringMessages) {
 TEST_F(Messages, AttributeChangesReachTheHeroFirstAndTheBusAlways) {
     GameMain::commander->regisiter<MsgUtils>(
         unowned([](const AttributeChanges& changes) { note(fmt::format("hero {}", changes.at(1).second)); }));
-    LuaMgr::DoString(R"(jade.GameMain.evtMgr:listenLua("player_attribute_change_from_server",
+    LuaMgr::DoString(R"(jade.EventMgr.instance:listenLua("player_attribute_change_from_server",
         function(id, changes) note(id, #changes, changes[1] and changes[1][1] or "-") end))");
     const ByteArray packet = bytes("0700000000000000 02 06000000 0900000000000000 07000000 ffffffffffffffff");
 
@@ -198,8 +201,8 @@ TEST_F(Messages, OtherPlayersAndLuckyLists) {
     loadBaseScript();
     LuaMgr::DoString(R"(
         OtherInfoHandlers[9] = function(data) note("script", data:readByte()) end
-        jade.GameMain.evtMgr:listenLua("onReceiveOtherInfo", note)
-        jade.GameMain.evtMgr:listenLua("msgLuckyListAction", function(a) note(a.type, a.list[1].name, a.list[1].data4) end))");
+        jade.EventMgr.instance:listenLua("onReceiveOtherInfo", note)
+        jade.EventMgr.instance:listenLua("msgLuckyListAction", function(a) note(a.type, a.list[1].name, a.list[1].data4) end))");
     MsgUtils::routeOther(4, unowned([](ByteArray& data) { note(fmt::format("rides {}", data.readByte())); }));
 
     MsgUtils::RequestOtherPlayerInfo(4, 0x0102, 3);

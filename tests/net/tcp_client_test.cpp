@@ -37,7 +37,8 @@ class Recorder final : public MsgBase {
 public:
     Recorder() {
         for (const int16_t cmd : {2001, 2002}) {
-            handle(cmd, {this, [this, cmd](ByteArray& data) { lines.push_back(fmt::format("{}:{}", cmd, toHex(data))); }});
+            handle(cmd,
+                   {this, [this, cmd](ByteArray& data) { lines.push_back(fmt::format("{}:{}", cmd, toHex(data))); }});
         }
     }
     Lines lines;
@@ -114,8 +115,8 @@ TEST_F(Loopback, ConnectPacketComesFirstAndChangesTheCode) {
 
 TEST_F(Loopback, AStreamCutAtAnyByteGivesTheSamePackets) {
     // A packet, a tick with a nonsense length, a header alone, and a packet of another version.
-    const ByteArray stream = bytes(
-        "0000 0b00 0b00 d107 010203  0000 0800 0b00 bc0b e8030000  0000 0800 0b00 d207  0000 0900 0c00 d107 04");
+    const ByteArray stream =
+        bytes("0000 0b00 0b00 d107 010203  0000 0800 0b00 bc0b e8030000  0000 0800 0b00 d207  0000 0900 0c00 d107 04");
     connect();
     for (size_t cut = 1; cut < stream.datas().size(); ++cut) {
         writeAndWait(stream.datas().first(cut));
@@ -143,7 +144,8 @@ TEST_F(Loopback, TheTickIsAnsweredWhileDispatchIsPaused) {
 }
 
 TEST_F(Loopback, AnIllegalHeaderBreaksTheConnectionAfterWhatCameBefore) {
-    for (const char* header : {"0000 0104 0b00 d107", "0000 0700 0b00 d107", "0100 0800 0b00 d107", "0000 0800 0000 d107"}) {
+    for (const char* header :
+         {"0000 0104 0b00 d107", "0000 0700 0b00 d107", "0100 0800 0b00 d107", "0000 0800 0000 d107"}) {
         connect();
         states.clear();
         write(bytes("0000 0004 0b00 d207" + std::string(2 * 1016, '0') + header).datas());
@@ -179,9 +181,9 @@ TEST_F(Loopback, EachKindOfCloseIsReportedOnceWithItsCause) {
 
 TEST_F(Loopback, FailingToConnectIsAState) {
     const int deadPort = LoopbackServer().port();
-    for (const ConnectParams& params : {ConnectParams{.host = "127.0.0.1", .port = deadPort},
-                                        ConnectParams{.host = "", .port = 1},
-                                        ConnectParams{.host = "127.0.0.1", .port = 65536 + server.port()}}) {
+    for (const ConnectParams& params :
+         {ConnectParams{.host = "127.0.0.1", .port = deadPort}, ConnectParams{.host = "", .port = 1},
+          ConnectParams{.host = "127.0.0.1", .port = 65536 + server.port()}}) {
         TCPProcessor::CreateTCPProcessor();
         states.clear();
         EXPECT_FALSE(GameMain::server->connetServer(params));

@@ -54,7 +54,8 @@ std::vector<uint8_t> LoopbackServer::read(size_t count) {
 }
 
 void LoopbackServer::write(std::span<const uint8_t> bytes) {
-    while (!bytes.empty()) bytes = bytes.subspan(checked(::send(connection_, bytes.data(), bytes.size(), MSG_NOSIGNAL)));
+    while (!bytes.empty())
+        bytes = bytes.subspan(checked(::send(connection_, bytes.data(), bytes.size(), MSG_NOSIGNAL)));
 }
 
 void LoopbackServer::close() {

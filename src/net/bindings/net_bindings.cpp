@@ -22,9 +22,9 @@ HttpForm formOf(const Ref<Row>& fields) {
 
 LUA_CLASS(ByteArray) {
     // From a packet's string, to be read; from nothing, to be written.
-    type.function("new", [](std::string_view bytes) {
-            return ByteArray(std::vector<uint8_t>(bytes.begin(), bytes.end()));
-        }).defaults("");
+    type.function("new",
+                  [](std::string_view bytes) { return ByteArray(std::vector<uint8_t>(bytes.begin(), bytes.end())); })
+        .defaults("");
     LUA_CONSTANT(MAX_NAMESIZE);
     LUA_PROPERTY(position, setPosition);
     LUA_GETTER(actLength);

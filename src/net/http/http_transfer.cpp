@@ -137,7 +137,8 @@ void configure(CURL* easy, const std::string& url, std::chrono::milliseconds dea
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, STALL_SECONDS);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(deadline.count()));
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    if (url.starts_with("http://127.0.0.1:")) curl_easy_setopt(easy, CURLOPT_PROXY, "");  // a proxy has its own loopback
+    if (url.starts_with("http://127.0.0.1:"))
+        curl_easy_setopt(easy, CURLOPT_PROXY, "");  // a proxy has its own loopback
 }
 
 }  // namespace

@@ -45,10 +45,14 @@ public:
     static void Jump() { forHero(ACTION_JUMP); }
     static void QueryServerInfo() { sendAction(ACTION_SERVER_INFO, 0); }
     static void QueryChapter() { forHero(ACTION_QUERY_CHAPATER); }
-    static void QueryMapLinePlayerCount(Param mapID, Param type) { forHero(ACTION_QUERYLINEPLAYERNUM, type, 0, 0, 0, 0, mapID); }
+    static void QueryMapLinePlayerCount(Param mapID, Param type) {
+        forHero(ACTION_QUERYLINEPLAYERNUM, type, 0, 0, 0, 0, mapID);
+    }
     static void RequestChangeLine(Param line) { forHero(ACTION_SERVER_LINE, line); }
     static void RequestTransferTimes() { forHero(ACTION_TRANSFER_TIMES); }
-    static void RequestTrans(Param type, Param mapID, Param nodeX, Param nodeY) { forHero(ACTION_REQUEST_TRANS, type, mapID, nodeX, nodeY); }
+    static void RequestTrans(Param type, Param mapID, Param nodeX, Param nodeY) {
+        forHero(ACTION_REQUEST_TRANS, type, mapID, nodeX, nodeY);
+    }
     static void QueryFreeFly(Param mapId, Param posx, Param posy) { forHero(ACITON_FREE_FLY, mapId, posx, posy); }
     static void QueryPlayerPos(Param p1, Param p2) { forHero(ACTION_QUERY_PLAYER_POS, p1, p2); }
     static void ToQuerySealMonsterInfo(Param mapID) { forHero(ACTION_QUERY_SEAL_MONSTER_INFO, mapID); }
@@ -61,9 +65,13 @@ public:
     static void OpenMasterKey(Param type, Param needKey) { forHero(ACTION_USE_MASTER_KEY, 2, type, needKey); }
     static void PickItem(Param id) { forHero(ACTION_PICKITEM, id); }
     static void PickUpMap(Param id) { forHero(ACTION_PICKUP_MAP, id); }
-    static void batchUse(Param itemId, Param itemTypeId, Param useNum) { forHero(ACTION_BATCH_USE, itemId, itemTypeId, useNum); }
+    static void batchUse(Param itemId, Param itemTypeId, Param useNum) {
+        forHero(ACTION_BATCH_USE, itemId, itemTypeId, useNum);
+    }
     static void Synthesis(Param p1, Param p2, Param p3, Param p4) { forHero(ACTION_SYNTHESIS, p1, p2, p3, p4); }
-    static void sendEquipGather(Param action, Param data3, Param data4) { forHero(ACTION_EQUIPGATHER_FINISH, action, data3, data4); }
+    static void sendEquipGather(Param action, Param data3, Param data4) {
+        forHero(ACTION_EQUIPGATHER_FINISH, action, data3, data4);
+    }
     static void QueryResourceRecover(Param type, Param p1, Param p2) { forHero(ACTION_RESOURCE_RECOVER, type, p1, p2); }
 
     // Combat, rebirth and the hero's state
@@ -84,8 +92,12 @@ public:
     static void QueryWildBossAtkNum() { forHero(ACTION_CHALLENGEBOSS_WILD_ATK_NUM); }
     static void ToQueryDreamlandFirstFresh() { sendAction(ACTION_QUERY_DREAMLAND_FIRSTFRESH, 0); }
     static void ToOpenDreamlandFirstFresh() { sendAction(ACTION_DO_DREAMLAND_FIRSTFRESH, 0); }
-    static void QueryExpedition(Param type, Param p2, Param p3, Param p4) { forHero(ACTION_EXPEDITION, type, p2, p3, p4); }
-    static void sendBattleFieldAction(Param actType, Param monsterID) { forHero(ACTION_BATTLE_FIELD, actType, monsterID); }
+    static void QueryExpedition(Param type, Param p2, Param p3, Param p4) {
+        forHero(ACTION_EXPEDITION, type, p2, p3, p4);
+    }
+    static void sendBattleFieldAction(Param actType, Param monsterID) {
+        forHero(ACTION_BATTLE_FIELD, actType, monsterID);
+    }
     static void ChoiceCamp(Param choice) { forHero(ACTION_CAMP_CHOICE, choice); }
     /// Sends nothing while there is no hero.
     static void sendQuvardenbangDailyAction(Param type, Param index);
@@ -95,17 +107,23 @@ public:
     // Guild, appearance and god travel
     static void QueryXianmengDonate(Param type) { forHero(ACTION_XIANMENG, 1, 0, type); }
     static void QueryXianmengDonateState() { forHero(ACTION_XIANMENG, 2); }
-    static void SendDressAction(Param action, Param p1, Param p2, Param p3, Param p4) { forHero(ACTION_FASHIONDRESS, action, p1, p2, p3, p4); }
+    static void SendDressAction(Param action, Param p1, Param p2, Param p3, Param p4) {
+        forHero(ACTION_FASHIONDRESS, action, p1, p2, p3, p4);
+    }
     static void queryDivination(Param times) { forHero(ACTION_DIVINATION, times); }
     static void queryDivinationMessage(Param type) { forHero(ACTION_DIVINATION_MESSAGE, type); }
-    static void queryDivinationShop(Param type, Param index, Param itemid) { forHero(ACTION_DIVINATION_SHOP, type, index, itemid); }
+    static void queryDivinationShop(Param type, Param index, Param itemid) {
+        forHero(ACTION_DIVINATION_SHOP, type, index, itemid);
+    }
     static void SendGodTravelAction(Param type, Param p1, Param p2) { forHero(ACTION_GODTRAVEL, type, p1, p2); }
     static void SendGodTravelInfoAction() { forHero(ACTION_GODTRAVEL_INFO); }
     static void SendGodTravelLeftTimeAction() { forHero(ACTION_GODTRAVEL_TILI); }
 
     // Shops, recharge and VIP
     static void QueryShopLimitBuy() { forHero(ACTION_MALL_ACTION, 2); }
-    static void QueryBlackMarketInfo(Param type, Param index, Param itemId) { forHero(ACTION_BLACK_MARKET, type, index, itemId); }
+    static void QueryBlackMarketInfo(Param type, Param index, Param itemId) {
+        forHero(ACTION_BLACK_MARKET, type, index, itemId);
+    }
     static void QueryRechargeGive(Param type) { forHero(ACTION_RECHARGE_GIVE, type); }
     static void QueryRecharge(Param type, Param num) { forHero(ACTION_DAILY_CHARGE, type, num); }
     static void QueryFirstRecharge(Param type) { forHero(ACTION_FIRST_CHARGE, type); }
@@ -133,21 +151,33 @@ public:
     static void useCDKey(Param id) { forHero(ACTION_MSG, 1, id); }
     static void SendClaimDayShareAward() { forHero(ACTION_CLAIM_SHARE_REWARD, 2); }
     static void SendClaimHistoryShareAward(Param id);
-    static void sendSevendayActAction(Param activityID, Param kind, Param p3) { forHero(ACTION_SEVENDAY_ACT, activityID, kind, p3); }
+    static void sendSevendayActAction(Param activityID, Param kind, Param p3) {
+        forHero(ACTION_SEVENDAY_ACT, activityID, kind, p3);
+    }
     static void toQuerySevendayInfo(Param activityID) { forHero(ACTION_SEVENDAY_ACT, activityID, 1); }
-    static void toGainSevendayReward(Param activityID, Param index) { forHero(ACTION_SEVENDAY_ACT, activityID, 2, index); }
+    static void toGainSevendayReward(Param activityID, Param index) {
+        forHero(ACTION_SEVENDAY_ACT, activityID, 2, index);
+    }
     static void sendSevenTargetAction(Param action, Param p1, Param p2) { forHero(ACTION_SEVENTARGET, action, p1, p2); }
     static void toQuerySevenTargetInfo(Param activityID) { forHero(ACTION_SEVENTARGET, 1, activityID); }
-    static void toGainSevenTargetReward(Param activityID, Param index) { forHero(ACTION_SEVENTARGET, 2, activityID, index); }
+    static void toGainSevenTargetReward(Param activityID, Param index) {
+        forHero(ACTION_SEVENTARGET, 2, activityID, index);
+    }
     static void toQuerySevenTargetPointInfo() { forHero(ACTION_SEVENTARGET, 3); }
     static void toGainSevenTargetPointPrize(Param index) { forHero(ACTION_SEVENTARGET, 4, index); }
-    static void toChangeSevenTargetStatus(Param activityID, Param index) { forHero(ACTION_SEVENTARGET, 5, activityID, index); }
+    static void toChangeSevenTargetStatus(Param activityID, Param index) {
+        forHero(ACTION_SEVENTARGET, 5, activityID, index);
+    }
     static void toQuerySevenTargetFigthpower() { forHero(ACTION_SEVENTARGET, 6); }
 
     // Activities
-    static void sendOpeningActAction(Param activityId, Param kind, Param p3) { forHero(ACTION_OPENING_ACT, activityId, kind, p3); }
+    static void sendOpeningActAction(Param activityId, Param kind, Param p3) {
+        forHero(ACTION_OPENING_ACT, activityId, kind, p3);
+    }
     static void QueryOpeningInfo(Param activityId) { forHero(ACTION_OPENING_ACT, activityId, 1); }
-    static void QueryReceiveOpeningReward(Param activityId, Param index) { forHero(ACTION_OPENING_ACT, activityId, 2, index); }
+    static void QueryReceiveOpeningReward(Param activityId, Param index) {
+        forHero(ACTION_OPENING_ACT, activityId, 2, index);
+    }
     static void QueryDragonCome() { forHero(ACTION_OPENSERVER_DRAGONCOME, 1); }
     static void QueryReceiveDragonCome(Param index) { forHero(ACTION_OPENSERVER_DRAGONCOME, 2, index); }
     static void QueryInvestment(Param msg, Param type) { forHero(ACTION_INVESTMENT, msg, type); }
