@@ -49,14 +49,13 @@ public:
     bool play() { return play(defaultClip_); }
     /// Like `play`, but blends over from what played before.
     bool crossFade(std::string_view name, float seconds);
-    /// Leaves the nodes as they stand. Disabling the component or its node stops it too.
+    /// Leaves the nodes as they stand. Disabling the component or its node only pauses it.
     void stop();
 
     bool isPlaying() const { return playing_; }
     bool isPlaying(std::string_view name) const { return playing_ && states_[current_.state].name == name; }
 
 protected:
-    void start() override;
     void onEnable() override;
     void onDisable() override;
     void remap(const CloneMap& map) override;
@@ -104,6 +103,7 @@ private:
     float fadeLength_ = 0;
     float fadeLeft_ = 0;
     bool playing_ = false;
+    bool startsDefault_ = false;
     size_t rosterIndex_ = 0;
 };
 

@@ -56,6 +56,7 @@ private:
     void lateUpdate() override;
 
     void begin();
+    void clear();
     void simulate(float seconds);
     void removeDead(float seconds);
     void move(float seconds);

@@ -19,6 +19,10 @@ struct Color32 {
                 static_cast<uint8_t>(bytes.a)};
     }
 
+    Color32 operator*(Color32 other) const {
+        const auto times = [](int x, int y) { return static_cast<uint8_t>(x * y / UINT8_MAX); };
+        return {times(r, other.r), times(g, other.g), times(b, other.b), times(a, other.a)};
+    }
     bool operator==(const Color32&) const = default;
 };
 

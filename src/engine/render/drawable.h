@@ -26,6 +26,12 @@ struct Viewpoint {
     Vec3 towards(Vec3 point) const { return orthographic ? forward : point - position; }
 };
 
+/// `vector` at length 1, or `fallback` when it is too short to have a direction.
+inline Vec3 directionOf(Vec3 vector, Vec3 fallback) {
+    const float squared = glm::dot(vector, vector);
+    return squared > std::numeric_limits<float>::min() ? vector / std::sqrt(squared) : fallback;
+}
+
 /// Base of the components that cameras draw: meshes, lines and particles. It holds their materials, one a slot.
 class Drawable : public Component {
 public:
@@ -47,8 +53,8 @@ public:
     /// Among transparent things of one render queue, a higher order draws later.
     int sortingOrder = 0;
 
-    /// Whether the last frame drawn had it outside the view of every camera that draws its layer.
-    bool wasCulled() const { return culled_; }
+    /// Whether the frame before this one was drawn, and had it outside the view of every camera that draws its layer.
+    bool wasCulled() const;
 
 protected:
     void onEnable() override;
@@ -67,6 +73,8 @@ private:
     friend class Roster<Drawable>;
     friend class CameraPass;
 
+    static constexpr int64_t NEVER = -1;
+
     struct Slot {
         Ref<Material> material;
         bool own = false;
@@ -77,8 +85,8 @@ private:
     std::vector<Slot> slots_;
     /// Rises with age, so that the parts of an effect draw in the order of its template.
     uint32_t serial_;
-    uint32_t seenInFrame_ = 0;
-    bool culled_ = false;
+    int64_t seenInFrame_ = NEVER;
+    int64_t culledInFrame_ = NEVER;
     size_t rosterIndex_ = 0;
 };
 

@@ -100,7 +100,6 @@ private:
     const Resolved& resolved() const;
     RenderState resolveState() const;
     uint32_t resolveFeatures() const;
-    Vec4 textureTransform(PropertyId name) const;
 
     std::string name_;
     const Shader* shader_;

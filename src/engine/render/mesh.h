@@ -46,10 +46,9 @@ public:
     /// Whether it is one quad, its vertices in order around it.
     bool isQuad() const { return quad_; }
 
-    /// For the renderer: makes it the source of the next draws.
-    void bind();
-
 private:
+    friend class Gpu;
+
     std::vector<MeshVertex> vertices_;
     std::vector<uint32_t> indices_;
     std::vector<MeshPart> parts_;

@@ -39,10 +39,9 @@ public:
     }
     uint32_t quadCount() const { return static_cast<uint32_t>(vertices_.size() / 4); }
 
-    /// For the renderer: makes it the source of the next draws.
-    void bind();
-
 private:
+    friend class Gpu;
+
     std::vector<QuadVertex> vertices_;
     bool dirty_ = true;
     GlObject buffer_{GlObject::Kind::Buffer};

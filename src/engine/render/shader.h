@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace jade {
@@ -48,6 +49,7 @@ struct Shader {
 
     /// Null when there is no shader of that name.
     static const Shader* find(std::string_view name);
+    static std::span<const Shader> all();
 };
 
 }  // namespace jade

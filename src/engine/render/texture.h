@@ -68,17 +68,35 @@ class RenderTarget : public Texture {
 public:
     explicit RenderTarget(glm::ivec2 size);
 
-    /// A target from the renderer's pool, with undefined contents. It goes back when the last `Ref` is dropped.
-    static Ref<RenderTarget> temporary(glm::ivec2 size);
-    /// Frees the pooled targets that nobody has asked for in a while. Called once a frame.
-    static void trimPool();
-
     /// For the renderer: draws go here from now on. The depth buffer is made when first asked for.
     void bindForDrawing(bool needsDepth);
 
 private:
     GlObject framebuffer_{GlObject::Kind::Framebuffer};
     GlObject depth_{GlObject::Kind::Renderbuffer};
+};
+
+/// A render target with undefined contents, on loan from a pool for as long as this lives.
+class TemporaryTarget {
+public:
+    /// Holds none.
+    TemporaryTarget() = default;
+    explicit TemporaryTarget(glm::ivec2 size);
+    TemporaryTarget(TemporaryTarget&&) = default;
+    TemporaryTarget& operator=(TemporaryTarget other) {
+        std::swap(target_, other.target_);
+        return *this;
+    }
+    ~TemporaryTarget();
+
+    RenderTarget* get() const { return target_.get(); }
+    RenderTarget& operator*() const { return *target_; }
+
+    /// Frees the pooled targets that nobody has asked for in a while. Called once a frame.
+    static void trimPool();
+
+private:
+    Ref<RenderTarget> target_;
 };
 
 }  // namespace jade

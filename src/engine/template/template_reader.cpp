@@ -1,0 +1,167 @@
+#include "engine/template/template_reader.h"
+
+#include "engine/base/log.h"
+#include "engine/data/bundle.h"
+#include "engine/render/drawable.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+#include "engine/scene/node.h"
+#include "engine/template/attributes.h"
+#include "engine/template/model_reader.h"
+
+namespace jade {
+namespace {
+
+struct ElementKind {
+    TemplateReader::ElementReader read;
+    TemplateReader::When when;
+};
+
+std::map<std::string, ElementKind, std::less<>>& elementKinds() {
+    static std::map<std::string, ElementKind, std::less<>> kinds;
+    return kinds;
+}
+
+MaterialDescription::TextureUse readTextureUse(const XmlNode& element, std::string property, std::string texture) {
+    return {std::move(property), std::move(texture), element.vec2("offset"), element.vec2("tiling", Vec2(1))};
+}
+
+Ref<Object> decodeTexture(Bundle& bundle, const std::string& entry) {
+    return Texture::decode(bundle.text(entry), std::string(Bundle::assetNameOf(entry)));
+}
+
+Ref<Object> decodeModel(Bundle& bundle, const std::string& entry) {
+    return readModel(bundle.text(entry), std::string(Bundle::assetNameOf(entry)));
+}
+
+Ref<Object> decodeTemplate(Bundle& bundle, const std::string& entry) {
+    return TemplateReader::read(bundle.text(entry), entry, &bundle);
+}
+
+const bool registered = Bundle::registerDecoder<Texture>(".png", &decodeTexture) &&
+                        Bundle::registerDecoder<Node>(".glb", &decodeModel) &&
+                        Bundle::registerDecoder<Node>(".prefab", &decodeTemplate);
+
+}  // namespace
+
+MaterialDescription MaterialDescription::read(const XmlNode& element) {
+    allowAttributes(element, {"name", "shader", "texture", "tiling", "offset", "queue"});
+    MaterialDescription material{element.required("name"), Shader::find(element.required("shader")),
+                                 element.integer("queue")};
+    if (!material.shader) element.fail(fmt::format("there is no shader \"{}\"", element.string("shader")));
+    material.textures = {readTextureUse(element, std::string(Material::MAIN_TEXTURE), element.string("texture"))};
+    for (const XmlNode& child : element.children()) {
+        if (child.name() == "float") {
+            material.floats.emplace_back(child.required("name"), child.number("value"));
+        } else if (child.name() == "color") {
+            material.colors.emplace_back(child.required("name"), child.color("value"));
+        } else if (child.name() == "texture") {
+            material.textures.push_back(readTextureUse(child, child.required("name"), child.required("value")));
+        } else {
+            child.fail(fmt::format("a material holds no <{}>", child.name()));
+        }
+    }
+    return material;
+}
+
+void MaterialDescription::setWrap(Material& material) {
+    const bool scrolls =
+        material.getFloat("_uvSpeed") != 0 || material.shader() == Shader::find("Tavel/Flow/FlowLight");
+    const PropertyId main(Material::MAIN_TEXTURE);
+    const bool moved = material.textureScale(main) != Vec2(1) || material.textureOffset(main) != Vec2(0);
+    if (Texture* texture = material.findTexture(main); texture && (scrolls || moved)) {
+        texture->setWrap(TextureWrap::Repeat);
+    }
+    if (Texture* flow = material.findTexture("_FlowTex")) flow->setWrap(TextureWrap::Repeat);
+}
+
+bool TemplateReader::registerElement(std::string tag, ElementReader read, When when) {
+    elementKinds()[std::move(tag)] = {read, when};
+    return true;
+}
+
+Ref<Node> TemplateReader::read(std::string_view text, const std::string& entry, Bundle* bundle) {
+    const XmlDocument document = XmlDocument::parse(text, entry);
+    if (document.root().name() != "template") document.root().fail("the outermost element has to be <template>");
+    TemplateReader reader(bundle);
+    const Ref<Node> root = Node::createDetached(std::string(Bundle::assetNameOf(entry)));
+    reader.readNode(document.root(), root);
+    for (const Postponed& late : reader.postponed_) late.read(reader, late.element, *late.node);
+    for (const MaterialUse& use : reader.uses_) {
+        use.drawable->setSharedMaterial(reader.material(use.element, use.name), use.slot);
+    }
+    return root;
+}
+
+void TemplateReader::readNode(const XmlNode& element, const Ref<Node>& node) {
+    allowAttributes(element, {"name", "position", "rotation", "scale", "layer", "active"});
+    node->setName(element.string("name", node->name()));
+    node->setLocalTransform(element.vec3("position"), fromEuler(element.vec3("rotation")),
+                            element.vec3("scale", Vec3(1)));
+    if (element.has("layer")) node->setLayer(toLayer(element, element.number("layer")));
+    node->setActive(element.flag("active", true));
+
+    for (const XmlNode& child : element.children()) {
+        if (child.name() == "node") {
+            readNode(child, Node::create("node", node));
+            continue;
+        }
+        const auto kind = elementKinds().find(child.name());
+        if (kind == elementKinds().end()) child.fail(fmt::format("a template holds no <{}>", child.name()));
+        if (kind->second.when == When::AfterTree) {
+            postponed_.push_back({kind->second.read, child, node});
+        } else {
+            kind->second.read(*this, child, *node);
+        }
+    }
+}
+
+template <class T>
+Ref<T> TemplateReader::asset(const XmlNode& element, const std::string& name) const {
+    // With its extension, because a template may be named like its model.
+    const std::string entry = name + (std::is_same_v<T, Texture> ? ".png" : ".glb");
+    const Ref<T> found = bundle_ ? bundle_->load<T>(entry) : nullptr;
+    if (!found) element.fail(fmt::format("the bundle holds no {}", entry));
+    return found;
+}
+
+template Ref<Texture> TemplateReader::asset<Texture>(const XmlNode&, const std::string&) const;
+template Ref<Node> TemplateReader::asset<Node>(const XmlNode&, const std::string&) const;
+
+void TemplateReader::defineMaterial(const XmlNode& element) {
+    const MaterialDescription description = MaterialDescription::read(element);
+    const Ref<Material> built = make<Material>(description.shader);
+    built->setName(description.name);
+    if (description.queue != 0) built->setRenderQueue(description.queue);
+    for (const MaterialDescription::TextureUse& use : description.textures) {
+        if (use.texture.empty()) continue;
+        built->setTexture(use.property, asset<Texture>(element, use.texture));
+        built->setTextureOffset(use.property, use.offset);
+        built->setTextureScale(use.property, use.scale);
+    }
+    for (const auto& [name, color] : description.colors) built->setColor(name, color);
+    for (const auto& [name, value] : description.floats) built->setFloat(name, value);
+    MaterialDescription::setWrap(*built);
+    materials_[description.name] = built;
+}
+
+Ref<Material> TemplateReader::material(const XmlNode& element, const std::string& name) const {
+    const auto found = materials_.find(name);
+    if (found == materials_.end()) element.fail(fmt::format("there is no material \"{}\"", name));
+    return found->second;
+}
+
+void TemplateReader::useMaterial(const XmlNode& element, std::string_view attribute, const Ref<Drawable>& drawable,
+                                 int slot) {
+    if (element.has(attribute)) uses_.push_back({drawable, slot, element.string(attribute), element});
+}
+
+std::vector<TemplateReader::MaterialUse> TemplateReader::takeUses(const std::string& name) {
+    const auto first =
+        std::stable_partition(uses_.begin(), uses_.end(), [&](const MaterialUse& use) { return use.name != name; });
+    std::vector<MaterialUse> taken(first, uses_.end());
+    uses_.erase(first, uses_.end());
+    return taken;
+}
+
+}  // namespace jade
