@@ -31,15 +31,17 @@ class Catalog:
     atlases: dict  # atlas name: {sprite name: Entry}
     textures: dict  # url: Entry
     loose: dict  # file name: Entry
+    by_name: dict  # the first Picture of each name, wherever it goes
 
 
 @once_per_run
 def catalog(content):
-    result = Catalog({}, {}, {})
+    result = Catalog({}, {}, {}, {})
     lines = [line for path in content.files("theme/art/*.txt", "art/**/*.txt") for line in _read_list(path, result)]
     studio = _Studio(colors.palette(content), [record for _, _, record in lines])
     for group, name, record in lines:
         entry = Entry(studio.paint(record), record.origin)
+        result.by_name.setdefault(record.words[0], entry.picture)
         first = group.setdefault(name, entry)
         if first.picture != entry.picture:
             raise record.error(f'"{name}" is already drawn differently by {first.origin.path}:{first.origin.line}')

@@ -9,6 +9,7 @@ from .brush import read_size
 
 _HEIGHT = 1000  # Everything is drawn in a box of this height and scaled.
 _RANGES = 5
+_PANORAMA_BAND = 0.25  # of a sky box, round the horizon
 
 
 @dataclass(frozen=True)
@@ -35,12 +36,16 @@ def scenery(brush):
     record = brush.record
     mood = record.pick(brush.argument("the mood"), _MOODS, "mood")
     width, height = read_size(record, (1280, 720))
-    span = _HEIGHT * width / height
+    band = height * (_PANORAMA_BAND if record.flag("panorama") else 1)
+    span = _HEIGHT * width / band
     dice = random.Random(record.integer("seed", 1))
     body = _sky(mood, span, dice)
     for layer in range(_RANGES):
         body += _range(mood, span, layer, dice) + _clouds(span, 560 + layer * 95, dice)
-    body = f'<svg width="{width}" height="{height}"><g transform="scale({height / _HEIGHT:g})">{body}</g></svg>'
+    body = (f'<path d="M0 0h{width}v{height / 2}H0z" fill="#{mood.zenith}"/>'
+            f'<path d="M0 {height / 2}h{width}V{height}H0z" fill="#{colors.mix(mood.rock, mood.mist, 0.15)}"/>'
+            f'<svg y="{(height - band) / 2:g}" width="{width}" height="{band:g}">'
+            f'<g transform="scale({band / _HEIGHT:g})">{body}</g></svg>')
     return brush.picture(body, width, height)
 
 

@@ -1,0 +1,205 @@
+"""Particle effects: a record names one or more families, and each family adds its emitters to the template."""
+
+from dataclasses import dataclass
+from xml.sax.saxutils import quoteattr
+
+from . import colors
+from .records import numbers
+
+_ADDITIVE, _BLENDED = "Mobile/Particles/Additive", "Mobile/Particles/Alpha Blended"
+_FADE_OUT = "0:#ffffff 0.45:#ffffff 1:#ffffff00"
+_SWELL = "0:#ffffff00 0.25:#ffffff 0.6:#ffffff 1:#ffffff00"
+_CROSS_FADE = "0:#ffffff00 0.5:#ffffff 1:#ffffff00"
+
+
+@dataclass(frozen=True)
+class Effect:
+    record: object
+    color: str
+    size: float  # about the radius
+    time: float
+    loops: bool
+    flat: str  # how rings lie: on the ground, or towards the camera for an effect over widgets
+
+    @property
+    def pale(self):
+        return "#" + colors.lighter(self.color, 0.6)
+
+    @property
+    def shades(self):
+        return f"#{self.color}~{self.pale}"
+
+    @property
+    def chest(self):
+        """Where hits and flashes are centred."""
+        return _vector(0, self.record.number("height", 0), 0)
+
+    def between(self, low, high):
+        return f"{low * self.size:g}~{high * self.size:g}"
+
+    def lives(self, low, high):
+        return f"{low * self.time:g}~{high * self.time:g}"
+
+    def stream(self, rate, life):
+        """Steady emission that, unless it loops, has died away when the effect ends."""
+        life = life if self.loops else min(life, self.time * 0.6)
+        return {"rate": rate, "life": f"{life * 0.6:g}~{life:g}", "duration": self.time - life * (not self.loops)}
+
+    def held(self):
+        """One particle for the whole effect. A loop cross-fades two, so that nothing blinks between cycles."""
+        if self.loops:
+            return {"burst": "0:1", "life": self.time * 2, "colorOverLife": _CROSS_FADE, "prewarm": "yes"}
+        return {"burst": "0:1", "life": self.time, "colorOverLife": _SWELL}
+
+
+def _vector(*values):
+    return " ".join(f"{value:g}" for value in values)
+
+
+def _flash(e):
+    common = {"burst": "0:1", "position": e.chest, "colorOverLife": _FADE_OUT, "sizeOverLife": "0:0.4 0.2:1 1:1.1"}
+    return [common | {"picture": "fx_glow", "life": e.time * 0.6, "size": e.size * 2.4},
+            common | {"picture": "fx_star", "life": e.time * 0.45, "size": e.size * 2.2, "rotation": "0~90", "color": e.pale}]
+
+
+def _burst(e):
+    return [{"picture": "fx_glow", "burst": "0:26", "position": e.chest, "shape": "sphere", "life": e.lives(0.5, 0.95),
+             "speed": e.between(2 / e.time, 4 / e.time), "drag": 3 / e.time, "size": e.between(0.08, 0.16), "aspect": 4,
+             "render": "stretch", "color": e.shades, "colorOverLife": _FADE_OUT, "sizeOverLife": "0:1 1:0.3"}]
+
+
+def _ring(e):
+    return [{"picture": "fx_ring", "burst": f"0:1 {e.time * 0.25:g}:1", "life": e.time * 0.7, "size": e.size * 2.2,
+             "render": e.flat, "sizeOverLife": "0:0.15 0.35:0.75 1:1", "colorOverLife": _FADE_OUT}]
+
+
+def _circle(e):
+    # The picture repeats every quarter turn, so the two particles of a loop lie exactly on each other.
+    return [e.held() | {"picture": "fx_circle", "size": e.size * 2, "render": e.flat, "spin": 90 / e.time},
+            e.held() | {"picture": "fx_glow", "size": e.size * 2.4, "render": e.flat, "color": f"#{e.color}60"}]
+
+
+def _glow(e):
+    return [e.held() | {"picture": "fx_glow", "position": e.chest, "size": e.size * 2.4, "color": f"#{e.color}b0"}]
+
+
+def _slash(e):
+    return [{"picture": "fx_slash", "burst": "0:1", "delay": e.time * lag, "position": _vector(0, 1 - lag, 0.3 * e.size),
+             "life": e.time * 0.6, "size": e.size * (2.4 - lag * 3), "render": e.flat, "rotation": -50, "color": color,
+             "spin": 170 / e.time, "sizeOverLife": "0:0.7 1:1.1", "colorOverLife": _FADE_OUT}
+            for lag, color in ((0.1, "#" + e.color), (0.18, e.pale))]
+
+
+def _aura(e):
+    return [e.stream(16, 1.4) | {"picture": "fx_star", "shape": "disc", "radius": e.size * 0.8, "speed": e.between(0.7, 1.6),
+                                 "orbit": 80, "size": e.between(0.14, 0.3), "color": e.shades, "colorOverLife": _SWELL}]
+
+
+def _sparkle(e):
+    return [e.stream(14, 0.8) | {"picture": "fx_star", "position": e.chest, "shape": "sphere", "radius": e.size,
+                                 "size": e.between(0.25, 0.6), "color": e.shades, "sizeOverLife": "0:0 0.4:1 1:0"}]
+
+
+def _pillar(e):
+    beam = {"picture": "fx_beam", "render": "upright"}
+    return [e.held() | beam | {"size": e.size * 1.7, "aspect": 2.2, "color": f"#{e.color}a0"},
+            e.stream(18, 0.9) | beam | {"shape": "disc", "radius": e.size * 0.7, "speed": e.between(0.6, 2), "aspect": 12,
+                                        "size": e.between(0.06, 0.14), "color": e.shades, "colorOverLife": _SWELL}]
+
+
+def _flame(e):
+    return [e.stream(30, 0.7) | {"picture": "fx_puff", "position": e.chest, "shape": "disc", "radius": e.size * 0.4,
+                                 "speed": e.between(1.4, 2.8), "size": e.between(0.7, 1.1), "rotation": "0~360",
+                                 "sizeOverLife": "0:1 1:0.15", "colorOverLife": _SWELL, "color": e.shades}]
+
+
+def _dust(e):
+    return [{"picture": "fx_puff", "shader": _BLENDED, "burst": "0:12", "shape": "circle", "radius": e.size * 0.2,
+             "position": "0 0.15 0", "life": e.lives(0.7, 1), "speed": e.between(2 / e.time, 3 / e.time), "drag": 3 / e.time,
+             "size": e.between(0.5, 0.9), "rotation": "0~360", "color": f"{e.pale}b0", "sizeOverLife": "0:0.5 1:1.2",
+             "colorOverLife": _FADE_OUT}]
+
+
+def _trail(e):
+    return [e.stream(60, 0.45) | {"picture": "fx_glow", "space": "world", "shape": "sphere", "radius": e.size * 0.2,
+                                  "size": e.between(0.6, 1.2), "color": e.shades, "sizeOverLife": "0:1 1:0"}]
+
+
+def _bolt(e):
+    head = {"picture": "fx_star", "rate": 30, "life": 0.12, "size": e.size * 3, "rotation": "0~90", "color": e.pale}
+    return [head, *_trail(e)]
+
+
+def _rain(e):
+    return [e.stream(45, 0.4) | {"picture": "fx_glow", "position": "0 5 0", "shape": "disc", "radius": e.size,
+                                 "speed": "-16~-13", "size": "0.1~0.18", "render": "stretch", "aspect": 12, "color": e.shades}]
+
+
+def _lightning(e):
+    return [e.stream(9, 0.25) | {"picture": "fx_lightning", "shape": "disc", "radius": e.size * 0.6, "render": "upright",
+                                 "size": "0.9~1.4", "aspect": 4, "color": e.shades, "colorOverLife": _FADE_OUT}]
+
+
+def _drift(e):
+    """Petals, snow or embers all through a box."""
+    fall = e.record.number("fall", 0.6)
+    return [{"picture": e.record.text("picture", "fx_petal"), "shader": _BLENDED, "rate": e.record.number("rate", 10),
+             "life": "3~5", "prewarm": "yes", "shape": "box", "box": _vector(e.size * 2, e.size, e.size * 1.4),
+             "position": _vector(0, e.size / 2, 0), "velocity": _vector(0.35, -fall, 0), "speed": "-0.2~0.2",
+             "size": "0.08~0.18", "rotation": "0~360", "spin": "-120~120", "color": e.shades, "colorOverLife": _SWELL}]
+
+
+def _frame(e):
+    """A breathing outline round a widget `aspect` times as high as wide."""
+    return [{"picture": "fx_frame", "burst": "0:1", "life": e.time * (1.5 if e.loops else 1), "size": e.size * 2,
+             "aspect": e.record.number("aspect", 1), "sizeOverLife": "0:0.97 1:1.1", "colorOverLife": _SWELL}]
+
+
+def _sign(e):
+    """Any picture of the art lists, in its own colours."""
+    motion = ({"life": e.time * 1.1, "sizeOverLife": "0:1 0.45:1.12 0.91:1 1:1"} if e.loops else
+              {"life": e.time, "sizeOverLife": "0:1.8 0.12:1 1:1", "colorOverLife": "0:#ffffff00 0.1:#ffffff 0.8:#ffffff 1:#ffffff00"})
+    return [motion | {"picture": e.record.text("picture"), "shader": _BLENDED, "burst": "0:1", "position": e.chest,
+                      "size": e.size * 2, "aspect": None, "color": "#ffffff", "order": 1}]
+
+
+_FAMILIES = {family.__name__[1:]: family for family in (
+    _flash, _burst, _ring, _circle, _glow, _slash, _aura, _sparkle, _pillar, _flame, _dust, _trail, _bolt, _rain,
+    _lightning, _drift, _frame, _sign)}
+
+
+def effect_template(record, palette, pictures):
+    """The XML of an effect. `pictures` is {name: Picture} of everything that particles may show."""
+    effect = Effect(record, palette.color(record, "tint", "gold"), record.number("size", 1), record.number("time", 0.8),
+                    record.flag("loop"), "billboard" if record.flag("ui") else "ground")
+    if effect.time <= 0 or effect.size <= 0:
+        raise record.error("time and size must be above 0")
+    record.word(1, "a family")
+    emitters = [emitter for name in record.words[1:] for emitter in record.pick(name, _FAMILIES, "family")(effect)]
+    loop = {"loop": "yes"} if effect.loops else {}
+    materials, nodes = {}, []
+    for index, emitter in enumerate(emitters):
+        name, shader = emitter.pop("picture"), emitter.pop("shader", _ADDITIVE)
+        if name not in pictures:
+            raise record.error(f'there is no picture "{name}"')
+        if emitter.get("aspect", 1) is None:
+            emitter["aspect"] = pictures[name].height / pictures[name].width
+        material = materials.setdefault((name, shader), f"material{len(materials)}")
+        place = {"name": f"emitter{index}", "position": emitter.pop("position", "0 0.02 0")}
+        settings = {"material": material, "duration": effect.time, "color": "#" + effect.color} | loop | emitter
+        nodes.append(_element("node", place, _element("particles", settings)))
+    offset = record.value("at", lambda text: _vector(*numbers(text, 3)), "0 0 0")
+    body = _element("node", {"name": "emitters", "position": offset}, "".join(nodes))
+    if label := record.number("label", 0):
+        body += _element("node", {"name": "headname", "position": _vector(0, label, 0)})
+    record.finish()
+    declarations = "".join(_element("material", {"name": material, "shader": shader, "texture": name})
+                           for (name, shader), material in materials.items())
+    return _element("template", {}, _element("effectMaterial", {}, declarations)
+                    + _element("particles", {"duration": effect.time} | loop) + body)
+
+
+def _element(tag, attributes, children=""):
+    head = " ".join([tag, *(f"{name}={quoteattr(f'{value:g}' if isinstance(value, float) else str(value))}"
+                            for name, value in attributes.items())])
+    return f"<{head}>\n{children}</{tag}>\n" if children else f"<{head}/>\n"
