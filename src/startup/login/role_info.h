@@ -24,7 +24,7 @@ struct RoleInfo {
     static constexpr int DATA_LENGTH = 147;
     static constexpr int DATA_LENGTH2 = 83;
 
-    uint64_t accountID = 0;  ///< Long form only.
+    uint64_t accountID = 0;   ///< Long form only.
     std::string accountName;  ///< Long form only.
     uint64_t id = 0;
     std::string name;
