@@ -79,17 +79,21 @@ protected:
     void onRectChanged() override;
 
 private:
-    friend class LabelPainter;
+    /// One layer of the text: its outline or shadow, or its face.
+    struct Pass;
 
     template <class T>
     void change(T& setting, const T& value);
     Font& font() const;
     void arrange();
     void shrinkToFit(TextFormat format);
+    void clampToFit(TextFormat format);
     void arrangeAs(const TextFormat& format);
     /// The left end of a line, halfway up it.
     Vec2 lineOrigin(size_t line) const;
     size_t lineAt(float y) const;
+    void paint(WidgetMesh& mesh) const;
+    void paintPass(WidgetMesh& mesh, const Pass& pass) const;
 
     std::string text_;
     Ref<Font> font_;

@@ -70,8 +70,12 @@ private:
     std::optional<Rect> clipRegion_;
     Vec2 clipOffset_;
 
-    /// The nearest panel above, while this one runs.
+    /// With the alphas of all widgets and panels above.
+    float drawAlpha() const;
+
+    // Kept by the panel above, which lists this one: itself, and the index of its nearest widget above this panel.
     Handle<Panel> outer_;
+    int outerWidget_ = -1;
     int rank_ = 0;
     std::unique_ptr<PanelBatch> batch_;
 };

@@ -49,6 +49,7 @@ private:
     Atlas* source() const;
     bool isMissing() const;
     void watchForMissing();
+    void reportIfMissing();
 
     Handle<Atlas> atlas_;
     std::string spriteName_;

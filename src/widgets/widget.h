@@ -65,6 +65,8 @@ protected:
     /// Adds the widget's quads, in its node's space, tinted but not faded. Runs before drawing, after `invalidate`.
     virtual void buildMesh(WidgetMesh& /*mesh*/) {}
     void invalidate() { meshEpoch_ = 0; }
+    /// The colour without its alpha, which the panel applies.
+    Color tint() const { return {Vec3(color_), 1}; }
     /// Its size or pivot was set from outside.
     virtual void onRectChanged() {}
     /// For a widget that sizes itself: `setSize` without `onRectChanged`.
@@ -75,7 +77,6 @@ protected:
     void onParentChanged() override;
 
 private:
-    friend class Panel;
     friend class PanelBatch;
 
     /// Builds the mesh if it is out of date, and says whether it was.

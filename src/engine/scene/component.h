@@ -53,7 +53,7 @@ protected:
     virtual void onEnable() {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
-    /// This node, or one above it, got another parent.
+    /// This node, or one above it, got another parent or another place among its siblings.
     virtual void onParentChanged() {}
     virtual void onPause(bool /*paused*/) {}
     virtual void onFocus(bool /*focused*/) {}

@@ -91,6 +91,7 @@ void Node::setSiblingIndex(int index) {
     std::erase(siblings, self);
     const bool inRange = index >= 0 && index < parent_->childCount();
     siblings.insert(inRange ? siblings.begin() + index : siblings.end(), self);
+    refreshActive(true);
 }
 
 Ref<Node> Node::find(std::string_view path) const {

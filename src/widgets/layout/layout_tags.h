@@ -51,8 +51,12 @@ struct LayoutTag {
 
     /// For a static initialiser: `const bool registered = LayoutTag::add("button", {.build = buildButton});`
     static bool add(std::string_view name, const LayoutTag& tag);
-    /// Runs `apply`, after the tag's `build`, on every element with a node that has this attribute.
+    /// Runs `apply`, once its children are built, on every element with a node that has this attribute.
     static bool addAttribute(std::string_view name, Step apply);
+
+    /// Throws when the element's name is not registered.
+    static const LayoutTag& of(const XmlNode& xml);
+    static void applyAttributes(const LayoutElement& element);
 };
 
 }  // namespace jade

@@ -5,7 +5,6 @@
 #include <array>
 #include <charconv>
 #include <iterator>
-#include <optional>
 
 namespace jade {
 namespace {
@@ -14,18 +13,6 @@ constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
 constexpr std::string_view LINK_TAG = "url=";
 constexpr size_t RGB_DIGITS = 6;
 constexpr size_t RGBA_DIGITS = 8;
-
-std::optional<uint32_t> readColor(std::string_view digits) {
-    if (digits.size() != RGB_DIGITS && digits.size() != RGBA_DIGITS) {
-        return std::nullopt;
-    }
-    uint32_t value = 0;
-    const char* end = digits.data() + digits.size();
-    if (std::from_chars(digits.data(), end, value, 16).ptr != end) {
-        return std::nullopt;
-    }
-    return digits.size() == RGB_DIGITS ? value << 8 | 0xFF : value;
-}
 
 char32_t readCodePoint(std::string_view text, size_t& at) {
     auto next = text.begin() + at;
@@ -45,8 +32,8 @@ public:
 
     /// Applies what stands between a pair of brackets; false when it is no tag.
     bool apply(std::string_view tag) {
-        if (const auto color = readColor(tag)) {
-            colors_[depth_++ % colors_.size()] = *color;
+        if (const auto color = parseColor(tag)) {
+            colors_[depth_++ % colors_.size()] = Color32::from(*color);
         } else if (tag == "-") {
             depth_ -= depth_ > 0 ? 1 : 0;
         } else if (tag == "u" || tag == "/u") {
@@ -66,7 +53,7 @@ public:
     MarkedChar mark(char32_t code, size_t index) const {
         return {.code = code,
                 .index = static_cast<uint32_t>(index),
-                .rgba = depth_ > 0 ? colors_[(depth_ - 1) % colors_.size()] : 0,
+                .color = depth_ > 0 ? colors_[(depth_ - 1) % colors_.size()] : Color32(),
                 .link = link_,
                 .colored = depth_ > 0,
                 .underlined = underlined_};
@@ -75,13 +62,22 @@ public:
 private:
     std::vector<std::string>& links_;
     /// A ring: a text that never closes its colours forgets only the outermost.
-    std::array<uint32_t, 32> colors_{};
+    std::array<Color32, 32> colors_{};
     size_t depth_ = 0;
     int16_t link_ = MarkedChar::NO_LINK;
     bool underlined_ = false;
 };
 
 }  // namespace
+
+std::optional<Color> parseColor(std::string_view digits) {
+    if (digits.size() != RGB_DIGITS && digits.size() != RGBA_DIGITS) return std::nullopt;
+    uint32_t rgba = 0;
+    const char* end = digits.data() + digits.size();
+    if (std::from_chars(digits.data(), end, rgba, 16).ptr != end) return std::nullopt;
+    if (digits.size() == RGB_DIGITS) rgba = rgba << 8 | 0xFF;
+    return Color(rgba >> 24, rgba >> 16 & 0xFF, rgba >> 8 & 0xFF, rgba & 0xFF) / 255.0f;
+}
 
 void parseMarkup(std::string_view text, bool markup, MarkedText& out) {
     out.chars.clear();

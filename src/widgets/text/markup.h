@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/render/color.h"
 
 namespace jade {
 
@@ -13,7 +16,7 @@ struct MarkedChar {
 
     char32_t code = 0;
     uint32_t index = 0;  ///< Byte offset in the source text.
-    uint32_t rgba = 0;   ///< 0xrrggbbaa; counts only when `colored`.
+    Color32 color;  ///< Counts only when `colored`.
     int16_t link = NO_LINK;
     bool colored = false;
     bool underlined = false;
@@ -23,6 +26,9 @@ struct MarkedText {
     std::vector<MarkedChar> chars;
     std::vector<std::string> links;
 };
+
+/// "rrggbb" or "rrggbbaa", in either case; none for anything else.
+std::optional<Color> parseColor(std::string_view digits);
 
 /// Reads "[rrggbb]" and "[rrggbbaa]" (closed by "[-]"), "[u]", "[url=address]" and "[c]" with their closing tags.
 /// Tags may nest or stay open; any other bracket is text. With `markup` off, everything is. Bytes that are no UTF-8

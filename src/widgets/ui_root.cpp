@@ -1,0 +1,42 @@
+#include "widgets/ui_root.h"
+
+#include "engine/platform/screen.h"
+#include "widgets/panel.h"
+
+namespace jade {
+namespace {
+
+/// In the world, where the screen is two units high.
+Vec2 halfScreen() {
+    const Vec2 pixels = glm::max(Screen::size(), 1);
+    return {pixels.x / pixels.y, 1};
+}
+
+}  // namespace
+
+void UIRoot::awake() {
+    extent_ = glm::max(Screen::size(), 1);
+    node()->getOrAdd<Panel>();
+    fit();
+}
+
+void UIRoot::setManualHeight(int height) {
+    extent_ = {1, std::max(height, 1)};
+    fit();
+}
+
+Rect UIRoot::screenRect() const {
+    const Vec2 half = halfScreen() / node()->localScale().x;
+    return {-half, half};
+}
+
+void UIRoot::update() {
+    fit();
+}
+
+void UIRoot::fit() {
+    const Vec2 scale = halfScreen() * 2.0f / extent_;
+    node()->setLocalScale(Vec3(std::min(scale.x, scale.y)));
+}
+
+}  // namespace jade

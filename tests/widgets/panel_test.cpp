@@ -1,0 +1,140 @@
+#include "widgets/panel.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/loop/frame_loop.h"
+#include "engine/platform/screen.h"
+#include "support/drawing.h"
+#include "widgets/anchor.h"
+#include "widgets/draw/canvas.h"
+#include "widgets/label.h"
+#include "widgets/sprite.h"
+#include "widgets/ui_root.h"
+
+namespace jade {
+namespace {
+
+struct PanelTest : testing::Test {
+    /// Told apart by its width.
+    Ref<Sprite> addSprite(int width, const Ref<Node>& parent) {
+        const Ref<Sprite> sprite = Node::create("sprite", parent)->add<Sprite>();
+        sprite->setSpriteName("plain");
+        sprite->setSize(width, 10);
+        return sprite;
+    }
+
+    static std::vector<int> drawn() {
+        std::vector<int> widths;
+        for (const auto& quad : test::Drawing().quads) widths.push_back(static_cast<int>(quad.rect.size().x));
+        return widths;
+    }
+
+    Ref<Atlas> atlas = test::smallAtlas();
+    Ref<Node> root = Node::create("root");
+    Ref<Panel> panel = root->add<Panel>();
+};
+
+TEST_F(PanelTest, DrawsByPanelDepthThenWidgetDepthThenTreeOrder) {
+    const Ref<Panel> inner = Node::create("inner", root)->add<Panel>();
+    const auto one = addSprite(1, inner->node()), two = addSprite(2, root), three = addSprite(3, root);
+    EXPECT_EQ(drawn(), (std::vector{2, 3, 1}));
+    three->node()->setSiblingIndex(0);
+    EXPECT_EQ(drawn(), (std::vector{3, 2, 1}));
+    three->setDepth(1);
+    inner->setDepth(-1);
+    EXPECT_EQ(drawn(), (std::vector{1, 2, 3}));
+    EXPECT_LT(one->drawOrder(), two->drawOrder());
+    EXPECT_LT(two->drawOrder(), three->drawOrder());
+}
+
+TEST_F(PanelTest, FollowsWidgetsAndPanelsThatComeGoAndMove) {
+    const auto one = addSprite(1, root), two = addSprite(2, one->node()), three = addSprite(3, root);
+    EXPECT_EQ(drawn(), (std::vector{1, 2, 3}));
+    const Ref<Panel> late = one->node()->add<Panel>();
+    EXPECT_EQ(drawn(), (std::vector{3, 1, 2}));
+    two->node()->setParent(root);
+    EXPECT_EQ(drawn(), (std::vector{3, 2, 1}));
+    late->destroy();
+    three->node()->setActive(false);
+    EXPECT_EQ(drawn(), (std::vector{1, 2}));
+    one->node()->clone(root);
+    one->node()->destroyNow();
+    EXPECT_EQ(drawn(), (std::vector{2, 1}));
+    root->destroyNow();
+    EXPECT_TRUE(drawn().empty());
+}
+
+TEST_F(PanelTest, AlphaFadesAllBelow) {
+    const auto parent = addSprite(1, root), child = addSprite(2, parent->node());
+    const Ref<Panel> inner = Node::create("inner", child->node())->add<Panel>();
+    const auto deep = addSprite(3, inner->node());
+    panel->setAlpha(0.5f);
+    parent->setAlpha(0.5f);
+    const test::Drawing drawing;
+    EXPECT_EQ(drawing.quads.at(1).color.a, 128);
+    EXPECT_EQ(drawing.calls.at(0).alpha, 0.5f);
+    EXPECT_EQ(drawing.calls.at(1).alpha, 0.25f);
+    EXPECT_EQ(deep->finalAlpha(), 0.25f);
+    parent->setAlpha(0);
+    EXPECT_TRUE(drawn().empty());
+}
+
+TEST_F(PanelTest, ClipsIntersectAndStandStillWhileScrolling) {
+    panel->setClipRegion(Rect{{-50, -50}, {50, 50}});
+    const Ref<Panel> inner = Node::create("inner", root)->add<Panel>();
+    inner->setClipRegion(Rect{{0, -20}, {80, 20}});
+    addSprite(2, inner->node());
+    addSprite(4, inner->node())->node()->setLocalPosition({0, -300, 0});
+    EXPECT_EQ(drawn(), (std::vector{2}));
+
+    inner->node()->setLocalPosition({0, 300, 0});
+    inner->setClipOffset({0, -300});
+    EXPECT_EQ(inner->worldClip(), (Rect{{0, -20}, {50, 20}}));
+    EXPECT_FALSE(inner->shows({60, 0, 0}));
+    EXPECT_EQ(drawn(), (std::vector{4}));
+    EXPECT_EQ(widgetBounds(inner->node(), inner->node()), (Rect{{-2, -305}, {2, 5}}));
+    EXPECT_EQ(widgetBounds(root.get(), root.get()), (Rect{{0, -20}, {80, 20}}));
+}
+
+TEST_F(PanelTest, SpritesAndLabelsShareACallAndOnlyChangesRebuild) {
+    Ref<Label> label;
+    for (int i = 0; i < 10; ++i) {
+        label = Node::create("label", addSprite(10, root)->node())->add<Label>();
+        label->setText("一");
+    }
+    EXPECT_EQ(test::Drawing().calls.size(), 1u);
+    const auto rebuilt = [] {
+        const Canvas::Stats before = Canvas::instance().stats();
+        FrameLoop::advance(20);
+        test::Drawing();
+        const Canvas::Stats& after = Canvas::instance().stats();
+        return glm::ivec2(after.meshesBuilt - before.meshesBuilt, after.batchesBuilt - before.batchesBuilt);
+    };
+    label->setText("一");
+    panel->setAlpha(0.5f);
+    EXPECT_EQ(rebuilt(), glm::ivec2(0, 0));
+    label->node()->setLocalPosition({1, 0, 0});
+    EXPECT_EQ(rebuilt(), glm::ivec2(0, 1));
+    label->setText("二");
+    EXPECT_EQ(rebuilt(), glm::ivec2(1, 1));
+}
+
+TEST_F(PanelTest, TheRootKeepsWhatWasOnTheScreenOnIt) {
+    Screen::setSize({1000, 500});
+    root->add<UIRoot>();
+    const Ref<Sprite> cover = addSprite(1, root);
+    const Ref<Anchor> anchor = cover->node()->add<Anchor>();
+    anchor->targetScreen();
+    anchor->surround({});
+    const std::tuple<glm::ivec2, Vec2, glm::ivec2> cases[] = {
+        {{1000, 500}, {2, 1}, {1000, 500}}, {{3000, 1000}, {2, 1}, {1500, 500}}, {{400, 400}, {1, 0.5f}, {1000, 1000}}};
+    for (const auto& [screen, corner, covered] : cases) {
+        Screen::setSize(screen);
+        FrameLoop::advance(20);
+        EXPECT_LT(glm::distance(Vec2(root->toWorld({500, 250, 0})), corner), 1e-5f);
+        EXPECT_EQ(cover->size(), covered);
+    }
+}
+
+}  // namespace
+}  // namespace jade
