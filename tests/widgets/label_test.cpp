@@ -36,9 +36,12 @@ std::string lines(const Label& label) {
 
 TEST(Markup, ShowsWhatIsNoTag) {
     const std::pair<const char*, const char*> cases[] = {
-        {"[ff0000]红[-][00FF0080]绿", "红绿"}, {"[c][u]a[/u][/c][url=1,2]b[/url][-][-]", "ab"},
-        {"[3/4]", "[3/4]"},                    {"[[ffffff]x[-]]", "[x]"},
-        {"[fffff] [gggggg] [-12345] [", "[fffff] [gggggg] [-12345] ["}, {"a\xE4\xB8", "a\uFFFD\uFFFD"},
+        {"[ff0000]红[-][00FF0080]绿", "红绿"},
+        {"[c][u]a[/u][/c][url=1,2]b[/url][-][-]", "ab"},
+        {"[3/4]", "[3/4]"},
+        {"[[ffffff]x[-]]", "[x]"},
+        {"[fffff] [gggggg] [-12345] [", "[fffff] [gggggg] [-12345] ["},
+        {"a\xE4\xB8", "a\uFFFD\uFFFD"},
     };
     for (const auto& [text, shown] : cases) EXPECT_EQ(stripMarkup(text), shown);
 }
@@ -113,7 +116,8 @@ TEST(GlyphAtlas, LabelsMoveToTheNewTextureWhenItFillsUp) {
     large->setFontSize(190);
     const Ref<Texture> first = test::Drawing().calls.at(0).glyphs;
     std::string text;
-    for (char last = '\x80'; last != '\xC0'; ++last) text += {'\xE9', '\x80', last, '\xE9', '\x81', last, '\xE9', '\x82', last};
+    for (char last = '\x80'; last != '\xC0'; ++last)
+        text += {'\xE9', '\x80', last, '\xE9', '\x81', last, '\xE9', '\x82', last};
     large->setText(text);
     test::Drawing();
     const test::Drawing drawing;

@@ -16,7 +16,7 @@ struct MarkedChar {
 
     char32_t code = 0;
     uint32_t index = 0;  ///< Byte offset in the source text.
-    Color32 color;  ///< Counts only when `colored`.
+    Color32 color;       ///< Counts only when `colored`.
     int16_t link = NO_LINK;
     bool colored = false;
     bool underlined = false;

@@ -15,8 +15,12 @@ constexpr char32_t ELLIPSIS = U'…';
 /// Keeps a text from wrapping in a box that was sized to it.
 constexpr float WIDTH_TOLERANCE = 0.01f;
 
-bool isBlank(char32_t code) { return code == U' ' || code == U'\t'; }
-bool isInWord(char32_t code) { return code < FIRST_WIDE_CHARACTER && !isBlank(code); }
+bool isBlank(char32_t code) {
+    return code == U' ' || code == U'\t';
+}
+bool isInWord(char32_t code) {
+    return code < FIRST_WIDE_CHARACTER && !isBlank(code);
+}
 
 bool canBreakBetween(char32_t before, char32_t after) {
     if (isBlank(before)) {
@@ -28,7 +32,7 @@ bool canBreakBetween(char32_t before, char32_t after) {
     return !isInWord(before) || !isInWord(after);
 }
 
-} // namespace
+}  // namespace
 
 void TextLayout::arrange(Font& font, const TextFormat& newFormat) {
     format = newFormat;
@@ -123,4 +127,4 @@ void TextLayout::truncate(Font& font) {
     truncated = true;
 }
 
-} // namespace jade
+}  // namespace jade
