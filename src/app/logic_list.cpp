@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "net/messages/msg_action.h"
 #include "net/system_client_control_logic.h"
+#include "items/equip/equip_part_logic.h"
 
 namespace jade {
 namespace {
@@ -73,7 +74,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     // TODO(god_weapons): create<GodWeaponLogic>,
 
-    // TODO(item_model): create<EquipPartLogic>,
+    create<EquipPartLogic>,
 
     // TODO(gems): create<GemLogic>,
 

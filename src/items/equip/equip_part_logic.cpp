@@ -1,0 +1,89 @@
+#include "items/equip/equip_part_logic.h"
+
+#include "assets/data/my_json.h"
+#include "engine/base/log.h"
+#include "items/equip/equip_utils.h"
+#include "items/model/item_events.h"
+#include "net/byte_array.h"
+
+namespace jade {
+namespace {
+
+/// Where the server keeps, for the client, the suit steps that it last announced: strengthen, addition, bless.
+constexpr std::array ANNOUNCED_STEP_SLOTS{11, 12, 13};
+
+EquipPartInfo readPart(ByteArray& data) {
+    return {data.readByte(), data.readByte(), data.readByte(), data.readByte(), data.readByte(), data.readByte()};
+}
+
+}  // namespace
+
+std::vector<EquipPartInfo> EquipPartInfo::FromBytes(ByteArray& data) {
+    return data.readList(data.readByte(), &readPart);
+}
+
+void EquipPartLogic::init() {
+    instance = this;
+    evtMgr->listen(ItemEvents::EQUIP_PARTINFO, this, &EquipPartLogic::onEquipPartInfo);
+    // TODO(forge): register EquipDialog under GameFunID::EQUIP_BASE.
+}
+
+void EquipPartLogic::initLogin() {
+    parts_ = {};
+    requestParts();
+}
+
+void EquipPartLogic::initReConnect() {
+    requestParts();
+}
+
+void EquipPartLogic::onRelogin() {
+    parts_ = {};
+}
+
+void EquipPartLogic::requestParts() {
+    // TODO(items): send MsgItem::RequestEquipParts(), and have the sandbox answer it.
+}
+
+void EquipPartLogic::onEquipPartInfo(const std::vector<EquipPartInfo>& parts) {
+    for (const EquipPartInfo& info : parts) {
+        if (info.part >= SLOT_LIMIT) {
+            logWarning("levels of equipment slot {}, which does not exist", info.part);
+            continue;
+        }
+        parts_[info.part] = info;
+        // TODO(equip): call ItemLogic::EquipBuildPartProperpty(info.part).
+    }
+    for ([[maybe_unused]] const int slot : ANNOUNCED_STEP_SLOTS) {} //QUERY
+    // TODO(equip): mark the item logic's equipToGoldSuitAttribute changed.
+}
+
+EquipPartInfo EquipPartLogic::equipPart(uint32_t slot) const {
+    EquipPartInfo info = slot < SLOT_LIMIT ? parts_[slot] : EquipPartInfo();
+    info.part = static_cast<uint8_t>(slot);
+    return info;
+}
+
+int EquipPartLogic::onBlessLevel() const {
+    int sum = 0;
+    for (const EquipPartInfo& info : parts_) sum += info.bless;
+    return sum;
+}
+
+int EquipPartLogic::equipAddLevel() const {
+    int sum = 0;
+    for (const EquipPartInfo& info : parts_) sum += static_cast<int>(info.addition);
+    return sum;
+}
+
+int EquipPartLogic::GetPartAdditionProperty(int slot) {
+    const Ref<Row> row = EquipUtils::GetEquipPropertyAddthenDatas(slot);
+    if (!row) return 0;
+    for (const Row::Entry& column : *row) {
+        const int value = column.first == "id" ? 0 : MyJson::GetInt(row, column.first);
+        if (value > 0) return value;
+    }
+    return 0;
+}
+
+}  // namespace jade

@@ -1,0 +1,23 @@
+#include "items/model/item_records.h"
+
+#include "core/time/date_time.h"
+#include "net/byte_array.h"
+
+namespace jade {
+
+ItemInfoActionInfo ItemInfoActionInfo::fromBytes(ByteArray& bytes) {
+    ItemInfoActionInfo info{.id = bytes.readByte(),
+                            .itemId = bytes.readObjectId(),
+                            .ownerId = bytes.readObjectId(),
+                            .type = bytes.readUInt(),
+                            .amount = bytes.readUShort(),
+                            .position = bytes.readByte(),
+                            .flag = bytes.readUInt(),
+                            .time = uint64_t{bytes.readUInt()} * MS_PER_SECOND,
+                            .equipLock = bytes.readUInt()};
+    for (uint32_t& id : info.param) id = bytes.readUInt();
+    for (ItemAttrib& attrib : info.attribs) attrib = {bytes.readByte(), bytes.readInt()};
+    return info;
+}
+
+}  // namespace jade

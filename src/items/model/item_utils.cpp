@@ -1,0 +1,83 @@
+#include "items/model/item_utils.h"
+
+#include "assets/data/common_tables.h"
+#include "assets/data/table_cache.h"
+#include "assets/loading/load_mgr.h"
+#include "core/text/text.h"
+#include "core/time/date_time.h"
+#include "engine/render/texture.h"
+#include "items/model/item_const.h"
+#include "items/model/item_info.h"
+#include "items/model/item_strings.h"
+#include "widgets/sprite.h"
+
+namespace jade::ItemUtils {
+namespace {
+
+TableCache itemDatas{"select * from client_zr_base_itemtype where id = ?"};
+TableCache itemDeductionDatas{"select * from client_zr_base_itemdeduction where id = ?"};
+TableCache itemSpecialuseDatas{"select * from client_specialuse where id = ?"};
+
+KeyedTable fashionDatas{"select * from client_zr_base_itemtype where id / 1000000 = 99"};
+bool hasFashionDatas = false;
+
+Ref<Row> rowOf(TableCache& table, const Value& id) {
+    return toText(id) == "0" ? nullptr : table.row(id);
+}
+
+}  // namespace
+
+Ref<Row> GetItemData(const Value& id) {
+    const Ref<Row> fashion = hasFashionDatas ? fashionDatas.row(id) : nullptr;
+    return fashion ? fashion : rowOf(itemDatas, id);
+}
+
+Ref<Row> GetItemDeductionData(const Value& id) {
+    return rowOf(itemDeductionDatas, id);
+}
+
+Ref<Row> GetSpecialuseData(const Value& id) {
+    return rowOf(itemSpecialuseDatas, id);
+}
+
+void QueryFashionDressItem() {
+    hasFashionDatas = !fashionDatas.all().empty();
+}
+
+void LoadIconTexture(int typeID, const Callback<void(const Ref<Texture>&)>& callback) {
+    const Ref<Row> row =
+        VirtualitemUtils::IsSpecialID(typeID) ? VirtualitemUtils::GetVirtualitemData(typeID) : GetItemData(typeID);
+    const std::string rid = MyJson::GetString(row, "rid");
+    LoadMgr::instance->LoadResource(formatText("items/{0}", rid), LoadType::TEXTURE,
+                                    unowned([callback, rid](LoadTask& task) { callback(task.getResource<Texture>(rid)); }));
+}
+
+void SetTipsItemBg(const Ref<Sprite>& sprite, int color) {
+    if (!sprite || color < 0) return;
+    sprite->setSpriteName(formatText("tips_item_{0}_bg", colorNames[color < std::ssize(colorNames) ? color : 0]));
+}
+
+Ref<ItemInfo> GetCompareItemInfo(const Ref<ItemInfo>& item) {
+    static const Ref<ItemInfo> compareItemInfo = make<ItemInfo>();
+    compareItemInfo->setItemTypeId(item->itemTypeId());
+    compareItemInfo->resolveOther(item->randomAttr);
+    compareItemInfo->DataChanged();
+    return compareItemInfo;
+}
+
+bool CanAutoPick(uint32_t typeID) {
+    return typeID != ItemConst::RED_PACKET_ID;
+}
+
+std::string Encoder(const Ref<ItemInfo>& item) {
+    std::string text;
+    const auto write = [&text](const auto&... fields) {
+        ((text = formatText(ItemStrings::ITEM_ENCODER_COMBIN_MODE, text, fields)), ...);
+    };
+    write(item->id, item->ownerid, item->itemTypeId(), item->amount, item->position, item->flag,
+          item->time / MS_PER_SECOND, item->other());
+    for (const ItemAttrib& attrib : item->attribs) write(attrib.attribtype, attrib.attribvalue);
+    return text;
+}
+
+}  // namespace jade::ItemUtils
