@@ -5,6 +5,7 @@
 #include "items/equip/equip_utils.h"
 #include "items/model/item_events.h"
 #include "net/byte_array.h"
+#include "net/system_client_control_logic.h"
 
 namespace jade {
 namespace {
@@ -54,7 +55,7 @@ void EquipPartLogic::onEquipPartInfo(const std::vector<EquipPartInfo>& parts) {
         parts_[info.part] = info;
         // TODO(equip): call ItemLogic::EquipBuildPartProperpty(info.part).
     }
-    for ([[maybe_unused]] const int slot : ANNOUNCED_STEP_SLOTS) {} //QUERY
+    for (const int slot : ANNOUNCED_STEP_SLOTS) SystemClientControlLogic::Query(slot);
     // TODO(equip): mark the item logic's equipToGoldSuitAttribute changed.
 }
 
