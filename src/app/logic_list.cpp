@@ -3,9 +3,11 @@
 
 #include "core/logic/logic_mgr.h"
 #include "engine/scene/node.h"
+#include "items/equip/equip_part_logic.h"
 #include "net/messages/msg_action.h"
 #include "net/system_client_control_logic.h"
-#include "items/equip/equip_part_logic.h"
+#include "ui/framework/dialog_header.h"
+#include "world/hero/player_info.h"
 
 namespace jade {
 namespace {
@@ -225,6 +227,8 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
 void GameMain::InitlogicMgr() {
     logicMgr->allReady.connect(&MsgAction::LoginOK);
+    DialogHeader::heroCount = unowned(
+        [](int type) { return playerInfo ? std::optional(playerInfo->GetIdealItemCountBy(type)) : std::nullopt; });
     logicMgr->init(timerMgr->node(), LOGICS);
 }
 

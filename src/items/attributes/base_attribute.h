@@ -20,7 +20,8 @@ public:
     using Table = std::map<int, int64_t>;
 
     /// The columns that addPropertyByObject() reads, and the type that each one feeds.
-    static constexpr std::array PROPERTY_NAME{"atk", "def", "crit", "critenacity", "hit", "life", "dodge", "truehurt", "restruehurt", "critdmg", "luck"};
+    static constexpr std::array PROPERTY_NAME{"atk",   "def",      "crit",        "critenacity", "hit", "life",
+                                              "dodge", "truehurt", "restruehurt", "critdmg",     "luck"};
     static constexpr std::array PROPERTY_ID{11, 13, 23, 24, 21, 15, 22, 31, 32, 28, 39};
 
     /// `funID` is the feature that the node belongs to; it goes up with a change that names none.

@@ -87,7 +87,8 @@ void EquipAttribute::calcEquipSuitProperty(const WornSet& worn) {
 
 void EquipAttribute::addRedSetSkill(const WornSet& worn) {
     if (WornSets::countByColor(worn, ItemConst::EQUIP_COLOR_RED) < std::ssize(ItemPositions::EQUIPPART_INDEX)) return;
-    // TODO(skill_book): add the fight power of the MagicInfo of skill type 7901, level 1, under PROPERTY_FIGHTPOWER_ONLY.
+    // TODO(skill_book): add the fight power of the MagicInfo of skill type 7901, level 1, under
+    // PROPERTY_FIGHTPOWER_ONLY.
 }
 
 void EquipAttribute::addPieces(const WornSet& worn) {

@@ -29,26 +29,11 @@ TableCache equipSuitDatas{"select * from client_zr_base_equipset_type where id =
 TableCache equipLevelMaxLimit{"select * from client_zr_base_equipsaalimit where id = ?"};
 
 constexpr auto MAIN_PROPERTY_BY_SLOT = constMap<uint32_t, int>({
-    {1, PROPERTY_LIFE},
-    {2, PROPERTY_PHYATK},
-    {3, PROPERTY_PHYATK},
-    {4, PROPERTY_LIFE},
-    {5, PROPERTY_CRITENACITY},
-    {6, PROPERTY_PHYDEF},
-    {7, PROPERTY_HIT},
-    {8, PROPERTY_PHYDEF},
-    {9, PROPERTY_CRITICAL},
-    {10, PROPERTY_DODGE},
-    {11, PROPERTY_PHYATK},
-    {12, PROPERTY_PHYATK},
-    {16, PROPERTY_PHYATK},
-    {17, PROPERTY_LIFE},
-    {18, PROPERTY_LIFE},
-    {19, PROPERTY_PHYATK},
-    {21, PROPERTY_PHYATK},
-    {22, PROPERTY_PHYDEF},
-    {23, PROPERTY_LIFE},
-    {24, PROPERTY_PHYATK},
+    {1, PROPERTY_LIFE},        {2, PROPERTY_PHYATK},  {3, PROPERTY_PHYATK},  {4, PROPERTY_LIFE},
+    {5, PROPERTY_CRITENACITY}, {6, PROPERTY_PHYDEF},  {7, PROPERTY_HIT},     {8, PROPERTY_PHYDEF},
+    {9, PROPERTY_CRITICAL},    {10, PROPERTY_DODGE},  {11, PROPERTY_PHYATK}, {12, PROPERTY_PHYATK},
+    {16, PROPERTY_PHYATK},     {17, PROPERTY_LIFE},   {18, PROPERTY_LIFE},   {19, PROPERTY_PHYATK},
+    {21, PROPERTY_PHYATK},     {22, PROPERTY_PHYDEF}, {23, PROPERTY_LIFE},   {24, PROPERTY_PHYATK},
 });
 
 template <class Table>

@@ -67,6 +67,15 @@ Ref<ItemInfo> ItemInfo::FromAction(const ItemInfoActionInfo& action) {
     return item;
 }
 
+Ref<ItemInfo> ItemInfo::FromOtherEquipItemInfo(const OtherItemInfo& info) {
+    const auto item = FromTypeID(info.itemTypeID);
+    item->id = info.itemID;
+    item->amount = 1;
+    item->flag = info.flag;
+    item->resolveOther(info.param);
+    return item;
+}
+
 Ref<ItemInfo> ItemInfo::FromBuff(std::string_view text) {
     const auto item = make<ItemInfo>();
     FieldReader read(text);

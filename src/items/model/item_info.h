@@ -58,6 +58,7 @@ public:
     /// A bare item, for display.
     static Ref<ItemInfo> FromTypeID(int typeID, std::vector<std::string> customRandomStr = {});
     static Ref<ItemInfo> FromAction(const ItemInfoActionInfo& action);
+    static Ref<ItemInfo> FromOtherEquipItemInfo(const OtherItemInfo& info);
     /// Reads the text that ItemUtils::Encoder() writes. Null for a text that is not one.
     static Ref<ItemInfo> FromBuff(std::string_view text);
 

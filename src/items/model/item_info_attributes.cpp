@@ -87,8 +87,8 @@ int ItemInfo::GetPropertyBase() const {
 }
 
 int ItemInfo::GetPropertyStrengthen(int64_t plus) const {
-    const float percent =
-        plus >= 0 ? static_cast<float>(plus) : MyJson::GetFloat(EquipUtils::GetEquipStrengthenData(strengthen_), "plus");
+    const float percent = plus >= 0 ? static_cast<float>(plus)
+                                    : MyJson::GetFloat(EquipUtils::GetEquipStrengthenData(strengthen_), "plus");
     return truncateTo(percent / 100.0f * static_cast<float>(GetPropertyBase()));
 }
 

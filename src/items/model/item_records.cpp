@@ -20,4 +20,12 @@ ItemInfoActionInfo ItemInfoActionInfo::fromBytes(ByteArray& bytes) {
     return info;
 }
 
+OtherItemInfo OtherItemInfo::FromBytes(ByteArray& bytes) {
+    OtherItemInfo info{.itemID = bytes.readObjectId(), .itemTypeID = bytes.readInt()};
+    for (uint32_t& id : info.param) id = bytes.readUInt();
+    info.flag = bytes.readUInt();
+    info.toGoldType = bytes.readUInt();
+    return info;
+}
+
 }  // namespace jade

@@ -42,4 +42,15 @@ struct ItemInfoActionInfo {
     static ItemInfoActionInfo fromBytes(ByteArray& bytes);
 };
 
+/// An item of another player, as the answers about that player carry it.
+struct OtherItemInfo {
+    uint64_t itemID = 0;
+    int32_t itemTypeID = 0;
+    RandomAttrs param{};
+    uint32_t flag = 0;
+    uint32_t toGoldType = 0;
+
+    static OtherItemInfo FromBytes(ByteArray& bytes);
+};
+
 }  // namespace jade

@@ -1,15 +1,11 @@
 #include "items/model/item_utils.h"
 
-#include "assets/data/common_tables.h"
 #include "assets/data/table_cache.h"
-#include "assets/loading/load_mgr.h"
 #include "core/text/text.h"
 #include "core/time/date_time.h"
-#include "engine/render/texture.h"
 #include "items/model/item_const.h"
 #include "items/model/item_info.h"
 #include "items/model/item_strings.h"
-#include "widgets/sprite.h"
 
 namespace jade::ItemUtils {
 namespace {
@@ -42,19 +38,6 @@ Ref<Row> GetSpecialuseData(const Value& id) {
 
 void QueryFashionDressItem() {
     hasFashionDatas = !fashionDatas.all().empty();
-}
-
-void LoadIconTexture(int typeID, const Callback<void(const Ref<Texture>&)>& callback) {
-    const Ref<Row> row =
-        VirtualitemUtils::IsSpecialID(typeID) ? VirtualitemUtils::GetVirtualitemData(typeID) : GetItemData(typeID);
-    const std::string rid = MyJson::GetString(row, "rid");
-    LoadMgr::instance->LoadResource(formatText("items/{0}", rid), LoadType::TEXTURE,
-                                    unowned([callback, rid](LoadTask& task) { callback(task.getResource<Texture>(rid)); }));
-}
-
-void SetTipsItemBg(const Ref<Sprite>& sprite, int color) {
-    if (!sprite || color < 0) return;
-    sprite->setSpriteName(formatText("tips_item_{0}_bg", colorNames[color < std::ssize(colorNames) ? color : 0]));
 }
 
 Ref<ItemInfo> GetCompareItemInfo(const Ref<ItemInfo>& item) {

@@ -34,7 +34,6 @@ public:
     static constexpr int NO_MODULE_MONEY = -1;
 
     /// The hero's count of an attribute (`IDEAL_ITEM_TYPE`); none while there is no hero.
-    // TODO(hero): set this, at the hero logic's init, to PlayerInfo's GetIdealItemCountBy.
     static inline Callback<std::optional<uint64_t>(int type)> heroCount;
     /// Shows a help text, as it stands in its table.
     // TODO(main_screen): set this to show ModuleDiscriptionTips with MessageUtils::FormatString(desc, channel 0).

@@ -17,7 +17,9 @@ constexpr int PRIVILEGE_UNIT = 1000;
 
 }  // namespace
 
-// TODO(pets): give PlayerInfo `pets` (in the order added; update() leaves them), AddPetInfo (a known id updates and returns the kept record), GetPetInfoById, GetPetInfoByType and FightingPetInfo (position 81), the last two searching from the end.
+// TODO(pets): give PlayerInfo `pets` (in the order added; update() leaves them), AddPetInfo (a known id updates and
+// returns the kept record), GetPetInfoById, GetPetInfoByType and FightingPetInfo (position 81), the last two searching
+// from the end.
 PlayerInfo::PlayerInfo()
     : BaseAttribute(false),
       playerPercentAttribute(make<PlayerPercentAttribute>(this)),

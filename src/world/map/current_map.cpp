@@ -14,7 +14,8 @@
 
 // TODO(map): derive MapLogic from CurrentMap too, keep pMapID_ and isDuplicate_ there, and bind these members with it.
 
-// TODO(dungeons): add MapLogic::isInGodTravelTaskLevel(): GodTravelLogic::IsInGodTravel(pMapID), at level 1 and a step below 3.
+// TODO(dungeons): add MapLogic::isInGodTravelTaskLevel(): GodTravelLogic::IsInGodTravel(pMapID), at level 1 and a step
+// below 3.
 
 namespace jade {
 namespace {
