@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/base/callback.h"
 #include "widgets/input/pointer.h"
 
@@ -115,10 +113,12 @@ private:
     void turnWheel(float seconds);
     void glide(float seconds);
     void followPosition();
+    void holdWindow();
     void refreshValues(bool updateScrollbars);
     void listenToBars();
     void onBarChanged();
 
+    Handle<Panel> panel_;
     Vec2 home_;
     bool hasHome_ = false;
     Vec2 shownOffset_;

@@ -53,6 +53,7 @@ private:
     void replace(size_t begin, size_t end, std::string_view text);
     void show();
     bool isOneLine() const;
+    std::pair<size_t, size_t> stretchAround(const std::string& text, size_t caret) const;
     void placeCaret(size_t shownIndex);
 
     std::string value_;

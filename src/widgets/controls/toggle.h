@@ -8,8 +8,6 @@
 namespace jade {
 
 class Widget;
-template <class T>
-class Roster;
 
 /// On or off; a click flips it. Of the toggles that share a group, hidden ones included, at most one is on, and a click
 /// does not switch that one off.
@@ -20,10 +18,6 @@ public:
     /// Raised inside the call that changes the value, and only by a change: first by the toggle of the group that goes
     /// off, then by the one that goes on.
     Signal<Ref<Toggle>> onChange;
-
-    Toggle() = default;
-    Toggle(const Toggle& other);
-    ~Toggle() override;
 
     bool value() const { return value_; }
     void setValue(bool value);
@@ -37,19 +31,18 @@ public:
     int group() const { return group_; }
     /// A group with a `scope` is apart from those of the same number elsewhere; a layout's groups are scoped by its
     /// root.
+    /// When this brings two that are on together, the newcomer silently prevails, unless it merely starts active.
     void setGroup(int group, const Ref<Node>& scope = nullptr);
 
     /// A widget that shows only while the value is `shownWhen`. It is faded, so its node's active state stays free.
     void addMark(const Ref<Widget>& widget, bool shownWhen = true);
 
 private:
-    friend class Roster<Toggle>;
     struct Mark {
         Handle<Widget> widget;
         bool shownWhen;
     };
 
-    void constructed() override;
     void awake() override;
     void start() override;
     void remap(const CloneMap& map) override;
@@ -66,7 +59,6 @@ private:
     int group_ = NO_GROUP;
     Handle<Node> scope_;
     std::vector<Mark> marks_;
-    size_t rosterIndex_ = 0;
 };
 
 }  // namespace jade

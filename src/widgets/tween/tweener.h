@@ -73,7 +73,7 @@ class RotationTween final : public Cloned<RotationTween, TweenerOf<Vec3>> {
     void apply(Vec3 degrees) override;
 };
 
-/// Of the node's panel or, when it has none, its widget.
+/// Of the node's widget or, when it has none, its panel.
 class AlphaTween final : public Cloned<AlphaTween, TweenerOf<float>> {
     void apply(float alpha) override;
 };
