@@ -4,12 +4,12 @@
 
 #include "engine/base/callback.h"
 #include "widgets/fields.h"
+#include "widgets/label.h"
+#include "widgets/sprite.h"
 
 namespace jade {
 
 class DialogBase;
-class Label;
-class Sprite;
 
 /// The widgets of the theme's component "header".
 struct DialogHeaderField : Fields {
