@@ -1,0 +1,130 @@
+#include "assets/loading/load_mgr.h"
+
+#include "assets/data/game_db.h"
+#include "assets/data/my_json.h"
+#include "assets/loading/global_dependencies.h"
+#include "core/game_config.h"
+#include "core/lua/lua_mgr.h"
+#include "engine/base/log.h"
+#include "engine/data/files.h"
+#include "support/assets.h"
+#include "support/logs.h"
+
+namespace jade::test {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class Loading : public testing::Test {
+protected:
+    Loading() {
+        for (const std::string url : {"a", "b", "c", "d"}) addBundle(url, {{url + ".txt", "text of " + url}});
+    }
+
+    /// Notes `label`, marked when the handler found no text.
+    void request(const std::string& url, const std::string& label, LoadType type = LoadType::TEXT,
+                 LoadOptions options = {}) {
+        const auto note = [this, label](LoadTask& task) { seen.push_back(task.getText() ? label : label + "?"); };
+        LoadMgr::instance->LoadResource(url, type, unowned(note), std::move(options));
+    }
+
+    Texts seen;
+};
+
+TEST_F(Loading, RequestsOfAnyKindShareOneBundleAndSurviveAHandlerThatThrows) {
+    std::vector<Ref<Bundle>> bundles;
+    const LoadHandler keep = unowned([&](LoadTask& task) {
+        bundles.push_back(task.assetBundle);
+        throw Error("broken handler");
+    });
+    const auto session = make<Session>(unowned([this] { seen.push_back("session"); }));
+    const Handle<LoadTask> task = LoadMgr::instance->LoadResource("a", LoadType::TEXT, keep, {.session = session});
+    LoadMgr::instance->LoadResource("a", LoadType::TEXT, keep);
+    request("a", "other kind", LoadType::BINARY);
+    finishLoads();
+
+    EXPECT_EQ(seen, (Texts{"other kind", "session"}));
+    ASSERT_EQ(bundles.size(), 2u);
+    EXPECT_EQ(bundles[0], bundles[1]);
+    EXPECT_TRUE(faulted("加载文件 a , handler error："));
+    EXPECT_FALSE(task);
+}
+
+TEST_F(Loading, NormalComesBeforeLowAndLowBeforeBackground) {
+    GameDB::serverRow("b")->set("type2", 3);
+    request("a", "background", LoadType::TEXT, {.isBackLoad = true});
+    request("b", "low");
+    request("c", "normal");
+    request("d", "fetch", LoadType::NONE, {.isBackLoad = true});
+    request("d", "promoted");
+    finishLoads();
+    EXPECT_EQ(seen, (Texts{"fetch", "promoted", "normal", "low", "background"}));
+}
+
+TEST_F(Loading, RequestsMadeInAHandlerOrAfterRemoveTaskAreAnsweredOnce) {
+    LoadMgr::instance->LoadResource("a", LoadType::TEXT, unowned([this] { request("a", "again"); }));
+    LoadMgr::instance->LoadResource("b", LoadType::NONE, unowned([this] { request("b", "after fetch"); }));
+    request("c", "forgotten", LoadType::TEXT, {.isBackLoad = true});
+    LoadMgr::instance->RemoveTask("c");
+    request("c", "anew");
+    finishLoads();
+    EXPECT_EQ(seen, (Texts{"again", "anew", "after fetch", "forgotten"}));
+}
+
+TEST_F(Loading, ASessionCountsBytesAndFailures) {
+    GameDB::serverRow("a")->set("size", 100);
+    GameDB::serverRow("b")->set("size", 200);
+    const auto session = make<Session>(
+        unowned([this](const std::string& rurl, const std::string& rURI) { seen.push_back(rurl + rURI); }), "x", "y");
+    session->updateProgressHandler = unowned([this](int64_t bytes) { seen.push_back(std::to_string(bytes)); });
+    LoadMgr::instance->LoadResource("a", LoadType::TEXT, {}, {.session = session});
+    LoadMgr::instance->LoadResource("b", LoadType::TEXT, {}, {.session = session});
+    request("nothing", "template", LoadType::NONE, {.session = session, .resType = ResourceType::PREFAB});
+    finishLoads();
+    EXPECT_EQ(seen, (Texts{"100", "300", "template?", "300", "xy"}));
+    EXPECT_EQ(session->failedUrls(), Texts{"nothing"});
+    EXPECT_TRUE(faulted("no such template"));
+}
+
+TEST_F(Loading, ReadsWhatThePackerPutIntoThePackage) {
+    files::write(GameConfig::LocalURL + "res_name.db", files::read(GameConfig::localStreamURL + "res_name"));
+    ASSERT_TRUE(GameDB::loadVersionTables());
+    const Handle<LoadTask> task = LoadMgr::instance->LoadResource("ui/common-res", LoadType::PREFAB, unowned([this](LoadTask& done) {
+        if (done.isFromResource && done.getBytes("common-res.png")) seen.push_back(done.name);
+    }));
+    finishLoads();
+    EXPECT_EQ(seen, Texts{"common-res"});
+}
+
+TEST_F(Loading, ScriptsLoadAndQuery) {
+    addRow("t", {{"id", 4}, {"name", "玉"}});
+    LuaMgr::DoString(R"(
+        local session = jade.Session(function(rurl) result = result .. "/" .. rurl end, "group")
+        jade.LoadMgr.instance:LoadResourceLua("a", nil, jade.LoadType.TEXT, function(task)
+            result = task:getResource(task.name) .. "/" .. task.status
+        end, session)
+        assert(jade.DBUtils.GetDBDataListLua("select * from t where id = 5") == nil)
+        assert(jade.MyJson.GetString(jade.DBUtils.GetDBDataLua("select * from t"), "name") == "玉")
+        assert(jade.GameDB.db:ExecuteQuery("select * from t where id = ?", {4})[1].id == 4))");
+    finishLoads();
+    EXPECT_EQ(LuaMgr::DoString("return result").at(0).asText(), "text of a/2/group");
+}
+
+TEST(GlobalDependencies, ADependencyIsForgottenWithItsLastUser) {
+    using namespace GlobalDependencies;
+    AddDepends("fx", {"smoke"});
+    AddDepends("fx", {"ignored"});
+    UpdateDepend("smoke");
+    EXPECT_FALSE(HasDepend("smoke"));
+    AddDepend("smoke");
+    UpdateDepend("smoke");
+    AddOne("fx");
+    AddOne("fx");
+    MinusOne("fx");
+    EXPECT_TRUE(isLoaded("smoke"));
+    MinusOne("fx");
+    EXPECT_FALSE(HasDepend("smoke"));
+}
+
+} // namespace
+} // namespace jade::test
