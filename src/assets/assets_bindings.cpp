@@ -24,19 +24,19 @@ Value orNil(const RowList& rows) {
 
 Value resourceAs(const LoadTask& task, LoadType type, std::string_view name) {
     switch (type) {
-    case LoadType::BINARY:
-    case LoadType::TEXT: return toValue(task.getText(name));
-    case LoadType::TEXTURE: return task.getResource<Texture>(name);
-    case LoadType::MP3: return task.getResource<AudioClip>(name);
-    case LoadType::PREFAB: {
-        const Ref<Node> node = task.getResource<Node>(name);
-        return node ? Value(node) : Value(task.getResource<Atlas>(name));
-    }
-    default: return {};
+        case LoadType::BINARY:
+        case LoadType::TEXT: return toValue(task.getText(name));
+        case LoadType::TEXTURE: return task.getResource<Texture>(name);
+        case LoadType::MP3: return task.getResource<AudioClip>(name);
+        case LoadType::PREFAB: {
+            const Ref<Node> node = task.getResource<Node>(name);
+            return node ? Value(node) : Value(task.getResource<Atlas>(name));
+        }
+        default: return {};
     }
 }
 
-} // namespace
+}  // namespace
 
 // Game data
 
@@ -160,10 +160,10 @@ LUA_CLASS(LoadTask) {
     LUA_READONLY(name);
     LUA_READONLY(status);
     LUA_READONLY(type);
-    type.function("getResource", [](LoadTask& task, std::string_view name) { return resourceAs(task, task.type, name); });
-    type.function("getResource", [](LoadTask& task, LoadType kind, std::string_view name) {
-        return resourceAs(task, kind, name);
-    });
+    type.function("getResource",
+                  [](LoadTask& task, std::string_view name) { return resourceAs(task, task.type, name); });
+    type.function("getResource",
+                  [](LoadTask& task, LoadType kind, std::string_view name) { return resourceAs(task, kind, name); });
     type.function("getAllAsset", [](LoadTask& task, LoadType kind, const Callback<void(std::string, Value)>& visit) {
         if (!task.assetBundle) return;
         for (const std::string& name : task.assetBundle->assetNames()) visit(name, resourceAs(task, kind, name));
@@ -182,7 +182,8 @@ LUA_CLASS(LoadMgr) {
                   [](LoadMgr& manager, const std::string& url, const std::optional<std::string>& purl, LoadType kind,
                      const LoadHandler& handler, const Ref<Session>& session, const std::optional<std::string>& rURI) {
                       return manager.LoadResource(
-                          url, kind, handler, {.session = session, .purl = purl.value_or(""), .rURI = rURI.value_or("")});
+                          url, kind, handler,
+                          {.session = session, .purl = purl.value_or(""), .rURI = rURI.value_or("")});
                   });
     LUA_MEMBER(RemoveTask);
 }
@@ -238,4 +239,4 @@ LUA_CLASS(SoundMgr) {
     LUA_MEMBER(DisposAll);
 }
 
-} // namespace jade
+}  // namespace jade

@@ -53,8 +53,9 @@ protected:
         Texts results(urls.size());
         for (size_t i = 0; i < urls.size(); ++i) {
             LoadMgr::instance->LoadResource(urls[i], type, unowned([&results, i](LoadTask& task) {
-                results[i] += task.failed() ? "failed" : task.getText().value_or("done");
-            }));
+                                                results[i] +=
+                                                    task.failed() ? "failed" : task.getText().value_or("done");
+                                            }));
         }
         finishLoads();
         return results;
@@ -194,5 +195,5 @@ TEST_F(Download, LowPriorityDownloadsLeaveRoomForOthers) {
     // The case ends with downloads in flight, which the manager must survive.
 }
 
-} // namespace
-} // namespace jade::test
+}  // namespace
+}  // namespace jade::test

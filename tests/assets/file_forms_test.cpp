@@ -68,5 +68,5 @@ TEST(ResourceFile, IsWrittenOnlyBelowTheDataFolder) {
     EXPECT_TRUE(logged("删除文件失败："));
 }
 
-} // namespace
-} // namespace jade::test
+}  // namespace
+}  // namespace jade::test

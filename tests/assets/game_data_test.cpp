@@ -24,8 +24,15 @@ void sneak(std::string_view sql) {
 }
 
 TEST(MyJson, ConvertsAndNarrows) {
-    const auto row = Row::of({{"text", " 42 "}, {"low", 2.5}, {"high", 3.5}, {"wide", (int64_t{1} << 32) + 65537},
-                              {"minus", -1}, {"flag", true}, {"word", " 剑 "}, {"tenth", 0.1}, {"ratio", "1.5"}});
+    const auto row = Row::of({{"text", " 42 "},
+                              {"low", 2.5},
+                              {"high", 3.5},
+                              {"wide", (int64_t{1} << 32) + 65537},
+                              {"minus", -1},
+                              {"flag", true},
+                              {"word", " 剑 "},
+                              {"tenth", 0.1},
+                              {"ratio", "1.5"}});
     EXPECT_EQ(MyJson::GetInt(row, "text"), 42);
     EXPECT_EQ(MyJson::GetInt(row, "low"), 2);
     EXPECT_EQ(MyJson::GetInt(row, "high"), 4);
@@ -75,7 +82,8 @@ TEST(DBHelper, AScriptsQueryCanChangeNoFile) {
     const std::string path = scratchDir() + "/game.db", other = scratchDir() + "/other.db";
     DBHelper("URI=file:" + path, DBHelper::Access::ReadWrite).Execute("create table t (id)");
     GameDB::ConnectDB("URI=file:" + path);
-    for (const std::string& sql : {"attach '" + other + "' as o", "vacuum into '" + other + "'", std::string("drop table t")}) {
+    for (const std::string& sql :
+         {"attach '" + other + "' as o", "vacuum into '" + other + "'", std::string("drop table t")}) {
         EXPECT_FALSE(DBUtils::GetDBDataLua(sql));
         EXPECT_TRUE(faulted("SQL执行失败："));
     }
@@ -158,5 +166,5 @@ TEST(Lookups, AmountsAndProfessions) {
     EXPECT_EQ(Profession::getSex(0), 2);
 }
 
-} // namespace
-} // namespace jade::test
+}  // namespace
+}  // namespace jade::test

@@ -89,9 +89,11 @@ TEST_F(Loading, ASessionCountsBytesAndFailures) {
 TEST_F(Loading, ReadsWhatThePackerPutIntoThePackage) {
     files::write(GameConfig::LocalURL + "res_name.db", files::read(GameConfig::localStreamURL + "res_name"));
     ASSERT_TRUE(GameDB::loadVersionTables());
-    const Handle<LoadTask> task = LoadMgr::instance->LoadResource("ui/common-res", LoadType::PREFAB, unowned([this](LoadTask& done) {
-        if (done.isFromResource && done.getBytes("common-res.png")) seen.push_back(done.name);
-    }));
+    const Handle<LoadTask> task =
+        LoadMgr::instance->LoadResource("ui/common-res", LoadType::PREFAB, unowned([this](LoadTask& done) {
+                                            if (done.isFromResource && done.getBytes("common-res.png"))
+                                                seen.push_back(done.name);
+                                        }));
     finishLoads();
     EXPECT_EQ(seen, Texts{"common-res"});
 }
@@ -126,5 +128,5 @@ TEST(GlobalDependencies, ADependencyIsForgottenWithItsLastUser) {
     EXPECT_FALSE(HasDepend("smoke"));
 }
 
-} // namespace
-} // namespace jade::test
+}  // namespace
+}  // namespace jade::test

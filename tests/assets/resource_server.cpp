@@ -37,7 +37,7 @@ pid_t startSandbox(const std::string& folder) {
     return child;
 }
 
-} // namespace
+}  // namespace
 
 ResourceServer::ResourceServer() : folder_(scratchDir() + "/server") {
     LZMACompressUtils::MoveFile(contentDir() + "/plain/dbs/game_db.db", folder_ + "/plain/dbs/game_db.db");
@@ -92,4 +92,4 @@ std::vector<std::string> ResourceServer::takeRequests() {
     return paths;
 }
 
-} // namespace jade::test
+}  // namespace jade::test

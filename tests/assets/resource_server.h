@@ -46,4 +46,4 @@ private:
     size_t logRead_ = 0;
 };
 
-} // namespace jade::test
+}  // namespace jade::test

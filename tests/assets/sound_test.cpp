@@ -12,7 +12,8 @@ namespace {
 
 /// Half a second of silence: mono, 8000 Hz, 8 bits.
 std::string silence() {
-    constexpr char HEADER[] = "RIFF\xC4\x0F\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0data\xA0\x0F\0\0";
+    constexpr char HEADER[] =
+        "RIFF\xC4\x0F\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0data\xA0\x0F\0\0";
     return std::string(HEADER, sizeof(HEADER) - 1) + std::string(4000, '\x80');
 }
 
@@ -102,5 +103,5 @@ TEST_F(Sounds, AFailedLoadIsTriedAgain) {
     EXPECT_TRUE(sounds->isPlaying("late"));
 }
 
-} // namespace
-} // namespace jade::test
+}  // namespace
+}  // namespace jade::test

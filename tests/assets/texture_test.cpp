@@ -1,8 +1,8 @@
+#include "engine/render/texture.h"
 #include "assets/textures/texture_slot.h"
 #include "core/game_config.h"
 #include "engine/base/log.h"
 #include "engine/data/files.h"
-#include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "support/assets.h"
 #include "support/logs.h"
@@ -92,5 +92,5 @@ TEST_F(Textures, AWidgetShowsOnlyTheLastOneAskedForAndReleasesIt) {
     EXPECT_EQ(peek("slow")->count(), 0);
 }
 
-} // namespace
-} // namespace jade::test
+}  // namespace
+}  // namespace jade::test

@@ -64,7 +64,7 @@ void unshare(const std::string& url) {
     }
 }
 
-} // namespace
+}  // namespace
 
 void openGameDB() {
     const std::string copy = scratchDir() + "/game_db.db";
@@ -152,4 +152,4 @@ std::string zipOf(const std::map<std::string, std::string>& entries) {
     return files::readText(path);
 }
 
-} // namespace jade::test
+}  // namespace jade::test

@@ -30,4 +30,4 @@ void finishLoads();
 /// A zip, which is all that a bundle is.
 std::string zipOf(const std::map<std::string, std::string>& entries);
 
-} // namespace jade::test
+}  // namespace jade::test

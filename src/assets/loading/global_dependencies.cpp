@@ -10,7 +10,7 @@ std::unordered_map<std::string, int> useTimes;
 /// False while requested, true once loaded.
 std::unordered_map<std::string, bool> depend;
 
-} // namespace
+}  // namespace
 
 void AddDepends(const std::string& url, std::vector<std::string> dependencies) {
     depends.try_emplace(url, std::move(dependencies));
@@ -55,4 +55,4 @@ void PutDepend(const std::string& dependency) {
     depend.try_emplace(dependency, true);
 }
 
-} // namespace jade::GlobalDependencies
+}  // namespace jade::GlobalDependencies

@@ -62,7 +62,7 @@ Ref<LoadTask> popFront(std::deque<Ref<LoadTask>>& queue) {
     return task;
 }
 
-} // namespace
+}  // namespace
 
 LoadMgr::LoadMgr() : loaders_(LOADER_COUNT) {
     loaders_[0].serves = loaders_[1].serves = Loader::Serves::NormalQueue;
@@ -110,7 +110,8 @@ void LoadMgr::UpdateVersion(const std::string& url) {
 
 // Requests
 
-Handle<LoadTask> LoadMgr::LoadResource(const std::string& url, LoadType type, LoadHandler handler, LoadOptions options) {
+Handle<LoadTask> LoadMgr::LoadResource(const std::string& url, LoadType type, LoadHandler handler,
+                                       LoadOptions options) {
     const Ref<LoadTask> task = LoadTask::Request();
     task->rurl = url;
     task->name = url.substr(url.rfind('/') + 1);
@@ -282,7 +283,8 @@ void LoadMgr::finish(const Ref<LoadTask>& task, LoadStatus status, const Ref<Bun
     try {
         task->handler_(*task);
     } catch (...) {
-        reportException(task->failed() ? "加载文件失败error：" : fmt::format("加载文件 {} , handler error：", task->rurl));
+        reportException(task->failed() ? "加载文件失败error："
+                                       : fmt::format("加载文件 {} , handler error：", task->rurl));
     }
     if (const auto cached = loadCache_.find(task->rurl); cached != loadCache_.end() && cached->second == task) {
         loadCache_.erase(cached);
@@ -292,4 +294,4 @@ void LoadMgr::finish(const Ref<LoadTask>& task, LoadStatus status, const Ref<Bun
     LoadTask::Release(task);
 }
 
-} // namespace jade
+}  // namespace jade

@@ -20,4 +20,4 @@ void Session::OnTaskComplete(const LoadTask& task) {
     if (tasks_.empty()) guarded("Session任务执行错误：", [&] { completeHandler_(rurl_, rURI_); });
 }
 
-} // namespace jade
+}  // namespace jade

@@ -8,7 +8,7 @@ namespace {
 
 ObjectPool<LoadTask> pools(1000);
 
-} // namespace
+}  // namespace
 
 Ref<LoadTask> LoadTask::Request() {
     return pools.request();
@@ -43,4 +43,4 @@ std::optional<std::string> LoadTask::getText(std::string_view asset) const {
     return bytes ? std::optional(std::string(bytes->begin(), bytes->end())) : std::nullopt;
 }
 
-} // namespace jade
+}  // namespace jade

@@ -10,7 +10,7 @@ namespace {
 /// A play is released this long after its clip's end, so that the device's buffer can run out.
 constexpr int END_MARGIN_MS = 200;
 
-} // namespace
+}  // namespace
 
 void Sound::playAsEffect() {
     Release();
@@ -51,4 +51,4 @@ void Sound::Release() {
     ownsPlayer_ = isPlaying_ = false;
 }
 
-} // namespace jade
+}  // namespace jade

@@ -99,7 +99,8 @@ void SoundMgr::StopAndDisposAllSounds() {
 void SoundMgr::DisposAll() {
     waitingEffects_.clear();
     waitingTrack_.clear();
-    std::erase_if(soundCache_, [this](const auto& entry) { return entry.second != bgm_ && !entry.second->IsPlaying(); });
+    std::erase_if(soundCache_,
+                  [this](const auto& entry) { return entry.second != bgm_ && !entry.second->IsPlaying(); });
 }
 
 bool SoundMgr::isPlaying(const std::string& name) const {
@@ -107,4 +108,4 @@ bool SoundMgr::isPlaying(const std::string& name) const {
     return cached != soundCache_.end() && cached->second->IsPlaying();
 }
 
-} // namespace jade
+}  // namespace jade

@@ -16,4 +16,4 @@ void MyTexture::Release() {
     if (!isLoadError) MinusOne();
 }
 
-} // namespace jade
+}  // namespace jade

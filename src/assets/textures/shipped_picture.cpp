@@ -18,7 +18,7 @@ Ref<Texture> read(const std::string& name) {
     }
 }
 
-} // namespace
+}  // namespace
 
 void loadShippedPicture(const std::string& name, Callback<void(const Ref<Texture>&)> loaded) {
     FrameLoop::nextFrame(unowned([name, loaded = std::move(loaded)] {
@@ -26,4 +26,4 @@ void loadShippedPicture(const std::string& name, Callback<void(const Ref<Texture
     }));
 }
 
-} // namespace jade
+}  // namespace jade

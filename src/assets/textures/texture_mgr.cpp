@@ -13,7 +13,7 @@ void handOver(const Ref<MyTexture>& texture, const TextureMgr::Handler& receiver
     receiver(texture);
 }
 
-} // namespace
+}  // namespace
 
 TextureMgr& TextureMgr::instance() {
     static const Ref<TextureMgr> manager = make<TextureMgr>();
@@ -22,20 +22,20 @@ TextureMgr& TextureMgr::instance() {
 
 std::string_view TextureMgr::getTextureFolderBy(TEXTURE_TYPE type) {
     switch (type) {
-    case TEXTURE_TYPE::ICON: return "items/";
-    case TEXTURE_TYPE::MAIN_UI_SKILL_ICON: return "uitexture/mainui/";
-    case TEXTURE_TYPE::PERSON_SKILL_PANEL_ICON: return "uitexture/skillicon/";
-    case TEXTURE_TYPE::ACHIEVE_ICON: return "uitexture/achieve/";
-    case TEXTURE_TYPE::TITLE: return "uitexture/title/";
-    case TEXTURE_TYPE::FASHION_DRESS: return "uitexture/fashiondress/";
-    case TEXTURE_TYPE::MONSTER_ICON: return "uitexture/monsterIcon/";
-    case TEXTURE_TYPE::VERSION_NOTICE: return "uitexture/versionNotice/";
-    case TEXTURE_TYPE::SEAL_MONSTER: return "uitexture/sealMonster/";
-    case TEXTURE_TYPE::CROEE_BATTLE: return "uitexture/crossbattle/";
-    case TEXTURE_TYPE::RIDE: return "uitexture/ride/";
-    case TEXTURE_TYPE::GOD_WEAPON: return "uitexture/godWeapon/";
-    case TEXTURE_TYPE::DUPLICATE_CHALLENGE: return "uitexture/duplicatechallenge/";
-    default: return "uitexture/";
+        case TEXTURE_TYPE::ICON: return "items/";
+        case TEXTURE_TYPE::MAIN_UI_SKILL_ICON: return "uitexture/mainui/";
+        case TEXTURE_TYPE::PERSON_SKILL_PANEL_ICON: return "uitexture/skillicon/";
+        case TEXTURE_TYPE::ACHIEVE_ICON: return "uitexture/achieve/";
+        case TEXTURE_TYPE::TITLE: return "uitexture/title/";
+        case TEXTURE_TYPE::FASHION_DRESS: return "uitexture/fashiondress/";
+        case TEXTURE_TYPE::MONSTER_ICON: return "uitexture/monsterIcon/";
+        case TEXTURE_TYPE::VERSION_NOTICE: return "uitexture/versionNotice/";
+        case TEXTURE_TYPE::SEAL_MONSTER: return "uitexture/sealMonster/";
+        case TEXTURE_TYPE::CROEE_BATTLE: return "uitexture/crossbattle/";
+        case TEXTURE_TYPE::RIDE: return "uitexture/ride/";
+        case TEXTURE_TYPE::GOD_WEAPON: return "uitexture/godWeapon/";
+        case TEXTURE_TYPE::DUPLICATE_CHALLENGE: return "uitexture/duplicatechallenge/";
+        default: return "uitexture/";
     }
 }
 
@@ -68,4 +68,4 @@ void TextureMgr::onTextureLoaded(LoadTask& task) {
     }
 }
 
-} // namespace jade
+}  // namespace jade

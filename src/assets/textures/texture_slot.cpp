@@ -15,7 +15,7 @@ private:
     void onDestroy() override { slot.clear(); }
 };
 
-} // namespace
+}  // namespace
 
 void showTexture(TextureWidget& widget, const std::string& id, TEXTURE_TYPE type, Action onShown) {
     if (id.empty()) {
@@ -63,4 +63,4 @@ Ref<Texture> TextureSlot::texture() const {
     return held_ ? held_->texture() : Ref<Texture>();
 }
 
-} // namespace jade
+}  // namespace jade
