@@ -136,6 +136,9 @@ TEST_F(TextInputTest, ALongLineFollowsTheCaret) {
     EXPECT_EQ(input->value(), "一二三四五七八");
     tapAt({0, 0});
     EXPECT_EQ(input->label()->text(), "一二三四");
+    tapAt(MIDDLE - Vec2(60, 0));
+    typeKey(Key::Backspace);
+    EXPECT_EQ(input->value(), "二三四五七八");
 }
 
 using ControlsTest = ControlFixture;

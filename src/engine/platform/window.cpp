@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <glm/common.hpp>
 #include <thread>
 
 #include "engine/base/log.h"

@@ -1,5 +1,7 @@
 #include "widgets/controls/popup_list.h"
 
+#include <fmt/core.h>
+
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "widgets/controls/button.h"

@@ -98,7 +98,8 @@ void TextInput::selected(bool selected) {
     if (std::exchange(focused_, selected) == selected) return;
     if (!selected) Input::stopTextInput();
     composition_.clear();
-    cursor_ = value_.size();
+    // A press places the caret itself, in the text as it was showing.
+    cursor_ = Pointer::pressedObject() == node() ? 0 : value_.size();
     show();
 }
 
