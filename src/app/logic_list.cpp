@@ -2,11 +2,14 @@
 // finds only those above it. The blank lines between the entries let changes to neighbours merge.
 
 #include "core/logic/logic_mgr.h"
+#include "core/lua/lua_logic.h"
 #include "engine/scene/node.h"
+#include "items/attributes/lua_attribute.h"
 #include "items/equip/equip_part_logic.h"
 #include "net/messages/msg_action.h"
 #include "net/system_client_control_logic.h"
 #include "ui/framework/dialog_header.h"
+#include "world/hero/player_attributes.h"
 #include "world/hero/player_info.h"
 
 namespace jade {
@@ -124,7 +127,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     // TODO(synthesis): create<SynthesisLogic>,
 
-    // TODO(lua): create<LuaLogic>,
+    create<LuaLogic>,
 
     // TODO(teams): create<TeamLogic>,
 
@@ -229,6 +232,8 @@ void GameMain::InitlogicMgr() {
     logicMgr->allReady.connect(&MsgAction::LoginOK);
     DialogHeader::heroCount = unowned(
         [](int type) { return playerInfo ? std::optional(playerInfo->GetIdealItemCountBy(type)) : std::nullopt; });
+    LuaLogic::createAttribute = &make<LuaAttribute>;
+    PlayerBaseAttribute::addSource(unowned([] { return LuaLogic::instance->luaAttribute; }));
     logicMgr->init(timerMgr->node(), LOGICS);
 }
 

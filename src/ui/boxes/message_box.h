@@ -60,6 +60,7 @@ private:
     std::string getUIResource() override { return "MessageBox3"; }
     void onUIReady() override;
     void onOpened() override;
+    void confirm();
 
     Ref<MessageBox3Fields> fields_;
     Answer onCheck_;

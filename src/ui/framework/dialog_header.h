@@ -13,8 +13,6 @@ class DialogBase;
 
 /// The widgets of the theme's component "header".
 struct DialogHeaderField : Fields {
-    DialogHeaderField();
-
     Field<Node> btnClose{this, "btnClose"};
     Field<Node> btnBack{this, "btnBack"};
     OptionalField<Node> btnQuestion{this, "btnQuestion"};

@@ -3,30 +3,25 @@
 #include <set>
 
 #include "widgets/fields.h"
+#include "widgets/sprite.h"
 
 namespace jade {
 
-class Sprite;
 class Tween;
 
 /// The backdrop of full-screen dialogs and loading screens, and the black fade between story scenes.
 class DialogMaskPanel final : public Fields {
 public:
-    /// The template that ships in the app.
-    static constexpr auto TEMPLATE_URL = "dialogMaskPanel/DialogMaskPanel";
-
     /// Null until `create`.
     static inline Handle<DialogMaskPanel> Instance;
 
     Field<Node> dialogMask{this, "dialogMask"};
     Field<Sprite> fullScreenBlackMask{this, "fullScreenBlackMask"};
 
-    /// Makes the one mask from its template, under `GameMain::GameDialogMaskUI`.
-    static Ref<DialogMaskPanel> create(const Ref<Node>& layout);
+    /// Makes the one mask from the template that ships in the app, under `GameMain::GameDialogMaskUI`.
+    static Ref<DialogMaskPanel> create();
     /// Exactly this id will never show or hide the mask.
     static void AddMaskGameFunID(int gameFunID);
-
-    DialogMaskPanel();
 
     /// The id's family asks for the backdrop, or stops asking; it shows while any does.
     void Open(int gameFunID);
@@ -35,6 +30,8 @@ public:
     void ShowFullScreenBlackMask(float fadeInTime, float fadeOutTime);
 
 private:
+    /// The mask is needed before the shared atlases have loaded, so it brings its own.
+    Ref<Atlas> atlas_;
     std::set<int> askingFamilies_;
     Handle<Tween> fade_;
 };

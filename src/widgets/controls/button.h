@@ -2,10 +2,9 @@
 
 #include "engine/base/callback.h"
 #include "widgets/input/pointer.h"
+#include "widgets/widget.h"
 
 namespace jade {
-
-class Widget;
 
 /// Reports clicks, and shades its face while it is pointed at, pressed or not interactable. A button whose component is
 /// disabled does neither, and leaves its node's clicks to a `PointerListener`.

@@ -1,0 +1,226 @@
+#include "ui/framework/ui_mgr.h"
+
+#include <algorithm>
+
+#include "core/events/common_event.h"
+#include "engine/render/camera.h"
+
+namespace jade {
+namespace {
+
+/// Pieces in the order they were entered, each under the key that it had then: its `funID` may change meanwhile.
+template <class T>
+class KeyedPieces {
+public:
+    struct Entry {
+        int key;
+        Ref<T> piece;
+    };
+
+    Ref<T> find(int key) const {
+        for (const Entry& entry : entries_) {
+            if (entry.key == key) return entry.piece;
+        }
+        return nullptr;
+    }
+    void add(int key, const Ref<T>& piece) { entries_.push_back({key, piece}); }
+    /// False when the key is taken.
+    bool claim(int key, const Ref<T>& piece) {
+        if (find(key)) return false;
+        add(key, piece);
+        return true;
+    }
+    bool remove(const RefBase& piece) {
+        return std::erase_if(entries_, [&](const Entry& entry) { return entry.piece == piece; }) > 0;
+    }
+    const std::vector<Entry>& entries() const { return entries_; }
+
+private:
+    std::vector<Entry> entries_;
+};
+
+/// By `GAME_UILAYER`.
+constexpr int LAYER_BASES[] = {0, 1000, 1, 500, 1000};
+
+KeyedPieces<CoreUI> allPanels;
+KeyedPieces<CoreUI> allOpenedUI;
+KeyedPieces<DialogBase> allDialogUI;
+KeyedPieces<DialogBase> dialogs;
+/// Every laid-out piece, under its layer.
+KeyedPieces<CoreUI> uiLayers;
+std::vector<Ref<DialogBase>> stack;
+
+bool masksClash(int a, int b) {
+    return (a & b) != a && (a & b) != b;
+}
+
+bool excludes(const CoreUI& newcomer, const CoreUI& other, int otherID) {
+    if (otherID == 0 || &newcomer == &other) return false;
+    if (newcomer.flag1 != 0 && other.flag1 != 0) return masksClash(newcomer.flag1, other.flag1);
+    if (newcomer.flag2 != 0 && other.flag2 != 0) return masksClash(newcomer.flag2, other.flag2);
+    return UIMgr::familyOf(otherID) == UIMgr::familyOf(newcomer.funID) &&
+           UIMgr::tabGroupOf(otherID) != UIMgr::tabGroupOf(newcomer.funID);
+}
+
+/// A copy, since a dialog that closes may dispose itself and so leave the stack.
+std::vector<Ref<DialogBase>> stackFromTop() {
+    return {stack.rbegin(), stack.rend()};
+}
+
+void setBlur(bool on) {
+    if (const auto blur = GameMain::blurEffect.as<Component>()) blur->setEnabled(on);
+}
+
+void refreshModelCamera() {
+    const auto covers = [](const auto& entry) { return entry.piece->coversModels && entry.piece->alive(); };
+    GameMain::ui3DCamera->setEnabled(std::none_of(uiLayers.entries().begin(), uiLayers.entries().end(), covers));
+}
+
+}  // namespace
+
+void UIMgr::stackAndOpen(const Ref<DialogBase>& dialog, int funID, const Value& param) {
+    // The parameter may belong to a dialog that is about to close.
+    const Value kept = param;
+    for (const Ref<DialogBase>& below : stackFromTop()) {
+        if (below != dialog && !below->survivesOtherDialogs) below->Close();
+    }
+    std::erase(stack, dialog);
+    stack.push_back(dialog);
+    dialog->isOpened ? dialog->Reopen(kept, funID) : dialog->Open(kept, funID);
+}
+
+void UIMgr::initAndOpen(const Ref<CoreUI>& panel, int funID, const Ref<Node>& parent, const Ref<CoreUI>& parentUI,
+                        const Value& param) {
+    if (panel->isOpened) return;
+    panel->Init(funID, parent, parentUI);
+    panel->Open(param, funID);
+}
+
+void UIMgr::CloseDialog(const Ref<DialogBase>& dialog, bool isAll) {
+    const Ref<DialogBase> closing = dialog;
+    if (!closing || !closing->isOpened) return;
+    if (isAll) {
+        for (const Ref<DialogBase>& other : stackFromTop()) {
+            if (other != closing) other->Close();
+        }
+        stack.clear();
+    }
+    std::erase(stack, closing);
+    if (!stack.empty()) {
+        const Ref<DialogBase> top = stack.back();
+        top->Open(Value(top->data), top->funID);
+    }
+    closing->Close();
+}
+
+void UIMgr::toggleOff(const Ref<DialogBase>& dialog) {
+    const Ref<DialogBase> closing = dialog;
+    std::erase(stack, closing);
+    closing->Close();
+}
+
+void UIMgr::CloseAllDialog() {
+    const auto open = dialogs.entries();
+    stack.clear();
+    for (const auto& [family, dialog] : open) {
+        if (!dialogs.find(family)) continue;
+        dialog->survivesCloseAll ? stack.push_back(dialog) : dialog->Close();
+    }
+}
+
+void UIMgr::ClosePanel(const Ref<CoreUI>& ui) {
+    if (ui) ui->Close();
+}
+
+Ref<CoreUI> UIMgr::GetPanel(int funID) {
+    return allPanels.find(funID);
+}
+
+Ref<DialogBase> UIMgr::GetDialog(int funID) {
+    return allDialogUI.find(familyOf(funID));
+}
+
+Ref<CoreUI> UIMgr::firstOpened(int funID) {
+    return allOpenedUI.find(funID);
+}
+
+bool UIMgr::HasDialogOpened() {
+    return !dialogs.entries().empty();
+}
+
+const std::vector<Ref<DialogBase>>& UIMgr::linkedDialog() {
+    return stack;
+}
+
+std::vector<int> UIMgr::openedFunIDs() {
+    std::vector<int> ids;
+    for (const auto& entry : allOpenedUI.entries()) ids.push_back(entry.key);
+    for (const auto& entry : dialogs.entries()) ids.push_back(entry.piece->funID);
+    return ids;
+}
+
+int UIMgr::GetParentLayer(GAME_UILAYER layer) {
+    const int key = static_cast<int>(layer);
+    if (!uiLayers.find(key)) return LAYER_BASES[std::min<size_t>(key, std::size(LAYER_BASES) - 1)];
+    int highest = 0;
+    for (const auto& entry : uiLayers.entries()) {
+        if (entry.key == key) highest = std::max(highest, entry.piece->maxOriginLayer);
+    }
+    return highest;
+}
+
+void UIMgr::Regisiter(const Ref<CoreUI>& ui) {
+    if (const Ref<DialogBase> dialog = ui.as<DialogBase>()) {
+        allDialogUI.claim(familyOf(ui->funID), dialog);
+    } else {
+        allPanels.claim(ui->funID, ui);
+    }
+}
+
+void UIMgr::CloseMutexUIBy(const Ref<CoreUI>& ui) {
+    std::vector<Ref<CoreUI>> excluded;
+    for (const auto& [funID, other] : allOpenedUI.entries()) {
+        if (excludes(*ui, *other, funID)) excluded.push_back(other);
+    }
+    for (const Ref<CoreUI>& other : excluded) other->Close();
+}
+
+void UIMgr::AddUI(const Ref<CoreUI>& ui) {
+    uiLayers.add(static_cast<int>(ui->parentLayer), ui);
+    if (ui->coversModels) refreshModelCamera();
+    if (const Ref<DialogBase> dialog = ui.as<DialogBase>()) return OnDialogOpened(dialog);
+    allOpenedUI.remove(ui);
+    allOpenedUI.add(ui->funID, ui);
+}
+
+void UIMgr::RemoveUI(const Ref<CoreUI>& ui) {
+    uiLayers.remove(ui);
+    allOpenedUI.remove(ui);
+    if (ui->coversModels) refreshModelCamera();
+    if (const Ref<DialogBase> dialog = ui.as<DialogBase>()) OnDialogClosed(dialog);
+}
+
+void UIMgr::OnDialogOpened(const Ref<DialogBase>& dialog) {
+    const int family = familyOf(dialog->funID);
+    if (dialogs.find(family)) return;
+    if (stack.size() == 1) {
+        if (dialog->dialogType != DialogBase::DIALOG_TYPE::SHOW_SCENE) setBlur(true);
+        guarded("dialogOneOpened", [&] { GameMain::evtMgr->dispatch(CommonEvent::DIALOG_ONE_OPENED, dialog->funID); });
+    }
+    // A listener may have closed it.
+    if (dialog->state != UIState::CLOSED && dialog->alive()) dialogs.claim(family, dialog);
+}
+
+void UIMgr::OnDialogClosed(const Ref<DialogBase>& dialog) {
+    if (!dialogs.remove(dialog) || !stack.empty()) return;
+    setBlur(false);
+    guarded("dialogAllClosed", [&] { GameMain::evtMgr->dispatch(CommonEvent::DIALOG_ALL_CLOSED, dialog->funID); });
+}
+
+void UIMgr::OnDialogDispose(const Ref<CoreUI>& ui) {
+    allPanels.remove(ui);
+    allDialogUI.remove(ui);
+    std::erase_if(stack, [&](const Ref<DialogBase>& dialog) { return dialog == ui; });
+}
+
+}  // namespace jade

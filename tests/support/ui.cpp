@@ -1,0 +1,144 @@
+#include "support/ui.h"
+
+#include "assets/data/game_db.h"
+#include "assets/loading/load_mgr.h"
+#include "core/game_config.h"
+#include "core/text/text.h"
+#include "engine/data/files.h"
+#include "engine/loop/clock.h"
+#include "engine/loop/frame_loop.h"
+#include "engine/render/renderer.h"
+#include "support/gl.h"
+#include "support/paths.h"
+#include "support/pointer.h"
+#include "ui/framework/dialog_mask_panel.h"
+#include "ui/game_scene.h"
+#include "ui/scripted/lua_ui.h"
+#include "widgets/input/hit_area.h"
+#include "widgets/label.h"
+#include "widgets/tween/tween.h"
+
+namespace jade::test {
+namespace {
+
+constexpr int SETTLE_MS = 100;
+/// In case something loads for ever.
+constexpr int MOST_SETTLE_ROUNDS = 20;
+
+void collectShown(const Node& parent, std::string_view name, std::vector<Ref<Node>>& found) {
+    for (const Ref<Node>& child : parent.children()) {
+        if (!child->activeSelf()) continue;
+        if (child->name() == name && std::count(found.begin(), found.end(), child) == 0) found.push_back(child);
+        collectShown(*child, name, found);
+    }
+}
+
+Ref<Node> lookUp(std::string_view path) {
+    std::vector<Ref<Node>> nodes{Node::root()};
+    for (const std::string& step : split(path, '/')) {
+        const size_t bracket = step.find('[');
+        std::vector<Ref<Node>> found;
+        for (const Ref<Node>& node : nodes) collectShown(*node, step.substr(0, bracket), found);
+        if (bracket != std::string::npos) {
+            const size_t index = std::stoul(step.substr(bracket + 1));
+            found = index < found.size() ? std::vector{found[index]} : std::vector<Ref<Node>>();
+        }
+        nodes = std::move(found);
+    }
+    return nodes.empty() ? nullptr : nodes.front();
+}
+
+}  // namespace
+
+void startUI() {
+    if (GameMain::uiRoot) return;
+    startAssets();
+    Tween::setDefaultEase(Ease::Linear);
+    GameScene::build();
+    DialogUtils::listenToScripts();
+    DialogMaskPanel::create();
+    for (const UIResource::SharedAtlas& atlas : UIResource::COMMON_ATLASES) {
+        GameMain::loadMgr->LoadResource(atlas.url, LoadType::PREFAB, unowned(&UIResource::addSharedAtlas));
+    }
+    finishLoads();
+}
+
+void startUIWithPictures() {
+    startRendering({1920, 1080});
+    startUI();
+}
+
+void registerScriptedUI() {
+    startUI();
+    DBHelper luaDB(GameConfig::LocalDBConnectionURL + GameDB::LUA_DB_URL);
+    registerLuaUI(luaDB);
+}
+
+void settle() {
+    // A piece that is still being staged may open another; its load is over before the round is.
+    bool loaded = true;
+    for (int round = 0; loaded && round < MOST_SETTLE_ROUNDS; ++round) {
+        finishLoads();
+        loaded = false;
+        for (int passed = 0; passed < SETTLE_MS; passed += Clock::FIXED_STEP_MS) {
+            const std::vector<int> open = UIMgr::openedFunIDs();
+            FrameLoop::advance(Clock::FIXED_STEP_MS);
+            loaded |= GameMain::loadMgr->isBusy() || open != UIMgr::openedFunIDs();
+        }
+    }
+}
+
+Ref<DialogBase> openDialog(int funID, const Value& param) {
+    DialogUtils::OpenDialog(funID, param);
+    settle();
+    const Ref<DialogBase> dialog = UIMgr::GetOpenedDialog(funID);
+    if (!dialog) throw Error("the dialog {} did not open", funID);
+    return dialog;
+}
+
+Ref<CoreUI> openPanel(int funID, const Value& param) {
+    DialogUtils::OpenPanel(funID, nullptr, nullptr, param);
+    settle();
+    const Ref<CoreUI> panel = UIMgr::GetOpenedUI(funID);
+    if (!panel) throw Error("the panel {} did not open", funID);
+    return panel;
+}
+
+Ref<Node> find(std::string_view path) {
+    const Ref<Node> node = lookUp(path);
+    if (!node) throw Error("{} is not shown", path);
+    return node;
+}
+
+bool shows(std::string_view path) {
+    return bool(lookUp(path));
+}
+
+std::string textOf(std::string_view path) {
+    return find(path)->at<Label>("")->text();
+}
+
+std::vector<std::string> textsIn(std::string_view path) {
+    std::vector<std::string> texts;
+    for (const Ref<Label>& label : find(path)->getAllInChildren<Label>()) {
+        if (label->running() && label->finalAlpha() > 0 && !label->text().empty()) texts.push_back(label->text());
+    }
+    return texts;
+}
+
+void tap(std::string_view path) {
+    const Ref<Node> node = find(path);
+    const Vec2 point = screenPointOf(node);
+    const Ref<HitArea> hit = HitArea::at(point);
+    if (!hit || !hit->node()->isInside(node.get())) {
+        throw Error("{} is covered by {}", path, hit ? hit->node()->path() : "nothing that takes taps");
+    }
+    tapAt(point);
+    settle();
+}
+
+void savePicture(const std::string& name) {
+    files::write(fmt::format("{}/../pictures/tests/{}.png", contentDir(), name), Renderer::capture().encodePng());
+}
+
+}  // namespace jade::test
