@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "net/http/http_transfer.h"
@@ -28,8 +27,6 @@ public:
     std::string GetIMEI() const;
     int GetAppID() const;
     int GetChannelAppID() const;
-    /// Goods id to the product id in the iOS store.
-    std::map<int, std::string> GetChannelIosProductIDs() const;
 
     void Login();
     /// Has the web service verify a channel login.
@@ -41,7 +38,8 @@ public:
     void Loginout();
 
     void Pay(int goodsId, int cost, const std::string& goodsType);
-    void onOrderIDLoaded(const std::string& reply);
+    /// The id in the web service's reply to an order; when it has none, the player is told.
+    std::optional<std::string> onOrderIDLoaded(const std::string& reply);
     void Exit();
     void EnterGame();
     void CreateRole(const RoleInfo& role);
