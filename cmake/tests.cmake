@@ -32,6 +32,11 @@ foreach(folder ${folders})
                          NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
 endforeach()
 
+jade_sources(driver_sources tools/driver)
+add_executable(jadeway_driver ${driver_sources})
+target_precompile_headers(jadeway_driver REUSE_FROM test_support)
+target_link_libraries(jadeway_driver PRIVATE test_support ${JADE_LINK_game})
+
 # jade_python_tests(PREFIX GLOB): one test a file, named PREFIX.FILE.
 function(jade_python_tests prefix pattern)
     file(GLOB scripts CONFIGURE_DEPENDS ${pattern})

@@ -3,12 +3,12 @@
 #include "assets/data/game_db.h"
 #include "assets/loading/load_mgr.h"
 #include "core/game_config.h"
-#include "core/text/text.h"
 #include "engine/data/files.h"
 #include "engine/loop/clock.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/render/renderer.h"
 #include "support/gl.h"
+#include "support/node_paths.h"
 #include "support/paths.h"
 #include "support/pointer.h"
 #include "ui/framework/dialog_mask_panel.h"
@@ -24,29 +24,6 @@ namespace {
 constexpr int SETTLE_MS = 100;
 /// In case something loads for ever.
 constexpr int MOST_SETTLE_ROUNDS = 20;
-
-void collectShown(const Node& parent, std::string_view name, std::vector<Ref<Node>>& found) {
-    for (const Ref<Node>& child : parent.children()) {
-        if (!child->activeSelf()) continue;
-        if (child->name() == name && std::count(found.begin(), found.end(), child) == 0) found.push_back(child);
-        collectShown(*child, name, found);
-    }
-}
-
-Ref<Node> lookUp(std::string_view path) {
-    std::vector<Ref<Node>> nodes{Node::root()};
-    for (const std::string& step : split(path, '/')) {
-        const size_t bracket = step.find('[');
-        std::vector<Ref<Node>> found;
-        for (const Ref<Node>& node : nodes) collectShown(*node, step.substr(0, bracket), found);
-        if (bracket != std::string::npos) {
-            const size_t index = std::stoul(step.substr(bracket + 1));
-            found = index < found.size() ? std::vector{found[index]} : std::vector<Ref<Node>>();
-        }
-        nodes = std::move(found);
-    }
-    return nodes.empty() ? nullptr : nodes.front();
-}
 
 }  // namespace
 
@@ -105,13 +82,11 @@ Ref<CoreUI> openPanel(int funID, const Value& param) {
 }
 
 Ref<Node> find(std::string_view path) {
-    const Ref<Node> node = lookUp(path);
-    if (!node) throw Error("{} is not shown", path);
-    return node;
+    return findOne(path);
 }
 
 bool shows(std::string_view path) {
-    return bool(lookUp(path));
+    return !findAll(path).empty();
 }
 
 std::string textOf(std::string_view path) {

@@ -7,7 +7,7 @@
 
 // Panels under test, with the packed sample content (build the target `content` first).
 //
-// A path names nodes that are shown, each step at any depth below the one before; "name[2]" is the third such node.
+// Paths are those of node_paths.h, as in journeys.
 
 namespace jade::test {
 

@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/loop/clock.h"
 #include "engine/platform/screen.h"
+#include "support/paths.h"
 
 namespace jade::driver {
 namespace {
@@ -44,6 +45,7 @@ void drive(int argc, char** argv) {
         fmt::print("{}\n", toJson(answer(game, commands, line)));
         std::fflush(stdout);
     }
+    test::removeScratchDir();
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 // Starting the game, running scripts in it, and taking its picture.
 
+#include "assets/loading/load_mgr.h"
+#include "core/constants/game_layer.h"
 #include "core/lua/lua_mgr.h"
 #include "driver.h"
+#include "engine/anim/animation.h"
 #include "engine/data/files.h"
 #include "engine/render/renderer.h"
+#include "support/ui.h"
 
 namespace jade::driver {
 namespace {
@@ -11,6 +15,45 @@ namespace {
 Value start(Game& game, const Row&) {
     game.application.startGame();
     return {};
+}
+
+/// In place of `start`: the scene, the shared atlases and the scripted UI, from the packed content, without a server.
+Value stage(Game&, const Row&) {
+    test::registerScriptedUI();
+    return {};
+}
+
+class LayoutView final : public CoreUI {
+public:
+    explicit LayoutView(std::string layout) : layout_(std::move(layout)) { isNeedAtlas = true; }
+
+private:
+    std::string getUIResource() override { return layout_; }
+
+    std::string layout_;
+};
+
+/// Shows a layout as it is written, with no code behind it.
+Value layout(Game&, const Row& request) {
+    const Ref<CoreUI> view = make<LayoutView>(request.get("name").asText());
+    view->Open();
+    test::settle();
+    return view->isOpened;
+}
+
+/// Stands a model over a widget, and plays one of its clips.
+Value figure(Game&, const Row& request) {
+    Ref<Node> model;
+    GameMain::loadMgr->LoadResource(request.get("url").asText(), LoadType::PREFAB,
+                                    unowned([&](LoadTask& task) { model = task.getResource<Node>(); }));
+    test::finishLoads();
+    const Ref<Node> copy = model->clone(GameMain::RootUIActor);
+    copy->setLayerRecursively(GameLayer::UI3D);
+    copy->setLocalEulerAngles(CoreUI::UI_ROTATION);
+    copy->setLocalScale(Vec3(request.get("scale").as<float>()));
+    const Vec3 anchor = test::find(request.get("over").asText())->position();
+    copy->setLocalPosition(CoreUI::GetCamera3DPosition(copy->position(), anchor));
+    return copy->at<Animation>("")->play(request.get("clip").asText());
 }
 
 /// Opens a real window, which from then on is drawn and takes input in every frame.
@@ -55,7 +98,13 @@ Value picture(Game& game, const Row& request) {
 }  // namespace
 
 void addStageCommands(Commands& commands) {
-    commands.insert({{"start", &start}, {"show", &show}, {"lua", &lua}, {"picture", &picture}});
+    commands.insert({{"start", &start},
+                     {"stage", &stage},
+                     {"layout", &layout},
+                     {"figure", &figure},
+                     {"show", &show},
+                     {"lua", &lua},
+                     {"picture", &picture}});
 }
 
 }  // namespace jade::driver

@@ -6,6 +6,7 @@
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "support/node_paths.h"
 #include "widgets/controls/progress_bar.h"
 #include "widgets/controls/toggle.h"
 #include "widgets/input/hit_area.h"
@@ -30,7 +31,7 @@ Vec2 centerOf(const Node& node) {
 
 /// Where a tap on the node goes. Throws when that is off the screen, or when something else would take it.
 Value locate(Game&, const Row& request) {
-    const Ref<Node> node = findOne(request.get("path").asText());
+    const Ref<Node> node = test::findOne(request.get("path").asText());
     const Vec2 point = centerOf(*node);
     if (!Rect{{}, Screen::size()}.contains(point)) throw Error("{} is off the screen", node->path());
     const Ref<HitArea> hit = HitArea::at(point);
@@ -52,7 +53,7 @@ Value project(Game&, const Row& request) {
 
 Ref<Row> describe(const Node& node) {
     const Ref<Row> facts = Row::of({{"name", node.name()}});
-    if (const std::optional<std::string> text = textOf(node)) facts->set("text", *text);
+    if (const std::optional<std::string> text = test::plainTextOf(node)) facts->set("text", *text);
     if (const Ref<Sprite> sprite = node.get<Sprite>()) facts->set("sprite", sprite->spriteName());
     if (const Ref<Toggle> toggle = node.get<Toggle>()) facts->set("value", toggle->value());
     if (const Ref<ProgressBar> bar = node.get<ProgressBar>()) facts->set("value", bar->value());
@@ -66,14 +67,14 @@ Ref<Row> describe(const Node& node) {
 
 Value find(Game&, const Row& request) {
     ValueList found;
-    for (const Ref<Node>& node : findAll(request.get("path").asText())) found.emplace_back(describe(*node));
+    for (const Ref<Node>& node : test::findAll(request.get("path").asText())) found.emplace_back(describe(*node));
     return found;
 }
 
 Ref<Row> describeTree(const Node& node) {
     ValueList children;
     for (const Ref<Node>& child : node.children()) {
-        if (isShown(*child)) children.emplace_back(describeTree(*child));
+        if (test::isShown(*child)) children.emplace_back(describeTree(*child));
     }
     const Ref<Row> facts = describe(node);
     facts->set("children", std::move(children));
@@ -81,7 +82,7 @@ Ref<Row> describeTree(const Node& node) {
 }
 
 Value tree(Game&, const Row& request) {
-    return describeTree(*findOne(request.get("path").asText()));
+    return describeTree(*test::findOne(request.get("path").asText()));
 }
 
 Value pointer(Game&, const Row& request) {

@@ -1,17 +1,17 @@
-#include "core/text/text.h"
-#include "driver.h"
+#include "support/node_paths.h"
+
 #include "engine/base/log.h"
 #include "widgets/label.h"
 #include "widgets/text/markup.h"
 
-namespace jade::driver {
+namespace jade::test {
 namespace {
 
 constexpr float FADED_ALPHA = 0.01f;
 
 bool matches(const Node& node, std::string_view step) {
     if (!step.starts_with('=') && !step.starts_with('~')) return node.name() == step;
-    const std::optional<std::string> text = textOf(node);
+    const std::optional<std::string> text = plainTextOf(node);
     return text && (step[0] == '=' ? *text == step.substr(1) : text->find(step.substr(1)) != text->npos);
 }
 
@@ -66,10 +66,10 @@ bool isShown(const Node& node) {
     return node.activeInHierarchy() && (!widget || widget->finalAlpha() > FADED_ALPHA);
 }
 
-std::optional<std::string> textOf(const Node& node) {
+std::optional<std::string> plainTextOf(const Node& node) {
     const Ref<Label> label = node.get<Label>();
     if (!label || !label->running()) return std::nullopt;
     return stripMarkup(label->text());
 }
 
-}  // namespace jade::driver
+}  // namespace jade::test
