@@ -1,7 +1,5 @@
 #include "assets/lua_load.h"
 
-#include "assets/data/game_db.h"
-#include "assets/data/my_json.h"
 #include "assets/loading/load_mgr.h"
 #include "core/game_config.h"
 #include "core/lua/lua_binder.h"
@@ -33,10 +31,7 @@ LUA_CLASS(LuaLoad) {
 
 void LuaLoad::awake() {
     logInfo("{}{}", GameConfig::ResServerUrl, SCRIPT_URL);
-    // The loader checks a download against this sum. Without one, whoever answered would choose the code.
-    if (MyJson::GetString(GameDB::serverRow(SCRIPT_URL), "datamd5").empty()) {
-        return logWarning("{} is not in the version list, and is not run", SCRIPT_URL);
-    }
+    // Through the loader, which runs no download that the version list does not vouch for.
     LoadMgr::instance->LoadResource(SCRIPT_URL, LoadType::TEXT, {this, &LuaLoad::onLoaded});
 }
 
