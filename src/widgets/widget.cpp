@@ -111,6 +111,9 @@ bool Widget::refreshMesh() {
     mesh_.vertices.clear();
     mesh_.texture = nullptr;
     buildMesh(mesh_);
+    std::optional<Rect> bounds;
+    for (const WidgetMesh::Vertex& vertex : mesh_.vertices) include(bounds, {vertex.position, vertex.position});
+    mesh_.bounds = bounds.value_or(Rect());
     return true;
 }
 

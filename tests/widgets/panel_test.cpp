@@ -4,11 +4,13 @@
 
 #include "engine/loop/frame_loop.h"
 #include "engine/platform/screen.h"
+#include "engine/render/texture.h"
 #include "support/drawing.h"
 #include "widgets/anchor.h"
 #include "widgets/draw/canvas.h"
 #include "widgets/label.h"
 #include "widgets/sprite.h"
+#include "widgets/texture_widget.h"
 #include "widgets/ui_root.h"
 
 namespace jade {
@@ -117,6 +119,22 @@ TEST_F(PanelTest, SpritesAndLabelsShareACallAndOnlyChangesRebuild) {
     EXPECT_EQ(rebuilt(), glm::ivec2(0, 1));
     label->setText("二");
     EXPECT_EQ(rebuilt(), glm::ivec2(1, 1));
+}
+
+TEST_F(PanelTest, MergesCallsOnlyAcrossWhatDoesNotOverlap) {
+    const Ref<Atlas> marks = test::smallAtlas();
+    for (int slot = 0; slot < 3; ++slot) {
+        const Ref<Node> frame = addSprite(10, root)->node();
+        frame->setLocalPosition({slot * 10, 0, 0});
+        const Ref<TextureWidget> icon = Node::create("icon", frame)->add<TextureWidget>();
+        icon->setMainTexture(Texture::fromImage(Image::filled(1, 1, {})));
+        icon->setSize(8, 8);
+        addSprite(2, frame)->setAtlas(marks);
+    }
+    EXPECT_EQ(test::Drawing().calls.size(), 5u);
+    EXPECT_EQ(drawn(), (std::vector{10, 10, 10, 8, 8, 8, 2, 2, 2}));
+    addSprite(40, root);
+    EXPECT_EQ(drawn().back(), 40);
 }
 
 TEST_F(PanelTest, TheRootKeepsWhatWasOnTheScreenOnIt) {

@@ -36,6 +36,7 @@ ELEMENTS = {
     "anchor": _names("to around left bottom right top"),
     "frames": _names("prefix rate loop snap"),
 }
+ELEMENTS |= {"sorted-grid": ELEMENTS["grid"], "sorted-table": ELEMENTS["table"]}
 
 # Attributes that hold colours, which only the theme may write.
 COLORS = _names("color outline shadow gradient")

@@ -3,27 +3,10 @@
 #include <algorithm>
 #include <numeric>
 
-#include "engine/base/log.h"
-#include "engine/render/material.h"
-#include "engine/render/texture.h"
 #include "widgets/panel.h"
 #include "widgets/widget.h"
 
 namespace jade {
-namespace {
-
-/// How far, as a part of its size, a widget may draw outside its rectangle: outlines, shadows, tall glyphs.
-constexpr float OVERHANG = 0.5f;
-
-/// Takes the mesh's texture into the call, if the call can draw it.
-bool join(QuadDraw& call, const WidgetMesh& mesh) {
-    Texture*& slot = mesh.ink == QuadInk::Glyph ? call.glyphs : call.texture;
-    if (call.material != mesh.material.get() || (slot && slot != mesh.texture.get())) return false;
-    slot = mesh.texture.get();
-    return true;
-}
-
-}  // namespace
 
 void PanelBatch::clear() {
     entries_.clear();
@@ -72,9 +55,8 @@ float PanelBatch::alphaOf(int widget) const {
 
 void PanelBatch::draw(float alpha, const std::optional<Rect>& clip, std::vector<QuadDraw>& draws,
                       Canvas::Stats& stats) {
-    if (refreshEntries(stats) || quadsStale_ || clip != clip_) {
-        clip_ = clip;
-        build();
+    if (refreshEntries(stats) || quadsStale_ || clip != planner_.clip()) {
+        build(clip);
         ++stats.batchesBuilt;
     }
     for (QuadDraw& call : calls_) {
@@ -100,41 +82,14 @@ bool PanelBatch::refreshEntries(Canvas::Stats& stats) {
     return changed;
 }
 
-void PanelBatch::build() {
+void PanelBatch::build(const std::optional<Rect>& clip) {
     quadsStale_ = false;
-    buffer_.edit().clear();
-    calls_.clear();
+    planner_.begin(clip);
     for (const int index : order_) {
         const Entry& entry = entries_[index];
-        const Widget& widget = *entry.widget;
-        if (widget.mesh_.vertices.empty() || entry.alpha <= 0 || isClippedAway(widget)) continue;
-        append(widget.mesh_, widget.node()->worldMatrix(), entry.alpha);
+        planner_.add(entry.widget->mesh_, entry.widget->node()->worldMatrix(), entry.alpha);
     }
-}
-
-bool PanelBatch::isClippedAway(const Widget& widget) const {
-    if (!clip_) return false;
-    const Rect rect = widget.rectIn(nullptr);
-    const Vec2 overhang = rect.size() * OVERHANG;
-    return glm::any(glm::lessThan(rect.max + overhang, clip_->min)) ||
-           glm::any(glm::greaterThan(rect.min - overhang, clip_->max));
-}
-
-void PanelBatch::append(const WidgetMesh& mesh, const Mat4& world, float alpha) {
-    if (calls_.empty() || !join(calls_.back(), mesh)) {
-        calls_.push_back({.buffer = &buffer_, .firstQuad = buffer_.quadCount(), .material = mesh.material.get()});
-        join(calls_.back(), mesh);
-    }
-    std::vector<QuadVertex>& vertices = buffer_.edit();
-    const Vec3 right = world[0];
-    const Vec3 up = world[1];
-    const Vec3 origin = world[3];
-    for (const WidgetMesh::Vertex& vertex : mesh.vertices) {
-        Color32 color = vertex.color;
-        color.a = static_cast<uint8_t>(color.a * alpha + 0.5f);
-        vertices.push_back({origin + right * vertex.position.x + up * vertex.position.y, vertex.uv, color, mesh.ink});
-    }
-    calls_.back().quadCount = buffer_.quadCount() - calls_.back().firstQuad;
+    planner_.emit(buffer_, calls_);
 }
 
 }  // namespace jade

@@ -5,13 +5,13 @@
 
 #include "engine/base/object.h"
 #include "widgets/draw/canvas.h"
+#include "widgets/draw/draw_planner.h"
 
 namespace jade {
 
 class Node;
 class Panel;
 class Widget;
-struct WidgetMesh;
 
 /// The widgets of one panel and their quads in world space, which are kept until one of the widgets changes.
 class PanelBatch {
@@ -41,9 +41,7 @@ private:
     void gather(Panel& panel, const Node& node, int parent);
     /// Whether anything that the quads were built from has changed.
     bool refreshEntries(Canvas::Stats& stats);
-    void build();
-    bool isClippedAway(const Widget& widget) const;
-    void append(const WidgetMesh& mesh, const Mat4& world, float alpha);
+    void build(const std::optional<Rect>& clip);
 
     /// In tree order, so a parent comes before its children.
     std::vector<Entry> entries_;
@@ -51,7 +49,7 @@ private:
     std::vector<int> order_;
     bool listStale_ = true;
     bool quadsStale_ = true;
-    std::optional<Rect> clip_;
+    DrawPlanner planner_;
     QuadBuffer buffer_;
     /// Their textures and materials are held by the widgets' meshes.
     std::vector<QuadDraw> calls_;

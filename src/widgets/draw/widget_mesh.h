@@ -26,6 +26,8 @@ struct WidgetMesh {
     /// Null for the widgets' own shader.
     Ref<Material> material;
     QuadInk ink{};
+    /// Around the vertices; worked out when they are complete.
+    Rect bounds;
 
     /// `uv.min` is the texture coordinate at `rect.min`, and likewise `max`.
     void addQuad(const Rect& rect, const Rect& uv, Color32 color) { addQuad(rect, uv, color, color); }
