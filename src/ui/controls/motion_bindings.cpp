@@ -39,8 +39,10 @@ LUA_CLASS(TweenData) {
 }
 
 LUA_CLASS(TweenLine) {
-    type.function("Request", [](Action onComplete, Ref<Object> owner) { return TweenLine::Request(onComplete, owner.get()); });
-    type.function("AddTween", [](TweenLine& line, Ref<Node> target, double duration) { return line.AddTween(target, duration); });
+    type.function("Request",
+                  [](Action onComplete, Ref<Object> owner) { return TweenLine::Request(onComplete, owner.get()); });
+    type.function("AddTween",
+                  [](TweenLine& line, Ref<Node> target, double duration) { return line.AddTween(target, duration); });
     type.function("dispose", [](TweenLine& line, Ref<Object> owner) { line.dispose(owner.get()); });
     LUA_MEMBER(AddValueTween);
     LUA_MEMBER(start);

@@ -123,7 +123,8 @@ bool TweenLine::startTweens(const TweenData& step) {
     }
     if (step.tweenType & TweenType::Scale) tweener_ = Tween::scale(target, step.scale, seconds)->delay(step.delay);
     if (step.tweenType & TweenType::Value) {
-        tweener_ = Tween::value(step.OnGetValueChange, step.OnSetValueChange, static_cast<float>(step.endValue), seconds);
+        tweener_ =
+            Tween::value(step.OnGetValueChange, step.OnSetValueChange, static_cast<float>(step.endValue), seconds);
         tweener_->delay(step.delay);
     }
     return static_cast<bool>(tweener_);

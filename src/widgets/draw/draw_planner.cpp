@@ -55,7 +55,8 @@ void DrawPlanner::add(const WidgetMesh& mesh, const Mat4& world, float alpha) {
 
     // It may go anywhere from the last call that it overlaps on. The first call needs no test.
     auto group = groups_.end();
-    while (group != groups_.begin() && --group != groups_.begin() && !overlaps(*group, bounds)) {}
+    while (group != groups_.begin() && --group != groups_.begin() && !overlaps(*group, bounds)) {
+    }
     const auto afterOverlap = group == groups_.end() ? group : group + 1;
     group = std::find_if(group, groups_.end(), [&](Group& each) { return canDraw(each.call, mesh); });
 
