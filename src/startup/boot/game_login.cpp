@@ -1,0 +1,42 @@
+#include "startup/boot/game_login.h"
+
+#include "core/game_config.h"
+#include "core/settings.h"
+#include "core/web_param.h"
+#include "engine/loop/frame_loop.h"
+#include "engine/render/camera.h"
+#include "startup/boot/game_startup.h"
+#include "startup/boot/shipped_layout.h"
+#include "ui/game_scene.h"
+#include "widgets/controls/button.h"
+#include "widgets/controls/text_input.h"
+
+namespace jade {
+
+JADE_FIELDS(GameLogin, "GameLogin");
+
+void GameLogin::show() {
+    GameConfig::Init();
+    const Ref<Node> root = GameScene::createUIRoot();
+    root->getInChildren<Camera>()->clear = CameraClear::Color;
+    const Ref<Node> layout = createShippedLayout("gameLogin/GameLogin", root);
+    layout->setLocalScale(Vec3(GameConfig::REAL_UI_SCALE));
+    bindFields<GameLogin>(layout)->scene_ = root;
+}
+
+void GameLogin::onBound() {
+    btnLogin_->onClick.connect(this, &GameLogin::onLogin);
+}
+
+void GameLogin::onLogin() {
+    WebParam::accountID = txtAccount_->value().empty() ? settings().testAccount : txtAccount_->value();
+    // The desktop's channel logs in whom the settings name.
+    settings().account = WebParam::accountID;
+    txtAccount_->setValue("开始登陆");
+    FrameLoop::nextFrame({this, [this] {
+        scene_->destroyNow();
+        GameStartup::startGame();
+    }});
+}
+
+} // namespace jade

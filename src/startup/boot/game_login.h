@@ -1,0 +1,24 @@
+#pragma once
+
+#include "widgets/fields.h"
+
+namespace jade {
+
+class Button;
+class TextInput;
+
+/// The developers' scene before the game: it asks for an account and then starts the game as that one.
+class GameLogin final : public Fields {
+public:
+    static void show();
+
+private:
+    void onBound() override;
+    void onLogin();
+
+    Field<Button> btnLogin_{this, "btnLogin"};
+    Field<TextInput> txtAccount_{this, "txtAccount"};
+    Handle<Node> scene_;
+};
+
+} // namespace jade

@@ -1,0 +1,112 @@
+#include "startup/boot/game_startup.h"
+
+#include "assets/data/game_db.h"
+#include "assets/loading/load_mgr.h"
+#include "assets/sound/sound_mgr.h"
+#include "core/d.h"
+#include "core/events/event_mgr.h"
+#include "core/game_config.h"
+#include "core/game_main.h"
+#include "core/logic/logic_mgr.h"
+#include "core/lua/lua_mgr.h"
+#include "core/web_param.h"
+#include "engine/base/log.h"
+#include "engine/platform/input.h"
+#include "engine/platform/device.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/node.h"
+#include "net/http/http_request.h"
+#include "net/tcp_processor.h"
+#include "services/crash_reporter.h"
+#include "services/phone_plugin.h"
+#include "startup/boot/game_pre_loader.h"
+#include "startup/sdk/platform_manager.h"
+#include "startup/sdk/qv_android_plugin.h"
+#include "startup/telemetry/action_points.h"
+#include "startup/telemetry/report_player_action_point_utils.h"
+#include "ui/game_scene.h"
+#include "widgets/tween/tween.h"
+
+namespace jade {
+namespace {
+
+constexpr int IDLE_TIME_MS = 180'000;
+constexpr float IDLE_BRIGHTNESS = 0.05f;
+
+void nameChannel() {
+    PlatformManager::InitSdkName();
+    WebParam::sdkChannel = 0;
+    WebParam::isLoadReconectServersByRemote = WebParam::sdkName != "beta";
+    logInfo("获取到sdk:{}sdk渠道id:{}", WebParam::sdkName, WebParam::sdkChannel);
+}
+
+void createScene() {
+    Screen::setKeepAwake(true);
+    Tween::setDefaultEase(Ease::Linear);
+    GameConfig::Init();
+    GameScene::build();
+    // TODO(effects): give the main camera its BlurEffect and RadialBlurEffect (both off) and its CameraShake; set overLappingShader; run ShaderType::Init and CameraResize::Init.
+}
+
+void createManagers(Node& node) {
+    GameMain::evtMgr = make<EventMgr>();
+    GameMain::timerMgr = node.add<TimerMgr>();
+    GameMain::soundMgr = node.add<SoundMgr>();
+    GameMain::loadMgr = node.add<LoadMgr>();
+    // TODO(entities): ModelLoader::instance = GameMain::modelLoader = make<ModelLoader>().
+    // TODO(effects): GameMain::effectMgr = make<EffectMgr>().
+    // TODO(walk): GameMain::astar = make<Astar>().
+    node.add<LuaMgr>();
+    TCPProcessor::CreateTCPProcessor();
+    GameMain::logicMgr = node.add<LogicMgr>();
+    GameMain::gamePreLoader = node.add<GamePreLoader>();
+    D::StartLog();
+}
+
+void startServices(const Ref<Node>& node) {
+    PlatformManager::instance()->InitSdkCallBack(node);
+    PlatformManager::instance()->InitSdk();
+    // TODO(voice): ChatVoiceMgr's InitVoiceSdk.
+    if (QvAndroidPlugin::IsOppoSystem() || QvAndroidPlugin::IsVivoSystem()) return;
+    CrashReporter::setAutoReportLevel(LogLevel::Error);
+    CrashReporter::enableExceptionHandler();
+}
+
+} // namespace
+
+void GameStartup::startGame() {
+    const Ref<Node> node = GameMain::cameraRoot = Node::create("Game");
+    if (!GameMain::http) GameMain::http = node->add<HTTPRequest>();
+    nameChannel();
+    ReportPlayerActionPointUtils::ReportPlayerActionPoint(PLAYER_ACTION_POINT__ACTIVE);
+    createScene();
+    createManagers(*node);
+    node->add<GameStartup>();
+    GameMain::gamePreLoader->LoadGameServerConfig();
+    startServices(node);
+}
+
+void GameStartup::update() {
+    if (Device::platform() == Platform::Android && Input::keyWentDown(Key::Escape)) PlatformManager::instance()->Exit();
+
+    if (Input::touchCount() > 0) {
+        brightnessTimer_.clear();
+        if (std::exchange(isDimmed_, false)) QvAndroidPlugin::SetApplicationBrightness(PhonePlugin::SYSTEM_BRIGHTNESS);
+    } else if (!isDimmed_ && !brightnessTimer_.pending()) {
+        brightnessTimer_.setTimeout({this, &GameStartup::dim}, IDLE_TIME_MS);
+    }
+}
+
+void GameStartup::dim() {
+    isDimmed_ = true;
+    QvAndroidPlugin::SetApplicationBrightness(IDLE_BRIGHTNESS);
+}
+
+// TODO(voice): override onQuit to release the voice SDK if ChatVoiceMgr's isInit is set.
+
+void GameStartup::onDestroy() {
+    logInfo("System:Game 销毁");
+    GameDB::CloseDB();
+}
+
+} // namespace jade

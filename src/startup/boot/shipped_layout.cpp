@@ -1,0 +1,29 @@
+#include "startup/boot/shipped_layout.h"
+
+#include "core/game_config.h"
+#include "engine/data/bundle.h"
+#include "engine/scene/node.h"
+#include "widgets/atlas.h"
+#include "widgets/sprite.h"
+
+namespace jade {
+namespace {
+
+struct OwnAtlas final : Component {
+    Ref<Atlas> atlas;
+};
+
+} // namespace
+
+Ref<Node> createShippedLayout(const std::string& path, const Ref<Node>& parent) {
+    const Ref<Bundle> bundle = Bundle::fromFile(GameConfig::localStreamURL + path);
+    const std::string name = path.substr(path.rfind('/') + 1);
+    const Ref<Atlas> atlas = bundle->load<Atlas>(name + "-res");
+    const Ref<Node> layout = bundle->require<Node>(name);
+    layout->add<OwnAtlas>()->atlas = atlas;
+    for (const Ref<Sprite>& sprite : layout->getAllInChildren<Sprite>()) sprite->setAtlas(atlas);
+    layout->setParent(parent);
+    return layout;
+}
+
+} // namespace jade
