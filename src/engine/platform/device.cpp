@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include "engine/base/log.h"
+
 namespace jade {
 
 namespace {
@@ -71,6 +73,17 @@ const std::string& Device::packagePath() {
 
 void Device::setPackagePath(std::string folder) {
     device.packagePath = withoutTrailingSlash(std::move(folder));
+}
+
+bool Device::openWebPage(const std::string& url) {
+    if (!url.starts_with("http://") && !url.starts_with("https://")) {
+        logError("not a web address: {}", url);
+        return false;
+    }
+    logInfo("opening {}", url);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool hasDisplay = driver && std::string_view(driver) != "offscreen";
+    return hasDisplay && SDL_OpenURL(url.c_str()) == 0;
 }
 
 std::string Device::model() {

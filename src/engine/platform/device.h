@@ -30,6 +30,9 @@ public:
     static const std::string& packagePath();
     static void setPackagePath(std::string folder);
 
+    /// Shows an http or https address in the user's browser. Anything else is logged and refused.
+    static bool openWebPage(const std::string& url);
+
     static std::string model();
     static std::string operatingSystem();
     static int memoryMegabytes();

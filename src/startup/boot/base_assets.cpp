@@ -3,14 +3,10 @@
 #include "assets/loading/load_mgr.h"
 #include "core/game_main.h"
 #include "engine/scene/node.h"
-#include "ui/ui_resource.h"
-#include "widgets/atlas.h"
+#include "assets/ui_atlas_utils.h"
 
 namespace jade::BaseAssets {
 namespace {
-
-constexpr std::array COMMON_ATLASES{"common",         "dialog-common", "dialog-common2", "dialog-common3", "dialog-common1",
-                                    "frameAnimation", "icon-common",   "icon-common2",   "battle"};
 
 struct BaseTemplate {
     /// One that is not below "ui/" ships in the app.
@@ -23,7 +19,7 @@ struct BaseTemplate {
 const std::vector<BaseTemplate> TEMPLATES{
     // TODO(controls): "ui/PoolsUI", created once.
 
-    // TODO(actors): "ui/LifeBar", "ui/PlayerNamePanel" and "ui/NamePanel" into UIResource; their camera sees GameLayer::LifeBar.
+    // TODO(actors): "ui/LifeBar", "ui/PlayerNamePanel" and "ui/NamePanel" into UIResource.
 
     // TODO(map): "ui/mapplan", kept as TiledMap's tile template.
 
@@ -35,7 +31,7 @@ const std::vector<BaseTemplate> TEMPLATES{
 
     // TODO(entities): "standardmesh", as the SMesh of that name in ModelLoader::standarMesh.
 
-    // TODO(effects): "ui/EffectText" into UIResource::effectText; GameFightUI's camera sees GameLayer::LifeBar.
+    // TODO(effects): "ui/EffectText" into UIResource::effectText.
 
     // TODO(item_model): "ui/PowerUpdatePanel", created once.
 };
@@ -48,11 +44,8 @@ Ref<Session> sessionEndingIn(Action done) {
 
 void loadCommonAtlases(Action done) {
     const Ref<Session> session = sessionEndingIn(std::move(done));
-    for (const char* key : COMMON_ATLASES) {
-        const auto store = [key](LoadTask& task) {
-            if (const Ref<Atlas> atlas = task.getResource<Atlas>()) UIResource::allCommonAtlas[key] = atlas;
-        };
-        GameMain::loadMgr->LoadResource(fmt::format("ui/{}-res", key), LoadType::PREFAB, unowned(store),
+    for (const UIResource::SharedAtlas& atlas : UIResource::COMMON_ATLASES) {
+        GameMain::loadMgr->LoadResource(atlas.url, LoadType::PREFAB, unowned(&UIResource::addSharedAtlas),
                                         {.session = session});
     }
 }

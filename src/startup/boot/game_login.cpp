@@ -7,7 +7,7 @@
 #include "engine/render/camera.h"
 #include "startup/boot/game_startup.h"
 #include "startup/boot/shipped_layout.h"
-#include "ui/game_scene.h"
+#include "widgets/ui_root.h"
 #include "widgets/controls/button.h"
 #include "widgets/controls/text_input.h"
 
@@ -17,9 +17,13 @@ JADE_FIELDS(GameLogin, "GameLogin");
 
 void GameLogin::show() {
     GameConfig::Init();
-    const Ref<Node> root = GameScene::createUIRoot();
-    root->getInChildren<Camera>()->clear = CameraClear::Color;
-    const Ref<Node> layout = createShippedLayout("gameLogin/GameLogin", root);
+    const Ref<Node> root = Node::create("LoginRoot");
+    root->add<UIRoot>();
+    const Ref<Camera> camera = Node::create("Camera", root)->add<Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 1;
+    camera->nearClip = -1;
+    const Ref<Node> layout = loadShippedLayout("gameLogin/GameLogin")->clone(root);
     layout->setLocalScale(Vec3(GameConfig::REAL_UI_SCALE));
     bindFields<GameLogin>(layout)->scene_ = root;
 }

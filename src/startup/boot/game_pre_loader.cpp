@@ -20,16 +20,15 @@
 #include "startup/loading/load_scene_panel.h"
 #include "startup/sdk/iapp_pay_platform.h"
 #include "startup/sdk/platform_manager.h"
-#include "startup/telemetry/action_points.h"
 #include "startup/telemetry/report_player_action_point_utils.h"
-#include "ui/dialog_mask_panel.h"
-#include "ui/ui_resource.h"
-#include "widgets/atlas.h"
+#include "ui/framework/dialog_mask_panel.h"
+#include "assets/ui_resource.h"
+#include "widgets/text/font.h"
 
 namespace jade {
 namespace {
 
-using ReportPlayerActionPointUtils::ReportPlayerActionPoint;
+using namespace ReportPlayerActionPointUtils;
 
 constexpr uint32_t PAY_THROUGH_SERVICE = 2;
 
@@ -47,19 +46,27 @@ void installResNames() {
     if (names) CreateFile(GameConfig::LocalURL, GameConfig::CLIENT_RES_NAME_DB, *names);
 }
 
+void createLoadingScreen(LoadTask& task) {
+    const Ref<Node> layout = task.getResource<Node>();
+    if (!layout || LoadScenePanel::Instance) return;
+    layout->setParent(GameMain::GameDialogMaskUI);
+    layout->add<LoadScenePanel>()->Show(LOAD_SHOWTYPE::PreLoad);
+}
+
 } // namespace
 
 // The first loading screen
 
 void GamePreLoader::LoadGameServerConfig() {
-    createShippedLayout("dialogMaskPanel/DialogMaskPanel", GameMain::GameDialogMaskUI)->add<DialogMaskPanel>()->Open(0);
+    UIResource::font = Font::standard();
+    DialogMaskPanel::create(loadShippedLayout(DialogMaskPanel::TEMPLATE_URL))->Open(0);
     showFirstLoadPanel();
     FrameLoop::nextFrame({this, &GamePreLoader::StartLoadServerConfig});
 }
 
 void GamePreLoader::showFirstLoadPanel() {
     if (firstLoadPanel_) return;
-    const Ref<Node> layout = createShippedLayout("firstLoadPanel/FirstLoadPanel", GameMain::GameMessageUI);
+    const Ref<Node> layout = loadShippedLayout("firstLoadPanel/FirstLoadPanel")->clone(GameMain::GameMessageUI);
     firstLoadPanel_ = bindFields<FirstLoadPanel>(layout);
     firstLoadPanel_->onClickBgHandler = {this, &GamePreLoader::onClickFirstLoadBg};
 }
@@ -123,8 +130,8 @@ void GamePreLoader::onServerConfigLoaded() {
     }
     logInfo("不需要更新app");
     ReportPlayerActionPoint(PLAYER_ACTION_POINT__INIT);
-    if (WebParam::channelPayWay == PAY_THROUGH_SERVICE) initIAppPay();
-    ReportPlayerActionPointUtils::ReportSystemInfo();
+    if (WebParam::channelPayWay == PAY_THROUGH_SERVICE) IAppPayPlatform::instance()->InitIAppPay(GameMain::IAppPayAppID);
+    ReportSystemInfo();
     installResNames();
     loadFirstStage();
 }
@@ -167,13 +174,9 @@ void GamePreLoader::onDelayInitVersionSql() {
 void GamePreLoader::loadLoadingResource() {
     ShowEnterGameTipsBy(SystemStrings::ENTER_GAME_TIPS__INIT_LOAING_ASSETS);
     const auto session = make<Session>(Session::CompleteHandler(this, &GamePreLoader::onFirstResouceLoaded));
-    GameMain::loadMgr->LoadResource("ui/LoadScenePanel-res", LoadType::PREFAB, unowned([](LoadTask& task) {
-        if (const Ref<Atlas> atlas = task.getResource<Atlas>()) UIResource::allCommonAtlas["loadScenePanel"] = atlas;
-    }), {.session = session});
-    GameMain::loadMgr->LoadResource("ui/LoadScenePanel", LoadType::PREFAB, unowned([](LoadTask& task) {
-        const Ref<Node> layout = task.getResource<Node>();
-        if (layout && !LoadScenePanel::Instance) layout->add<LoadScenePanel>()->Show(LOAD_SHOWTYPE::PreLoad);
-    }), {.session = session});
+    GameMain::loadMgr->LoadResource(UIResource::LOAD_SCENE_ATLAS.url, LoadType::PREFAB,
+                                    unowned(&UIResource::addSharedAtlas), {.session = session});
+    GameMain::loadMgr->LoadResource("ui/LoadScenePanel", LoadType::PREFAB, &createLoadingScreen, {.session = session});
 }
 
 void GamePreLoader::onFirstResouceLoaded() {

@@ -64,6 +64,10 @@ public:
 
 private:
     // First screen
+    void showFirstLoadPanel();
+    void destroyFirstLoadPanel();
+    void failStartUp();
+    void onClickFirstLoadBg();
     void StartLoadServerConfig();
     void onServerConfigLoaded();
     void onUpdateNewApp(bool accepted);
@@ -71,14 +75,11 @@ private:
     void onVersionSqlLoaded(LoadTask& task);
     void onDelayInitVersionSql();
     void loadLoadingResource();
-    void onLoadingScreenLoaded(LoadTask& task);
-    void failStartUp();
-    void onClickFirstLoadBg();
-    void destroyFirstLoadPanel();
+    void onFirstResouceLoaded();
 
     // Update
     void CheckUpdateResource();
-    void onDownloadsEnded(const std::vector<std::string>& failedUrls);
+    void onDownloadsEnded();
     void onDBLoaded();
     void loadLua();
     void onLuaBaseSessionLoaded();
@@ -86,21 +87,22 @@ private:
     void onBaseAssetsLoaded();
 
     // Preload
-    void prevLoadCreateRoleAssets();
+    void openLoginDialog();
     void onPrevLoadTimeOut();
     void closeLoadingPanel();
     void delayLoginSdk();
 
     // Login
-    static void loadLoginServerState(Action loaded);
     void onLoginLoadded();
     void confirmLogin();
+    void startCreatingRole();
     void ConnetServerBy(int roleChannel);
     static void delayConnetServer();
 
     Handle<FirstLoadPanel> firstLoadPanel_;
     Timer delayInitVersionSql_;
 
+    Ref<Session> downloads_;
     /// The downloads left until the loading screen has closed.
     std::vector<std::string> updateResUrls_;
     Ref<DBHelper> luaDB_;
@@ -108,9 +110,6 @@ private:
     Timer prevLoadTimeOut_;
     Timer delayCloseLoadingPanel_;
     Timer delayInitSdk_;
-    int needLoadModelCount_ = 0;
-    int needLoadEffectCount_ = 0;
-    bool isPrevLoadTimeOut_ = false;
     bool isClosedLoadingPanel_ = false;
 
     Timer delayConnetServer_;

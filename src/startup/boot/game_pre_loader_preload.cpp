@@ -59,9 +59,7 @@ void GamePreLoader::closeLoadingPanel() {
     }
     if (const Ref<LoadScenePanel> screen = LoadScenePanel::Instance; screen && screen->isOpened()) {
         screen->SetLoadOverCallBack({this, &GamePreLoader::delayLoginSdk});
-        screen->LoadOver();
-        // Its dungeon and ripple forms do not call back.
-        if (!screen->isFilling()) delayLoginSdk();
+        if (!screen->LoadOver()) delayLoginSdk();
     } else {
         delayLoginSdk();
     }

@@ -20,8 +20,8 @@
 #include "startup/loading/loading_panel.h"
 #include "startup/login/login_dialog.h"
 #include "startup/sdk/platform_manager.h"
-#include "ui/dialog_utils.h"
-#include "ui/lua/lua_ui.h"
+#include "ui/framework/dialog_utils.h"
+#include "ui/scripted/lua_ui.h"
 
 #include <algorithm>
 
@@ -42,13 +42,6 @@ void leaveDownloadScreen() {
 
 void onLuaBaseLoaded(LoadTask& task) {
     if (const std::optional<std::string> script = task.getText()) LuaMgr::DoString(*script, task.name);
-}
-
-template <class Register>
-void registerLuaUI(const RowList& rows, Register add) {
-    for (const Ref<Row>& row : rows) {
-        if (const int funID = MyJson::GetInt(row, "funid")) add(funID);
-    }
 }
 
 } // namespace
@@ -134,8 +127,7 @@ void GamePreLoader::loadLua() {
 
 void GamePreLoader::onLuaBaseSessionLoaded() {
     ShowEnterGameTipsBy("初始化lua");
-    registerLuaUI(DBUtils::GetDialogLua(*luaDB_), [](int funID) { DialogUtils::Register<LuaDialog>(funID); });
-    registerLuaUI(DBUtils::GetPanelLua(*luaDB_), [](int funID) { DialogUtils::RegisterPanel<LuaPanel>(funID); });
+    registerLuaUI(*luaDB_);
     luaDB_.reset();
 
     ShowEnterGameTipsBy(SystemStrings::ENTER_GAME_TIPS__LOAD_PUBLIC_ATLAS);

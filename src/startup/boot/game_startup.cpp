@@ -22,7 +22,7 @@
 #include "startup/boot/game_pre_loader.h"
 #include "startup/sdk/platform_manager.h"
 #include "startup/sdk/qv_android_plugin.h"
-#include "startup/telemetry/action_points.h"
+#include "ui/framework/dialog_utils.h"
 #include "startup/telemetry/report_player_action_point_utils.h"
 #include "ui/game_scene.h"
 #include "widgets/tween/tween.h"
@@ -40,16 +40,9 @@ void nameChannel() {
     logInfo("获取到sdk:{}sdk渠道id:{}", WebParam::sdkName, WebParam::sdkChannel);
 }
 
-void createScene() {
-    Screen::setKeepAwake(true);
-    Tween::setDefaultEase(Ease::Linear);
-    GameConfig::Init();
-    GameScene::build();
-    // TODO(effects): give the main camera its BlurEffect and RadialBlurEffect (both off) and its CameraShake; set overLappingShader; run ShaderType::Init and CameraResize::Init.
-}
-
 void createManagers(Node& node) {
     GameMain::evtMgr = make<EventMgr>();
+    DialogUtils::listenToScripts();
     GameMain::timerMgr = node.add<TimerMgr>();
     GameMain::soundMgr = node.add<SoundMgr>();
     GameMain::loadMgr = node.add<LoadMgr>();
@@ -75,11 +68,15 @@ void startServices(const Ref<Node>& node) {
 } // namespace
 
 void GameStartup::startGame() {
-    const Ref<Node> node = GameMain::cameraRoot = Node::create("Game");
+    using namespace ReportPlayerActionPointUtils;
+    GameConfig::Init();
+    GameScene::build();
+    const Ref<Node> node = GameMain::cameraRoot;
     if (!GameMain::http) GameMain::http = node->add<HTTPRequest>();
     nameChannel();
-    ReportPlayerActionPointUtils::ReportPlayerActionPoint(PLAYER_ACTION_POINT__ACTIVE);
-    createScene();
+    ReportPlayerActionPoint(PLAYER_ACTION_POINT__ACTIVE);
+    Screen::setKeepAwake(true);
+    Tween::setDefaultEase(Ease::Linear);
     createManagers(*node);
     node->add<GameStartup>();
     GameMain::gamePreLoader->LoadGameServerConfig();

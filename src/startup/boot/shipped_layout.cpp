@@ -9,20 +9,19 @@
 namespace jade {
 namespace {
 
-struct OwnAtlas final : Component {
+struct OwnAtlas final : Cloned<OwnAtlas> {
     Ref<Atlas> atlas;
 };
 
 } // namespace
 
-Ref<Node> createShippedLayout(const std::string& path, const Ref<Node>& parent) {
+Ref<Node> loadShippedLayout(const std::string& path) {
     const Ref<Bundle> bundle = Bundle::fromFile(GameConfig::localStreamURL + path);
     const std::string name = path.substr(path.rfind('/') + 1);
     const Ref<Atlas> atlas = bundle->load<Atlas>(name + "-res");
     const Ref<Node> layout = bundle->require<Node>(name);
     layout->add<OwnAtlas>()->atlas = atlas;
     for (const Ref<Sprite>& sprite : layout->getAllInChildren<Sprite>()) sprite->setAtlas(atlas);
-    layout->setParent(parent);
     return layout;
 }
 

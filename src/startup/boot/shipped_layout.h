@@ -8,8 +8,8 @@ namespace jade {
 
 class Node;
 
-/// Makes a layout that ships in the app package, for the time before anything can be downloaded. It keeps the sprites
-/// that come with it for as long as it lives. Throws when the package lacks it.
-Ref<Node> createShippedLayout(const std::string& path, const Ref<Node>& parent);
+/// A layout's template from the app package, for the time before anything can be downloaded. Its clones keep the
+/// sprites that come with it. Throws when the package lacks it.
+Ref<Node> loadShippedLayout(const std::string& path);
 
 } // namespace jade

@@ -11,6 +11,7 @@
 #include "core/text/text.h"
 #include "core/web_param.h"
 #include "engine/platform/device.h"
+#include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "startup/loading/assets_name_strings.h"
 #include "startup/loading/load_scene_panel_fields.h"
@@ -126,13 +127,19 @@ void LoadScenePanel::answerBox(bool confirmed) {
 
 void LoadScenePanel::setCovering(bool covering) {
     covering ? DialogMaskPanel::Instance->Open(0) : DialogMaskPanel::Instance->Close(0);
-    COVER_MODELS;
+    // These two draw after the widgets, and would show what waits behind the screen.
+    GameMain::ui3DCamera->cullingMask = covering ? 0 : layerMask(GameLayer::UI3D);
+    GameMain::uiEffect3DCamera->cullingMask = covering ? 0 : layerMask(GameLayer::UIEffect);
 }
 
-void LoadScenePanel::LoadOver() {
-    if (showType_ == LOAD_SHOWTYPE::ChangeMapByWaterWave || isDungeon()) return Close();
+bool LoadScenePanel::LoadOver() {
+    if (showType_ == LOAD_SHOWTYPE::ChangeMapByWaterWave || isDungeon()) {
+        Close();
+        return false;
+    }
     Tween::stop(progressTween_);
     progressTween_ = fillTo(1, FILL_SECONDS)->onComplete({this, &LoadScenePanel::onFilled});
+    return true;
 }
 
 void LoadScenePanel::onFilled() {

@@ -62,8 +62,8 @@ public:
     void UpdateProgress(int64_t curProgress);
     void SetTotalProgress(int64_t totalProgress);
     void SetLoadOverCallBack(Action loadOverCallBack) { loadOverCallBack_ = std::move(loadOverCallBack); }
-    /// Fills the bar, calls back and closes. The dungeon and ripple forms close at once and do not call back.
-    void LoadOver();
+    /// Fills the bar, closes and calls back. The dungeon and ripple forms close at once instead, and give false.
+    bool LoadOver();
     /// With `isRandom`, also picks and loads the background of the next opening.
     void Close(bool isRandom = false);
 
@@ -78,13 +78,14 @@ private:
 
     void open();
     void openPlain();
-    void showBox(const std::string& text, std::string_view button);
     void answerBox(bool confirmed);
+    static void setCovering(bool covering);
 
     void loadBackground();
     void setBackground(const Ref<Texture>& texture);
     void pickNextBackground();
 
+    float progressShare() const;
     void simulateProgress();
     Ref<Tween> fillTo(double value, float seconds);
     void onFilled();
@@ -97,8 +98,9 @@ private:
     void placeHalves(double distance);
     void closeDungeon();
 
+    bool isRippling() const;
     void openRipple();
-    void endRipple();
+    void closeRipple();
 
     Ref<LoadScenePanelFields> fields_;
     LOAD_SHOWTYPE showType_ = LOAD_SHOWTYPE::PreLoad;
