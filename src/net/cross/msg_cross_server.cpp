@@ -26,7 +26,7 @@ CrossServerAction CrossServerAction::FromBytes(ByteArray& data) {
             .url = data.readRestString()};
 }
 
-MsgCrossServer::MsgCrossServer(Callback<void(const CrossServerAction&)> onAction) {
+MsgCrossServer::MsgCrossServer(Receiver onAction) {
     handle(Commands::MSG_CROSSSERVER,
            unowned([onAction](ByteArray& data) { onAction(CrossServerAction::FromBytes(data)); }));
 }

@@ -27,7 +27,9 @@ public:
     static constexpr int MSG_ACROSS_BACK = 5;
     static constexpr int MSG_ACROSS_SERVERINFO_BY_CROSSTYPE = 6;
 
-    explicit MsgCrossServer(Callback<void(const CrossServerAction&)> onAction);
+    using Receiver = Callback<void(const CrossServerAction&)>;
+
+    explicit MsgCrossServer(Receiver onAction);
 
     static void ToQueryServerUrlandPortbyPlatandSererID(int platform, int serverID);
     static void ToQueryServerUrlAndPortByPlayerID(uint64_t playerID);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/constants/system_strings.h"
+#include "core/text/text.h"
 #include "engine/base/log.h"
 #include "engine/data/xml.h"
 #include "net/http/http_request.h"
@@ -64,6 +66,13 @@ std::optional<DateTime> parseServiceTime(const std::string& text) {
 
 std::optional<DateTime> openingMoment(const ServerInfo& server) {
     return parseServiceTime(server.openDate + ' ' + server.openTime);
+}
+
+std::string openingSoonText(const ServerInfo& server) {
+    std::vector<std::string> parts = split(server.openDate, '-');
+    parts.resize(3);
+    parts.push_back(split(server.openTime, ':').front());
+    return formatText(SystemStrings::SERVER_OPENING_SOON_TIPS, formatTexts(SystemStrings::SERVER_OPEN_TIME_FORMAT, parts));
 }
 
 void sortServerInfo(std::vector<ServerInfo>& servers) {

@@ -37,6 +37,8 @@ inline constexpr int SERVER_STATUS_PUBLIC = 3;
 /// Reads the web service's "yyyy-MM-dd HH:mm:ss".
 std::optional<DateTime> parseServiceTime(const std::string& text);
 std::optional<DateTime> openingMoment(const ServerInfo& server);
+/// "本服将于2017年08月01日10时开启，敬请期待"
+std::string openingSoonText(const ServerInfo& server);
 
 /// The latest to open comes first; those without an opening moment come last.
 void sortServerInfo(std::vector<ServerInfo>& servers);

@@ -1,0 +1,122 @@
+// The start of a login, and the way back to it. The server lists are in login_logic_servers.cpp.
+
+#include "startup/login/login_logic.h"
+
+#include "core/constants/game_fun_id.h"
+#include "core/constants/system_strings.h"
+#include "core/game_config.h"
+#include "core/logic/logic_mgr.h"
+#include "core/text/text.h"
+#include "engine/base/log.h"
+#include "engine/data/xml.h"
+#include "engine/loop/frame_loop.h"
+#include "net/http/http_request.h"
+#include "net/messages/msg_action.h"
+#include "net/messages/msg_string.h"
+#include "net/tcp_processor.h"
+#include "startup/boot/game_pre_loader.h"
+#include "startup/boot/server_config.h"
+#include "startup/loading/load_scene_panel.h"
+#include "startup/login/msg_login.h"
+#include "startup/reconnect/error_logic.h"
+#include "startup/sdk/platform_manager.h"
+#include "startup/telemetry/report_player_action_point_utils.h"
+#include "ui/boxes/message_box.h"
+#include "ui/framework/dialog_utils.h"
+
+namespace jade {
+namespace {
+
+/// The resource version in a fresh server configuration, or the running one when it names none. Nothing for a failed
+/// request or an unreadable reply.
+std::optional<int> readResVersion(const std::string& text) {
+    if (text == HTTPRequest::FAILED) return std::nullopt;
+    try {
+        const XmlDocument reply = XmlDocument::parse(text, "server configuration");
+        auto& params = WebParam::serverConfigParams;
+        params.erase("appversion");
+        params.erase("resversion");
+        ServerConfig::storeParams(reply, {"appversion", "resversion"});
+        const auto entry = params.find("resversion");
+        if (entry == params.end()) return WebParam::serverResVersion;
+        return parseNumber(GameConfig::GetConfigValue(entry->second, ServerConfig::chooseAppVersion()));
+    } catch (const Error& error) {
+        logError("{}", error.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void LoginLogic::init() {
+    instance = this;
+    GameMain::commander->regisiter<MsgLogin>();
+    GameMain::commander->regisiter<MsgAction>();
+    GameMain::commander->regisiter<MsgString>();
+    SetDefautLoginServer();
+}
+
+void LoginLogic::onRelogin() {
+    if (!isDeveloperLogin()) loginServerInfo.reset();
+}
+
+bool LoginLogic::isDeveloperLogin() {
+    return WebParam::sdkName == "beta";
+}
+
+void LoginLogic::Login(const std::string& account) {
+    playerInputAccount_ = account;
+    if (!GameMain::isRelogin) return startLogin();
+    // The process may have run for days since it last looked for new resources.
+    GameMain::http->post(formatText(WebParam::gameResConfigURL, WebParam::channel),
+                         {this, &LoginLogic::onGameServerConfigLoaded});
+}
+
+void LoginLogic::onGameServerConfigLoaded(const std::string& text) {
+    const std::optional<int> version = readResVersion(text);
+    if (!version) {
+        MessageBox5::instance()->ShowInfoConfirm(SystemStrings::LOGIN_RESVERSION_CHECK__LOAD_ERROR);
+    } else if (*version != WebParam::serverResVersion) {
+        MessageBox5::instance()->ShowInfoConfirm(SystemStrings::LOGIN_RESVERSION_CHECK_HAS_NEW_RES,
+                                                 unowned(&FrameLoop::quit));
+    } else {
+        startLogin();
+    }
+}
+
+void LoginLogic::startLogin() {
+    using namespace ReportPlayerActionPointUtils;
+    ReportPlayerActionPoint(PLAYER_ACTION_POINT__LOGIN_GAME);
+    DialogUtils::OpenPanel(GameFunID::LOADING);
+    if (isDeveloperLogin()) {
+        GameMain::gamePreLoader->LoginBy(playerInputAccount_);
+    } else {
+        PlatformManager::instance()->LoginGame();
+    }
+}
+
+// TODO(map): make MapLogic::SwitchAccount() forward here.
+void LoginLogic::SwitchAccount() {
+    GameMain::isRelogin = true;
+    LoadScenePanel::Instance->Show(LOAD_SHOWTYPE::ChangeMap);
+    // TODO(story): when a situation plays a 3D camera animation, call SituationLogic::Clear3DCamera.
+    delayEnterLoginPanel_.setTimeout({this, &LoginLogic::returnToLoginPanel}, 1);
+}
+
+void LoginLogic::returnToLoginPanel() {
+    // TODO(map): call the map's share of ReturnLoginPanel: remove all actors and the hero, and clear the map's assets.
+    if (GameMain::playerInfo) {
+        // TODO(statuses): call StatusLogic::ClearAllStates.
+        GameMain::logicMgr->ResetLoginState();
+    } else {
+        ErrorLogic::instance->ResetLoginState();  // a first connection can break too
+    }
+    GameMain::isLoginOK = false;
+    PlatformManager::isLoginSuccessed = false;
+    WebParam::setRemote(WebParam::GAMESERVER_TAG);
+    TCPProcessor::CreateTCPProcessor();
+    GameMain::logicMgr->StartCheckEnginReady();
+    GameMain::gamePreLoader->StartPrevLoadCreateRoleAssets();
+}
+
+}  // namespace jade

@@ -1,0 +1,100 @@
+#include "startup/reconnect/error_logic.h"
+
+#include "core/constants/game_fun_id.h"
+#include "core/constants/system_strings.h"
+#include "core/d.h"
+#include "core/events/common_event.h"
+#include "core/logic/logic_mgr.h"
+#include "net/ip_utils.h"
+#include "net/messages/action_info.h"
+#include "net/messages/msg_reconnect.h"
+#include "net/tcp_processor.h"
+#include "startup/boot/game_pre_loader.h"
+#include "startup/login/login_logic.h"
+#include "startup/reconnect/reconnect_dialog.h"
+#include "ui/boxes/message_box.h"
+#include "ui/framework/dialog_utils.h"
+
+namespace jade {
+namespace {
+
+bool isConnected() {
+    return GameMain::server && GameMain::server->state() == TCP_STATE::CONNECTED;
+}
+
+/// No reconnect runs during a relogin, so without this the loading screen would stay for good.
+void failRelogin() {
+    if (LoginLogic::instance->isLeavingGame()) return;  // that was the old connection
+    DialogUtils::ClosePanel(GameFunID::LOADING);
+    LoginLogic::instance->SwitchAccount();
+    MessageBox5::instance()->ShowInfoConfirm(SystemStrings::LOGIN_ERROR_TIPS);
+}
+
+}  // namespace
+
+void connectAfterLogin(const ConnectParams& params) {
+    TCPProcessor::CreateTCPProcessor();
+    if (WebParam::roleCode == WebParam::ROLE_CODE_CREATE || WebParam::roleCode == WebParam::ROLE_CODE_DEBUG) {
+        GameMain::server->connetServer(params);
+    } else {
+        D::L("mainlogic launch error:", WebParam::roleCode);
+    }
+}
+
+void ErrorLogic::init() {
+    instance = this;
+    GameMain::commander->regisiter<MsgReConnect>(MsgReConnect::StateHandler(this, &ErrorLogic::OnTcpStateChanged));
+    DialogUtils::Register<ReConnectDialog>(GameFunID::RECONNECT);
+    evtMgr->listen(CommonEvent::USER_ENTERMAP, this, &ErrorLogic::onEnterMap);
+}
+
+void ErrorLogic::onRelogin() {
+    isReConnect = false;
+    isOtherPlaceLogin = false;
+}
+
+Ref<ReConnectDialog> ErrorLogic::reconnectDlg() {
+    return UIMgr::GetDialogByType<ReConnectDialog>(GameFunID::RECONNECT);
+}
+
+void ErrorLogic::OnTcpStateChanged(TCP_STATE state) {
+    if (!isBroken(state) || isOtherPlaceLogin) return;
+    if (GameMain::isRelogin) return failRelogin();
+    GameMain::logicMgr->StartCheckReconnect();
+    // TODO(auto_fight): call AutoFightLogic's Stop.
+    if (!isReConnect) {
+        isReConnect = true;
+        tcpBreakMapId = 0;  // TODO(map): store MapLogic's pMapID instead.
+    }
+    // Also when a reconnect is under way: the user information closes the dialog before the map is entered.
+    if (!reconnectDlg()) DialogUtils::OpenDialog(GameFunID::RECONNECT);
+}
+
+void ErrorLogic::LastConnect() {
+    if (isReConnect) GamePreLoader::LoadLoginFile({this, &ErrorLogic::onLoginFileLoaded});
+}
+
+void ErrorLogic::onLoginFileLoaded() {
+    const bool isWorking = acceptedConnection_ == GameMain::server && isConnected();
+    if (!isReConnect || isWorking) return;  // the late reply of an earlier attempt
+
+    const bool resumes = !WebParam::isRemoted() && prevConectIpAddress == IPUtils::GetIP(ADDRESSFAM::IPv4);
+    WebParam::setRemote(WebParam::GAMESERVER_TAG);
+    connectAfterLogin(ConnectParams::gameServer(resumes ? ConnetType::RECONNECT : ConnetType::NORMAL));
+}
+
+void ErrorLogic::onUserInfo() {
+    prevConectIpAddress = IPUtils::GetIP(ADDRESSFAM::IPv4);
+    acceptedConnection_ = GameMain::server;
+    DialogUtils::CloseDialog(GameFunID::RECONNECT);
+}
+
+void ErrorLogic::onEnterMap() {
+    if (!isConnected()) return;
+    // TODO(story): clear the showcase logic's scripted-movement flag, and SituationLogic's in-situation and
+    // special-expression flags.
+    isReConnect = false;
+    DialogUtils::CloseDialog(GameFunID::RECONNECT);
+}
+
+}  // namespace jade

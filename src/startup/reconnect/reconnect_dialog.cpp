@@ -1,0 +1,77 @@
+#include "startup/reconnect/reconnect_dialog.h"
+
+#include "core/constants/game_layer.h"
+#include "core/constants/system_const.h"
+#include "core/text/text.h"
+#include "startup/login/login_logic.h"
+#include "startup/reconnect/error_logic.h"
+
+namespace jade {
+namespace {
+
+constexpr int ATTEMPTS = 10;
+constexpr int ATTEMPT_INTERVAL_MS = 1000;
+
+}  // namespace
+
+void ReConnectDialog::init() {
+    DialogBase::init();
+    isNeedAtlas = true;
+    isNeedPlaySound = false;
+    disposesOnClose = true;
+    survivesOtherDialogs = true;
+    survivesCloseAll = true;
+}
+
+void ReConnectDialog::onUIReady() {
+    fields->btnRetry->onClick.connect(this, &ReConnectDialog::StartReconnectCountDown);
+    fields->btnReLogin->onClick.connect(this, &ReConnectDialog::onReLogin);
+}
+
+void ReConnectDialog::onOpened() {
+    listenWhileOpen(SystemConst::ONAPPLICATION_PAUSE, &ReConnectDialog::onApplicationPause);
+    displayObject->setParent(GameMain::GameDialogMaskUI);
+    displayObject->setLayerRecursively(GameLayer::UIDialogMask);
+    // TODO(actors): when the hero exists, call its stopMoving(true, true).
+    // TODO(auto_fight): call AutoFightLogic's Stop.
+    StartReconnectCountDown();
+}
+
+void ReConnectDialog::StartReconnectCountDown() {
+    showFailure(false);
+    countDownTime_ = ATTEMPTS;
+    resumeCountDown();
+    intervalHandler();
+}
+
+void ReConnectDialog::resumeCountDown() {
+    countDown_.setInterval({this, &ReConnectDialog::intervalHandler}, ATTEMPT_INTERVAL_MS);
+}
+
+void ReConnectDialog::intervalHandler() {
+    fields->txtCountDown->setText(toText(countDownTime_));
+    countDownTime_ = std::max(countDownTime_ - 1, 0);
+    ErrorLogic::instance->LastConnect();
+    if (countDownTime_ > 0) return;
+
+    countDown_.clear();
+    ErrorLogic::instance->isReConnect ? showFailure(true) : back();
+}
+
+void ReConnectDialog::showFailure(bool failed) {
+    fields->reconnectingPanel->setActive(!failed);
+    fields->reconnectFailPanel->setActive(failed);
+}
+
+void ReConnectDialog::onApplicationPause(bool paused) {
+    logInfo("{}", paused ? "游戏切到后台了" : "游戏切回来了");
+    paused ? countDown_.clear() : resumeCountDown();
+}
+
+void ReConnectDialog::onReLogin() {
+    ErrorLogic::instance->tcpBreakMapId = ErrorLogic::NO_MAP;
+    LoginLogic::instance->SwitchAccount();
+    back();
+}
+
+}  // namespace jade
