@@ -8,6 +8,10 @@
 #include "items/equip/equip_part_logic.h"
 #include "net/messages/msg_action.h"
 #include "net/system_client_control_logic.h"
+#include "startup/create_role/create_role_logic.h"
+#include "startup/cross_server/cross_server_logic.h"
+#include "startup/login/login_logic.h"
+#include "startup/reconnect/error_logic.h"
 #include "ui/framework/dialog_header.h"
 #include "world/hero/player_attributes.h"
 #include "world/hero/player_info.h"
@@ -25,7 +29,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     // TODO(walk): create<WalkLogic>,
 
-    // TODO(login): create<LoginLogic>,
+    create<LoginLogic>,
 
     // TODO(items): create<ItemLogic>,
 
@@ -207,15 +211,15 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     // TODO(activities): create<TurnTableLogic>,
 
-    // TODO(reconnect): create<ErrorLogic>,
+    create<ErrorLogic>,
 
-    // TODO(create_role): create<CreateRoleLogic>,
+    create<CreateRoleLogic>,
 
     // TODO(activities): create<SpecialGiftBagLogic>,
 
     // TODO(story): create<SituationLogic>,
 
-    // TODO(cross_server): create<CrossServerLogic>,
+    create<CrossServerLogic>,
 
     // TODO(story): create<StoryLogic>,
 

@@ -4,6 +4,7 @@
 #include "core/constants/system_strings.h"
 #include "core/text/text.h"
 #include "core/text/word_filter.h"
+#include "engine/base/log.h"
 #include "net/tcp_processor.h"
 #include "startup/boot/game_pre_loader.h"
 #include "startup/login/msg_login.h"
@@ -32,7 +33,7 @@ std::optional<std::string_view> CreateRoleLogic::refusalOf(const std::string& na
 
 void CreateRoleLogic::CreateRole(const std::string& name, int prof) {
     if (const auto refusal = refusalOf(name)) {
-        MessageLogic::ShowErrorMessage(*refusal);
+        logInfo("{}", *refusal);  // TODO(messages): ShowErrorMessage instead of the log.
         return;
     }
     roleName = trim(name);

@@ -23,7 +23,7 @@ void CrossServerLogic::onAction(const CrossServerAction& action) {
         case MsgCrossServer::MSG_ACROSS_SUCCEED:
             return OnCrossServerUrlAndPost(action.crossServerActType, action.url, port, static_cast<int>(action.param1));
         case MsgCrossServer::MSG_ACROSS_FAILED:
-            MessageLogic::ShowErrorMessage(formatText(CrossServerStrings::REQUEST_CROSSSERVER_URL_ERROR_MODEL, action.param1));
+            // TODO(messages): ShowErrorMessage of CrossServerStrings::REQUEST_CROSSSERVER_URL_ERROR_MODEL with param1.
             return logError("[CROSS SERVER] request cross server url & port failed (code:{0})", action.param1);
         case MsgCrossServer::MSG_ACROSS_SERVERINFO_BY_USERID:
             D::L(formatText("back url:{0},port:{1},playerID:{2}", action.url, port, action.param1));

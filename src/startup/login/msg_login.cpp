@@ -17,7 +17,7 @@
 #include "startup/telemetry/report_player_action_point_utils.h"
 #include "ui/boxes/message_box.h"
 #include "ui/framework/dialog_utils.h"
-#include "PLAYER_INFO_H"
+#include "world/hero/player_info.h"
 
 namespace jade {
 namespace {
@@ -124,7 +124,7 @@ void MsgLogin::onRegisiter(ByteArray& data) {
     } else if (role.sex == ROLE_EXISTS && WebParam::isAppleReviewVersion) {
         GameMain::gamePreLoader->onAppleCreateRole();
     } else {
-        MessageLogic::ShowErrorMessage(refusalText(role.sex));
+        logInfo("{}", refusalText(role.sex));  // TODO(messages): ShowErrorMessage instead of the log.
     }
 }
 

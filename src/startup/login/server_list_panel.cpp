@@ -71,7 +71,7 @@ void ServerListPanel::onSelectGroup(const ServerGroupInfo& group) {
 
 void ServerListPanel::onSelectServer(const ServerInfo& server) {
     if (server.ServerState_isRun == 1 && !ServerRender::isServerOpened(server)) {
-        MessageLogic::ShowErrorMessage(openingSoonText(server));
+        logInfo("{}", openingSoonText(server));  // TODO(messages): ShowErrorMessage instead of the log.
         return;
     }
     using namespace ReportPlayerActionPointUtils;
