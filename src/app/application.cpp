@@ -9,6 +9,8 @@
 #include "engine/loop/frame_loop.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/renderer.h"
+#include "startup/boot/game_login.h"
+#include "startup/boot/game_startup.h"
 #include "widgets/text/font.h"
 
 namespace jade {
@@ -45,7 +47,7 @@ Window& Application::openWindow(const Window::Options& options) {
 }
 
 void Application::startGame() {
-    // TODO(startup): add the start-up component to the game's scene.
+    settings().askAccount ? GameLogin::show() : GameStartup::startGame();
 }
 
 void Application::run() {

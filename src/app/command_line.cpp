@@ -19,6 +19,7 @@ struct CommandLine {
     std::vector<int> size;
     bool fullscreen = false;
     bool developer = false;
+    bool askAccount = false;
 };
 
 CommandLine parse(int argc, char** argv) {
@@ -42,6 +43,7 @@ CommandLine parse(int argc, char** argv) {
         ->option_text("WIDTHxHEIGHT");
     app.add_flag("--fullscreen", line.fullscreen, "Fill the screen");
     app.add_flag("--developer", line.developer, "Log more, and download every file anew");
+    app.add_flag("--ask-account", line.askAccount, "Ask for the account before the game starts");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -61,6 +63,7 @@ Window::Options Application::readCommandLine(int argc, char** argv) {
     chosen.packageDir = line.packageDir.value_or(chosen.packageDir);
     chosen.sdkName = line.sdkName.value_or(chosen.sdkName);
     chosen.developer |= line.developer;
+    chosen.askAccount |= line.askAccount;
     if (line.platform) chosen.platform = PLATFORMS.at(*line.platform);
 
     Window::Options window{.fullscreen = line.fullscreen};

@@ -120,6 +120,7 @@ void readMembers(MemberReader reader, const std::string& file, Settings& target)
     readFolder(reader, "dataDir", file, target.dataDir);
     readFolder(reader, "packageDir", file, target.packageDir);
     reader.read("developer", target.developer);
+    reader.read("askAccount", target.askAccount);
     reader.read("inHouse", target.inHouse);
     reader.read("scrambler", target.scrambler);
     reader.finish();

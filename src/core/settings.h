@@ -46,6 +46,7 @@ struct Settings {
     std::string packageDir;                 ///< What ships with the app; found beside the program when empty.
     bool developer = false;                 ///< GameMain::DEBUG_DEV.
     bool inHouse = false;                   ///< GameMain::IS_INNER.
+    bool askAccount = false;                ///< Begins with the developers' login scene.
 
     ScramblerKeys scrambler;
 

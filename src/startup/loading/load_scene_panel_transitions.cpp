@@ -7,7 +7,6 @@
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
-#include "scene/camera/water_wave_effect.h"
 #include "startup/loading/load_scene_panel.h"
 #include "startup/loading/load_scene_panel_fields.h"
 #include "widgets/tween/tween.h"
@@ -27,19 +26,6 @@ Ref<Texture> pictureOfMap() {
     const Image picture = Renderer::capture();
     for (const Ref<Camera>& camera : others) camera->setEnabled(true);
     return Texture::fromImage(picture);
-}
-
-void startRipple(WaterWaveEffect& effect) {
-    effect.setEnabled(true);
-    effect.curShader = Shader::find("Tavel/WaterWaveEffect");
-    effect.distanceFactor = 30;
-    effect.timeFactor = -30;
-    effect.totalFactor = 2;
-    effect.waveWidth = 0.2f;
-    effect.waveSpeed = 1;
-    effect.textureAlpha = 1;
-    effect.isMoveDirByX = effect.isMoveDirByY = effect.isTwoTexture = effect.canTouchWater = false;
-    effect.PlayTouchWaterWaveEffectAt(Vec2(Screen::size()) / 2.0f);
 }
 
 } // namespace
@@ -78,7 +64,7 @@ void LoadScenePanel::closeDungeon() {
 }
 
 bool LoadScenePanel::isRippling() const {
-    return waterWaveEffect_ && waterWaveEffect_->enabled();
+    return rippleTimer_.pending();
 }
 
 void LoadScenePanel::openRipple() {
@@ -89,16 +75,15 @@ void LoadScenePanel::openRipple() {
         fields_->texWaterWaveBg->setMainTexture(pictureOfMap());
         fields_->texWaterWaveBg->node()->setActive(true);
     }
-    waterWaveEffect_ = GameMain::uiDialogMaskCamera->node()->getOrAdd<WaterWaveEffect>();
-    startRipple(*waterWaveEffect_);
+    // TODO(effects): start the WaterWaveEffect of uiDialogMaskCamera at the screen's centre, and switch it off when rippleTimer_ ends.
     if (!needsStill) Close();
 }
 
 void LoadScenePanel::closeRipple() {
     fields_->texWaterWaveBg->node()->setActive(false);
     fields_->texWaterWaveBg->setMainTexture(nullptr);
-    if (!isRippling()) return;
-    rippleTimer_.setTimeout({this, [this] { waterWaveEffect_->setEnabled(false); }}, RIPPLE_AFTER_CLOSE_MS);
+    if (showType_ != LOAD_SHOWTYPE::ChangeMapByWaterWave) return;
+    rippleTimer_.setTimeout({this, [] {}}, RIPPLE_AFTER_CLOSE_MS);
 }
 
 } // namespace jade

@@ -5,6 +5,7 @@
 #include "core/text/text.h"
 #include "core/web_param.h"
 #include "startup/login/role_info.h"
+#include "startup/login/login_logic.h"
 #include "world/hero/player_info.h"
 
 namespace jade::ChannelRoles {
@@ -26,8 +27,8 @@ std::string nth(std::span<const char* const> texts, size_t number) {
 }
 
 std::string GetServerName() {
-    // TODO(login): the name of LoginLogic's loginServerInfo, when one is chosen.
-    return SystemStrings::wu;
+    const Ref<LoginLogic> login = LoginLogic::instance;
+    return login && login->loginServerInfo ? login->loginServerInfo->serverName : SystemStrings::wu;
 }
 
 std::string GetNewRoleFightPower(int profession) {

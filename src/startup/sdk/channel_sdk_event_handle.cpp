@@ -11,6 +11,7 @@
 #include "startup/sdk/platform_manager.h"
 #include "ui/boxes/message_box.h"
 #include "ui/framework/dialog_utils.h"
+#include "startup/boot/server_config.h"
 #include "world/hero/player_events.h"
 
 namespace jade {
@@ -104,7 +105,7 @@ void ChannelSDKEventHandle::EnterUserCenter() {
 
 void ChannelSDKEventHandle::onInitSuccess() {
     logInfo("channel: ready");
-    // TODO(startup): start the channel-list request (LoadServerAppChannelID).
+    ServerConfig::LoadServerAppChannelID();
     PlatformManager::instance()->onInitSuccess();
 }
 

@@ -16,6 +16,9 @@
 #include "startup/sdk/qv_android_plugin.h"
 #include "startup/telemetry/report_player_action_point_utils.h"
 #include "ui/boxes/message_box.h"
+#include "startup/boot/game_pre_loader.h"
+#include "startup/login/login_dialog.h"
+#include "startup/login/login_logic.h"
 #include "ui/framework/dialog_utils.h"
 
 namespace jade {
@@ -67,7 +70,7 @@ void PlatformManager::InitSdkCallBack(const Ref<Node>& host) {
 }
 
 void PlatformManager::InitSdk() {
-    // TODO(startup): show the first-load tip SystemStrings::ENTER_GAME_TIPS__SDK_INIT.
+    GameMain::gamePreLoader->ShowEnterGameTipsBy(SystemStrings::ENTER_GAME_TIPS__SDK_INIT);
     ChannelSDKEventHandle::Instance->Init();
 }
 
@@ -125,12 +128,15 @@ void PlatformManager::onLoginCheckLoaded(const std::string& reply) {
 void PlatformManager::onLoginSuccess() {
     // Set by the channel's answer already, unless this check is the repeat of one that failed.
     isLoginSuccessed = true;
-    // TODO(login): with isLoadReconectServersByRemote: the open login dialog's SetOverTimer, LoadRecentServersByRemote.
+    if (WebParam::isLoadReconectServersByRemote) {
+        if (const Ref<LoginDialog> dialog = LoginDialog::opened()) dialog->SetOverTimer();
+        LoginLogic::instance->LoadRecentServersByRemote();
+    }
     ReportPlayerActionPoint(PLAYER_ACTION_POINT__SDK_LOGIN_SUCCESS);
 }
 
 void PlatformManager::LoginGame() {
-    // TODO(startup): when isLoginSuccessed, return the pre-loader's LoadChannelLoginFile.
+    if (isLoginSuccessed) return GameMain::gamePreLoader->LoadChannelLoginFile();
     DialogUtils::ClosePanel(GameFunID::LOADING);
     Login();
 }
@@ -176,7 +182,7 @@ void PlatformManager::onInitSuccess() {
 }
 
 void PlatformManager::onInitFailed() {
-    // TODO(startup): show the first-load tip SystemStrings::ENTER_GAME_TIPS__SDK_INIT_ERROR.
+    GameMain::gamePreLoader->ShowEnterGameTipsBy(SystemStrings::ENTER_GAME_TIPS__SDK_INIT_ERROR);
     ReportPlayerActionPoint(PLAYER_ACTION_POINT__SDK_INIT_FAILED);
 }
 
