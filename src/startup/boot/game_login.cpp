@@ -6,10 +6,8 @@
 #include "engine/loop/frame_loop.h"
 #include "engine/render/camera.h"
 #include "startup/boot/game_startup.h"
-#include "startup/boot/shipped_layout.h"
+#include "assets/loading/shipped_layout.h"
 #include "widgets/ui_root.h"
-#include "widgets/controls/button.h"
-#include "widgets/controls/text_input.h"
 
 namespace jade {
 

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "widgets/controls/button.h"
+#include "widgets/controls/text_input.h"
 #include "widgets/fields.h"
 
 namespace jade {
-
-class Button;
-class TextInput;
 
 /// The developers' scene before the game: it asks for an account and then starts the game as that one.
 class GameLogin final : public Fields {

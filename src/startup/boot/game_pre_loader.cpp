@@ -14,7 +14,7 @@
 #include "engine/loop/clock.h"
 #include "engine/loop/frame_loop.h"
 #include "startup/boot/server_config.h"
-#include "startup/boot/shipped_layout.h"
+#include "assets/loading/shipped_layout.h"
 #include "startup/loading/assets_name_strings.h"
 #include "startup/loading/first_load_panel.h"
 #include "startup/loading/load_scene_panel.h"
@@ -59,7 +59,7 @@ void createLoadingScreen(LoadTask& task) {
 
 void GamePreLoader::LoadGameServerConfig() {
     UIResource::font = Font::standard();
-    DialogMaskPanel::create(loadShippedLayout(DialogMaskPanel::TEMPLATE_URL))->Open(0);
+    DialogMaskPanel::create()->Open(0);
     showFirstLoadPanel();
     FrameLoop::nextFrame({this, &GamePreLoader::StartLoadServerConfig});
 }

@@ -4,15 +4,11 @@
 #include "core/constants/system_strings.h"
 #include "core/web_param.h"
 #include "startup/loading/assets_name_strings.h"
-#include "startup/loading/update_box_fields.h"
 #include "widgets/input/pointer_listener.h"
-#include "widgets/texture_widget.h"
 
 namespace jade {
 
 JADE_FIELDS(FirstLoadPanel, "FirstLoadPanel");
-
-FirstLoadPanel::FirstLoadPanel() = default;
 
 void FirstLoadPanel::onBound() {
     PointerListener::of(collider_)->onClick.connect(this, [this] { onClickBgHandler(); });

@@ -1,20 +1,14 @@
 #pragma once
 
-#include "engine/base/callback.h"
-#include "widgets/fields.h"
+#include "startup/loading/update_box_fields.h"
+#include "widgets/texture_widget.h"
 
 namespace jade {
-
-class Label;
-class TextureWidget;
-struct UpdateBoxFields;
 
 /// The first screen, from the app package: a picture, the name of the step in hand or of its failure, and the box that
 /// offers a new version of the app.
 class FirstLoadPanel final : public Fields {
 public:
-    FirstLoadPanel();
-
     /// For a tap anywhere but on the box.
     Action onClickBgHandler;
 

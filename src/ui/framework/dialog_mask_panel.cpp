@@ -1,10 +1,8 @@
 #include "ui/framework/dialog_mask_panel.h"
 
+#include "assets/loading/shipped_layout.h"
 #include "core/constants/game_fun_id.h"
 #include "core/constants/game_layer.h"
-#include "engine/data/bundle.h"
-#include "engine/data/files.h"
-#include "engine/platform/device.h"
 #include "ui/framework/ui_mgr.h"
 #include "widgets/tween/tween.h"
 
@@ -30,13 +28,10 @@ std::set<int> INGORE_MASK_DIALOG_ID{
 JADE_FIELDS(DialogMaskPanel, "DialogMaskPanel");
 
 Ref<DialogMaskPanel> DialogMaskPanel::create() {
-    const Ref<Bundle> bundle = Bundle::fromFile(files::below(Device::packagePath(), "dialogMaskPanel/DialogMaskPanel"));
-    const Ref<Node> node = bundle->require<Node>("DialogMaskPanel")->clone(GameMain::GameDialogMaskUI);
+    const Ref<Node> node = loadShippedLayout("dialogMaskPanel/DialogMaskPanel")->clone(GameMain::GameDialogMaskUI);
     node->setLayerRecursively(GameLayer::UIDialogMask);
     node->setActive(true);
     Instance = bindFields<DialogMaskPanel>(node);
-    Instance->atlas_ = bundle->require<Atlas>("DialogMaskPanel-res");
-    for (const Ref<Sprite>& sprite : node->getAllInChildren<Sprite>()) sprite->setAtlas(Instance->atlas_);
     return Instance;
 }
 

@@ -30,8 +30,6 @@ public:
     void ShowFullScreenBlackMask(float fadeInTime, float fadeOutTime);
 
 private:
-    /// The mask is needed before the shared atlases have loaded, so it brings its own.
-    Ref<Atlas> atlas_;
     std::set<int> askingFamilies_;
     Handle<Tween> fade_;
 };

@@ -1,7 +1,7 @@
-#include "startup/boot/shipped_layout.h"
+#include "assets/loading/shipped_layout.h"
 
-#include "core/game_config.h"
 #include "engine/data/bundle.h"
+#include "engine/platform/device.h"
 #include "engine/scene/node.h"
 #include "widgets/atlas.h"
 #include "widgets/sprite.h"
@@ -16,7 +16,7 @@ struct OwnAtlas final : Cloned<OwnAtlas> {
 } // namespace
 
 Ref<Node> loadShippedLayout(const std::string& path) {
-    const Ref<Bundle> bundle = Bundle::fromFile(GameConfig::localStreamURL + path);
+    const Ref<Bundle> bundle = Bundle::fromFile(Device::packagePath() + "/" + path);
     const std::string name = path.substr(path.rfind('/') + 1);
     const Ref<Atlas> atlas = bundle->load<Atlas>(name + "-res");
     const Ref<Node> layout = bundle->require<Node>(name);
