@@ -13,7 +13,7 @@ struct OwnAtlas final : Cloned<OwnAtlas> {
     Ref<Atlas> atlas;
 };
 
-} // namespace
+}  // namespace
 
 Ref<Node> loadShippedLayout(const std::string& path) {
     const Ref<Bundle> bundle = Bundle::fromFile(Device::packagePath() + "/" + path);
@@ -25,4 +25,4 @@ Ref<Node> loadShippedLayout(const std::string& path) {
     return layout;
 }
 
-} // namespace jade
+}  // namespace jade

@@ -12,4 +12,4 @@ class Node;
 /// sprites that come with it. Throws when the package lacks it.
 Ref<Node> loadShippedLayout(const std::string& path);
 
-} // namespace jade
+}  // namespace jade

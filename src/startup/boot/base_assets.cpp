@@ -1,9 +1,9 @@
 #include "startup/boot/base_assets.h"
 
 #include "assets/loading/load_mgr.h"
+#include "assets/ui_atlas_utils.h"
 #include "core/game_main.h"
 #include "engine/scene/node.h"
-#include "assets/ui_atlas_utils.h"
 
 namespace jade::BaseAssets {
 namespace {
@@ -40,7 +40,7 @@ Ref<Session> sessionEndingIn(Action done) {
     return make<Session>(unowned([done = std::move(done)] { done(); }));
 }
 
-} // namespace
+}  // namespace
 
 void loadCommonAtlases(Action done) {
     const Ref<Session> session = sessionEndingIn(std::move(done));
@@ -65,4 +65,4 @@ void loadTemplates(Action done) {
     }
 }
 
-} // namespace jade::BaseAssets
+}  // namespace jade::BaseAssets

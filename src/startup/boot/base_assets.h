@@ -10,4 +10,4 @@ void loadCommonAtlases(Action done);
 /// The shared templates, and the objects that exist once. They need the atlases.
 void loadTemplates(Action done);
 
-} // namespace jade::BaseAssets
+}  // namespace jade::BaseAssets

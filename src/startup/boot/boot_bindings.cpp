@@ -44,4 +44,4 @@ LUA_CLASS(LoadScenePanel) {
     LUA_MEMBER(GetSizeStr);
 }
 
-} // namespace jade
+}  // namespace jade

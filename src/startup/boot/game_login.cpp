@@ -1,12 +1,12 @@
 #include "startup/boot/game_login.h"
 
+#include "assets/loading/shipped_layout.h"
 #include "core/game_config.h"
 #include "core/settings.h"
 #include "core/web_param.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/render/camera.h"
 #include "startup/boot/game_startup.h"
-#include "assets/loading/shipped_layout.h"
 #include "widgets/ui_root.h"
 
 namespace jade {
@@ -36,9 +36,9 @@ void GameLogin::onLogin() {
     settings().account = WebParam::accountID;
     txtAccount_->setValue("开始登陆");
     FrameLoop::nextFrame({this, [this] {
-        scene_->destroyNow();
-        GameStartup::startGame();
-    }});
+                              scene_->destroyNow();
+                              GameStartup::startGame();
+                          }});
 }
 
-} // namespace jade
+}  // namespace jade

@@ -20,4 +20,4 @@ private:
     Handle<Node> scene_;
 };
 
-} // namespace jade
+}  // namespace jade

@@ -2,6 +2,8 @@
 
 #include "assets/data/game_db.h"
 #include "assets/loading/load_mgr.h"
+#include "assets/loading/shipped_layout.h"
+#include "assets/ui_resource.h"
 #include "assets/update/resource_file.h"
 #include "core/constants/system_strings.h"
 #include "core/game_config.h"
@@ -14,7 +16,6 @@
 #include "engine/loop/clock.h"
 #include "engine/loop/frame_loop.h"
 #include "startup/boot/server_config.h"
-#include "assets/loading/shipped_layout.h"
 #include "startup/loading/assets_name_strings.h"
 #include "startup/loading/first_load_panel.h"
 #include "startup/loading/load_scene_panel.h"
@@ -22,7 +23,6 @@
 #include "startup/sdk/platform_manager.h"
 #include "startup/telemetry/report_player_action_point_utils.h"
 #include "ui/framework/dialog_mask_panel.h"
-#include "assets/ui_resource.h"
 #include "widgets/text/font.h"
 
 namespace jade {
@@ -53,7 +53,7 @@ void createLoadingScreen(LoadTask& task) {
     layout->add<LoadScenePanel>()->Show(LOAD_SHOWTYPE::PreLoad);
 }
 
-} // namespace
+}  // namespace
 
 // The first loading screen
 
@@ -130,7 +130,8 @@ void GamePreLoader::onServerConfigLoaded() {
     }
     logInfo("不需要更新app");
     ReportPlayerActionPoint(PLAYER_ACTION_POINT__INIT);
-    if (WebParam::channelPayWay == PAY_THROUGH_SERVICE) IAppPayPlatform::instance()->InitIAppPay(GameMain::IAppPayAppID);
+    if (WebParam::channelPayWay == PAY_THROUGH_SERVICE)
+        IAppPayPlatform::instance()->InitIAppPay(GameMain::IAppPayAppID);
     ReportSystemInfo();
     installResNames();
     loadFirstStage();
@@ -188,4 +189,4 @@ void GamePreLoader::onFirstResouceLoaded() {
     CheckUpdateResource();
 }
 
-} // namespace jade
+}  // namespace jade

@@ -137,8 +137,9 @@ void onLoginServerStateLoaded(const std::string& text, const Action& loaded) {
 }
 
 void loadLoginServerState(const Action& loaded) {
-    const std::string url = formatText(WebParam::loginServerStatusURL, WebParam::platform, WebParam::serverInfo.serverID,
-                                       escapeUrl(WebParam::accountID), WebParam::channel);
+    const std::string url =
+        formatText(WebParam::loginServerStatusURL, WebParam::platform, WebParam::serverInfo.serverID,
+                   escapeUrl(WebParam::accountID), WebParam::channel);
     GameMain::http->post(url, unowned([loaded](const std::string& text) { onLoginServerStateLoaded(text, loaded); }));
 }
 
@@ -149,7 +150,7 @@ void disposeLoginDialog() {
     dialog->Dispose();
 }
 
-} // namespace
+}  // namespace
 
 // Requests
 
@@ -184,7 +185,8 @@ void GamePreLoader::onGameLoginSuccess(std::string uid, std::string userName, st
 void GamePreLoader::LoadLoginFile(Action loaded, const std::string& roleName, const std::string& roleChannel) {
     forgetOtherLogin();
     beginTimes["ConnectHTTP"] = Clock::steadyMs();
-    GameMain::http->post(loginAddress(), unowned([loaded](const std::string& text) { onLoginFileLoaded(text, loaded); }),
+    GameMain::http->post(loginAddress(),
+                         unowned([loaded](const std::string& text) { onLoginFileLoaded(text, loaded); }),
                          loginForm(roleName, roleChannel));
 }
 
@@ -194,8 +196,9 @@ void GamePreLoader::onLoginLoadded() {
     if (!isRoleOnline) return confirmLogin();
     closeBusyPanel();
     MessageBox5::instance()->ShowRechargeConfirm(SystemStrings::LOGIN_ROLE_ONLINE_TIPS, {this, [this](bool confirmed) {
-        if (confirmed) confirmLogin();
-    }});
+                                                                                             if (confirmed)
+                                                                                                 confirmLogin();
+                                                                                         }});
 }
 
 void GamePreLoader::confirmLogin() {
@@ -249,4 +252,4 @@ void GamePreLoader::delayConnetServer() {
     GameMain::server->connetServer(ConnectParams::gameServer());
 }
 
-} // namespace jade
+}  // namespace jade

@@ -22,12 +22,15 @@ void loadChannelSDK() {
     ReportPlayerActionPoint(PLAYER_ACTION_POINT__LOGIN_SDK);
 }
 
-} // namespace
+}  // namespace
 
 void GamePreLoader::StartPrevLoadCreateRoleAssets() {
     isClosedLoadingPanel_ = false;
     openLoginDialog();
-    // TODO(create_role): run ResetRidsByLua, then load each profession's model (RolePlayer with suit, dress, weapon, wing) and the stage's effects inactive, releasing each 1 ms after its MESH_READY and showing ENTER_GAME_TIPS__PRELOAD_PROGRESS; CheckPrevAssetsLoadProgress returns while any is outstanding, unless onPrevLoadTimeOut has run.
+    // TODO(create_role): run ResetRidsByLua, then load each profession's model (RolePlayer with suit, dress, weapon,
+    // wing) and the stage's effects inactive, releasing each 1 ms after its MESH_READY and showing
+    // ENTER_GAME_TIPS__PRELOAD_PROGRESS; CheckPrevAssetsLoadProgress returns while any is outstanding, unless
+    // onPrevLoadTimeOut has run.
 }
 
 void GamePreLoader::openLoginDialog() {
@@ -73,4 +76,4 @@ void GamePreLoader::delayLoginSdk() {
     delayInitSdk_.setTimeout({this, [] { loadChannelSDK(); }}, SDK_LOGIN_DELAY_MS);
 }
 
-} // namespace jade
+}  // namespace jade

@@ -44,7 +44,7 @@ void onLuaBaseLoaded(LoadTask& task) {
     if (const std::optional<std::string> script = task.getText()) LuaMgr::DoString(*script, task.name);
 }
 
-} // namespace
+}  // namespace
 
 bool GamePreLoader::isNeedUpdateRes() {
     const int server = WebParam::serverResVersion, local = Preferences::getInt(RES_VERSION_KEY);
@@ -86,7 +86,8 @@ void GamePreLoader::onConfirmUpdateResource(std::vector<std::string> urls, bool 
     if (isShowingDownload()) {
         downloads_->updateProgressHandler = {LoadScenePanel::Instance.lock(), &LoadScenePanel::UpdateProgress};
     }
-    for (const std::string& url : urls) GameMain::loadMgr->LoadResource(url, LoadType::NONE, {}, {.session = downloads_});
+    for (const std::string& url : urls)
+        GameMain::loadMgr->LoadResource(url, LoadType::NONE, {}, {.session = downloads_});
 }
 
 void GamePreLoader::onCancelUpdateResource() {
@@ -148,4 +149,4 @@ void GamePreLoader::onBaseAssetsLoaded() {
     StartPrevLoadCreateRoleAssets();
 }
 
-} // namespace jade
+}  // namespace jade

@@ -11,8 +11,8 @@
 #include "core/lua/lua_mgr.h"
 #include "core/web_param.h"
 #include "engine/base/log.h"
-#include "engine/platform/input.h"
 #include "engine/platform/device.h"
+#include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/node.h"
 #include "net/http/http_request.h"
@@ -22,8 +22,8 @@
 #include "startup/boot/game_pre_loader.h"
 #include "startup/sdk/platform_manager.h"
 #include "startup/sdk/qv_android_plugin.h"
-#include "ui/framework/dialog_utils.h"
 #include "startup/telemetry/report_player_action_point_utils.h"
+#include "ui/framework/dialog_utils.h"
 #include "ui/game_scene.h"
 #include "widgets/tween/tween.h"
 
@@ -65,7 +65,7 @@ void startServices(const Ref<Node>& node) {
     CrashReporter::enableExceptionHandler();
 }
 
-} // namespace
+}  // namespace
 
 void GameStartup::startGame() {
     using namespace ReportPlayerActionPointUtils;
@@ -106,4 +106,4 @@ void GameStartup::onDestroy() {
     GameDB::CloseDB();
 }
 
-} // namespace jade
+}  // namespace jade

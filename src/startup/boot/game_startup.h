@@ -22,4 +22,4 @@ private:
     bool isDimmed_ = false;
 };
 
-} // namespace jade
+}  // namespace jade

@@ -21,9 +21,9 @@ std::string whyClosed(const XmlNode& server, const std::string& serviceTime) {
     const auto now = DateTime::tryParse(serviceTime, TIME_PATTERN);
     if (!opening || !now || *opening <= *now) return {};
     const std::vector<std::string> day = split(date, '-');
-    return formatText(SystemStrings::SERVER_OPENING_SOON_TIPS,
-                      formatText(SystemStrings::SERVER_OPEN_TIME_FORMAT, day.at(0), day.at(1), day.at(2),
-                                 split(time, ':').front()));
+    return formatText(
+        SystemStrings::SERVER_OPENING_SOON_TIPS,
+        formatText(SystemStrings::SERVER_OPEN_TIME_FORMAT, day.at(0), day.at(1), day.at(2), split(time, ':').front()));
 }
 
 ServerStatusReply readStatus(const XmlDocument& document, bool isTestUser) {
@@ -41,12 +41,12 @@ ServerStatusReply readStatus(const XmlDocument& document, bool isTestUser) {
 
 std::string whyRefused(int code, const XmlNode& message) {
     switch (code) {
-    case WebParam::ROLE_CODE_SUCCESS:
-    case WebParam::ROLE_ONLINE:
-    case WebParam::ROLE_CODE_NOT_EXIST: return {};
-    case WebParam::ROLE_CODE_FORBINDDEN: return SystemStrings::LOGIN_FORBINDDEN_TIPS;
-    case WebParam::ROLE_CODE_SERVER_BUSY: return SystemStrings::LOGIN_SERVER_BUSY_TIPS;
-    default: return formatText("{0}({1})", message ? message.text() : SystemStrings::LOGIN_ERROR_TIPS, code);
+        case WebParam::ROLE_CODE_SUCCESS:
+        case WebParam::ROLE_ONLINE:
+        case WebParam::ROLE_CODE_NOT_EXIST: return {};
+        case WebParam::ROLE_CODE_FORBINDDEN: return SystemStrings::LOGIN_FORBINDDEN_TIPS;
+        case WebParam::ROLE_CODE_SERVER_BUSY: return SystemStrings::LOGIN_SERVER_BUSY_TIPS;
+        default: return formatText("{0}({1})", message ? message.text() : SystemStrings::LOGIN_ERROR_TIPS, code);
     }
 }
 
@@ -69,7 +69,7 @@ LoginReply readLogin(const XmlDocument& document) {
     return reply;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<ServerStatusReply> ServerStatusReply::read(const std::string& reply, bool isTestUser) {
     std::optional<ServerStatusReply> status;
@@ -83,4 +83,4 @@ std::optional<LoginReply> LoginReply::read(const std::string& reply) {
     return login;
 }
 
-} // namespace jade
+}  // namespace jade

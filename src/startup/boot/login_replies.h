@@ -38,4 +38,4 @@ struct LoginReply {
     static std::optional<LoginReply> read(const std::string& reply);
 };
 
-} // namespace jade
+}  // namespace jade

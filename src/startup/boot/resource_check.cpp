@@ -41,14 +41,14 @@ bool isDueAtStart(const std::string& url, const Ref<Row>& row) {
     if (ResourceCheck::isGameDatabase(url)) return GameMain::DEBUG_DEV || !isInstalled(url);
     if (GameDB::isCurrent(url)) return false;
     switch (Delivery{MyJson::GetInt(row, "type2")}) {
-    case Delivery::Packaged: return !GameDB::isPackaged(url);
-    case Delivery::Replaced:
-    case Delivery::Added: return true;
-    default: return false;
+        case Delivery::Packaged: return !GameDB::isPackaged(url);
+        case Delivery::Replaced:
+        case Delivery::Added: return true;
+        default: return false;
     }
 }
 
-} // namespace
+}  // namespace
 
 bool ResourceCheck::isGameDatabase(std::string_view url) {
     return std::find(GAME_DATABASES.begin(), GAME_DATABASES.end(), url) != GAME_DATABASES.end();
@@ -70,4 +70,4 @@ ResourceCheck ResourceCheck::run() {
     return check;
 }
 
-} // namespace jade
+}  // namespace jade

@@ -18,4 +18,4 @@ struct ResourceCheck {
     static bool isGameDatabase(std::string_view url);
 };
 
-} // namespace jade
+}  // namespace jade

@@ -84,7 +84,7 @@ bool beats(const ConfigParam& offered, const ConfigParam& stored) {
     return offered.channelId == channel || (stored.platformId != platform && offered.platformId == platform);
 }
 
-} // namespace
+}  // namespace
 
 void LoadServerConfig(Action loadedHandler) {
     if (isApplied) return loadedHandler();
@@ -127,4 +127,4 @@ bool chooseAppVersion() {
     return isUnderTest;
 }
 
-} // namespace jade::ServerConfig
+}  // namespace jade::ServerConfig

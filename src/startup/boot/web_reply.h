@@ -20,4 +20,4 @@ bool readWebReply(const std::string& reply, const char* what, Reader read) {
     }
 }
 
-} // namespace jade
+}  // namespace jade

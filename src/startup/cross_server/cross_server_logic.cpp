@@ -21,7 +21,8 @@ void CrossServerLogic::onAction(const CrossServerAction& action) {
     CrossServerActionMgr& sideLinks = CrossServerActionMgr::Instance();
     switch (action.act) {
         case MsgCrossServer::MSG_ACROSS_SUCCEED:
-            return OnCrossServerUrlAndPost(action.crossServerActType, action.url, port, static_cast<int>(action.param1));
+            return OnCrossServerUrlAndPost(action.crossServerActType, action.url, port,
+                                           static_cast<int>(action.param1));
         case MsgCrossServer::MSG_ACROSS_FAILED:
             // TODO(messages): ShowErrorMessage of CrossServerStrings::REQUEST_CROSSSERVER_URL_ERROR_MODEL with param1.
             return logError("[CROSS SERVER] request cross server url & port failed (code:{0})", action.param1);

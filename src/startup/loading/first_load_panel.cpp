@@ -37,4 +37,4 @@ void FirstLoadPanel::ShowUpdateAppMessageBox(const Callback<void(const bool&)>& 
     box_->show(SystemStrings::UPDATE_APP_TIPS, SystemStrings::UPDATE_APP_BTN_TEXT);
 }
 
-} // namespace jade
+}  // namespace jade

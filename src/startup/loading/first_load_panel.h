@@ -27,4 +27,4 @@ private:
     Field<UpdateBoxFields> box_{this, "goMessageBox"};
 };
 
-} // namespace jade
+}  // namespace jade

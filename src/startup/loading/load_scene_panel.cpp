@@ -42,9 +42,10 @@ int64_t assumedSpeed() {
     return 100'000 + 1000 * MathUtils::RandInt(100);
 }
 
-} // namespace
+}  // namespace
 
-// TODO(map): set LoadScenePanel::mapChange: the current map's "frontflag", and whether the previous map has its "mapdoc".
+// TODO(map): set LoadScenePanel::mapChange: the current map's "frontflag", and whether the previous map has its
+// "mapdoc".
 
 void LoadScenePanel::awake() {
     Instance = this;
@@ -63,7 +64,8 @@ void LoadScenePanel::awake() {
 
 void LoadScenePanel::SetAtlas() {
     AtlasMap own;
-    if (const Ref<Atlas> atlas = UIResource::sharedAtlas(UIResource::LOAD_SCENE_ATLAS.key)) own["LoadScenePanel-res"] = atlas;
+    if (const Ref<Atlas> atlas = UIResource::sharedAtlas(UIResource::LOAD_SCENE_ATLAS.key))
+        own["LoadScenePanel-res"] = atlas;
     UIAtlasUtils::SetTargetAtlasAndFont(node(), own);
 }
 
@@ -97,7 +99,8 @@ void LoadScenePanel::open() {
         return openRipple();
     }
     setCovering(true);
-    const bool toDungeon = showType_ == LOAD_SHOWTYPE::ChangeMap && mapChange().frontflag & FRONTFLAG_USE_SWORD_LOADING_PANEL;
+    const bool toDungeon =
+        showType_ == LOAD_SHOWTYPE::ChangeMap && mapChange().frontflag & FRONTFLAG_USE_SWORD_LOADING_PANEL;
     toDungeon ? openDungeon() : openPlain();
 }
 
@@ -258,4 +261,4 @@ std::string LoadScenePanel::GetSizeStr(int64_t bytes) {
     return toText(roundHalfEven(units * 100.0) / 100) + (bytes < MEGA ? "KB" : "M");
 }
 
-} // namespace jade
+}  // namespace jade

@@ -24,4 +24,4 @@ struct LoadScenePanelFields : Fields {
 };
 JADE_FIELDS(LoadScenePanelFields, "LoadScenePanel");
 
-} // namespace jade
+}  // namespace jade

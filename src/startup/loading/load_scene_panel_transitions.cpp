@@ -28,7 +28,7 @@ Ref<Texture> pictureOfMap() {
     return Texture::fromImage(picture);
 }
 
-} // namespace
+}  // namespace
 
 bool LoadScenePanel::isDungeon() const {
     return fields_->panelForDup->activeSelf();
@@ -75,7 +75,8 @@ void LoadScenePanel::openRipple() {
         fields_->texWaterWaveBg->setMainTexture(pictureOfMap());
         fields_->texWaterWaveBg->node()->setActive(true);
     }
-    // TODO(effects): start the WaterWaveEffect of uiDialogMaskCamera at the screen's centre, and switch it off when rippleTimer_ ends.
+    // TODO(effects): start the WaterWaveEffect of uiDialogMaskCamera at the screen's centre, and switch it off when
+    // rippleTimer_ ends.
     if (!needsStill) Close();
 }
 
@@ -86,4 +87,4 @@ void LoadScenePanel::closeRipple() {
     rippleTimer_.setTimeout({this, [] {}}, RIPPLE_AFTER_CLOSE_MS);
 }
 
-} // namespace jade
+}  // namespace jade

@@ -25,4 +25,4 @@ void LoadingPanel::delaySetPosition() {
     displayObject->setLocalPosition({});
 }
 
-} // namespace jade
+}  // namespace jade

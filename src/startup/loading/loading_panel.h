@@ -19,4 +19,4 @@ private:
     void delaySetPosition() override;
 };
 
-} // namespace jade
+}  // namespace jade

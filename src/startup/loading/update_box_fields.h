@@ -32,4 +32,4 @@ private:
     }
 };
 
-} // namespace jade
+}  // namespace jade

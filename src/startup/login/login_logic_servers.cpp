@@ -27,9 +27,9 @@ ServerInfo parseLastServer(const std::string& saved) {
 }  // namespace
 
 void LoginLogic::LoadServerlist() {
-    std::string url = formatText(
-        WebParam::isAppleReviewVersion ? WebParam::appleReviewServerListURL : WebParam::serverListURL,
-        WebParam::platform);
+    std::string url =
+        formatText(WebParam::isAppleReviewVersion ? WebParam::appleReviewServerListURL : WebParam::serverListURL,
+                   WebParam::platform);
     if (WebParam::hasChannelServerList) url = formatText("{0}&channel={1}", url, WebParam::channel);
     GameMain::http->post(url, {this, &LoginLogic::onGameServerListLoaded});
 }
@@ -87,8 +87,8 @@ void LoginLogic::LoadRecentServersByRemote() {
         return GameMain::http->post(formatText(WebParam::appleReviewServerListURL, WebParam::platform),
                                     {this, &LoginLogic::onAppleReviewRecentServerLoaded});
     }
-    std::string url =
-        formatText(WebParam::recentServerListURL, WebParam::platform, escapeUrl(WebParam::accountID), WebParam::channel);
+    std::string url = formatText(WebParam::recentServerListURL, WebParam::platform, escapeUrl(WebParam::accountID),
+                                 WebParam::channel);
     if (WebParam::hasChannelServerList) url = formatText("{0}&custom=1", url);
     GameMain::http->post(url, {this, &LoginLogic::onRecentServerListLoaded});
 }

@@ -45,8 +45,7 @@ void LoginPanel::Close() {
     delayCloseTimer_.clear();
 }
 
-void LoginPanel::DelaySetPosition() {
-}
+void LoginPanel::DelaySetPosition() {}
 
 void LoginPanel::initBgEffect(bool isDefaultBackground) {
     hairEffect_->setActive(isDefaultBackground);

@@ -26,8 +26,8 @@ void ServerGroupRender::SetData(const ServerGroupInfo& group) {
 }
 
 void ServerGroupRender::showName() {
-    txtName_->setText(
-        formatText(SystemStrings::COLOR_STRING_MODEL, toggle->value() ? TAB_ON_COLOUR : TAB_OFF_COLOUR, txtNameString_));
+    txtName_->setText(formatText(SystemStrings::COLOR_STRING_MODEL, toggle->value() ? TAB_ON_COLOUR : TAB_OFF_COLOUR,
+                                 txtNameString_));
 }
 
 void ServerListPanel::onBound() {
@@ -59,8 +59,9 @@ void ServerListPanel::onSelectGroup(const ServerGroupInfo& group) {
     currentSelectedGroup_ = group.groupIndex;
 
     std::vector<ServerInfo> servers = *group.serverList;
-    std::erase_if(servers,
-                  [](const ServerInfo& server) { return server.status != SERVER_STATUS_PUBLIC && !WebParam::isTestUser; });
+    std::erase_if(servers, [](const ServerInfo& server) {
+        return server.status != SERVER_STATUS_PUBLIC && !WebParam::isTestUser;
+    });
     const auto cells = serverRenderList_.show(*serverList_, servers.size());
     for (size_t i = 0; i < cells.size(); ++i) {
         cells[i]->SetData(servers[i]);

@@ -72,7 +72,8 @@ std::string openingSoonText(const ServerInfo& server) {
     std::vector<std::string> parts = split(server.openDate, '-');
     parts.resize(3);
     parts.push_back(split(server.openTime, ':').front());
-    return formatText(SystemStrings::SERVER_OPENING_SOON_TIPS, formatTexts(SystemStrings::SERVER_OPEN_TIME_FORMAT, parts));
+    return formatText(SystemStrings::SERVER_OPENING_SOON_TIPS,
+                      formatTexts(SystemStrings::SERVER_OPEN_TIME_FORMAT, parts));
 }
 
 void sortServerInfo(std::vector<ServerInfo>& servers) {

@@ -4,8 +4,8 @@
 #include "core/game_main.h"
 #include "core/text/text.h"
 #include "core/web_param.h"
-#include "startup/login/role_info.h"
 #include "startup/login/login_logic.h"
+#include "startup/login/role_info.h"
 #include "world/hero/player_info.h"
 
 namespace jade::ChannelRoles {

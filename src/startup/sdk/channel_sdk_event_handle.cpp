@@ -7,11 +7,11 @@
 #include "core/text/text.h"
 #include "core/web_param.h"
 #include "engine/base/log.h"
+#include "startup/boot/server_config.h"
 #include "startup/sdk/channel_roles.h"
 #include "startup/sdk/platform_manager.h"
 #include "ui/boxes/message_box.h"
 #include "ui/framework/dialog_utils.h"
-#include "startup/boot/server_config.h"
 #include "world/hero/player_events.h"
 
 namespace jade {

@@ -12,13 +12,13 @@
 #include "net/http/http_request.h"
 #include "services/payment_service.h"
 #include "services/phone_plugin.h"
+#include "startup/boot/game_pre_loader.h"
+#include "startup/login/login_dialog.h"
+#include "startup/login/login_logic.h"
 #include "startup/sdk/channel_sdk_event_handle.h"
 #include "startup/sdk/qv_android_plugin.h"
 #include "startup/telemetry/report_player_action_point_utils.h"
 #include "ui/boxes/message_box.h"
-#include "startup/boot/game_pre_loader.h"
-#include "startup/login/login_dialog.h"
-#include "startup/login/login_logic.h"
 #include "ui/framework/dialog_utils.h"
 
 namespace jade {
