@@ -1,0 +1,218 @@
+#include "core/constants/game_fun_id.h"
+#include "core/events/common_event.h"
+#include "core/lua/lua_mgr.h"
+#include "engine/loop/frame_loop.h"
+#include "engine/render/camera.h"
+#include "net/messages/msg_utils.h"
+#include "probe.h"
+#include "ui/framework/dialog_header.h"
+#include "ui/framework/dialog_mask_panel.h"
+#include "widgets/panel.h"
+
+namespace jade::test {
+namespace {
+
+constexpr int BAG = 20000, GEMS = 30000, CHAT = 80000, HANDBOOK = 9000000;
+
+struct FullDialog : ProbeDialog {
+    void init() override { ProbeDialog::init(), dialogType = DIALOG_TYPE::FULL_SCREEN; }
+};
+
+struct LastingDialog : ProbeDialog {
+    void init() override { ProbeDialog::init(), survivesOtherDialogs = survivesCloseAll = true; }
+};
+
+class Dialogs : public ProbeTest {
+protected:
+    Dialogs() {
+        DialogUtils::Register<ProbeDialog>(BAG);
+        DialogUtils::Register<FullDialog>(GEMS + 100);
+        DialogUtils::Register<LastingDialog>(CHAT);
+        GameMain::evtMgr->listen(CommonEvent::DIALOG_ONE_OPENED, unowned([this](int id) { events.push_back(id); }));
+        GameMain::evtMgr->listen(CommonEvent::DIALOG_ALL_CLOSED, unowned([this](int id) { events.push_back(-id); }));
+    }
+
+    static bool maskShows() { return DialogMaskPanel::Instance->dialogMask->activeSelf(); }
+
+    /// The id of each "first opened", and the negated id of each "all closed".
+    std::vector<int> events;
+};
+
+Ref<ProbePanel> openWithMask(int funID, int flag1) {
+    const auto panel = UIMgr::OpenPanel<ProbePanel>(funID);
+    panel->flag1 = flag1;
+    settle();
+    return panel;
+}
+
+TEST_F(Dialogs, StackAndComeBackWithTheirLastParameter) {
+    const auto bag = openDialog(BAG + 1, "first").as<ProbeDialog>();
+    bag->steps();
+    EXPECT_EQ(openDialog(BAG + 2, "second"), bag);
+    EXPECT_EQ(bag->steps(), "reopen");
+
+    const Ref<DialogBase> gems = openDialog(GEMS);
+    EXPECT_FALSE(bag->isOpened);
+    gems->back();
+    EXPECT_TRUE(bag->isOpened && !gems->isOpened);
+    EXPECT_EQ(bag->data, "second");
+    EXPECT_EQ(bag->funID, BAG + 2);
+
+    openDialog(GEMS)->closeAll();
+    EXPECT_FALSE(UIMgr::HasDialogOpened());
+    EXPECT_TRUE(UIMgr::linkedDialog().empty());
+    EXPECT_EQ(events, (std::vector{BAG + 1, BAG + 2, -GEMS}));
+}
+
+TEST_F(Dialogs, AToggleClosesWithoutBringingBackTheOneBelow) {
+    const Ref<DialogBase> bag = openDialog(BAG);
+    openDialog(GEMS);
+    DialogUtils::OpenDialog(GEMS, {}, true);
+    EXPECT_FALSE(UIMgr::HasDialogOpened());
+    EXPECT_EQ(UIMgr::linkedDialog(), std::vector{bag});
+}
+
+TEST_F(Dialogs, SomeSurviveOthersAndCloseAll) {
+    const Ref<DialogBase> chat = openDialog(CHAT);
+    const Ref<DialogBase> bag = openDialog(BAG);
+    DialogUtils::CloseAllDialog();
+    EXPECT_TRUE(chat->isOpened && !bag->isOpened);
+    EXPECT_EQ(UIMgr::linkedDialog(), std::vector{chat});
+}
+
+TEST_F(Dialogs, HideAsMuchOfTheSceneAsTheirKindSays) {
+    openDialog(BAG);
+    EXPECT_FALSE(GameMain::RootMonster->activeSelf() || GameMain::MapUICamera->activeSelf() || maskShows());
+    EXPECT_TRUE(GameMain::RootPlayer->activeSelf());
+
+    openDialog(GEMS);
+    EXPECT_TRUE(maskShows());
+    EXPECT_EQ(GameMain::mainCamera->farClip, -29);
+
+    DialogUtils::CloseDialog(GEMS, true);
+    EXPECT_TRUE(GameMain::RootMonster->activeSelf() && GameMain::MapUICamera->activeSelf() && !maskShows());
+    EXPECT_EQ(GameMain::mainCamera->farClip, 100);
+}
+
+TEST_F(Dialogs, TheMaskShowsWhileAnyFamilyAsksAndFadesOnceAtATime) {
+    DialogMaskPanel& mask = *DialogMaskPanel::Instance;
+    mask.Open(GameFunID::SHOP_RECHARGE);
+    EXPECT_FALSE(maskShows());
+    mask.Open(GameFunID::SHOP_RECHARGE + 100);
+    mask.Open(BAG);
+    mask.Close(BAG + 4);
+    EXPECT_TRUE(maskShows());
+    mask.Close(GameFunID::SHOP_RECHARGE + 100);
+    EXPECT_FALSE(maskShows());
+
+    for (int round = 0; round < 2; ++round) {
+        mask.ShowFullScreenBlackMask(1, 1);
+        FrameLoop::advance(1000);
+        mask.ShowFullScreenBlackMask(5, 5);
+        EXPECT_NEAR(mask.fullScreenBlackMask->alpha(), 1, 0.01);
+        FrameLoop::advance(1100);
+        EXPECT_FALSE(shows("fullScreenBlackMask"));
+    }
+}
+
+TEST_F(Dialogs, PanelsOfAnotherTabGroupOrACrossingMaskClose) {
+    const struct {
+        int firstID, firstMask, secondID, secondMask;
+        bool firstStays;
+    } cases[] = {
+        {40100, 0, 40101, 0, true}, {50100, 0, 50200, 0, false}, {60100, 0, 70200, 0, true}, {0, 5, 90100, 17, true},
+        {100100, 1, 100200, 5, true}, {110100, 5, 120100, 17, false}, {130100, 3, 130200, 0, false},
+    };
+    for (const auto& [firstID, firstMask, secondID, secondMask, firstStays] : cases) {
+        const auto first = openWithMask(firstID, firstMask);
+        const auto second = openWithMask(secondID, secondMask);
+        EXPECT_EQ(first->isOpened, firstStays) << firstID;
+        first->Close();
+        second->Close();
+    }
+}
+
+TEST_F(Dialogs, EachPieceIsDrawnAboveThoseOnItsLayer) {
+    const auto depthOf = [](const Ref<CoreUI>& piece, const char* path) {
+        return piece->displayObject->at<Panel>(path)->depth();
+    };
+    const Ref<CoreUI> bag = openDialog(BAG);
+    const Ref<CoreUI> page = openWithMask(BAG + 1, 0);
+    EXPECT_EQ(depthOf(bag, ""), 501);
+    EXPECT_EQ(depthOf(bag, "inner"), 502);
+    EXPECT_EQ(depthOf(page, ""), 503);
+    page->Close();
+    DialogUtils::CloseAllDialog();
+    EXPECT_EQ(UIMgr::GetParentLayer(GAME_UILAYER::GameDialogUI), 500);
+}
+
+TEST_F(Dialogs, TheListsForgetThisVeryPieceWhateverItsIdIsNow) {
+    const auto panel = openWithMask(7, 0);
+    const auto stranger = make<ProbePanel>();
+    stranger->Open({}, 7);
+    settle();
+    stranger->CloseAndDispose();
+    EXPECT_EQ(UIMgr::GetPanel(7), panel);
+    EXPECT_EQ(UIMgr::GetOpenedUI(7), panel);
+
+    panel->Open({}, 8);
+    panel->CloseAndDispose();
+    EXPECT_FALSE(UIMgr::GetPanel(7) || UIMgr::GetOpenedUI(7));
+    EXPECT_EQ(UIMgr::GetParentLayer(GAME_UILAYER::GameDialogUI), 500);
+}
+
+TEST_F(Dialogs, AScriptAloneMakesADialogWithPages) {
+    registerScriptedUI();
+    LuaMgr::DoString("jade.GameMain.evtMgr:dispatch('lua_open_dialog', 9000200, nil, false)");
+    settle();
+    EXPECT_EQ(textOf("topic1/Label"), "装备");
+    tap("tabBasics");
+    EXPECT_EQ(textOf("topic1/Label"), "行走");
+    EXPECT_FALSE(UIMgr::GetOpenedUI(9000200));
+
+    tap("btnLegend");
+    EXPECT_FALSE(shows("HandbookDialog"));
+    tap("LegendDialog/btnClose");
+    EXPECT_EQ(textOf("topic1/Label"), "行走");
+    LuaMgr::DoString("jade.GameMain.evtMgr:dispatch('lua_close_all_dialog')");
+    EXPECT_TRUE(UIMgr::openedFunIDs().empty());
+}
+
+TEST_F(Dialogs, TheHeaderFollowsTheHeroOnlyWhileItsDialogIsOpen) {
+    std::map<int, uint64_t> counts{{8, 9999999}, {9, 99999999}, {10, 150000000}, {30, 5}};
+    DialogHeader::heroCount = unowned([&](int type) { return counts[type]; });
+    registerScriptedUI();
+    const Ref<DialogBase> dialog = openDialog(HANDBOOK);
+    EXPECT_EQ(textsIn("header"), (std::vector<std::string>{"修行手册", "9999999", "1.5亿", "9999.9万"}));
+
+    const auto spend = [&](uint64_t left) {
+        counts[8] = left;
+        GameMain::evtMgr->dispatch(PlayerEvents::PLAYER_ATTRIBUTE_CHANGE_FROM_SERVER, 1, {});
+    };
+    dialog->header->SetModuleIdealItemType(30);
+    spend(12);
+    EXPECT_EQ(textOf("txtMoney"), "5");
+    const Ref<Label> copper = find("txtMoney2")->get<Label>();
+    tap("btnBack");
+    spend(3);
+    EXPECT_EQ(copper->text(), "12");
+    openDialog(HANDBOOK);
+    EXPECT_EQ(copper->text(), "3");
+}
+
+TEST_F(Dialogs, TheHeaderLeadsToHelpAndToTheResourceGuide) {
+    addRow("client_helpnotice", {{"id", 10070100}, {"title", "主界面"}, {"desc", ""}});
+    addRow("client_helpnotice", {{"id", 9000100}, {"title", "入门"}, {"desc", "说明"}});
+    std::string told;
+    DialogHeader::showHelp = unowned([&](const std::string& title, const std::string& desc) { told += title + desc; });
+    GameMain::evtMgr->listen(CommonEvent::MSG_ITEMRESOURCE_GUIDE, unowned([&](int id) { told += std::to_string(id); }));
+    openWithMask(10070100, 0);
+    registerScriptedUI();
+    openDialog(HANDBOOK)->header->SetBtnQuestionActive(true);
+    for (const char* button : {"btnQuestion", "money2Bg", "emoney2Bg", "btnClose"}) tap(button);
+    EXPECT_EQ(told, "入门说明14");
+    EXPECT_FALSE(UIMgr::HasDialogOpened());
+}
+
+}  // namespace
+}  // namespace jade::test
