@@ -1,0 +1,74 @@
+"""Dialogs that only scripts define, fetched from the resource server; the message boxes; the shared controls."""
+
+from journey import Journey
+
+HANDBOOK, GROWTH_PAGE = 9000000, 9000200
+
+
+class Dialogs(Journey):
+    def at_login(self, **options):
+        game = self.launch(**options)
+        game.locate("btnLogin")
+        return game
+
+    def test_dialogs_stack_swap_pages_and_come_back(self):
+        game = self.at_login()
+        game.lua(f"jade.GameMain.evtMgr:dispatch('lua_open_dialog', {HANDBOOK}, nil, false)")
+        game.see("HandbookDialog/=行走")
+        self.assertFalse(game.shows("btnLogin"))
+        self.assertTrue(game.shows("dialogMask"))
+        game.picture("handbook")
+
+        game.tap("tabGrowth")
+        game.see("HandbookDialog/=灵宠")
+        self.assertFalse(game.shows("=行走"))
+
+        game.tap("btnLegend")
+        game.see("LegendDialog/~昆仑")
+        self.assertFalse(game.shows("HandbookDialog") or game.shows("dialogMask"))
+        self.assertFalse(game.eval("jade.GameMain.RootMonster.activeSelf"))
+
+        game.tap("LegendDialog/btnClose")
+        game.see("HandbookDialog/=灵宠")
+        game.tap("header/btnBack")
+        game.locate("btnLogin")
+
+    def test_a_box_closes_the_whole_stack_on_a_narrow_screen(self):
+        game = self.at_login(size=(1024, 768))
+        game.lua(f"jade.DialogUtils.OpenDialog({GROWTH_PAGE})")
+        game.see("HandbookDialog/=灵宠")
+        game.picture("narrow")
+        game.tap("btnLegend")
+
+        game.tap("btnLeave")
+        game.tap("MessageBox4/=再看看")
+        game.see_gone("MessageBox4")
+        game.tap("btnLeave")
+        game.locate("MessageBox4/=合上")
+        game.picture("box")
+        game.tap("MessageBox4/=合上")
+        game.see_gone("LegendDialog")
+        self.assertEqual(game.eval("#jade.UIMgr.linkedDialog"), 0)
+        self.assertTrue(game.eval("jade.GameMain.RootMonster.activeSelf"))
+
+    def test_the_number_pad_feeds_a_rolling_number_and_an_emoticon_label(self):
+        game = self.launch(start=False)
+        game.ask("stage")
+        game.ask("layout", name="SharedControls")
+        game.lua("""
+            local sheet = jade.GameMain.GameDialogUI:at("SharedControls")
+            power = jade.RollNumberPanel.Request(sheet:at("fightPower/rollNums"))
+            local chat = jade.RichUILabel.of(sheet:at("chatGround/chat"))
+            chat.atlas = jade.UIResource.sharedAtlas("dialog-common1")
+            jade.InputNumPanelFields.of(sheet:at("numberPad")):Show(0, function(amount)
+                power:Update(amount, 1)
+                chat.txtMsg.text = "战力到" .. amount .. "了/emoji_2$"
+                chat:ShowEmotionLabel()
+            end)""")
+        for key in ("btn4", "btn2", "btn9", "btnBack", "btn0", "btnOK"):
+            game.tap(f"numberPad/{key}")
+        game.see_gone("numberPad")
+        game.advance(1.2)
+        self.assertEqual([digit["sprite"] for digit in game.find("rollNums/imgNum1")], ["fp_4", "fp_2", "fp_0"])
+        self.assertEqual(game.text("chat").strip(), "战力到420了")
+        game.picture("controls")
