@@ -57,6 +57,8 @@ void buildMapCameras() {
     node->setLocalPosition(-node->forward() * MAP_CAMERA_DISTANCE);
     GameMain::mainCamera = camera;
 
+    // TODO(effects): add to `node`, disabled, a BlurEffect ("Tavel/BlurEffect") as GameMain::blurEffect and a
+    // RadialBlurEffect ("Tavel/RadialBlurShader1") as radiaBlurEffect; set cameraShake on it; call CameraResize::Init.
     GameMain::MapTopCamera = addOverlay("MapTopCamera", node, GameLayer::MapTop, MAP_TOP, MAIN_CAMERA_SIZE);
     GameMain::MapTopCamera->setEnabled(false);
     GameMain::overLappingShader = Shader::find(SystemConst::SHADER_STANDARD);

@@ -16,6 +16,7 @@ struct ProbeFields : Fields {
     Field<Label> txtName{this, "txtName"};
     Field<Button> btnGo{this, "btnGo"};
 };
+JADE_FIELDS(ProbeFields, "Probe");
 
 /// A piece that notes its hooks.
 template <class Base>
@@ -31,7 +32,6 @@ public:
     using Base::listenWhileOpen;
 
 protected:
-    std::string getUIResource() override { return "Probe"; }
     void beforeUIReady() override { steps_.push_back("before"); }
     void onUIReady() override { steps_.push_back("ready"); }
     void onOpened() override { steps_.push_back("opened"), whenOpened(); }

@@ -102,7 +102,10 @@ void CoreUI::setPosition(float x, float y) {
 }
 
 void CoreUI::setPosition() {
-    setPosition(static_cast<float>(-width / 2), static_cast<float>(height / 2));
+    // In whole units, so that texts stay sharp.
+    const Ref<Widget> root = displayObject->get<Widget>();
+    const Vec2 middle = root ? glm::trunc(root->localRect().center()) : Vec2();
+    setPosition(-middle.x, -middle.y);
     displayObject->setLocalScale(Vec3(1));
 }
 
