@@ -120,8 +120,9 @@ TEST_F(Dialogs, PanelsOfAnotherTabGroupOrACrossingMaskClose) {
         int firstID, firstMask, secondID, secondMask;
         bool firstStays;
     } cases[] = {
-        {40100, 0, 40101, 0, true}, {50100, 0, 50200, 0, false}, {60100, 0, 70200, 0, true}, {0, 5, 90100, 17, true},
-        {100100, 1, 100200, 5, true}, {110100, 5, 120100, 17, false}, {130100, 3, 130200, 0, false},
+        {40100, 0, 40101, 0, true},    {50100, 0, 50200, 0, false},  {60100, 0, 70200, 0, true},
+        {0, 5, 90100, 17, true},       {100100, 1, 100200, 5, true}, {110100, 5, 120100, 17, false},
+        {130100, 3, 130200, 0, false},
     };
     for (const auto& [firstID, firstMask, secondID, secondMask, firstStays] : cases) {
         const auto first = openWithMask(firstID, firstMask);

@@ -85,7 +85,9 @@ TEST_F(MessageBoxes, TheGeneralBoxShowsWhatItsLatestQuestionNeeds) {
 }
 
 TEST_F(MessageBoxes, AnAnswerMayPutTheNextQuestionOrFail) {
-    const auto askAgain = [] { MessageBox3::Instance()->Show("真的？", unowned([] { throw Error("broken answer"); })); };
+    const auto askAgain = [] {
+        MessageBox3::Instance()->Show("真的？", unowned([] { throw Error("broken answer"); }));
+    };
     MessageBox3::Instance()->Show3("丢弃？", unowned(askAgain), note("first"));
     EXPECT_EQ(answerWith({"btnConfirm"}), "first+");
     EXPECT_EQ(textOf("txtContent"), "真的？");
