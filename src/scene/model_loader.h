@@ -54,6 +54,7 @@ private:
     void onNPCLoaded(LoadTask& task);
     void delayCreateSMesh();
     void build(const SMeshParams& params);
+    /// A null `source` means that the load failed.
     void onMeshReady(const std::string& key, const Ref<SMesh>& source);
 
     std::unordered_map<std::string, std::vector<Handle<Entity>>> roleCache_;

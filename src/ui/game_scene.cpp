@@ -7,6 +7,10 @@
 #include "core/map/game_map_display_root.h"
 #include "engine/render/light.h"
 #include "engine/render/shader.h"
+#include "scene/camera/camera_resize.h"
+#include "scene/camera/camera_shake.h"
+#include "scene/camera/image_effects.h"
+#include "scene/materials/shader_type.h"
 #include "widgets/panel.h"
 #include "widgets/ui_root.h"
 
@@ -18,7 +22,6 @@ enum CameraDepth { MAIN = -4, MAP_TOP, MAP_UI, DIALOG_MASK, STAGE, WIDGETS, UI_M
 constexpr Vec3 MAP_VIEW{30, 180, 0};
 constexpr float MAP_CAMERA_DISTANCE = 20;
 constexpr float MAIN_NEAR_CLIP = -30;
-constexpr float MAIN_CAMERA_SIZE = 800 * 5.0f / 768;
 /// The ground that one map tile covers. Tiles are placed in these units.
 constexpr Vec3 TILE_SIZE{6.664f, 1, 13.25f};
 
@@ -48,7 +51,7 @@ Ref<Camera> addOverlay(const char* name, const Ref<Node>& parent, int layer, Cam
 void buildMapCameras() {
     if (!GameMain::cameraRoot) GameMain::cameraRoot = Node::create("GameMain");
     const Ref<Camera> camera =
-        addOverlay("MainCamera", GameMain::cameraRoot, GameLayer::DEFAULT, MAIN, MAIN_CAMERA_SIZE);
+        addOverlay("MainCamera", GameMain::cameraRoot, GameLayer::DEFAULT, MAIN, CameraResize::orthographicSize);
     camera->clear = CameraClear::Color;
     camera->nearClip = MAIN_NEAR_CLIP;
     camera->farClip = MAIN_FAR_CLIP;
@@ -56,10 +59,15 @@ void buildMapCameras() {
     node->setLocalEulerAngles(MAP_VIEW);
     node->setLocalPosition(-node->forward() * MAP_CAMERA_DISTANCE);
     GameMain::mainCamera = camera;
+    CameraResize::Init();
 
-    // TODO(effects): add to `node`, disabled, a BlurEffect ("Tavel/BlurEffect") as GameMain::blurEffect and a
-    // RadialBlurEffect ("Tavel/RadialBlurShader1") as radiaBlurEffect; set cameraShake on it; call CameraResize::Init.
-    GameMain::MapTopCamera = addOverlay("MapTopCamera", node, GameLayer::MapTop, MAP_TOP, MAIN_CAMERA_SIZE);
+    GameMain::blurEffect = node->add<BlurEffect>();
+    GameMain::blurEffect->setEnabled(false);
+    GameMain::radiaBlurEffect = node->add<RadialBlurEffect>();
+    GameMain::radiaBlurEffect->setEnabled(false);
+    GameMain::cameraShake = make<CameraShake>(node);
+
+    GameMain::MapTopCamera = addOverlay("MapTopCamera", node, GameLayer::MapTop, MAP_TOP, camera->orthographicSize);
     GameMain::MapTopCamera->setEnabled(false);
     GameMain::overLappingShader = Shader::find(SystemConst::SHADER_STANDARD);
 }
@@ -159,6 +167,7 @@ void buildUILayers() {
 }  // namespace
 
 void build() {
+    ShaderType::Init();
     buildMapCameras();
     buildModelCameras();
     buildLights();

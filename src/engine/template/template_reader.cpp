@@ -64,15 +64,25 @@ MaterialDescription MaterialDescription::read(const XmlNode& element) {
     return material;
 }
 
-void MaterialDescription::setWrap(Material& material) {
-    const bool scrolls =
-        material.getFloat("_uvSpeed") != 0 || material.shader() == Shader::find("Tavel/Flow/FlowLight");
-    const PropertyId main(Material::MAIN_TEXTURE);
-    const bool moved = material.textureScale(main) != Vec2(1) || material.textureOffset(main) != Vec2(0);
-    if (Texture* texture = material.findTexture(main); texture && (scrolls || moved)) {
-        texture->setWrap(TextureWrap::Repeat);
+void MaterialDescription::applyTo(Material& material,
+                                  const std::function<Ref<Texture>(const std::string&)>& findTexture) const {
+    material.setShader(shader);
+    material.setName(name);
+    if (queue != 0) material.setRenderQueue(queue);
+    for (const auto& [property, color] : colors) material.setColor(property, color);
+    for (const auto& [property, value] : floats) material.setFloat(property, value);
+
+    const bool scrolls = material.getFloat("_uvSpeed") != 0 || shader->name == "Tavel/Flow/FlowLight";
+    for (const TextureUse& use : textures) {
+        const Ref<Texture> texture = use.texture.empty() ? nullptr : findTexture(use.texture);
+        if (!texture) continue;
+        material.setTexture(use.property, texture);
+        material.setTextureOffset(use.property, use.offset);
+        material.setTextureScale(use.property, use.scale);
+        if (scrolls || use.property == "_FlowTex" || use.scale != Vec2(1) || use.offset != Vec2(0)) {
+            texture->setWrap(TextureWrap::Repeat);
+        }
     }
-    if (Texture* flow = material.findTexture("_FlowTex")) flow->setWrap(TextureWrap::Repeat);
 }
 
 bool TemplateReader::registerElement(std::string tag, ElementReader read, When when) {
@@ -130,18 +140,8 @@ template Ref<Node> TemplateReader::asset<Node>(const XmlNode&, const std::string
 
 void TemplateReader::defineMaterial(const XmlNode& element) {
     const MaterialDescription description = MaterialDescription::read(element);
-    const Ref<Material> built = make<Material>(description.shader);
-    built->setName(description.name);
-    if (description.queue != 0) built->setRenderQueue(description.queue);
-    for (const MaterialDescription::TextureUse& use : description.textures) {
-        if (use.texture.empty()) continue;
-        built->setTexture(use.property, asset<Texture>(element, use.texture));
-        built->setTextureOffset(use.property, use.offset);
-        built->setTextureScale(use.property, use.scale);
-    }
-    for (const auto& [name, color] : description.colors) built->setColor(name, color);
-    for (const auto& [name, value] : description.floats) built->setFloat(name, value);
-    MaterialDescription::setWrap(*built);
+    const Ref<Material> built = make<Material>();
+    description.applyTo(*built, [&](const std::string& texture) { return asset<Texture>(element, texture); });
     materials_[description.name] = built;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ class Bundle;
 class Drawable;
 class Material;
 class Node;
+class Texture;
 struct Shader;
 
 /// A `<material>` element, before its textures are loaded.
@@ -36,8 +38,9 @@ struct MaterialDescription {
     std::vector<std::pair<std::string, float>> floats;
 
     static MaterialDescription read(const XmlNode& element);
-    /// Makes those textures of a finished material repeat that it tiles or scrolls.
-    static void setWrap(Material& material);
+    /// Makes a blank material into this one, with the textures that `findTexture` gives for their names. Those that it
+    /// tiles or scrolls are made to repeat.
+    void applyTo(Material& material, const std::function<Ref<Texture>(const std::string&)>& findTexture) const;
 };
 
 /// Reads an object template (docs/content.md) into a detached tree. What is wrong with it throws an `Error` with file

@@ -4,6 +4,8 @@
 #include "assets/ui_atlas_utils.h"
 #include "core/game_main.h"
 #include "engine/scene/node.h"
+#include "scene/model_loader.h"
+#include "scene/smesh.h"
 
 namespace jade::BaseAssets {
 namespace {
@@ -29,9 +31,10 @@ const std::vector<BaseTemplate> TEMPLATES{
 
     // TODO(messages): "ui/MessageUI", created once.
 
-    // TODO(entities): "standardmesh", as the SMesh of that name in ModelLoader::standarMesh.
+    {SMesh::STANDARD_MESH,
+     [](const Ref<Node>& loaded) { ModelLoader::standarMesh = make<SMesh>(SMesh::STANDARD_MESH, loaded); }},
 
-    // TODO(effects): "ui/EffectText" into UIResource::effectText.
+    {"ui/EffectText", [](const Ref<Node>& loaded) { UIResource::effectText = loaded; }},
 
     // TODO(item_model): "ui/PowerUpdatePanel", created once.
 };

@@ -17,6 +17,8 @@
 #include "engine/scene/node.h"
 #include "net/http/http_request.h"
 #include "net/tcp_processor.h"
+#include "scene/effects/effect_mgr.h"
+#include "scene/model_loader.h"
 #include "services/crash_reporter.h"
 #include "services/phone_plugin.h"
 #include "startup/boot/game_pre_loader.h"
@@ -46,8 +48,8 @@ void createManagers(Node& node) {
     GameMain::timerMgr = node.add<TimerMgr>();
     GameMain::soundMgr = node.add<SoundMgr>();
     GameMain::loadMgr = node.add<LoadMgr>();
-    // TODO(entities): ModelLoader::instance = GameMain::modelLoader = make<ModelLoader>().
-    // TODO(effects): GameMain::effectMgr = make<EffectMgr>().
+    ModelLoader::instance = GameMain::modelLoader = make<ModelLoader>();
+    GameMain::effectMgr = make<EffectMgr>();
     // TODO(walk): GameMain::astar = make<Astar>().
     node.add<LuaMgr>();
     TCPProcessor::CreateTCPProcessor();
