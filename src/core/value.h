@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -252,6 +253,16 @@ struct ValueTraits<std::vector<T>> {
         std::vector<T> items;
         if (value.isNull()) return items;
         for (const Value& item : value.asList()) items.push_back(fromValue<T>(item));
+        return items;
+    }
+};
+
+template <class T, size_t N>
+struct ValueTraits<std::array<T, N>> {
+    static Value to(const std::array<T, N>& items) { return toValue(std::vector<T>(items.begin(), items.end())); }
+    static std::array<T, N> from(const Value& value) {
+        std::array<T, N> items{};
+        for (size_t i = 0; i < N; ++i) items[i] = fromValue<T>(value.at(i));
         return items;
     }
 };

@@ -10,6 +10,8 @@ namespace jade {
 /// A small constant table, searched by key and walked in the order in which it was written.
 template <class Key, class Mapped, size_t N>
 struct ConstMap {
+    using mapped_type = Mapped;
+
     std::array<std::pair<Key, Mapped>, N> entries;
 
     /// Null for a key that is not in the table.
