@@ -152,17 +152,19 @@ def _split(source, path, line):
     return words, options
 
 
-def _expand(source, path, line):
+def _expand(source, path, line, outer=None):
+    """`outer` holds the variables of the loops around `source`."""
     loop = _LOOP.fullmatch(source)
     if not loop:
-        return [source]
+        try:
+            return [_substitute(source, outer) if outer else source]
+        except (SyntaxError, KeyError, TypeError, ValueError, ZeroDivisionError) as error:
+            raise ContentError(path, line, f"bad $(expression): {error}") from None
     lists = {name: _loop_values(text) for name, text in (item.split("=", 1) for item in loop[1].split())}
     if len({len(values) for values in lists.values()}) != 1:
         raise ContentError(path, line, "the lists of a for differ in length")
-    try:
-        return [_substitute(loop[2], dict(zip(lists, values))) for values in zip(*lists.values())]
-    except (SyntaxError, KeyError, TypeError, ValueError, ZeroDivisionError) as error:
-        raise ContentError(path, line, f"bad $(expression): {error}") from None
+    return [copy for values in zip(*lists.values())
+            for copy in _expand(loop[2], path, line, (outer or {}) | dict(zip(lists, values)))]
 
 
 def _loop_values(text):

@@ -84,8 +84,12 @@ void TimerMgr::runIfDue(TimerTask& task, int64_t now) {
     task.interval = static_cast<int>(now - task.last_);
     task.last_ = now;
     task.isDeleted_ = task.once_;
-    const bool succeeded = guarded("定时器执行错误：", [&] { task.handler_(task); });
-    if (!succeeded && ++task.errorTimes_ >= MAX_FAILED_RUNS) task.isDeleted_ = true;
+    try {
+        task.handler_(task);
+    } catch (const std::exception& error) {
+        reportFault(fmt::format("定时器执行错误：{}", error.what()));
+        if (++task.errorTimes_ >= MAX_FAILED_RUNS) task.isDeleted_ = true;
+    }
 }
 
 void TimerMgr::removeDeleted() {

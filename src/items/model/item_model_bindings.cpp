@@ -228,7 +228,8 @@ LUA_NAMESPACE(ItemUtils) {
     LUA_MEMBER(GetCompareItemInfo);
     LUA_MEMBER(CanAutoPick);
     LUA_MEMBER(Encoder);
-//PICTURES
+    LUA_MEMBER(LoadIconTexture);
+    LUA_MEMBER(SetTipsItemBg);
 }
 
 }  // namespace jade

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "core/map/map_const.h"
+#include "core/map/map_mask.h"
+#include "core/map/point2d_utils.h"
+#include "engine/base/log.h"
+
+namespace jade {
+namespace {
+
+/// 4 x 3 nodes numbered from 1, origin (5000, 200), offsets (10, 20).
+const std::vector<uint8_t> FILE_BYTES{4, 0, 3, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0x88, 0x13, 200, 0, 10, 0, 20, 0};
+
+TEST(MapMask, NothingOutsideTheGridIsReadOrMarked) {
+    const Ref<MapMask> mask = MapMask::fromBytes(FILE_BYTES);
+    mask->setMask(4, 0, 99);
+    mask->setMask(-1, 0, 99);
+    EXPECT_EQ(mask->getMask(0, 1), 5);
+    EXPECT_EQ(mask->getMask(3, 2), 12);
+    for (const auto& [x, y] : {std::pair(4, 0), {-1, 1}, {0, 3}, {0, -1}}) EXPECT_EQ(mask->getMask(x, y), 0);
+
+    mask->setTransport(4, 0, 1002);
+    mask->setTransport(5, 2, 1003);
+    mask->setJump(Row::of({{"id", 1}, {"y", 2}}));
+    std::string marks;
+    for (int y = 0; y < 3; ++y, marks += '/') {
+        for (int x = 0; x < 5; ++x) marks += mask->isJump(x, y) ? 'j' : char('0' + mask->getTransportTarget(x, y) % 10);
+    }
+    EXPECT_EQ(marks, "00230/jj230/jj230/");
+
+    mask->dispose();
+    EXPECT_EQ(mask->getMask(0, 0), 0);
+    EXPECT_FALSE(mask->isTransport(3, 0));
+}
+
+TEST(MapMask, AShortFileChangesNothing) {
+    for (size_t length = 0; length < FILE_BYTES.size(); ++length) {
+        EXPECT_THROW(MapMask::fromBytes(std::span(FILE_BYTES).first(length)), Error);
+    }
+    EXPECT_EQ(MapConst::O, Vec2(0, 0));
+}
+
+TEST(MapNode, GridPixelsAndWorldAgree) {
+    MapMask::fromBytes(FILE_BYTES);
+    const Ref<MapNode> node = MapNode::request(10, 4);
+    EXPECT_EQ(Vec2(node->pixelX(), node->pixelY()), Vec2(5140, 405));
+    EXPECT_NEAR(node->worldPosition().x, -66.900f, 0.001f);
+    EXPECT_NEAR(node->worldPosition().z, 10.481f, 0.001f);
+    EXPECT_EQ(MapNode::from3DPoint({-66.9f, 3, 10.5f})->toString(), "10, 4");
+    EXPECT_EQ(MapNode::request(0, 0)->pixelY(), 195);
+    // Its pixel x is negative, and its column 0: both look unset.
+    const Ref<MapNode> edge = MapNode::request(0, 300);
+    EXPECT_EQ(edge->pixelX(), -2510);
+    EXPECT_EQ(edge->toString(), "0, 300");
+}
+
+TEST(MapNode, IsReusedOnlyWhenNobodyHoldsIt) {
+    std::vector nodes{MapNode::request(1, 1), MapNode::request(2, 2), MapNode::request(3, 3)};
+    MapNode::releaseVector(nodes);
+    EXPECT_EQ(MapNode::EffectCount(), "3/3/3");
+    nodes.resize(1);
+    EXPECT_EQ(MapNode::request(7, 7)->toString(), "7, 7");
+    EXPECT_EQ(nodes[0]->toString(), "1, 1");
+    EXPECT_TRUE(MapNode::EffectCount().starts_with("1/3/"));
+}
+
+TEST(MapNodeInfo, ReadsThreeNumbers) {
+    const MapNodeInfo info = MapNodeInfo::fromMpos("20001,15,40");
+    EXPECT_EQ(std::tuple(info.mapID, info.nodeX, info.nodeY), std::tuple(20001, 15, 40));
+    for (const char* bad : {"1,2", "1,70000,3", "a,b,c"}) EXPECT_THROW(MapNodeInfo::fromMpos(bad), Error) << bad;
+}
+
+using namespace Point2DUtils;
+
+TEST(Geometry, Directions) {
+    EXPECT_EQ(getDirection(Vec3(1, 0, 1), Vec3(1, 5, 1)), 0);
+    EXPECT_FLOAT_EQ(getDirection(Vec3(), Vec3(2, 9, 0)), 90);
+    EXPECT_FLOAT_EQ(getDirection(0, 0, 100, 0), 270);
+    EXPECT_DOUBLE_EQ(getDirectionUI(0, 0, 1, 1), 315);
+    EXPECT_DOUBLE_EQ(getDirectionUI(0, 0, -1, 0), 180);
+    EXPECT_DOUBLE_EQ(getDirectionUI(0, 0, 0, 1), 270);
+    EXPECT_TRUE(IsInRangeNode(10, 10, 12, 8, 2));
+    EXPECT_FALSE(IsInRangeNode(10, 10, 7, 10, 2));
+    EXPECT_EQ(GetNodeInCircle(20, 20, 10, 0)->toString(), "27, 26");
+    EXPECT_EQ(GetNodeInCircle(20, 20, 10, -133)->toString(), "20, 10");
+}
+
+TEST(Geometry, ALineStopsBeforeTheFirstUnusableNode) {
+    const auto anywhere = [](auto...) { return false; };
+    const auto wall = [](uint16_t x, auto...) { return x == 14; };
+    EXPECT_EQ(GetDirectionUseableNode(10, 10, 14, 6, anywhere, 0)->toString(), "13, 7");
+    EXPECT_EQ(GetDirectionUseableNode(10, 10, 8, 15, anywhere, 0)->toString(), "9, 14");
+    EXPECT_EQ(GetDirectionUseableNode(10, 10, 20, 11, wall, 0)->toString(), "13, 11");
+    EXPECT_EQ(GetDirectionUseableNode(10, 10, 12, 10, anywhere, 3)->toString(), "10, 10");
+}
+
+}  // namespace
+}  // namespace jade
