@@ -9,7 +9,8 @@ namespace jade {
 namespace {
 
 /// 4 x 3 nodes numbered from 1, origin (5000, 200), offsets (10, 20).
-const std::vector<uint8_t> FILE_BYTES{4, 0, 3, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0x88, 0x13, 200, 0, 10, 0, 20, 0};
+const std::vector<uint8_t> FILE_BYTES{4, 0,  3,  0,  1,    2,    3,   4, 5,  6, 7,  8,
+                                      9, 10, 11, 12, 0x88, 0x13, 200, 0, 10, 0, 20, 0};
 
 TEST(MapMask, NothingOutsideTheGridIsReadOrMarked) {
     const Ref<MapMask> mask = MapMask::fromBytes(FILE_BYTES);

@@ -67,7 +67,9 @@ TEST(Text, CharactersAreNeverCutInTwo) {
         {Utf8::substr("青玉京城", 1, 2), "玉京"},
         {Utf8::substr("青", 5), ""},
         {std::string(Utf8::truncateBytes("a中文", 6)), "a中"},
-        {Utf8::repaired("中\xe4" "a"), "中\uFFFDa"},
+        {Utf8::repaired("中\xe4"
+                        "a"),
+         "中\uFFFDa"},
     });
 }
 
@@ -80,7 +82,9 @@ TEST(Text, PatternsSurviveEmptyMatchesAndBrokenText) {
 TEST(Markup, SpansAreExpandedAndPlainTextIsFiltered) {
     WordFilter::addWord("坏", "话");
     const auto format = [](const char* message, int channel) {
-        const auto show = [](auto content, auto name, int on) { return formatText("<{0}:{1}:{2}>", content, name, on); };
+        const auto show = [](auto content, auto name, int on) {
+            return formatText("<{0}:{1}:{2}>", content, name, on);
+        };
         return StringUtils::Format(message, show, channel);
     };
     expectTexts({

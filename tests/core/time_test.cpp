@@ -24,7 +24,8 @@ protected:
 };
 
 TEST_F(Timers, RunAtTheFirstStepAfterTheirDelay) {
-    const TimerId once = timers->setTimeout({owner, [&](TimerTask& task) { trace += task.param.at(0).asText(); }}, 30, {"T"});
+    const TimerId once =
+        timers->setTimeout({owner, [&](TimerTask& task) { trace += task.param.at(0).asText(); }}, 30, {"T"});
     const TimerId repeating = timers->setInterval(note("i"), 50);
     timers->setInterval(note("."), 0, 3, {});
     FrameLoop::advance(120);

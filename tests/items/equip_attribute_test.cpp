@@ -52,8 +52,13 @@ TEST_F(Equipment, PiecesAddUpAndReportTheirChangesButRidingGearDoesNot) {
 
 TEST_F(Equipment, SetsAndOpenPropertiesGiveTheirBonuses) {
     for (const int set : {1, 2}) {
-        addRow("client_zr_base_equipset_type", {{"id", set}, {"property1", 20 + set}, {"power1", 1}, {"property2", 22 + set},
-                                                {"power2", 2}, {"property3", 24 + set}, {"power3", 3}});
+        addRow("client_zr_base_equipset_type", {{"id", set},
+                                                {"property1", 20 + set},
+                                                {"power1", 1},
+                                                {"property2", 22 + set},
+                                                {"power2", 2},
+                                                {"property3", 24 + set},
+                                                {"power3", 3}});
     }
     for (const int count : {12, 4, 8}) addRow("client_zr_base_equiprandomsuit", {{"id", count}, {"def", count}});
     for (const uint32_t slot : {1, 2}) wear(slot, 3, 1);
@@ -76,9 +81,13 @@ TEST_F(Equipment, LowSuitStepsNeedSomeSlotsAndHighOnesAll) {
 
 TEST_F(Equipment, OneDeificationTypeCountsAtEachStep) {
     for (const int type : {1, 2}) {
-        addRow("client_zr_base_equipdeificationsuit",
-               {{"id", type}, {"attribtype1", 21}, {"attribvalue1", type}, {"attribtype2", 22}, {"attribvalue2", 10 * type},
-                {"attribtype3", 23}, {"attribvalue3", 100}});
+        addRow("client_zr_base_equipdeificationsuit", {{"id", type},
+                                                       {"attribtype1", 21},
+                                                       {"attribvalue1", type},
+                                                       {"attribtype2", 22},
+                                                       {"attribvalue2", 10 * type},
+                                                       {"attribtype3", 23},
+                                                       {"attribvalue3", 100}});
     }
     for (const uint32_t slot : ItemPositions::EQUIPPART_INDEX) {
         wear(slot, 7)->setTogold(1);

@@ -26,7 +26,8 @@ protected:
         test::startCore();
         test::openEmptyGameDB();
         test::createHero(57);
-        addRow(TYPES, {{"id", HELMET}, {"name", "冠"}, {"equipposition", 1}, {"color", 6}, {"life", 333}, {"atk", 100}});
+        addRow(TYPES,
+               {{"id", HELMET}, {"name", "冠"}, {"equipposition", 1}, {"color", 6}, {"life", 333}, {"atk", 100}});
         addRow("client_zr_base_equipstrengthen", {{"id", 2}, {"plus", 12.5}});
         addRow("client_zr_base_equippropertyadd", {{"id", 3}, {"life", 30}, {"atk", 999}});
         addRow("client_zr_base_equipbless", {{"id", 4}, {"life", 4}});
@@ -44,7 +45,8 @@ TEST_F(Items, TheTypeIdTellsTheSortAndAMissingRowReadsAsNothing) {
     EXPECT_EQ(std::tuple(helmet->itemSort(), helmet->itemType(), helmet->name()), std::tuple(1, 23, "冠"));
     EXPECT_EQ(std::tuple(unknown->itemSort(), unknown->itemType(), unknown->name()), std::tuple(9, 500, ""));
     EXPECT_EQ(unknown->fightPower(), 0);
-    for (const auto& [id, isEquip] : {std::pair(9'999'999, false), {19'999'999, true}, {20'000'000, false}, {-HELMET, false}}) {
+    for (const auto& [id, isEquip] :
+         {std::pair(9'999'999, false), {19'999'999, true}, {20'000'000, false}, {-HELMET, false}}) {
         EXPECT_EQ(ItemInfo::FromTypeID(id)->IsUserEquip(), isEquip) << id;
     }
     EXPECT_FALSE(ItemUtils::GetItemData("1 or 1=1"));
@@ -72,7 +74,8 @@ TEST_F(Items, ARecordBecomesAnItemAndItsTextReadsBack) {
 }
 
 TEST_F(Items, AnotherPlayersItemIsOneThatNeverExpires) {
-    ByteArray bytes = test::bytes("0500000000000000 c72a9c00 d5070000 00000000 00000000 00000000 01000000 02000000 03000000");
+    ByteArray bytes =
+        test::bytes("0500000000000000 c72a9c00 d5070000 00000000 00000000 00000000 01000000 02000000 03000000");
     bytes.setPosition(0);
     EXPECT_EQ(ItemUtils::Encoder(ItemInfo::FromOtherEquipItemInfo(OtherItemInfo::FromBytes(bytes))),
               "5 0 10234567 1 0 2 0 2005 0 0 0 1 0 0 0 0 0 0 0 0 0 0 0 0 ");
@@ -155,7 +158,8 @@ TEST_F(Items, ScriptsShareTheItem) {
         item:resolveOther({2005, 0, 0, 0, 0})
         assert(item.name == "冠" and item.life == 374 and item.propertyList[1].propertyData.power == 40)
         assert(jade.GameMain.playerInfo.level == 57 and jade.GameMain.playerInfo.name == "青莲")
-        return item)").at(0);
+        return item)")
+                           .at(0);
     EXPECT_EQ(item.as<Ref<ItemInfo>>()->def(), 40);
 }
 

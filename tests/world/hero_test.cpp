@@ -39,7 +39,8 @@ TEST(Hero, IsReadFromTheUserInformation) {
                          hero->profession, hero->sex, hero->country, hero->adult, hero->onLinetime, hero->brennicDY,
                          hero->pkMode),
               "77 青莲 mate master 3211 16 3005 3");
-    for (const int id : {5, 6, 7, 8, 9, 10, 11, 13, 17, 18, 19, 20, 21, 27, 28, 31, 32, 34, 35, 36, 37, 38, 40, 41, 42}) {
+    for (const int id :
+         {5, 6, 7, 8, 9, 10, 11, 13, 17, 18, 19, 20, 21, 27, 28, 31, 32, 34, 35, 36, 37, 38, 40, 41, 42}) {
         EXPECT_EQ(hero->GetIdealItemCountBy(id), static_cast<uint64_t>(id));
     }
     EXPECT_EQ(std::pair(hero->GetIdealItemCountBy(1), hero->serverlife()), std::pair(4294967295ul, -1));
@@ -118,7 +119,9 @@ TEST(Hero, IsNamedInLogReports) {
     D::mapID = unowned([] { return 1012; });
     GameConfig::logServer = "/log";
     D::ReportLog("Info", "hi");
-    EXPECT_EQ(posted, (D::Form{{"Type", "Info"}, {"Message", "hi"}, {"UserID", "1000001"}, {"UserName", "青莲"}, {"MapID", "1012"}}));
+    EXPECT_EQ(
+        posted,
+        (D::Form{{"Type", "Info"}, {"Message", "hi"}, {"UserID", "1000001"}, {"UserName", "青莲"}, {"MapID", "1012"}}));
 }
 
 }  // namespace

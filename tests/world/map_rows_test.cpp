@@ -27,8 +27,13 @@ TEST_F(MapRows, AreFoundByNumberOrText) {
     for (const char* id : {"0", "7", "0 or 1=1", ""}) EXPECT_FALSE(MapUtils::GetMapData(id)) << id;
 
     for (const int target : {1003, 1002}) {
-        addRow("client_zr_base_mapswitch_point", {{"mapid", 1001}, {"posx", 1}, {"posy", 1}, {"targetmap", target},
-                                                  {"targetposx", 1}, {"targetposy", 1}, {"needshow", 1}});
+        addRow("client_zr_base_mapswitch_point", {{"mapid", 1001},
+                                                  {"posx", 1},
+                                                  {"posy", 1},
+                                                  {"targetmap", target},
+                                                  {"targetposx", 1},
+                                                  {"targetposy", 1},
+                                                  {"needshow", 1}});
     }
     EXPECT_EQ(MyJson::GetInt(MapUtils::GetMapTransPoint(1001).at(1), "targetmap"), 1002);
     EXPECT_TRUE(MapUtils::GetMapTransPoint(21001).empty());

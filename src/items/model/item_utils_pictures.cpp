@@ -12,8 +12,9 @@ void LoadIconTexture(int typeID, const Callback<void(const Ref<Texture>&)>& call
     const Ref<Row> row =
         VirtualitemUtils::IsSpecialID(typeID) ? VirtualitemUtils::GetVirtualitemData(typeID) : GetItemData(typeID);
     const std::string rid = MyJson::GetString(row, "rid");
-    LoadMgr::instance->LoadResource(formatText("items/{0}", rid), LoadType::TEXTURE,
-                                    unowned([callback, rid](LoadTask& task) { callback(task.getResource<Texture>(rid)); }));
+    LoadMgr::instance->LoadResource(
+        formatText("items/{0}", rid), LoadType::TEXTURE,
+        unowned([callback, rid](LoadTask& task) { callback(task.getResource<Texture>(rid)); }));
 }
 
 void SetTipsItemBg(const Ref<Sprite>& sprite, int color) {
