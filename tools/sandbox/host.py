@@ -89,6 +89,7 @@ class Sandbox:
         """What a client needs to find this sandbox and speak with it."""
         host = self.web.url.removeprefix("http://")
         return {"apiHost": host, "accountHost": host, "paymentHost": host, "telemetryHost": host, "lanHost": host,
+                "productCode": "0" * 32, "payAppId": "0" * 10, "testAccount": "tester",
                 "scrambler": dataclasses.asdict(self.keys)}
 
     def write_settings(self, path, **more):

@@ -36,7 +36,7 @@ const std::vector<BaseTemplate> TEMPLATES{
 
     {"ui/EffectText", [](const Ref<Node>& loaded) { UIResource::effectText = loaded; }},
 
-    // TODO(item_model): "ui/PowerUpdatePanel", created once.
+    // TODO(notices): "ui/PowerUpdatePanel", created once.
 };
 
 Ref<Session> sessionEndingIn(Action done) {

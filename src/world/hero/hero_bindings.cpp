@@ -4,10 +4,6 @@
 
 namespace jade {
 
-LUA_CLASS(GameMain) {
-    LUA_READONLY(playerInfo);
-}
-
 LUA_ENUM(IDEAL_ITEM_TYPE) {
     LUA_CONSTANT(ATTRIB_NONE);
     LUA_CONSTANT(ATTRIB_LIFE);
