@@ -232,6 +232,7 @@ LUA_CLASS(SoundMgr) {
     LUA_READONLY(bgmPlayer);
     LUA_MEMBER(Play);
     LUA_MEMBER(PlayBGM);
+    LUA_MEMBER(isPlaying);
     LUA_MEMBER(Load);
     LUA_PROPERTY(isPlayBGM, setPlayBGM);
     LUA_PROPERTY(isPlaySound, setPlaySound);

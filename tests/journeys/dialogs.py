@@ -27,6 +27,7 @@ class Dialogs(Journey):
         game.see("LegendDialog/~昆仑")
         self.assertFalse(game.shows("HandbookDialog") or game.shows("dialogMask"))
         self.assertFalse(game.eval("jade.GameMain.RootMonster.activeSelf"))
+        self.assertTrue(game.eval("jade.GameMain.blurEffect.enabled"))
 
         game.tap("LegendDialog/btnClose")
         game.see("HandbookDialog/=灵宠")
@@ -49,7 +50,22 @@ class Dialogs(Journey):
         game.tap("MessageBox4/=合上")
         game.see_gone("LegendDialog")
         self.assertEqual(game.eval("#jade.UIMgr.linkedDialog"), 0)
-        self.assertTrue(game.eval("jade.GameMain.RootMonster.activeSelf"))
+        self.assertTrue(game.eval("jade.GameMain.RootMonster.activeSelf and not jade.GameMain.blurEffect.enabled"))
+
+    def test_an_effect_over_a_dialog_sounds_and_ends_by_itself(self):
+        game = self.at_login()
+        game.lua(f"jade.DialogUtils.OpenDialog({HANDBOOK})")
+        game.locate("btnLegend")
+        game.lua(f"""
+            local page = jade.UIMgr.GetDialog({HANDBOOK}).displayObject:at("page")
+            effect = jade.Effect.Request("fx_zhujue_shengji")
+            effect.isUI, effect.isCoverUI = true, true
+            effect.position = jade.CoreUI.GetCamera3DPosition(jade.Vec3(0, 0, -2), page.position)
+            effect:doLoad()""")
+        game.wait("jade.SoundMgr.instance:isPlaying('level_up')")
+        game.advance(0.4)
+        game.picture("effect")
+        game.wait("not jade.isAlive(effect)", seconds=5)
 
     def test_the_number_pad_feeds_a_rolling_number_and_an_emoticon_label(self):
         game = self.launch(start=False)

@@ -2,9 +2,9 @@
 #include "core/events/common_event.h"
 #include "core/lua/lua_mgr.h"
 #include "engine/loop/frame_loop.h"
-#include "engine/render/camera.h"
 #include "net/messages/msg_utils.h"
 #include "probe.h"
+#include "scene/camera/image_effects.h"
 #include "ui/framework/dialog_header.h"
 #include "ui/framework/dialog_mask_panel.h"
 #include "widgets/panel.h"
@@ -83,7 +83,7 @@ TEST_F(Dialogs, SomeSurviveOthersAndCloseAll) {
 TEST_F(Dialogs, HideAsMuchOfTheSceneAsTheirKindSays) {
     openDialog(BAG);
     EXPECT_FALSE(GameMain::RootMonster->activeSelf() || GameMain::MapUICamera->activeSelf() || maskShows());
-    EXPECT_TRUE(GameMain::RootPlayer->activeSelf());
+    EXPECT_TRUE(GameMain::RootPlayer->activeSelf() && GameMain::blurEffect->enabled());
 
     openDialog(GEMS);
     EXPECT_TRUE(maskShows());
@@ -92,6 +92,7 @@ TEST_F(Dialogs, HideAsMuchOfTheSceneAsTheirKindSays) {
     DialogUtils::CloseDialog(GEMS, true);
     EXPECT_TRUE(GameMain::RootMonster->activeSelf() && GameMain::MapUICamera->activeSelf() && !maskShows());
     EXPECT_EQ(GameMain::mainCamera->farClip, 100);
+    EXPECT_FALSE(GameMain::blurEffect->enabled());
 }
 
 TEST_F(Dialogs, TheMaskShowsWhileAnyFamilyAsksAndFadesOnceAtATime) {

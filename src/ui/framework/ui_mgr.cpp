@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/events/common_event.h"
-#include "engine/render/camera.h"
+#include "scene/camera/image_effects.h"
 
 namespace jade {
 namespace {
@@ -65,10 +65,6 @@ bool excludes(const CoreUI& newcomer, const CoreUI& other, int otherID) {
 /// A copy, since a dialog that closes may dispose itself and so leave the stack.
 std::vector<Ref<DialogBase>> stackFromTop() {
     return {stack.rbegin(), stack.rend()};
-}
-
-void setBlur(bool on) {
-    if (const auto blur = GameMain::blurEffect.as<Component>()) blur->setEnabled(on);
 }
 
 void refreshModelCamera() {
@@ -204,7 +200,7 @@ void UIMgr::OnDialogOpened(const Ref<DialogBase>& dialog) {
     const int family = familyOf(dialog->funID);
     if (dialogs.find(family)) return;
     if (stack.size() == 1) {
-        if (dialog->dialogType != DialogBase::DIALOG_TYPE::SHOW_SCENE) setBlur(true);
+        if (dialog->dialogType != DialogBase::DIALOG_TYPE::SHOW_SCENE) GameMain::blurEffect->setEnabled(true);
         guarded("dialogOneOpened", [&] { GameMain::evtMgr->dispatch(CommonEvent::DIALOG_ONE_OPENED, dialog->funID); });
     }
     // A listener may have closed it.
@@ -213,7 +209,7 @@ void UIMgr::OnDialogOpened(const Ref<DialogBase>& dialog) {
 
 void UIMgr::OnDialogClosed(const Ref<DialogBase>& dialog) {
     if (!dialogs.remove(dialog) || !stack.empty()) return;
-    setBlur(false);
+    GameMain::blurEffect->setEnabled(false);
     guarded("dialogAllClosed", [&] { GameMain::evtMgr->dispatch(CommonEvent::DIALOG_ALL_CLOSED, dialog->funID); });
 }
 
