@@ -1,0 +1,112 @@
+#include "support/logs.h"
+#include "ui/controls/input_num_panel_fields.h"
+#include "ui/controls/page_turn_render.h"
+#include "ui/controls/pools_ui.h"
+#include "ui/controls/roll_number_panel.h"
+#include "ui/controls/control_sheet.h"
+#include "support/pointer.h"
+#include "widgets/sprite.h"
+
+namespace jade {
+namespace {
+
+using NumbersTest = test::SheetTest;
+
+/// Of each digit that shows, the one that fills most of its place.
+std::string digitsOf(const Ref<Node>& display) {
+    std::string digits;
+    for (const Ref<Sprite>& sprite : display->findDescendant("values")->getAllInChildren<Sprite>()) {
+        if (sprite->running() && sprite->fillAmount() > 0.5f) digits += sprite->spriteName().back();
+    }
+    return digits;
+}
+
+TEST_F(NumbersTest, ThePadTypesUpToItsLimitAndAnswersOnlyOnOK) {
+    const Ref<InputNumPanelFields> pad = bindFields<InputNumPanelFields>(sheet->at("numberPad"));
+    std::vector<int32_t> answers;
+    const auto show = [&](int32_t amount) { pad->Show(amount, {pad, [&](int32_t n) { answers.push_back(n); }}); };
+    show(12);
+    for (const char* key : {"btn7", "btn0", "numberPad/btnBack", "btn9", "btnOK"}) test::tap(key);
+    show(INT32_MAX);
+    test::tap("btn9");
+    EXPECT_EQ(test::textOf("txtNumber"), "10000000");
+    test::tapAt({5, 5});
+    EXPECT_FALSE(test::shows("numberPad"));
+    EXPECT_EQ(answers, std::vector{1279});
+}
+
+TEST_F(NumbersTest, ThePageTurnerRedrawsOnlyWhenItsOwnerSetsAPage) {
+    const Ref<PageTurnRender> pages = bindFields<PageTurnRender>(sheet->at("pageTurn"));
+    std::vector<int> asked;
+    pages->onClickNextHandler = pages->onClickPrevHandler = {pages, [&] { asked.push_back(pages->currentPage()); }};
+    pages->SetPageInfo(1, 2);
+    EXPECT_FALSE(test::shows("btnPrev"));
+    test::tap("btnNext");
+    test::tap("btnNext");
+    EXPECT_EQ(test::textOf("txtPageNumber"), "[bdd6ea]1/2[-]");
+    pages->setCurrentPage(2);
+    EXPECT_FALSE(test::shows("btnNext"));
+    test::tap("btnPrev");
+    EXPECT_EQ(asked, (std::vector{2, 2, 1}));
+}
+
+TEST_F(NumbersTest, OnlyChangedDigitsRollAndTheyCountFromZero) {
+    const Ref<Node> display = sheet->at("fightPower/rollNums");
+    const Ref<RollNumberPanel> number = RollNumberPanel::Request(display);
+    number->Update(105, 0);
+    EXPECT_EQ(digitsOf(display), "105");
+    EXPECT_EQ(number->panelWidth(), 84);
+
+    // The middle digit has 2 s, in steps of 0.807 s and 1.1 s.
+    number->Update(120, 3);
+    for (const auto& [wait, digits] : {std::pair(360, "100"), {100, "110"}, {840, "110"}, {140, "120"}}) {
+        FrameLoop::advance(wait);
+        EXPECT_EQ(digitsOf(display), digits);
+    }
+}
+
+TEST_F(NumbersTest, OddValuesAndInterruptedRollsStillReadRight) {
+    const Ref<Node> display = sheet->at("fightPower/rollNums");
+    const Ref<RollNumberPanel> number = RollNumberPanel::Request(display);
+    number->Update(18, 2);
+    FrameLoop::advance(200);
+    number->Update(-4, 2);
+    EXPECT_EQ(digitsOf(display), "0");
+    number->Update(28, 0);
+    EXPECT_EQ(digitsOf(display), "28");
+    number->Update(INT64_MAX, 0);
+    EXPECT_EQ(digitsOf(display), "999999999999");
+
+    RollNumberPanel::Release(number);
+    number->Update(1, 0);
+    EXPECT_EQ(number->currentNumber(), 0);
+    RollNumberPanel::Release(number);
+    EXPECT_TRUE(test::logged("RollNumberPanel对象池归还错误！"));
+}
+
+TEST_F(NumbersTest, APooledDisplayComesBackCleanEvenAfterItsPanelWasDestroyed) {
+    const Ref<PoolsUI> pools = test::showLayout("PoolsUI")->add<PoolsUI>();
+    Ref<RollNumberAdvance> power = RollNumberAdvance::Request();
+    power->SetParent(sheet);
+    power->AddBaseLayers(5);
+    power->Update(4321, 1, true);
+    FrameLoop::advance(100);
+    RollNumberAdvance::Release(power);
+    EXPECT_EQ(power->displayObject()->parent(), pools->traRollNumberAdvancePool.get());
+
+    power = RollNumberAdvance::Request();
+    EXPECT_EQ(power->displayObject()->name(), "RollNumberAdvance0");
+    EXPECT_EQ(power->displayObject()->at<Sprite>("label")->depth(), 0);
+    power->SetParent(sheet);
+    sheet->destroyNow();
+    RollNumberAdvance::Release(power);
+
+    power = RollNumberAdvance::Request();
+    power->SetParent(GameMain::GameDialogUI);
+    power->Update(77, 0, false);
+    EXPECT_EQ(power->displayObject()->name(), "RollNumberAdvance1");
+    EXPECT_EQ(digitsOf(power->displayObject()), "77");
+}
+
+}  // namespace
+}  // namespace jade
