@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "scene/model_loader.h"
 #include "scene/smesh.h"
+#include "ui/controls/pools_ui.h"
 
 namespace jade::BaseAssets {
 namespace {
@@ -19,7 +20,10 @@ struct BaseTemplate {
 
 // In the order of loading. The blank lines between the entries let changes to neighbours merge.
 const std::vector<BaseTemplate> TEMPLATES{
-    // TODO(controls): "ui/PoolsUI", created once.
+    {"ui/PoolsUI",
+     [](const Ref<Node>& loaded) {
+         if (!PoolsUI::Instance) loaded->clone()->add<PoolsUI>();
+     }},
 
     // TODO(actors): "ui/LifeBar", "ui/PlayerNamePanel" and "ui/NamePanel" into UIResource.
 

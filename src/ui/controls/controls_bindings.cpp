@@ -3,11 +3,13 @@
 #include "ui/controls/input_num_panel_fields.h"
 #include "ui/controls/page_turn_render.h"
 #include "ui/controls/pools_ui.h"
+#include "ui/controls/property_render.h"
 #include "ui/controls/render_data.h"
 #include "ui/controls/rich_ui_label.h"
 #include "ui/controls/roll_number_panel.h"
 #include "ui/controls/skills/extra_skill_panel.h"
 #include "ui/controls/sorted_arrangers.h"
+#include "ui/controls/star_cell.h"
 #include "widgets/atlas.h"
 
 // Scripts get a control that is a component with `jade.Name.of(node)`, which adds it when the node has none.
@@ -65,6 +67,29 @@ LUA_CLASS(RollNumberAdvance) {
     LUA_MEMBER(SetPosition);
     LUA_MEMBER(SetScale);
     LUA_MEMBER(AddBaseLayers);
+}
+
+LUA_CLASS(StarCell) {
+    type.constructor<Ref<Node>>();
+    LUA_GETTER(displayObject);
+    LUA_GETTER(isActive);
+    LUA_MEMBER(SetActive);
+    LUA_MEMBER(PlayUpStarSuccessEffect);
+    LUA_MEMBER(ReleaseStarEffect);
+    LUA_MEMBER(ResetRegularEffectPos);
+    LUA_MEMBER(ResetRegularEffectTime);
+}
+
+LUA_CLASS(PropertyRender) {
+    type.function("of", &bindFields<PropertyRender>);
+    LUA_MEMBER(data);
+    LUA_MEMBER(SetAttrName);
+    LUA_MEMBER(SetAttrValue);
+    LUA_OVERLOAD(SetAddAttrValue, std::string_view);
+    LUA_OVERLOAD(SetAddAttrValue, uint32_t, std::string_view);
+    LUA_MEMBER(ShowAddAttr);
+    LUA_MEMBER(HideAddAttr);
+    LUA_MEMBER(ShowEffect);
 }
 
 LUA_CLASS(AttributeCell) {

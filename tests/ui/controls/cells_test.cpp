@@ -11,7 +11,10 @@
 #include "ui/controls/control_sheet.h"
 #include "ui/controls/skills/extra_skill_panel.h"
 #include "ui/controls/sorted_arrangers.h"
+#include "ui/controls/star_cell.h"
 #include "ui/controls/tabbar.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
 #include "widgets/controls/toggle.h"
 #include "engine/render/image.h"
 #include "core/lua/lua_mgr.h"
@@ -81,6 +84,32 @@ TEST_F(CellsTest, APropertyShowsItsGainAndHighlightUntilItIsRenamed) {
     EXPECT_FALSE(test::shows("txtName/task"));
 }
 
+TEST_F(CellsTest, AStarHasOneGlowWhileItIsLitAndOnTheScreen) {
+    const auto glows = [] {
+        test::settle();
+        std::vector<Ref<ParticleSystem>> running = GameMain::RootUIActor->getAllInChildren<ParticleSystem>();
+        std::erase_if(running, [](const auto& particles) { return !particles->running(); });
+        return running;
+    };
+    const Ref<StarCell> star = make<StarCell>(sheet->at("stars/star2"));
+    star->SetActive(true);
+    EXPECT_TRUE(test::shows("star2/ImgStar"));
+    EXPECT_TRUE(glows().empty());
+    star->SetActive(true, true);
+    const auto one = glows();
+    star->SetActive(true, true);
+    EXPECT_EQ(glows(), one);
+
+    sheet->setLocalPosition({50, 0, 0});
+    star->ResetRegularEffectPos();
+    const Vec2 onScreen = GameMain::ui3DCamera->worldToScreen(one.at(0)->node()->position());
+    EXPECT_LT(glm::distance(onScreen, Vec2(GameMain::uiCamera->worldToScreen(star->position()))), 1);
+    sheet->setActive(false);
+    star->ResetRegularEffectTime();
+    star->SetActive(true, true);
+    EXPECT_TRUE(glows().empty());
+}
+
 TEST_F(CellsTest, ScriptsDriveTheControls) {
     LuaMgr::DoString(R"(
         local sheet = jade.GameMain.GameDialogUI:at("SharedControls")
@@ -129,8 +158,11 @@ TEST(ControlSheet, Picture) {
     chat->ShowEmotionLabel();
     const auto skills = make<ExtraSkillPanel>(sheet->at("extraSkills"), nullptr);
     skills->Update(addSkills(9));
+    const std::array stars{make<StarCell>(sheet->at("stars/star1")), make<StarCell>(sheet->at("stars/star2"))};
+    for (const Ref<StarCell>& star : stars) star->SetActive(true, true);
+    stars[1]->PlayUpStarSuccessEffect();
     test::settle();
-    FrameLoop::advance(200);
+    FrameLoop::advance(100);
     test::savePicture("shared_controls");
     bindFields<InputNumPanelFields>(sheet->at("numberPad"))->Show(250, {});
     test::savePicture("number_pad");
