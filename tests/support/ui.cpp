@@ -7,6 +7,8 @@
 #include "engine/loop/clock.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/render/renderer.h"
+#include "scene/effects/effect_mgr.h"
+#include "scene/model_loader.h"
 #include "support/gl.h"
 #include "support/node_paths.h"
 #include "support/paths.h"
@@ -32,6 +34,8 @@ void startUI() {
     startAssets();
     Tween::setDefaultEase(Ease::Linear);
     GameScene::build();
+    if (!GameMain::modelLoader) ModelLoader::instance = GameMain::modelLoader = make<ModelLoader>();
+    if (!GameMain::effectMgr) GameMain::effectMgr = make<EffectMgr>();
     DialogUtils::listenToScripts();
     DialogMaskPanel::create();
     for (const UIResource::SharedAtlas& atlas : UIResource::COMMON_ATLASES) {

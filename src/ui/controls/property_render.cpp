@@ -41,9 +41,9 @@ void PropertyRender::HideAddAttr(bool isHideAddTag) {
 
 void PropertyRender::ShowEffect() {
     if (!effect_) {
-        effect_ = Effect2DUtils::CreateUIEffect(txtName->node(), UIResource::frameAnimation(), HIGHLIGHT,
-                                                HIGHLIGHT_SIZE.x, HIGHLIGHT_SIZE.y, HIGHLIGHT_CENTER.x,
-                                                HIGHLIGHT_CENTER.y);
+        effect_ =
+            Effect2DUtils::CreateUIEffect(txtName->node(), UIResource::frameAnimation(), HIGHLIGHT, HIGHLIGHT_SIZE.x,
+                                          HIGHLIGHT_SIZE.y, HIGHLIGHT_CENTER.x, HIGHLIGHT_CENTER.y);
     }
     if (effect_) effect_->node()->setActive(true);
 }

@@ -1,5 +1,6 @@
 #include "ui/controls/star_cell.h"
 
+#include "engine/base/log.h"
 #include "engine/particles/particle_system.h"
 #include "scene/effects/effect.h"
 #include "ui/framework/core_ui.h"
@@ -16,7 +17,7 @@ StarCell::StarCell(const Ref<Node>& displayObject)
     : displayObject_(displayObject), star_(displayObject->at<Widget>("ImgStar")) {}
 
 StarCell::~StarCell() {
-    ReleaseStarEffect();
+    guarded("releasing a star's glow", [this] { ReleaseStarEffect(); });
 }
 
 bool StarCell::isActive() const {

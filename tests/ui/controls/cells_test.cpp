@@ -1,6 +1,10 @@
 #include "assets/textures/texture_mgr.h"
-#include "widgets/texture_widget.h"
+#include "core/lua/lua_mgr.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/image.h"
 #include "ui/controls/attribute_cell.h"
+#include "ui/controls/control_sheet.h"
 #include "ui/controls/input_num_panel_fields.h"
 #include "ui/controls/page_turn_render.h"
 #include "ui/controls/pools_ui.h"
@@ -8,16 +12,12 @@
 #include "ui/controls/render_fields.h"
 #include "ui/controls/rich_ui_label.h"
 #include "ui/controls/roll_number_panel.h"
-#include "ui/controls/control_sheet.h"
 #include "ui/controls/skills/extra_skill_panel.h"
 #include "ui/controls/sorted_arrangers.h"
 #include "ui/controls/star_cell.h"
 #include "ui/controls/tabbar.h"
-#include "engine/particles/particle_system.h"
-#include "engine/render/camera.h"
 #include "widgets/controls/toggle.h"
-#include "engine/render/image.h"
-#include "core/lua/lua_mgr.h"
+#include "widgets/texture_widget.h"
 
 namespace jade {
 namespace {
@@ -153,8 +153,9 @@ TEST(ControlSheet, Picture) {
 
     const Ref<RichUILabel> chat = sheet->at("chatGround/chat")->add<RichUILabel>();
     chat->atlas = UIResource::dialogCommon1();
-    chat->txtMsg->setText("今天/emoji_1$打到了[ff8916][url=1][u]青锋剑[/u][/url][-]，有人要吗？Only 3/4 price! "
-                          "/emoji_12$/emoji_34$先到先得[3/4]");
+    chat->txtMsg->setText(
+        "今天/emoji_1$打到了[ff8916][url=1][u]青锋剑[/u][/url][-]，有人要吗？Only 3/4 price! "
+        "/emoji_12$/emoji_34$先到先得[3/4]");
     chat->ShowEmotionLabel();
     const auto skills = make<ExtraSkillPanel>(sheet->at("extraSkills"), nullptr);
     skills->Update(addSkills(9));

@@ -1,10 +1,10 @@
 #include "support/logs.h"
+#include "support/pointer.h"
+#include "ui/controls/control_sheet.h"
 #include "ui/controls/input_num_panel_fields.h"
 #include "ui/controls/page_turn_render.h"
 #include "ui/controls/pools_ui.h"
 #include "ui/controls/roll_number_panel.h"
-#include "ui/controls/control_sheet.h"
-#include "support/pointer.h"
 #include "widgets/sprite.h"
 
 namespace jade {

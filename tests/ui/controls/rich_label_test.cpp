@@ -26,10 +26,10 @@ struct RichLabelTest : testing::Test {
         return places;
     }
 
-    Ref<Atlas> atlas = make<Atlas>("faces", Texture::fromImage(Image::filled(1, 1, {})),
-                                   Atlas::Sprites{{"emoji_1", {.size = {23, 28}}},
-                                                  {"emoji_2", {.size = {23, 50}}},
-                                                  {"emoji_3", {.size = {23, 80}}}});
+    Ref<Atlas> atlas = make<Atlas>(
+        "faces", Texture::fromImage(Image::filled(1, 1, {})),
+        Atlas::Sprites{
+            {"emoji_1", {.size = {23, 28}}}, {"emoji_2", {.size = {23, 50}}}, {"emoji_3", {.size = {23, 80}}}});
     Ref<Label> label = Node::create("chat")->add<Label>();
     Ref<RichUILabel> rich = label->node()->add<RichUILabel>();
 };
