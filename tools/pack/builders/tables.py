@@ -33,19 +33,29 @@ def read_table(name, paths):
         raise ContentError(paths[0], 0, 'a table starts with a "columns" line')
     key = _read_key(records, columns)
     rows = _merge([row for file in files for row in _read_rows(file, columns)], key)
-    return database.Table(name, columns, rows, key)
+    fallbacks = _read_fallbacks(records, columns)
+    return database.Table(name, columns, [fallbacks | row for row in rows], key)
 
 
 def _directives(records, name):
     return [record for record in records if record.words[:1] == [name]]
 
 
+def _split_column(word):
+    """NAME, NAME:TYPE or NAME:TYPE=FALLBACK."""
+    declaration, _, fallback = word.partition("=")
+    name, _, kind = declaration.partition(":")
+    return name, kind, fallback
+
+
 def _read_columns(records):
     """The union of all "columns" lines. A type needs to be given only once; without any, a column holds integers."""
     types, spellings = {}, {}
     for record in _directives(records, "columns"):
+        if record.options:
+            raise record.error("a column with a fallback needs its type: NAME:TYPE=FALLBACK")
         for word in record.words[1:]:
-            name, _, kind = word.partition(":")
+            name, kind, _ = _split_column(word)
             if not _NAME.fullmatch(name) or kind and kind not in database.EMPTY:
                 raise record.error(f'bad column "{word}" (write NAME, NAME:int, NAME:real or NAME:text)')
             if spellings.setdefault(name.lower(), name) != name:
@@ -54,6 +64,12 @@ def _read_columns(records):
                 raise record.error(f'column "{name}" is {types[name]} elsewhere')
             types[name] = kind or types.get(name, "")
     return {name: kind or "int" for name, kind in types.items()}
+
+
+def _read_fallbacks(records, columns):
+    """What rows of any file get for a column that they leave out."""
+    return {name: _cell(record, name, fallback, columns) for record in _directives(records, "columns")
+            for name, _, fallback in map(_split_column, record.words[1:]) if fallback}
 
 
 def _read_key(records, columns):
@@ -85,9 +101,12 @@ def _read_row(record, order, defaults, columns):
     cells = dict(zip(order, record.words))
     for name in cells.keys() & record.options.keys():
         raise record.error(f'column "{name}" is given twice')
-    converters = {"int": _int64, "real": float, "text": str}
-    return {name: record.convert(text, converters[record.pick(name, columns, "column")], f'value of "{name}":')
-            for name, text in {**defaults, **cells, **record.options}.items()}
+    return {name: _cell(record, name, text, columns) for name, text in (defaults | cells | record.options).items()}
+
+
+def _cell(record, name, text, columns):
+    convert = {"int": _int64, "real": float, "text": str}[record.pick(name, columns, "column")]
+    return record.convert(text, convert, f'value of "{name}":')
 
 
 def _int64(text):

@@ -62,16 +62,11 @@ def _trunk(figure, paint, girth, hem):
         figure.add("chest", paint["under"], tube(collar, [0.035, 0.035, 0.028], 4))
     figure.add("hips", paint["trim"], lathe([(0.98, 0.225 * girth), (1.12, 0.225 * girth)], depth=0.76))
     figure.add("hips", colors.darker(paint["robe"], 0.35), ball((0, 1.05, 0.165 * girth), 0.06))
-    flare = 0.3 + (0.95 - hem) * 0.17
-    if hem < 0.3:
-        figure.add("hips", paint["robe"], lathe([(hem + 0.1, flare * 0.96), (1.0, 0.21 * girth)], depth=0.86))
-        figure.add("hips", paint["under"], lathe([(hem, flare), (hem + 0.1, flare * 0.96)], depth=0.86))
-    else:
-        # A short skirt is split, so that each half swings with its leg.
-        skirt = (0.1 * girth, 0, 0)
-        figure.add_pair("thigh", paint["robe"], lathe([(hem + 0.06, 0.2 * girth), (1, 0.13 * girth)], skirt, 6, 1.2))
-        figure.add_pair("thigh", paint["trim"], lathe([(hem, 0.21 * girth), (hem + 0.06, 0.2 * girth)], skirt, 6, 1.2))
-    figure.add("hips", paint["trim"], feather((0, 1.05, 0.17 * girth), (0, hem + 0.02, flare * 0.86), 0.15, (1, 0, 0)))
+    # The skirt is split, so that each half swings with its leg.
+    half, flare = (0.1 * girth, 0, 0), (0.13 + (1 - hem) * 0.15) * girth
+    figure.add_pair("thigh", paint["robe"], lathe([(hem + 0.07, flare), (1, 0.13 * girth)], half, 6, 1.2))
+    figure.add_pair("thigh", paint["trim"], lathe([(hem, flare + 0.012), (hem + 0.07, flare)], half, 6, 1.2))
+    figure.add("hips", paint["trim"], feather((0, 1.05, 0.17 * girth), (0, hem + 0.1, flare * 1.2), 0.15, (1, 0, 0)))
 
 
 def _limbs(figure, paint, girth, cuff):
@@ -87,11 +82,12 @@ def _limbs(figure, paint, girth, cuff):
 
 
 def _head(figure, paint, eyes):
-    figure.add("skull", paint["skin"], lathe([(1.53, 0.07), (1.6, 0.17), (1.72, 0.235), (1.88, 0.24), (2.0, 0.16)]))
-    figure.add("skull", eyes, both_sides(box((0.078, 1.765, 0.22), (0.042, 0.07, 0.012))))
+    figure.add("skull", paint["skin"], lathe([(1.54, 0.07), (1.58, 0.17), (1.64, 0.22), (1.88, 0.245), (2.0, 0.16)]))
+    figure.add("skull", eyes, both_sides(box((0.068, 1.76, 0.213), (0.044, 0.075, 0.014))))
+    figure.add("skull", "ffffff", both_sides(box((0.06, 1.78, 0.22), (0.016, 0.02, 0.008))))
     figure.add("skull", paint["hair"],
-               both_sides(placed(box((0, 0, 0), (0.075, 0.016, 0.012)), (0.08, 1.83, 0.224), (0, 0, 10))))
-    figure.add("skull", "c0645a", box((0, 1.655, 0.19), (0.05, 0.014, 0.012)))
+               both_sides(box((0.068, 1.83, 0.221), (0.06, 0.012, 0.012))))
+    figure.add("skull", "c0645a", box((0, 1.665, 0.205), (0.05, 0.014, 0.012)))
 
 
 def _hair(figure, paint):

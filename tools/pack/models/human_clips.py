@@ -45,12 +45,12 @@ class Style:
 
 STYLES = {
     "plain": Style({}, (_CHOP, _PUSH, _SLAM)),
-    "sabre": Style({"arm_r": (-8, -20, -16), "forearm_r": (-32, 0, 0), "thigh_l": (-6, 0, 7), "thigh_r": (5, 0, -7)},
+    "sabre": Style({"arm_r": (-4, -58, -10), "forearm_r": (-26, 0, 0), "thigh_l": (-6, 0, 7), "thigh_r": (5, 0, -7)},
                    (_CHOP, _SWEEP, _SLAM)),
-    "bow": Style({"arm_r": (-6, -25, -14), "forearm_r": (-58, 0, 0)}, (_SHOOT, _SHOOT, _VOLLEY)),
+    "bow": Style({"arm_r": (-6, -62, -4), "forearm_r": (-52, 0, 0)}, (_SHOOT, _SHOOT, _VOLLEY)),
     "swords": Style({"arm_l": (14, 35, 20), "arm_r": (14, -35, -20), "forearm_l": (8, 0, 0), "forearm_r": (8, 0, 0)},
                     (_SWEEP, _SCISSOR, _CHOP)),
-    "staff": Style({"arm_r": (-8, -22, -12), "forearm_r": (-76, 0, 0), "forearm_l": (-50, -40, 0)},
+    "staff": Style({"arm_r": (-8, -52, 0), "forearm_r": (-72, 0, 0), "forearm_l": (-50, -40, 0)},
                    (_PUSH, _CHOP, _INVOKE)),
 }
 
@@ -69,7 +69,8 @@ def add_clips(figure, style):
     add_attacks(figure, [*(strike(rest, *blow) for blow in style.blows), _whirl(rest)])
     add_reactions(figure, rest, {"chest": (-20, 0, 0), "skull": (-14, 0, 0), "@base": (0, 0, -0.1)},
                   {"base": (-88, 0, 0), "@base": (0, 0.2, 0.5), "arm_l": (0, 0, 55), "arm_r": (0, 0, -70),
-                   "forearm_r": (0, 0, 0), "thigh_l": (-18, 0, 8), "shin_l": (30, 0, 0), "cloak": (-14, 0, 0)}, 2)
+                   "forearm_r": (0, -85, 0), "forearm_l": (0, 85, 0), "thigh_l": (-18, 0, 8), "shin_l": (30, 0, 0),
+                   "cloak": (-14, 0, 0)}, 2)
     clips["magic10"] = _entrance(rest, style.blows[-1], clips["stand1"].pose(0))
 
 

@@ -1,0 +1,85 @@
+"""The sample world's tables agree with its maps, and name only what is packed."""
+
+import os
+import struct
+import unittest
+from math import cos, radians, sin
+from pathlib import Path
+
+from pack.reader import PackedContent
+
+CONTENT = PackedContent(Path(os.environ["JADEWAY_BUILD"]) / "content")
+TALK_DISTANCE, HEADING_TO_GRID = 10, 43
+
+
+class Mask:
+    def __init__(self, doc):
+        self.data = CONTENT.bundle(f"maps/{doc}/map")["map.bytes"]
+        self.columns, self.rows = struct.unpack_from("<2H", self.data)
+
+    def __call__(self, x, y):
+        return self.data[4 + x + y * self.columns] if 0 <= x < self.columns and 0 <= y < self.rows else 0
+
+
+class WorldContent(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.maps = CONTENT.table("client_zr_base_map")
+        cls.masks = {row["id"]: Mask(row["mapdoc"]) for row in cls.maps}
+
+    def test_map_rows_describe_their_pictures(self):
+        for row in self.maps:
+            with self.subTest(map=row["id"]):
+                small, = CONTENT.bundle(f"maps/small/{row['rid']}").values()
+                width, height = struct.unpack_from(">2I", small, 16)
+                self.assertEqual((row["smallwidth"], row["smallheight"]), (width, height))
+                self.assertEqual((row["width"], row["height"]), (width * 4, height * 4))
+                floats = (CONTENT.plain / f"maps/background/{row['rid']}").exists()
+                self.assertEqual((row["blendMode"] == 1, row["backgroundpixelwidth"] > 0), (floats, floats))
+
+    def test_every_place_is_walkable(self):
+        places = (("client_zr_base_map", "id", "happyflyx", "happyflyy"),
+                  ("client_zr_base_mapswitch_point", "mapid", "posx", "posy"),
+                  ("client_zr_base_mapswitch_point", "targetmap", "targetposx", "targetposy"),
+                  ("client_zr_base_map_jump", "mapid", "x", "y"), ("client_zr_base_map_jump", "mapid", "tox", "toy"),
+                  ("client_zr_base_npc", "mapid", "posx", "posy"), ("client_zr_base_monstertype", "mapid", "posx", "posy"),
+                  ("client_zr_base_monstergenerator", "mapid", "x", "y"))
+        blocked = [(table, row["id"], row[x], row[y]) for table, map_id, x, y in places for row in CONTENT.table(table)
+                   if row[map_id] and (row[x] or row[y]) and not self.masks[row[map_id]](row[x], row[y])]
+        self.assertEqual(blocked, [])
+
+    def test_a_hero_can_stand_before_every_npc(self):
+        def has_room(npc):
+            mask, angle = self.masks[npc["mapid"]], radians(npc["dir"] + HEADING_TO_GRID)
+            return all(mask(npc["posx"] + int(cells * cos(angle)), npc["posy"] + int(cells * sin(angle)))
+                       for cells in (TALK_DISTANCE // 2, TALK_DISTANCE))
+
+        npcs = [npc for npc in CONTENT.table("client_zr_base_npc") if npc["mapid"] and not npc["isprops"]]
+        self.assertEqual([npc["id"] for npc in npcs if not has_room(npc)], [])
+
+    def test_jumps_lead_to_every_region(self):
+        for row in self.maps:
+            with self.subTest(map=row["id"]):
+                mask = self.masks[row["id"]]
+                jumps = CONTENT.rows("client_zr_base_map_jump", mapid=row["id"])
+                reached = {mask(row["happyflyx"], row["happyflyy"])}
+                for jump in jumps * len(jumps):
+                    if mask(jump["x"], jump["y"]) in reached:
+                        reached.add(mask(jump["tox"], jump["toy"]))
+                self.assertEqual(reached, set(mask.data[4:-8]) - {0})
+
+    def test_the_story_map_has_its_fixed_cells(self):
+        mask = self.masks[1001]
+        beyond = ((266, 186), (211, 149), (148, 130), (148, 139), (162, 129), (162, 140), (75, 119), (50, 109))
+        self.assertEqual({mask(*cell) for cell in beyond}, {5})
+        self.assertEqual(mask(217, 266), 6)
+
+    def test_rows_name_packed_files(self):
+        names = (("client_zr_base_map", "sound", "sound/"), ("client_zr_base_npc", "rid", "actors/npc/"),
+                 ("client_zr_base_monstertype", "rid", "actors/npc/"), ("client_mapeffect", "rid", "effects/"),
+                 ("client_zr_base_monstertype", "icon", "uitexture/monsterIcon/"),
+                 ("client_weapontype", "rid", "actors/weapons/"), ("client_effectandsound", "sound", "sound/"),
+                 ("client_effectandsound", "effect", "effects/"))
+        urls = {folder + row[column] for table, column, folder in names for row in CONTENT.table(table)
+                if row[column] not in ("", "0")}
+        self.assertEqual([url for url in sorted(urls) if not (CONTENT.plain / url).is_file()], [])

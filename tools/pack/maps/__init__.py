@@ -1,0 +1,1 @@
+"""Maps: the ground picture and the walk mask, both from one description."""
