@@ -4,10 +4,13 @@
 #include "core/logic/logic_mgr.h"
 #include "core/lua/lua_logic.h"
 #include "engine/scene/node.h"
+#include "hud/gate/distribute_logic.h"
+#include "hud/settings/system_set_logic.h"
 #include "items/attributes/lua_attribute.h"
 #include "items/equip/equip_part_logic.h"
 #include "net/messages/msg_action.h"
 #include "net/system_client_control_logic.h"
+#include "social/messages/message_logic.h"
 #include "startup/create_role/create_role_logic.h"
 #include "startup/cross_server/cross_server_logic.h"
 #include "startup/login/login_logic.h"
@@ -57,7 +60,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     // TODO(auto_fight): create<HookLogic>,
 
-    // TODO(gate): create<DistributeLogic>,
+    create<DistributeLogic>,
 
     // TODO(fighters): create<FighterLogic>,
 
@@ -73,7 +76,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     // TODO(mounts): create<RideLogic>,
 
-    // TODO(messages): create<MessageLogic>,
+    create<MessageLogic>,
 
     // TODO(wings): create<WingLogic>,
 
@@ -165,7 +168,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     // TODO(forge): create<EquipGatherLogic>,
 
-    // TODO(settings): create<SystemSetLogic>,
+    create<SystemSetLogic>,
 
     // TODO(welfare): create<SevenDayActivityLogic>,
 

@@ -9,7 +9,6 @@
 
 namespace jade {
 
-// TODO(settings): keep SoundMgr::isMusic and isSoundEffect equal to the player's choices; set them before the switches.
 // TODO(map): set SoundMgr::playCurMapBgm to MapLogic::PlayCurMapBgm.
 
 void SoundMgr::awake() {

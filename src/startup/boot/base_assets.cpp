@@ -6,6 +6,8 @@
 #include "engine/scene/node.h"
 #include "scene/model_loader.h"
 #include "scene/smesh.h"
+#include "social/messages/message_floats.h"
+#include "social/messages/message_logic.h"
 #include "ui/controls/pools_ui.h"
 
 namespace jade::BaseAssets {
@@ -33,7 +35,10 @@ const std::vector<BaseTemplate> TEMPLATES{
 
     // TODO(debug_overlay): "ui/DebugPanel" and "ui/SystemException" (under GameMessageUI), created inactive, into D.
 
-    // TODO(messages): "ui/MessageUI", created once.
+    {"ui/MessageUI",
+     [](const Ref<Node>& loaded) {
+         if (!MessageLogic::messageGain) createMessageUI(loaded);
+     }},
 
     {SMesh::STANDARD_MESH,
      [](const Ref<Node>& loaded) { ModelLoader::standarMesh = make<SMesh>(SMesh::STANDARD_MESH, loaded); }},

@@ -6,6 +6,7 @@
 #include "core/text/word_filter.h"
 #include "engine/base/log.h"
 #include "net/tcp_processor.h"
+#include "social/messages/message_logic.h"
 #include "startup/boot/game_pre_loader.h"
 #include "startup/login/msg_login.h"
 #include "ui/framework/dialog_utils.h"
@@ -33,7 +34,7 @@ std::optional<std::string_view> CreateRoleLogic::refusalOf(const std::string& na
 
 void CreateRoleLogic::CreateRole(const std::string& name, int prof) {
     if (const auto refusal = refusalOf(name)) {
-        logInfo("{}", *refusal);  // TODO(messages): ShowErrorMessage instead of the log.
+        MessageLogic::ShowErrorMessage(std::string(*refusal));
         return;
     }
     roleName = trim(name);

@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "net/cross/cross_server_action_mgr.h"
 #include "net/cross/msg_cross_server.h"
+#include "social/messages/message_logic.h"
 #include "startup/boot/game_pre_loader.h"
 #include "startup/reconnect/error_logic.h"
 
@@ -24,7 +25,8 @@ void CrossServerLogic::onAction(const CrossServerAction& action) {
             return OnCrossServerUrlAndPost(action.crossServerActType, action.url, port,
                                            static_cast<int>(action.param1));
         case MsgCrossServer::MSG_ACROSS_FAILED:
-            // TODO(messages): ShowErrorMessage of CrossServerStrings::REQUEST_CROSSSERVER_URL_ERROR_MODEL with param1.
+            MessageLogic::ShowErrorMessage(
+                formatText(CrossServerStrings::REQUEST_CROSSSERVER_URL_ERROR_MODEL, action.param1));
             return logError("[CROSS SERVER] request cross server url & port failed (code:{0})", action.param1);
         case MsgCrossServer::MSG_ACROSS_SERVERINFO_BY_USERID:
             D::L(formatText("back url:{0},port:{1},playerID:{2}", action.url, port, action.param1));

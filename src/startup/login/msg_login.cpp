@@ -8,6 +8,7 @@
 #include "engine/loop/clock.h"
 #include "net/messages/msg_action.h"
 #include "services/crash_reporter.h"
+#include "social/messages/message_logic.h"
 #include "startup/boot/game_pre_loader.h"
 #include "startup/create_role/create_role_logic.h"
 #include "startup/loading/load_scene_panel.h"
@@ -124,7 +125,7 @@ void MsgLogin::onRegisiter(ByteArray& data) {
     } else if (role.sex == ROLE_EXISTS && WebParam::isAppleReviewVersion) {
         GameMain::gamePreLoader->onAppleCreateRole();
     } else {
-        logInfo("{}", refusalText(role.sex));  // TODO(messages): ShowErrorMessage instead of the log.
+        MessageLogic::ShowErrorMessage(refusalText(role.sex));
     }
 }
 

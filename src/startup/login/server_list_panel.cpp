@@ -4,6 +4,7 @@
 
 #include "core/constants/system_strings.h"
 #include "core/text/text.h"
+#include "social/messages/message_logic.h"
 #include "startup/login/login_logic.h"
 #include "startup/telemetry/report_player_action_point_utils.h"
 #include "widgets/input/pointer_listener.h"
@@ -72,7 +73,7 @@ void ServerListPanel::onSelectGroup(const ServerGroupInfo& group) {
 
 void ServerListPanel::onSelectServer(const ServerInfo& server) {
     if (server.ServerState_isRun == 1 && !ServerRender::isServerOpened(server)) {
-        logInfo("{}", openingSoonText(server));  // TODO(messages): ShowErrorMessage instead of the log.
+        MessageLogic::ShowErrorMessage(openingSoonText(server));
         return;
     }
     using namespace ReportPlayerActionPointUtils;

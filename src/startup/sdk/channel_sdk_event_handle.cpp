@@ -7,6 +7,7 @@
 #include "core/text/text.h"
 #include "core/web_param.h"
 #include "engine/base/log.h"
+#include "social/messages/message_logic.h"
 #include "startup/boot/server_config.h"
 #include "startup/sdk/channel_roles.h"
 #include "startup/sdk/platform_manager.h"
@@ -129,7 +130,7 @@ void ChannelSDKEventHandle::onLoginSuccess(const ChannelUser& user) {
 
 void ChannelSDKEventHandle::onLoginFailed(const std::string& error) {
     logError("channel: login failed: {}", error);
-    // TODO(messages): show SystemStrings::CANT_LOGIN as an error message.
+    MessageLogic::ShowErrorMessage(SystemStrings::CANT_LOGIN);
     PlatformManager::instance()->onLoginFailed();
 }
 
