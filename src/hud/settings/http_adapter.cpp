@@ -1,0 +1,41 @@
+#include "hud/settings/http_adapter.h"
+
+#include <algorithm>
+
+#include "assets/data/db_helper.h"
+#include "assets/data/game_db.h"
+#include "assets/data/my_json.h"
+#include "core/lua/lua_binder.h"
+#include "net/messages/msg_action.h"
+
+namespace jade {
+
+bool HTTPAdapter::isValidCDKey(std::string_view code) {
+    constexpr std::array<size_t, 5> LENGTHS{6, 8, 16, 22, 32};
+    constexpr std::string_view ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    return std::count(LENGTHS.begin(), LENGTHS.end(), code.size()) > 0 &&
+           code.find_first_not_of(ALPHABET) == std::string_view::npos;
+}
+
+Ref<Row> HTTPAdapter::GetMixKeyData(const std::string& code) {
+    const RowList rows = GameDB::db->ExecuteQuery("select * from client_mixkey where [key] = ?", {code});
+    return rows.empty() ? nullptr : rows.front();
+}
+
+void HTTPAdapter::GaintGift(const std::string& code, const Action& onSuccess) {
+    // TODO(settings): unless ItemLogic's CheckPackageCount(1, true, 1) passes, ShowErrorMessage ACTIVATION_STRING[3]
+    // ("背包剩余空间不够，无法领取激活码奖励") and stop.
+    const Ref<Row> row = GetMixKeyData(code);
+    if (!row) return;  // TODO(settings): first ShowErrorMessage ACTIVATION_STRING[2] ("无效的激活码").
+    // TODO(settings): in SystemSetLogic::init, route MsgAction::ACTION_MSG, the answer, to ShowErrorMessage("使用成功").
+    MsgAction::useCDKey(MyJson::GetLong(row, "id"));
+    onSuccess();
+}
+
+LUA_NAMESPACE(HTTPAdapter) {
+    LUA_MEMBER(isValidCDKey);
+    LUA_MEMBER(GetMixKeyData);
+    LUA_MEMBER(GaintGift);
+}
+
+}  // namespace jade

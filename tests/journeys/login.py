@@ -1,0 +1,129 @@
+"""From the first start to the game server: the update, the server list, the account's roles, and being kicked."""
+
+from datetime import datetime
+
+from journey import Journey
+from sandbox import pack
+from sandbox.client import Client
+from sandbox.features import hero, login
+
+VERSION_LIST = "/res/reslist_server_client.db"
+
+
+class Login(Journey):
+    def downloads(self):
+        paths = [request.path for request in self.sandbox.web.history if request.path.startswith("/res/")]
+        self.sandbox.web.history.clear()
+        return paths
+
+    def assert_plays(self, game, character):
+        game.wait(lambda: game.eval("jade.GameMain.isLoginOK") and self.sandbox.session_of(character), "the login")
+        self.assertEqual(game.eval("jade.GameMain.playerInfo.name"), character.name)
+        self.assertFalse(game.shows("loginDialog"))
+
+    def test_cold_start_then_warm_start(self):
+        role = self.sandbox.create_character("ann b&c", "云中君")
+        game = self.launch("ann b&c")
+        game.see("currentServer/=青玉京")
+        game.locate("btnLogin")
+        game.picture("login")
+        self.assertGreater(len(self.downloads()), 1)
+
+        game.tap("btnNotice")
+        game.see("VersionNoticePanel/=新手须知")
+        game.advance(0.2)
+        game.picture("notice")
+        game.tap("VersionNoticePanel/btnConfirm")
+
+        game.close()
+        game = self.launch("ann b&c")
+        game.see("currentServer/=青玉京")
+        self.assertEqual([path.partition("_v")[0] for path in self.downloads()], [VERSION_LIST])
+        game.tap("btnLogin")
+        self.assert_plays(game, role)
+
+        [form] = self.sandbox.web.requests("/login/1")
+        for secret in (form["token"], form["pass"], form["loginkey"]):
+            self.assertNotIn(secret, game.log)
+        self.assertEqual(self.sandbox.web.requests("/user/login")[0]["userrole"], "云中君")
+
+    def test_server_choice_is_remembered(self):
+        role = self.sandbox.create_character("ann", "云中君", server=2)
+        game = self.launch("ann")
+        game.see("currentServer/=青玉京")
+        game.tap("currentServer")
+        game.tap("serverGroupList/~仙域一区")
+        self.assertEqual(game.texts("serverList"), ["碧落海", "[00FF00]新服", "青玉京", "[FF0000]火爆"])
+        game.picture("servers")
+        game.tap("serverList/=碧落海")
+        game.see("currentServer/=碧落海")
+        game.tap("btnLogin")
+        self.assert_plays(game, role)
+        self.assertEqual(self.sandbox.session_of(role).server.id, 2)
+
+        game.close()
+        self.launch("ann", data="another device").see("currentServer/=碧落海")
+
+    def test_typed_account_and_a_closed_server(self):
+        role = self.sandbox.create_character("typed", "云中君")
+        server = self.sandbox.servers[1]
+        server.opens = datetime(2025, 8, 1, 10)
+        game = self.launch(sdkName="beta")
+        game.type("inputPlayerAccount", "typed")
+        game.picture("typed_account")
+        game.tap("btnLogin")
+        game.see("=本服将于2025年08月01日10时开启，敬请期待")
+        game.tap("btnMiddle")
+
+        server.opens = datetime(2025, 1, 1)
+        game.tap("btnLogin")
+        self.assert_plays(game, role)
+
+    def test_account_with_two_roles(self):
+        junior = self.sandbox.create_character("ann", "小师妹", 3, channel=7)
+        self.sandbox.create_character("ann", "大师兄", 1, channel=10)[hero.Hero][hero.Attr.LEVEL] = 60
+        game = self.launch("ann")
+        game.see("currentServer/=青玉京")
+        game.tap("btnLogin")
+        game.locate("btnStart")
+        self.assertEqual(game.texts("roleList"), ["大师兄", "Lv.60", "VIP 0", "小师妹", "Lv.1", "VIP 0"])
+        game.tap("roleList/=小师妹")
+        game.picture("roles")
+        game.tap("btnStart")
+        self.assert_plays(game, junior)
+
+    def test_new_role_is_created_through_the_login(self):
+        self.sandbox.create_character("bob", "先到")
+        game = self.launch("ann")
+        game.see("currentServer/=青玉京")
+        game.tap("btnLogin")
+        game.wait("jade.WebParam.roleCode == -20")
+        game.lua("jade.CreateRoleLogic.instance:CreateRole(jade.CreateRoleUtils.getRandomNameBy(3), 3)")
+        [role] = game.wait(lambda: self.sandbox.characters.find(account="ann", profession=3), "the new role")
+        self.assert_plays(game, role)
+        self.assertTrue(game.eval("jade.GameMain.firstLogin"))
+        self.assertEqual(len(self.sandbox.web.requests("/user/create")), 1)
+
+    def test_login_from_elsewhere_and_taking_the_role_back(self):
+        role = self.sandbox.create_character("ann", "云中君")
+        game = self.launch("ann")
+        game.see("currentServer/=青玉京")
+        game.tap("btnLogin")
+        self.assert_plays(game, role)
+
+        server = self.sandbox.servers[1]
+        rival = self.enterContext(Client(server))
+        rival.send(1052, pack("u64 u32 name u32 i32 i32 i32", 0, login.admit(server, "ann"), "ann", 1, 2, 0, 10))
+        rival.expect(1006)
+        game.see("=角色在其他地方登录")
+        game.advance(3)
+        self.assertFalse(game.shows("ReconnectDialog"))
+        game.picture("elsewhere")
+
+        game.tap("btnMiddle")
+        game.see("currentServer/=青玉京")
+        game.tap("btnLogin")
+        game.see("=账号已在线，是否继续登录？")
+        game.tap("MessageBox5/btnConfirm")
+        self.assert_plays(game, role)
+        self.assertEqual(rival.expect(1053).data, b"\x07")

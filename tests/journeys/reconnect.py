@@ -1,0 +1,80 @@
+"""Losing the game connection and getting it back, and moving it to the cross server."""
+
+from journey import Journey
+from sandbox.features import cross_server, login
+
+
+class Reconnect(Journey):
+    def setUp(self):
+        super().setUp()
+        self.server = self.sandbox.servers[1]
+        self.role = self.sandbox.create_character("ann", "云中君")
+        self.game = self.launch("ann")
+        self.log_in()
+
+    def log_in(self):
+        self.game.see("currentServer/=青玉京")
+        self.game.tap("btnLogin")
+        self.game.wait("jade.GameMain.isLoginOK")
+        self.game.advance(3)
+
+    def plays_on(self, server):
+        """Waits for the character to be in the world there, with nothing left of a reconnect; gives its session."""
+        [session] = self.game.wait(server.players, f"the character on {server.name}")
+        self.game.wait("not jade.ErrorLogic.instance.isReConnect")
+        self.game.see_gone("ReconnectDialog")
+        return session
+
+    def test_dropped_socket_comes_back_by_itself(self):
+        self.server.drop_connections()
+        session = self.plays_on(self.server)
+        self.assertTrue(session[login.Visitor].reconnected)
+        self.game.advance(15)
+        self.assertEqual(self.sandbox.sessions(), [session], "the new connection is left alone")
+
+    def test_server_that_stays_away(self):
+        game = self.game
+        self.server.go_away()
+        game.see("txtCountDown/=7")
+        game.picture("counting")
+        game.see("reconnectFailPanel")
+        game.advance(3)
+        game.picture("failed")
+        self.assertEqual(len(self.sandbox.web.requests("/login/1")), 1 + 10)
+
+        self.server.start()
+        game.tap("btnRetry")
+        self.plays_on(self.server)
+
+    def test_back_to_the_login_while_the_server_is_away(self):
+        game = self.game
+        self.server.go_away()
+        game.tap("btnReLogin")
+        game.see("currentServer/=青玉京")
+        game.tap("btnLogin")
+        game.see("=登录服务器失败！")
+        game.tap("btnMiddle")
+
+        self.server.start()
+        self.log_in()
+        self.assertFalse(self.plays_on(self.server)[login.Visitor].reconnected)
+
+    def test_cross_server_and_back(self):
+        game, cross = self.game, self.sandbox.cross
+        for way_back in (lambda: game.lua("jade.CrossServerLogic.Instance:GoBackGameServer()"), cross.drop_connections):
+            with self.sandbox.lock:
+                cross_server.send_across(self.sandbox.session_of(self.role), 4)
+            self.plays_on(cross)
+            self.assertEqual(self.server.sessions, [])
+            game.advance(3)
+            way_back()
+            self.assertFalse(self.plays_on(self.server)[login.Visitor].reconnected)
+            game.advance(3)
+            self.assertEqual(cross.sessions, [])
+
+    def test_side_link_opens_for_a_request_and_closes_after_it(self):
+        self.game.lua("jade.MsgAction.sendAction(60000, 0, 0, 0, 0, 0, 0, 0, 4)")
+        self.game.advance(1)
+        self.assertEqual(self.sandbox.unknown, {"action 60000"})
+        self.sandbox.unknown.clear()
+        self.assertEqual([session.server for session in self.sandbox.sessions()], [self.server])
