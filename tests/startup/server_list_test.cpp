@@ -1,0 +1,167 @@
+#include "engine/platform/preferences.h"
+#include "login_fixture.h"
+#include "startup/login/server_render.h"
+#include "widgets/controls/toggle.h"
+
+namespace jade::test {
+namespace {
+
+constexpr auto FULL_LIST = R"(<serverlist time="2017-08-01 10:00:00">
+    <servergroup index="2" name="空区"/>
+    <servergroup index="1" name="一区" status="1">
+        <server id="1" name="无时" status="3" run="1" opendate="2017-07-01"/>
+        <server id="5" name="一月" status="3" run="1" hot="1" new="1" opendate="2017-01-02" opentime="10:00:00" loginurl="a"/>
+        <server id="7" name="三月" status="3" run="1" new="1" opendate="2017-03-04" opentime="10:00:00" loginurl="b"/>
+        <server id="8" name="此刻" status="3" run="1" opendate="2017-08-01" opentime="10:00:00"/>
+        <server id="9" name="停机" status="3" run="0" opendate="2016-01-01" opentime="10:00:00"/>
+        <server id="10" name="内测" status="2" run="1" opendate="2018-01-01" opentime="10:00:00"/>
+    </servergroup>
+</serverlist>)";
+
+class ServerList : public LoginFixture {
+protected:
+    void openList(const std::string& list = FULL_LIST) {
+        openDialog(GameFunID::LOGIN);
+        tap("currentServer");
+        reply("web/servers", list);
+    }
+};
+
+TEST_F(ServerList, ShowsPublicServersNewestFirstWithTheirStates) {
+    WebParam::hasChannelServerList = true;
+    openList();
+    EXPECT_EQ(http->requests("servers").at(0).url, "web/servers?plat=2&channel=10");
+    EXPECT_EQ(textsIn("serverGroupList"), (Lines{"[ffffff]最近登录[-]", "[8cacd3]一区[-]", "[8cacd3]空区[-]"}));
+
+    tap("groupRender[2]");
+    EXPECT_EQ(textsIn("serverList"), (Lines{"此刻", "[8F8F8F]未开启", "三月", "[00FF00]新服", "一月", "[FF0000]火爆",
+                                            "停机", "[FFFF00]维护", "无时", "[FF0000]火爆"}));
+    tap("serverRender[1]");
+    EXPECT_FALSE(login->loginServerInfo) << "it has not opened";
+    tap("serverRender[4]");
+    EXPECT_EQ(textOf("currentServer/txtServerName"), "停机");
+    EXPECT_EQ(WebParam::serverInfo.serverID, 9);
+    EXPECT_FALSE(shows("serverListPanel"));
+    EXPECT_EQ(openingSoonText(*login->GetServerInfoBy(8)), "本服将于2017年08月01日10时开启，敬请期待");
+}
+
+TEST_F(ServerList, ATestUserSeesClosedServersAsOpen) {
+    WebParam::isTestUser = true;
+    openList();
+    tap("groupRender[2]");
+    EXPECT_EQ(textsIn("serverRender[1]"), (Lines{"内测", "[FF0000]火爆"}));
+}
+
+TEST_F(ServerList, AFailedOrUnreadableListChangesNothing) {
+    openList();
+    for (const char* text : {"error", "<serverlist", "<other/>", "<serverlist><servergroup index='x'/></serverlist>"}) {
+        login->LoadServerlist();
+        reply("web/servers", text);
+        EXPECT_EQ(textOf("MessageBox5/txtContent"), "服务器列表获取失败！") << text;
+        EXPECT_EQ(login->serverGroupInfoList.size(), 3u) << text;
+        tap("btnMiddle");
+    }
+}
+
+TEST_F(ServerList, WithoutAChannelTheDeviceRemembersItsServers) {
+    WebParam::sdkName = "beta";
+    login->SetDefautLoginServer();
+    EXPECT_EQ(login->loginServerInfo->serverName, "五服");
+
+    Preferences::setString("recentLoginServers", "x-404");
+    openList();
+    for (const int id : {5, 7, 5}) {
+        login->SetLoginServerInfo(*login->GetServerInfoBy(id));
+        login->SaveLastLoginServer();
+    }
+    EXPECT_EQ(Preferences::getString("lastLoginServer"), "5,一月,a");
+    EXPECT_EQ(Preferences::getString("recentLoginServers"), "x-404-7-5");
+    login->LoadServerlist();
+    reply("web/servers", FULL_LIST);
+    const std::vector<ServerInfo> recent = *login->serverGroupInfoList.at(0).serverList;
+    ASSERT_EQ(recent.size(), 2u);
+    EXPECT_EQ(recent[0].serverID, 5);
+
+    Preferences::setString("lastLoginServer", "oops,旧服");
+    login->SetDefautLoginServer();
+    EXPECT_EQ(WebParam::serverInfo.serverID, 0);
+    EXPECT_EQ(textOf("currentServer/txtServerName"), "旧服");
+}
+
+TEST_F(ServerList, TheChannelsRecentServersChooseTheLatestAfterRetries) {
+    WebParam::accountID = "a b&c";
+    const auto dialog = openDialog(GameFunID::LOGIN).as<LoginDialog>();
+    EXPECT_FALSE(shows("inputPlayerAccount"));
+    EXPECT_EQ(textOf("currentServer/txtServerName"), "正在获取服务器");
+    dialog->SetOverTimer();
+    FrameLoop::advance(10'100);
+    settle();
+    EXPECT_EQ(textOf("currentServer/txtServerName"), "查看服务器列表");
+
+    tap("btnMiddle");
+    reply("web/recent", "error");
+    tap("MessageBox5/btnClose");
+    tap("btnLogin");
+    EXPECT_EQ(textOf("MessageBox5/txtContent"), "最近登录服列表获取失败\n点击确认按钮重试！");
+    tap("btnMiddle");
+    reply("web/recent", R"(<serverlist><s id="1" name="五月" logintime="2017-05-01 00:00:00"/>
+                                       <s id="2" name="六月" logintime="2017-06-01 00:00:00"/></serverlist>)");
+    EXPECT_EQ(textOf("currentServer/txtServerName"), "六月");
+    EXPECT_EQ(http->requests("recent").at(1).url, "web/recent?p=2&u=a%20b%26c&c=10");
+
+    login->LoadRecentServersByRemote();
+    reply("web/recent", "<serverlist/>");
+    EXPECT_EQ(login->serverGroupInfoList.size(), 1u) << "one recent group, however often it arrives";
+}
+
+TEST_F(ServerList, TheReviewEditionTakesTheFirstServerListed) {
+    WebParam::isAppleReviewVersion = true;
+    WebParam::appleReviewServerListURL = "web/review{0}";
+    login->LoadRecentServersByRemote();
+    reply("web/review2", "<serverlist><servergroup><s id='3'/><s id='4'/></servergroup></serverlist>");
+    EXPECT_EQ(WebParam::serverInfo.serverID, 3);
+}
+
+TEST_F(ServerList, RolesAreRankedAndTwoTapsOnStartLogInOnce) {
+    login->roleInfoList = {{"甲", 50, 3, 1, 7}, {"乙", 50, 5, 2, 2}, {"丙", 60, 0, 3, 9}, {"丁", 50, 3, 4, 8}};
+    openDialog(GameFunID::LOGIN).as<LoginDialog>()->OpenRoleListPanel();
+    settle();
+    EXPECT_EQ(textsIn("roleList"), (Lines{"丙", "Lv.60", "VIP 0", "乙", "Lv.50", "VIP 5", "丁", "Lv.50", "VIP 3", "甲",
+                                          "Lv.50", "VIP 3"}));
+    EXPECT_TRUE(find("roleRender[1]")->get<Toggle>()->value());
+
+    tap("roleRender[2]");
+    tap("btnStart");
+    tap("btnStart");
+    reply("web/login", "error");
+    ASSERT_EQ(http->requests("web/login").size(), 1u);
+    EXPECT_EQ(http->requests("web/login")[0].field("role_channel_code"), "2");
+}
+
+TEST_F(ServerList, AReloginFirstChecksTheResourceVersion) {
+    WebParam::sdkName = "beta";
+    WebParam::loginServerStatusURL = "web/status";
+    WebParam::serverResVersion = 100;
+    GameMain::isRelogin = true;
+    const auto outcomeOf = [&](const std::string& config) {
+        login->Login("ann");
+        reply("web/config?c=10", config);
+        reply("web/status", "error");
+        const std::string text = textOf("MessageBox5/txtContent");
+        tap("btnMiddle");
+        return text;
+    };
+    constexpr auto WENT_ON = "服务器状态获取失败！";
+    EXPECT_EQ(outcomeOf("error"), "后台配置加载失败,请点击登录重试。");
+    EXPECT_EQ(outcomeOf("<config"), "后台配置加载失败,请点击登录重试。");
+    EXPECT_EQ(outcomeOf("<config/>"), WENT_ON);
+    EXPECT_EQ(outcomeOf("<c><param id='resversion' value='9'/><param id='resversion' value='100' platformid='2'/></c>"),
+              WENT_ON);
+    EXPECT_FALSE(FrameLoop::quitRequested());
+    EXPECT_EQ(outcomeOf("<c><param id='resversion' value='100' test='101'/><param id='appversion' test='1.0.0'/></c>"),
+              "检测到游戏有新的版本，请退出游戏重新登陆。");
+    EXPECT_TRUE(FrameLoop::quitRequested());
+}
+
+}  // namespace
+}  // namespace jade::test
