@@ -53,7 +53,7 @@ class Login(Journey):
         game.see("currentServer/=青玉京")
         game.tap("currentServer")
         game.tap("serverGroupList/~仙域一区")
-        self.assertEqual(game.texts("serverList"), ["碧落海", "[00FF00]新服", "青玉京", "[FF0000]火爆"])
+        self.assertEqual(game.texts("serverList"), ["碧落海", "新服", "青玉京", "火爆"])
         game.picture("servers")
         game.tap("serverList/=碧落海")
         game.see("currentServer/=碧落海")

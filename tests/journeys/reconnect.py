@@ -35,7 +35,7 @@ class Reconnect(Journey):
     def test_server_that_stays_away(self):
         game = self.game
         self.server.go_away()
-        game.see("txtCountDown/=7")
+        game.see("ReconnectDialog/=7")
         game.picture("counting")
         game.see("reconnectFailPanel")
         game.advance(3)

@@ -33,12 +33,12 @@ TEST_F(ServerList, ShowsPublicServersNewestFirstWithTheirStates) {
     EXPECT_EQ(http->requests("servers").at(0).url, "web/servers?plat=2&channel=10");
     EXPECT_EQ(textsIn("serverGroupList"), (Lines{"[ffffff]最近登录[-]", "[8cacd3]一区[-]", "[8cacd3]空区[-]"}));
 
-    tap("groupRender[2]");
+    tap("groupRender[1]");
     EXPECT_EQ(textsIn("serverList"), (Lines{"此刻", "[8F8F8F]未开启", "三月", "[00FF00]新服", "一月", "[FF0000]火爆",
                                             "停机", "[FFFF00]维护", "无时", "[FF0000]火爆"}));
-    tap("serverRender[1]");
+    tap("serverRender[0]");
     EXPECT_FALSE(login->loginServerInfo) << "it has not opened";
-    tap("serverRender[4]");
+    tap("serverRender[3]");
     EXPECT_EQ(textOf("currentServer/txtServerName"), "停机");
     EXPECT_EQ(WebParam::serverInfo.serverID, 9);
     EXPECT_FALSE(shows("serverListPanel"));
@@ -48,8 +48,8 @@ TEST_F(ServerList, ShowsPublicServersNewestFirstWithTheirStates) {
 TEST_F(ServerList, ATestUserSeesClosedServersAsOpen) {
     WebParam::isTestUser = true;
     openList();
-    tap("groupRender[2]");
-    EXPECT_EQ(textsIn("serverRender[1]"), (Lines{"内测", "[FF0000]火爆"}));
+    tap("groupRender[1]");
+    EXPECT_EQ(textsIn("serverRender[0]"), (Lines{"内测", "[FF0000]火爆"}));
 }
 
 TEST_F(ServerList, AFailedOrUnreadableListChangesNothing) {
@@ -128,9 +128,9 @@ TEST_F(ServerList, RolesAreRankedAndTwoTapsOnStartLogInOnce) {
     settle();
     EXPECT_EQ(textsIn("roleList"), (Lines{"丙", "Lv.60", "VIP 0", "乙", "Lv.50", "VIP 5", "丁", "Lv.50", "VIP 3", "甲",
                                           "Lv.50", "VIP 3"}));
-    EXPECT_TRUE(find("roleRender[1]")->get<Toggle>()->value());
+    EXPECT_TRUE(find("roleRender[0]")->get<Toggle>()->value());
 
-    tap("roleRender[2]");
+    tap("roleRender[1]");
     tap("btnStart");
     tap("btnStart");
     reply("web/login", "error");

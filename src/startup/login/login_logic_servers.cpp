@@ -13,6 +13,14 @@
 namespace jade {
 namespace {
 
+/// The server that the configuration names, or that was chosen last. The configuration says nothing of its state, which
+/// must not pass for maintenance.
+ServerInfo configuredServer() {
+    ServerInfo server = WebParam::serverInfo;
+    if (server.status == 0) server.ServerState_isRun = 1;
+    return server;
+}
+
 ServerInfo parseLastServer(const std::string& saved) {
     std::vector<std::string> parts = split(saved, ',');
     parts.resize(3);
@@ -101,7 +109,7 @@ void LoginLogic::onRecentServerListLoaded(const std::string& text) {
     sortRecentServerList(reply->servers);
     setRecentGroup(reply->servers);
     listRecentGroup();
-    SetLoginServerInfo(reply->servers.empty() ? WebParam::serverInfo : reply->servers.front());
+    SetLoginServerInfo(reply->servers.empty() ? configuredServer() : reply->servers.front());
 }
 
 void LoginLogic::onAppleReviewRecentServerLoaded(const std::string& text) {
@@ -133,7 +141,7 @@ void LoginLogic::onClickCallBack(bool pressed) {
 void LoginLogic::SetDefautLoginServer() {
     if (!isDeveloperLogin()) return;
     const std::string saved = Preferences::getString(SAVE_LAST_LOGIN_SERVER_KEY);
-    SetLoginServerInfo(saved.empty() ? WebParam::serverInfo : parseLastServer(saved));
+    SetLoginServerInfo(saved.empty() ? configuredServer() : parseLastServer(saved));
 }
 
 void LoginLogic::SetLoginServerInfo(const ServerInfo& server) {

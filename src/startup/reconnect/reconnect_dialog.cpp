@@ -1,16 +1,18 @@
 #include "startup/reconnect/reconnect_dialog.h"
 
-#include "core/constants/game_layer.h"
 #include "core/constants/system_const.h"
 #include "core/text/text.h"
 #include "startup/login/login_logic.h"
 #include "startup/reconnect/error_logic.h"
+#include "widgets/panel.h"
 
 namespace jade {
 namespace {
 
 constexpr int ATTEMPTS = 10;
 constexpr int ATTEMPT_INTERVAL_MS = 1000;
+/// Above the loading screen, behind which a first connection fails, and below the message boxes.
+constexpr int MIN_DEPTH = 995;
 
 }  // namespace
 
@@ -19,6 +21,7 @@ void ReConnectDialog::init() {
     isNeedAtlas = true;
     isNeedPlaySound = false;
     disposesOnClose = true;
+    coversModels = true;
     survivesOtherDialogs = true;
     survivesCloseAll = true;
 }
@@ -31,7 +34,8 @@ void ReConnectDialog::onUIReady() {
 void ReConnectDialog::onOpened() {
     listenWhileOpen(SystemConst::ONAPPLICATION_PAUSE, &ReConnectDialog::onApplicationPause);
     displayObject->setParent(GameMain::GameDialogMaskUI);
-    displayObject->setLayerRecursively(GameLayer::UIDialogMask);
+    const Ref<Panel> panel = displayObject->get<Panel>();
+    panel->setDepth(std::max(panel->depth(), MIN_DEPTH));
     // TODO(actors): when the hero exists, call its stopMoving(true, true).
     // TODO(auto_fight): call AutoFightLogic's Stop.
     StartReconnectCountDown();

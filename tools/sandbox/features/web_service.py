@@ -9,6 +9,7 @@ from dataclasses import dataclass, field
 from .. import Hook, route, xml
 from . import login
 
+SDK_CHANNEL = 1
 CHANNEL = 10
 PLATFORM = 2
 RESOURCE_VERSION = 24258
@@ -55,7 +56,7 @@ def _chosen_server(request):
 
 @route("/channel/list")
 def channel_list(request):
-    return xml("channels", xml("channel", sdkid=0, appid=0, localid=CHANNEL, platformid=PLATFORM))
+    return xml("channels", xml("channel", sdkid=SDK_CHANNEL, appid=0, localid=CHANNEL, platformid=PLATFORM))
 
 
 @route("/channel/config", "/gameconfig.php")
