@@ -121,6 +121,7 @@ class Login(Journey):
         game.picture("elsewhere")
 
         game.tap("btnMiddle")
+        game.tap("VersionNoticePanel/btnConfirm")  # this run has updated its resources
         game.see("currentServer/=青玉京")
         game.tap("btnLogin")
         game.see("=账号已在线，是否继续登录？")

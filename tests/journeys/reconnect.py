@@ -50,10 +50,12 @@ class Reconnect(Journey):
         game = self.game
         self.server.go_away()
         game.tap("btnReLogin")
+        game.tap("VersionNoticePanel/btnConfirm")  # this run has updated its resources
         game.see("currentServer/=青玉京")
         game.tap("btnLogin")
         game.see("=登录服务器失败！")
         game.tap("btnMiddle")
+        game.tap("VersionNoticePanel/btnConfirm")
 
         self.server.start()
         self.log_in()

@@ -7,9 +7,18 @@
 
 namespace jade {
 
+class Effect;
+
 /// The login view: the account, the chosen server and the start button.
 class LoginPanel final : public LoginView {
 public:
+    static constexpr auto LOGIN_BTN_EFFECT = "fx_dengluanniu";
+    static constexpr auto SCENE_BG_EFFECT = "fx_denglujiemian";
+
+    /// For scripts: releases `previous`, which may be null, and plays an effect among the widgets.
+    static Ref<Effect> PlayEffectBy(const std::string& name, const Ref<Effect>& previous, float x, float y, float z,
+                                    Vec3 scale);
+
     void Open();
     void Close() override;
     /// The dialog has its place, and so the start button's effect can find its own.
@@ -26,6 +35,8 @@ public:
 
 private:
     void onBound() override;
+    void onDestroy() override;
+    Ref<Effect> playOver(const char* name, const Ref<Node>& widget, float scale, float lift);
     void showNoticeAfterUpdate();
     void onLogin();
     void onOpenServerList();
@@ -40,6 +51,8 @@ private:
     Field<Label> txtClientVersion_{this, "txtClientVersion"};
     Field<Node> hairEffect_{this, "hairEffect"};
 
+    Handle<Effect> effectBtn_;
+    Handle<Effect> sceneBgEffect_;
     Timer delayCloseTimer_;
 };
 JADE_FIELDS(LoginPanel, "loginDialog", "loginPanel");
