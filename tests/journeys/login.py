@@ -1,5 +1,6 @@
 """From the first start to the game server: the update, the server list, the account's roles, and being kicked."""
 
+import shutil
 from datetime import datetime
 
 from journey import Journey
@@ -26,6 +27,7 @@ class Login(Journey):
         game = self.launch("ann b&c")
         game.see("currentServer/=青玉京")
         game.locate("btnLogin")
+        game.advance(1)
         game.picture("login")
         self.assertGreater(len(self.downloads()), 1)
 
@@ -46,6 +48,15 @@ class Login(Journey):
         for secret in (form["token"], form["pass"], form["loginkey"]):
             self.assertNotIn(secret, game.log)
         self.assertEqual(self.sandbox.web.requests("/user/login")[0]["userrole"], "云中君")
+
+    def test_missing_background_gives_way_to_the_default_one(self):
+        package = shutil.copytree(self.sandbox.content / "packaged", self.folder / "package",
+                                  ignore=shutil.ignore_patterns("login_bg.jpg"))
+        game = self.launch(packageDir=str(package))
+        game.locate("btnLogin")
+        game.see("hairEffect")
+        game.advance(3)
+        game.picture("default_background")
 
     def test_server_choice_is_remembered(self):
         role = self.sandbox.create_character("ann", "云中君", server=2)

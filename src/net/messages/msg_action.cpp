@@ -81,11 +81,13 @@ void MsgAction::route(int action, const Receiver& receiver, int order) {
     routes().features.add(action, receiver, order);
 }
 
+// TODO(activities): call this for each wheel, with its "msgactionid" and TurnTableLogic::OnTurnTableAction.
 void MsgAction::routeWheel(int funId, int action, const Receiver& receiver) {
     routes().wheelActions[funId] = action;
     routes().wheels.add(action, receiver);
 }
 
+// TODO(tasks): call this with a reader that raises MSG_CHAPTER_INFO with ChapterInfo::fromBytes.
 void MsgAction::routeChapterInfo(const Handler& reader) {
     routes().chapterReader = reader;
 }

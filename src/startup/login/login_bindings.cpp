@@ -1,10 +1,12 @@
 #include "core/lua/lua_binder.h"
 #include "engine/render/texture.h"
+#include "scene/effects/effect.h"
 #include "startup/create_role/create_role_logic.h"
 #include "startup/create_role/create_role_utils.h"
 #include "startup/cross_server/cross_server_logic.h"
 #include "startup/login/login_dialog.h"
 #include "startup/login/login_logic.h"
+#include "startup/login/login_panel.h"
 #include "startup/login/msg_login.h"
 #include "startup/reconnect/error_logic.h"
 #include "startup/reconnect/reconnect_dialog.h"
@@ -50,6 +52,10 @@ LUA_CLASS(LoginDialog) {
     LUA_MEMBER(OpenRoleListPanel);
     LUA_MEMBER(UpdateServerListInfo);
     LUA_MEMBER(SetPanelTexture);
+}
+
+LUA_CLASS(LoginPanel) {
+    LUA_MEMBER(PlayEffectBy);
 }
 
 LUA_CLASS(MsgLogin) {

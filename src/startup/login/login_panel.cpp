@@ -2,9 +2,11 @@
 
 #include "core/constants/game_fun_id.h"
 #include "core/constants/system_strings.h"
+#include "core/game_config.h"
 #include "core/settings.h"
 #include "core/text/text.h"
 #include "engine/platform/preferences.h"
+#include "scene/effects/effect.h"
 #include "startup/login/login_dialog.h"
 #include "startup/login/login_logic.h"
 #include "startup/sdk/platform_manager.h"
@@ -17,6 +19,26 @@ namespace {
 using namespace ReportPlayerActionPointUtils;
 
 constexpr int RECENT_SERVERS_TIMEOUT_MS = 10'000;
+constexpr int EFFECT_DELAY_MS = 100;
+constexpr float BG_EFFECT_SCALE = 1.4f;
+constexpr float BG_EFFECT_LIFT = 0.3f;
+
+/// The effect stays hidden until a moment after it has loaded, when the widget has surely found its place.
+Ref<Effect> playOver(const char* name, const Ref<Node>& widget, float scale, float lift) {
+    Effect* const effect = Effect::Request(name).get();  // it keeps itself alive, and owns the callbacks below
+    const auto place = [effect, widget, lift] {
+        const Vec3 over = CoreUI::GetCamera3DPosition(effect->GetRoot()->position(), widget->position());
+        effect->setPosition(over + Vec3(0, lift, 0));
+        effect->setActive(true);
+    };
+    const auto placeSoon = [effect, place] { GameMain::timerMgr->setTimeout({effect, place}, EFFECT_DELAY_MS); };
+    effect->AddListener(EntityEvent::MESH_READY, {effect, placeSoon});
+    effect->isUI = true;
+    effect->setScale(scale);
+    effect->setActive(false);
+    effect->doLoad();
+    return effect;
+}
 
 }  // namespace
 
@@ -43,12 +65,35 @@ void LoginPanel::Open() {
 void LoginPanel::Close() {
     LoginView::Close();
     delayCloseTimer_.clear();
+    Effect::Release(effectBtn_);
+    Effect::Release(sceneBgEffect_);
 }
 
-void LoginPanel::DelaySetPosition() {}
+void LoginPanel::onDestroy() {
+    Close();
+}
+
+void LoginPanel::DelaySetPosition() {
+    if (!effectBtn_) effectBtn_ = playOver(LOGIN_BTN_EFFECT, btnLogin_->node(), 1, 0);
+}
 
 void LoginPanel::initBgEffect(bool isDefaultBackground) {
     hairEffect_->setActive(isDefaultBackground);
+    if (!isDefaultBackground || sceneBgEffect_) return;
+    sceneBgEffect_ = playOver(SCENE_BG_EFFECT, inputPlayerAccount_->node(),
+                              BG_EFFECT_SCALE / GameConfig::REAL_UI_ACTOR_SCALE, BG_EFFECT_LIFT);
+}
+
+Ref<Effect> LoginPanel::PlayEffectBy(const std::string& name, const Ref<Effect>& previous, float x, float y, float z,
+                                     Vec3 scale) {
+    Effect::Release(previous);
+    const Ref<Effect> effect = Effect::Request(name);
+    effect->isUI = true;
+    effect->SetPosition(x, y, z);
+    effect->setScalev(scale);
+    effect->setActive(true);
+    effect->doLoad();
+    return effect;
 }
 
 /// To a fresh installation everything is new.

@@ -36,7 +36,6 @@ public:
 private:
     void onBound() override;
     void onDestroy() override;
-    Ref<Effect> playOver(const char* name, const Ref<Node>& widget, float scale, float lift);
     void showNoticeAfterUpdate();
     void onLogin();
     void onOpenServerList();
