@@ -29,7 +29,6 @@ class Login(Journey):
         game.locate("btnLogin")
         game.advance(1)
         game.picture("login")
-        self.assertGreater(len(self.downloads()), 1)
 
         game.tap("btnNotice")
         game.see("VersionNoticePanel/=新手须知")
@@ -38,6 +37,7 @@ class Login(Journey):
         game.tap("VersionNoticePanel/btnConfirm")
 
         game.close()
+        self.assertGreater(len(self.downloads()), 1)
         game = self.launch("ann b&c")
         game.see("currentServer/=青玉京")
         self.assertEqual([path.partition("_v")[0] for path in self.downloads()], [VERSION_LIST])
@@ -87,6 +87,19 @@ class Login(Journey):
         game.tap("btnMiddle")
 
         server.opens = datetime(2025, 1, 1)
+        game.tap("btnLogin")
+        self.assert_plays(game, role)
+
+    def test_first_connection_fails_and_the_player_goes_back(self):
+        role = self.sandbox.create_character("ann", "云中君")
+        self.sandbox.servers[1].go_away()
+        game = self.launch("ann")
+        game.see("currentServer/=青玉京")
+        game.tap("btnLogin")
+        game.tap("btnReLogin")
+        game.tap("VersionNoticePanel/btnConfirm")
+        self.assertFalse(game.eval("jade.ErrorLogic.instance.isReConnect"))
+        self.sandbox.servers[1].start()
         game.tap("btnLogin")
         self.assert_plays(game, role)
 

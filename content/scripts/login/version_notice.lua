@@ -5,6 +5,10 @@ local VERSION_NOTICE_PANEL = 5010000
 
 luaui5010000 = {}
 
+function luaui5010000.luaInit()
+    jade.UIMgr.GetPanel(VERSION_NOTICE_PANEL).coversModels = true
+end
+
 function luaui5010000.luaUIReady()
     local panel = jade.UIMgr.GetPanel(VERSION_NOTICE_PANEL)
     local root = panel.displayObject

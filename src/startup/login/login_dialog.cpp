@@ -33,6 +33,9 @@ void LoginDialog::onUIReady() {
     loginPanel_ = bindFields<LoginPanel>(fields->loginPanel);
     serverListPanel_ = bindFields<ServerListPanel>(fields->serverListPanel);
     roleInterflowPanel_ = bindFields<RoleInterflowPanel>(fields->roleListPanel);
+    const Action showCover{this, [this] { loginPanel_->setCovered(serverListPanel_->isOpen() || roleInterflowPanel_->isOpen()); }};
+    serverListPanel_->onShownChanged.connect(showCover);
+    roleInterflowPanel_->onShownChanged.connect(showCover);
 
     loadBackground(AssetsNameStrings::BG_NAME);
     loadShippedPicture(AssetsNameStrings::LOGO_NAME, {fields->textureLogo, &TextureWidget::setMainTexture});

@@ -84,6 +84,12 @@ void LoginPanel::initBgEffect(bool isDefaultBackground) {
                               BG_EFFECT_SCALE / GameConfig::REAL_UI_ACTOR_SCALE, BG_EFFECT_LIFT);
 }
 
+void LoginPanel::setCovered(bool covered) {
+    for (const Handle<Effect>& effect : {effectBtn_, sceneBgEffect_}) {
+        if (effect) effect->setHide(covered);
+    }
+}
+
 Ref<Effect> LoginPanel::PlayEffectBy(const std::string& name, const Ref<Effect>& previous, float x, float y, float z,
                                      Vec3 scale) {
     Effect::Release(previous);

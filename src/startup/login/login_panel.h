@@ -25,6 +25,8 @@ public:
     void DelaySetPosition();
     /// Only the default background has effects.
     void initBgEffect(bool isDefaultBackground);
+    /// Effects are drawn over all widgets, so they hide while another view lies over this one.
+    void setCovered(bool covered);
 
     /// Shows the chosen server, which ends the wait for the recent ones.
     void SetLoginServerInfo(const ServerInfo& server);

@@ -14,6 +14,13 @@ class LoginView : public Fields {
 public:
     bool isOpen() const { return node()->activeSelf(); }
     virtual void Close() { node()->setActive(false); }
+
+    /// It has come into view, or gone.
+    Signal<> onShownChanged;
+
+private:
+    void onEnable() override { onShownChanged(); }
+    void onDisable() override { onShownChanged(); }
 };
 
 /// The cells of a grid or table: clones of its first child, which stays hidden. They are kept and used again.
