@@ -42,8 +42,8 @@ TEST_F(LoginMessages, OnlyAnEmptyRoleListLeadsToCreation) {
 }
 
 TEST_F(LoginMessages, CreationResults) {
-    for (const auto& [result, text] : {std::pair{3, "人物已存在！"}, {4, "角色数量达到上限！"}, {5, "角色名不合法！"},
-                                       {0, "角色创建失败！"}}) {
+    for (const auto& [result, text] :
+         {std::pair{3, "人物已存在！"}, {4, "角色数量达到上限！"}, {5, "角色名不合法！"}, {0, "角色创建失败！"}}) {
         receiveCreated(result);
         EXPECT_TRUE(logged(text));
     }
@@ -84,9 +84,15 @@ TEST_F(LoginMessages, UserInformationKeepsOneRecordAndNamesItsOccasion) {
 TEST_F(LoginMessages, RoleNames) {
     WordFilter::addWord("外", "挂");
     constexpr auto LENGTH = "角色名限制2-18个字符!", CHARACTERS = "含有非法字符!";
-    for (const auto& [name, refusal] :
-         {std::pair{"", "角色名不能为空!"}, {"   ", LENGTH}, {"a", LENGTH}, {"ab", ""}, {"玉", ""}, {"一二三四五六", ""},
-          {"一二三四五六a", LENGTH}, {"a_b", CHARACTERS}, {"开外挂", CHARACTERS}}) {
+    for (const auto& [name, refusal] : {std::pair{"", "角色名不能为空!"},
+                                        {"   ", LENGTH},
+                                        {"a", LENGTH},
+                                        {"ab", ""},
+                                        {"玉", ""},
+                                        {"一二三四五六", ""},
+                                        {"一二三四五六a", LENGTH},
+                                        {"a_b", CHARACTERS},
+                                        {"开外挂", CHARACTERS}}) {
         EXPECT_EQ(CreateRoleLogic::refusalOf(name).value_or(""), refusal) << name;
     }
     CreateRoleLogic::instance->CreateRole("a", 2);

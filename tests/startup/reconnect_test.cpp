@@ -21,7 +21,9 @@ protected:
     }
 
     void receiveCross(int act, int64_t verify = 0, int64_t port = 0, std::string_view host = {}) {
-        net.receive(1111, ByteArray().writeByte(act).writeInt(4).writeInt64(0).writeInt64(verify).writeInt64(port).writeString(host));
+        net.receive(
+            1111,
+            ByteArray().writeByte(act).writeInt(4).writeInt64(0).writeInt64(verify).writeInt64(port).writeString(host));
     }
 
     size_t attempts() const { return http->requests("web/login").size(); }

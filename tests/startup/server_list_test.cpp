@@ -126,8 +126,8 @@ TEST_F(ServerList, RolesAreRankedAndTwoTapsOnStartLogInOnce) {
     login->roleInfoList = {{"甲", 50, 3, 1, 7}, {"乙", 50, 5, 2, 2}, {"丙", 60, 0, 3, 9}, {"丁", 50, 3, 4, 8}};
     openDialog(GameFunID::LOGIN).as<LoginDialog>()->OpenRoleListPanel();
     settle();
-    EXPECT_EQ(textsIn("roleList"), (Lines{"丙", "Lv.60", "VIP 0", "乙", "Lv.50", "VIP 5", "丁", "Lv.50", "VIP 3", "甲",
-                                          "Lv.50", "VIP 3"}));
+    EXPECT_EQ(textsIn("roleList"),
+              (Lines{"丙", "Lv.60", "VIP 0", "乙", "Lv.50", "VIP 5", "丁", "Lv.50", "VIP 3", "甲", "Lv.50", "VIP 3"}));
     EXPECT_TRUE(find("roleRender[0]")->get<Toggle>()->value());
 
     tap("roleRender[1]");

@@ -27,7 +27,8 @@ void HTTPAdapter::GaintGift(const std::string& code, const Action& onSuccess) {
     // ("背包剩余空间不够，无法领取激活码奖励") and stop.
     const Ref<Row> row = GetMixKeyData(code);
     if (!row) return;  // TODO(settings): first ShowErrorMessage ACTIVATION_STRING[2] ("无效的激活码").
-    // TODO(settings): in SystemSetLogic::init, route MsgAction::ACTION_MSG, the answer, to ShowErrorMessage("使用成功").
+    // TODO(settings): in SystemSetLogic::init, route MsgAction::ACTION_MSG, the answer, to
+    // ShowErrorMessage("使用成功").
     MsgAction::useCDKey(MyJson::GetLong(row, "id"));
     onSuccess();
 }

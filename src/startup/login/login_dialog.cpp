@@ -33,7 +33,8 @@ void LoginDialog::onUIReady() {
     loginPanel_ = bindFields<LoginPanel>(fields->loginPanel);
     serverListPanel_ = bindFields<ServerListPanel>(fields->serverListPanel);
     roleInterflowPanel_ = bindFields<RoleInterflowPanel>(fields->roleListPanel);
-    const Action showCover{this, [this] { loginPanel_->setCovered(serverListPanel_->isOpen() || roleInterflowPanel_->isOpen()); }};
+    const Action showCover{
+        this, [this] { loginPanel_->setCovered(serverListPanel_->isOpen() || roleInterflowPanel_->isOpen()); }};
     serverListPanel_->onShownChanged.connect(showCover);
     roleInterflowPanel_->onShownChanged.connect(showCover);
 
