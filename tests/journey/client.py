@@ -57,6 +57,10 @@ class Client:
         self.tolerated.append(text)
 
     @property
+    def pid(self):
+        return self._process.pid
+
+    @property
     def log(self):
         return self._errors.read_text(errors="replace")
 

@@ -8,14 +8,22 @@ from dataclasses import dataclass, field
 from http import HTTPStatus
 
 from .. import Response, route
+from . import web_service
 
 _VERSION_SUFFIX = re.compile(r"_v-?\d+$")
 
 
 @dataclass
 class Resources:
+    plain: bool = False  # sends clients to the uncompressed files, which is what the developer build takes
     replaced: dict = field(default_factory=dict)  # url -> the bytes or Response that stands in for its file
     fetched: list = field(default_factory=list)  # the urls asked for, without their versions
+
+
+@web_service.configure
+def choose_form(sandbox, parameters):
+    if sandbox[Resources].plain:
+        parameters["resbaseurl"] = sandbox.web.url + "/plain/"
 
 
 @route("/res/*", "/android/*")
@@ -26,7 +34,6 @@ def served_file(request):
 
 @route("/plain/*")
 def plain_file(request):
-    """For the developer build, which takes files uncompressed."""
     return _answer(request, "plain")
 
 
