@@ -19,6 +19,10 @@ namespace {
 Action serverConfigLoadedHandler;
 bool isApplied = false;
 
+bool hasChannelSdk() {
+    return WebParam::sdkName != "beta";
+}
+
 void showTip(std::string_view tip) {
     GameMain::gamePreLoader->ShowEnterGameTipsBy(tip);
 }
@@ -89,13 +93,14 @@ bool beats(const ConfigParam& offered, const ConfigParam& stored) {
 void LoadServerConfig(Action loadedHandler) {
     if (isApplied) return loadedHandler();
     serverConfigLoadedHandler = std::move(loadedHandler);
-    if (WebParam::sdkName != "beta") return;
+    if (hasChannelSdk()) return;
     WebParam::platform = static_cast<int>(Version::PLATFORM);
     GameConfig::channelID = Version::CHANNEL;
     LoadServerConfig();
 }
 
 void LoadServerAppChannelID() {
+    if (!hasChannelSdk()) return;
     showTip(SystemStrings::ENTER_GAME_TIPS__LOAD_SERVER_CHANNEL_ID);
     GameMain::http->post(WebParam::serverChannelIDsURL, &onServerChannelIDsLoaded);
 }
