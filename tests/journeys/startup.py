@@ -137,7 +137,6 @@ class Startup(Journey):
         game.tap("FirstLoadPanel/collider")
         line = self.wait(lambda: game.find("LoadScenePanel/~下载进度"), "the download line", poll=0.02)[0]["text"]
         self.assertEqual(line, "下载进度：0B/2.86M (下载速度：0B/秒)")
-        game.picture("update")
         game.see_gone("FirstLoadPanel")
         game.advance(0.7)
         game.picture("loading")

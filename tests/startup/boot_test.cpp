@@ -104,7 +104,8 @@ TEST(ServerConfig, TheOwnChannelBeatsTheOwnPlatformWhichBeatsTheFirst) {
         <param id="a" value="generic"/><param id="a" value="platform" platformid="2"/>
         <param id="a" value="channel" channelid="10"/><param id="a" value="again" channelid="10"/>
         <param id="b" value="other" channelid="3"/><param id="b" value="generic"/>
-        <param id="c" value="platform" platformid="2"/><param id="c" value="again" platformid="2"/></c>)", "reply"));
+        <param id="c" value="platform" platformid="2"/><param id="c" value="again" platformid="2"/></c>)",
+                                                 "reply"));
     EXPECT_EQ(WebParam::serverConfigParams["a"].value, "channel");
     EXPECT_EQ(WebParam::serverConfigParams["b"].value, "other");
     EXPECT_EQ(WebParam::serverConfigParams["c"].value, "platform");
@@ -130,7 +131,8 @@ TEST(AppVersion, PartsCompareAsWholeNumbers) {
 TEST(ServerStatus, AServerOpensAtItsMomentAndEarlierForTestUsers) {
     const auto refusal = [](const char* now, bool isTestUser) {
         const std::string reply = fmt::format(
-            R"(<result errno="0" time="{}"><server status="3" run="1" opendate="2025-08-01" opentime="10:30:00"/></result>)", now);
+            R"(<result errno="0" time="{}"><server status="3" run="1" opendate="2025-08-01" opentime="10:30:00"/></result>)",
+            now);
         return ServerStatusReply::read(reply, isTestUser).value().refusal;
     };
     EXPECT_EQ(refusal("2025-08-01 10:29:59", false), "本服将于2025年08月01日10时开启，敬请期待");
@@ -183,5 +185,5 @@ TEST_F(Resources, ADatabaseComesFromThePackageOrElseTheServer) {
     EXPECT_EQ(ResourceCheck::run().urls, Texts{"dbs/game_db.db"});
 }
 
-} // namespace
-} // namespace jade::test
+}  // namespace
+}  // namespace jade::test

@@ -19,14 +19,17 @@ protected:
         LoadMgr& loader = *LoadMgr::instance;
         loader.LoadResource(UIResource::LOAD_SCENE_ATLAS.url, LoadType::PREFAB, unowned(&UIResource::addSharedAtlas));
         loader.LoadResource("ui/LoadScenePanel", LoadType::PREFAB, unowned([this](LoadTask& task) {
-            screen = task.getResource<Node>()->clone(GameMain::GameDialogMaskUI)->add<LoadScenePanel>();
-        }));
+                                screen =
+                                    task.getResource<Node>()->clone(GameMain::GameDialogMaskUI)->add<LoadScenePanel>();
+                            }));
         finishLoads();
         fields = screen->node()->get<LoadScenePanelFields>();
         LoadScenePanel::mapChange = unowned([this] { return change; });
     }
 
-    Action counter() { return unowned([this] { ++calls; }); }
+    Action counter() {
+        return unowned([this] { ++calls; });
+    }
 
     Ref<LoadScenePanel> screen;
     Ref<LoadScenePanelFields> fields;
@@ -35,9 +38,9 @@ protected:
 };
 
 TEST(LoadingSizes, AreShortened) {
-    const std::pair<int64_t, const char*> sizes[] = {{0, "0B"},           {1023, "1023B"}, {1024, "1KB"},
-                                                     {1152, "1.12KB"},    {1536, "1.5KB"}, {1048575, "1024KB"},
-                                                     {1048576, "1M"},     {5000000, "4.77M"}};
+    const std::pair<int64_t, const char*> sizes[] = {{0, "0B"},        {1023, "1023B"},   {1024, "1KB"},
+                                                     {1152, "1.12KB"}, {1536, "1.5KB"},   {1048575, "1024KB"},
+                                                     {1048576, "1M"},  {5000000, "4.77M"}};
     for (const auto& [bytes, text] : sizes) EXPECT_EQ(LoadScenePanel::GetSizeStr(bytes), text);
 }
 
@@ -129,5 +132,5 @@ TEST_F(LoadingScreen, TheBusyPanelShowsItsParameterOnlyOnce) {
     EXPECT_EQ(textOf("LoadingPanel/Label"), "请稍候…");
 }
 
-} // namespace
-} // namespace jade::test
+}  // namespace
+}  // namespace jade::test

@@ -1,8 +1,19 @@
-#include "core/lua/lua_binder.h"
+#include "core/constants/game_qulity_level.h"
+#include "core/game_main.h"
+#include "core/lua/lua_constants.h"
 #include "startup/boot/game_pre_loader.h"
+#include "startup/boot/game_startup.h"
 #include "startup/loading/load_scene_panel.h"
 
 namespace jade {
+
+LUA_CLASS(GameMain) {
+    type.function("AdaptiveUI", &GameStartup::AdaptiveUI);
+}
+
+LUA_NAMESPACE(GameQulityLevel) {
+    LUA_CONSTANTS(FASTEST, FAST, SIMPLE, GOOD, BEAUTIFUL, WONDERFUL);
+}
 
 LUA_CLASS(GamePreLoader) {
     LUA_READONLY(isLoadPreOK);

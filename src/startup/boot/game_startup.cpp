@@ -9,6 +9,7 @@
 #include "core/game_main.h"
 #include "core/logic/logic_mgr.h"
 #include "core/lua/lua_mgr.h"
+#include "core/numbers.h"
 #include "core/web_param.h"
 #include "engine/base/log.h"
 #include "engine/platform/device.h"
@@ -28,6 +29,7 @@
 #include "ui/framework/dialog_utils.h"
 #include "ui/game_scene.h"
 #include "widgets/tween/tween.h"
+#include "widgets/ui_root.h"
 
 namespace jade {
 namespace {
@@ -83,6 +85,13 @@ void GameStartup::startGame() {
     node->add<GameStartup>();
     GameMain::gamePreLoader->LoadGameServerConfig();
     startServices(node);
+}
+
+void GameStartup::AdaptiveUI() {
+    constexpr double WIDTH = 960, HEIGHT = 640;
+    const int height = roundTo(std::max(HEIGHT, WIDTH * Screen::height() / Screen::width()));
+    GameMain::uiRoot->get<UIRoot>()->setManualHeight(height);
+    logInfo("AdaptiveUI{}, {}", Screen::height(), Screen::width());
 }
 
 void GameStartup::update() {

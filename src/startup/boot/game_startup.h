@@ -12,6 +12,9 @@ public:
     /// Builds the scene and the managers, and shows the first loading screen. Throws when the app package is unusable.
     static void startGame();
 
+    /// For scripts: fits the UI to a 960 x 640 design instead.
+    static void AdaptiveUI();
+
 private:
     void update() override;
     void onDestroy() override;

@@ -5,8 +5,8 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
-#include "engine/render/shader.h"
 #include "engine/render/texture.h"
+#include "scene/camera/image_effects.h"
 #include "startup/loading/load_scene_panel.h"
 #include "startup/loading/load_scene_panel_fields.h"
 #include "widgets/tween/tween.h"
@@ -26,6 +26,18 @@ Ref<Texture> pictureOfMap() {
     const Image picture = Renderer::capture();
     for (const Ref<Camera>& camera : others) camera->setEnabled(true);
     return Texture::fromImage(picture);
+}
+
+void startRipple(WaterWaveEffect& effect) {
+    effect.setEnabled(true);
+    effect.distanceFactor = 30;
+    effect.timeFactor = -30;
+    effect.totalFactor = 2;
+    effect.waveWidth = 0.2f;
+    effect.waveSpeed = 1;
+    effect.textureAlpha = 1;
+    effect.isMoveDirByX = effect.isMoveDirByY = effect.isTwoTexture = effect.canTouchWater = false;
+    effect.PlayTouchWaterWaveEffectAt(Vec2(Screen::size()) / 2.0f);
 }
 
 }  // namespace
@@ -64,7 +76,7 @@ void LoadScenePanel::closeDungeon() {
 }
 
 bool LoadScenePanel::isRippling() const {
-    return rippleTimer_.pending();
+    return waterWaveEffect_ && waterWaveEffect_->enabled();
 }
 
 void LoadScenePanel::openRipple() {
@@ -75,16 +87,16 @@ void LoadScenePanel::openRipple() {
         fields_->texWaterWaveBg->setMainTexture(pictureOfMap());
         fields_->texWaterWaveBg->node()->setActive(true);
     }
-    // TODO(effects): start the WaterWaveEffect of uiDialogMaskCamera at the screen's centre, and switch it off when
-    // rippleTimer_ ends.
+    waterWaveEffect_ = GameMain::uiDialogMaskCamera->node()->getOrAdd<WaterWaveEffect>();
+    startRipple(*waterWaveEffect_);
     if (!needsStill) Close();
 }
 
 void LoadScenePanel::closeRipple() {
     fields_->texWaterWaveBg->node()->setActive(false);
     fields_->texWaterWaveBg->setMainTexture(nullptr);
-    if (showType_ != LOAD_SHOWTYPE::ChangeMapByWaterWave) return;
-    rippleTimer_.setTimeout({this, [] {}}, RIPPLE_AFTER_CLOSE_MS);
+    if (!isRippling()) return;
+    rippleTimer_.setTimeout({this, [this] { waterWaveEffect_->setEnabled(false); }}, RIPPLE_AFTER_CLOSE_MS);
 }
 
 }  // namespace jade
