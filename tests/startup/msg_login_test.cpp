@@ -6,6 +6,7 @@
 #include "login_fixture.h"
 #include "startup/create_role/create_role_utils.h"
 #include "support/logs.h"
+#include "support/messages.h"
 #include "world/hero/player_info.h"
 
 namespace jade::test {
@@ -42,10 +43,11 @@ TEST_F(LoginMessages, OnlyAnEmptyRoleListLeadsToCreation) {
 }
 
 TEST_F(LoginMessages, CreationResults) {
+    Messages messages;
     for (const auto& [result, text] :
          {std::pair{3, "人物已存在！"}, {4, "角色数量达到上限！"}, {5, "角色名不合法！"}, {0, "角色创建失败！"}}) {
         receiveCreated(result);
-        EXPECT_TRUE(logged(text));
+        EXPECT_EQ(messages.take(), Lines{text});
     }
     WebParam::isAppleReviewVersion = true;
     receiveCreated(3);

@@ -1,6 +1,7 @@
 #include "engine/platform/preferences.h"
 #include "login_fixture.h"
 #include "startup/login/server_render.h"
+#include "support/messages.h"
 #include "widgets/controls/toggle.h"
 
 namespace jade::test {
@@ -36,13 +37,14 @@ TEST_F(ServerList, ShowsPublicServersNewestFirstWithTheirStates) {
     tap("groupRender[1]");
     EXPECT_EQ(textsIn("serverList"), (Lines{"此刻", "[8F8F8F]未开启", "三月", "[00FF00]新服", "一月", "[FF0000]火爆",
                                             "停机", "[FFFF00]维护", "无时", "[FF0000]火爆"}));
+    Messages messages;
     tap("serverRender[0]");
+    EXPECT_EQ(messages.take(), Lines{"本服将于2017年08月01日10时开启，敬请期待"});
     EXPECT_FALSE(login->loginServerInfo) << "it has not opened";
     tap("serverRender[3]");
     EXPECT_EQ(textOf("currentServer/txtServerName"), "停机");
     EXPECT_EQ(WebParam::serverInfo.serverID, 9);
     EXPECT_FALSE(shows("serverListPanel"));
-    EXPECT_EQ(openingSoonText(*login->GetServerInfoBy(8)), "本服将于2017年08月01日10时开启，敬请期待");
 }
 
 TEST_F(ServerList, ATestUserSeesClosedServersAsOpen) {

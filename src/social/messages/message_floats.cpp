@@ -137,7 +137,7 @@ void MessageGain::resetAll() {
 
 void MessageSystem::onBound() {
     txtMessage1->node()->setActive(false);
-    if (bg) showTexture(*bg, "uitexture/bg/gg_bg");
+    if (bg) showTexture(*bg, "bg/gg_bg");
 }
 
 void MessageSystem::AppendText(const std::string& text, int isFirst, bool canDrop) {
