@@ -7,12 +7,11 @@
 #include "engine/loop/clock.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/render/renderer.h"
-#include "scene/effects/effect_mgr.h"
-#include "scene/model_loader.h"
 #include "support/gl.h"
 #include "support/node_paths.h"
 #include "support/paths.h"
 #include "support/pointer.h"
+#include "support/scene.h"
 #include "ui/framework/dialog_mask_panel.h"
 #include "ui/game_scene.h"
 #include "ui/scripted/lua_ui.h"
@@ -34,8 +33,7 @@ void startUI() {
     startAssets();
     Tween::setDefaultEase(Ease::Linear);
     GameScene::build();
-    if (!GameMain::modelLoader) ModelLoader::instance = GameMain::modelLoader = make<ModelLoader>();
-    if (!GameMain::effectMgr) GameMain::effectMgr = make<EffectMgr>();
+    startScene();
     DialogUtils::listenToScripts();
     DialogMaskPanel::create();
     for (const UIResource::SharedAtlas& atlas : UIResource::COMMON_ATLASES) {

@@ -48,7 +48,7 @@ Vec3 PathMoveEffect::pointAt(int index) const {
 }
 
 void PathMoveEffect::Play() {
-    if (!timerPlay_.pending()) timerPlay_.setInterval({this, &PathMoveEffect::onTimerUpdate}, STEP_MS);
+    if (IsUseable() && !timerPlay_.pending()) timerPlay_.setInterval({this, &PathMoveEffect::onTimerUpdate}, STEP_MS);
 }
 
 void PathMoveEffect::onTimerUpdate() {
