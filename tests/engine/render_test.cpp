@@ -6,6 +6,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quads.h"
 #include "engine/render/renderer.h"
@@ -147,6 +148,21 @@ TEST_F(Drawing, GroundIsUprightForTheMapCameraAndPaintedFromTheLowestUp) {
     EXPECT_TRUE(hasColor(image, 5, 5, 0xff0000));
     EXPECT_TRUE(hasColor(image, 95, 5, 0x00ff00));
     EXPECT_TRUE(hasColor(image, 5, 95, 0x0000ff));
+}
+
+TEST_F(Drawing, AVertexFollowsItsJointsByTheirWeights) {
+    const Ref<Node> figure = show(R"(<node name="still"/><node name="moved" position="2 0 0"/>)");
+    std::vector<MeshVertex> vertices = Mesh::shape(MeshShape::Quad)->vertices();
+    for (MeshVertex& vertex : vertices) vertex.joints = {0, 1}, vertex.weights = {191, 64};
+    const Ref<BindPose> pose = make<BindPose>();
+    pose->inverseMatrices = {Mat4(1), Mat4(1)};
+    figure
+        ->add<SkinnedMeshRenderer>(make<Mesh>(vertices, std::vector<uint32_t>{0, 1, 2, 0, 2, 3}),
+                                   std::vector<Handle<Node>>{figure->at("still"), figure->at("moved")}, pose)
+        ->setMaterial(Material::withShader("Unlit/Transparent"));
+    const Image image = Renderer::capture();
+    EXPECT_TRUE(hasColor(image, 47, 50, 0x000000));
+    EXPECT_TRUE(hasColor(image, 53, 50, 0xffffff));
 }
 
 struct Quads final : QuadSource {

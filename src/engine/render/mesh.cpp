@@ -68,7 +68,10 @@ Ref<Mesh> build(MeshShape shape) {
 Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices, std::vector<MeshPart> parts)
     : vertices_(std::move(vertices)), indices_(std::move(indices)), parts_(std::move(parts)) {
     if (parts_.empty()) parts_.push_back({0, static_cast<uint32_t>(indices_.size())});
-    for (const MeshVertex& vertex : vertices_) bounds_.include(vertex.position);
+    for (const MeshVertex& vertex : vertices_) {
+        bounds_.include(vertex.position);
+        blendsJoints_ |= vertex.weights[0] != UINT8_MAX;
+    }
     quad_ = vertices_.size() == 4 && parts_.size() == 1 && indices_ == std::vector<uint32_t>{0, 1, 2, 0, 2, 3};
 }
 

@@ -45,6 +45,8 @@ public:
     const Bounds& bounds() const { return bounds_; }
     /// Whether it is one quad, its vertices in order around it.
     bool isQuad() const { return quad_; }
+    /// Whether any vertex hangs on more than its first joint.
+    bool blendsJoints() const { return blendsJoints_; }
 
 private:
     friend class Gpu;
@@ -54,6 +56,7 @@ private:
     std::vector<MeshPart> parts_;
     Bounds bounds_;
     bool quad_ = false;
+    bool blendsJoints_ = false;
     GlObject vertexBuffer_{GlObject::Kind::Buffer};
     GlObject indexBuffer_{GlObject::Kind::Buffer};
     GlObject layout_{GlObject::Kind::VertexArray};

@@ -34,11 +34,12 @@ void requireGles3() {
     if (!version.starts_with("OpenGL ES 3")) throw Error("OpenGL ES 3 is needed, but this is: {}", version);
 }
 
-uint32_t featuresOf(const DrawStyle& style) {
+uint32_t featuresOf(const DrawStyle& style, const Mesh* mesh) {
     uint32_t features = style.material->features();
     if (style.texture) features |= ShaderFeature::TEXTURED;
     if (style.glyphs) features |= ShaderFeature::GLYPHS;
     if (!style.jointRows.empty()) features |= ShaderFeature::SKINNED;
+    if (mesh && mesh->blendsJoints()) features |= ShaderFeature::BLENDS_JOINTS;
     return features;
 }
 
@@ -90,15 +91,15 @@ Program* Gpu::programFor(const Shader& shader, uint32_t features) {
     return entry->second.get();
 }
 
-bool Gpu::prepare(const DrawStyle& style, bool twoSided) {
+bool Gpu::prepare(const DrawStyle& style, const Mesh* mesh) {
     const Shader* shader = style.shader ? style.shader : style.material->shader();
-    Program* program = shader ? programFor(*shader, featuresOf(style)) : nullptr;
+    Program* program = shader ? programFor(*shader, featuresOf(style, mesh)) : nullptr;
     if (!program) return false;
     if (program != std::exchange(program_, program)) program->use();
     if (program->readsBackdrop()) copyBackdrop();
 
     RenderState state = style.state.value_or(style.shader ? shader->state : style.material->state());
-    state.cullBack &= !twoSided;
+    state.cullBack &= mesh != nullptr;
     applyState(state);
 
     program->setPass(pass_, passSerial_);

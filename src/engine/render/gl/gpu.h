@@ -56,7 +56,8 @@ public:
 private:
     /// Null when the shader is broken; that is reported once.
     Program* programFor(const Shader& shader, uint32_t features);
-    bool prepare(const DrawStyle& style, bool twoSided);
+    /// `mesh` is null for quads, which show both sides.
+    bool prepare(const DrawStyle& style, const Mesh* mesh);
     void applyState(RenderState state);
     void copyBackdrop();
     void upload(QuadBuffer& buffer);

@@ -34,13 +34,13 @@ void describeCommon() {
 }  // namespace
 
 void Gpu::drawMesh(Mesh& mesh, MeshPart part, const DrawStyle& style) {
-    if (!prepare(style, false)) return;
+    if (!prepare(style, &mesh)) return;
     upload(mesh);
     submit(part.firstIndex, part.indexCount);
 }
 
 void Gpu::drawQuads(QuadBuffer& buffer, uint32_t firstQuad, uint32_t quadCount, const DrawStyle& style) {
-    if (quadCount == 0 || firstQuad + quadCount > buffer.quadCount() || !prepare(style, true)) return;
+    if (quadCount == 0 || firstQuad + quadCount > buffer.quadCount() || !prepare(style, nullptr)) return;
     upload(buffer);
     submit(firstQuad * INDICES_PER_QUAD, quadCount * INDICES_PER_QUAD);
 }

@@ -21,8 +21,12 @@ mat3x4 joint(float index) {
     return mat3x4(uRows[row], uRows[row + 1], uRows[row + 2]);
 }
 mat3x4 toWorld() {
+#ifdef BLENDS_JOINTS
     return joint(aJoints.x) * aWeights.x + joint(aJoints.y) * aWeights.y + joint(aJoints.z) * aWeights.z +
            joint(aJoints.w) * aWeights.w;
+#else
+    return joint(aJoints.x);
+#endif
 }
 #else
 uniform vec4 uRows[3];
