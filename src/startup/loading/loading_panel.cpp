@@ -13,8 +13,7 @@ void LoadingPanel::init() {
 }
 
 void LoadingPanel::onUIReady() {
-    fields->desText->node()->setActive(!WebParam::isAppleReviewVersion);
-    fields->loadingObj->setActive(!WebParam::isAppleReviewVersion);
+    fields->mark->setActive(!WebParam::isAppleReviewVersion);
 }
 
 void LoadingPanel::onOpened() {

@@ -7,7 +7,7 @@ namespace jade {
 
 struct LoadingPanelFields : Fields {
     Field<Label> desText{this, "Panel/Label"};
-    Field<Node> loadingObj{this, "Panel/loading"};
+    Field<Node> mark{this, "Panel"};
 };
 
 /// The busy mark over the UI while a request or a connection is pending. It shows its parameter as text, if any.
