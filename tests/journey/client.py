@@ -30,6 +30,7 @@ class Client:
         self.faults = []
         self.tolerated = []
         self.has_quit = False
+        self.character = None  # the sandbox's, after `Journey.play`
         data.mkdir(parents=True, exist_ok=True)
         self._errors = data / "stderr.txt"
         with self._errors.open("w") as errors:
@@ -122,6 +123,15 @@ class Client:
     def eval(self, expression):
         return self.lua(f"return {expression}")
 
+    @property
+    def cell(self):
+        """Where the hero's actor stands: (column, row)."""
+        return tuple(self.lua("local hero = jade.GameMain.player; return hero.nodeX, hero.nodeY"))
+
+    @property
+    def map(self):
+        return self.eval("jade.MapLogic.instance.pMapID")
+
     # Waiting
 
     def wait(self, condition, what="a condition", seconds=30):
@@ -130,6 +140,17 @@ class Client:
             expression = what = condition
             return self.journey.wait(lambda: self.eval(expression), what, seconds)
         return self.journey.wait(condition, what, seconds)
+
+    def wait_for_map(self, map_id=None, seconds=60):
+        """Waits until the hero stands on a map, or on that one, and the loading screen has gone."""
+        standing = """(function(map) return map.player and map.player:isReady() and not map.isChangingMap
+            and jade.GameMain.isLoginOK and not jade.LoadScenePanel.Instance:isOpened() end)(jade.MapLogic.instance)"""
+        self.wait(lambda: self.eval(standing) and map_id in (None, self.map), f"map {map_id or ''}", seconds)
+
+    def wait_for_cell(self, column, row, seconds=60):
+        """Waits until the hero stands still on a cell."""
+        self.wait(lambda: self.cell == (column, row) and not self.eval("jade.GameMain.player.isMoving"),
+                  f"the hero at {column}, {row}", seconds)
 
     def advance(self, seconds):
         self.journey.advance(seconds)
@@ -157,6 +178,11 @@ class Client:
         *point, cover = self.ask("project", world=[x, y, z])
         assert cover is None, f"{cover} covers the map at {point}"
         self.tap_at(*point)
+
+    def tap_cell(self, column, row, height=0):
+        """Taps a cell of the map, or with a `height` of about 1, whoever stands on it."""
+        x, z = self.lua(f"local at = jade.MapNode.request({column}, {row}):worldPosition(); return at.x, at.z")
+        self.tap_world(x, height, z)
 
     def pointer(self, action, x, y):
         """One frame of the pointer going "down", "up" or, with "move", elsewhere."""

@@ -9,6 +9,7 @@ from datetime import datetime
 from pathlib import Path
 
 from sandbox import Sandbox
+from sandbox.features import hero, login, maps, world
 
 from .client import CONTENT, FRAME_SECONDS, Client, Refused
 
@@ -43,6 +44,27 @@ class Journey(unittest.TestCase):
         client.ask("set_time", ms=round(self.sandbox.clock.now() * 1000))
         if start:
             client.ask("start")
+        return client
+
+    def play(self, account="player", *, name=None, profession=1, level=None, map=None, cell=None, still=True, **options):
+        """Gives a client whose hero stands in the world, by default in the town; its `character` is the sandbox's.
+
+        The account's character is made when it has none; that of "veteran" has reached every feature. With `still`,
+        monsters and townsfolk keep their places. The other options are those of `launch`.
+        """
+        with self.sandbox.lock:
+            self.sandbox[world.World].still = still
+            roles = login.roles_of(self.sandbox, account, 1)
+            character = roles[0] if roles else self.sandbox.create_character(account, name or account, profession)
+            if level:
+                character[hero.Hero].attributes.update({hero.Attr.LEVEL: level, hero.Attr.LIFE: hero.base_life(level)})
+            if map or cell:
+                at = character[maps.Position]
+                at.map, (at.x, at.y), at.line = map or at.map, cell or (0, 0), 1
+        client = self.launch(account, **options)
+        client.character = character
+        client.tap("btnLogin")
+        client.wait_for_map()
         return client
 
     def advance(self, seconds):
