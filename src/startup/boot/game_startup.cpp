@@ -30,6 +30,7 @@
 #include "ui/game_scene.h"
 #include "widgets/tween/tween.h"
 #include "widgets/ui_root.h"
+#include "world/path/astar.h"
 
 namespace jade {
 namespace {
@@ -52,7 +53,7 @@ void createManagers(Node& node) {
     GameMain::loadMgr = node.add<LoadMgr>();
     ModelLoader::instance = GameMain::modelLoader = make<ModelLoader>();
     GameMain::effectMgr = make<EffectMgr>();
-    // TODO(walk): GameMain::astar = make<Astar>().
+    GameMain::astar = make<Astar>();
     node.add<LuaMgr>();
     TCPProcessor::CreateTCPProcessor();
     GameMain::logicMgr = node.add<LogicMgr>();
