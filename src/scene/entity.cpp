@@ -35,6 +35,7 @@ std::string Entity::getName() const {
 }
 
 void Entity::doLoad() {
+    chooseResource();
     if (!IsUseable() || (currentResourceID_ == resourceID && (isReady_ || isLoading_))) return;
     if (isLoading_) {
         // The loaders file a waiting entity under the resource that it asked for.

@@ -165,6 +165,8 @@ public:
 protected:
     /// Runs once, after construction.
     virtual void init() {}
+    /// At the start of `doLoad`, for an entity whose `resourceID` follows from its other fields.
+    virtual void chooseResource() {}
     /// Ask the loader of this kind for the model, and take the request back.
     virtual void load();
     virtual void unLoad();
