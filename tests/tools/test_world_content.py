@@ -42,7 +42,8 @@ class WorldContent(unittest.TestCase):
                   ("client_zr_base_mapswitch_point", "mapid", "posx", "posy"),
                   ("client_zr_base_mapswitch_point", "targetmap", "targetposx", "targetposy"),
                   ("client_zr_base_map_jump", "mapid", "x", "y"), ("client_zr_base_map_jump", "mapid", "tox", "toy"),
-                  ("client_zr_base_npc", "mapid", "posx", "posy"), ("client_zr_base_monstertype", "mapid", "posx", "posy"),
+                  ("client_zr_base_npc", "mapid", "posx", "posy"),
+                  ("client_zr_base_monstertype", "mapid", "posx", "posy"),
                   ("client_zr_base_monstergenerator", "mapid", "x", "y"))
         blocked = [(table, row["id"], row[x], row[y]) for table, map_id, x, y in places for row in CONTENT.table(table)
                    if row[map_id] and (row[x] or row[y]) and not self.masks[row[map_id]](row[x], row[y])]

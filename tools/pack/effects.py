@@ -19,11 +19,20 @@ class Effect:
     size: float  # about the radius
     time: float
     loops: bool
-    flat: str  # how rings lie: on the ground, or towards the camera for an effect over widgets
+    over_widgets: bool
+
+    @property
+    def cycle(self):
+        return {"duration": self.time, "loop": "yes" if self.loops else "no"}
+
+    @property
+    def flat(self):
+        """How rings lie."""
+        return "billboard" if self.over_widgets else "ground"
 
     @property
     def pale(self):
-        return "#" + colors.lighter(self.color, 0.6)
+        return "#" + colors.lighter(self.color, 0.5)
 
     @property
     def shades(self):
@@ -56,111 +65,119 @@ def _vector(*values):
     return " ".join(f"{value:g}" for value in values)
 
 
+def _emitter(picture, *bases, **settings):
+    """The attributes of a <particles>, with the picture that it shows and perhaps its `position` and `shader`."""
+    return {"picture": picture, **{name: value for base in bases for name, value in base.items()}, **settings}
+
+
 def _flash(e):
-    common = {"burst": "0:1", "position": e.chest, "colorOverLife": _FADE_OUT, "sizeOverLife": "0:0.4 0.2:1 1:1.1"}
-    return [common | {"picture": "fx_glow", "life": e.time * 0.6, "size": e.size * 2.4},
-            common | {"picture": "fx_star", "life": e.time * 0.45, "size": e.size * 2.2, "rotation": "0~90", "color": e.pale}]
+    once = {"burst": "0:1", "position": e.chest, "colorOverLife": _FADE_OUT, "sizeOverLife": "0:0.4 0.2:1 1:1.1"}
+    return [_emitter("fx_glow", once, life=e.time * 0.6, size=e.size * 2.4),
+            _emitter("fx_star", once, life=e.time * 0.45, size=e.size * 2.2, rotation="0~90", color=e.pale)]
 
 
 def _burst(e):
-    return [{"picture": "fx_glow", "burst": "0:26", "position": e.chest, "shape": "sphere", "life": e.lives(0.5, 0.95),
-             "speed": e.between(2 / e.time, 4 / e.time), "drag": 3 / e.time, "size": e.between(0.08, 0.16), "aspect": 4,
-             "render": "stretch", "color": e.shades, "colorOverLife": _FADE_OUT, "sizeOverLife": "0:1 1:0.3"}]
+    return [_emitter("fx_glow", burst="0:26", position=e.chest, shape="sphere", life=e.lives(0.5, 0.95),
+                     speed=e.between(2 / e.time, 4 / e.time), drag=3 / e.time, size=e.between(0.14, 0.26), aspect=4,
+                     render="stretch", color=e.shades, colorOverLife=_FADE_OUT, sizeOverLife="0:1 1:0.3")]
 
 
 def _ring(e):
-    return [{"picture": "fx_ring", "burst": f"0:1 {e.time * 0.25:g}:1", "life": e.time * 0.7, "size": e.size * 2.2,
-             "render": e.flat, "sizeOverLife": "0:0.15 0.35:0.75 1:1", "colorOverLife": _FADE_OUT}]
+    return [_emitter("fx_ring", burst=f"0:1 {e.time * 0.25:g}:1", life=e.time * 0.7, size=e.size * 2.2, render=e.flat,
+                     sizeOverLife="0:0.15 0.35:0.75 1:1", colorOverLife=_FADE_OUT)]
 
 
 def _circle(e):
     # The picture repeats every quarter turn, so the two particles of a loop lie exactly on each other.
-    return [e.held() | {"picture": "fx_circle", "size": e.size * 2, "render": e.flat, "spin": 90 / e.time},
-            e.held() | {"picture": "fx_glow", "size": e.size * 2.4, "render": e.flat, "color": f"#{e.color}60"}]
+    return [_emitter("fx_glow", e.held(), size=e.size * 2.4, render=e.flat, color=f"#{e.color}a0"),
+            _emitter("fx_circle", e.held(), size=e.size * 2, render=e.flat, spin=90 / e.time)]
 
 
 def _glow(e):
-    return [e.held() | {"picture": "fx_glow", "position": e.chest, "size": e.size * 2.4, "color": f"#{e.color}b0"}]
+    return [_emitter("fx_glow", e.held(), position=e.chest, size=e.size * 2.4, color=f"#{e.color}b0")]
 
 
 def _slash(e):
-    return [{"picture": "fx_slash", "burst": "0:1", "delay": e.time * lag, "position": _vector(0, 1 - lag, 0.3 * e.size),
-             "life": e.time * 0.6, "size": e.size * (2.4 - lag * 3), "render": e.flat, "rotation": -50, "color": color,
-             "spin": 170 / e.time, "sizeOverLife": "0:0.7 1:1.1", "colorOverLife": _FADE_OUT}
+    return [_emitter("fx_slash", burst="0:1", delay=e.time * lag, position=_vector(0, 1 - lag, 0.3 * e.size),
+                     life=e.time * 0.6, size=e.size * (2.4 - lag * 3), render=e.flat, rotation=-50, spin=170 / e.time,
+                     color=color, sizeOverLife="0:0.7 1:1.1", colorOverLife=_FADE_OUT)
             for lag, color in ((0.1, "#" + e.color), (0.18, e.pale))]
 
 
 def _aura(e):
-    return [e.stream(16, 1.4) | {"picture": "fx_star", "shape": "disc", "radius": e.size * 0.8, "speed": e.between(0.7, 1.6),
-                                 "orbit": 80, "size": e.between(0.14, 0.3), "color": e.shades, "colorOverLife": _SWELL}]
+    return [_emitter("fx_star", e.stream(16, 1.4), shape="disc", radius=e.size * 0.8, speed=e.between(0.7, 1.6),
+                     orbit=80, size=e.between(0.14, 0.3), color=e.shades, colorOverLife=_SWELL)]
 
 
 def _sparkle(e):
-    return [e.stream(14, 0.8) | {"picture": "fx_star", "position": e.chest, "shape": "sphere", "radius": e.size,
-                                 "size": e.between(0.25, 0.6), "color": e.shades, "sizeOverLife": "0:0 0.4:1 1:0"}]
+    return [_emitter("fx_star", e.stream(14, 0.8), position=e.chest, shape="sphere", radius=e.size,
+                     size=e.between(0.25, 0.6), color=e.shades, sizeOverLife="0:0 0.4:1 1:0")]
 
 
 def _pillar(e):
-    beam = {"picture": "fx_beam", "render": "upright"}
-    return [e.held() | beam | {"size": e.size * 1.7, "aspect": 2.2, "color": f"#{e.color}a0"},
-            e.stream(18, 0.9) | beam | {"shape": "disc", "radius": e.size * 0.7, "speed": e.between(0.6, 2), "aspect": 12,
-                                        "size": e.between(0.06, 0.14), "color": e.shades, "colorOverLife": _SWELL}]
+    return [_emitter("fx_beam", e.held(), render="upright", size=e.size * 1.7, aspect=2.2, color=f"#{e.color}a0"),
+            _emitter("fx_beam", e.stream(18, 0.9), render="upright", shape="disc", radius=e.size * 0.7,
+                     speed=e.between(0.6, 2), size=e.between(0.06, 0.14), aspect=12, shader=_ADDITIVE, color=e.shades,
+                     colorOverLife=_SWELL)]
 
 
 def _flame(e):
-    return [e.stream(30, 0.7) | {"picture": "fx_puff", "position": e.chest, "shape": "disc", "radius": e.size * 0.4,
-                                 "speed": e.between(1.4, 2.8), "size": e.between(0.7, 1.1), "rotation": "0~360",
-                                 "sizeOverLife": "0:1 1:0.15", "colorOverLife": _SWELL, "color": e.shades}]
+    tongues = {"position": e.chest, "shape": "disc", "rotation": "0~360", "sizeOverLife": "0:1 1:0.15",
+               "colorOverLife": _SWELL}
+    return [_emitter("fx_puff", e.stream(30, 0.7), tongues, radius=e.size * 0.4, speed=e.between(1.4, 2.8),
+                     size=e.between(0.8, 1.3)),
+            _emitter("fx_puff", e.stream(12, 0.5), tongues, radius=e.size * 0.25, speed=e.between(1, 2),
+                     size=e.between(0.4, 0.7), shader=_ADDITIVE, order=1)]
 
 
 def _dust(e):
-    return [{"picture": "fx_puff", "shader": _BLENDED, "burst": "0:12", "shape": "circle", "radius": e.size * 0.2,
-             "position": "0 0.15 0", "life": e.lives(0.7, 1), "speed": e.between(2 / e.time, 3 / e.time), "drag": 3 / e.time,
-             "size": e.between(0.5, 0.9), "rotation": "0~360", "color": f"{e.pale}b0", "sizeOverLife": "0:0.5 1:1.2",
-             "colorOverLife": _FADE_OUT}]
+    return [_emitter("fx_puff", burst="0:12", shape="circle", radius=e.size * 0.2, position="0 0.15 0",
+                     life=e.lives(0.7, 1), speed=e.between(2 / e.time, 3 / e.time), drag=3 / e.time,
+                     size=e.between(0.5, 0.9), rotation="0~360", color=f"{e.pale}b0", sizeOverLife="0:0.5 1:1.2",
+                     colorOverLife=_FADE_OUT)]
 
 
 def _trail(e):
-    return [e.stream(60, 0.45) | {"picture": "fx_glow", "space": "world", "shape": "sphere", "radius": e.size * 0.2,
-                                  "size": e.between(0.6, 1.2), "color": e.shades, "sizeOverLife": "0:1 1:0"}]
+    return [_emitter("fx_glow", e.stream(60, 0.45), space="world", shape="sphere", radius=e.size * 0.2,
+                     size=e.between(0.6, 1.2), color=e.shades, sizeOverLife="0:1 1:0")]
 
 
 def _bolt(e):
-    head = {"picture": "fx_star", "rate": 30, "life": 0.12, "size": e.size * 3, "rotation": "0~90", "color": e.pale}
-    return [head, *_trail(e)]
+    return [*_trail(e), _emitter("fx_star", rate=30, life=0.12, size=e.size * 3, rotation="0~90", order=1)]
 
 
 def _rain(e):
-    return [e.stream(45, 0.4) | {"picture": "fx_glow", "position": "0 5 0", "shape": "disc", "radius": e.size,
-                                 "speed": "-16~-13", "size": "0.1~0.18", "render": "stretch", "aspect": 12, "color": e.shades}]
+    return [_emitter("fx_glow", e.stream(45, 0.4), position="0 5 0", shape="disc", radius=e.size, speed="-16~-13",
+                     size="0.14~0.24", render="stretch", aspect=10, color=e.shades)]
 
 
 def _lightning(e):
-    return [e.stream(9, 0.25) | {"picture": "fx_lightning", "shape": "disc", "radius": e.size * 0.6, "render": "upright",
-                                 "size": "0.9~1.4", "aspect": 4, "color": e.shades, "colorOverLife": _FADE_OUT}]
+    return [_emitter("fx_lightning", e.stream(9, 0.25), shape="disc", radius=e.size * 0.6, render="upright",
+                     size="0.9~1.4", aspect=4, shader=_ADDITIVE, colorOverLife=_FADE_OUT)]
 
 
 def _drift(e):
     """Petals, snow or embers all through a box."""
-    fall = e.record.number("fall", 0.6)
-    return [{"picture": e.record.text("picture", "fx_petal"), "shader": _BLENDED, "rate": e.record.number("rate", 10),
-             "life": "3~5", "prewarm": "yes", "shape": "box", "box": _vector(e.size * 2, e.size, e.size * 1.4),
-             "position": _vector(0, e.size / 2, 0), "velocity": _vector(0.35, -fall, 0), "speed": "-0.2~0.2",
-             "size": "0.08~0.18", "rotation": "0~360", "spin": "-120~120", "color": e.shades, "colorOverLife": _SWELL}]
+    record = e.record
+    return [_emitter(record.text("picture", "fx_petal"), rate=record.number("rate", 10), life="3~5", prewarm="yes",
+                     shape="box", box=_vector(e.size * 2, e.size, e.size * 1.4), position=_vector(0, e.size / 2, 0),
+                     velocity=_vector(0.35, -record.number("fall", 0.6), 0), speed="-0.2~0.2", size="0.08~0.18",
+                     rotation="0~360", spin="-120~120", color=e.shades, colorOverLife=_SWELL)]
 
 
 def _frame(e):
     """A breathing outline round a widget `aspect` times as high as wide."""
-    return [{"picture": "fx_frame", "burst": "0:1", "life": e.time * (1.5 if e.loops else 1), "size": e.size * 2,
-             "aspect": e.record.number("aspect", 1), "sizeOverLife": "0:0.97 1:1.1", "colorOverLife": _SWELL}]
+    return [_emitter("fx_frame", burst="0:1", life=e.time * (1.5 if e.loops else 1), size=e.size * 2,
+                     aspect=e.record.number("aspect", 1), sizeOverLife="0:0.97 1:1.1", colorOverLife=_SWELL)]
 
 
 def _sign(e):
-    """Any picture of the art lists, in its own colours."""
-    motion = ({"life": e.time * 1.1, "sizeOverLife": "0:1 0.45:1.12 0.91:1 1:1"} if e.loops else
-              {"life": e.time, "sizeOverLife": "0:1.8 0.12:1 1:1", "colorOverLife": "0:#ffffff00 0.1:#ffffff 0.8:#ffffff 1:#ffffff00"})
-    return [motion | {"picture": e.record.text("picture"), "shader": _BLENDED, "burst": "0:1", "position": e.chest,
-                      "size": e.size * 2, "aspect": None, "color": "#ffffff", "order": 1}]
+    """Any picture of the art lists, in its own colours and proportions."""
+    pulse = {"life": e.time * 1.1, "sizeOverLife": "0:1 0.45:1.12 0.91:1 1:1"}
+    stamp = {"life": e.time, "sizeOverLife": "0:1.8 0.12:1 1:1",
+             "colorOverLife": "0:#ffffff00 0.1:#ffffff 0.8:#ffffff 1:#ffffff00"}
+    return [_emitter(e.record.text("picture"), pulse if e.loops else stamp, shader=_BLENDED, burst="0:1",
+                     position=e.chest, size=e.size * 2, aspect=None, color="#ffffff", order=1)]
 
 
 _FAMILIES = {family.__name__[1:]: family for family in (
@@ -169,34 +186,38 @@ _FAMILIES = {family.__name__[1:]: family for family in (
 
 
 def effect_template(record, palette, pictures):
-    """The XML of an effect. `pictures` is {name: Picture} of everything that particles may show."""
+    """The XML of an effect, and the names of its pictures. `pictures` is {name: Picture} of all that there are."""
     effect = Effect(record, palette.color(record, "tint", "gold"), record.number("size", 1), record.number("time", 0.8),
-                    record.flag("loop"), "billboard" if record.flag("ui") else "ground")
+                    record.flag("loop"), record.flag("ui"))
     if effect.time <= 0 or effect.size <= 0:
         raise record.error("time and size must be above 0")
     record.word(1, "a family")
     emitters = [emitter for name in record.words[1:] for emitter in record.pick(name, _FAMILIES, "family")(effect)]
-    loop = {"loop": "yes"} if effect.loops else {}
-    materials, nodes = {}, []
-    for index, emitter in enumerate(emitters):
-        name, shader = emitter.pop("picture"), emitter.pop("shader", _ADDITIVE)
-        if name not in pictures:
-            raise record.error(f'there is no picture "{name}"')
-        if emitter.get("aspect", 1) is None:
-            emitter["aspect"] = pictures[name].height / pictures[name].width
-        material = materials.setdefault((name, shader), f"material{len(materials)}")
-        place = {"name": f"emitter{index}", "position": emitter.pop("position", "0 0.02 0")}
-        settings = {"material": material, "duration": effect.time, "color": "#" + effect.color} | loop | emitter
-        nodes.append(_element("node", place, _element("particles", settings)))
+    materials = {}
+    nodes = "".join(_emitter_node(effect, emitter, pictures, materials) for emitter in emitters)
     offset = record.value("at", lambda text: _vector(*numbers(text, 3)), "0 0 0")
-    body = _element("node", {"name": "emitters", "position": offset}, "".join(nodes))
+    body = _element("node", {"name": "emitters", "position": offset}, nodes)
     if label := record.number("label", 0):
         body += _element("node", {"name": "headname", "position": _vector(0, label, 0)})
     record.finish()
     declarations = "".join(_element("material", {"name": material, "shader": shader, "texture": name})
                            for (name, shader), material in materials.items())
-    return _element("template", {}, _element("effectMaterial", {}, declarations)
-                    + _element("particles", {"duration": effect.time} | loop) + body)
+    body = _element("effectMaterial", {}, declarations) + _element("particles", effect.cycle) + body
+    return _element("template", {}, body), [name for name, _ in materials]
+
+
+def _emitter_node(effect, emitter, pictures, materials):
+    name = emitter.pop("picture")
+    if name not in pictures:
+        raise effect.record.error(f'there is no picture "{name}"')
+    # Added light turns white on the bright ground of a map, so there only the highlights are additive.
+    shader = emitter.pop("shader", _ADDITIVE if effect.over_widgets or name == "fx_star" else _BLENDED)
+    if emitter.get("aspect", 1) is None:
+        emitter["aspect"] = pictures[name].height / pictures[name].width
+    material = materials.setdefault((name, shader), f"material{len(materials)}")
+    place = {"name": name, "position": emitter.pop("position", "0 0.02 0")}
+    settings = {"material": material, "color": "#" + effect.color} | effect.cycle | emitter
+    return _element("node", place, _element("particles", settings))
 
 
 def _element(tag, attributes, children=""):

@@ -37,14 +37,18 @@ def ellipse(x, y, radius_x, radius_y, fill, extra=""):
     return f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="{radius_x:.1f}" ry="{radius_y:.1f}" fill="{fill}" {extra}/>'
 
 
-def smooth(pairs, closed=False):
+def oval(x, y, radius_x, radius_y):
+    """Path data of an ellipse. All wind clockwise, so that several in one path fill as their union."""
+    radius_x = round(radius_x, 2)
+    arc = f"a{radius_x:g} {radius_y:.2f} 0 0 1 "
+    return f"M{x - radius_x:.2f} {y:.2f}{arc}{2 * radius_x:g} 0{arc}{-2 * radius_x:g} 0z"
+
+
+def smooth(pairs):
     """Path data of a curve that rounds off the corners of a polyline."""
-    pairs = list(pairs)
-    middles = [((a[0] + b[0]) / 2, (a[1] + b[1]) / 2) for a, b in zip(pairs, pairs[1:] + pairs[:1])]
-    if closed:
-        return f"M{points(middles[-1:])}" + "".join(f"Q{points(step)}" for step in zip(pairs, middles)) + "Z"
-    steps = zip(pairs[1:-1], middles[1:-2] + pairs[-1:])
-    return f"M{points(pairs[:1])}" + ("".join(f"Q{points(step)}" for step in steps) or f"L{points(pairs[-1:])}")
+    middles = [((a[0] + b[0]) / 2, (a[1] + b[1]) / 2) for a, b in zip(pairs, pairs[1:])]
+    steps = zip(pairs[1:-1], middles[1:-1] + pairs[-1:])
+    return f"M{points(pairs[:1])}" + "".join(f"Q{points(step)}" for step in steps)
 
 
 def _stops(stops):

@@ -89,7 +89,8 @@ def _hit(record):
 
 def _music(record):
     """Four phrases, A B A C, over broken chords. What rings past the end is folded onto the start, so it loops."""
-    dice, beat, key = random.Random(record.integer("seed", 1)), 60 / record.number("tempo", 72), record.integer("key", 0)
+    dice, key = random.Random(record.integer("seed", 1)), record.integer("key", 0)
+    beat = 60 / record.number("tempo", 72)
     first, second, third = (_melody(dice, closing) for closing in (3, 6, 5))
     track, has_drums = [], record.flag("drums")
     for index, phrase in enumerate((first, second, first, third)):

@@ -11,7 +11,8 @@ _GRADIENTS = {
     "": lambda name, tint: svg.linear(name, ((0, tint.light, 1), (1, tint.dark, 1))),
     "orb": lambda name, tint: svg.radial(name, ((0, tint.light, 1), (1, tint.dark, 1)), 'cy=".35" r=".62"'),
     "gloss": lambda name, tint: svg.linear(name, (
-        (0, colors.lighter(tint.light, 0.35), 1), (0.45, tint.light, 1), (1, colors.mix(tint.light, tint.dark, 0.7), 1))),
+        (0, colors.lighter(tint.light, 0.35), 1), (0.45, tint.light, 1),
+        (1, colors.mix(tint.light, tint.dark, 0.7), 1))),
     "glow": lambda name, tint: svg.radial(name, ((0, tint.light, 1), (0.45, tint.light, 0.4), (1, tint.light, 0))),
     "band": lambda name, tint: svg.linear(name, (
         (0, tint.light, 0), (0.25, tint.light, 1), (0.75, tint.light, 1), (1, tint.light, 0)), ""),

@@ -13,7 +13,8 @@ _LOOKS = {
               _FRINGE + '<circle cx="66" cy="28" r="4.5" fill="#{trim}"/><circle cx="50" cy="39" r="1.5" fill="#d33"/>'
               '<g fill="#f08a80" opacity=".5"><circle cx="38" cy="56" r="3.5"/><circle cx="62" cy="56" r="3.5"/></g>'),
     "elder": ('<circle cx="50" cy="17" r="7" fill="#{hair}"/>',
-              _FRINGE + '<path d="M35 58Q50 66 65 58Q62 84 50 92Q38 84 35 58M50 57q-8 0-12 7 7-1 12-4 5 3 12 4-4-7-12-7" '
+              _FRINGE
+              + '<path d="M35 58Q50 66 65 58Q62 84 50 92Q38 84 35 58M50 57q-8 0-12 7 7-1 12-4 5 3 12 4-4-7-12-7" '
               'fill="#{hair}"/><path d="M36 16h28v2H36z" fill="#{trim}"/>'),
     "warrior": ('<path d="M50 18Q52 2 68 8Q58 9 56 20" fill="#d8402f"/>',
                 '<path d="M27 62V42Q27 17 50 17T73 42V62L66 54V40L50 36 34 40V54z" fill="#{trim}"/>'
@@ -27,10 +28,12 @@ _LOOKS = {
               _FRINGE + '<path d="M42 64l2-7 3 6M58 64l-2-7-3 6" fill="#fff"/>'
               '<path d="M35 41l12 5M65 41l-12 5" stroke="#201018" stroke-width="3"/>'),
 }
-_BUST = ('<path d="M10 100Q14 76 40 72H60Q86 76 90 100" fill="#{robe}"/><path d="M43 62h14v12l-7 9-7-9z" fill="#{neck}"/>'
+_BUST = ('<path d="M10 100Q14 76 40 72H60Q86 76 90 100" fill="#{robe}"/>'
+         '<path d="M43 62h14v12l-7 9-7-9z" fill="#{neck}"/>'
          '<path d="M41 72l14 20M59 72L42 100" stroke="#{trim}" stroke-width="4" fill="none"/>'
          '<path d="M31 42Q31 24 50 24T69 42Q69 64 50 70Q31 64 31 42" fill="#{skin}"/>'
-         '<g fill="#2a1c20"><ellipse cx="41.5" cy="50" rx="2.4" ry="3.2"/><ellipse cx="58.5" cy="50" rx="2.4" ry="3.2"/></g>'
+         '<g fill="#2a1c20"><ellipse cx="41.5" cy="50" rx="2.4" ry="3.2"/>'
+         '<ellipse cx="58.5" cy="50" rx="2.4" ry="3.2"/></g>'
          '<path d="M37 44.5q4-2 8 0M55 44.5q4-2 8 0" stroke="#{hair}" stroke-width="1.6" fill="none"/>'
          '<path d="M46.5 61q3.5 2.5 7 0" stroke="#a8483f" stroke-width="1.6" fill="none" stroke-linecap="round"/>')
 
@@ -76,5 +79,6 @@ def emoticon(brush):
     record = brush.record
     body = (f'<circle cx="50" cy="50" r="46" fill="{brush.paint("tint", "ffd650", "gloss")}" stroke="#8a5a14" '
             'stroke-width="3"/><g fill="none" stroke="#3a2408" stroke-width="6" stroke-linecap="round" '
-            f'stroke-linejoin="round">{record.choice("eyes", _EYES, "open")}{record.choice("mouth", _MOUTHS, "smile")}</g>')
+            f'stroke-linejoin="round">{record.choice("eyes", _EYES, "open")}'
+            f'{record.choice("mouth", _MOUTHS, "smile")}</g>')
     return brush.picture(body, 100, 100).resized(*read_size(record, (56, 56)))

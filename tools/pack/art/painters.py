@@ -131,7 +131,8 @@ def shimmer(brush):
         return (f'{shape}stroke="#{stroke}" stroke-width="{line}" stroke-dashoffset="{(share - phase) * half:.1f}" '
                 f'stroke-dasharray="{share * half:.1f} {(1 - share) * half:.1f}"/>')
 
-    body = ('<filter id="soft" x="-20%" y="-30%" width="140%" height="160%"><feGaussianBlur stdDeviation="3.5"/></filter>'
+    body = ('<filter id="soft" x="-20%" y="-30%" width="140%" height="160%">'
+            '<feGaussianBlur stdDeviation="3.5"/></filter>'
             f'<g filter="url(#soft)">{shape}stroke="#{color}" stroke-width="3"/>{lights(0.4, color, 10)}</g>'
             + lights(0.3, color, 3) + lights(0.1, colors.WHITE, 4))
     return brush.picture(body, width, height)

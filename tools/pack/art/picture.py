@@ -33,7 +33,8 @@ class Picture:
         left, top, right, bottom = self.border or (0, 0, 0, 0)
         if self.border is None or left + right > width or top + bottom > height:
             scale_x, scale_y = width / self.width, height / self.height
-            border = self.border and tuple(int(side * scale) for side, scale in zip(self.border, (scale_x, scale_y) * 2))
+            border = self.border and tuple(int(side * scale)
+                                           for side, scale in zip(self.border, (scale_x, scale_y) * 2))
             return Picture(f'<g transform="scale({scale_x:g} {scale_y:g})">{self.body}</g>', width, height, border)
         cells = [window("sliced", (x, y, w, h), (source_x, source_y, source_w, source_h))
                  for x, w, source_x, source_w in _slices(left, right, self.width, width)

@@ -36,7 +36,8 @@ def scenery(brush):
     record = brush.record
     mood = record.pick(brush.argument("the mood"), _MOODS, "mood")
     width, height = read_size(record, (1280, 720))
-    band = height * (_PANORAMA_BAND if record.flag("panorama") else 1)
+    is_panorama = record.flag("panorama")
+    band = height * (_PANORAMA_BAND if is_panorama else 1)
     span = _HEIGHT * width / band
     dice = random.Random(record.integer("seed", 1))
     body = _sky(mood, span, dice)
@@ -46,11 +47,14 @@ def scenery(brush):
             f'<path d="M0 {height / 2}h{width}V{height}H0z" fill="#{colors.mix(mood.rock, mood.mist, 0.15)}"/>'
             f'<svg y="{(height - band) / 2:g}" width="{width}" height="{band:g}">'
             f'<g transform="scale({band / _HEIGHT:g})">{body}</g></svg>')
+    if is_panorama:
+        # A camera that looks down -z faces a sky box's left and right edges, so the middle of the view goes there.
+        body = f'<g id="view" transform="translate({width / 2:g} 0)">{body}</g><use href="#view" x="{-width}"/>'
     return brush.picture(body, width, height)
 
 
 def _sky(mood, span, dice):
-    x, y = span * dice.uniform(0.66, 0.78), dice.uniform(220, 290)
+    x, y = span / 2 + min(span / 4, 380) * dice.uniform(0.8, 1.2), dice.uniform(220, 290)
     body = (svg.linear("sky", ((0, mood.zenith, 1), (0.72, mood.mist, 1)))
             + svg.radial("halo", ((0, mood.light, 0.6), (0.35, mood.light, 0.2), (1, mood.light, 0)))
             + svg.radial("cloud", ((0, colors.lighter(mood.mist, 0.2), 0.55), (1, mood.mist, 0)))
@@ -106,8 +110,8 @@ def _pagoda(x, y, color, light):
     body = ""
     for storey in range(5):
         half, top = 42 - storey * 5.5, -storey * 30
-        body += (f'<path d="M{-half * 0.55} {top}v-24h{half * 1.1}v24M{-half - 6} {top - 27}q{half * 0.5} 5 {half + 6} -16'
-                 f'q{half * 0.5 + 6} 21 {half + 6} 16l-9 8H{-half + 3}z"/>'
+        body += (f'<path d="M{-half * 0.55} {top}v-24h{half * 1.1}v24M{-half - 6} {top - 27}'
+                 f'q{half * 0.5} 5 {half + 6} -16q{half * 0.5 + 6} 21 {half + 6} 16l-9 8H{-half + 3}z"/>'
                  f'<rect x="-3" y="{top - 16}" width="6" height="9" fill="#{light}"/>')
     return f'<g transform="translate({x:.0f} {y:.0f})" fill="#{color}">{body}<path d="M-2-158l2-34 2 34"/></g>'
 
@@ -116,4 +120,5 @@ def _pine(x, y, scale, lean, color):
     crowns = "".join(f'<path d="M{left} {top}q{wide / 2} -26 {wide} 0q{-wide / 2} 7 {-wide} 0"/>'
                      for left, top, wide in ((-8, -84, 58), (-34, -62, 52), (18, -56, 56), (-22, -36, 36)))
     return (f'<g transform="translate({x:.0f} {y:.0f}) scale({scale * lean:.2f} {scale:.2f})" fill="#{color}">{crowns}'
-            f'<path d="M0 4Q14-30 8-50T20-88M9-52L42-60M8-56L-8-66" fill="none" stroke="#{color}" stroke-width="6"/></g>')
+            f'<path d="M0 4Q14-30 8-50T20-88M9-52L42-60M8-56L-8-66" fill="none" stroke="#{color}" '
+            'stroke-width="6"/></g>')

@@ -3,8 +3,6 @@
 A bundle also gets the pictures and models that its template names.
 """
 
-import re
-
 from .. import colors
 from ..art.catalog import catalog
 from ..art.picture import to_png
@@ -16,15 +14,15 @@ from ..models.bodies import make_glb
 
 _TEXTURE_ATTRIBUTES = {"material": "texture", "texture": "value"}
 _MODEL_ATTRIBUTES = {"model": "name", "mesh": "model"}
+_drawn = {}  # Most effects share the same few pictures.
 
 
 def plan(content):
     palette, pictures = colors.palette(content), catalog(content).by_name
     for record in content.named_records("effects/**/*.txt"):
-        text = effect_template(record, palette, pictures)
-        used = {name: pictures[name] for name in re.findall(r' texture="([^"]+)"', text)}
-        yield Recipe(f"effects/{record.words[0]}", make_template, (record.words[0], text, used, {}, palette, record.origin),
-                     record.origin)
+        name, (text, shown) = record.words[0], effect_template(record, palette, pictures)
+        arguments = name, text, {key: pictures[key] for key in shown}, {}, palette, record.origin
+        yield Recipe(f"effects/{name}", make_template, arguments, record.origin)
     models = {record.words[0].rpartition("/")[2]: record for record in content.named_records("models/**/*.txt")}
     for path in content.files("templates/**/*.xml"):
         root, origin = read_elements(path), Origin(path, 1)
@@ -44,11 +42,9 @@ def _named(root, attributes, known, what):
 
 
 def make_template(name, text, pictures, models, palette, origin):
-    return ({f"{name}.prefab": text} | {f"{key}.png": _png(picture, origin) for key, picture in pictures.items()}
+    return ({f"{name.rpartition('/')[2]}.prefab": text}
+            | {f"{key}.png": _png(picture, origin) for key, picture in pictures.items()}
             | {f"{key}.glb": make_glb(record, palette) for key, record in models.items()})
-
-
-_drawn = {}  # Most effects share the same few pictures.
 
 
 def _png(picture, origin):

@@ -39,8 +39,10 @@ class Sketch:
 
     def box(self, half_u, half_v, low, high, color, u=0, v=0):
         left, right, back, front = u - half_u, u + half_u, v - half_v, v + half_v
-        self.face([(left, front, low), (right, front, low), (right, front, high), (left, front, high)], self.lit(color, True))
-        self.face([(right, back, low), (right, front, low), (right, front, high), (right, back, high)], self.lit(color, False))
+        self.face([(left, front, low), (right, front, low), (right, front, high), (left, front, high)],
+                  self.lit(color, True))
+        self.face([(right, back, low), (right, front, low), (right, front, high), (right, back, high)],
+                  self.lit(color, False))
         self.face([(left, back, high), (right, back, high), (right, front, high), (left, front, high)],
                   colors.lighter(color, 0.1))
 
@@ -74,7 +76,7 @@ class Sketch:
         self.line(corners + corners[:1], frame, 4)
 
     def roof(self, half_u, half_v, eave, rise, color, reach=1.0, v=0):
-        """A hipped roof whose eaves sweep up at the corners. With `reach` below 1 it is a skirt round an upper storey."""
+        """A hipped roof with upswept corners. With `reach` below 1 it is a skirt round an upper storey."""
         ridge, lift = max(half_u - half_v * (1 if half_u == half_v or reach < 1 else 0.7), 0), min(10 + half_v * 5, 38)
 
         def surface(is_front, toward, along, up):
@@ -103,7 +105,8 @@ class Sketch:
 
     def _ridge(self, half, v, top, crest):
         if half:
-            self.line([(-half - 0.5, v, top + 20), (-half, v, top + 3), (half, v, top + 3), (half + 0.5, v, top + 20)], crest, 9)
+            self.line([(-half - 0.5, v, top + 20), (-half, v, top + 3), (half, v, top + 3), (half + 0.5, v, top + 20)],
+                      crest, 9)
             return
         for rise, radius in ((4, 10), (18, 7), (29, 4)):
             self.ball((0, v, top + rise), radius, radius, _GOLD)
@@ -208,7 +211,8 @@ def stall(sketch, half_u, half_v, roof, sign):
 
 
 def lamp(sketch, half_u, half_v, roof, sign):
-    for half, low, high, color in ((0.55, 0, 12, _STONE), (0.22, 12, 62, _STONE), (0.5, 62, 70, _STONE), (0.34, 70, 98, "ffe9a0")):
+    for half, low, high, color in ((0.55, 0, 12, _STONE), (0.22, 12, 62, _STONE), (0.5, 62, 70, _STONE),
+                                   (0.34, 70, 98, "ffe9a0")):
         sketch.box(half, half, low, high, color)
     sketch.face([(-0.8, 0.8, 98), (0.8, 0.8, 98), (0, 0, 128)], sketch.lit(roof, True))
     sketch.face([(0.8, -0.8, 98), (0.8, 0.8, 98), (0, 0, 128)], sketch.lit(roof, False))

@@ -3,6 +3,8 @@
 import math
 from dataclasses import dataclass, field
 
+from .. import svg
+
 HALF_WIDTH, HALF_HEIGHT = 25, 15  # of a cell, in map pixels
 
 
@@ -55,8 +57,7 @@ class Area:
         """SVG path data, in cells. Every piece winds the same way, so that a translucent fill is even."""
         discs = ((column, row, radius + grow) for column, row, radius in self.discs if radius + grow > 0)
         edge = grow + 0.5
-        return ("".join(f"M{x - r:.2f} {y:.2f}a{r:.2f} {r:.2f} 0 0 1 {2 * r:.2f} 0a{r:.2f} {r:.2f} 0 0 1 {-2 * r:.2f} 0z"
-                        for x, y, r in discs)
+        return ("".join(svg.oval(x, y, radius, radius) for x, y, radius in discs)
                 + "".join(f"M{left - edge:g} {top - edge:g}H{right + edge:g}V{bottom + edge:g}H{left - edge:g}z"
                           for left, top, right, bottom in self.rectangles))
 
@@ -71,18 +72,20 @@ class Area:
 
 def noise(x, y, seed=0):
     """Smooth, between -1 and 1, with features some six units apart."""
-    return (math.sin(x + 1.7 * math.sin(0.6 * y + seed) + seed) + math.sin(0.9 * y + 1.3 * math.sin(0.7 * x - seed))) / 2
+    return (math.sin(x + 1.7 * math.sin(0.6 * y + seed) + seed)
+            + math.sin(0.9 * y + 1.3 * math.sin(0.7 * x - seed))) / 2
 
 
 def ribbon(points, radius, seed):
     """An uneven band through the points, or an uneven patch around a single one."""
     if len(points) == 1:
         (x, y), angles = points[0], [math.tau * step / 14 for step in range(14)]
-        reaches = [radius * (0.45 + 0.2 * noise(2.5 * math.cos(angle), 2.5 * math.sin(angle), seed)) for angle in angles]
+        reaches = [radius * (0.45 + 0.2 * noise(2.5 * math.cos(angle), 2.5 * math.sin(angle), seed))
+                   for angle in angles]
         return Area([(x + reach * math.cos(angle), y + reach * math.sin(angle), radius * 0.58)
                      for angle, reach in zip(angles, reaches)] + [(x, y, radius * 0.7)])
     return Area([(x + 0.7 * noise(x / 3, y / 3, seed + 1), y + 0.7 * noise(y / 3, x / 3, seed + 2),
-                  radius * (1 + 0.18 * noise(x / 4, y / 4, seed))) for x, y in _spline(points, radius / 2)])
+                  radius * (1 + 0.18 * noise(x / 4, y / 4, seed))) for x, y in _spline(points, radius / 3)])
 
 
 def _spline(points, spacing):

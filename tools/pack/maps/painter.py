@@ -36,41 +36,46 @@ class Painter:
         site, land = self.site, self.land
 
         def shown(drawings):
-            return "".join(drawing.body for drawing in drawings if drawing.box[0] < left + width and drawing.box[2] > left
-                           and drawing.box[1] < top + height and drawing.box[3] > top)
+            return "".join(drawing.body for drawing in drawings if drawing.meets(left, top, left + width, top + height))
 
         centre = site.projection.cell(left + width / 2, top + height / 2)
         reach = math.hypot(width / HALF_WIDTH, height / HALF_HEIGHT) * 0.36 + SHORE + 4
-        near = {name: area.near(*centre, reach) for name, area in site.areas.items()}
         ground = self.ground.near(*centre, reach)
-        cliffs, things = shown(self.cliffs), shown(site.bridges) + shown(self.shadows) + shown(self.standing)
+        cliffs, things = shown(self.cliffs), shown(site.bridges + self.shadows + self.standing)
         if site.floats and not cliffs and not things and not ground.discs and centre not in self.solid:
             return ""
-        surface = (self._in_cells(_grass(near, land)) + shown(self.marks) + self._in_cells(_path(near["path"], land))
-                   + shown(self.pebbles) + self._in_cells(_curb(near["paving"], land))
-                   + self._clipped("paved", near["paving"], 0.3, shown(self.slabs))
-                   + self._in_cells("".join(_dais(*dais, land) for dais in site.daises))
-                   + self._water(near["water"], shown(self.ripples)))
+        surface = self._surface({name: area.near(*centre, reach) for name, area in site.areas.items()}, shown)
         if site.floats:
             rim = self._in_cells(ground.fill(colors.darker(land.thicket, 0.35), SHORE))
-            base = (f'{cliffs}<g transform="translate(0 12)">{rim}</g>{self._in_cells(ground.fill(land.thicket, SHORE))}'
-                    + self._clipped("land", ground, SHORE, surface))
+            surface = self._clipped("land", ground, SHORE, surface)
+            base = f'{cliffs}<g transform="translate(0 12)">{rim}</g>{self._in_cells(ground.fill(land.thicket, SHORE))}'
         else:
-            base = f'<rect width="{site.width}" height="{site.height}" fill="#{land.thicket}"/>{surface}'
+            base = f'<rect width="{site.width}" height="{site.height}" fill="#{land.thicket}"/>'
         symbols = "".join(body for name, body in self.symbols.items() if f'"#{name}"' in things)
-        return f"<defs>{self._gradients()}{symbols}</defs>{base}{things}"
+        return f"<defs>{self._gradients()}{symbols}</defs>{base}{surface}{things}"
+
+    def _surface(self, areas, shown):
+        land, paving = self.land, areas["paving"]
+        return "".join((self._in_cells(_grass(areas, land)), shown(self.marks),
+                        self._in_cells(_path(areas["path"], land)), shown(self.pebbles),
+                        self._in_cells(_curb(paving, land)), self._clipped("paved", paving, 0.3, shown(self.slabs)),
+                        self._in_cells("".join(_dais(*dais, land) for dais in self.site.daises)),
+                        self._water(areas["water"], shown(self.ripples))))
 
     def _in_cells(self, body):
         return f"<g {self.site.projection.transform}>{body}</g>"
 
     def _clipped(self, name, area, grow, body):
         """By a mask, which is drawn once; a clip path would be worked out again for every element."""
-        mask = f'<mask id="{name}" maskUnits="userSpaceOnUse" x="0" y="0" width="1e5" height="1e5">'
-        return f'{mask}{self._in_cells(area.fill(colors.WHITE, grow))}</mask><g mask="url(#{name})">{body}</g>' if area else ""
+        if not area:
+            return ""
+        return (f'<mask id="{name}" maskUnits="userSpaceOnUse" x="0" y="0" width="1e5" height="1e5">'
+                f'{self._in_cells(area.fill(colors.WHITE, grow))}</mask><g mask="url(#{name})">{body}</g>')
 
     def _gradients(self):
         rock, sunny, shady = self.land.rock, self.land.sunlight, colors.darker(self.land.thicket, 0.15)
-        return (svg.radial("sunny", ((0, sunny, 0.26), (1, sunny, 0))) + svg.radial("shady", ((0, shady, 0.3), (1, shady, 0)))
+        return (svg.radial("sunny", ((0, sunny, 0.26), (1, sunny, 0)))
+                + svg.radial("shady", ((0, shady, 0.3), (1, shady, 0)))
                 + svg.radial("shadow", ((0.55, _SHADOW, 0.3), (1, _SHADOW, 0)))
                 + "".join(svg.linear(f"cliff{index}", ((0, colors.mix(rock, _SHADOW, shade), 1),
                                                        (1, colors.mix(rock, "8090c0", 0.6 - shade / 2), 1)))
@@ -80,9 +85,10 @@ class Painter:
         if not water:
             return ""
         land = self.land
-        bank = water.fill(land.dirt, 1.5, 0.35) + water.fill(land.dirt, 0.8) + water.fill(colors.darker(land.dirt, 0.45))
-        depths = water.fill(colors.lighter(land.water, 0.6)) + water.fill(colors.lighter(land.water, 0.22), -0.2) + "".join(
-            water.fill(land.deep, -step, 0.16) for step in (0.9, 1.6, 2.4, 3.3, 4.4, 5.8))
+        bank = (water.fill(land.dirt, 1.5, 0.35) + water.fill(land.dirt, 0.8)
+                + water.fill(colors.darker(land.dirt, 0.45)))
+        depths = (water.fill(colors.lighter(land.water, 0.6)) + water.fill(colors.lighter(land.water, 0.22), -0.2)
+                  + "".join(water.fill(land.deep, -step, 0.16) for step in (0.7, 1.3, 1.9, 2.5, 6)))
         return self._in_cells(bank) + self._clipped(
             "water", water, 0, f'<g transform="translate(0 {_BANK_HEIGHT})">{self._in_cells(depths)}</g>{ripples}')
 
@@ -99,13 +105,13 @@ class Painter:
     def _strew_marks(self):
         for x, y, _, dice in self._scatter("patches", 270, 180):
             radius = dice.uniform(110, 260)
-            self.marks.append(_mark(svg.ellipse(x, y, radius, radius * 0.6, dice.choice(("url(#sunny)", "url(#shady)"))),
-                                    x, y, radius))
+            patch = svg.ellipse(x, y, radius, radius * 0.6, dice.choice(("url(#sunny)", "url(#shady)")))
+            self.marks.append(_mark(patch, x, y, radius))
         path, water = self.site.areas["path"].cells(), self.site.areas["water"].cells(-1.5)
         for x, y, cell, dice in self._scatter("details", 62, 42):
             if cell in water:
-                self.ripples.append(_mark(_on_water(x, y, dice, self.land.has_lotus and grid.noise(x / 190, y / 130, 3) > 0.5),
-                                          x, y))
+                has_lotus = self.land.has_lotus and grid.noise(x / 190, y / 130, 3) > 0.5
+                self.ripples.append(_mark(_on_water(x, y, dice, has_lotus), x, y))
             elif cell in path:
                 self.pebbles.append(_mark(_pebble(x, y, dice, self.land), x, y))
             elif grid.noise(x / 110, y / 75, self.site.seed) > 0.55:
@@ -134,10 +140,10 @@ class Painter:
             plant = "rock" if dice.random() < 0.05 else kind, x, y, dice.uniform(0.8, 1.15)
             if cell not in occupied and not site.hidden_by(*plant) & in_sight:
                 self._plant(*plant, dice)
-        verge = site.open.cells(8) | site.areas["water"].cells(6)
+        verge = (site.open.cells(8) | site.areas["water"].cells(6)) - occupied
         for x, y, cell, dice in self._scatter("undergrowth", 84, 54):
             plant = dice.choice(UNDERGROWTH), x, y, dice.uniform(0.7, 1.25)
-            if cell in verge and cell not in occupied and dice.random() < 0.7 and not site.hidden_by(*plant) & self.walkable:
+            if cell in verge and dice.random() < 0.7 and not site.hidden_by(*plant) & self.walkable:
                 self._plant(*plant, dice)
 
     def _plant(self, kind, x, y, scale, dice):
@@ -149,12 +155,14 @@ class Painter:
         self.standing.append(Drawing(f'<use href="#{name}" transform="translate({x} {y}) scale({scale:.2f})"/>',
                                      (x - half * 1.5, y - height * 1.3, x + half * 1.5, y + 50 * scale), y))
         if self.solid is None or self.site.projection.cell(x + half, y + half / 2) in self.solid:
-            self.shadows.append(_mark(svg.ellipse(x + half * 0.3, y + 4, half * 1.1, half * 0.5, "url(#shadow)"), x, y, half * 1.5))
+            shadow = svg.ellipse(x + half * 0.3, y + 4, half * 1.1, half * 0.5, "url(#shadow)")
+            self.shadows.append(_mark(shadow, x, y, half * 1.5))
 
     def _hang_cliffs(self):
         """Fangs of rock under every shore that faces the viewer: a deep row further in, then a short one at the rim."""
         dice = self.site.dice("cliffs")
-        for inset, depth, half, share in ((5, _CLIFF_DEPTH, 95, 0.3), (2, _CLIFF_DEPTH * 0.58, 66, 0.45), (0, 120, 36, 1)):
+        for inset, depth, half, share in ((5, _CLIFF_DEPTH, 95, 0.3), (2, _CLIFF_DEPTH * 0.58, 66, 0.45),
+                                          (0, 120, 36, 1)):
             cells = self.ground.cells(SHORE - inset - 1)
             shore = [cell for cell in cells if {(cell[0] + 1, cell[1]), (cell[0], cell[1] + 1)} - cells]
             for cell in sorted(shore, key=lambda cell: (sum(cell), cell)):
@@ -172,7 +180,8 @@ def _fang(x, y, half, depth, dice):
     left, right = ((x + side * half * 0.75, y + depth * dice.uniform(0.3, 0.55)) for side in (-1, 1))
     lit = dice.randrange(2)
     return Drawing(svg.polygon([(x - half, y), left, tip, right, (x + half, y)], f"url(#cliff{lit + 1})")
-                   + svg.polygon([(x - half, y), left, tip, middle], f"url(#cliff{lit})"), (x - half, y, x + half, y + depth))
+                   + svg.polygon([(x - half, y), left, tip, middle], f"url(#cliff{lit})"),
+                   (x - half, y, x + half, y + depth))
 
 
 def _grass(areas, land):
@@ -182,8 +191,8 @@ def _grass(areas, land):
 
 
 def _path(path, land):
-    return (path.fill(land.dirt, 0.5, 0.3) + path.fill(colors.darker(land.dirt, 0.08), -0.2, 0.8) + path.fill(land.dirt, -0.7)
-            + path.fill(colors.lighter(land.dirt, 0.3), -1.8, 0.35))
+    return (path.fill(land.dirt, 0.5, 0.3) + path.fill(colors.darker(land.dirt, 0.08), -0.2, 0.8)
+            + path.fill(land.dirt, -0.7) + path.fill(colors.lighter(land.dirt, 0.3), -1.8, 0.35))
 
 
 def _curb(paving, land):
@@ -213,7 +222,8 @@ def _flowers(x, y, dice, land):
     petal = "#" + dice.choice(land.flowers)
     places = [(x + dice.uniform(-26, 26), y + dice.uniform(-15, 15)) for _ in range(4)]
     return "".join(svg.ellipse(at_x + 1, at_y + 3, 5, 2.5, "#" + land.thicket, 'opacity=".6"')
-                   + svg.ellipse(at_x, at_y, 4, 3.2, petal) + svg.ellipse(at_x, at_y, 1.4, 1.2, "#e8a030") for at_x, at_y in places)
+                   + svg.ellipse(at_x, at_y, 4, 3.2, petal) + svg.ellipse(at_x, at_y, 1.4, 1.2, "#e8a030")
+                   for at_x, at_y in places)
 
 
 def _pebble(x, y, dice, land):
@@ -228,5 +238,5 @@ def _on_water(x, y, dice, has_lotus):
                 f'opacity="{dice.choice((0, 0.2, 0.4))}"/>')
     bloom = ('<path d="M0-2Q-16-4-15-15Q-7-13-5-9Q-6-18 0-23Q6-18 5-9Q7-13 15-15Q16-4 0-2" fill="#ffb0c8"/>'
              if dice.random() < 0.35 else "")
-    return (f'<g transform="translate({x} {y}) scale({dice.uniform(0.7, 1.2):.2f})"><path d="M0 0L19 7A22 13 0 1 1 22 0z" '
-            f'fill="#5fae68" stroke="#2f7a58" stroke-width="1.5"/>{bloom}</g>')
+    return (f'<g transform="translate({x} {y}) scale({dice.uniform(0.7, 1.2):.2f})">'
+            f'<path d="M0 0L19 7A22 13 0 1 1 22 0z" fill="#5fae68" stroke="#2f7a58" stroke-width="1.5"/>{bloom}</g>')

@@ -16,11 +16,11 @@ def _tones(color):
 def _puffs(dice, x, y, radius, squash, color):
     """A scalloped patch of foliage."""
     angles = [math.tau * (index + dice.random() * 0.6) / 9 for index in range(9)]
-    discs = [(x, y, radius * 0.75)] + [(x + math.cos(angle) * radius * 0.66, y + math.sin(angle) * radius * 0.66 * squash,
-                                        radius * dice.uniform(0.28, 0.42)) for angle in angles]
-    arcs = "".join(f"M{cx - r:.0f} {cy:.0f}a{r:.0f} {r * squash:.0f} 0 0 1 {2 * round(r)} 0"
-                   f"a{r:.0f} {r * squash:.0f} 0 0 1 {-2 * round(r)} 0" for cx, cy, r in discs)
-    return f'<path d="{arcs}" fill="#{color}"/>'
+    path = svg.oval(x, y, radius * 0.75, radius * 0.75 * squash)
+    for angle in angles:
+        reach, size = radius * 0.66, radius * dice.uniform(0.28, 0.42)
+        path += svg.oval(x + math.cos(angle) * reach, y + math.sin(angle) * reach * squash, size, size * squash)
+    return f'<path d="{path}" fill="#{color}"/>'
 
 
 def _crown(dice, lobes, color, squash=0.85):
@@ -31,22 +31,25 @@ def _crown(dice, lobes, color, squash=0.85):
         for tone, shift, share in ((shaded, 0.1, 0.92), (plain, 0.26, 0.72), (lit, 0.46, 0.4)):
             body += _puffs(dice, x - radius * shift * 0.6, y - radius * shift * squash, radius * share, squash, tone)
         for _ in range(5):
-            body += svg.ellipse(x + radius * dice.uniform(-0.7, 0.5), y + radius * squash * dice.uniform(-0.6, 0.3), 4, 2.8,
-                                "#" + lit)
+            across, down = dice.uniform(-0.7, 0.5), dice.uniform(-0.6, 0.3) * squash
+            body += svg.ellipse(x + radius * across, y + radius * down, 4, 2.8, "#" + lit)
     return body
 
 
 def _trunk(dice, height, lean, branches):
-    body = (f'<path d="M-17 4Q-7-8-8-{height * 0.35:.0f}T{lean - 5} {-height}h10Q{lean * 0.4 + 6:.0f} {-height * 0.55:.0f} 9 '
-            f'{-height * 0.3:.0f}T19 4Q0 12-17 4" fill="#{_BARK}"/>'
+    body = (f'<path d="M-17 4Q-7-8-8-{height * 0.35:.0f}T{lean - 5} {-height}h10Q{lean * 0.4 + 6:.0f} '
+            f'{-height * 0.55:.0f} 9 {-height * 0.3:.0f}T19 4Q0 12-17 4" fill="#{_BARK}"/>'
             f'<path d="M3 7Q2-20 4-{height * 0.4:.0f}l5 0Q8-8 19 4z" fill="#{colors.darker(_BARK, 0.3)}"/>')
-    return body + "".join(f'<path d="M0 {-height * dice.uniform(0.3, 0.45):.0f}Q{x * 0.7:.0f} {y * 0.7:.0f} {x:.0f} {y:.0f}" '
-                          f'stroke="#{_BARK}" stroke-width="7" fill="none"/>' for x, y, _ in branches)
+    for x, y, _ in branches:
+        course = svg.smooth([(0, -height * dice.uniform(0.3, 0.45)), (x * 0.7, y * 0.7), (x, y)])
+        body += f'<path d="{course}" stroke="#{_BARK}" stroke-width="7" fill="none"/>'
+    return body
 
 
 def _broadleaf(dice, color):
+    pattern = ((58, -112, 50), (-58, -116, 52), (0, -122, 54), (38, -168, 52), (-36, -172, 52), (0, -206, 44))
     lobes = [(x + dice.uniform(-10, 10), y + dice.uniform(-10, 10), radius * dice.uniform(0.9, 1.12))
-             for x, y, radius in ((58, -112, 50), (-58, -116, 52), (0, -122, 54), (38, -168, 52), (-36, -172, 52), (0, -206, 44))]
+             for x, y, radius in pattern]
     return _trunk(dice, 130, dice.randint(-10, 10), lobes[:2]) + _crown(dice, lobes, color)
 
 
@@ -63,7 +66,8 @@ def _willow(dice, land):
     for index in range(54):
         x = dice.uniform(-72, 72)
         top, tone = -205 + abs(x) * 0.3 + dice.uniform(0, 30), _tones(color)[min(index // 13, 3)]
-        body += (f'<path d="M{x:.0f} {top:.0f}q{x * 0.4:.0f} 20 {x * 0.36:.0f} {dice.uniform(80, 140) - index * 0.6:.0f}" '
+        length = dice.uniform(80, 140) - index * 0.6
+        body += (f'<path d="M{x:.0f} {top:.0f}q{x * 0.4:.0f} 20 {x * 0.36:.0f} {length:.0f}" '
                  f'stroke="#{tone}" stroke-width="6" stroke-linecap="round" stroke-dasharray="11 5" fill="none"/>')
     return body
 
@@ -76,9 +80,10 @@ def _bamboo(dice, land):
         stem = f'<path d="M{x:.0f} {y}q0 {-height * 0.6:.0f} {lean:.0f} {-height:.0f}" fill="none" stroke-width="6" '
         body += f'{stem}stroke="#{tones[0]}"/>{stem}stroke="#{tones[tone + 1]}" stroke-dasharray="28 3"/>'
         for share in (0.5, 0.64, 0.76, 0.88, 1):
+            joint = f"translate({x + lean * share ** 2:.0f} {y - height * share:.0f})"
             for _ in range(5):
-                body += (f'<path d="M0 0q18-9 42 0q-22 7-42 0" fill="#{tones[tone + dice.randint(0, 1)]}" transform="translate('
-                         f'{x + lean * share ** 2:.0f} {y - height * share:.0f}) rotate({dice.uniform(-50, 230):.0f})"/>')
+                body += (f'<path d="M0 0q18-9 42 0q-22 7-42 0" fill="#{tones[tone + dice.randint(0, 1)]}" '
+                         f'transform="{joint} rotate({dice.uniform(-50, 230):.0f})"/>')
     return body
 
 
@@ -94,15 +99,17 @@ def _boulder(dice, x, y, half, height, color):
 
 
 def _rocks(dice, land, scale):
-    return "".join(_boulder(dice, x * scale, y * scale, half * scale, height * scale * dice.uniform(0.8, 1.2), land.rock)
-                   for x, y, half, height in ((24, -10, 44, 92), (-14, 0, 50, 130), (-56, 10, 26, 36), (44, 16, 22, 28)))
+    pattern = ((24, -10, 44, 92), (-14, 0, 50, 130), (-56, 10, 26, 36), (44, 16, 22, 28))
+    return "".join(_boulder(dice, x * scale, y * scale, half * scale, tall * scale * dice.uniform(0.8, 1.2), land.rock)
+                   for x, y, half, tall in pattern)
 
 
 def _crystal(dice, land):
     dark, _, plain, lit = _tones(dice.choice(("7fd8f0", "b8a0f8")))
     shard = (f'<path d="M-14 0L-20-105 0-140 2 4z" fill="#{lit}"/><path d="M2 4L0-140 20-105 14 0z" fill="#{plain}"/>'
              f'<path d="M2 4L20-105 14 0z" fill="#{dark}"/>')
-    return "".join(f'<g transform="translate({x} {y}) rotate({x * 0.9:.0f}) scale({size * dice.uniform(0.85, 1.1):.2f})">{shard}</g>'
+    return "".join(f'<g transform="translate({x} {y}) rotate({x * 0.9:.0f}) '
+                   f'scale({size * dice.uniform(0.85, 1.1):.2f})">{shard}</g>'
                    for x, y, size in ((22, -4, 0.75), (0, 0, 1.1), (-24, 6, 0.6), (34, 12, 0.35)))
 
 

@@ -14,6 +14,7 @@ from .plants import PLANTS
 
 _WALKABLE, _FIRST_REGION, _MAX_REGIONS = 1, 5, 10
 _MIN_REGION_CELLS = 150  # Smaller pockets, cut off by what stands around them, are blocked.
+_SIDE_MARGIN, _TOP_MARGIN, _BOTTOM_MARGIN = 100, 220, 60  # map pixels that keep a figure inside the picture
 SHORE = 5  # cells of land around the open ground of a floating map
 
 
@@ -24,6 +25,9 @@ class Drawing:
     body: str
     box: tuple
     depth: float = 0
+
+    def meets(self, left, top, right, bottom):
+        return self.box[0] < right and self.box[2] > left and self.box[1] < bottom and self.box[3] > top
 
 
 class Site:
@@ -103,7 +107,8 @@ class Site:
         back, right, front, left = (self.projection.pixel(column + dx * half_x, row + dy * half_y)
                                     for dx, dy in ((-1, -1), (1, -1), (1, 1), (-1, 1)))
         reach = min(height * 0.36, 150) + 14
-        outline = [left, back, *((x + reach, y + reach * 0.22) for x, y in (back, right, front)), (front[0], front[1] + 8)]
+        outline = [left, back, *((x + reach, y + reach * 0.22) for x, y in (back, right, front)),
+                   (front[0], front[1] + 8)]
         self.shadows.append(Drawing(svg.polygon(outline, "#14283c", 'opacity=".24"'),
                                     (left[0], back[1], right[0] + reach, front[1] + reach)))
 
@@ -116,16 +121,21 @@ class Site:
 
     def hidden_by(self, kind, x, y, scale):
         _, half, height = PLANTS[kind]
-        return {self.projection.cell(x + across * half * scale * (0.2 + 0.6 * (2 < up < 8)), y - up * height * scale / 9)
+        return {self.projection.cell(x + across * half * scale * (0.2 + 0.6 * (2 < up < 8)),
+                                     y - up * height * scale / 9)
                 for across in (-1, -0.75, -0.5, -0.25, 0, 0.25, 0.5, 0.75, 1) for up in range(9)}
 
     def _find_regions(self):
         cells = (self.open.cells() - self.areas["water"].cells(1) | self.areas["bridge"].cells()) - self.taken
         pixels = ((cell, self.projection.pixel(*cell)) for cell in cells)
-        inside = {cell for cell, (x, y) in pixels if min(cell) > 0 and 100 < x < self.width - 100 and 220 < y < self.height - 60}
+        inside = {cell for cell, (x, y) in pixels if _SIDE_MARGIN < x < self.width - _SIDE_MARGIN
+                  and _TOP_MARGIN < y < self.height - _BOTTOM_MARGIN}
+        if any(min(cell) < 1 for cell in inside):
+            raise ContentError(*self.origin, "it can be walked on in row or column 0; give its cells larger numbers")
         regions = [group for group in grid.connected(inside) if len(group) >= _MIN_REGION_CELLS]
         if not 0 < len(regions) <= _MAX_REGIONS:
-            raise ContentError(*self.origin, f"it has {len(regions)} separate places to walk; there must be 1 to {_MAX_REGIONS}")
+            raise ContentError(*self.origin,
+                               f"it has {len(regions)} separate places to walk; there must be 1 to {_MAX_REGIONS}")
         return regions
 
     def dice(self, purpose):
@@ -141,4 +151,5 @@ class Site:
                 mask[column + row * columns] = _FIRST_REGION + number if len(self.regions) > 1 else _WALKABLE
         # The file holds the top corner of cell (0, 0) as an origin less an offset, since neither may be negative.
         x, y = self.projection.x, self.projection.y - HALF_HEIGHT
-        return struct.pack("<2H", columns, rows) + mask + struct.pack("<4H", max(x, 0), max(y, 0), max(-x, 0), max(-y, 0))
+        placement = struct.pack("<4H", max(x, 0), max(y, 0), max(-x, 0), max(-y, 0))
+        return struct.pack("<2H", columns, rows) + mask + placement

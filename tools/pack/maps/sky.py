@@ -15,7 +15,8 @@ SKIES = {"day": ("6aa8dc", "bfe0f0", "ffffff"), "dusk": ("7a78b8", "f4c0a0", "ff
 def clouds(sky, seed):
     top, bottom, lit = sky
     dice = random.Random(seed)
-    body = svg.linear("sky", ((0, top, 1), (1, bottom, 1))) + f'<rect width="{WIDTH}" height="{HEIGHT}" fill="url(#sky)"/>'
+    body = svg.linear("sky",
+                      ((0, top, 1), (1, bottom, 1))) + f'<rect width="{WIDTH}" height="{HEIGHT}" fill="url(#sky)"/>'
     for index in range(46):
         y = 200 + index * 29
         air = colors.mix(top, bottom, y / HEIGHT)
@@ -31,8 +32,7 @@ def _cloud(dice, scale):
     path = ""
     for step in range(-5, 6):
         radius = (78 - abs(step) * 11) * scale * dice.uniform(0.75, 1.2)
-        arc = f"a{radius:.0f} {radius * 0.72:.0f} 0 0 1 "
-        path += f"M{step * 50 * scale - radius:.0f} {-radius * 0.4:.0f}{arc}{2 * round(radius)} 0{arc}{-2 * round(radius)} 0"
+        path += svg.oval(step * 50 * scale, -radius * 0.4, radius, radius * 0.72)
     return path
 
 

@@ -14,7 +14,8 @@ def _finish(figure, stand, move, attacks, fallen, height):
     figure.actor_spots("trunk", height)
     figure.spot("head", "skull", figure.joints["skull"].at)
     rest = stand(0)
-    figure.clips.update(stand=Clip(2.2, stand, True), idle=Clip(1.6, stand, True), prepare=strike(rest, attacks[0][0], {}),
+    figure.clips.update(stand=Clip(2.2, stand, True), idle=Clip(1.6, stand, True),
+                        prepare=strike(rest, attacks[0][0], {}),
                         walk=Clip(0.9, lambda t: move(t, 0.55), True), run=Clip(0.55, lambda t: move(t, 1), True))
     add_attacks(figure, [strike(rest, *attack) for attack in attacks])
     add_reactions(figure, rest, {"@base": (0, 0, -0.15), "skull": (-22, 0, 0)}, fallen, height)
@@ -58,7 +59,8 @@ def beast(look):
     for index in range(tails):
         place = (0, back + 0.12, -0.62), (0, 0, (index - (tails - 1) / 2) * min(34, 170 / tails))
         brush = record.number("brush", 0.12)
-        figure.add("tail", fur, placed(tube([(0, 0, 0), (0, 0.14, -0.28), (0, 0.42, -0.5)], [0.05, brush, brush]), *place))
+        figure.add("tail", fur,
+                   placed(tube([(0, 0, 0), (0, 0.14, -0.28), (0, 0.42, -0.5)], [0.05, brush, brush]), *place))
         figure.add("tail", belly, placed(spike((0, 0.42, -0.5), (0, 0.5 + brush * 2, -0.66), brush, 5), *place))
     _add_saddle(figure, look, (0, back + girth * 0.95, -0.05), girth * 1.1)
     _finish(figure, _beast_stand, _beast_gait, _BEAST_ATTACKS,
@@ -69,12 +71,14 @@ def beast(look):
 def _beast_head(figure, look, head, fur, belly, mark):
     snout, ears = look.record.number("snout", 0.3), look.record.number("ears", 0.26)
     nose = add(head, (0, -0.09, 0.16 + snout))
-    figure.add("skull", fur, tube([figure.joints["skull"].at, head], [0.25, 0.18], 6), ball(head, 0.27, (1, 0.92, 1), 8))
+    figure.add("skull", fur, tube([figure.joints["skull"].at, head], [0.25, 0.18], 6),
+               ball(head, 0.27, (1, 0.92, 1), 8))
     figure.add("skull", belly, tube([add(head, (0, -0.07, 0.12)), nose], [0.16, 0.085], 6),
                both_sides(spike(add(head, (0.16, -0.08, 0.02)), add(head, (0.38, -0.14, -0.12)), 0.11)))
     figure.add("skull", _DARK, ball(add(nose, (0, 0.03, 0)), 0.055))
     figure.add("skull", look.color("eyes", _DARK), both_sides(ball(add(head, (0.13, 0.06, 0.205)), 0.045)))
-    figure.add("skull", mark, both_sides(spike(add(head, (0.14, 0.16, -0.04)), add(head, (0.23, 0.2 + ears, -0.07)), 0.1)))
+    figure.add("skull", mark,
+               both_sides(spike(add(head, (0.14, 0.16, -0.04)), add(head, (0.23, 0.2 + ears, -0.07)), 0.1)))
 
 
 def _beast_extras(figure, record, head, back, girth, mark):
@@ -84,7 +88,8 @@ def _beast_extras(figure, record, head, back, girth, mark):
         "horn": ("skull", "e8bd5c", [spike(add(head, (0, 0.18, 0.12)), add(head, (0, 0.68, 0.3)), 0.06)]),
         "tusks": ("skull", _IVORY, [both_sides(tube([add(head, point) for point in (
             (0.1, -0.14, 0.26), (0.21, -0.1, 0.42), (0.23, 0.12, 0.48))], [0.045, 0.04, 0], 4))]),
-        "mane": ("skull", mark, [placed(ruff, add(head, (0, -0.03, -0.14)), (0, 0, turn)) for turn in range(-135, 136, 45)]),
+        "mane": ("skull", mark,
+                 [placed(ruff, add(head, (0, -0.03, -0.14)), (0, 0, turn)) for turn in range(-135, 136, 45)]),
         "ridge": ("trunk", mark, [spike((0, back + girth * 0.7, z), (0, back + girth + 0.24, z - 0.16), 0.12)
                                   for z in (0.36, 0.14, -0.08, -0.3)]),
         "stripes": ("trunk", mark, [tube([(0, back + 0.035, z), (0, back + 0.035, z + 0.07)], [girth * wide] * 2, 7)
@@ -96,12 +101,14 @@ def _beast_extras(figure, record, head, back, girth, mark):
 
 
 def _beast_stand(t):
-    return {"@trunk": (0, 0.012 * wave(t), 0), "skull": (3 * wave(t, 0.2), 7 * wave(t), 0), "tail": (0, 16 * wave(t), 0)}
+    return {"@trunk": (0, 0.012 * wave(t), 0), "skull": (3 * wave(t, 0.2), 7 * wave(t), 0),
+            "tail": (0, 16 * wave(t), 0)}
 
 
 def _beast_gait(t, pace):
+    phases = (0, 0.12, 0.5, 0.62) if pace == 1 else (0, 0.5, 0.5, 0)  # a gallop, or a trot
     legs = {name: (38 * pace * wave(t, phase), 0, 0)
-            for name, phase in (("fore_l", 0), ("fore_r", 0.5 - 0.38 * (pace == 1)), ("hind_l", 0.5), ("hind_r", 0.62 * (pace == 1)))}
+            for name, phase in zip(("fore_l", "fore_r", "hind_l", "hind_r"), phases)}
     return legs | {"@base": (0, 0.06 * pace * (1 + wave(t, 0.2)), 0), "trunk": (5 * pace * wave(t), 0, 0),
                    "skull": (8 - 6 * pace * wave(t), 0, 0), "tail": (-22 * pace + 10 * wave(t, 0.3), 0, 0)}
 
@@ -110,8 +117,9 @@ _BEAST_ATTACKS = (
     ({"@base": (0, -0.06, -0.2), "skull": (-22, 0, 0)},
      {"@base": (0, 0.08, 0.55), "skull": (24, 0, 0), "fore_l": (-45, 0, 0), "fore_r": (-45, 0, 0), "hind_l": (35, 0, 0),
       "hind_r": (35, 0, 0)}),
-    ({"@base": (0, 0.28, -0.1), "trunk": (-38, 0, 0), "fore_l": (-50, 0, 0), "fore_r": (-30, 0, 0), "hind_l": (38, 0, 0),
-      "hind_r": (38, 0, 0)}, {"@base": (0, -0.04, 0.3), "trunk": (8, 0, 0), "skull": (16, 0, 0)}))
+    ({"@base": (0, 0.28, -0.1), "trunk": (-38, 0, 0), "fore_l": (-50, 0, 0), "fore_r": (-30, 0, 0),
+      "hind_l": (38, 0, 0), "hind_r": (38, 0, 0)},
+     {"@base": (0, -0.04, 0.3), "trunk": (8, 0, 0), "skull": (16, 0, 0)}))
 _SWOOP = (({"@base": (0, 0.3, -0.25), "trunk": (-24, 0, 0), "skull": (-20, 0, 0)},
            {"@base": (0, -0.15, 0.6), "trunk": (20, 0, 0), "skull": (22, 0, 0)}),)
 
@@ -140,7 +148,8 @@ def bird(look):
         for color, reach, lift in ((tips, 1.15 - index * 0.04, 0), (plumage, 0.8, 0.03)):
             figure.add_pair("wing", color, feather(add(root, (0, lift, 0)),
                                                    add(root, (along[0] * reach, lift, along[2] * reach)), 0.3, across))
-    figure.add_pair("wing", plumage, tube([(0.15, level + 0.1, 0.2), (0.7, level + 0.14, 0.26), (1.1, level + 0.12, 0.28)],
+    figure.add_pair("wing", plumage,
+                    tube([(0.15, level + 0.1, 0.2), (0.7, level + 0.14, 0.26), (1.1, level + 0.12, 0.28)],
                                           [0.13, 0.08, 0], 4))
     for index in range(-2, 3):
         tip = (index * 0.24 * train, level - 0.1 * abs(index) + 0.15, -0.5 - train * (1 - 0.1 * abs(index)))
@@ -172,16 +181,17 @@ def serpent(look):
                                      [size * 0.8 for size in radii[index:index + 2]]))
         figure.add(name, fins, spike(add(start, (0, radius * 0.7, -0.1)), add(start, (0, radius + 0.22, -0.34)), 0.1))
         if index in (0, 3):
-            figure.add(name, scales, both_sides(tube([add(start, point) for point in (
-                (0.15, -0.05, 0), (0.38, -0.25, -0.1), (0.4, -0.42, 0.14), (0.4, -0.52, 0.26))], [0.11, 0.07, 0.08, 0], 4)))
+            leg = ((0.15, -0.05, 0), (0.38, -0.25, -0.1), (0.4, -0.42, 0.14), (0.4, -0.52, 0.26))
+            figure.add(name, scales, both_sides(tube([add(start, point) for point in leg], [0.11, 0.07, 0.08, 0], 4)))
     figure.add(links[-1], fins, *(spike(spine[-1], add(spine[-1], (x, 0.2, -0.45)), 0.09) for x in (-0.2, 0, 0.2)))
     head = (0, 1.85, 0.72)
     _dragon_head(figure, look, spine[0], head, scales, belly, fins)
     _add_saddle(figure, look, add(spine[1], (0, 0.3, 0)), 0.3)
 
     def swim(t, pace):
-        return {name: (3 * wave(t, -index / 5), 16 * pace * wave(t, -index / 6), 0) for index, name in enumerate(links)} | {
-            "@base": (0, 0.07 * wave(t), 0), "skull": (12 * pace, -16 * pace * wave(t), 0)}
+        bends = {name: (3 * wave(t, -index / 5), 16 * pace * wave(t, -index / 6), 0)
+                 for index, name in enumerate(links)}
+        return bends | {"@base": (0, 0.07 * wave(t), 0), "skull": (12 * pace, -16 * pace * wave(t), 0)}
 
     _finish(figure, lambda t: swim(t, 0.6), swim, _SWOOP, {"@base": (0, -0.62, 0), "skull": (60, 0, 30)}, head[1] + 0.6)
     return figure
@@ -196,7 +206,8 @@ def _dragon_head(figure, look, neck, head, scales, belly, fins):
     figure.add("skull", _IVORY, _antlers(add(head, (0, 0.16, -0.04))))
     whisker = [add(head, point) for point in ((0.1, 0, 0.5), (0.36, 0.02, 0.5), (0.5, -0.2, 0.3), (0.66, -0.16, 0.1))]
     figure.add("skull", fins, both_sides(tube(whisker, [0.022, 0.02, 0.016, 0], 3)),
-               *(placed(spike((0, 0.12, 0), (0, 0.44, -0.3), 0.11), head, (0, 0, turn)) for turn in range(-135, 136, 45)))
+               *(placed(spike((0, 0.12, 0), (0, 0.44, -0.3), 0.11), head, (0, 0, turn))
+                 for turn in range(-135, 136, 45)))
 
 
 def spirit(look):

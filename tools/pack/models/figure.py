@@ -30,6 +30,7 @@ class Figure:
         self.parts = []  # (bone, colour, shape)
         self.clips = {}
         self.tappable = True
+        self.evenly_lit = set()  # colours whose faces all turn a little to the light, so that skin has no hard shadow
 
     def bone(self, name, parent, at):
         self.joints[name] = Joint(parent, at)

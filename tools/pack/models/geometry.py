@@ -78,8 +78,7 @@ def lathe(profile, at=(0, 0, 0), sides=8, depth=1.0):
 def ball(at, radius, stretch=(1, 1, 1), sides=6):
     rings = sides // 2 + 1
     latitudes = [math.pi * index / rings for index in range(1, rings)]
-    profile = [(-math.cos(angle), math.sin(angle)) for angle in latitudes]
-    profile = [(-1, 0), *profile, (1, 0)]
+    profile = [(-1, 0), *((-math.cos(angle), math.sin(angle)) for angle in latitudes), (1, 0)]
     return lathe([(height * radius * stretch[1], width * radius * stretch[0]) for height, width in profile], at, sides,
                  stretch[2] / stretch[0])
 

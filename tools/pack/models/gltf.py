@@ -35,7 +35,8 @@ class _Writer:
         """Where a joint lies in its parent."""
         joint = self.figure.joints[name]
         origin = self.figure.joints[joint.parent].at if joint.parent else (0, 0, 0)
-        return tuple(round(value * self.scale, 5) for value in geometry.add(geometry.subtract(joint.at, origin), offset))
+        return tuple(round(value * self.scale, 5)
+                     for value in geometry.add(geometry.subtract(joint.at, origin), offset))
 
     def _node(self, name):
         children = [self.index[child] for child, joint in self.figure.joints.items() if joint.parent == name]
@@ -63,8 +64,10 @@ class _Writer:
         vertices, indices = [], []
         for bone, color, shape in self.figure.parts:
             for face in shape:
-                first = len(vertices)
-                rest = geometry.normal(face), (*colors.rgb(color), 255), (bones.index(bone), 0, 0, 0)
+                first, normal = len(vertices), geometry.normal(face)
+                if color in self.figure.evenly_lit:
+                    normal = geometry.unit((normal[0], max(normal[1], 0) + 0.4, normal[2]))
+                rest = normal, (*colors.rgb(color), 255), (bones.index(bone), 0, 0, 0)
                 vertices += [(geometry.times(point, self.scale), *rest) for point in face]
                 indices += [(first + corner,) for fan in range(1, len(face) - 1) for corner in (0, fan, fan + 1)]
         positions, normals, tints, joints = zip(*vertices)
@@ -78,7 +81,8 @@ class _Writer:
         self.roots.append(len(self.tree["nodes"]))
         self.tree["nodes"].append({"name": "skin", "mesh": 0, "skin": 0})
         self.tree.update(
-            meshes=[{"primitives": [{"attributes": attributes, "indices": self._accessor(indices, "H"), "material": 0}]}],
+            meshes=[{"primitives": [{"attributes": attributes, "indices": self._accessor(indices, "H"),
+                                     "material": 0}]}],
             materials=[{"name": "figure", "pbrMetallicRoughness": {"metallicFactor": 0}}],
             skins=[{"joints": [self.index[name] for name in bones], "inverseBindMatrices": self._accessor(binds)}])
 
@@ -104,5 +108,6 @@ class _Writer:
         self.tree["buffers"] = [{"byteLength": len(self.data)}]
         text = json.dumps(self.tree, separators=(",", ":")).encode()
         text += b" " * (-len(text) % 4)
-        chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(self.data), b"BIN\0") + self.data
+        chunks = (struct.pack("<I4s", len(text), b"JSON") + text
+                  + struct.pack("<I4s", len(self.data), b"BIN\0") + self.data)
         return struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks

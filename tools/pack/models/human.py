@@ -14,8 +14,9 @@ _DARK = "2b2530"
 def human(look):
     record, figure = look.record, Figure()
     paint = {name: look.color(name, default) for name, default in (
-        ("robe", "azure"), ("trim", "e8bd5c"), ("under", "f2ecdc"), ("hair", "2a2233"), ("skin", "f6d3b0"))}
+        ("robe", "azure"), ("trim", "e8bd5c"), ("under", "f2ecdc"), ("hair", "2a2233"), ("skin", "f0c8a4"))}
     girth = record.choice("build", {"slim": 0.86, "plain": 1, "heavy": 1.3}, "plain")
+    figure.evenly_lit.add(paint["skin"])
     _skeleton(figure)
     _trunk(figure, paint, girth, record.choice("skirt", {"short": 0.52, "long": 0.14}, "short"))
     _limbs(figure, paint, girth, record.choice("sleeves", {"tight": 0.085, "wide": 0.17}, "tight"))
@@ -72,22 +73,25 @@ def _trunk(figure, paint, girth, hem):
 def _limbs(figure, paint, girth, cuff):
     shoulder, elbow, wrist = (0.27, 1.48, 0), (0.34, 1.14, 0), (0.36, 0.94, 0)
     figure.add_pair("arm", paint["robe"], tube([shoulder, elbow], [0.09 * girth, 0.09 * girth], 6))
-    figure.add_pair("forearm", paint["robe"], tube([(0.34, 1.19, 0), (0.355, 0.99, 0)], [0.085 * girth, cuff * 0.95], 6))
+    figure.add_pair("forearm", paint["robe"],
+                    tube([(0.34, 1.19, 0), (0.355, 0.99, 0)], [0.085 * girth, cuff * 0.95], 6))
     figure.add_pair("forearm", paint["under"], tube([(0.355, 0.99, 0), wrist], [cuff, cuff * 1.05], 6))
     figure.add_pair("forearm", paint["skin"], ball(_HAND, 0.075 * girth))
-    figure.add_pair("thigh", paint["under"], tube([(0.115, 0.9, 0), (0.125, 0.48, 0)], [0.1, 0.09]))
+    figure.add_pair("thigh", paint["under"], tube([(0.105, 0.8, 0), (0.125, 0.48, 0)], [0.07, 0.085]))
     figure.add_pair("shin", paint["under"], tube([(0.125, 0.54, 0), (0.125, 0.3, 0)], [0.09, 0.085]))
     figure.add_pair("shin", _DARK, tube([(0.125, 0.36, 0), (0.125, 0.04, 0)], [0.1, 0.075]),
                     tube([(0.125, 0.06, -0.07), (0.125, 0.06, 0.1), (0.125, 0.09, 0.21)], [0.08, 0.08, 0.02], 4))
 
 
 def _head(figure, paint, eyes):
-    figure.add("skull", paint["skin"], lathe([(1.54, 0.07), (1.58, 0.17), (1.64, 0.22), (1.88, 0.245), (2.0, 0.16)]))
+    figure.add("skull", paint["skin"], lathe([(1.53, 0.05), (1.58, 0.15), (1.68, 0.225), (1.88, 0.245), (2.0, 0.16)]))
     figure.add("skull", eyes, both_sides(box((0.068, 1.76, 0.213), (0.044, 0.075, 0.014))))
     figure.add("skull", "ffffff", both_sides(box((0.06, 1.78, 0.22), (0.016, 0.02, 0.008))))
     figure.add("skull", paint["hair"],
                both_sides(box((0.068, 1.83, 0.221), (0.06, 0.012, 0.012))))
-    figure.add("skull", "c0645a", box((0, 1.665, 0.205), (0.05, 0.014, 0.012)))
+    figure.add("skull", "c0645a", sheet((-0.03, 1.675, 0.211), (0, 1.652, 0.197), (0.03, 1.675, 0.211)))
+    figure.add("skull", colors.mix(paint["skin"], "f06870", 0.35),
+               both_sides(placed(box((0, 0, 0), (0.055, 0.025, 0.006)), (0.125, 1.705, 0.174), (0, 45, 0))))
 
 
 def _hair(figure, paint):
@@ -119,7 +123,8 @@ def _buns(figure, paint):
 
 def _tresses(figure, paint):
     _hair(figure, paint)
-    figure.add("skull", paint["hair"], hoop((0.09, 2.16, -0.04), 0.1, 0.05, 7), hoop((-0.09, 2.16, -0.04), 0.1, 0.05, 7),
+    figure.add("skull", paint["hair"], hoop((0.09, 2.16, -0.04), 0.1, 0.05, 7),
+               hoop((-0.09, 2.16, -0.04), 0.1, 0.05, 7),
                lathe([(1.1, 0.06), (1.35, 0.2), (1.8, 0.22)], (0, 0, -0.2), 6, 0.45))
     figure.add("skull", paint["trim"], *(placed(spike((0, 0, 0), (0, 0.2, 0.03), 0.05), (0, 1.98, 0.17), (0, 0, turn))
                                          for turn in (-50, 0, 50)))
@@ -148,7 +153,8 @@ def _official_hat(figure, paint):
 
 def _mane(figure, paint):
     _hair(figure, paint)
-    figure.add("skull", paint["hair"], *(placed(spike((0, 0.1, 0), (0, 0.48, 0), 0.12), (0, 1.85, -0.06), (lean, 0, turn))
+    figure.add("skull", paint["hair"],
+               *(placed(spike((0, 0.1, 0), (0, 0.48, 0), 0.12), (0, 1.85, -0.06), (lean, 0, turn))
                                          for lean in (-15, -65) for turn in (-65, -25, 25, 65)))
 
 

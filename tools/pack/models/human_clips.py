@@ -15,7 +15,8 @@ _CROUCH = {"@base": (0, -0.2, 0), "thigh_l": (-45, 0, 10), "shin_l": (75, 0, 0),
            "shin_r": (70, 0, 0), "chest": (20, 0, 0)}
 _ALOFT = {"thigh_l": (-65, 0, 4), "shin_l": (100, 0, 0), "thigh_r": (12, 0, -4), "shin_r": (30, 0, 0),
           "arm_l": (15, 0, 70), "arm_r": (15, 0, -70), "cloak": (40, 0, 0)}
-_SPREAD = {"arm_l": (0, 0, 85), "arm_r": (0, 0, -85), "forearm_l": (0, 0, 0), "forearm_r": (20, 0, 0), "cloak": (45, 0, 0)}
+_SPREAD = {"arm_l": (0, 0, 85), "arm_r": (0, 0, -85), "forearm_l": (0, 0, 0), "forearm_r": (20, 0, 0),
+           "cloak": (45, 0, 0)}
 _RAISED = {"arm_r": (-150, 0, -15), "forearm_r": (-30, 0, 0), "chest": (-12, -20, 0)}
 
 # Blows, as (wind-up, strike).
@@ -25,7 +26,8 @@ _SWEEP = ({"arm_r": (10, -30, -80), "forearm_r": (-10, 0, 0), "chest": (0, -50, 
 _SCISSOR = ({"arm_l": (-140, 0, 35), "arm_r": (-140, 0, -35), "chest": (-14, 0, 0)},
             _LUNGE | {"arm_l": (-35, -30, 0), "arm_r": (-35, 30, 0), "forearm_l": (15, 0, 0), "forearm_r": (15, 0, 0),
                       "chest": (24, 0, 0)})
-_SLAM = _RAISED | _ALOFT | {"@base": (0, 0.8, 0.1), "arm_r": (-165, 0, -10)}, _CHOP[1] | _CROUCH | {"chest": (38, 10, 0)}
+_SLAM = (_RAISED | _ALOFT | {"@base": (0, 0.8, 0.1), "arm_r": (-165, 0, -10)},
+         _CHOP[1] | _CROUCH | {"chest": (38, 10, 0)})
 _PUSH = ({"arm_l": (30, 0, 20), "forearm_l": (-100, 0, 0), "chest": (-6, 35, 0)},
          _LUNGE | {"arm_l": (-92, 20, 0), "forearm_l": (0, 0, 0), "chest": (8, -28, 0)})
 _INVOKE = (_CROUCH, {"@base": (0, 0.35, 0), "arm_l": (-20, 0, 135), "arm_r": (-95, 0, -35), "forearm_r": (-5, 0, 0),
@@ -99,7 +101,8 @@ def _stride(rest, t, pace):
 def _add_seated(clips, rest):
     lowered = {"@base": _SEAT_DROP, "@headname": _SEAT_DROP, "@head_effect": _SEAT_DROP}
     astride = rest | lowered | {"thigh_l": (-58, 32, 0), "thigh_r": (-58, -32, 0), "shin_l": (62, 0, 0),
-                                "shin_r": (62, 0, 0), "arm_l": (-30, 0, 0), "forearm_l": (-45, -25, 0), "cloak": (25, 0, 0)}
+                                "shin_r": (62, 0, 0), "arm_l": (-30, 0, 0), "forearm_l": (-45, -25, 0),
+                                "cloak": (25, 0, 0)}
     clips["ride"] = _breathing(astride)
     clips["rrun"] = Clip(0.6, lambda t: _plus(astride, {"chest": (16 + 4 * wave(t), 0, 0), "skull": (-12, 0, 0),
                                                         "cloak": (20 + 8 * wave(t, 0.2), 0, 0)}), loops=True)

@@ -15,7 +15,8 @@ def wings(look):
     figure = Figure()
     figure.tappable = False
     inner, outer = look.color("fur", "f4f1e8"), look.color("mark", "cyan")
-    count, width = look.record.choice("kind", {"feather": (8, 0.24), "butterfly": (3, 0.75), "blade": (5, 0.14)}, "feather")
+    count, width = look.record.choice("kind", {"feather": (8, 0.24), "butterfly": (4, 0.5), "blade": (5, 0.14)},
+                                      "feather")
     figure.bone_pair("wing", "base", (0.05, 0, 0))
     for index in range(count):
         share = index / (count - 1)
@@ -32,7 +33,8 @@ def wings(look):
         figure.spot(name, None, (0, 0, 0))
 
     def beat(t):
-        return {"wing_l": (0, 28 + 16 * wave(t), 4 * wave(t, 0.2)), "wing_r": (0, -28 - 16 * wave(t), -4 * wave(t, 0.2))}
+        return {"wing_l": (0, 28 + 16 * wave(t), 4 * wave(t, 0.2)),
+                "wing_r": (0, -28 - 16 * wave(t), -4 * wave(t, 0.2))}
 
     figure.clips.update({name: Clip(seconds, beat, True)
                          for name, seconds in (("stand", 2.2), ("stand1", 2.2), ("run", 0.7), ("magic10", 1.0))})
@@ -75,7 +77,8 @@ _PROPS = {
     "herb": lambda tint: [*(("5f9a48", placed(feather((0, 0, 0), (0, 0.4, 0.5), 0.26, (1, 0, 0)), turn=(0, turn, 0)))
                             for turn in range(0, 360, 60)), ("5f9a48", spike((0, 0, 0), (0, 0.8, 0), 0.04)),
                           *((color, placed(shape, (0, 0.75, 0), scale=0.55)) for color, shape in _lotus(tint))],
-    "banner": lambda tint: [(_STONE, lathe([(0, 0.35), (0.25, 0.22)], sides=6)), (tint, box((0, 1.7, 0.06), (0.7, 1.3, 0.02))),
+    "banner": lambda tint: [(_STONE, lathe([(0, 0.35), (0.25, 0.22)], sides=6)),
+                            (tint, box((0, 1.7, 0.06), (0.7, 1.3, 0.02))),
                             (_GOLD, spike((0, 0, 0), (0, 2.9, 0), 0.07) + box((0, 2.36, 0.05), (0.9, 0.07, 0.07))
                              + hoop((0, 1.8, 0.08), 0.2, 0.03, 8))],
 }
@@ -128,7 +131,8 @@ def terrace(look):
     for turn in range(97, 264, 15):
         post = box((0, floor + 0.4, 4.8), (0.15, 0.8, 0.15)) + ball((0, floor + 0.88, 4.8), 0.1)
         figure.add("base", "c5cad2", placed(post, turn=(0, turn, 0)))
-        figure.add("base", "a8402f", *(placed(box((0, floor + height, 4.76), (1.25, 0.07, 0.07)), turn=(0, turn + 7.5, 0))
+        figure.add("base", "a8402f",
+                   *(placed(box((0, floor + height, 4.76), (1.25, 0.07, 0.07)), turn=(0, turn + 7.5, 0))
                                        for height in (0.28, 0.64) if turn < 255))
     for side in (-1, 1):
         _stone_lantern(figure, (2.7 * side, floor, -2.2))
@@ -149,4 +153,5 @@ def _blossom_tree(figure, at, side, blossom, dice):
         crown = add(at, (side * dice.uniform(-2.0, 1.2), dice.uniform(2.8, 4.3), dice.uniform(-0.9, 0.7)))
         figure.add("base", _BARK, spike(bends[dice.choice((2, 3))], crown, 0.07))
         figure.add("base", colors.lighter(blossom, dice.uniform(0, 0.45)),
-                   placed(ball((0, 0, 0), dice.uniform(0.45, 0.7), (1.2, 0.7, 1), 7), crown, (0, dice.uniform(0, 90), 0)))
+                   placed(ball((0, 0, 0), dice.uniform(0.45, 0.7), (1.2, 0.7, 1), 7), crown,
+                          (0, dice.uniform(0, 90), 0)))

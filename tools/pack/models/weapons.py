@@ -11,7 +11,8 @@ def _shaft(low, high):
 
 
 def _sabre(metal, trim, gem):
-    edge = blade([(-0.05, 0.17), (0.1, 0.17), (0.17, 0.8), (0.16, 1.1), (-0.1, 1.42), (-0.11, 1.05), (-0.06, 0.7)], 0.08)
+    edge = blade([(-0.05, 0.17), (0.1, 0.17), (0.17, 0.8), (0.16, 1.1), (-0.1, 1.42), (-0.11, 1.05), (-0.06, 0.7)],
+                 0.08)
     return [(_WOOD, _shaft(-0.24, 0.14)), (metal, edge), (trim, box((0, 0.15, 0.02), (0.11, 0.07, 0.34))),
             (trim, tube([(0, 0.17, -0.05), (0, 0.7, -0.07), (0, 1.05, -0.12)], [0.04, 0.035, 0.02], 4)),
             (gem, ball((0, -0.27, 0), 0.065)), (gem, ball((0, 0.25, 0.02), 0.06))]
@@ -70,7 +71,8 @@ def weapon(look):
     figure = Figure()
     figure.tappable = False
     make = look.record.pick(look.record.word(2, "the kind of weapon"), KINDS, "weapon")
-    for color, shape in make(look.color("metal", "dfe8f2"), look.color("trim", "e8bd5c"), look.color("gem", "cinnabar")):
+    for color, shape in make(look.color("metal", "dfe8f2"), look.color("trim", "e8bd5c"),
+                             look.color("gem", "cinnabar")):
         figure.add("base", color, shape)
     figure.spot("root", None, (0, 0, 0))
     figure.clips["stand"] = Clip(1, lambda t: {"base": (0, 0, 0)}, loops=True)
