@@ -26,6 +26,9 @@ struct EquipPartInfo {
 /// the server reports them.
 class EquipPartLogic final : public LogicBase {
 public:
+    /// The slots from here on carry no levels.
+    static constexpr size_t SLOT_LIMIT = 20;
+
     static inline Handle<EquipPartLogic> instance;
 
     /// A slot's levels: all 0 for one that the server has not reported, or that has none.
@@ -39,8 +42,6 @@ public:
     static int GetPartAdditionProperty(int slot);
 
 private:
-    static constexpr size_t SLOT_LIMIT = 20;
-
     void init() override;
     void initLogin() override;
     void initReConnect() override;

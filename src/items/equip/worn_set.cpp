@@ -84,6 +84,12 @@ int LevelSuit::stepAt(int level) const {
     return above == all.begin() ? 0 : *std::prev(above);
 }
 
+int LevelSuit::stepAfter(int step) const {
+    const std::vector<int> all = steps();
+    const auto above = std::ranges::upper_bound(all, step);
+    return above != all.end() && stepAt(step) == step && step != 0 ? *above : 0;
+}
+
 int LevelSuit::countAtLeast(const WornSet& worn, int level) const {
     return countPieces(worn, [&](const ItemInfo& piece) { return levelOf(piece) >= level; });
 }

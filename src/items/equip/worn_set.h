@@ -31,7 +31,7 @@ class LevelSuit {
 public:
     enum class Kind { Strengthen, Addition, Bless };
 
-    explicit LevelSuit(Kind kind) : kind_(kind) {}
+    constexpr explicit LevelSuit(Kind kind) : kind_(kind) {}
 
     /// Rising.
     std::vector<int> steps() const;
@@ -39,6 +39,8 @@ public:
     Ref<Row> rowOf(int step) const;
     /// The highest step that is not above `level`; 0 when there is none.
     int stepAt(int level) const;
+    /// 0 for the last step, and for a level that is no step.
+    int stepAfter(int step) const;
 
     /// How many pieces have at least this level.
     int countAtLeast(const WornSet& worn, int level) const;

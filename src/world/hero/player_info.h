@@ -136,7 +136,7 @@ public:
     /// The experience gained since level 1.
     uint64_t totalExp() const;
     /// Counts both kinds of copper.
-    bool HasEnoughMoney(int32_t need) const { return int64_t{money()} + money2() >= need; }
+    bool HasEnoughMoney(int64_t need) const { return int64_t{money()} + money2() >= need; }
     /// Whether this is a staff account.
     bool IsPMorGM() const;
 
