@@ -5,6 +5,8 @@
 #include "core/lua/lua_logic.h"
 #include "engine/scene/node.h"
 #include "hud/gate/distribute_logic.h"
+#include "hud/notices/hint_mini_logic.h"
+#include "hud/notices/notify_logic.h"
 #include "hud/settings/system_set_logic.h"
 #include "items/attributes/lua_attribute.h"
 #include "items/equip/equip_part_logic.h"
@@ -116,7 +118,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     // TODO(battlefield): create<QuvardenbangLogic>,
 
-    // TODO(notices): create<NotifyLogic>,
+    create<NotifyLogic>,
 
     // TODO(camps): create<CampChoiceLogic>,
 
@@ -198,7 +200,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     // TODO(activities): create<InvestmentLogic>,
 
-    // TODO(notices): create<HintMiniLogic>,
+    create<HintMiniLogic>,
 
     // TODO(activities): create<DailyInvestLogic>,
 

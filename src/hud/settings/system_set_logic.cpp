@@ -11,6 +11,7 @@
 #include "engine/platform/screen.h"
 #include "ui/boxes/message_box.h"
 #include "ui/framework/dialog_utils.h"
+#include "world/map/map_logic.h"
 
 // Applying the settings, and the frame-rate watchdog. Keeping them is in system_set_logic_slots.cpp.
 
@@ -121,8 +122,9 @@ void SystemSetLogic::SavePictureQuality(int level) {
 
 void SystemSetLogic::SetRoleCount(int type) {
     roleCountType = type;
-    // TODO(actors): for a type within ScreenRoleCount, set MapLogic::MAX_SHOW_SAME_COUNTRY_PLAYER_COUNT and
-    // MAX_SHOW_TOTAL_PLAYER_COUNT from its entry.
+    if (type < 0 || type >= std::ssize(ScreenRoleCount)) return;
+    MapLogic::MAX_SHOW_SAME_COUNTRY_PLAYER_COUNT = ScreenRoleCount[type].sameCountry;
+    MapLogic::MAX_SHOW_TOTAL_PLAYER_COUNT = ScreenRoleCount[type].total;
 }
 
 void SystemSetLogic::startFPS() {

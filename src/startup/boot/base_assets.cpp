@@ -4,6 +4,7 @@
 #include "assets/ui_atlas_utils.h"
 #include "core/game_main.h"
 #include "engine/scene/node.h"
+#include "hud/notices/power_update_panel.h"
 #include "scene/model_loader.h"
 #include "scene/smesh.h"
 #include "social/messages/message_floats.h"
@@ -45,7 +46,10 @@ const std::vector<BaseTemplate> TEMPLATES{
 
     {"ui/EffectText", [](const Ref<Node>& loaded) { UIResource::effectText = loaded; }},
 
-    // TODO(notices): "ui/PowerUpdatePanel", created once.
+    {"ui/PowerUpdatePanel",
+     [](const Ref<Node>& loaded) {
+         if (!PowerUpdatePanel::instance) PowerUpdatePanel::create(loaded);
+     }},
 };
 
 Ref<Session> sessionEndingIn(Action done) {

@@ -1,0 +1,169 @@
+#include "hud/notices/award_items_tip.h"
+
+#include "assets/data/common_tables.h"
+#include "core/text/text.h"
+#include "hud/notices/notice_support.h"
+#include "items/model/item_info.h"
+#include "scene/effects/effect.h"
+#include "ui/controls/render_data.h"
+#include "widgets/controls/grid.h"
+#include "widgets/controls/scroll_view.h"
+#include "widgets/controls/toggle.h"
+#include "widgets/input/pointer_listener.h"
+#include "widgets/label.h"
+#include "widgets/sprite.h"
+#include "widgets/tween/tweener.h"
+
+namespace jade {
+
+struct AwardItemsTipFields : Fields {
+    Field<Node> bgMask{this, "Panel/bgMask"};
+    Field<ScaleTween> bgScale{this, "Panel/bg"};
+    Field<Node> lightEffectPos{this, "Panel/showWidget/lightEffectPos"};
+    Field<Node> openShowEffectPos{this, "Panel/showWidget/openShowEffectPos"};
+    Field<Sprite> imgShengLi{this, "Panel/showWidget/title/imgShengLi"};
+    Field<ScrollView> scrollView{this, "Panel/showWidget/Scroll View"};
+    Field<Widget> content{this, "Panel/showWidget/Scroll View/content"};
+    Field<Node> row{this, "Panel/showWidget/Scroll View/content/row"};
+    Field<Toggle> cbNoNotice{this, "Panel/showWidget/cbNoNotice"};
+    Field<Label> txtDownTips{this, "Panel/showWidget/txtDownTips"};
+};
+JADE_FIELDS(AwardItemsTipFields, "AwardItemsTip");
+
+namespace {
+
+constexpr auto SPRITE_NAME_TITLE_AWARD = "gongxihuode";
+constexpr auto SPRITE_NAME_TITLE_SWEEP = "saodangchenggong";
+constexpr auto LIGHT_EFFECT_RID = "fx_tzcg_changxian";
+constexpr auto OPENSHOW_EFFECT_RID = "fx_chengjiudacheng";
+constexpr auto BAG_NOTE = "提示:背包空间不足道具将通过邮件发送！";
+
+constexpr int MASK_DELAY = 1200;
+/// Rows fill this many lines, and then go on to the right.
+constexpr int LINES = 2;
+
+/// None for an empty entry, and for one that is not "type*amount".
+std::optional<RenderData> awardOf(const std::string& entry) {
+    if (entry.empty()) return std::nullopt;
+    const auto parts = split(entry, '*');
+    const auto typeID = tryParseNumber(parts.front());
+    const auto amount = tryParseNumber(parts.back());
+    if (parts.size() != 2 || !typeID || !amount) {
+        logWarning("An award is not of the form type*amount: {}", entry);
+        return std::nullopt;
+    }
+    RenderData award{.id = *typeID, .isOnlyTips = true};
+    if (VirtualitemUtils::IsSpecialID(*typeID)) {
+        award.data = VirtualitemUtils::GetVirtualitemData(*typeID);
+        award.amount = *amount;
+    } else {
+        award.info = ItemInfo::FromTypeID(*typeID);
+        award.info->amount = static_cast<uint32_t>(*amount);
+    }
+    return award;
+}
+
+}  // namespace
+
+void AwardItemsTip::init() {
+    disposesOnClose = true;
+    coversModels = true;
+}
+
+void AwardItemsTip::Open(const Value& param, int id, Callback<void(bool)> onClickCloseCallback, int titleType,
+                         bool isShowCBAnim) {
+    onClickCloseCallback_ = std::move(onClickCloseCallback);
+    titleType_ = titleType;
+    isShowCBAnim_ = isShowCBAnim;
+    downTipsText_ = titleType == TITLE_TYPE_SWEEP ? "" : BAG_NOTE;
+    CoreUI::Open(param, id);
+    if (isOpened) redraw();
+}
+
+void AwardItemsTip::SetDownTipsText(std::string text) {
+    downTipsText_ = std::move(text);
+    if (isOpened) fields_->txtDownTips->setText(downTipsText_);
+}
+
+std::vector<Ref<ItemRender>> AwardItemsTip::GetAllItems() const {
+    std::vector<Ref<ItemRender>> slots;
+    for (const RowItems& row : listRowItems_) slots.insert(slots.end(), row.arrayItems.begin(), row.arrayItems.end());
+    return slots;
+}
+
+void AwardItemsTip::onUIReady() {
+    fields_ = bindFields<AwardItemsTipFields>(displayObject);
+    PointerListener::of(fields_->bgMask)->onClick.connect(this, &AwardItemsTip::onMaskClick);
+    fields_->bgScale->onFinished.connect(this, [this] {
+        Effect::Release(lightEffect_);
+        lightEffect_ = playEffectOver(fields_->lightEffectPos, LIGHT_EFFECT_RID);
+    });
+}
+
+void AwardItemsTip::onOpened() {
+    redraw();
+}
+
+void AwardItemsTip::delaySetPosition() {
+    openShowEffect_ = playEffectOver(fields_->openShowEffectPos, OPENSHOW_EFFECT_RID);
+}
+
+void AwardItemsTip::onDisposed() {
+    Effect::Release(lightEffect_);
+    Effect::Release(openShowEffect_);
+    // TODO(notices): release the slots.
+    listRowItems_.clear();
+}
+
+void AwardItemsTip::redraw() {
+    if (titleType_ == TITLE_TYPE_AWARD) fields_->imgShengLi->setSpriteName(SPRITE_NAME_TITLE_AWARD);
+    if (titleType_ == TITLE_TYPE_SWEEP) fields_->imgShengLi->setSpriteName(SPRITE_NAME_TITLE_SWEEP);
+    fields_->cbNoNotice->node()->setActive(isShowCBAnim_);
+    maskTimer_.setTimeout({this, [] {}}, MASK_DELAY);
+    if (data.isNull()) return;
+    showRows(split(data.toString(), '|'));
+    fields_->txtDownTips->setText(downTipsText_);
+}
+
+void AwardItemsTip::showRows(const std::vector<std::string>& entries) {
+    constexpr size_t PER_ROW = MAX_ROW_ITEM_COUNT;
+    const size_t total = (entries.size() + PER_ROW - 1) / PER_ROW;
+    while (listRowItems_.size() < total) listRowItems_.push_back(makeRow());
+    for (size_t i = 0; i < listRowItems_.size(); ++i) {
+        const RowItems& row = listRowItems_[i];
+        row.displayObject->setActive(i < total);
+        if (i >= total) continue;
+        const auto chunk = std::span(entries).subspan(i * PER_ROW, std::min(PER_ROW, entries.size() - i * PER_ROW));
+        placeRow(row, fillRow(row, chunk), static_cast<int>(i), static_cast<int>(total));
+    }
+    fields_->scrollView->setEnabled(total > LINES);
+}
+
+AwardItemsTip::RowItems AwardItemsTip::makeRow() {
+    RowItems row{fields_->row->clone(fields_->content->node()), {}};
+    // TODO(notices): request the slots.
+    return row;
+}
+
+glm::ivec2 AwardItemsTip::fillRow(const RowItems&, std::span<const std::string> entries) {
+    // TODO(notices): fill the slots.
+    int shown = 0;
+    for (const std::string& entry : entries) shown += awardOf(entry).has_value();
+    return {shown, 1};
+}
+
+void AwardItemsTip::placeRow(const RowItems& row, glm::ivec2 size, int index, int total) {
+    const glm::ivec2 room = fields_->content->size();
+    const glm::ivec2 place = total == 1 ? glm::ivec2((room.x - size.x) / 2, (size.y - room.y) / 2)
+                                        : glm::ivec2(room.x * (index / LINES), -room.y / LINES * (index % LINES));
+    row.displayObject->setLocalPosition({place, 0});
+}
+
+void AwardItemsTip::onMaskClick() {
+    if (maskTimer_.pending()) return;
+    guarded("AwardItemsTip", [&] { onClickCloseCallback_(!fields_->cbNoNotice->value()); });
+    // The callback may have shown the next award.
+    if (!maskTimer_.pending()) Close();
+}
+
+}  // namespace jade

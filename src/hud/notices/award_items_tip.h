@@ -1,0 +1,65 @@
+#pragma once
+
+#include "ui/framework/core_ui.h"
+
+namespace jade {
+
+class Effect;
+class ItemRender;
+struct AwardItemsTipFields;
+
+/// Shows what the player has just gained. It is gone after its close.
+///
+///     AwardItemsTip::Instance()->Open("40001001*5|3*1000|");
+class AwardItemsTip final : public CoreUI, public SingleUI<AwardItemsTip> {
+public:
+    static constexpr int TITLE_TYPE_AWARD = 1;
+    static constexpr int TITLE_TYPE_SWEEP = 2;
+    static constexpr int MAX_ROW_ITEM_COUNT = 8;
+
+    /// `param` is "type*amount" for each item, with "|" between them. A popup that is open shows the new items.
+    /// `onClickCloseCallback` runs before the close, and is told whether the player wants the popup again;
+    /// `isShowCBAnim` offers the box by which to decline.
+    void Open(const Value& param, int id, Callback<void(bool)> onClickCloseCallback, int titleType = TITLE_TYPE_AWARD,
+              bool isShowCBAnim = false);
+    void Open(const Value& param = {}, int id = 0) override { Open(param, id, {}); }
+
+    /// Replaces the note at the bottom; call it after `Open`.
+    void SetDownTipsText(std::string text);
+    /// The slots of all rows in their order, hidden ones too.
+    std::vector<Ref<ItemRender>> GetAllItems() const;
+
+private:
+    struct RowItems {
+        Ref<Node> displayObject;
+        std::vector<Ref<ItemRender>> arrayItems;
+    };
+
+    void init() override;
+    std::string getUIResource() override { return "AwardItemsTip"; }
+    void onUIReady() override;
+    void onOpened() override;
+    void delaySetPosition() override;
+    void onDisposed() override;
+
+    void redraw();
+    void showRows(const std::vector<std::string>& entries);
+    RowItems makeRow();
+    /// Gives the size of what the row shows.
+    glm::ivec2 fillRow(const RowItems& row, std::span<const std::string> entries);
+    void placeRow(const RowItems& row, glm::ivec2 size, int index, int total);
+    void onMaskClick();
+
+    Ref<AwardItemsTipFields> fields_;
+    std::vector<RowItems> listRowItems_;
+    Callback<void(bool)> onClickCloseCallback_;
+    int titleType_ = TITLE_TYPE_AWARD;
+    bool isShowCBAnim_ = false;
+    std::string downTipsText_;
+    Handle<Effect> lightEffect_;
+    Handle<Effect> openShowEffect_;
+    /// While it runs, a tap does not close the popup.
+    Timer maskTimer_;
+};
+
+}  // namespace jade

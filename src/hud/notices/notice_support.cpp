@@ -1,0 +1,41 @@
+#include "hud/notices/notice_support.h"
+
+#include "core/events/common_event.h"
+#include "scene/effects/effect.h"
+#include "ui/framework/ui_mgr.h"
+#include "widgets/sprite.h"
+
+namespace jade {
+
+Ref<Effect> playEffectOver(const Ref<Node>& anchor, const std::string& effectID, Vec3 scale) {
+    const Ref<Effect> effect = Effect::Request(effectID);
+    effect->isUI = effect->isCoverUI = true;
+    effect->setPosition(CoreUI::GetCamera3DPosition(effect->position(), anchor->position()));
+    effect->setScalev(scale);
+    effect->doLoad();
+    return effect;
+}
+
+void YieldsToDialogs::beforeOnOpend() {
+    listenWhileOpen(CommonEvent::DIALOG_ONE_OPENED, [this] { displayObject->setActive(false); });
+    listenWhileOpen(CommonEvent::DIALOG_ALL_CLOSED, &YieldsToDialogs::uncover);
+}
+
+void YieldsToDialogs::delaySetPosition() {
+    if (UIMgr::HasDialogOpened()) return displayObject->setActive(false);
+    uncover();
+}
+
+void YieldsToDialogs::uncover() {
+    displayObject->setActive(true);
+    onUncovered();
+}
+
+void showDigits(const std::vector<Ref<Sprite>>& sprites, std::string_view digits, std::string_view prefix) {
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        sprites[i]->node()->setActive(i < digits.size());
+        if (i < digits.size()) sprites[i]->setSpriteName(std::string(prefix) + digits[i]);
+    }
+}
+
+}  // namespace jade

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "ui/framework/core_ui.h"
+
+namespace jade {
+
+class Effect;
+
+/// Plays an effect over all widgets, where that node shows.
+Ref<Effect> playEffectOver(const Ref<Node>& anchor, const std::string& effectID, Vec3 scale = Vec3(1));
+
+/// A piece over the main screen that hides while a dialog is open.
+class YieldsToDialogs : public CoreUI {
+protected:
+    void beforeOnOpend() override;
+    void delaySetPosition() override;
+    /// It shows: at its opening, or because the last dialog has closed.
+    virtual void onUncovered() {}
+
+private:
+    void uncover();
+};
+
+/// Shows a number on a row of digit sprites named `prefix` + digit, and hides those that are left over.
+void showDigits(const std::vector<Ref<Sprite>>& sprites, std::string_view digits, std::string_view prefix);
+
+}  // namespace jade

@@ -1,0 +1,110 @@
+#include "hud/notices/power_update_panel.h"
+
+#include "hud/notices/notice_support.h"
+#include "scene/effects/effect.h"
+#include "ui/controls/roll_number_panel.h"
+
+namespace jade {
+namespace {
+
+constexpr Vec3 PANEL_POSITION{-180, -254, 0};
+constexpr Vec3 EFFECT_SCALE{1, 1.75f, 1};
+
+// Of the difference
+constexpr float ADD_X = 22;
+constexpr float TOP_Y = 25;
+constexpr float CENTER_Y = -25;
+constexpr float BOTTOM_Y = -75;
+constexpr float RISE_SECONDS = 0.75f;
+constexpr float DROP_SECONDS = 1;
+/// Each frame of a glide fades it as far as this many seconds of the glide would.
+constexpr float FADE_SECONDS_PER_FRAME = 0.03f;
+
+constexpr float ROLL_SECONDS = 2;
+constexpr int EFFECT_LEAD = 200;
+constexpr int REST_TIME = 500;
+constexpr int SHOW_TIME = 2500;
+
+// The final fade takes ALPHA_STEP off ALPHA_CHANGLE_TIME every ALPHA_PERIOD.
+constexpr int ALPHA_CHANGLE_TIME = 500;
+constexpr int ALPHA_STEP = 20;
+constexpr int ALPHA_PERIOD = 30;
+
+}  // namespace
+
+JADE_FIELDS(PowerUpdatePanel, "PowerUpdatePanel");
+
+void PowerUpdatePanel::create(const Ref<Node>& layout) {
+    instance = bindFields<PowerUpdatePanel>(layout->clone(GameMain::GameMessageUI));
+}
+
+void PowerUpdatePanel::onBound() {
+    node()->setActive(false);
+    node()->setLocalPosition(PANEL_POSITION);
+}
+
+void PowerUpdatePanel::UpdateFightPower(int64_t newFightPower, int64_t oldFightPower) {
+    newFightPower_ = newFightPower;
+    oldFightPower_ = oldFightPower;
+    resetPanel();
+    if (!hasRisen()) return show();
+    node()->setActive(false);
+    playEffectOver(goEffectPos, "fx_zhanlitisheng", EFFECT_SCALE);
+    if (!effectTimer_.pending()) effectTimer_.setTimeout({this, &PowerUpdatePanel::show}, EFFECT_LEAD);
+}
+
+void PowerUpdatePanel::resetPanel() {
+    for (Timer* timer : {&hideTimer_, &alphaTimer_, &delayTimer_}) timer->clear();
+    Tween::stop(addTweener_);
+    goTotalFightPower->setAlpha(1);
+    goAddNumsPanel->setAlpha(0);
+}
+
+void PowerUpdatePanel::show() {
+    effectTimer_.clear();
+    node()->setActive(true);
+    if (!rollNumPanel_) rollNumPanel_ = RollNumberPanel::Request(goRollValues);
+    rollNumPanel_->Update(newFightPower_, ROLL_SECONDS);
+    refreshAddPower();
+    goAddNumsPanel->node()->setLocalPosition({ADD_X, hasRisen() ? BOTTOM_Y : TOP_Y, 0});
+    glide(CENTER_Y, +1)->onComplete({this, &PowerUpdatePanel::onTweenerComplete});
+    hideTimer_.setTimeout({this, &PowerUpdatePanel::hidePanel}, SHOW_TIME);
+}
+
+void PowerUpdatePanel::refreshAddPower() {
+    goAddValues->setActive(newFightPower_ != oldFightPower_);
+    const auto high = static_cast<uint64_t>(std::max(newFightPower_, oldFightPower_));
+    const auto low = static_cast<uint64_t>(std::min(newFightPower_, oldFightPower_));
+    imgJianTou->setSpriteName(hasRisen() ? "zl_jiantou_add" : "zl_jiantou_reduce");
+    showDigits(numImgs, std::to_string(high - low), hasRisen() ? "zl_add_" : "zl_reduce_");
+}
+
+Ref<Tween> PowerUpdatePanel::glide(float toY, float fade) {
+    const float seconds = hasRisen() ? RISE_SECONDS : DROP_SECONDS;
+    const float step = fade * FADE_SECONDS_PER_FRAME / seconds;
+    addTweener_ = Tween::moveY(goAddNumsPanel->node(), toY, seconds)->ease(Ease::InOutQuint);
+    return addTweener_->onUpdate({this, [this, step] { goAddNumsPanel->setAlpha(goAddNumsPanel->alpha() + step); }});
+}
+
+void PowerUpdatePanel::onTweenerComplete() {
+    goAddNumsPanel->setAlpha(1);
+    delayTimer_.setTimeout({this, &PowerUpdatePanel::onDelayTimer}, REST_TIME);
+}
+
+void PowerUpdatePanel::onDelayTimer() {
+    glide(hasRisen() ? TOP_Y : BOTTOM_Y, -1)->onComplete({this, [this] { goAddNumsPanel->setAlpha(0); }});
+}
+
+void PowerUpdatePanel::hidePanel() {
+    curAlphaTime_ = ALPHA_CHANGLE_TIME;
+    alphaTimer_.setInterval({this, &PowerUpdatePanel::onAlphaTimer}, ALPHA_PERIOD);
+}
+
+void PowerUpdatePanel::onAlphaTimer() {
+    curAlphaTime_ -= ALPHA_STEP;
+    if (curAlphaTime_ > 0) return goTotalFightPower->setAlpha(static_cast<float>(curAlphaTime_) / ALPHA_CHANGLE_TIME);
+    node()->setActive(false);
+    resetPanel();
+}
+
+}  // namespace jade

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/time/timer_mgr.h"
+#include "widgets/fields.h"
+#include "widgets/sprite.h"
+#include "widgets/tween/tween.h"
+
+namespace jade {
+
+class RollNumberPanel;
+
+/// Shows a change of the hero's fight power: the total rolls to its new value, while the difference glides in beside
+/// it, rests, and glides on. Start-up makes the one there is.
+class PowerUpdatePanel final : public Fields {
+public:
+    static inline Handle<PowerUpdatePanel> instance;
+
+    /// Puts a copy of the layout on the message layer, hidden.
+    static void create(const Ref<Node>& layout);
+
+    /// Starts over, whatever it is showing.
+    void UpdateFightPower(int64_t newFightPower, int64_t oldFightPower);
+
+private:
+    static constexpr int DIGIT_COUNT = 12;
+
+    void onBound() override;
+
+    bool hasRisen() const { return newFightPower_ > oldFightPower_; }
+    void resetPanel();
+    void show();
+    void refreshAddPower();
+    /// Moves the difference to that height, and fades it in (+1) or out (-1) on the way.
+    Ref<Tween> glide(float toY, float fade);
+    void onTweenerComplete();
+    void onDelayTimer();
+    void hidePanel();
+    void onAlphaTimer();
+
+    Field<Widget> goTotalFightPower{this, "goTotalFightPower"};
+    Field<Node> goRollValues{this, "goRollValues"};
+    Field<Node> goEffectPos{this, "goEffectPos"};
+    Field<Widget> goAddNumsPanel{this, "goAddNumsPanel"};
+    Field<Node> goAddValues{this, "goAddValues"};
+    Field<Sprite> imgJianTou{this, "imgJianTou"};
+    FieldList<Sprite> numImgs{this, "goAddValues/imgNum{}", 1, DIGIT_COUNT};
+
+    Ref<RollNumberPanel> rollNumPanel_;
+    int64_t newFightPower_ = 0;
+    int64_t oldFightPower_ = 0;
+    /// What is left of the final fade.
+    int curAlphaTime_ = 0;
+    Ref<Tween> addTweener_;
+    Timer effectTimer_;
+    Timer delayTimer_;
+    Timer hideTimer_;
+    Timer alphaTimer_;
+};
+
+}  // namespace jade

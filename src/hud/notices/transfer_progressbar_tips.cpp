@@ -1,0 +1,63 @@
+#include "hud/notices/transfer_progressbar_tips.h"
+
+#include "ui/framework/ui_mgr.h"
+#include "widgets/sprite.h"
+#include "world/hero/player_events.h"
+
+namespace jade {
+
+struct TransferProgressbarTipsFields : Fields {
+    Field<Sprite> circleYellow{this, "Panel/circlePart/circleYellow"};
+};
+JADE_FIELDS(TransferProgressbarTipsFields, "TransferProgressbarTips");
+
+namespace {
+
+constexpr int FILL_PERIOD = 20;
+constexpr float FILL_STEP = 0.02f;
+
+}  // namespace
+
+void TransferProgressbarTips::Show(int64_t mapID, uint16_t nodeX, uint16_t nodeY, bool isNeedChangeOneLine,
+                                   bool autoChangeLine) {
+    mapID_ = mapID;
+    nodeX_ = nodeX;
+    nodeY_ = nodeY;
+    isNeedChangeOneLine_ = isNeedChangeOneLine;
+    autoChangeLine_ = autoChangeLine;
+    Open();
+}
+
+void TransferProgressbarTips::onUIReady() {
+    fields_ = bindFields<TransferProgressbarTipsFields>(displayObject);
+}
+
+void TransferProgressbarTips::onOpened() {
+    setProgress(0);
+    // TODO(notices): stop the hero.
+    listenWhileOpen(PlayerEvents::PLAYER_MOVING, [this] { onPlayerMoving(); });
+    every(FILL_PERIOD, &TransferProgressbarTips::fillStep);
+}
+
+void TransferProgressbarTips::delaySetPosition() {
+    if (UIMgr::HasDialogOpened()) displayObject->setActive(false);
+}
+
+void TransferProgressbarTips::setProgress(float progress) {
+    transferTime_ = progress;
+    fields_->circleYellow->setFillAmount(progress);
+}
+
+void TransferProgressbarTips::fillStep() {
+    setProgress(transferTime_ + FILL_STEP);
+    if (transferTime_ < 1) return;
+    Close();
+    // TODO(notices): request the transfer.
+}
+
+void TransferProgressbarTips::onPlayerMoving() {
+    Close();
+    // TODO(main_screen): WorldLogic::SetAutoTransferInfoAndActive with show off, map -1 and node (0, 0).
+}
+
+}  // namespace jade
