@@ -1,6 +1,7 @@
 // The feature logics, in the order in which they are created and told of relogins and map changes. A logic's `init`
 // finds only those above it. The blank lines between the entries let changes to neighbours merge.
 
+#include "combat/status/status_logic.h"
 #include "core/logic/logic_mgr.h"
 #include "core/lua/lua_logic.h"
 #include "engine/scene/node.h"
@@ -44,7 +45,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     // TODO(items): create<ItemActionLogic>,
 
-    // TODO(statuses): create<StatusLogic>,
+    create<StatusLogic>,
 
     // TODO(tasks): create<TaskLogic>,
 

@@ -1,6 +1,7 @@
 #include "items/equip/equip_attribute.h"
 
 #include "assets/data/my_json.h"
+#include "combat/skills/magic_info.h"
 #include "core/text/text.h"
 #include "items/equip/equip_utils.h"
 #include "items/model/item_const.h"
@@ -87,8 +88,8 @@ void EquipAttribute::calcEquipSuitProperty(const WornSet& worn) {
 
 void EquipAttribute::addRedSetSkill(const WornSet& worn) {
     if (WornSets::countByColor(worn, ItemConst::EQUIP_COLOR_RED) < std::ssize(ItemPositions::EQUIPPART_INDEX)) return;
-    // TODO(skill_book): add the fight power of the MagicInfo of skill type 7901, level 1, under
-    // PROPERTY_FIGHTPOWER_ONLY.
+    const Ref<MagicInfo> skill = MagicInfo::fromSkillType(MagicInfo::MAGICTYPE_GODEQUIP_SKILLID);
+    addValue(PropertyUtils::PROPERTY_FIGHTPOWER_ONLY, skill->fightPower());
 }
 
 void EquipAttribute::addPieces(const WornSet& worn) {

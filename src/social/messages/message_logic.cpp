@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/status/status_logic.h"
 #include "core/constants/system_const.h"
 #include "core/d.h"
 #include "core/numbers.h"
@@ -84,11 +85,6 @@ bool hasSpecialCharacters(const std::string& message) {
     static const Pattern regEnable(
         R"(/[^\x{4e00}-\x{9fa5}A-Za-z0-9\s~!@#%&=<>,;:'"，。！？；：、【】（）『』《》“”‘’/\-—|*.?\[\]()+{}$]/g)");
     return regEnable.isFoundIn(message);
-}
-
-bool isHeroMuted() {
-    // TODO(statuses): whether the hero has STATUS_FORBID_TALK.
-    return false;
 }
 
 }  // namespace
@@ -177,7 +173,7 @@ void MessageLogic::SendMessage(int channel, const std::string& receiverName, con
                           .receiverName = receiverName,
                           .text = message};
     // A muted player is not told: the line shows to nobody else.
-    if (isHeroMuted()) return onMessage(line);
+    if (StatusLogic::heroHas(StatusCellInfo::STATUS_FORBID_TALK)) return onMessage(line);
     if (!hero->IsPMorGM() && !mayPost(line)) return;
 
     lastSendTime_ = timerMgr->serverTime();

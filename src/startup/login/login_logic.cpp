@@ -2,6 +2,7 @@
 
 #include "startup/login/login_logic.h"
 
+#include "combat/status/status_logic.h"
 #include "core/constants/game_fun_id.h"
 #include "core/constants/system_strings.h"
 #include "core/game_config.h"
@@ -106,7 +107,7 @@ void LoginLogic::SwitchAccount() {
 void LoginLogic::returnToLoginPanel() {
     // TODO(map): call the map's share of ReturnLoginPanel: remove all actors and the hero, and clear the map's assets.
     if (GameMain::playerInfo) {
-        // TODO(statuses): call StatusLogic::ClearAllStates.
+        StatusLogic::ClearAllStates();
         GameMain::logicMgr->ResetLoginState();
     } else {
         ErrorLogic::instance->ResetLoginState();  // a first connection can break too

@@ -2,6 +2,7 @@
 
 #include "assets/data/common_tables.h"
 #include "assets/data/my_json.h"
+#include "combat/status/status_logic.h"
 #include "core/text/text.h"
 #include "net/byte_array.h"
 #include "world/hero/player_attributes.h"
@@ -100,8 +101,8 @@ int PlayerInfo::storageCount() const {
 }
 
 uint32_t PlayerInfo::vipLevel() const {
-    // TODO(statuses): give the value of the hero's status 151 (StatusLogic::getStatus with `id`), when there is one.
-    return 0;
+    const Ref<StatusCellInfo> vip = StatusLogic::getStatus(id, StatusCellInfo::STATUS_VIP);
+    return vip ? vip->value : 0;
 }
 
 uint64_t PlayerInfo::totalExp() const {
