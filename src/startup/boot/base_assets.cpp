@@ -28,7 +28,9 @@ const std::vector<BaseTemplate> TEMPLATES{
          if (!PoolsUI::Instance) loaded->clone()->add<PoolsUI>();
      }},
 
-    // TODO(actors): "ui/LifeBar", "ui/PlayerNamePanel" and "ui/NamePanel" into UIResource.
+    {"ui/LifeBar", [](const Ref<Node>& loaded) { UIResource::lifebar = loaded; }},
+    {"ui/PlayerNamePanel", [](const Ref<Node>& loaded) { UIResource::playerNamePanel = loaded; }},
+    {"ui/NamePanel", [](const Ref<Node>& loaded) { UIResource::namePanel = loaded; }},
 
     // TODO(map): "ui/mapplan", kept as TiledMap's tile template.
 

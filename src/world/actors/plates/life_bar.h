@@ -17,7 +17,7 @@ public:
     float value() const;
 
 private:
-    Field<ProgressBar> uiProgressBar{this, ""};
+    Field<ProgressBar> uiProgressBar{this, "bar"};
 };
 JADE_FIELDS(LifeBar, "LifeBar");
 

@@ -30,6 +30,8 @@ private:
     void lateUpdate() override;
 
     Handle<Node> target_;
+    /// Where it was last put. A plate that stands still is not drawn anew.
+    Vec3 place_{NAN};
 };
 
 /// What the two kinds of name plates share.

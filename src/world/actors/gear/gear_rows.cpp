@@ -1,0 +1,46 @@
+#include "world/actors/gear/gear_rows.h"
+
+#include "assets/data/table_cache.h"
+
+namespace jade {
+namespace {
+
+TableCache rideTypes{"select * from client_zr_base_ridingtype where id = ?"};
+TableCache wingSkins{"select * from client_zr_base_wingunreal where id = ?"};
+TableCache petTypes{"select * from client_zr_base_pet_type where id = ?"};
+TableCache godWeapons{"select * from client_zr_base_godweapon where id = ?"};
+KeyedTable dresses{"select * from client_zr_base_fashiondress"};
+TableCache titles{"select * from client_zr_base_title where id = ?", TableCache::Misses::AskAgain};
+
+Ref<Row> rowOf(TableCache& table, int64_t id) {
+    return id == 0 ? nullptr : table.row(id);
+}
+
+}  // namespace
+
+Ref<Row> RideUtils::GetRideTypeData(int64_t rideTypeID) {
+    return rowOf(rideTypes, rideTypeID);
+}
+
+Ref<Row> WingUtils::GetWingUnrealData(int64_t skinID) {
+    return rowOf(wingSkins, skinID);
+}
+
+Ref<Row> PetUtils::GetPetTypeData(int64_t petTypeID) {
+    return rowOf(petTypes, petTypeID);
+}
+
+Ref<Row> GodWeaponUtils::GetGodWeaponData(int64_t godWeaponID) {
+    return rowOf(godWeapons, godWeaponID);
+}
+
+Ref<Row> FashionDressUtils::GetData(const Value& dressID) {
+    const std::string key = dressID.toString();
+    return key.empty() || key == "0" ? nullptr : dresses.row(dressID);
+}
+
+Ref<Row> TitleUtils::GetTitleData(int64_t titleID) {
+    return rowOf(titles, titleID);
+}
+
+}  // namespace jade

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/value.h"
+
+// The rows from which actors take their models, sizes and effects. Each gives null for 0, and when there is no row.
+
+namespace jade {
+
+// TODO(mounts): move into ride_utils.h.
+namespace RideUtils {
+Ref<Row> GetRideTypeData(int64_t rideTypeID);
+}
+
+// TODO(wings): move into wing_utils.h.
+namespace WingUtils {
+Ref<Row> GetWingUnrealData(int64_t skinID);
+}
+
+// TODO(pets): move into pet_utils.h.
+namespace PetUtils {
+Ref<Row> GetPetTypeData(int64_t petTypeID);
+}
+
+// TODO(god_weapons): move into god_weapon_utils.h.
+namespace GodWeaponUtils {
+Ref<Row> GetGodWeaponData(int64_t godWeaponID);
+}
+
+// TODO(fashion): move into fashion_dress_utils.h.
+namespace FashionDressUtils {
+/// The id is a number or its text, which may be empty.
+Ref<Row> GetData(const Value& dressID);
+}  // namespace FashionDressUtils
+
+// TODO(titles): move into title_utils.h.
+namespace TitleUtils {
+Ref<Row> GetTitleData(int64_t titleID);
+}
+
+}  // namespace jade
