@@ -5,6 +5,7 @@
 #include "startup/login/login_logic.h"
 #include "startup/reconnect/error_logic.h"
 #include "widgets/panel.h"
+#include "world/actors/role_player.h"
 
 namespace jade {
 namespace {
@@ -36,7 +37,7 @@ void ReConnectDialog::onOpened() {
     displayObject->setParent(GameMain::GameDialogMaskUI);
     const Ref<Panel> panel = displayObject->get<Panel>();
     panel->setDepth(std::max(panel->depth(), MIN_DEPTH));
-    // TODO(actors): when the hero exists, call its stopMoving(true, true).
+    if (GameMain::player) GameMain::player->stopMoving(true, true);
     // TODO(auto_fight): call AutoFightLogic's Stop.
     StartReconnectCountDown();
 }

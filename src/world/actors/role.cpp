@@ -2,7 +2,7 @@
 
 #include "world/actors/role.h"
 
-#include "combat/statuses/status_logic.h"
+#include "combat/status/status_logic.h"
 #include "core/constants/system_strings.h"
 #include "core/events/common_event.h"
 #include "core/events/event_mgr.h"
@@ -52,14 +52,15 @@ void Role::locateRole() {
 
 void Role::SwitchAction(const std::string& action, float direction) {
     // A skill's action plays to its end, and then returns to this one.
-    if (StatusLogic::hasStatus(id, StatusConst::STATUS_USEMAGIC)) return setAction(actionFilter(action));
+    if (StatusLogic::hasStatus(id, StatusCellInfo::STATUS_USEMAGIC)) return setAction(actionFilter(action));
     RoleBase::SwitchAction(action, direction);
 }
 
 void Role::ScaleTo(float scale, float duration) {
     Tween::stop(scaling_);
     if (!isReady() || !IsUseable()) return;
-    scaling_ = Tween::vector({this, &Role::scalev}, {this, &Role::setScalev}, Vec3(scale), duration)->ease(Ease::Linear);
+    scaling_ =
+        Tween::vector({this, &Role::scalev}, {this, &Role::setScalev}, Vec3(scale), duration)->ease(Ease::Linear);
 }
 
 // The shadow
@@ -122,7 +123,7 @@ void Role::ShowLifeBar(bool isShow) {
     if (isShow && !lifeBar_) lifeBar_ = LifeBar::create();
     if (!lifeBar_) return;
     lifeBar_->show(life_, maxLife_);
-    isShow && isReady() ? followHead() : lifeBar_->setActive(false);
+    isShow&& isReady() ? followHead() : lifeBar_->setActive(false);
 }
 
 void Role::followHead() {

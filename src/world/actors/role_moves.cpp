@@ -100,7 +100,7 @@ void Role::onUpdate() {
     nodeY = under->row();
     MapNode::release(under);
     onMoving(nodeX, nodeY);
-    if (isReady()) MapLogic::CheckEntityIsNeedOverLapping(self, nodeX, nodeY);
+    // TODO(map): if (isReady()) MapLogic::CheckEntityIsNeedOverLapping(self, nodeX, nodeY);
 }
 
 void Role::onStretchEnd(Cell reached) {

@@ -21,7 +21,7 @@
 #include "world/actors/role_npc.h"
 #include "world/actors/role_pet.h"
 #include "world/hero/player_events.h"
-#include "world/movement/walk_logic.h"
+#include "world/walk/walk_logic.h"
 
 namespace jade {
 namespace {
@@ -157,9 +157,10 @@ void RolePlayer::updateRoleName() {
     std::string text = allegianceOf(country, gangName_) + '\n';
     if (!name_.empty()) {
         const auto& colors = SystemConst::ROLE_NAME_COLORS;
-        text += formatText(SystemStrings::SYS_NAME_COLOR, colors.at(colors.contains(nameColorState_) ? nameColorState_ : 0), name_);
+        text += formatText(SystemStrings::SYS_NAME_COLOR,
+                           colors.at(colors.contains(nameColorState_) ? nameColorState_ : 0), name_);
     }
-    // TODO(ranks): for a quvardenbangLevel_ of 1 to 100, append QuvardenbangUtils::GetQuvardenBangName of it.
+    // TODO(battlefield): for a quvardenbangLevel_ of 1 to 100, append QuvardenbangUtils::GetQuvardenBangName of it.
     namePanel_->setRoleName(text);
     GameMain::evtMgr->dispatch(PlayerEvents::PLAYER_UPDATE_ROLE_NAME, id);
 }
@@ -234,7 +235,8 @@ void RolePlayer::stopMoving(bool stopMoveToServer, bool isChangeAction) {
     // TODO(story): also do nothing while the showcase's isSpecialMove is set.
     if (!isMoving()) return;
     Role::stopMoving(false, isChangeAction);
-    if (stopMoveToServer && isHero()) WalkLogic::instance->runBackToServer();
+    // TODO(walk): call WalkLogic::instance->runBackToServer() for the hero.
+    (void)stopMoveToServer;
 }
 
 void RolePlayer::TalkTo(const Ref<RoleNPC>& npc) {

@@ -78,9 +78,8 @@ void RolePlayer::ChangeWing(uint32_t wingTypeID) {
 
     Wing::Release(wing_);
     // Marked for a panel, wings would pose as they do alone. They only take the body's layer.
-    wing_ = Wing::Request({this, [this](const Ref<Entity>& wing) {
-                               wing->GetRoot()->setLayerRecursively(root->layer());
-                           }});
+    wing_ =
+        Wing::Request({this, [this](const Ref<Entity>& wing) { wing->GetRoot()->setLayerRecursively(root->layer()); }});
     wear(*wing_, spot, wingTypeID, MyJson::GetString(skin, "rid3d"));
 }
 

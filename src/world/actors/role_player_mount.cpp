@@ -1,7 +1,7 @@
 // A player that rides. Its root then hangs on the saddle, and the mount's root carries its position and its yaw.
 
 #include "assets/data/my_json.h"
-#include "combat/statuses/status_logic.h"
+#include "combat/status/status_logic.h"
 #include "core/constants/system_const.h"
 #include "core/game_main.h"
 #include "core/numbers.h"
@@ -54,7 +54,7 @@ void RolePlayer::mountOn(int rideTypeID) {
 }
 
 void RolePlayer::onMountReady() {
-    if (StatusLogic::hasStatus(id, StatusConst::STATUS_RIDE)) {
+    if (StatusLogic::hasStatus(id, StatusCellInfo::STATUS_RIDE)) {
         AddTo(mount_, mount_->GetSpot(SpotName::SPOT_ROOT));
         setTransform();
         SwitchAction(action(), rotationY());

@@ -102,7 +102,7 @@ void PlayerNamePanel::SetTitle(int titleID) {
     texTitle->node()->setActive(false);
     const Ref<Row> title = titleID < 1 ? nullptr : TitleUtils::GetTitleData(titleID);
     if (!title) return clearTexture(*texTitle);
-    const auto show = [this] { texTitle->node()->setActive(static_cast<bool>(texTitle->texture())); };
+    const auto show = [this] { texTitle->node()->setActive(static_cast<bool>(texTitle->mainTexture())); };
     showTexture(*texTitle, MyJson::GetString(title, "rid"), TEXTURE_TYPE::TITLE, {this, show});
 }
 
