@@ -39,6 +39,10 @@ void BlurEffect::draw(Texture& source, RenderTarget* destination, const Material
     Renderer::blit(*first, destination);
 }
 
+void GrayScale::setProperties(Material& material) {
+    material.setFloat("_LuminosityAmount", std::clamp(grayScaleAmout, 0.f, 1.f));
+}
+
 void RadialBlurEffect::setProperties(Material& material) {
     material.setFloat("_BlurFactor", blurFactor);
     material.setVector("_BlurCenter", {blurCenter, 0, 0});

@@ -40,6 +40,18 @@ private:
     void draw(Texture& source, RenderTarget* destination, const Material& material) override;
 };
 
+/// Drains the picture of its colours.
+class GrayScale final : public MaterialImageEffect {
+public:
+    GrayScale() : MaterialImageEffect("Tavel/GrayScale") {}
+
+    /// From 0 to 1.
+    float grayScaleAmout = 1;
+
+private:
+    void setProperties(Material& material) override;
+};
+
 /// Smears the picture away from a point.
 class RadialBlurEffect final : public MaterialImageEffect {
 public:
