@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <vector>
 
 #include "core/value.h"
@@ -37,8 +36,9 @@ private:
 
     void place(const Ref<Row>& data);
     void showScreenEffects(bool shown);
-    void onSituationStart(const Value& situationID);
-    void onSituationEnd(const Value& situationID);
+    std::vector<Ref<Effect>> effectsWith(int type, std::string_view column = {}, int64_t value = 0) const;
+    void onSituationStart(int64_t situationID);
+    void onSituationEnd(int64_t situationID);
 
     std::vector<Placed> curMapEffects_;
 };

@@ -1,0 +1,74 @@
+#include "core/constants/system_strings.h"
+#include "core/events/common_event.h"
+#include "engine/physics/box_collider.h"
+#include "engine/platform/input.h"
+#include "engine/scene/node.h"
+#include "scene/effects/effect.h"
+#include "scene/smesh.h"
+#include "social/messages/message_logic.h"
+#include "widgets/input/pointer.h"
+#include "world/actors/entity_click_logic.h"
+#include "world/actors/role_player.h"
+#include "world/map/map_logic.h"
+#include "world/scene/tiled_map.h"
+#include "world/walk/walk_logic.h"
+
+namespace jade {
+namespace {
+
+constexpr int DOUBLE_TAP_MS = 500;
+
+}  // namespace
+
+void TiledMap::update() {
+    if (!Input::pointerWentDown() || Pointer::isOverWidget()) return;
+    if (!GameMain::player || GameMain::player->isJumping() || swallowsTap()) return;
+    takeOver();
+
+    const std::optional<RayHit> hit = raycast(GameMain::mainCamera->screenRay(Input::pointerPosition()));
+    if (!hit) return;
+    const Ref<EntityBindScripts> binding = hit->node->get<EntityBindScripts>();
+    if (binding && binding->entity) return EntityClickLogic::instance->OnEntityClick(binding->entity);
+    walkTo(hit->point);
+}
+
+/// It takes a double tap to break off what the hero does automatically.
+bool TiledMap::swallowsTap() {
+    const auto opensWindow = [this](Timer& window) {
+        if (window.pending()) return false;
+        window.setTimeout({this, [] {}}, DOUBLE_TAP_MS);
+        return true;
+    };
+    // TODO(auto_fight): if (AutoFightLogic's isAutoFighting && opensWindow(stopAutoFightTimer_)) return true.
+    const bool runsByItself = MapLogic::instance->isAutoRuning() || GameMain::player->isMovingTalkNpc;
+    if (!runsByItself || !opensWindow(stopAutoRunTimer_)) return false;
+    MessageLogic::ShowErrorMessage(SystemStrings::STOP_AUTORUNNING_TIPS);
+    return true;
+}
+
+void TiledMap::takeOver() {
+    GameMain::evtMgr->dispatch(CommonEvent::ON_MAP_CLICK);
+    // TODO(auto_fight): call AutoFightLogic's ResetAutoRunningTime, and its Stop when it is fighting.
+    stopAutoFightTimer_.clear();
+    stopAutoRunTimer_.clear();
+    // TODO(main_screen): call WorldLogic::SetAutoTransferInfoAndActive(false, -1, 0, 0).
+    MapLogic::instance->StopAutoRun();
+    // TODO(tasks): StopAutoTask when the auto task isProcessing; then mainQuick->setSelectSort(0), if there is one.
+}
+
+void TiledMap::walkTo(Vec3 point) {
+    const Ref<MapNode> target = MapNode::from3DPoint(point);
+    const uint16_t column = target->column(), row = target->row();
+    MapNode::release(target);
+
+    Effect::Release(clickEffect_);
+    const Ref<Effect> marker = Effect::Request(CLICK_EFFECT_NAME, true, true);
+    clickEffect_ = marker;
+    marker->nodeX = column;
+    marker->nodeY = row;
+    marker->AddTo(nullptr, GameMain::effectScene);
+    marker->doLoad();
+    WalkLogic::instance->runPlayerTo(column, row);
+}
+
+}  // namespace jade
