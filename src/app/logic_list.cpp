@@ -21,6 +21,8 @@
 #include "ui/framework/dialog_header.h"
 #include "world/hero/player_attributes.h"
 #include "world/hero/player_info.h"
+#include "world/walk/auto_running_logic.h"
+#include "world/walk/walk_logic.h"
 
 namespace jade {
 namespace {
@@ -33,7 +35,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     // TODO(map): create<MapLogic>,
 
-    // TODO(walk): create<WalkLogic>,
+    create<WalkLogic>,
 
     create<LoginLogic>,
 
@@ -183,7 +185,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<SystemClientControlLogic>,
 
-    // TODO(walk): create<AutoRunningLogic>,
+    create<AutoRunningLogic>,
 
     // TODO(auto_fight): create<HookEarningLogic>,
 

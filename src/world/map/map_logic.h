@@ -231,6 +231,8 @@ private:
 
     // The auto-run
     bool runToMap(bool isCheckMount);
+    bool isInTargetRegion() const;
+    void startArrivalFight();
 
     // Actors
     void onUserMirror(const Ref<MsgPlayerBaseInfo>& info);

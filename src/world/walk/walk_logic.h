@@ -92,7 +92,6 @@ private:
     bool scriptsAllow(Cell start, Cell target) const;
     Cell firstGoal(Cell start, Cell target);
     void walk(Cell start, Cell goal, bool isCheckMount, bool isAnswerNpcWalking);
-    bool checkMount(bool isCheck, Cell start, Cell end);
     void setTarget(Cell target);
     void walkOn(bool isCheckMount);
     bool sendStep(Cell node, uint8_t updateMode);

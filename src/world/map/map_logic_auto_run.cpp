@@ -1,0 +1,216 @@
+#include <chrono>
+
+#include "assets/data/my_json.h"
+#include "core/constants/system_strings.h"
+#include "core/lua/lua_hook.h"
+#include "core/map/map_const.h"
+#include "core/map/point2d_utils.h"
+#include "core/text/text.h"
+#include "engine/base/log.h"
+#include "social/messages/message_logic.h"
+#include "world/actors/monster_utils.h"
+#include "world/actors/role_player.h"
+#include "world/hero/player_info.h"
+#include "world/map/map_logic.h"
+#include "world/map/map_utils.h"
+#include "world/path/astar.h"
+#include "world/path/map_finder.h"
+#include "world/walk/walk_logic.h"
+
+namespace jade {
+namespace {
+
+/// How many nodes in front of an NPC the hero stops.
+constexpr int NPC_STAND_DISTANCE = 10;
+/// How many nodes from its boss a run turns into a fight.
+constexpr int BOSS_ATTACK_RANGE = 20;
+
+const Ref<MapMask>& walkMask() {
+    return GameMain::astar->getMapMasks();
+}
+
+glm::u16vec2 landingOf(int64_t mapID) {
+    const Ref<Row> map = MapUtils::GetMapData(mapID);
+    return {MyJson::GetUShort(map, "happyflyx"), MyJson::GetUShort(map, "happyflyy")};
+}
+
+void buildTimed(MapFinder& finder) {
+    const auto start = std::chrono::steady_clock::now();
+    finder.build();
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    logError("构建世界地图寻路耗时:{}", took.count());
+}
+
+/// To the target or, when an NPC stands there, to a node in front of it.
+void walkUpTo(Ref<MapNode> target, uint64_t npcID, bool isCheckMount) {
+    if (npcID != 0) {
+        const int facing = MyJson::GetInt(MonsterUtils::getNPCData(npcID), "dir");
+        target = Point2DUtils::GetNodeInCircle(target->column(), target->row(), NPC_STAND_DISTANCE, facing);
+    }
+    WalkLogic::instance->runPlayerTo(target->column(), target->row(), isCheckMount);
+}
+
+Ref<Row> transportBetween(int64_t mapID, int64_t nextMapID) {
+    for (const Ref<Row>& transport : MapUtils::GetMapTransPoint(mapID)) {
+        if (MyJson::GetLong(transport, "targetmap") == nextMapID) return transport;
+    }
+    return nullptr;
+}
+
+/// Why the hero's state forbids flying, with "{0}" for the action; null when it does not.
+const char* flightRefusal() {
+    if (GameMain::player && GameMain::player->isJumping()) return SystemStrings::CANNOT_FLY_ERROR_STRINGS[11];
+    // TODO(statuses): then by the hero's statuses, in this order, the element of CANNOT_FLY_ERROR_STRINGS or the text:
+    // 206: 0, 208: 1, 1: 2, 223: 4, 28: 5, 110: 6, 30: 7, 201: 8, 153: "护送状态下无法飞行",
+    // 31: "跨服竞技匹配中，无法飞行 ", 3: 10, 4: 13.
+    return nullptr;
+}
+
+}  // namespace
+
+bool MapLogic::IsBlocked(uint16_t nodeX, uint16_t nodeY) const {
+    return !walkMask() || walkMask()->getMask(nodeX, nodeY) == MapMask::MASK_BLOCK;
+}
+
+bool MapLogic::IsJump(uint16_t nodeX, uint16_t nodeY) const {
+    return !walkMask() || walkMask()->isJump(nodeX, nodeY);
+}
+
+bool MapLogic::IsTansport(uint16_t nodeX, uint16_t nodeY) const {
+    return !walkMask() || walkMask()->isTransport(nodeX, nodeY);
+}
+
+Ref<Row> MapLogic::GetJump(uint16_t nodeX, uint16_t nodeY) const {
+    return walkMask() ? walkMask()->getJump(nodeX, nodeY) : nullptr;
+}
+
+bool MapLogic::IsDifferenceMask(uint16_t nodeX, uint16_t nodeY, uint16_t nodeX1, uint16_t nodeY1) const {
+    return !IsBlocked(nodeX, nodeY) && !IsBlocked(nodeX1, nodeY1) &&
+           walkMask()->getMask(nodeX, nodeY) != walkMask()->getMask(nodeX1, nodeY1);
+}
+
+void MapLogic::AutoRunToMpos(int64_t mapID, uint16_t nodeX, uint16_t nodeY, bool checkMount, uint64_t npcID,
+                             bool /*needShowEffect*/, bool autoFight, uint64_t autoFightTarget) {
+    if (mapID == 0) mapID = pMapID_;
+    if (!mapFinder_->isBuild()) buildTimed(*mapFinder_);
+    // TODO(main_screen): WorldLogic::SetAutoTransferInfoAndActive(true, mapID, nodeX, nodeY).
+    if (!walkMask() || !player) return;
+
+    autoRunTargetNode = MapNode::request(nodeX, nodeY);
+    autoRunTargetMapID = mapID;
+    autoToNPCID = npcID;
+    autoFightTargetID_ = autoFightTarget;
+    doAutoFighting = autoFight;
+    crossMaps.clear();
+
+    if (mapID == pMapID_) {
+        isAutoRun = true;
+        if (player->nodeX == nodeX && player->nodeY == nodeY) return onPlayerMoveEnd(WalkEndType::NORMAL);
+        return walkUpTo(autoRunTargetNode, npcID, checkMount);
+    }
+    // TODO(notices): when landingOf(mapID) has both coordinates, the hero's level is at least happyFlyLevel and
+    // IsCanFly(false, {}, mapID): TransferProgressbarTips::Show(mapID, x, y, false, false) and return.
+    isAutoRun = true;
+    crossMaps = mapFinder_->GetMinPath(pMapID_, mapID);
+    runToMap(checkMount);
+}
+
+/// The leg of the run that lies on this map; true when it leads to a transport.
+bool MapLogic::runToMap(bool isCheckMount) {
+    if (crossMaps.empty()) {
+        // TODO(tasks): TaskLogic::StopAutoTask.
+        return false;
+    }
+    const int64_t current = crossMaps.front();
+    crossMaps.erase(crossMaps.begin());
+    if (current == autoRunTargetMapID) {
+        // TODO(tasks): pass AutoTask's currentStepNPCID as the NPC.
+        walkUpTo(autoRunTargetNode, 0, isCheckMount);
+        return false;
+    }
+    const Ref<Row> transport = transportBetween(current, crossMaps.empty() ? autoRunTargetMapID : crossMaps.front());
+    if (!transport) return false;
+    WalkLogic::instance->runPlayerTo(MyJson::GetUShort(transport, "posx"), MyJson::GetUShort(transport, "posy"),
+                                     isCheckMount);
+    return true;
+}
+
+bool MapLogic::isInTargetRegion() const {
+    return player && autoRunTargetNode && pMapID_ == autoRunTargetMapID &&
+           !IsDifferenceMask(player->nodeX, player->nodeY, autoRunTargetNode->column(), autoRunTargetNode->row());
+}
+
+void MapLogic::onPlayerMoveEnd(WalkEndType type) {
+    if (!isAutoRun || type != WalkEndType::NORMAL || !isInTargetRegion()) return;
+    // TODO(tasks): when autoToNPCID is not 0, TaskLogic::TalkToRoleNPC(player, autoToNPCID).
+    StopAutoRun();
+    evtMgr->dispatch(CommonEvent::MAP_AUTORUN_END, type);
+    if (doAutoFighting) startArrivalFight();
+}
+
+void MapLogic::startArrivalFight() {
+    // TODO(auto_fight): AutoFightLogic::StartFight(autoFightTargetID_, false).
+    doAutoFighting = false;
+    autoFightTargetID_ = 0;
+}
+
+void MapLogic::StopAutoRun() {
+    if (isFreeTransfer || !isAutoRun) return;
+    // TODO(main_screen): WorldLogic::SetAutoTransferInfoAndActive(false, -1, 0, 0).
+    isAutoRun = false;
+    autoToNPCID = 0;
+    autoRunTargetMapID = 0;
+    autoRunTargetNode.reset();
+    crossMaps.clear();
+    // TODO(tasks): on FIRST_MAPID, while the auto task tracks task 4002 in state 1 and the hero is not on (155, 147),
+    // report PLAYER_ACTION_POINT__CUT_AUTO_RUN with "taskid{0}-state{1}".
+}
+
+void MapLogic::CheckAttackOnMoving() {
+    if (!doAutoFighting || autoFightTargetID_ == 0 || !isInTargetRegion()) return;
+    if (!MonsterUtils::isBoss(static_cast<uint32_t>(autoFightTargetID_))) return;
+    const Ref<Entity> boss = GetActorByType(autoFightTargetID_);
+    if (!boss) return;
+    if (!Point2DUtils::IsInRangeNode(player->nodeX, player->nodeY, boss->nodeX, boss->nodeY, BOSS_ATTACK_RANGE)) return;
+
+    player->stopMoving(true, true);
+    StopAutoRun();
+    // TODO(combat): BattleLogic::SetTargetEnemy(boss).
+    startArrivalFight();
+}
+
+bool MapLogic::ChangeSpeed() {
+    if (!isAutoRun) return false;
+    AutoRunToMpos(autoRunTargetMapID, autoRunTargetNode->column(), autoRunTargetNode->row(), false, autoToNPCID, false,
+                  doAutoFighting, autoFightTargetID_);
+    return true;
+}
+
+bool MapLogic::IsCanFly(bool isNeedNotify, const std::string& actionString, int64_t /*targetMapID*/) const {
+    if (const char* refusal = flightRefusal()) {
+        const std::string action = actionString.empty() ? SystemStrings::FLY_ACTION_STRINGS : actionString;
+        if (isNeedNotify) MessageLogic::ShowErrorMessage(formatText(refusal, action));
+        return false;
+    }
+    static const LuaHook luaMapLogicIsCanFly{"maplogicIsCanFly"};
+    return luaMapLogicIsCanFly.ask(true, isNeedNotify);
+}
+
+bool MapLogic::checkFreeFlyPos(int64_t mapID, uint16_t nodeX, uint16_t nodeY) {
+    if (mapID > GameMapConst::LINE_MAP_MIN) mapID /= GameMapConst::LINE_MAP_VALUE;
+    return landingOf(mapID) == glm::u16vec2(nodeX, nodeY);
+}
+
+Ref<MapNode> MapLogic::GetHookLocation(int64_t mapID) {
+    glm::u16vec2 spot{0, 0};
+    for (const Ref<Row>& spawn : MonsterUtils::GetMonsterIDInMap(mapID)) {
+        const Ref<Row> monster = MonsterUtils::getMonsterData(MyJson::GetUInt(spawn, "monster"));
+        const glm::u16vec2 cell{MyJson::GetUShort(spawn, "x"), MyJson::GetUShort(spawn, "y")};
+        if (!monster || cell == glm::u16vec2(0) || MonsterUtils::IsBoss(monster)) continue;
+        spot = cell;
+        if (MyJson::GetInt(monster, "level") >= GameMain::playerInfo->level()) break;
+    }
+    return MapNode::request(spot.x, spot.y);
+}
+
+}  // namespace jade

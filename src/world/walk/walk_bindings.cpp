@@ -1,0 +1,70 @@
+#include "core/lua/lua_binder.h"
+#include "world/path/jump_finder.h"
+#include "world/path/map_finder.h"
+#include "world/path/path_utils.h"
+#include "world/walk/auto_running_logic.h"
+#include "world/walk/msg_walk.h"
+#include "world/walk/walk_logic.h"
+
+namespace jade {
+
+LUA_CLASS(WalkLogic) {
+    LUA_MEMBER(instance);
+    LUA_READONLY(targetNodeX);
+    LUA_READONLY(targetNodeY);
+    LUA_OVERLOAD(runPlayerTo, const Ref<MapNode>&);
+    LUA_OVERLOAD(runPlayerTo, uint16_t, uint16_t, bool, bool, bool).defaults(true, true, false);
+    LUA_MEMBER(JoystickRunPlayerTo);
+    LUA_MEMBER(ChangeSpeed);
+    LUA_GETTER(ignoreWalking);
+    LUA_GETTER(jumping);
+    LUA_MEMBER(NeedStopAutoFight);
+    LUA_MEMBER(runBackToServer);
+    LUA_MEMBER(onSetLastSentXY);
+    LUA_MEMBER(clearCacheData);
+    LUA_MEMBER(doCacheRun);
+    LUA_MEMBER(resetJumpStatus);
+    LUA_MEMBER(isTargetPosition);
+    LUA_MEMBER(doCheckChangeMap);
+    LUA_MEMBER(tryTransport);
+    LUA_MEMBER(TryJump);
+    LUA_MEMBER(checkStaticNPC);
+}
+
+LUA_CLASS(MsgWalkInfo) {
+    LUA_MEMBER(userID);
+    LUA_MEMBER(nodeX);
+    LUA_MEMBER(nodeY);
+    LUA_MEMBER(dir);
+    LUA_MEMBER(updateMode);
+}
+
+LUA_CLASS(AutoRunningLogic) {
+    LUA_MEMBER(instance);
+    LUA_MEMBER(StartFindMonsterAndHook).defaults(AutoRunningLogic::SUITED_MONSTER);
+    LUA_MEMBER(GoToNPCAndHook);
+    LUA_MEMBER(StopFindMonsterAndHook);
+}
+
+LUA_CLASS(Astar) {
+    LUA_MEMBER(getMapMasks);
+    LUA_MEMBER(findPath).defaults(0);
+}
+
+LUA_CLASS(JumpFinder) {
+    LUA_MEMBER(findJump);
+}
+
+LUA_CLASS(MapFinder) {
+    LUA_MEMBER(build);
+    LUA_GETTER(isBuild);
+    LUA_MEMBER(GetMinPath);
+}
+
+LUA_NAMESPACE(PathUtils) {
+    LUA_MEMBER(hasBarrier);
+    LUA_MEMBER(getPathBetween2Point);
+    LUA_MEMBER(getNearFollowPoint);
+}
+
+}  // namespace jade

@@ -1,0 +1,276 @@
+#include "world/walk/walk_logic.h"
+
+#include "assets/data/my_json.h"
+#include "core/constants/system_strings.h"
+#include "core/d.h"
+#include "core/events/common_event.h"
+#include "net/messages/msg_action.h"
+#include "social/messages/message_logic.h"
+#include "world/actors/role_player.h"
+#include "world/hero/player_events.h"
+#include "world/hero/player_info.h"
+#include "world/map/map_logic.h"
+#include "world/map/map_utils.h"
+#include "world/path/jump_finder.h"
+#include "world/path/path_utils.h"
+#include "world/walk/msg_walk.h"
+
+namespace jade {
+namespace {
+
+/// A server that refuses a jump says nothing.
+constexpr int JUMP_ANSWER_MS = 5000;
+
+constexpr auto LEVEL_TOO_LOW_TEXT = SystemStrings::TRANSFER_TEXTS[10];
+
+/// The hero's `nodeX` and `nodeY` run ahead of this at the start of a stretch.
+glm::u16vec2 cellUnderHero() {
+    const Ref<MapNode> node = MapNode::from3DPoint(GameMain::player->position());
+    const glm::u16vec2 cell{node->column(), node->row()};
+    MapNode::release(node);
+    return cell;
+}
+
+void stopForNewWalk() {
+    if (GameMain::player->isMoving()) GameMain::player->stopMoving(true, false);
+}
+
+}  // namespace
+
+void WalkLogic::init() {
+    instance = this;
+    GameMain::commander->regisiter<MsgWalk>();
+    evtMgr->listen(CommonEvent::USER_KICKBACK, this, &WalkLogic::onKickBack);
+    evtMgr->listen(CommonEvent::ACTOR_WALKING, this, &WalkLogic::onActorWalk);
+    evtMgr->listen(CommonEvent::USER_JUMP, this, &WalkLogic::onActorJump);
+}
+
+void WalkLogic::LoginOK() {
+    checkStaticNPC();
+}
+
+void WalkLogic::onRelogin() {
+    resetJumpStatus();
+    clearCacheData();
+    forgetLastSent();
+    setTarget({0, 0});
+    checkingNPCTimer_.clear();
+    delayCheckMovingTimer_.clear();
+}
+
+void WalkLogic::onMapChanged(int64_t, int64_t, int64_t) {
+    resetJumpStatus();
+    clearCacheData();
+    forgetLastSent();
+    // The check that placing the hero began is void when the scene took longer to load.
+    checkStaticNPC();
+}
+
+void WalkLogic::OnStatusChanged(uint64_t roleID, const std::vector<uint32_t>& /*changedIDs*/) {
+    if (roleID != GameMain::heroId() || !GameMain::player) return;
+    // TODO(statuses): a changed status that IsCantMoveStatus and that the hero has: stopMoving(true, true),
+    // resetJumpStatus(), return. STATUS_USEMAGIC ended: doCacheRun(roleID). STATUS_USEMAGIC_FLASH ended:
+    // clearCacheData().
+}
+
+void WalkLogic::drive(RolePlayer& hero) {
+    hero.onOverNodeHandler = {this, &WalkLogic::onPlayerOverNode};
+    hero.onMovingHandler = {this, &WalkLogic::onPlayerMoving};
+    hero.onMoveEndHandler = {this, &WalkLogic::onPlayerMoveEnd};
+    hero.onJumpHandler = {this, &WalkLogic::onJumpHandler};
+}
+
+bool WalkLogic::ignoreWalking() const {
+    // TODO(skill_book): also while !MagicLogic::CanMove.
+    // TODO(story): also while SituationLogic::IgnoreWalking.
+    // TODO(statuses): also while the hero HasCantMoveStatus.
+    return jumping_ || MapLogic::instance->isChangingMap;
+}
+
+bool WalkLogic::NeedStopAutoFight() const {
+    if (!GameMain::playerInfo) return false;
+    // TODO(statuses): also while the hero HasPauseAutoFightStatus.
+    // TODO(story): also while SituationLogic::IgnoreWalking.
+    // TODO(skill_book): also while !MagicLogic::CanMove.
+    return MapLogic::instance->isChangingMap || (GameMain::player && GameMain::player->isJumping());
+}
+
+void WalkLogic::runPlayerTo(const Ref<MapNode>& targetNode) {
+    runPlayerTo(targetNode->column(), targetNode->row());
+}
+
+void WalkLogic::runPlayerTo(uint16_t nodeX, uint16_t nodeY, bool isCheckMount, bool checkIgnoreWalking,
+                            bool isAnswerNpcWalking) {
+    const Cell target{nodeX, nodeY};
+    if (!GameMain::player || !isReachable(target)) return;
+    if (checkIgnoreWalking && ignoreWalking()) {
+        // TODO(skill_book): when !MagicLogic::CanMove, heldBack_ = target.
+        return;
+    }
+    const Cell start = cellUnderHero();
+    if (!scriptsAllow(start, target)) return;
+
+    const Cell goal = firstGoal(start, target);
+    if (beyondJump_ && goal == start) {
+        setTarget(goal);
+        doCheckChangeMap(GameMain::player->nodeX, GameMain::player->nodeY);
+    } else {
+        walk(start, goal, isCheckMount, isAnswerNpcWalking);
+    }
+}
+
+bool WalkLogic::isReachable(Cell target) {
+    if (!MapLogic::instance->IsBlocked(target.x, target.y)) return true;
+    D::L(SystemStrings::MAP_POS_INVALID, target.x, target.y);
+    return false;
+}
+
+bool WalkLogic::scriptsAllow(Cell start, Cell target) const {
+    return walkMaskCheckLua_.ask<int64_t>(0, start.x, start.y, target.x, target.y) == 0;
+}
+
+/// The target itself or, when that lies in another region, the takeoff towards it.
+WalkLogic::Cell WalkLogic::firstGoal(Cell start, Cell target) {
+    const MapLogic& map = *MapLogic::instance;
+    if (!map.IsDifferenceMask(start.x, start.y, target.x, target.y)) {
+        beyondJump_.reset();
+        return target;
+    }
+    beyondJump_ = target;
+    const Ref<MapNode> takeoff = map.GetJumpFinder()->findJump(start.x, start.y, target.x, target.y);
+    return {takeoff->column(), takeoff->row()};
+}
+
+void WalkLogic::walk(Cell start, Cell goal, bool /*isCheckMount*/, bool isAnswerNpcWalking) {
+    NodePath path = GameMain::astar->findPath(start.x, start.y, goal.x, goal.y);
+    if (path.empty()) return D::L("找不到路径, 目标点：", goal.x, goal.y);
+    PathUtils::compact(path, *GameMain::astar->getMapMasks());
+
+    // TODO(mounts): with isCheckMount, off table map 40000, when RideLogic::hasMount, the hero lacks STATUS_RIDE and
+    // start and goal are more than 60 nodes apart (Point2DUtils::getDistance): SendRideAction(MRD_ACT_MOUNT, false).
+    // When that says true during an auto-run, stop the hero as below but do not start: the new speed restarts the run.
+    setTarget(goal);
+    evtMgr->dispatch(PlayerEvents::PLAYER_PATH_FOUND, path);
+    stopForNewWalk();
+    if (isAnswerNpcWalking) GameMain::player->isMovingTalkNpc = true;
+    GameMain::player->WalkWithPath(path);
+    MapNode::releaseVector(path);
+}
+
+void WalkLogic::setTarget(Cell target) {
+    targetNodeX = target.x;
+    targetNodeY = target.y;
+}
+
+void WalkLogic::JoystickRunPlayerTo(const Ref<MapNode>& targetNode) {
+    if (!GameMain::player || ignoreWalking()) return;
+    // TODO(main_screen): WorldLogic::SetAutoTransferInfoAndActive(false, -1, 0, 0).
+    const Cell target{targetNode->column(), targetNode->row()};
+    const Cell start = cellUnderHero();
+    if (!isReachable(target) || !scriptsAllow(start, target)) return;
+
+    setTarget(target);
+    stopForNewWalk();
+    GameMain::player->WalkWithPath({MapNode::request(start.x, start.y), targetNode});
+}
+
+void WalkLogic::ChangeSpeed() {
+    if (GameMain::player && GameMain::player->isMoving()) walkOn(false);
+}
+
+/// Sets out again for where the latest walk was going, if there was one.
+void WalkLogic::walkOn(bool isCheckMount) {
+    const Cell target = beyondJump_.value_or(Cell{targetNodeX, targetNodeY});
+    if (target != Cell(0)) runPlayerTo(target.x, target.y, isCheckMount);
+}
+
+void WalkLogic::doCacheRun(uint64_t roleId) {
+    if (roleId != GameMain::heroId() || !heldBack_) return;
+    const Cell target = *std::exchange(heldBack_, std::nullopt);
+    runPlayerTo(target.x, target.y);
+}
+
+/// False for a repeat of the node last sent.
+bool WalkLogic::sendStep(Cell node, uint8_t updateMode) {
+    if (glm::ivec2(node) == lastSend_) return false;
+    lastSend_ = node;
+    MsgWalk::movePlayer(GameMain::heroId(), node.x, node.y, 0, updateMode);
+    return true;
+}
+
+void WalkLogic::onPlayerOverNode(uint16_t nodeX, uint16_t nodeY) {
+    // TODO(story): do nothing while SpecialExpressionLogic::isSpecialMove.
+    if (sendStep({nodeX, nodeY}, UPDATE_MODE_FULL)) delayCheckMoving();
+}
+
+void WalkLogic::runBackToServer() {
+    if (lastSend_.x > 0 && lastSend_.y > 0) sendStep(cellUnderHero(), UPDATE_MODE_CANCEL);
+}
+
+void WalkLogic::onPlayerMoveEnd(const Ref<Role>& role) {
+    checkingNPCTimer_.clear();
+    doCheckChangeMap(role->nodeX, role->nodeY);
+    MapLogic::instance->onPlayerMoveEnd(WalkEndType::NORMAL);
+    evtMgr->dispatch(PlayerEvents::PLAYER_MOVE_END);
+}
+
+bool WalkLogic::isTargetPosition(uint16_t nodeX, uint16_t nodeY) const {
+    const Handle<RolePlayer>& hero = GameMain::player;
+    return nodeX == targetNodeX && nodeY == targetNodeY && hero && nodeX == hero->nodeX && nodeY == hero->nodeY;
+}
+
+void WalkLogic::doCheckChangeMap(uint16_t nodeX, uint16_t nodeY) {
+    if (!isTargetPosition(nodeX, nodeY) || ignoreWalking()) return;
+    if (MapLogic::instance->IsTansport(nodeX, nodeY)) {
+        // TODO(statuses): with STATUS_FIGHT, show SystemStrings::TRANSFER_TEXTS[11] as an error instead.
+        tryTransport(nodeX, nodeY);
+    } else if (MapLogic::instance->IsJump(nodeX, nodeY)) {
+        // TODO(mounts): with STATUS_RIDE, first RideLogic::SendRideAction(MRD_ACT_DISMOUNT, true).
+        TryJump();
+    }
+}
+
+bool WalkLogic::tryTransport(uint16_t nodeX, uint16_t nodeY) {
+    const Ref<MapMask>& mask = GameMain::astar->getMapMasks();
+    const int targetMapID = mask ? mask->getTransportTarget(nodeX, nodeY) : 0;
+    const Ref<Row> targetMap = MapUtils::GetMapData(targetMapID);
+    if (!targetMap) return false;
+    if (GameMain::playerInfo->level() < MyJson::GetInt(targetMap, "level")) {
+        MessageLogic::ShowErrorMessage(LEVEL_TOO_LOW_TEXT);
+        return false;
+    }
+    if (!tryTranportLua_.ask(true, targetMapID, MapLogic::instance->pMapID())) return false;
+    // TODO(story): refuse by SituationLogic::checkSituationIsComplete: on LONGZHOU_MAP until 4153003; on LONGGONG_MAP
+    // towards LONGZHOU_MAP until 4121003 and from 4153003; on FIRST_MAP until 4008003, there with
+    // logError("传送到散修村，仙妖合体任务还未完成，游戏黑屏").
+
+    GameMain::player->stopMoving(false, true);
+    checkingNPCTimer_.clear();
+    MsgAction::ChangeMap();
+    return true;
+}
+
+bool WalkLogic::TryJump() {
+    // TODO(story): on FIRST_MAP, refuse until situation 4001001 is complete.
+    if (jumping_) return false;
+    jumping_ = true;
+    GameMain::player->stopMoving(true, true);
+    MsgAction::Jump();
+    jumpAnswerTimer_.setTimeout({this, &WalkLogic::resetJumpStatus}, JUMP_ANSWER_MS);
+    return true;
+}
+
+void WalkLogic::onJumpHandler(bool isStart) {
+    if (isStart) return evtMgr->dispatch(PlayerEvents::PLAYER_JUMP_STAR);
+    jumping_ = false;
+    if (beyondJump_) walkOn(true);
+    evtMgr->dispatch(PlayerEvents::PLAYER_JUMP_END);
+}
+
+void WalkLogic::resetJumpStatus() {
+    beyondJump_.reset();
+    jumpAnswerTimer_.clear();
+    if (std::exchange(jumping_, false) && GameMain::player) GameMain::player->StopJump();
+}
+
+}  // namespace jade
