@@ -50,7 +50,8 @@ using ActorTable = OrderedMap<uint64_t, Ref<T>>;
 
 /// The hero's whereabouts: the current map, its line, its scene and every actor on it.
 ///
-///   map_logic.cpp            entering, changing and leaving maps
+///   map_logic.cpp            the login's hooks, and leaving a map
+///   map_logic_changes.cpp    entering and changing maps
 ///   map_logic_transfers.cpp  flights and lines
 ///   map_logic_actors.cpp     the actor tables; map_logic_creation.cpp and map_logic_players.cpp fill them
 ///   map_logic_auto_run.cpp   the walk mask's answers and the auto-run
@@ -210,19 +211,22 @@ private:
     void delayAutoFighting();
     void delayEnterMap();
     void createHero();
-    void showChangeScreen(bool samePicture);
+    void reportChangeStart();
+    bool keepsPicture() const;
+    void showChangeScreen() const;
     void relocate();
     void delayChangeMap();
     void loadScene(bool isPrevLoadRoleEffect);
     void onMapLoaded();
     void onMapLoadFailed();
     void delayMapChanged();
+    bool resumeRun();
     bool waitsForChapterBanner();
     void reportMapEntered() const;
     void resetCameraBounds();
 
     // Flights and lines
-    void onTargetMapLineSelected(const std::string& report);
+    void onTargetMapLineSelected(const std::string& text);
     void flightAmountRemind(int type) const;
     void onTransferSuccess(int type, int result);
     void doTransferSuccess();
@@ -244,13 +248,15 @@ private:
     Ref<RoleNPC> createNPC(const MsgPlayerBaseInfo& info);
     Ref<Entity> createMonster(const MsgPlayerBaseInfo& info);
     Ref<RoleMonster> createEffectMonster(const MsgPlayerBaseInfo& info, const Ref<Row>& monsterData);
-    Ref<RoleMonster> createRoleMonster(const MsgPlayerBaseInfo& info, const Ref<Row>& monsterData, bool isEffect);
+    Ref<RoleMonster> createRoleMonster(const MsgPlayerMonsterInfo& info, const Ref<Row>& monsterData, bool isEffect);
     Ref<MapGatherItem> createMapGatherItem(const MsgPlayerBaseInfo& info, const Ref<Row>& monsterData);
     Ref<MapItem> createMapItem(const MsgPlayerItemInfo& info, int sort);
     Ref<RolePet> createPet(const MsgPlayerPetInfo& info);
     void watch(Role& role);
     void onMonsterUpdateLife(uint64_t id, int32_t life);
     void checkActorOut(const Ref<Role>& role);
+    template <class T>
+    void checkSingleTypeEntity(const ActorTable<T>& table);
     void forgetPet(const Ref<RolePet>& pet);
     static void releaseEntity(const Ref<Entity>& actor);
     void removeAllActors();
@@ -267,6 +273,7 @@ private:
     Timer mapStepTimer_;
     Timer closeLoadSceneTimer_;
     Timer bannerTimer_;
+    bool hasWaitedForBanner_ = false;
     Ref<MapMoveBase> mapmove_;
     Ref<TransportMarkers> transports_;
 

@@ -8,9 +8,7 @@ namespace {
 
 KeyedTable worldMaps{"select * from client_zr_base_map where id < 2000"};
 TableCache otherMaps{"select * from client_zr_base_map where id = ?", TableCache::Misses::AskAgain};
-KeyedTable mapTransPoints{
-    "select mapid, posx, posy, targetmap, targetposx, targetposy, needshow from client_zr_base_mapswitch_point",
-    "mapid"};
+KeyedTable mapTransPoints{"select * from client_zr_base_mapswitch_point", "mapid"};
 TableCache mapJumps{"select * from client_zr_base_map_jump where mapid = ?"};
 TableCache mapPreloadDatas{"select * from client_mappreload where mapid = ?"};
 

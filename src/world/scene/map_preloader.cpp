@@ -143,9 +143,9 @@ void MapPreloader::loadEntity(const Ref<Entity>& entity, const Action& onLoaded)
 
 void MapPreloader::releasePrevAsset(const Ref<Entity>& entity) {
     std::erase(actors_, entity);
-    Effect::Release(dynamic_cast<Effect*>(entity.get()));
-    RoleNPC::Release(dynamic_cast<RoleNPC*>(entity.get()));
-    RoleMonster::Release(dynamic_cast<RoleMonster*>(entity.get()));
+    Effect::Release(dynamic_cast<Effect*>(entity.object()));
+    RoleNPC::Release(dynamic_cast<RoleNPC*>(entity.object()));
+    RoleMonster::Release(dynamic_cast<RoleMonster*>(entity.object()));
 }
 
 Action MapPreloader::entryFinisher() {

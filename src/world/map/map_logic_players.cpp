@@ -1,0 +1,131 @@
+// Players' actors, and what they wear.
+
+#include "assets/data/my_json.h"
+#include "core/constants/actor_enum.h"
+#include "core/lua/lua_binder.h"
+#include "core/lua/lua_hook.h"
+#include "core/text/text.h"
+#include "engine/scene/node.h"
+#include "hud/settings/system_set_logic.h"
+#include "items/model/item_utils.h"
+#include "world/actors/role_pet.h"
+#include "world/actors/role_player.h"
+#include "world/hero/player_info.h"
+#include "world/map/actor_records.h"
+#include "world/map/map_logic.h"
+
+namespace jade {
+namespace {
+
+constexpr uint32_t PROF_BASE = 10;
+/// The first skin of a wing is its type times this.
+constexpr uint32_t WING_SKINS = 100;
+constexpr uint64_t PET_IDS = 1000;
+/// Titles that only their bearer sees.
+constexpr std::array IGNORE_WHEN_NOT_SELF{67, 185};
+/// What "isEnemyPlayer" answers for an enemy: the orange and the red name colour.
+constexpr std::array ENEMY_STATES{1, 100};
+
+LuaHook luaCanCreatePlayer{"canCreatePlayer"};
+LuaHook luaIsEnemyPlayer{"isEnemyPlayer"};
+LuaHook luaUpdatePlayer{"maplogicUpdatePlayer"};
+
+bool isHiddenBySettings(const MsgPlayerInfo& info) {
+    const SystemSetLogic& settings = *SystemSetLogic::instance;
+    // TODO(guild): also when isHide3OurXianmeng is on and info.gangID is the hero's guild, other than 0.
+    return settings.isHide0AllPlayer ||
+           (settings.isHide4OurFaction && info.country != 0 && info.country == GameMain::playerInfo->country);
+}
+
+void showNames(RolePlayer& role, const MsgPlayerInfo& info) {
+    role.SetGangName(info.gangName);
+    role.SetCountry(info.country);
+    role.SetQuvardenBangName(info.quvardenBangLevel);
+    role.SetRoleName(info.name);
+    role.SetRoleLevel(info.level);
+    if (info.id == GameMain::heroId() || std::ranges::count(IGNORE_WHEN_NOT_SELF, info.titleID) == 0) {
+        role.SetTitle(info.titleID);
+    }
+}
+
+void updateMoveBuff(uint64_t /*id*/, int /*level*/) {
+    // TODO(statuses): up to level 40, give a player without status 10016 that status by StatusSimulatorLogic::AddStatus
+    // (86400000 ms, times 1, value 20, level 0, parameter 0); above that level, remove it if the player has it.
+}
+
+}  // namespace
+
+Ref<RolePlayer> MapLogic::createPlayer(const MsgPlayerInfo& info) {
+    if (allRoles.contains(info.id)) return getActor<RolePlayer>(info.id);
+    if (luaCanCreatePlayer && !luaCanCreatePlayer.ask(true, info, lua::result(rolePlayers), lua::result(sameCountryRolePlayers))) {
+        return nullptr;
+    }
+    const Ref<RolePlayer> role = RolePlayer::Request();
+    if (!isEnemyPlayer(info)) sameCountryRolePlayers[info.id] = role;
+    allRoles[info.id] = rolePlayers[info.id] = role;
+    role->id = info.id;
+    role->profession = info.prof / PROF_BASE;
+    role->sex = info.prof % PROF_BASE;
+    role->nodeX = info.nodeX;
+    role->nodeY = info.nodeY;
+    role->AddTo(nullptr, GameMain::RootPlayer);
+    watch(*role);
+    updateActor(role, info);
+    // TODO(fighters): call FighterLogic::AddFighter.
+    return role;
+}
+
+void MapLogic::updateRolePlayer(const Ref<RolePlayer>& role, const MsgPlayerInfo& info) {
+    role->id = info.id;
+    role->gangID = info.gangID;
+    role->pkMode = info.pkMode;
+    role->pkValue = info.pkValue;
+    role->isMirror = info.isMirror;
+    role->mirrorID = info.mirorID;
+    role->suit = getSuitID(info);
+    role->fashionDressTypeID = toText(info.suitTypeID);
+    role->ChangeWeapon(getWeaponTypeID(info));
+    role->ChangeWing(info.wingType * WING_SKINS);
+
+    const bool isOther = role != player, hidden = isOther && isHiddenBySettings(info);
+    const SystemSetLogic& settings = *SystemSetLogic::instance;
+    updatePlayerPet(info, hidden || (isOther && settings.isHide5OtherPlayerPet));
+    if (hidden || (isOther && settings.isHide6OtherPlayerGodWeapon)) role->ChangeGodWeapon({}, 0);
+    // TODO(god_weapons): otherwise, when GodWeaponUtils has the row of info.godWeapon, ChangeGodWeapon with its "rid".
+    role->setHide(hidden);
+    showNames(*role, info);
+    role->AttackedShow();
+    updateMoveBuff(info.id, info.level);
+    luaUpdatePlayer(role, info);
+}
+
+void MapLogic::updatePlayerPet(const MsgPlayerInfo& info, bool hidden) {
+    const Ref<RolePet> pet = GetPetByPlayerID(info.id);
+    if (info.petType == 0 || hidden) return ActorOut(pet);
+    if (pet) return;
+    const Ref<MsgPlayerPetInfo>& record = MsgPlayerPetInfo::info;
+    record->reset();
+    record->init(info.id * PET_IDS + info.petType, ActorEnum::OBJ_PET, info.petType);
+    record->FromMsgPlayerInfo(info);
+    evtMgr->dispatch(CommonEvent::ACTOR_APPEAR, record);
+}
+
+void MapLogic::AddStatusMoveBuff() {
+    updateMoveBuff(GameMain::heroId(), GameMain::playerInfo->level());
+}
+
+bool MapLogic::isEnemyPlayer(const MsgPlayerInfo& info) {
+    return std::ranges::count(ENEMY_STATES, luaIsEnemyPlayer.ask(0, info)) > 0;
+}
+
+std::string MapLogic::getSuitID(const MsgPlayerInfo& info) {
+    // TODO(fashion): when info.suitTypeID is above 0 and has a fashion dress row, take that row's "rid" instead.
+    const std::string suit = MyJson::GetString(ItemUtils::GetItemData(info.suitID), "rid3d");
+    return suit.empty() ? "0" : suit;
+}
+
+uint32_t MapLogic::getWeaponTypeID(const MsgPlayerInfo& info) {
+    return MyJson::GetUInt(ItemUtils::GetItemData(info.weaponID), "rid3d");
+}
+
+}  // namespace jade
