@@ -23,6 +23,7 @@
 #include "world/hero/player_info.h"
 #include "world/walk/auto_running_logic.h"
 #include "world/walk/walk_logic.h"
+#include "world/map/map_logic.h"
 
 namespace jade {
 namespace {
@@ -33,7 +34,7 @@ constexpr LogicMgr::Factory create = &LogicMgr::factory<T>;
 const std::vector<LogicMgr::Factory> LOGICS{
     // TODO(main_screen): create<WorldLogic>,
 
-    // TODO(map): create<MapLogic>,
+    create<MapLogic>,
 
     create<WalkLogic>,
 

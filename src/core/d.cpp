@@ -41,7 +41,6 @@ void drain() {
 Handle<DebugOutput> D::debugPanel;
 Handle<SystemException> D::systemPanel;
 Callback<void(const std::string&, const D::Form&)> D::postReport;
-// TODO(map): in MapLogic::init, set D::mapID = {this, [this] { return pMapID; }}.
 Callback<int64_t()> D::mapID;
 
 void D::writeLine(const std::string& line) {

@@ -143,8 +143,8 @@ class Client:
 
     def wait_for_map(self, map_id=None, seconds=60):
         """Waits until the hero stands on a map, or on that one, and the loading screen has gone."""
-        standing = """(function(map) return map.player and map.player:isReady() and not map.isChangingMap
-            and jade.GameMain.isLoginOK and not jade.LoadScenePanel.Instance:isOpened() end)(jade.MapLogic.instance)"""
+        standing = """(function(map) return map.player and map.player.isReady and not map.isChangingMap
+            and jade.GameMain.isLoginOK and not jade.LoadScenePanel.Instance.isOpened end)(jade.MapLogic.instance)"""
         self.wait(lambda: self.eval(standing) and map_id in (None, self.map), f"map {map_id or ''}", seconds)
 
     def wait_for_cell(self, column, row, seconds=60):
@@ -181,7 +181,7 @@ class Client:
 
     def tap_cell(self, column, row, height=0):
         """Taps a cell of the map, or with a `height` of about 1, whoever stands on it."""
-        x, z = self.lua(f"local at = jade.MapNode.request({column}, {row}):worldPosition(); return at.x, at.z")
+        x, z = self.lua(f"local at = jade.MapNode.request({column}, {row}).worldPosition; return at.x, at.z")
         self.tap_world(x, height, z)
 
     def pointer(self, action, x, y):

@@ -9,8 +9,6 @@
 
 namespace jade {
 
-// TODO(map): set SoundMgr::playCurMapBgm to MapLogic::PlayCurMapBgm.
-
 void SoundMgr::awake() {
     instance = this;
     if (bgmPlayer) return;

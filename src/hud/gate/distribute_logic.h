@@ -89,7 +89,6 @@ public:
         Callback<bool(int day)> isLoginAwardReceived;
         // TODO(battlefield): set to QuvardenbangLogic's level.
         Callback<int()> quvardenbangLevel;
-        // TODO(map): set to MapLogic's IsDuplicate().
         Callback<bool()> isInDuplicate;
         // TODO(story): set to SituationLogic::IsInSituation, and on SITUATIONS_END call checkWaittingList().
         Callback<bool()> isInSituation;

@@ -10,6 +10,7 @@
 #include "social/messages/message_floats.h"
 #include "social/messages/message_logic.h"
 #include "ui/controls/pools_ui.h"
+#include "world/scene/map_thunk.h"
 
 namespace jade::BaseAssets {
 namespace {
@@ -32,7 +33,7 @@ const std::vector<BaseTemplate> TEMPLATES{
     {"ui/PlayerNamePanel", [](const Ref<Node>& loaded) { UIResource::playerNamePanel = loaded; }},
     {"ui/NamePanel", [](const Ref<Node>& loaded) { UIResource::namePanel = loaded; }},
 
-    // TODO(map): "ui/mapplan", kept as TiledMap's tile template.
+    {"ui/mapplan", [](const Ref<Node>& loaded) { MapThunk::tileTemplate = loaded; }},
 
     {"playershadow", [](const Ref<Node>& loaded) { GameMain::playershadow = loaded; }},
 

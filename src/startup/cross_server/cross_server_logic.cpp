@@ -8,6 +8,7 @@
 #include "social/messages/message_logic.h"
 #include "startup/boot/game_pre_loader.h"
 #include "startup/reconnect/error_logic.h"
+#include "world/map/map_logic.h"
 
 namespace jade {
 
@@ -54,6 +55,11 @@ void CrossServerLogic::OnCrossServerUrlAndPost(int activityType, const std::stri
     params.port = port;
     params.verify = static_cast<uint32_t>(verify);
     connectAfterLogin(params);
+}
+
+bool CrossServerLogic::IsPKActivityMap() {
+    constexpr std::array PK_ACTIVITY_MAPS{39996, 39997};
+    return std::ranges::count(PK_ACTIVITY_MAPS, MapLogic::instance->pMapID()) > 0;
 }
 
 void CrossServerLogic::ToRequestGoBackServer() {

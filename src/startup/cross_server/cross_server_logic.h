@@ -19,7 +19,8 @@ public:
     void GoBackGameServer() { ToRequestGoBackServer(); }
     void ToRequestGoBackServer();
 
-    // TODO(map): add IsPKActivityMap() and its binding: whether MapLogic's pMapID is 39996 or 39997.
+    /// Whether the hero is on a map of the cross server's PK activity.
+    static bool IsPKActivityMap();
 
 private:
     void init() override;

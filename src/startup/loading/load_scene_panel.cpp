@@ -44,9 +44,6 @@ int64_t assumedSpeed() {
 
 }  // namespace
 
-// TODO(map): set LoadScenePanel::mapChange: the current map's "frontflag", and whether the previous map has its
-// "mapdoc".
-
 void LoadScenePanel::awake() {
     Instance = this;
     cacheBgName_ = AssetsNameStrings::BG_NAME_UPDATE_RES;

@@ -98,6 +98,7 @@ LUA_CLASS(CrossServerLogic) {
     LUA_READONLY(Instance);
     LUA_MEMBER(GoBackGameServer);
     LUA_MEMBER(ToRequestGoBackServer);
+    LUA_MEMBER(IsPKActivityMap);
 }
 
 }  // namespace jade

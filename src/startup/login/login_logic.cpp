@@ -24,6 +24,7 @@
 #include "startup/telemetry/report_player_action_point_utils.h"
 #include "ui/boxes/message_box.h"
 #include "ui/framework/dialog_utils.h"
+#include "world/map/map_logic.h"
 
 namespace jade {
 namespace {
@@ -96,7 +97,6 @@ void LoginLogic::startLogin() {
     }
 }
 
-// TODO(map): make MapLogic::SwitchAccount() forward here.
 void LoginLogic::SwitchAccount() {
     GameMain::isRelogin = true;
     LoadScenePanel::Instance->Show(LOAD_SHOWTYPE::ChangeMap);
@@ -105,7 +105,7 @@ void LoginLogic::SwitchAccount() {
 }
 
 void LoginLogic::returnToLoginPanel() {
-    // TODO(map): call the map's share of ReturnLoginPanel: remove all actors and the hero, and clear the map's assets.
+    if (MapLogic::instance) MapLogic::instance->ReturnLoginPanel();
     if (GameMain::playerInfo) {
         StatusLogic::ClearAllStates();
         GameMain::logicMgr->ResetLoginState();

@@ -14,6 +14,7 @@
 #include "startup/reconnect/reconnect_dialog.h"
 #include "ui/boxes/message_box.h"
 #include "ui/framework/dialog_utils.h"
+#include "world/map/map_logic.h"
 
 namespace jade {
 namespace {
@@ -64,7 +65,7 @@ void ErrorLogic::OnTcpStateChanged(TCP_STATE state) {
     // TODO(auto_fight): call AutoFightLogic's Stop.
     if (!isReConnect) {
         isReConnect = true;
-        tcpBreakMapId = 0;  // TODO(map): store MapLogic's pMapID instead.
+        tcpBreakMapId = MapLogic::instance ? MapLogic::instance->pMapID() : 0;
     }
     // Also when a reconnect is under way: the user information closes the dialog before the map is entered.
     if (!reconnectDlg()) DialogUtils::OpenDialog(GameFunID::RECONNECT);

@@ -14,6 +14,7 @@
 #include "ui/boxes/message_box.h"
 #include "ui/framework/dialog_utils.h"
 #include "world/hero/player_events.h"
+#include "world/map/map_logic.h"
 
 namespace jade {
 namespace {
@@ -156,7 +157,7 @@ void ChannelSDKEventHandle::leaveAccount() {
     if (creatingRole || !GameMain::isLoginOK) {
         Login();
     } else {
-        // TODO(map): MapLogic's SwitchAccount; the next tap on start then logs in to the channel.
+        MapLogic::instance->SwitchAccount();  // the next tap on start logs in to the channel
     }
     PlatformManager::instance()->onSwitchAccountSuccess();
 }

@@ -7,6 +7,7 @@
 #include "world/actors/monster_utils.h"
 #include "world/actors/role.h"
 #include "world/map/map_logic.h"
+#include "world/actors/gear/gear_rows.h"
 
 namespace jade {
 namespace {
@@ -20,8 +21,8 @@ bool hasRoom(const ByteArray& data, size_t bytes) {
     return data.bytesAvailable() >= static_cast<int>(bytes);
 }
 
-std::string petName(uint32_t /*petType*/) {
-    return {};  // TODO(pets): the "name" of PetUtils::GetPetTypeData(petType).
+std::string petName(uint32_t petType) {
+    return MyJson::GetString(PetUtils::GetPetTypeData(petType), "name");
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "world/scene/map_preloader.h"
 #include "world/scene/tiled_map.h"
 #include "world/scene/transport_markers.h"
+#include "combat/status/status_logic.h"
 
 namespace jade {
 namespace {
@@ -101,12 +102,13 @@ void MapLogic::onRelogin() {
 
     isWaitCloseLoadPanel = hasWaitedForBanner_ = false;
     bannerTimer_.clear();
-    if (mapScene) mapScene->preloader().isNeedLoadOtherRoleEffects = false;
+    if (mapScene) mapScene->preloader()->isNeedLoadOtherRoleEffects = false;
 }
 
-void MapLogic::OnStatusChanged(uint64_t /*roleID*/, const std::vector<uint32_t>& /*changedIDs*/) {
-    // TODO(statuses): when roleID is the hero, STATUS_DIE is not among changedIDs and the hero has it, set
-    // autoFightTargetID_ to 0.
+void MapLogic::OnStatusChanged(uint64_t roleID, const std::vector<uint32_t>& changedIDs) {
+    constexpr uint32_t DEAD = StatusCellInfo::STATUS_DIE;
+    const bool staysDead = std::ranges::count(changedIDs, DEAD) == 0 && StatusLogic::heroHas(DEAD);
+    if (roleID == GameMain::heroId() && staysDead) autoFightTargetID_ = 0;
 }
 
 void MapLogic::PlayCurMapBgm() {

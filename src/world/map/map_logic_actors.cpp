@@ -14,6 +14,7 @@
 #include "world/map/actor_records.h"
 #include "world/map/map_logic.h"
 #include "world/path/astar.h"
+#include "combat/status/status_logic.h"
 
 namespace jade {
 namespace {
@@ -114,7 +115,7 @@ void MapLogic::OnActorDisappear(uint64_t id, int64_t /*type*/) {
 void MapLogic::ActorOut(Ref<Entity> actor) {
     if (!actor || actor == player || !actor->IsUseable()) return;
     const uint64_t id = actor->id;
-    // TODO(statuses): call StatusLogic::onActorDisAppear.
+    StatusLogic::onActorDisAppear(id);
     switch (actor->roleType) {
         case RoleType::ROLE:
             ActorOut(findIn(rolePets, id));

@@ -20,6 +20,7 @@
 #include "world/actors/role_player.h"
 #include "world/map/actor_records.h"
 #include "world/map/map_logic.h"
+#include "world/actors/gear/gear_rows.h"
 
 namespace jade {
 namespace {
@@ -178,7 +179,7 @@ Ref<MapItem> MapLogic::createMapItem(const MsgPlayerItemInfo& info, int sort) {
 
 Ref<RolePet> MapLogic::createPet(const MsgPlayerPetInfo& info) {
     const Ref<RolePlayer> owner = getActor<RolePlayer>(info.ownerID);
-    const Ref<Row> data;  // TODO(pets): PetUtils::GetPetTypeData(info.prof).
+    const Ref<Row> data = PetUtils::GetPetTypeData(info.prof);
     if (!owner || !data) return nullptr;
     ActorOut(GetPetByPlayerID(info.ownerID));
     const Ref<RolePet> pet = RolePet::Request();

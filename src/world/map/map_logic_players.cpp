@@ -13,6 +13,9 @@
 #include "world/hero/player_info.h"
 #include "world/map/actor_records.h"
 #include "world/map/map_logic.h"
+#include "combat/status/status_logic.h"
+#include "world/actors/gear/gear_rows.h"
+#include "combat/status/status_simulator_logic.h"
 
 namespace jade {
 namespace {
@@ -48,9 +51,14 @@ void showNames(RolePlayer& role, const MsgPlayerInfo& info) {
     }
 }
 
-void updateMoveBuff(uint64_t /*id*/, int /*level*/) {
-    // TODO(statuses): up to level 40, give a player without status 10016 that status by StatusSimulatorLogic::AddStatus
-    // (86400000 ms, times 1, value 20, level 0, parameter 0); above that level, remove it if the player has it.
+/// Beginners run faster, by a status that only the client knows of.
+void updateMoveBuff(uint64_t id, int level) {
+    constexpr uint32_t BUFF = StatusCellInfo::STATUS_MOVE_BUFF, PERCENT = 20;
+    constexpr uint64_t ONE_DAY_MS = 86'400'000;
+    constexpr int LAST_LEVEL = 40;
+    const bool hasBuff = StatusLogic::hasStatus(id, BUFF);
+    if (level <= LAST_LEVEL && !hasBuff) StatusSimulatorLogic::AddStatus(id, BUFF, ONE_DAY_MS, 1, PERCENT);
+    if (level > LAST_LEVEL && hasBuff) StatusSimulatorLogic::RemoveStatus(BUFF, id);
 }
 
 }  // namespace
@@ -90,8 +98,11 @@ void MapLogic::updateRolePlayer(const Ref<RolePlayer>& role, const MsgPlayerInfo
     const bool isOther = role != player, hidden = isOther && isHiddenBySettings(info);
     const SystemSetLogic& settings = *SystemSetLogic::instance;
     updatePlayerPet(info, hidden || (isOther && settings.isHide5OtherPlayerPet));
-    if (hidden || (isOther && settings.isHide6OtherPlayerGodWeapon)) role->ChangeGodWeapon({}, 0);
-    // TODO(god_weapons): otherwise, when GodWeaponUtils has the row of info.godWeapon, ChangeGodWeapon with its "rid".
+    if (hidden || (isOther && settings.isHide6OtherPlayerGodWeapon)) {
+        role->ChangeGodWeapon({}, 0);
+    } else if (const Ref<Row> godWeapon = GodWeaponUtils::GetGodWeaponData(info.godWeapon)) {
+        role->ChangeGodWeapon(MyJson::GetString(godWeapon, "rid"), info.godWeapon);
+    }
     role->setHide(hidden);
     showNames(*role, info);
     role->AttackedShow();
@@ -119,8 +130,8 @@ bool MapLogic::isEnemyPlayer(const MsgPlayerInfo& info) {
 }
 
 std::string MapLogic::getSuitID(const MsgPlayerInfo& info) {
-    // TODO(fashion): when info.suitTypeID is above 0 and has a fashion dress row, take that row's "rid" instead.
-    const std::string suit = MyJson::GetString(ItemUtils::GetItemData(info.suitID), "rid3d");
+    const Ref<Row> dress = info.suitTypeID > 0 ? FashionDressUtils::GetData(info.suitTypeID) : nullptr;
+    const std::string suit = dress ? MyJson::GetString(dress, "rid") : MyJson::GetString(ItemUtils::GetItemData(info.suitID), "rid3d");
     return suit.empty() ? "0" : suit;
 }
 

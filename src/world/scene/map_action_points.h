@@ -3,6 +3,7 @@
 #include "core/constants/system_const.h"
 #include "startup/telemetry/report_player_action_point_utils.h"
 #include "world/hero/player_info.h"
+#include "core/text/text.h"
 
 namespace jade {
 

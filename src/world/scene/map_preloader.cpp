@@ -12,6 +12,9 @@
 #include "world/actors/role_npc.h"
 #include "world/map/map_utils.h"
 #include "world/scene/map_action_points.h"
+#include "world/actors/gear/gear_rows.h"
+#include "combat/skills/skill_utils.h"
+#include "world/actors/gear/god_weapon.h"
 
 namespace jade {
 namespace {
@@ -48,6 +51,14 @@ Ref<Entity> requestMonster(const std::string& typeID) {
     return monster;
 }
 
+Ref<Entity> requestGodWeapon(const std::string& typeID) {
+    const Ref<Row> data = GodWeaponUtils::GetGodWeaponData(tryParseNumber<uint32_t>(typeID).value_or(0));
+    if (!data) return nullptr;
+    const Ref<GodWeapon> godWeapon = GodWeapon::Request(MyJson::GetString(data, "rid"));
+    godWeapon->typeID = MyJson::GetUInt(data, "id");
+    return godWeapon;
+}
+
 }  // namespace
 
 void MapPreloader::prepare(int64_t mapID, bool isNeedPrevLoadRoleEffect) {
@@ -74,10 +85,16 @@ std::vector<std::string> MapPreloader::getPrevLoadRoleEffects() {
     return names;
 }
 
-std::vector<std::string> MapPreloader::getRoleEffectsBy(int /*profIndex*/) {
-    // TODO(combat): for skill types profIndex * 100 + 1 to + 8, the "effect", "hurteffect" and "pointeffect" of
-    // SkillUtils::GetSkillEffectData that pass Effect::isEffectID, in that order.
-    return {};
+std::vector<std::string> MapPreloader::getRoleEffectsBy(int profIndex) {
+    constexpr int TYPES_A_PROFESSION = 100, SKILLS = 8;
+    std::vector<std::string> names;
+    for (int skill = 1; skill <= SKILLS; ++skill) {
+        const Ref<Row> data = SkillUtils::GetSkillEffectData(profIndex * TYPES_A_PROFESSION + skill);
+        for (const char* column : {"effect", "hurteffect", "pointeffect"}) {
+            if (std::string name = MyJson::GetString(data, column); Effect::isEffectID(name)) names.push_back(name);
+        }
+    }
+    return names;
 }
 
 void MapPreloader::startPrevLoadAssets(Action onComplete) {
@@ -119,8 +136,7 @@ void MapPreloader::prevLoadMapAsset(int type, const std::string& assetName) {
     if (type == NPC) entity = requestNPC(assetName);
     if (type == MONSTER) entity = requestMonster(assetName);
     if (type == EFFECT) entity = Effect::Request(assetName, false);
-    // TODO(god_weapons): for GOD_WEAPON, request a GodWeapon of that type id with the "rid" of
-    // GodWeaponUtils::GetGodWeaponData, and release it in releasePrevAsset.
+    if (type == GOD_WEAPON) entity = requestGodWeapon(assetName);
     entity ? loadEntity(entity, finish) : finish();
 }
 
@@ -144,6 +160,7 @@ void MapPreloader::loadEntity(const Ref<Entity>& entity, const Action& onLoaded)
 void MapPreloader::releasePrevAsset(const Ref<Entity>& entity) {
     std::erase(actors_, entity);
     Effect::Release(dynamic_cast<Effect*>(entity.object()));
+    GodWeapon::Release(dynamic_cast<GodWeapon*>(entity.object()));
     RoleNPC::Release(dynamic_cast<RoleNPC*>(entity.object()));
     RoleMonster::Release(dynamic_cast<RoleMonster*>(entity.object()));
 }

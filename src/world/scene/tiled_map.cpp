@@ -17,6 +17,7 @@
 #include "world/scene/map_action_points.h"
 #include "world/scene/map_preloader.h"
 #include "world/scene/map_thunk.h"
+#include "engine/scene/node.h"
 
 namespace jade {
 namespace {

@@ -32,7 +32,7 @@ public:
 
     /// By cell name.
     const std::map<std::string, Ref<MapThunk>>& thunks() const { return thunks_; }
-    MapPreloader& preloader() const { return *preloader_; }
+    const Ref<MapPreloader>& preloader() const { return preloader_; }
 
 protected:
     virtual void onMapLoaded();
