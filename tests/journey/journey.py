@@ -63,6 +63,7 @@ class Journey(unittest.TestCase):
                 at.map, (at.x, at.y), at.line = map or at.map, cell or (0, 0), 1
         client = self.launch(account, **options)
         client.character = character
+        client.see(f"currentServer/={self.sandbox.servers[1].name}")
         client.tap("btnLogin")
         client.wait_for_map()
         return client

@@ -53,7 +53,7 @@ struct LineReport {
 };
 
 int64_t flightCharms() {
-    return ItemLogic::instance->CheckItemCountInPackage(MapLogic::TRANSFER_NEED_ITEM);
+    return 0;  // TODO(items): ItemLogic::instance->CheckItemCountInPackage(MapLogic::TRANSFER_NEED_ITEM).
 }
 
 }  // namespace
