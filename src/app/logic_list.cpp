@@ -21,9 +21,9 @@
 #include "ui/framework/dialog_header.h"
 #include "world/hero/player_attributes.h"
 #include "world/hero/player_info.h"
+#include "world/map/map_logic.h"
 #include "world/walk/auto_running_logic.h"
 #include "world/walk/walk_logic.h"
-#include "world/map/map_logic.h"
 
 namespace jade {
 namespace {

@@ -4,10 +4,10 @@
 #include "core/map/point2d_utils.h"
 #include "core/text/text.h"
 #include "net/byte_array.h"
+#include "world/actors/gear/gear_rows.h"
 #include "world/actors/monster_utils.h"
 #include "world/actors/role.h"
 #include "world/map/map_logic.h"
-#include "world/actors/gear/gear_rows.h"
 
 namespace jade {
 namespace {

@@ -13,8 +13,8 @@
 #include "world/map/map_utils.h"
 
 // TODO(dungeons): add MapLogic::isInGodTravelTaskLevel(): GodTravelLogic::IsInGodTravel(pMapID), at level 1 and a step
-// below 3. While it holds, report the step with PLAYER_ACTION_POINT__ENTER_QUVARDEN_START in reportChangeStart, and with
-// PLAYER_ACTION_POINT__ENTER_QUVARDEN_SUCCSESS in reportMapEntered and at the end of relocate.
+// below 3. While it holds, report the step with PLAYER_ACTION_POINT__ENTER_QUVARDEN_START in reportChangeStart, and
+// with PLAYER_ACTION_POINT__ENTER_QUVARDEN_SUCCSESS in reportMapEntered and at the end of relocate.
 
 namespace jade {
 namespace {

@@ -3,6 +3,7 @@
 #include "assets/data/my_json.h"
 #include "assets/sound/sound_mgr.h"
 #include "assets/textures/texture_mgr.h"
+#include "combat/status/status_logic.h"
 #include "core/d.h"
 #include "core/events/common_event.h"
 #include "core/game_config.h"
@@ -24,7 +25,6 @@
 #include "world/scene/map_preloader.h"
 #include "world/scene/tiled_map.h"
 #include "world/scene/transport_markers.h"
-#include "combat/status/status_logic.h"
 
 namespace jade {
 namespace {
@@ -50,8 +50,9 @@ void MapLogic::init() {
     transports_ = make<TransportMarkers>();
     GameMain::commander->regisiter<MsgPlayer>();
     MsgAction::route(MsgAction::ACTION_TRANSFER_TIMES, {this, [this](const ActionInfo& reply) {
-                         SetTransferTimes(static_cast<int>(reply.param1), static_cast<int>(reply.param2));
-                     }});
+                                                            SetTransferTimes(static_cast<int>(reply.param1),
+                                                                             static_cast<int>(reply.param2));
+                                                        }});
 
     using namespace CommonEvent;
     evtMgr->listen(USER_ENTERMAP, this, &MapLogic::enterMap);
@@ -67,7 +68,9 @@ void MapLogic::init() {
     SoundMgr::playCurMapBgm = {this, &MapLogic::PlayCurMapBgm};
     DistributeLogic::progress.isInDuplicate = {this, [this] { return IsDuplicate(); }};
     LoadScenePanel::mapChange = {
-        this, [this] { return LoadScenePanel::MapChange{MyJson::GetInt(GetMapData(), "frontflag"), keepsPicture()}; }};
+        this, [this] {
+            return LoadScenePanel::MapChange{MyJson::GetInt(GetMapData(), "frontflag"), keepsPicture()};
+        }};
 }
 
 void MapLogic::initLogin() {

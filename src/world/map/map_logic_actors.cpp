@@ -1,5 +1,6 @@
 // The actor tables: finding, updating and removing.
 
+#include "combat/status/status_logic.h"
 #include "core/constants/actor_enum.h"
 #include "core/lua/lua_hook.h"
 #include "core/map/map_const.h"
@@ -14,7 +15,6 @@
 #include "world/map/actor_records.h"
 #include "world/map/map_logic.h"
 #include "world/path/astar.h"
-#include "combat/status/status_logic.h"
 
 namespace jade {
 namespace {
@@ -75,7 +75,8 @@ void MapLogic::onActorAppear(const Ref<MsgPlayerBaseInfo>& info) {
 
 void MapLogic::onUserMirror(const Ref<MsgPlayerBaseInfo>& info) {
     const ValueList results = luaUserMirror.results(info);
-    const Ref<MsgPlayerInfo> mirror = results.size() > 1 && results[1].truthy() ? results[0].objectIf<MsgPlayerInfo>() : nullptr;
+    const Ref<MsgPlayerInfo> mirror =
+        results.size() > 1 && results[1].truthy() ? results[0].objectIf<MsgPlayerInfo>() : nullptr;
     if (!mirror) return;
     if (const Ref<Entity> known = findIn(allRoles, info->id)) return updateActor(known, *mirror);
     show(createPlayer(*mirror), *info);

@@ -89,7 +89,8 @@ void MapLogic::delayEnterMap() {
     loadScene(true);
     UpdateAllActorOverLapping();
     AddStatusMoveBuff();
-    // TODO(story): on FIRST_MAPID with GameMain::firstLogin, DialogUtils::OpenDialog(CHAPTER_TASK_START_SHOW, 1, false).
+    // TODO(story): on FIRST_MAPID with GameMain::firstLogin, DialogUtils::OpenDialog(CHAPTER_TASK_START_SHOW, 1,
+    // false).
 }
 
 void MapLogic::createHero() {

@@ -12,6 +12,7 @@
 #include "items/model/item_const.h"
 #include "items/model/item_utils.h"
 #include "scene/effects/effect.h"
+#include "world/actors/gear/gear_rows.h"
 #include "world/actors/map_item.h"
 #include "world/actors/monster_utils.h"
 #include "world/actors/role_monster.h"
@@ -20,7 +21,6 @@
 #include "world/actors/role_player.h"
 #include "world/map/actor_records.h"
 #include "world/map/map_logic.h"
-#include "world/actors/gear/gear_rows.h"
 
 namespace jade {
 namespace {
@@ -165,8 +165,9 @@ Ref<MapItem> MapLogic::createMapItem(const MsgPlayerItemInfo& info, int sort) {
     const Ref<MapItem> item = MapItem::Request();
     item->id = info.id;
     item->resourceID = isMoney ? EffectConst::EFFECT_MONEY : MyJson::GetString(data, "groundicon");
-    item->SetRoleName(isMoney ? StringUtils::GetColorString(formatText(MONEY_NAME, info.amount), ItemConst::EQUIP_COLOR_GOLDEN)
-                              : StringUtils::GetColorString(MyJson::GetString(data, "name"), MyJson::GetInt(data, "color")));
+    item->SetRoleName(
+        isMoney ? StringUtils::GetColorString(formatText(MONEY_NAME, info.amount), ItemConst::EQUIP_COLOR_GOLDEN)
+                : StringUtils::GetColorString(MyJson::GetString(data, "name"), MyJson::GetInt(data, "color")));
     item->ownerID = info.ownerID;
     item->gangID = info.ownerGangID;
     item->ownerIDs = info.ownerIDs;

@@ -1,6 +1,8 @@
 // Players' actors, and what they wear.
 
 #include "assets/data/my_json.h"
+#include "combat/status/status_logic.h"
+#include "combat/status/status_simulator_logic.h"
 #include "core/constants/actor_enum.h"
 #include "core/lua/lua_binder.h"
 #include "core/lua/lua_hook.h"
@@ -8,14 +10,12 @@
 #include "engine/scene/node.h"
 #include "hud/settings/system_set_logic.h"
 #include "items/model/item_utils.h"
+#include "world/actors/gear/gear_rows.h"
 #include "world/actors/role_pet.h"
 #include "world/actors/role_player.h"
 #include "world/hero/player_info.h"
 #include "world/map/actor_records.h"
 #include "world/map/map_logic.h"
-#include "combat/status/status_logic.h"
-#include "world/actors/gear/gear_rows.h"
-#include "combat/status/status_simulator_logic.h"
 
 namespace jade {
 namespace {
@@ -65,7 +65,8 @@ void updateMoveBuff(uint64_t id, int level) {
 
 Ref<RolePlayer> MapLogic::createPlayer(const MsgPlayerInfo& info) {
     if (allRoles.contains(info.id)) return getActor<RolePlayer>(info.id);
-    if (luaCanCreatePlayer && !luaCanCreatePlayer.ask(true, info, lua::result(rolePlayers), lua::result(sameCountryRolePlayers))) {
+    if (luaCanCreatePlayer &&
+        !luaCanCreatePlayer.ask(true, info, lua::result(rolePlayers), lua::result(sameCountryRolePlayers))) {
         return nullptr;
     }
     const Ref<RolePlayer> role = RolePlayer::Request();
@@ -131,7 +132,8 @@ bool MapLogic::isEnemyPlayer(const MsgPlayerInfo& info) {
 
 std::string MapLogic::getSuitID(const MsgPlayerInfo& info) {
     const Ref<Row> dress = info.suitTypeID > 0 ? FashionDressUtils::GetData(info.suitTypeID) : nullptr;
-    const std::string suit = dress ? MyJson::GetString(dress, "rid") : MyJson::GetString(ItemUtils::GetItemData(info.suitID), "rid3d");
+    const std::string suit =
+        dress ? MyJson::GetString(dress, "rid") : MyJson::GetString(ItemUtils::GetItemData(info.suitID), "rid3d");
     return suit.empty() ? "0" : suit;
 }
 

@@ -47,7 +47,8 @@ struct LineReport {
     int bestLine() const {
         const int lines = MyJson::GetInt(MapUtils::GetMapData(mapID), "linemap");
         const auto first = players.begin(), last = first + std::clamp<int>(lines, 1, players.size());
-        const auto roomy = std::find_if(first, last, [](int64_t count) { return count < MapLogic::MAP_LINE_MAX_PLAYER; });
+        const auto roomy =
+            std::find_if(first, last, [](int64_t count) { return count < MapLogic::MAP_LINE_MAX_PLAYER; });
         return static_cast<int>((roomy != last ? roomy : std::min_element(first, last)) - first) + 1;
     }
 };

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/constants/system_const.h"
+#include "core/text/text.h"
 #include "startup/telemetry/report_player_action_point_utils.h"
 #include "world/hero/player_info.h"
-#include "core/text/text.h"
 
 namespace jade {
 

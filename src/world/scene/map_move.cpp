@@ -99,7 +99,8 @@ void MapMoveBase::loadBackground(Axis axis) {
     const auto moveMap = [this, axis] {
         const GameMapDisplayRoot& map = *GameMain::gameMap;
         const bool across = axis == Axis::X;
-        const Vec3 length = across ? Vec3(tilesOf(backgroundPixels_.x), 0, 0) : Vec3(0, 0, -tilesOf(backgroundPixels_.y));
+        const Vec3 length =
+            across ? Vec3(tilesOf(backgroundPixels_.x), 0, 0) : Vec3(0, 0, -tilesOf(backgroundPixels_.y));
         scroll(map.mapBackgroundMove, BACKGROUND_HEIGHT, map.second, length,
                static_cast<float>(backgroundPixels_.y) * (across ? SLOW : FAST));
         isLoaded_ = true;

@@ -2,19 +2,19 @@
 
 #include "assets/data/my_json.h"
 #include "assets/textures/texture_mgr.h"
+#include "combat/skills/skill_utils.h"
 #include "core/d.h"
 #include "core/map/map_const.h"
 #include "engine/scene/node.h"
 #include "scene/effects/effect.h"
 #include "scene/effects/link_effect.h"
+#include "world/actors/gear/gear_rows.h"
+#include "world/actors/gear/god_weapon.h"
 #include "world/actors/monster_utils.h"
 #include "world/actors/role_monster.h"
 #include "world/actors/role_npc.h"
 #include "world/map/map_utils.h"
 #include "world/scene/map_action_points.h"
-#include "world/actors/gear/gear_rows.h"
-#include "combat/skills/skill_utils.h"
-#include "world/actors/gear/god_weapon.h"
 
 namespace jade {
 namespace {
@@ -46,7 +46,8 @@ Ref<Entity> requestMonster(const std::string& typeID) {
     const int sort = MyJson::GetInt(data, "sort");
     if (!data || sort == MONSTERSORT_GATHER || sort == MONSTERSORT_MONEY) return nullptr;
     const Ref<RoleMonster> monster = RoleMonster::Request();
-    monster->isEffectMonster = sort == MONSTERSORT_TOTEM || sort == MONSTERSORT_EFFECT || sort == MONSTERSORT_AUSPISIOUS;
+    monster->isEffectMonster =
+        sort == MONSTERSORT_TOTEM || sort == MONSTERSORT_EFFECT || sort == MONSTERSORT_AUSPISIOUS;
     monster->resourceID = MyJson::GetString(data, monster->isEffectMonster ? "effectid" : "rid");
     return monster;
 }

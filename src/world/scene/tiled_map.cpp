@@ -10,6 +10,7 @@
 #include "engine/platform/device.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
+#include "engine/scene/node.h"
 #include "startup/loading/load_scene_panel.h"
 #include "world/map/map_logic.h"
 #include "world/map/map_utils.h"
@@ -17,7 +18,6 @@
 #include "world/scene/map_action_points.h"
 #include "world/scene/map_preloader.h"
 #include "world/scene/map_thunk.h"
-#include "engine/scene/node.h"
 
 namespace jade {
 namespace {
@@ -109,8 +109,8 @@ const RowList& TiledMap::resourcesOf(int group) {
     const auto [entry, isNew] = serverMapResDatas_.try_emplace(group);
     if (isNew) {
         DBHelper list(GameConfig::LocalDBConnectionURL + GameConfig::SERVER_VERSION_DB);
-        entry->second =
-            list.ExecuteQuery(fmt::format("select * from {} where type = ?", GameConfig::CLIENT_VERSION_TABLE), {group});
+        entry->second = list.ExecuteQuery(
+            fmt::format("select * from {} where type = ?", GameConfig::CLIENT_VERSION_TABLE), {group});
     }
     return entry->second;
 }

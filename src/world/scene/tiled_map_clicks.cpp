@@ -28,7 +28,8 @@ void TiledMap::update() {
     const std::optional<RayHit> hit = raycast(GameMain::mainCamera->screenRay(Input::pointerPosition()));
     if (!hit) return;
     const Ref<EntityBindScripts> binding = hit->node->get<EntityBindScripts>();
-    if (binding && binding->entity) return;  // TODO(actors): EntityClickLogic::instance->OnEntityClick(binding->entity).
+    if (binding && binding->entity)
+        return;  // TODO(actors): EntityClickLogic::instance->OnEntityClick(binding->entity).
     walkTo(hit->point);
 }
 

@@ -27,8 +27,9 @@ void TransportMarkers::createTransport(int64_t pMapID) {
         mask->setTransport(x, y, MyJson::GetInt(point, "targetmap"));
         if (MyJson::GetInt(point, "needshow") == 0) continue;
         const Ref<Entity> effect = addEffect(TRANSPORT_EFFECT, x, y);
-        effect->AddListener(EntityEvent::MESH_AFTER_READY,
-                            {this, [this, shown = Handle<Entity>(effect), point] { onTransportEffectLoaded(*shown, point); }});
+        effect->AddListener(EntityEvent::MESH_AFTER_READY, {this, [this, shown = Handle<Entity>(effect), point] {
+                                                                onTransportEffectLoaded(*shown, point);
+                                                            }});
         effect->doLoad();
     }
     for (const Ref<Row>& jump : MapUtils::GetMapJump(pMapID)) {

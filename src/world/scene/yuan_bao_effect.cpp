@@ -52,8 +52,8 @@ void yuanBaoEffect(const std::string& effectID) {
             const Handle<Effect> flash = showOverUI(FLASH_EFFECT, GameMain::RootEffectPool, endPos);
             GameMain::timerMgr->setTimeout(unowned([flash] { Effect::Release(flash); }), FLASH_MS);
         };
-        Tween::vector({spark, &Effect::position}, {spark, &Effect::setPosition},
-                      GameMain::RootUIActor->toLocal(endPos), FLIGHT_SECONDS)
+        Tween::vector({spark, &Effect::position}, {spark, &Effect::setPosition}, GameMain::RootUIActor->toLocal(endPos),
+                      FLIGHT_SECONDS)
             ->ease(Ease::InBack)
             ->delay(WAIT_SECONDS)
             ->onComplete(unowned(land));

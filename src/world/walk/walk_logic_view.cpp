@@ -75,7 +75,8 @@ void WalkLogic::checkActorOut() {
 }
 
 void WalkLogic::checkStaticNPC() {
-    if (!checkingNPCTimer_.pending()) checkingNPCTimer_.setTimeout({this, &WalkLogic::doCheckStaticNPC}, CHECK_DELAY_MS);
+    if (!checkingNPCTimer_.pending())
+        checkingNPCTimer_.setTimeout({this, &WalkLogic::doCheckStaticNPC}, CHECK_DELAY_MS);
 }
 
 void WalkLogic::doCheckStaticNPC() {
