@@ -85,6 +85,11 @@ void LuaEnv::collect() {
     lua_gc(state_, LUA_GCCOLLECT);
 }
 
+size_t LuaEnv::heapBytes() const {
+    constexpr size_t KILOBYTE = 1024;
+    return static_cast<size_t>(lua_gc(state_, LUA_GCCOUNT)) * KILOBYTE;
+}
+
 void LuaEnv::tick() {
     lua_gc(state_, LUA_GCSTEP, 0);
 }

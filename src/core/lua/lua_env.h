@@ -26,6 +26,8 @@ public:
     void collect();
     /// A small step towards that.
     void tick();
+    /// The memory that the scripts hold.
+    size_t heapBytes() const;
 
 private:
     friend class LuaReference;

@@ -6,7 +6,9 @@
 #include "assets/data/game_db.h"
 #include "assets/data/my_json.h"
 #include "core/lua/lua_binder.h"
+#include "hud/settings/system_set_strings.h"
 #include "net/messages/msg_action.h"
+#include "social/messages/message_logic.h"
 
 namespace jade {
 
@@ -26,9 +28,7 @@ void HTTPAdapter::GaintGift(const std::string& code, const Action& onSuccess) {
     // TODO(settings): unless ItemLogic's CheckPackageCount(1, true, 1) passes, ShowErrorMessage ACTIVATION_STRING[3]
     // ("背包剩余空间不够，无法领取激活码奖励") and stop.
     const Ref<Row> row = GetMixKeyData(code);
-    if (!row) return;  // TODO(settings): first ShowErrorMessage ACTIVATION_STRING[2] ("无效的激活码").
-    // TODO(settings): in SystemSetLogic::init, route MsgAction::ACTION_MSG, the answer, to
-    // ShowErrorMessage("使用成功").
+    if (!row) return MessageLogic::ShowErrorMessage(SystemSetStrings::INVALID_CODE);
     MsgAction::useCDKey(MyJson::GetLong(row, "id"));
     onSuccess();
 }

@@ -2,19 +2,29 @@
 
 #include "assets/data/table_cache.h"
 
-namespace jade::NotificationUtils {
+namespace jade {
 namespace {
 
 KeyedTable notificationDatas{"select * from client_localnotify"};
 
 }  // namespace
 
-Ref<Row> GetNotificationData(const Value& id) {
+Ref<Row> NotificationUtils::GetNotificationData(const Value& id) {
     return id.toString() == "0" ? nullptr : notificationDatas.row(id);
 }
 
-const RowList& ReadAllNotificationDatas() {
-    return notificationDatas.all();
+RowList NotificationUtils::ReadAllNotificationDatas() {
+    RowList firstRows = notificationDatas.all();
+    std::erase_if(firstRows, [](const Ref<Row>& row) { return row != notificationDatas.row(row->get("id")); });
+    return firstRows;
 }
 
-}  // namespace jade::NotificationUtils
+int LocalNotifySetUtils::NOTIFY_MAX_COUNT() {
+    return static_cast<int>(NotificationUtils::ReadAllNotificationDatas().size());
+}
+
+const RowList& LocalNotifySetUtils::GetNotifyInfos(int id) {
+    return notificationDatas.rows(id);
+}
+
+}  // namespace jade

@@ -9,6 +9,12 @@
 #include "core/d.h"
 #include "core/events/system_event.h"
 #include "engine/platform/screen.h"
+#include "hud/settings/local_notify_set_panel.h"
+#include "hud/settings/system_set_dialog.h"
+#include "hud/settings/system_set_panel.h"
+#include "hud/settings/system_set_strings.h"
+#include "net/messages/msg_action.h"
+#include "social/messages/message_logic.h"
 #include "ui/boxes/message_box.h"
 #include "ui/framework/dialog_utils.h"
 #include "world/map/map_logic.h"
@@ -36,6 +42,12 @@ constexpr int LAST_SKILL_KEY = 5;
 
 void SystemSetLogic::init() {
     instance = this;
+    DialogUtils::Register<SystemSetDialog>(GameFunID::SYSTEMSET_BASE);
+    DialogUtils::RegisterPanel<SystemSetPanel>(GameFunID::SYSTEMSET_SYSTEMSET);
+    DialogUtils::RegisterPanel<LocalNotifySetPanel>(GameFunID::SYSTEMSET_LOCALNOTIFY);
+    // The game server has granted the gift of a code.
+    MsgAction::route(MsgAction::ACTION_MSG,
+                     {this, [] { MessageLogic::ShowErrorMessage(SystemSetStrings::ACTIVATION_SUCCESS); }});
     // TODO(auto_fight): register AutoFightSetPanel under SYSTEMSET_HOOKSET; it refreshes on `slotRead`.
 }
 
@@ -101,9 +113,9 @@ void SystemSetLogic::setSystemSetData() {
     SoundMgr::instance->setPlayBGM(isMusic);
 }
 
-void SystemSetLogic::CheckAndSetPictureQuality() {
-    if (isPictureQualityLow) return SetPictureQuality(QUALITY_LOW);
-    SetPictureQuality(isPictureQualityHigh && !isPictureQualityMiddle ? QUALITY_HIGH : QUALITY_MIDDLE);
+int SystemSetLogic::chosenQuality() const {
+    if (isPictureQualityLow) return QUALITY_LOW;
+    return isPictureQualityHigh && !isPictureQualityMiddle ? QUALITY_HIGH : QUALITY_MIDDLE;
 }
 
 void SystemSetLogic::SetPictureQuality(int type) {

@@ -55,8 +55,9 @@ public:
     /// Applies a quality without touching the three flags that choose it.
     void SetPictureQuality(int type);
     void SavePictureQuality(int level);
-    /// Applies the quality that the flags choose.
-    void CheckAndSetPictureQuality();
+    /// The quality that the flags choose: the lowest that is on, or else the middle one.
+    int chosenQuality() const;
+    void CheckAndSetPictureQuality() { SetPictureQuality(chosenQuality()); }
     void SetRoleCount(int type);
     /// Applies player count and sound; the first time in a login also the quality.
     void setSystemSetData();

@@ -97,8 +97,7 @@ SystemSetLogic::NotifySwitches& SystemSetLogic::notifySwitches() {
     if (notifySwitches_) return *notifySwitches_;
     NotifySwitches& switches = notifySwitches_.emplace();
     for (const Ref<Row>& row : NotificationUtils::ReadAllNotificationDatas()) {
-        const auto id = tryParseNumber(MyJson::GetString(row, "id"));
-        if (id && !isNotify(*id)) switches.emplace_back(*id, true);
+        if (const auto id = tryParseNumber(MyJson::GetString(row, "id"))) switches.emplace_back(*id, true);
     }
     return switches;
 }

@@ -4,6 +4,7 @@
 #include "assets/ui_atlas_utils.h"
 #include "core/game_main.h"
 #include "engine/scene/node.h"
+#include "hud/debug/debug_panel.h"
 #include "hud/notices/power_update_panel.h"
 #include "scene/model_loader.h"
 #include "scene/smesh.h"
@@ -37,7 +38,15 @@ const std::vector<BaseTemplate> TEMPLATES{
 
     {"playershadow", [](const Ref<Node>& loaded) { GameMain::playershadow = loaded; }},
 
-    // TODO(debug_overlay): "ui/DebugPanel" and "ui/SystemException" (under GameMessageUI), created inactive, into D.
+    {"ui/DebugPanel",
+     [](const Ref<Node>& loaded) {
+         if (!D::debugPanel) DebugPanel::create(loaded);
+     }},
+
+    {"ui/SystemException",
+     [](const Ref<Node>& loaded) {
+         if (!D::systemPanel) SystemException::create(loaded);
+     }},
 
     {"ui/MessageUI",
      [](const Ref<Node>& loaded) {
