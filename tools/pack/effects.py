@@ -1,5 +1,6 @@
 """Particle effects: a record names one or more families, and each family adds its emitters to the template."""
 
+import math
 from dataclasses import dataclass
 from xml.sax.saxutils import quoteattr
 
@@ -9,6 +10,7 @@ from .records import numbers
 _ADDITIVE, _BLENDED = "Mobile/Particles/Additive", "Mobile/Particles/Alpha Blended"
 _FADE_OUT = "0:#ffffff 0.45:#ffffff 1:#ffffff00"
 _SWELL = "0:#ffffff00 0.25:#ffffff 0.6:#ffffff 1:#ffffff00"
+_LAST_MOMENT = "0:#ffffff 0.8:#ffffff 1:#ffffff00"
 _CROSS_FADE = "0:#ffffff00 0.5:#ffffff 1:#ffffff00"
 
 
@@ -156,6 +158,58 @@ def _lightning(e):
                      size="0.9~1.4", aspect=4, shader=_ADDITIVE, colorOverLife=_FADE_OUT)]
 
 
+def _flights(e):
+    """The settings of `count` things that fan out towards z, `spread` degrees apart, and fly for `reach`."""
+    count, spread = e.record.integer("count", 1), e.record.number("spread", 0)
+    speed = e.record.number("reach", 6) / e.time
+    for number in range(count):
+        heading = (number - (count - 1) / 2) * spread
+        x, z = math.sin(math.radians(heading)), math.cos(math.radians(heading))
+        yield heading, {"burst": "0:1", "life": e.time, "position": _vector(0.5 * x, 1.1, 0.5 * z),
+                        "velocity": _vector(speed * x, 0, speed * z), "colorOverLife": _LAST_MOMENT}
+
+
+def _arrow(e):
+    return [_emitter("fx_glow", flight, render="stretch", size=e.size * width, aspect=length / width, color=color)
+            for _, flight in _flights(e) for width, length, color in ((1.3, 9, "#" + e.color), (0.5, 6, "#ffffff"))]
+
+
+def _orb(e):
+    return [emitter for _, flight in _flights(e) for emitter in (
+        _emitter("fx_glow", flight, render="stretch", size=e.size * 2.2, aspect=2.6),
+        _emitter("fx_puff", flight, size=e.size * 2.4, spin=720),
+        _emitter("fx_star", flight, size=e.size * 3, spin=540, color=e.pale, order=1))]
+
+
+def _wave(e):
+    """Crescents that run over the ground."""
+    return [_emitter("fx_slash", flight, render="ground", rotation=heading, size=e.size * size, color=color,
+                     sizeOverLife="0:0.6 1:1.3")
+            for heading, flight in _flights(e) for size, color in ((2.2, "#" + e.color), (1.5, e.pale))]
+
+
+def _whirl(e):
+    return [_emitter("fx_slash", e.stream(rate, 0.5), position=_vector(0, height, 0), render="ground",
+                     size=e.between(size * 0.8, size), rotation="0~360", spin=900, color=color, colorOverLife=_SWELL)
+            for rate, height, size, color in ((9, 0.7, 2.1, "#" + e.color), (7, 1.2, 1.5, e.pale))]
+
+
+def _spikes(e):
+    return [_emitter("fx_shard", burst="0:7 0.08:7", shape="disc", radius=e.size * 0.85, render="upright", aspect=2,
+                     life=e.lives(0.6, 0.85), size=e.between(0.18, 0.38), color=e.shades, colorOverLife=_LAST_MOMENT,
+                     sizeOverLife="0:0.1 0.15:1 1:0.9")]
+
+
+def _petals(e):
+    return [_emitter("fx_petal", e.stream(45, 0.8), position="0 0.4 0", shape="disc", radius=e.size * 0.8, orbit=260,
+                     speed="0.8~2.4", size="0.16~0.3", rotation="0~360", spin="-300~300", color="#ffb8d8~#ffffff",
+                     colorOverLife=_SWELL)]
+
+
+def _hoop(e):
+    return [_emitter("fx_ring", rate=40, life=0.08, size=e.size * 2.4, color=e.pale, order=1)]
+
+
 def _drift(e):
     """Petals, snow or embers all through a box."""
     record = e.record
@@ -182,7 +236,7 @@ def _sign(e):
 
 _FAMILIES = {family.__name__[1:]: family for family in (
     _flash, _burst, _ring, _circle, _glow, _slash, _aura, _sparkle, _pillar, _flame, _dust, _trail, _bolt, _rain,
-    _lightning, _drift, _frame, _sign)}
+    _lightning, _arrow, _orb, _wave, _whirl, _spikes, _petals, _hoop, _drift, _frame, _sign)}
 
 
 def effect_template(record, palette, pictures):
@@ -193,6 +247,8 @@ def effect_template(record, palette, pictures):
         raise record.error("time and size must be above 0")
     record.word(1, "a family")
     emitters = [emitter for name in record.words[1:] for emitter in record.pick(name, _FAMILIES, "family")(effect)]
+    if delay := record.number("delay", 0):
+        emitters = [emitter | {"delay": emitter.get("delay", 0) + delay} for emitter in emitters]
     materials = {}
     nodes = "".join(_emitter_node(effect, emitter, pictures, materials) for emitter in emitters)
     offset = record.value("at", lambda text: _vector(*numbers(text, 3)), "0 0 0")
@@ -202,7 +258,8 @@ def effect_template(record, palette, pictures):
     record.finish()
     declarations = "".join(_element("material", {"name": material, "shader": shader, "texture": name})
                            for (name, shader), material in materials.items())
-    body = _element("effectMaterial", {}, declarations) + _element("particles", effect.cycle) + body
+    whole = effect.cycle | {"duration": effect.time + delay}
+    body = _element("effectMaterial", {}, declarations) + _element("particles", whole) + body
     return _element("template", {}, body), [name for name, _ in materials]
 
 

@@ -1,0 +1,228 @@
+"""Blows and what follows them: life, death, experience, loot and revival. See "Combat" in docs/sandbox.md."""
+
+from dataclasses import dataclass
+from typing import NamedTuple
+
+from .. import Hook, action, hooks, pack
+from . import hero, levels, maps, statuses, world
+from .actors import Monster, Player
+from .hero import Attr
+from .statuses import Status
+
+MSG_MAGICEFFECT = 1040
+EFFECT, DAMAGE = "u64 u64 u16 u16 u16 u16 u32 u8", "i16 u64 i32 i32"
+ACTION_QUICK_REBORN, ACTION_KILL, ACTION_MOVE_BUFF = 21, 103, 3112
+STRING_USER_KILLED = 3
+DODGE, CRIT, IMMUNE = 1, 4, 128
+DODGE_CHANCE, CRIT_CHANCE, CRIT_FACTOR = 0.04, 0.15, 1.5
+ATTACK_BUFFS = Status.ARROW_BLESS, Status.SWORD_BLESS, Status.SPELL_BLESS
+FIGHT_SECONDS, CORPSE_SECONDS, STROLLER_DEAD_SECONDS = 5, 2, 8
+RECOVERY_SHARE = 0.05  # of the full life, each second after a fight
+KILL_UNITS, BOSS_FACTOR = 2, 10  # a kill's experience, in the units of its level
+MONEY_CHANCE, SUPPLY_CHANCE, EQUIPMENT_CHANCE = 0.35, 0.15, 0.1
+SUPPLIES = 40001001, 40001001, 95000014
+ON_THE_SPOT, REVIVE_ITEM, REVIVE_PRICE = 1, 95000217, 20
+MOVE_BUFF_SPEED = 40
+
+arming = Hook()  # (player, Strength): add what your feature grants
+struck = Hook()  # (attacker, victim): the victim has survived a blow
+slain = Hook()  # (killer, victim): any actor has died; the killer may be None
+killed = Hook()  # (session, monster): the session's character has killed it; for quests and dungeons
+revived = Hook()  # (session)
+
+
+@dataclass
+class Strength:
+    attack: int
+    defence: int
+    life: int
+
+
+@dataclass
+class Wounds:
+    """While a player heals after a fight: when next."""
+    next_recovery: float | None = None
+
+
+@dataclass
+class Luck:
+    """Tests turn it off for blows that never miss and are always the same, and kills that always drop."""
+    on: bool = True
+
+
+class Hit(NamedTuple):
+    victim: object
+    flags: int
+    amount: int
+
+
+def strength_of(actor):
+    if isinstance(actor, Monster):
+        return Strength(actor.row["phyattack"], actor.row["phpdefence"], actor.max_life)
+    level = actor.character[hero.Hero].level
+    strength = Strength(100 + 10 * level, 100 + 6 * level, hero.base_life(level))
+    arming.run(actor, strength)
+    return strength
+
+
+def _chance(stage, share, otherwise=False):
+    return stage.random.random() < share if stage.sandbox[Luck].on else otherwise
+
+
+def roll(attacker, victim, power=10000, extra=0):
+    """One blow. A player's follows the client's own formula; a monster's is its attack, less what armour stops."""
+    stage, attack, defence = attacker.stage, strength_of(attacker).attack, strength_of(victim).defence
+    if statuses.has(victim, Status.INVINCIBLE):
+        return Hit(victim, IMMUNE, 0)
+    if _chance(stage, DODGE_CHANCE):
+        return Hit(victim, DODGE, 0)
+    if isinstance(attacker, Monster):
+        plain = attack * 1000 / (1000 + defence)
+    else:
+        plain = min(max(attack // 2 - defence // 4, attack * 0.075), attack * 0.35)
+    critical = _chance(stage, CRIT_CHANCE)
+    amount = (plain * power / 10000 + extra) * (CRIT_FACTOR if critical else 1)
+    amount *= 1 + sum(statuses.value_of(attacker, buff) for buff in ATTACK_BUFFS) / 10000
+    amount *= 1 - statuses.value_of(victim, Status.DAMAGE_REDUCE) / 10000
+    return Hit(victim, CRIT if critical else 0, max(int(amount), 1))
+
+
+def packed(cell):
+    return cell[0] * 1000 + cell[1]
+
+
+def show_cast(caster, skill, target_id, aim, param, hits):
+    """Has those who watch play a skill. Then `land` its hits."""
+    world.broadcast(caster, MSG_MAGICEFFECT,
+                    pack(EFFECT, caster.id, target_id, *aim, skill["type"], skill["level"], param, len(hits)),
+                    *(pack(DAMAGE, hit.flags, hit.victim.id, hit.amount, packed(hit.victim.cell)) for hit in hits))
+
+
+def set_life(actor, life):
+    if isinstance(actor, Monster):
+        actor.life = life
+    elif actor.session:
+        hero.update(actor.session, {Attr.LIFE: life})
+    else:
+        actor.character[hero.Hero][Attr.LIFE] = life
+    for session in world.watchers(actor):
+        if world.player_of(session) is not actor:
+            session.send(hero.MSG_ROLEATTRIB, pack("u64 u8 i32 i64", actor.id, 1, Attr.LIFE, life))
+
+
+def land(attacker, hits):
+    for victim, _, amount in hits:
+        if victim.life <= 0 or not (victim.stage and attacker.stage):
+            continue  # an earlier hit's death has changed the scene
+        for fighter in attacker, victim:
+            _enter_fight(fighter)
+        if amount >= victim.life:
+            kill(attacker, victim)
+        else:
+            set_life(victim, victim.life - amount)
+            struck.run(attacker, victim)
+
+
+def _enter_fight(actor):
+    if isinstance(actor, Player):
+        statuses.detach(actor, Status.MOVE_BUFF)
+        statuses.attach(actor, Status.FIGHT, FIGHT_SECONDS)
+        actor[Wounds].next_recovery = actor.stage.clock.now() + FIGHT_SECONDS
+
+
+def kill(killer, victim):
+    """Ends an actor's life at once, with all that follows. The killer may be None."""
+    stage = victim.stage
+    set_life(victim, 0)
+    if victim.walk:
+        world.stop(victim)
+    if killer:
+        for session in world.watchers(victim):
+            session.send_action(ACTION_KILL, victim.id, user=killer.id)
+    if isinstance(victim, Monster):
+        stage.clock.after(CORPSE_SECONDS, lambda: world.remove(victim))
+        if isinstance(killer, Player) and killer.session:
+            _reward(killer, victim)
+            killed.run(killer.session, victim)
+    else:
+        _fall(victim, killer)
+    slain.run(killer, victim)
+
+
+def _reward(player, monster):
+    stage, db = monster.stage, player.session.db
+    unit = db.row("client_zr_base_unitvalue", id=max(monster.row["level"], 1))
+    factor = BOSS_FACTOR if monster.is_boss else 1
+    doubled = 2 if statuses.has(player, Status.DOUBLE_EXP) else 1
+    levels.gain_experience(player.session, unit["exp"] * KILL_UNITS * factor * doubled)
+    if _chance(stage, MONEY_CHANCE * factor, True):
+        world.drop(stage, monster.cell, player.id, amount=unit["money"] // 4 * factor)
+    if _chance(stage, SUPPLY_CHANCE * factor):
+        world.drop(stage, monster.cell, player.id, stage.random.choice(SUPPLIES))
+    if _chance(stage, EQUIPMENT_CHANCE * factor):
+        pieces = db.query("select id from client_zr_base_itemtype where id / 10000000 = 1 and reqlevel <= ? and "
+                          "color <= ?", monster.row["level"], 4 if monster.is_boss else 2)
+        if pieces:
+            world.drop(stage, monster.cell, player.id, stage.random.choice(pieces)["id"])
+
+
+def _fall(player, killer):
+    statuses.attach(player, Status.DIE)
+    if not player.session:
+        player.stage.clock.after(STROLLER_DEAD_SECONDS, lambda: revive(player))
+        return
+    name = "" if not killer else killer.row["name"] if isinstance(killer, Monster) else killer.character.name
+    player.session.send_string(STRING_USER_KILLED, f"{name}|{int(player.session.clock.now())}")
+
+
+def revive(player):
+    set_life(player, strength_of(player).life)
+    statuses.detach(player, Status.DIE)
+    if player.session:
+        revived.run(player.session)
+
+
+def _pay_for_revival(session):
+    return any(hero.spend(session, ingots, REVIVE_PRICE) for ingots in (Attr.EMONEY2, Attr.EMONEY))
+
+
+@action(ACTION_QUICK_REBORN)
+def reborn(session, request):
+    player = world.player_of(session)
+    if player.life > 0 or (request.p1 == ON_THE_SPOT and not _pay_for_revival(session)):
+        return
+    revive(player)
+    if request.p1 != ON_THE_SPOT:
+        maps.send_to(session, player.stage)
+
+
+@world.dressing(order=1)
+def rise(player):
+    """Whoever left the game dead comes back alive."""
+    if player.life <= 0:
+        hero.update(player.session, {Attr.LIFE: strength_of(player).life})
+
+
+@hero.changed
+def refill(session, values):
+    player = world.player_of(session)
+    if Attr.LEVEL in values and player and player.life > 0:
+        set_life(player, strength_of(player).life)
+
+
+@hooks.tick
+def recover(session):
+    player, now = world.player_of(session), session.clock.now()
+    if not player or now < (player[Wounds].next_recovery or float("inf")):
+        return
+    full = strength_of(player).life
+    player[Wounds].next_recovery = now + 1 if 0 < player.life < full else None
+    if player[Wounds].next_recovery:
+        set_life(player, min(player.life + int(full * RECOVERY_SHARE), full))
+
+
+@action(ACTION_MOVE_BUFF)
+def hasten(session, _):
+    player = world.player_of(session)
+    if player and player.stage and not statuses.has(player, Status.FIGHT, Status.DIE):
+        statuses.attach(player, Status.MOVE_BUFF, value=MOVE_BUFF_SPEED)

@@ -1,0 +1,159 @@
+"""The skill book: what a character has learned, upgrades, cooldowns and stamina. `casting` plays the skills."""
+
+import math
+from dataclasses import dataclass, field
+from typing import NamedTuple
+
+from .. import Hook, action, command, hooks, pack, saved
+from . import hero
+from .hero import Attr
+
+MSG_MAGIC, MSG_MAGICINFO = 1007, 1008
+MAGIC_ACTION = "u8 u64 u16 u64 i32 i32"
+USE, ABORT, UPGRADE, QUERY = 1, 3, 5, 6
+ABORT_COOLDOWN, ABORT_NO_ROLE, ABORT_DISTANCE, ABORT_ROLE_DEAD = 2, 3, 4, 5
+ACTION_QUERY_VIT_CD = 149
+LAST_PROFESSION_TYPE = 999
+NORMAL_SLOTS, BLINK_SLOT = (1, 2, 3), 8
+VETERAN_SKILL_LEVEL = 60
+FULL_STAMINA, STAMINA_SECONDS = 3, 10
+
+
+class Request(NamedTuple):
+    act: int
+    user: int
+    type: int
+    target: int
+    x: int
+    y: int
+
+
+used = Hook()  # (session, Request): the client uses a skill
+raising = Hook()  # (session, Request): it asks for the next level of a skill that is no profession's; `user` is a pet
+
+
+@saved("skills")
+class Book:
+    levels: dict[int, int] = field(default_factory=dict)  # by type
+
+
+@dataclass
+class Recovery:
+    """When each skill type, and the next point of stamina, is ready."""
+    ready: dict = field(default_factory=dict)
+    next_stamina: float | None = None
+
+
+def row_of(db, skill_type, level):
+    return db.row("client_zr_base_magictype", id=skill_type * 1000 + level)
+
+
+def learned(session, skill_type):
+    """The row of the level that the character has, or None."""
+    return row_of(session.db, skill_type, session.character[Book].levels.get(skill_type, 0))
+
+
+def cooling(session, skill_type):
+    """The seconds left."""
+    return max(session[Recovery].ready.get(skill_type, 0) - session.clock.now(), 0)
+
+
+def start_cooling(session, skill):
+    session[Recovery].ready[skill["type"]] = session.clock.now() + skill["cooldownsecs"] / 1000
+
+
+def abort(session, request, code):
+    session.send(MSG_MAGIC, pack(MAGIC_ACTION, ABORT, session.character.id, request.type, request.target, code))
+
+
+def _tell(session, skill_type):
+    owner, level = session.character.id, session.character[Book].levels[skill_type]
+    session.send(MSG_MAGICINFO, pack("u64 u64 i32 u16 i32 i32", owner, owner, skill_type, level, 0,
+                                     cooling(session, skill_type) * 1000))
+
+
+def teach(session, skill_type, level):
+    """Sets the level of any skill of the hero's, and tells the client."""
+    session.character[Book].levels[skill_type] = level
+    _tell(session, skill_type)
+
+
+def _due(character, db):
+    """The profession's skills that the character's level has opened, and that it lacks."""
+    rows = db.query("select type from client_zr_base_magictype where type / 100 = ? and level = 1 and needlevel <= ?",
+                    character.profession, character[hero.Hero].level)
+    return [row["type"] for row in rows if row["type"] not in character[Book].levels]
+
+
+@hooks.veteran
+def master(character, db):
+    for skill_type in _due(character, db):
+        character[Book].levels[skill_type] = 1 if skill_type % 100 == BLINK_SLOT else VETERAN_SKILL_LEVEL
+
+
+@hero.changed
+def grow(session, values):
+    for skill_type in _due(session.character, session.db) if Attr.LEVEL in values else ():
+        teach(session, skill_type, 1)
+
+
+def _send_book(session):
+    levels = session.character[Book].levels
+    levels.update(dict.fromkeys(_due(session.character, session.db), 1))
+    for skill_type in sorted(levels):
+        _tell(session, skill_type)
+    session.send(MSG_MAGIC, pack(MAGIC_ACTION, QUERY, session.character.id))
+
+
+def _upgrade(session, skill_type):
+    """The phases of the normal attack rise together."""
+    level = session.character[Book].levels.get(skill_type, 0) + 1
+    row = row_of(session.db, skill_type, level)
+    if level == 1 or not row or row["needlevel"] > session.character[hero.Hero].level:
+        return
+    if _pay_copper(session, row["needmoney"]):
+        slot = skill_type % 100
+        for each in NORMAL_SLOTS if slot in NORMAL_SLOTS else (slot,):
+            teach(session, skill_type - slot + each, level)
+        session.send(MSG_MAGIC, pack(MAGIC_ACTION, UPGRADE, session.character.id, skill_type, 0, level))
+
+
+def _pay_copper(session, price):
+    """Bound copper goes first."""
+    numbers = session.character[hero.Hero]
+    bound = min(numbers[Attr.MONEY2], price)
+    affordable = numbers[Attr.MONEY] >= price - bound
+    if affordable:
+        hero.update(session, {Attr.MONEY2: numbers[Attr.MONEY2] - bound, Attr.MONEY: numbers[Attr.MONEY] - price + bound})
+    return affordable
+
+
+@command(MSG_MAGIC)
+def magic(session, reader):
+    request = Request(*reader.read(MAGIC_ACTION))
+    if request.act == USE:
+        used.run(session, request)
+    elif request.act == QUERY:
+        _send_book(session)
+    elif request.act == UPGRADE and request.type <= LAST_PROFESSION_TYPE:
+        _upgrade(session, request.type)
+    elif request.act == UPGRADE:
+        raising.run(session, request)
+
+
+@hooks.tick
+def recover_stamina(session):
+    recovery, now = session[Recovery], session.clock.now()
+    if session.character[hero.Hero][Attr.VIT] >= FULL_STAMINA:
+        recovery.next_stamina = None
+    elif recovery.next_stamina is None:
+        recovery.next_stamina = now + STAMINA_SECONDS
+    elif now >= recovery.next_stamina:
+        recovery.next_stamina = now + STAMINA_SECONDS
+        hero.gain(session, Attr.VIT, 1)
+
+
+@action(ACTION_QUERY_VIT_CD)
+def report_stamina(session, _):
+    due, now = session[Recovery].next_stamina, session.clock.now()
+    session.send_action(ACTION_QUERY_VIT_CD, math.ceil(due - now) if due else STAMINA_SECONDS, now)
