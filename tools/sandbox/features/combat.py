@@ -22,7 +22,7 @@ KILL_UNITS, BOSS_FACTOR = 2, 10  # a kill's experience, in the units of its leve
 MONEY_CHANCE, SUPPLY_CHANCE, EQUIPMENT_CHANCE = 0.35, 0.15, 0.1
 SUPPLIES = 40001001, 40001001, 95000014
 ON_THE_SPOT, REVIVE_ITEM, REVIVE_PRICE = 1, 95000217, 20
-MOVE_BUFF_SPEED = 40
+MOVE_BUFF_SPEED, MOVE_BUFF_SECONDS = 20, 60
 
 arming = Hook()  # (player, Strength): add what your feature grants
 struck = Hook()  # (attacker, victim): the victim has survived a blow
@@ -125,7 +125,6 @@ def land(attacker, hits):
 
 def _enter_fight(actor):
     if isinstance(actor, Player):
-        statuses.detach(actor, Status.MOVE_BUFF)
         statuses.attach(actor, Status.FIGHT, FIGHT_SECONDS)
         actor[Wounds].next_recovery = actor.stage.clock.now() + FIGHT_SECONDS
 
@@ -224,5 +223,5 @@ def recover(session):
 @action(ACTION_MOVE_BUFF)
 def hasten(session, _):
     player = world.player_of(session)
-    if player and player.stage and not statuses.has(player, Status.FIGHT, Status.DIE):
-        statuses.attach(player, Status.MOVE_BUFF, value=MOVE_BUFF_SPEED)
+    if player:
+        statuses.attach(player, Status.MOVE_BUFF, MOVE_BUFF_SECONDS, MOVE_BUFF_SPEED)
