@@ -1,0 +1,128 @@
+#pragma once
+
+#include <optional>
+
+#include "core/logic/logic_base.h"
+#include "core/map/map_node.h"
+
+namespace jade {
+
+class AutoTransferInfo;
+class HintMiniInfo;
+struct ActionInfo;
+
+enum class LoopTaskType { LoopTaskRoot, LoopTaskGang };
+
+/// An item, or a virtual item, that a task pays.
+struct TaskReward {
+    int id = 0;
+    int amount = 0;
+};
+
+/// What the two daily chains of twenty kill tasks share. The server owns a chain; this keeps a copy, hands each loop in
+/// as its kills are complete, and leads the hero to the next monster once the player has started it by hand.
+class LoopTaskLogic : public LogicBase {
+public:
+    static constexpr int MAX_TASK_COUNT = 20;
+    /// For scripts; it is the feature gate that opens a chain.
+    static constexpr int OPEN_LEV = 48;
+
+    static constexpr int QUERY_INFO = 1;
+    static constexpr int QUERY_ACCEPY = 2;
+
+    /// What tells one chain from the other.
+    struct Kind {
+        LoopTaskType type;
+        int funID;
+        uint32_t sort;
+        /// The reasons that it gives for a change of line, and for a flight.
+        int changeLineType;
+        int transferType;
+        const char* name;
+        const char* trackerTitle;
+        /// The extra reward, as "id*count,id*count".
+        const char* awardItem;
+    };
+
+    /// The guild loop for its function id, and the root loop for any other.
+    static Ref<LoopTaskLogic> of(int funID);
+
+    const Kind kind;
+    /// The kills done in the loop in progress.
+    int curKill = 0;
+    /// The player has started the chain by hand since the login.
+    bool isSelectAutoTask = false;
+
+    /// The loops completed today, and the number of the one in progress.
+    int curLoop() const { return curLoop_; }
+    int loopInProgress() const { return std::min(curLoop_ + 1, MAX_TASK_COUNT); }
+    int currentMonster() const { return curMonster_; }
+    int needKill() const;
+    /// One of TaskConst's LOOP_TASK_ states, or 0.
+    virtual int rewardState() const = 0;
+    /// Whether the chain can be done now. With `needNotify` the guild loop says why not.
+    virtual bool getCanActivity(bool needNotify = false) const = 0;
+
+    /// Empty when the monster is unknown.
+    virtual std::string targetInfoString() const = 0;
+    /// For a fly button; null when the monster is unknown.
+    Ref<AutoTransferInfo> transferInfo() const;
+    /// For all twenty loops, at the hero's level.
+    std::vector<TaskReward> extraRewards() const;
+    /// For one loop, at the hero's level; with `withPrivileges`, as the scripts raise it. None without its row.
+    virtual std::vector<TaskReward> loopRewards(int loop, bool withPrivileges) const = 0;
+
+    /// The tracker's line was tapped.
+    void OnClickTask();
+    /// Leads the hero to the monster, and fights.
+    void WalkTo();
+    virtual void FinishTask(int quick = 0) = 0;
+    /// Claims the extra reward, if the bag has room and it is still to be had.
+    void GainAddtionReward();
+
+    /// Opens the board, or refreshes it.
+    void showPanel();
+    void loopTaskSuccessTipsHandler(bool isCheckOut) { isNeedOpenSuccessTips_ = !isCheckOut; }
+
+protected:
+    explicit LoopTaskLogic(const Kind& chain) : kind(chain) {}
+
+    void init() override;
+    void initLogin() override;
+    void onRelogin() override;
+
+    virtual void query(int subAction, int value = 0) = 0;
+    virtual Ref<Row> loopRow(int loop) const = 0;
+    /// Whether a tap on the tracker opens the board instead of walking; whether the mini hint shows.
+    virtual bool needsBoard() const = 0;
+    virtual bool isRewardWaiting() const = 0;
+    /// A refusal says why.
+    virtual bool mayWalk() const { return true; }
+
+    /// The caller has taken the chain's state from it.
+    void onChainInfo(const ActionInfo& info);
+    void queryIfAvailable();
+    std::string killText(int kills) const;
+    Ref<Row> trackerLine(bool isFinishable) const;
+    /// One unit of "exp" or "money" at the hero's level.
+    static int unitOf(std::string_view resource);
+    /// The amount, with what the hero's privileges add for that kind of gain.
+    static int privileged(int gain, int amount);
+
+    int curLoop_ = 0;
+    int curMonster_ = 0;
+    /// As the server last implied it; below 1, the loop's row decides.
+    int needKill_ = 0;
+
+private:
+    std::optional<MapNodeInfo> monsterSpot() const;
+    void onLoopCompleted();
+    void onLevelChanged();
+    bool refreshBoard() const;
+
+    Ref<HintMiniInfo> hintData_;
+    bool isNeedOpenSuccessTips_ = true;
+    Timer delayWalkToTimer_;
+};
+
+}  // namespace jade
