@@ -78,10 +78,14 @@ void openEmptyGameDB() {
 }
 
 void addRow(const std::string& table, std::initializer_list<Row::Entry> cells) {
+    addRow(table, Row::of(cells));
+}
+
+void addRow(const std::string& table, const Ref<Row>& row) {
     ensureTable(table);
     std::vector<std::string> columns;
     ValueList values;
-    for (const auto& [column, value] : cells) {
+    for (const auto& [column, value] : *row) {
         ensureColumn(table, column, value);
         if (column == "id") GameDB::db->Execute(fmt::format("delete from [{}] where id = ?", table), {value});
         columns.push_back("[" + column + "]");

@@ -16,6 +16,7 @@ void openEmptyGameDB();
 /// Adds a row, with its table and columns if they are new. It replaces a row that has the same "id".
 ///     addRow("client_zr_base_map", {{"id", 7}, {"name", "青石镇"}});
 void addRow(const std::string& table, std::initializer_list<Row::Entry> cells);
+void addRow(const std::string& table, const Ref<Row>& row);
 /// Leaves the table, which need not exist yet, without rows.
 void clearTable(const std::string& table);
 

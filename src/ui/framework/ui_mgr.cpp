@@ -216,7 +216,8 @@ void UIMgr::OnDialogClosed(const Ref<DialogBase>& dialog) {
 void UIMgr::OnDialogDispose(const Ref<CoreUI>& ui) {
     allPanels.remove(ui);
     allDialogUI.remove(ui);
-    std::erase_if(stack, [&](const Ref<DialogBase>& dialog) { return dialog == ui; });
+    const bool wasStacked = std::erase_if(stack, [&](const Ref<DialogBase>& dialog) { return dialog == ui; }) > 0;
+    if (wasStacked && stack.empty()) GameMain::blurEffect->setEnabled(false);
 }
 
 }  // namespace jade
