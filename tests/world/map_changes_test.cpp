@@ -107,7 +107,8 @@ TEST_F(MapChanges, AMapWithoutRowOrMaskLeadsBackToTheLogin) {
     addLogic<LoginLogic>();
     addBundle("maps/1901/map", {{"map.bytes", ""}});
     enterWorld();
-    for (const auto& [mapID, line] : {std::pair{4444, "地图配置不存在，mapID = 4444"}, {OTHER, "地图加载失败：maps/1901/map"}}) {
+    for (const auto& [mapID, line] :
+         {std::pair{4444, "地图配置不存在，mapID = 4444"}, {OTHER, "地图加载失败：maps/1901/map"}}) {
         net.receiveAction(MsgAction::ACTION_CHANGEMAP, {mapID, mapID, 5, 5, FIELD, mapID});
         FrameLoop::advance(20);
         finishLoads();
