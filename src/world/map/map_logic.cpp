@@ -18,6 +18,7 @@
 #include "world/actors/role_player.h"
 #include "world/map/actor_records.h"
 #include "world/map/msg_player.h"
+#include "world/map_dialog/map_dialog.h"
 #include "world/path/jump_finder.h"
 #include "world/path/map_finder.h"
 #include "world/scene/map_effect_mgr.h"
@@ -64,6 +65,7 @@ void MapLogic::init() {
     evtMgr->listen(DIALOG_ONE_OPENED, MapEffectMgr::instance().get(), &MapEffectMgr::SetScreenEffectOnDialogOpen);
     evtMgr->listen(DIALOG_ALL_CLOSED, MapEffectMgr::instance().get(), &MapEffectMgr::SetScreenEffectOnDialogClose);
 
+    MapDialog::registerAll();
     D::mapID = {this, [this] { return pMapID_; }};
     SoundMgr::playCurMapBgm = {this, &MapLogic::PlayCurMapBgm};
     DistributeLogic::progress.isInDuplicate = {this, [this] { return IsDuplicate(); }};

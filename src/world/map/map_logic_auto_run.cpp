@@ -1,12 +1,14 @@
 #include <chrono>
 
 #include "assets/data/my_json.h"
+#include "combat/status/status_logic.h"
 #include "core/constants/system_strings.h"
 #include "core/lua/lua_hook.h"
 #include "core/map/map_const.h"
 #include "core/map/point2d_utils.h"
 #include "core/text/text.h"
 #include "engine/base/log.h"
+#include "hud/notices/transfer_progressbar_tips.h"
 #include "social/messages/message_logic.h"
 #include "world/actors/monster_utils.h"
 #include "world/actors/role_player.h"
@@ -59,10 +61,28 @@ Ref<Row> transportBetween(int64_t mapID, int64_t nextMapID) {
 
 /// Why the hero's state forbids flying, with "{0}" for the action; null when it does not.
 const char* flightRefusal() {
-    if (GameMain::player && GameMain::player->isJumping()) return SystemStrings::CANNOT_FLY_ERROR_STRINGS[11];
-    // TODO(statuses): then by the hero's statuses, in this order, the element of CANNOT_FLY_ERROR_STRINGS or the text:
-    // 206: 0, 208: 1, 1: 2, 223: 4, 28: 5, 110: 6, 30: 7, 201: 8, 153: "护送状态下无法飞行",
-    // 31: "跨服竞技匹配中，无法飞行 ", 3: 10, 4: 13.
+    using Status = StatusCellInfo;
+    constexpr auto& TEXTS = SystemStrings::CANNOT_FLY_ERROR_STRINGS;
+    constexpr auto JUMPING_TEXT = TEXTS[11];
+    constexpr std::pair<uint32_t, const char*> REFUSALS[]{
+        {Status::STATUS_DIZZINESS, TEXTS[0]},
+        {Status::STATUS_IMMOBILIZED, TEXTS[1]},
+        {Status::STATUS_FIGHT, TEXTS[2]},
+        {Status::STATUS_QTEBEATTACK, TEXTS[4]},
+        {Status::STATUS_COUPLE_SHUANGXIU, TEXTS[5]},
+        {Status::STATUS_CRUISE, TEXTS[6]},
+        {Status::STATUS_SWORNBROTHER, TEXTS[7]},
+        {Status::STATUS_DIE, TEXTS[8]},
+        {Status::STATUS_ESCORTBEAUTY, "护送状态下无法飞行"},
+        {Status::STATUS_SINGLE_CROSSBATTLE_MATCHING, "跨服竞技匹配中，无法飞行 "},
+        {Status::STATUS_ESCORT, TEXTS[10]},
+        {Status::STATUS_FOLLOW, TEXTS[13]},
+    };
+
+    if (GameMain::player && GameMain::player->isJumping()) return JUMPING_TEXT;
+    for (const auto& [status, text] : REFUSALS) {
+        if (StatusLogic::heroHas(status)) return text;
+    }
     return nullptr;
 }
 
@@ -108,8 +128,12 @@ void MapLogic::AutoRunToMpos(int64_t mapID, uint16_t nodeX, uint16_t nodeY, bool
         if (player->nodeX == nodeX && player->nodeY == nodeY) return onPlayerMoveEnd(WalkEndType::NORMAL);
         return walkUpTo(autoRunTargetNode, npcID, checkMount);
     }
-    // TODO(notices): when landingOf(mapID) has both coordinates, the hero's level is at least happyFlyLevel and
-    // IsCanFly(false, {}, mapID): TransferProgressbarTips::Show(mapID, x, y, false, false) and return.
+    const glm::u16vec2 landing = landingOf(mapID);
+    if (landing.x != 0 && landing.y != 0 && GameMain::playerInfo->level() >= happyFlyLevel &&
+        IsCanFly(false, {}, mapID)) {
+        // The run is taken up after the landing.
+        return TransferProgressbarTips::Instance()->Show(mapID, landing.x, landing.y);
+    }
     isAutoRun = true;
     crossMaps = mapFinder_->GetMinPath(pMapID_, mapID);
     runToMap(checkMount);

@@ -3,6 +3,7 @@
 #include "world/path/map_finder.h"
 #include "world/path/path_utils.h"
 #include "world/walk/auto_running_logic.h"
+#include "world/walk/auto_transfer_button.h"
 #include "world/walk/msg_walk.h"
 #include "world/walk/walk_logic.h"
 
@@ -44,6 +45,25 @@ LUA_CLASS(AutoRunningLogic) {
     LUA_MEMBER(StartFindMonsterAndHook).defaults(AutoRunningLogic::SUITED_MONSTER);
     LUA_MEMBER(GoToNPCAndHook);
     LUA_MEMBER(StopFindMonsterAndHook);
+}
+
+LUA_CLASS(AutoTransferInfo) {
+    type.constructor<>();
+    LUA_MEMBER(mapID);
+    LUA_MEMBER(nodeX);
+    LUA_MEMBER(nodeY);
+    LUA_MEMBER(type);
+    LUA_MEMBER(data);
+    LUA_MEMBER(isNeedChangeOneLine);
+    LUA_MEMBER(isNeedToChangeLine);
+    LUA_READONLY(isTrasnfer);
+}
+
+LUA_CLASS(AutoTransferButton) {
+    type.function("on", [](const Ref<Node>& button) { return bindFields<AutoTransferButton>(button); });
+    LUA_MEMBER(info);
+    LUA_MEMBER(keepsInfo);
+    LUA_MEMBER(onBtnTransferClickHandler);
 }
 
 LUA_CLASS(Astar) {

@@ -1,6 +1,10 @@
 #include "world/walk/walk_logic.h"
 
+#include <algorithm>
+
 #include "assets/data/my_json.h"
+#include "combat/status/status_logic.h"
+#include "combat/use/magic_logic.h"
 #include "core/constants/system_strings.h"
 #include "core/d.h"
 #include "core/events/common_event.h"
@@ -22,6 +26,7 @@ namespace {
 constexpr int JUMP_ANSWER_MS = 5000;
 
 constexpr auto LEVEL_TOO_LOW_TEXT = SystemStrings::TRANSFER_TEXTS[10];
+constexpr auto IN_A_FIGHT_TEXT = SystemStrings::TRANSFER_TEXTS[11];
 
 /// The hero's `nodeX` and `nodeY` run ahead of this at the start of a stretch.
 glm::u16vec2 cellUnderHero() {
@@ -29,6 +34,12 @@ glm::u16vec2 cellUnderHero() {
     const glm::u16vec2 cell{node->column(), node->row()};
     MapNode::release(node);
     return cell;
+}
+
+/// Whether something that rules out both walking and the auto fight is going on.
+bool isHeld() {
+    // TODO(story): also while SituationLogic::IgnoreWalking, asked second.
+    return !MagicLogic::CanMove() || MapLogic::instance->isChangingMap;
 }
 
 void stopForNewWalk() {
@@ -66,11 +77,26 @@ void WalkLogic::onMapChanged(int64_t, int64_t, int64_t) {
     checkStaticNPC();
 }
 
-void WalkLogic::OnStatusChanged(uint64_t roleID, const std::vector<uint32_t>& /*changedIDs*/) {
+void WalkLogic::OnStatusChanged(uint64_t roleID, const std::vector<uint32_t>& changedIDs) {
     if (roleID != GameMain::heroId() || !GameMain::player) return;
-    // TODO(statuses): a changed status that IsCantMoveStatus and that the hero has: stopMoving(true, true),
-    // resetJumpStatus(), return. STATUS_USEMAGIC ended: doCacheRun(roleID). STATUS_USEMAGIC_FLASH ended:
-    // clearCacheData().
+    const auto holds = [](uint32_t status) {
+        return StatusLogic::IsCantMoveStatus(status) && StatusLogic::heroHas(status);
+    };
+    if (std::any_of(changedIDs.begin(), changedIDs.end(), holds)) {
+        GameMain::player->stopMoving(true, true);
+        return resetJumpStatus();
+    }
+
+    const auto hasEnded = [&](uint32_t status) {
+        return std::count(changedIDs.begin(), changedIDs.end(), status) > 0 && !StatusLogic::heroHas(status);
+    };
+    if (hasEnded(StatusCellInfo::STATUS_USEMAGIC)) {
+        // TODO(mounts): first, when RideLogic::isCacheRideData: ChangeMount(cacheMountTypeID, cacheAddSpeed) on the
+        // hero, WorldLogic::ChangeSpeed and RideLogic::ClearCacheRideData.
+        doCacheRun(roleID);
+    }
+    // A flash has taken the hero elsewhere.
+    if (hasEnded(StatusCellInfo::STATUS_USEMAGIC_FLASH)) clearCacheData();
 }
 
 void WalkLogic::drive(RolePlayer& hero) {
@@ -81,18 +107,13 @@ void WalkLogic::drive(RolePlayer& hero) {
 }
 
 bool WalkLogic::ignoreWalking() const {
-    // TODO(skill_book): also while !MagicLogic::CanMove.
-    // TODO(story): also while SituationLogic::IgnoreWalking.
-    // TODO(statuses): also while the hero HasCantMoveStatus.
-    return jumping_ || MapLogic::instance->isChangingMap;
+    return isHeld() || jumping_ || StatusLogic::HasCantMoveStatus(GameMain::heroId());
 }
 
 bool WalkLogic::NeedStopAutoFight() const {
     if (!GameMain::playerInfo) return false;
-    // TODO(statuses): also while the hero HasPauseAutoFightStatus.
-    // TODO(story): also while SituationLogic::IgnoreWalking.
-    // TODO(skill_book): also while !MagicLogic::CanMove.
-    return MapLogic::instance->isChangingMap || (GameMain::player && GameMain::player->isJumping());
+    return isHeld() || (GameMain::player && GameMain::player->isJumping()) ||
+           StatusLogic::HasPauseAutoFightStatus(GameMain::heroId());
 }
 
 void WalkLogic::runPlayerTo(const Ref<MapNode>& targetNode) {
@@ -104,7 +125,7 @@ void WalkLogic::runPlayerTo(uint16_t nodeX, uint16_t nodeY, bool isCheckMount, b
     const Cell target{nodeX, nodeY};
     if (!GameMain::player || !isReachable(target)) return;
     if (checkIgnoreWalking && ignoreWalking()) {
-        // TODO(skill_book): when !MagicLogic::CanMove, heldBack_ = target.
+        if (!MagicLogic::CanMove()) heldBack_ = target;
         return;
     }
     const Cell start = cellUnderHero();
@@ -222,7 +243,7 @@ bool WalkLogic::isTargetPosition(uint16_t nodeX, uint16_t nodeY) const {
 void WalkLogic::doCheckChangeMap(uint16_t nodeX, uint16_t nodeY) {
     if (!isTargetPosition(nodeX, nodeY) || ignoreWalking()) return;
     if (MapLogic::instance->IsTansport(nodeX, nodeY)) {
-        // TODO(statuses): with STATUS_FIGHT, show SystemStrings::TRANSFER_TEXTS[11] as an error instead.
+        if (StatusLogic::heroHas(StatusCellInfo::STATUS_FIGHT)) return MessageLogic::ShowErrorMessage(IN_A_FIGHT_TEXT);
         tryTransport(nodeX, nodeY);
     } else if (MapLogic::instance->IsJump(nodeX, nodeY)) {
         // TODO(mounts): with STATUS_RIDE, first RideLogic::SendRideAction(MRD_ACT_DISMOUNT, true).

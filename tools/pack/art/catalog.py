@@ -7,14 +7,14 @@ from ..content import once_per_run
 from ..errors import Origin
 from ..records import Record, read_records
 from ..replacements import SPRITE_FOLDER
-from . import faces, painters, scenery
+from . import charts, faces, painters, scenery
 from .brush import Brush, read_size
 from .picture import Picture, from_png
 
 _PAINTERS = {
     "like": None, "medallion": painters.medallion, "lettering": painters.lettering, "plate": painters.plate,
     "shimmer": painters.shimmer, "svg": painters.drawing, "portrait": faces.portrait, "emoticon": faces.emoticon,
-    "scenery": scenery.scenery,
+    "scenery": scenery.scenery, "chart": charts.chart, "isle": charts.isle, "firmament": charts.firmament,
 }
 _FINISHES = ("border", "flip", "turn", "gray", "alpha", "text", "ink")  # options of every picture
 _MAX_ALIAS_DEPTH = 16

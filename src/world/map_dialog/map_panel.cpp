@@ -1,0 +1,187 @@
+#include "world/map_dialog/map_panel.h"
+
+#include <algorithm>
+
+#include "assets/data/db_utils.h"
+#include "assets/data/my_json.h"
+#include "assets/loading/load_mgr.h"
+#include "assets/textures/texture_slot.h"
+#include "core/map/map_const.h"
+#include "core/web_param.h"
+#include "engine/render/texture.h"
+#include "widgets/input/pointer_listener.h"
+#include "world/actors/monster_utils.h"
+#include "world/hero/player_events.h"
+#include "world/hero/player_info.h"
+#include "world/map/map_logic.h"
+#include "world/map/map_utils.h"
+#include "world/map_dialog/world_map_strings.h"
+
+namespace jade {
+namespace {
+
+/// The main city's merchant, whom the edition under review does not point to.
+constexpr int REVIEW_HIDDEN_NPC = 2002;
+
+}  // namespace
+
+std::string MapPanel::getUIResource() {
+    return DBUtils::HasUIRes("MapPanel_new") ? "MapPanel_new" : "MapPanel";
+}
+
+void MapPanel::onUIReady() {
+    PointerListener::of(fields->imgSmallMap->node())->onClick.connect(this, &MapPanel::onClickMap);
+    showTexture(*fields->imgSmallBg, "SmallMap/dt_bg");
+    setUpList();
+}
+
+void MapPanel::onOpened() {
+    mapData_ = MapLogic::instance->GetMapData();
+    frame_ = SmallMapFrame(mapData_);
+    RefreshLine();
+    UpdateShow();
+    onClickMonster();
+    if (mapData_) {
+        LoadMgr::instance->LoadResource("maps/small/" + MyJson::GetString(mapData_, "rid"), LoadType::TEXTURE,
+                                        whileOpen(&MapPanel::onSmallMapLoaded));
+    }
+    listenWhileOpen(PlayerEvents::PLAYER_MOVING, [this] { onPlayerMoving(); });
+    listenWhileOpen(PlayerEvents::PLAYER_PATH_FOUND, &MapPanel::onPathFound);
+    listenWhileOpen(PlayerEvents::PLAYER_MOVE_END, &MapPanel::onPlayerMovEnd);
+    // TODO(teams): TeamLogic::queryAllTeammatePos.
+}
+
+int64_t MapPanel::mapID() const {
+    return MyJson::GetLong(mapData_, "id");
+}
+
+bool MapPanel::isBossMap() const {
+    return maplogicIsBossMap_.ask(false, mapID());
+}
+
+RowList MapPanel::npcRows() const {
+    RowList npcs = MonsterUtils::GetNPCInMap(mapID());
+    if (WebParam::isAppleReviewVersion && mapID() == GameMapConst::MAINCITY_MAPID) {
+        std::erase_if(npcs, [](const Ref<Row>& npc) { return MyJson::GetInt(npc, "id") == REVIEW_HIDDEN_NPC; });
+    }
+    return npcs;
+}
+
+Ref<Node> MapPanel::copyOf(const Ref<Node>& pattern) {
+    const Ref<Node> copy = pattern->clone(pattern->parent());
+    copy->setActive(true);
+    return copy;
+}
+
+/// In whole units, so that what moves does not shimmer.
+void MapPanel::place(Node& mark, uint16_t nodeX, uint16_t nodeY) const {
+    mark.setLocalPosition({glm::trunc(frame_.pointOf(MapNode::pixelOf(nodeX, nodeY))), 0});
+}
+
+void MapPanel::RefreshLine() {
+    // TODO(main_screen): make a RoleInfoLinePopList on goMapLine (rows of 92) in onUIReady, and here, when there is a
+    // mapData_, UpdatePopList(MapLogic's line, the row's "linemap" or at least 1).
+}
+
+void MapPanel::UpdateShow() {
+    fields->txtName->setText(MyJson::GetString(mapData_, "name"));
+    fields->imgSmallMap->setSize(frame_.size());
+    fields->imgSmallMap->node()->setLocalPosition({frame_.corner(), 0});
+    heroNode_ = {GameMain::playerInfo->nodeX, GameMain::playerInfo->nodeY};
+    place(*fields->btnSmallPlayer, heroNode_.x, heroNode_.y);
+
+    const size_t left = isBossMap() ? 0 : 2;
+    fields->txtListLeftBtnName->setText(WorldMapStrings::SMALL_MAP_STRINGS[left]);
+    fields->txtListLeftBtnNameSelect->setText(WorldMapStrings::SMALL_MAP_STRINGS[left]);
+    fields->txtListRightBtnName->setText(WorldMapStrings::SMALL_MAP_STRINGS[left + 1]);
+    fields->txtListRightBtnNameSelect->setText(WorldMapStrings::SMALL_MAP_STRINGS[left + 1]);
+}
+
+void MapPanel::onSmallMapLoaded(LoadTask& task) {
+    fields->imgSmallMap->setMainTexture(task.getResource<Texture>());
+    addMarks();
+}
+
+void MapPanel::addMarks() {
+    for (const Ref<Row>& spawn : MonsterUtils::GetMonsterIDInMap(mapID())) {
+        const Ref<Row> monster = MonsterUtils::getMonsterData(MyJson::GetUInt(spawn, "monster"));
+        addMark(MonsterUtils::IsBoss(monster) ? fields->btnSmallBoss : fields->btnSmallMonster, monster,
+                AutoTransferInfo::MPOS);
+    }
+    for (const Ref<Row>& npc : npcRows()) addMark(fields->btnSmallNPC, npc, AutoTransferInfo::NPC);
+    for (const Ref<Row>& transport : MapUtils::GetMapTransPoint(mapID())) {
+        addMark(fields->btnSmallTransport, transport, AutoTransferInfo::TRANSFPORT);
+    }
+}
+
+void MapPanel::addMark(const Ref<MapSmallButton>& pattern, const Ref<Row>& data, int type) {
+    const auto target = make<AutoTransferInfo>(mapID(), MyJson::GetUShort(data, "posx"),
+                                               MyJson::GetUShort(data, "posy"), type, MyJson::GetULong(data, "id"));
+    const Vec3 localPos{frame_.pointOf(MapNode::pixelOf(target->nodeX, target->nodeY)), 0};
+    const Ref<MapSmallButton> mark = bindFields<MapSmallButton>(copyOf(pattern->node()));
+    mark->node()->setLocalPosition(localPos);
+    mark->txtName->setText(MyJson::GetString(data, "name"));
+    mark->btnRun->onClick.connect(this, [this, target, localPos] { onClickRun(target, localPos); });
+}
+
+void MapPanel::onClickMap() {
+    const Vec2 point = Pointer::toLocal(*fields->container, Pointer::lastEventPosition());
+    const glm::u16vec2 node = MapNode::nodeAt(frame_.mapPixelAt(point));
+    // TODO(auto_fight): stop the auto fight if it runs.
+    MapLogic::instance->AutoRunToMpos(mapID(), node.x, node.y);
+    ShowTransferButton({point, 0}, make<AutoTransferInfo>(mapID(), node.x, node.y, AutoTransferInfo::MPOS));
+}
+
+void MapPanel::onClickRun(const Ref<AutoTransferInfo>& mark, Vec3 localPos) {
+    MapLogic::instance->AutoRunToMpos(mark->mapID, mark->nodeX, mark->nodeY, true, 0, true);
+    ShowTransferButton(localPos, mark);
+}
+
+void MapPanel::ShowTransferButton(Vec3 localPos, const Ref<AutoTransferInfo>& info) {
+    fields->btnSmallFly->info = info;
+    fields->btnSmallFly->node()->setLocalPosition(localPos);
+    fields->btnSmallFly->node()->setActive(true);
+}
+
+void MapPanel::unEnableFly() {
+    fields->btnSmallFly->node()->setActive(false);
+}
+
+void MapPanel::onPathFound(const std::vector<Ref<MapNode>>& path) {
+    clearPath();
+    for (const Ref<MapNode>& node : path) {
+        const Ref<Node> mark = copyOf(fields->btnLineDot);
+        place(*mark, node->column(), node->row());
+        pathLine_.push_back({{node->column(), node->row()}, mark});
+    }
+}
+
+void MapPanel::clearPath() {
+    for (const Dot& dot : std::exchange(pathLine_, {})) dot.mark->destroy();
+}
+
+/// Each step that the server confirms takes a dot away. It may also report the nodes between two dots.
+void MapPanel::onPlayerMoving() {
+    const glm::u16vec2 node{GameMain::playerInfo->nodeX, GameMain::playerInfo->nodeY};
+    if (std::exchange(heroNode_, node) == node) return;
+    place(*fields->btnSmallPlayer, node.x, node.y);
+    if (std::none_of(pathLine_.begin(), pathLine_.end(), [&](const Dot& dot) { return dot.node == node; })) return;
+    pathLine_.front().mark->destroy();
+    pathLine_.pop_front();
+}
+
+void MapPanel::onPlayerMovEnd() {
+    clearPath();
+    unEnableFly();
+}
+
+void MapPanel::setTeammatesPos(const std::vector<glm::u16vec2>& allPos) {
+    if (allPos.empty()) return;
+    while (teammates_.size() < allPos.size()) teammates_.push_back(copyOf(fields->teammateGO));
+    for (size_t i = 0; i < teammates_.size(); ++i) {
+        teammates_[i]->setActive(i < allPos.size());
+        if (i < allPos.size()) place(*teammates_[i], allPos[i].x, allPos[i].y);
+    }
+}
+
+}  // namespace jade
