@@ -12,6 +12,7 @@
 #include "support/paths.h"
 #include "support/pointer.h"
 #include "support/scene.h"
+#include "ui/controls/pools_ui.h"
 #include "ui/framework/dialog_mask_panel.h"
 #include "ui/game_scene.h"
 #include "ui/scripted/lua_ui.h"
@@ -39,6 +40,8 @@ void startUI() {
     for (const UIResource::SharedAtlas& atlas : UIResource::COMMON_ATLASES) {
         GameMain::loadMgr->LoadResource(atlas.url, LoadType::PREFAB, unowned(&UIResource::addSharedAtlas));
     }
+    GameMain::loadMgr->LoadResource("ui/PoolsUI", LoadType::PREFAB,
+                                    unowned([](LoadTask& task) { task.getResource<Node>()->clone()->add<PoolsUI>(); }));
     finishLoads();
 }
 

@@ -117,7 +117,6 @@ LUA_CLASS(MyTableSortFields) {
     LUA_MEMBER(id);
 }
 
-// TODO(items): bind RenderData's `info` beside ItemRender's bindings, where ItemInfo's header may be included.
 LUA_CLASS(RenderData) {
     type.function("new", [](int32_t id) { return RenderData{.id = id}; }).defaults(RenderData::STATE_NONE_DATA);
     LUA_CONSTANT(STATE_LOCKED);

@@ -23,8 +23,7 @@ private:
     void onBound() override;
     void start() override;
 
-    // TODO(items): put the item slot's template "goItemRender" into PoolsUI.xml, and make this a `Field`.
-    OptionalField<Node> goItemRender{this, "goItemRender"};
+    Field<Node> goItemRender{this, "goItemRender"};
     // TODO(bosses): put the boss-select cell's template "goClgBossRender" into PoolsUI.xml, and make this a `Field`.
     OptionalField<Node> goClgBossRender{this, "goClgBossRender"};
     Field<Node> goRollNumberAdvance{this, "goRollNumberAdvance"};
