@@ -9,6 +9,7 @@
 
 namespace jade {
 
+class CreateRolePreload;
 class DBHelper;
 class FirstLoadPanel;
 class LoadTask;
@@ -88,6 +89,7 @@ private:
 
     // Preload
     void openLoginDialog();
+    void onPreloadProgress();
     void onPrevLoadTimeOut();
     void closeLoadingPanel();
     void delayLoginSdk();
@@ -107,6 +109,8 @@ private:
     std::vector<std::string> updateResUrls_;
     Ref<DBHelper> luaDB_;
 
+    /// Null once it has been given up.
+    Ref<CreateRolePreload> preload_;
     Timer prevLoadTimeOut_;
     Timer delayCloseLoadingPanel_;
     Timer delayInitSdk_;

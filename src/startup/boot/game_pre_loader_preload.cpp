@@ -2,6 +2,8 @@
 #include "core/constants/game_fun_id.h"
 #include "core/constants/system_strings.h"
 #include "startup/boot/game_pre_loader.h"
+#include "core/text/text.h"
+#include "startup/create_role/create_role_preload.h"
 #include "startup/loading/load_scene_panel.h"
 #include "startup/login/login_dialog.h"
 #include "startup/sdk/platform_manager.h"
@@ -27,10 +29,16 @@ void loadChannelSDK() {
 void GamePreLoader::StartPrevLoadCreateRoleAssets() {
     isClosedLoadingPanel_ = false;
     openLoginDialog();
-    // TODO(create_role): run ResetRidsByLua, then load each profession's model (RolePlayer with suit, dress, weapon,
-    // wing) and the stage's effects inactive, releasing each 1 ms after its MESH_READY and showing
-    // ENTER_GAME_TIPS__PRELOAD_PROGRESS; CheckPrevAssetsLoadProgress returns while any is outstanding, unless
-    // onPrevLoadTimeOut has run.
+    preload_ = make<CreateRolePreload>();
+    preload_->onProgress = {this, &GamePreLoader::onPreloadProgress};
+    preload_->start();
+}
+
+void GamePreLoader::onPreloadProgress() {
+    if (!preload_) return;
+    ShowEnterGameTipsBy(formatText(SystemStrings::ENTER_GAME_TIPS__PRELOAD_PROGRESS, preload_->needLoadModelCount(),
+                                   preload_->needLoadEffectCount()));
+    CheckPrevAssetsLoadProgress();
 }
 
 void GamePreLoader::openLoginDialog() {
@@ -39,11 +47,13 @@ void GamePreLoader::openLoginDialog() {
 }
 
 void GamePreLoader::CheckPrevAssetsLoadProgress() {
+    if (preload_ && !preload_->isDone()) return;
     ShowEnterGameTipsBy(SystemStrings::ENTER_GAME_TIPS__PRELOAD_COMPLETE);
     delayCloseLoadingPanel_.setTimeout({this, &GamePreLoader::closeLoadingPanel}, CLOSE_DELAY_MS);
 }
 
 void GamePreLoader::onPrevLoadTimeOut() {
+    preload_ = nullptr;
     logError("预加载超时，关闭loading界面");
     closeLoadingPanel();
     // Its layout may have failed to load, and nothing else would ever ask for it again.

@@ -8,6 +8,7 @@
 #include "net/tcp_processor.h"
 #include "social/messages/message_logic.h"
 #include "startup/boot/game_pre_loader.h"
+#include "startup/create_role/create_role_dialog.h"
 #include "startup/login/msg_login.h"
 #include "ui/framework/dialog_utils.h"
 
@@ -21,7 +22,7 @@ constexpr size_t MAX_NAME_BYTES = 18;
 
 void CreateRoleLogic::init() {
     instance = this;
-    // TODO(create_role): DialogUtils::Register<CreateRoleDialog>(GameFunID::CREATE_ROLE).
+    DialogUtils::Register<CreateRoleDialog>(GameFunID::CREATE_ROLE);
 }
 
 std::optional<std::string_view> CreateRoleLogic::refusalOf(const std::string& name) {

@@ -1,0 +1,26 @@
+#include "core/lua/lua_binder.h"
+#include "startup/create_role/create_role_assets.h"
+
+namespace jade {
+
+using CreateRolePanel = CreateRoleAssets;
+
+LUA_CLASS(CreateRolePanel) {
+    LUA_MEMBER(FASHION_DRESS_IDS);
+    LUA_MEMBER(SIRT_IDS);
+    LUA_MEMBER(WEAPON_RIDS);
+    LUA_MEMBER(SCENE_WEAPON_RIDS);
+    LUA_MEMBER(WING_RIDS);
+    LUA_MEMBER(ROLE_SOUND_RIDS);
+    LUA_MEMBER(START_ANIAMTIONS);
+    LUA_MEMBER(STAND_ANIAMTIONS);
+    LUA_MEMBER(ACTION_EFFECT_RIDS);
+    LUA_MEMBER(ROLE_SCENE_EFFECT_RIDS);
+    LUA_MEMBER(TRAIL_EFFECT_RIDS);
+    LUA_MEMBER(SELECT_ROLE_BTN_EFFECT_RID);
+    LUA_MEMBER(CREATE_BTN_EFFECT);
+    LUA_MEMBER(CREATE_3D_SCENE_RID);
+    LUA_MEMBER(getSuitIDBy);
+}
+
+}  // namespace jade

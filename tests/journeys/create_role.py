@@ -1,0 +1,42 @@
+"""A new account on the creation stage: every profession, the name, and the way back."""
+
+from journey import Journey
+
+TABS = {"BullyKnife": 1, "FeatherBow": 2, "SpiritSword": 3, "AngerSpell": 4}
+
+
+class CreateRole(Journey):
+    def open_stage(self, game):
+        game.tap("btnLogin")
+        game.see("createRoleDialog")
+
+    def test_each_profession_makes_its_entrance(self):
+        game = self.launch("ann")
+        self.open_stage(game)
+        self.assertNotIn("预加载超时", game.log)
+        for name in TABS:
+            game.tap(f"tab{name}")
+            game.advance(3.4)
+            game.locate("btnCreate")
+            self.assertEqual([other for other in TABS if game.shows(f"ProfName{other}")], [name])
+            game.picture(name)
+
+        game.type("inputPlayerName", "x")
+        game.tap("btnCreate")
+        game.see("=角色名限制2-18个字符!")
+        game.tap("btnRandomName")
+        name = game.text("inputPlayerName/Label")
+        game.drag("dragModelBg", 120, 0)
+        game.tap("btnCreate")
+        game.see_gone("createRoleDialog")
+        role, = self.sandbox.characters.find(account="ann")
+        self.assertEqual((role.name, role.profession), (name, TABS["AngerSpell"]))
+
+    def test_back_leaves_nothing_on_the_stage(self):
+        game = self.launch("ann")
+        for _ in range(2):
+            self.open_stage(game)
+            game.see("CameraScene3D")
+            game.tap("btnBackLogin")
+            game.locate("btnLogin")
+            self.assertFalse(game.shows("CameraScene3D"))
