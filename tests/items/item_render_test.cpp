@@ -49,7 +49,7 @@ TEST_F(Slot, EquipmentGlowsAndIsBannedForOtherProfessions) {
 }
 
 TEST_F(Slot, AnEmptiedSlotLosesItsPhaseAndALateIcon) {
-    addRow("client_zr_base_itemtype", {{"id", 90000099}, {"reqlevel", 3}, {"rid", MEDICINE}});
+    addRow("client_zr_base_itemtype", {{"id", 90000099}, {"reqlevel", 3}, {"rid", "medicine_0"}});
     slot->isShowPhase = true;
     slot->setData({.id = 90000099, .info = ItemInfo::FromTypeID(90000099)});
     EXPECT_TRUE(shows("phase"));

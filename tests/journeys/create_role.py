@@ -7,6 +7,7 @@ TABS = {"BullyKnife": 1, "FeatherBow": 2, "SpiritSword": 3, "AngerSpell": 4}
 
 class CreateRole(Journey):
     def open_stage(self, game):
+        game.see("currentServer/=青玉京")
         game.tap("btnLogin")
         game.see("createRoleDialog")
 

@@ -43,6 +43,8 @@ void startUI() {
     GameMain::loadMgr->LoadResource("ui/PoolsUI", LoadType::PREFAB,
                                     unowned([](LoadTask& task) { task.getResource<Node>()->clone()->add<PoolsUI>(); }));
     finishLoads();
+    // Out of the way of tests that count what is on the dialog layer.
+    PoolsUI::Instance->node()->setParent(GameMain::uiRoot);
 }
 
 void startUIWithPictures() {

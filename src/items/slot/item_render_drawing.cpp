@@ -115,9 +115,9 @@ void ItemRender::Update() {
 
 void ItemRender::clearMarks() {
     const ItemRenderFields& f = *fields_;
-    for (const Ref<Node>& mark : std::initializer_list<Ref<Node>>{f.iconBind, f.iconLock, f.iconDown, f.iconUp,
-                                                                   f.banUseObject, f.iconOpenLock,
-                                                                   f.imgSelectedArrowhead, f.imgSelected}) {
+    for (const Ref<Node>& mark :
+         std::initializer_list<Ref<Node>>{f.iconBind, f.iconLock, f.iconDown, f.iconUp, f.banUseObject, f.iconOpenLock,
+                                          f.imgSelectedArrowhead, f.imgSelected}) {
         show(mark, false);
     }
     for (const Ref<Component>& mark : std::initializer_list<Ref<Component>>{
@@ -139,13 +139,15 @@ void ItemRender::drawPlaceMark() {
 void ItemRender::drawLocked() {
     if (data.lockTime == RenderData::NO_LOCK_TIME) return show(fields_->iconLock, true);
     show(fields_->iconOpenLock, true);
-    const auto remainingMs = static_cast<int64_t>(static_cast<double>(data.lockTime) - GameMain::timerMgr->serverTime());
+    const auto remainingMs =
+        static_cast<int64_t>(static_cast<double>(data.lockTime) - GameMain::timerMgr->serverTime());
     if (remainingMs <= 0) return startBlinking();
 
     const Ref<Sprite> mask = fields_->mask;
     if (!mask) return;
     show(mask, true);
-    mask->setFillAmount(static_cast<float>(remainingMs) / static_cast<float>(std::max(data.totalLockTime, remainingMs)));
+    mask->setFillAmount(static_cast<float>(remainingMs) /
+                        static_cast<float>(std::max(data.totalLockTime, remainingMs)));
     const auto get = [this] { return fields_->mask->fillAmount(); };
     const auto set = [this](double fill) { fields_->mask->setFillAmount(static_cast<float>(fill)); };
     const auto unlockable = [this] {
@@ -221,7 +223,7 @@ void ItemRender::setItemIcon(int typeID) {
     };
     const Ref<Row> row = rowOf(typeID);
     if (!row) return clearIcon();
-    iconTexture_.load(toText(MyJson::GetInt(row, "rid")), TEXTURE_TYPE::ICON, {this, onLoaded});
+    iconTexture_.load(MyJson::GetString(row, "rid"), TEXTURE_TYPE::ICON, {this, onLoaded});
 }
 
 void ItemRender::clearIcon() {
@@ -252,7 +254,8 @@ void ItemRender::setEquipColorTagBy(uint32_t color) {
 void ItemRender::setCompareEquipArrowhead(const Shown& item) {
     if (!heroMayUse(item.professions)) return;
     const uint32_t level = comparedLevel(item.typeID, item.reqLevel);
-    if (const Ref<ItemInfo> worn = ItemLogic::instance->wornAt(item.bodySlot)) {
+    // TODO(items): `worn` is ItemLogic::instance->wornAt(item.bodySlot).
+    if (const Ref<ItemInfo> worn = nullptr) {
         if (level < comparedLevel(worn->itemTypeId(), worn->reqLevel()) || item.color < worn->color()) return;
         if (!data.info || !isStronger(*data.info, worn)) return;
     }

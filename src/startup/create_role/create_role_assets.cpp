@@ -36,7 +36,8 @@ void CreateRoleAssets::ResetRidsByLua() {
 }
 
 std::string CreateRoleAssets::getSuitIDBy(int fashionDressTypeID) {
-    const std::string suit = fashionDressTypeID > 0 ? MyJson::GetString(fashionDresses.row(fashionDressTypeID), "rid") : "";
+    const std::string suit =
+        fashionDressTypeID > 0 ? MyJson::GetString(fashionDresses.row(fashionDressTypeID), "rid") : "";
     return suit.empty() ? "0" : suit;
 }
 

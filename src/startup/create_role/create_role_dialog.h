@@ -17,8 +17,8 @@ struct CreateRoleDialogFields : Fields {
     Field<Button> btnBackLogin{this, "btnBackLogin"};
     /// By profession, from the first.
     FieldList<Toggle> profBtns{this, {"tabBullyKnife", "tabFeatherBow", "tabSpiritSword", "tabAngerSpell"}};
-    FieldList<Node> profNames{this,
-                              {"ProfNameBullyKnife", "ProfNameFeatherBow", "ProfNameSpiritSword", "ProfNameAngerSpell"}};
+    FieldList<Node> profNames{
+        this, {"ProfNameBullyKnife", "ProfNameFeatherBow", "ProfNameSpiritSword", "ProfNameAngerSpell"}};
     Field<TextInput> inputPlayerName{this, "inputPlayerName"};
     Field<Button> btnRandomName{this, "btnRandomName"};
     Field<Button> btnCreate{this, "btnCreate"};
