@@ -11,6 +11,9 @@
 #include "hud/settings/system_set_logic.h"
 #include "items/attributes/lua_attribute.h"
 #include "items/equip/equip_part_logic.h"
+#include "items/logic/item_action_logic.h"
+#include "items/logic/item_info_logic.h"
+#include "items/logic/item_logic.h"
 #include "net/messages/msg_action.h"
 #include "net/system_client_control_logic.h"
 #include "social/messages/message_logic.h"
@@ -40,13 +43,13 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<LoginLogic>,
 
-    // TODO(items): create<ItemLogic>,
+    create<ItemLogic>,
 
     // TODO(dungeons): create<CommonStepDuplicateLogic>,
 
-    // TODO(items): create<ItemInfoLogic>,
+    create<ItemInfoLogic>,
 
-    // TODO(items): create<ItemActionLogic>,
+    create<ItemActionLogic>,
 
     create<StatusLogic>,
 

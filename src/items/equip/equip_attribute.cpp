@@ -22,11 +22,6 @@ void addNumbered(BaseAttribute& node, const Ref<Row>& row, const char* typeColum
     node.addValue(MyJson::GetInt(row, typeColumn + toText(n)), MyJson::GetInt(row, valueColumn + toText(n)));
 }
 
-bool isRidingGear(const ItemInfo& piece) {
-    return piece.equipposition() >= ItemPositions::ITEMPOSITION_RIDING_BEGIN &&
-           piece.equipposition() <= ItemPositions::ITEMPOSITION_RIDING_END;
-}
-
 }  // namespace
 
 void LevelSuitAttribute::calcAttribute() {
@@ -66,6 +61,10 @@ void EquipAttribute::addPart(const Ref<BaseAttribute>& part) {
     DataChanged();
 }
 
+void EquipAttribute::onWornChanged() {
+    for (const Ref<BaseAttribute>& part : parts_) part->DataChanged();
+}
+
 void EquipAttribute::calcAttribute() {
     for (const Ref<BaseAttribute>& part : parts_) addValuesOf(*part);
     const WornSet worn = worn_();
@@ -94,7 +93,7 @@ void EquipAttribute::addRedSetSkill(const WornSet& worn) {
 
 void EquipAttribute::addPieces(const WornSet& worn) {
     for (const Ref<ItemInfo>& piece : WornSets::piecesOf(worn)) {
-        if (isRidingGear(*piece)) continue;  // the mount's node adds these, and is their parent
+        if (piece->isRidingGear()) continue;  // the mount's node adds these, and is their parent
         addValuesOf(*piece);
         addValue(PROPERTY_FIGHTPOWER_ONLY, static_cast<int64_t>(piece->fixedPower()));
         piece->SetParent(this);

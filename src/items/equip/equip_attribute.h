@@ -48,6 +48,8 @@ public:
 
     /// Makes another node, such as that of the god stones, a part of this total.
     void addPart(const Ref<BaseAttribute>& part);
+    /// Marks all parts changed, and so this total.
+    void onWornChanged();
 
 private:
     void calcAttribute() override;

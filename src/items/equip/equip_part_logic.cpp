@@ -1,8 +1,10 @@
 #include "items/equip/equip_part_logic.h"
 
-#include "assets/data/my_json.h"
 #include "engine/base/log.h"
+#include "items/equip/equip_attribute.h"
 #include "items/equip/equip_utils.h"
+#include "items/logic/item_logic.h"
+#include "items/logic/msg_item.h"
 #include "items/model/item_events.h"
 #include "net/byte_array.h"
 #include "net/system_client_control_logic.h"
@@ -31,19 +33,15 @@ void EquipPartLogic::init() {
 
 void EquipPartLogic::initLogin() {
     parts_ = {};
-    requestParts();
+    MsgItem::RequestEquipParts();
 }
 
 void EquipPartLogic::initReConnect() {
-    requestParts();
+    MsgItem::RequestEquipParts();
 }
 
 void EquipPartLogic::onRelogin() {
     parts_ = {};
-}
-
-void EquipPartLogic::requestParts() {
-    // TODO(items): send MsgItem::RequestEquipParts(), and have the sandbox answer it.
 }
 
 void EquipPartLogic::onEquipPartInfo(const std::vector<EquipPartInfo>& parts) {
@@ -53,10 +51,10 @@ void EquipPartLogic::onEquipPartInfo(const std::vector<EquipPartInfo>& parts) {
             continue;
         }
         parts_[info.part] = info;
-        // TODO(equip): call ItemLogic::EquipBuildPartProperpty(info.part).
+        ItemLogic::instance->EquipBuildPartProperpty(info.part);
     }
     for (const int slot : ANNOUNCED_STEP_SLOTS) SystemClientControlLogic::Query(slot);
-    // TODO(equip): mark the item logic's equipToGoldSuitAttribute changed.
+    ItemLogic::instance->equipAttribute->equipToGoldSuitAttribute->DataChanged();
 }
 
 EquipPartInfo EquipPartLogic::equipPart(uint32_t slot) const {
@@ -78,13 +76,7 @@ int EquipPartLogic::equipAddLevel() const {
 }
 
 int EquipPartLogic::GetPartAdditionProperty(int slot) {
-    const Ref<Row> row = EquipUtils::GetEquipPropertyAddthenDatas(slot);
-    if (!row) return 0;
-    for (const Row::Entry& column : *row) {
-        const int value = column.first == "id" ? 0 : MyJson::GetInt(row, column.first);
-        if (value > 0) return value;
-    }
-    return 0;
+    return EquipUtils::onlyBonusOf(EquipUtils::GetEquipPropertyAddthenDatas(slot));
 }
 
 }  // namespace jade

@@ -47,7 +47,6 @@ private:
     void initReConnect() override;
     void onRelogin() override;
 
-    void requestParts();
     void onEquipPartInfo(const std::vector<EquipPartInfo>& parts);
 
     std::array<EquipPartInfo, SLOT_LIMIT> parts_{};

@@ -179,6 +179,15 @@ RowList equipRandomSuitDatasbyId() {
     return rows;
 }
 
+int onlyBonusOf(const Ref<Row>& row) {
+    if (!row) return 0;
+    for (const Row::Entry& column : *row) {
+        const int value = column.first == "id" ? 0 : MyJson::GetInt(row, column.first);
+        if (value > 0) return value;
+    }
+    return 0;
+}
+
 int GetItemPropertyTypeByEquipPosition(uint32_t position) {
     const int* type = MAIN_PROPERTY_BY_SLOT.find(position);
     return type ? *type : 0;

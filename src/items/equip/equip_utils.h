@@ -47,6 +47,9 @@ RowList godStoneAdditionLevel2Num();
 /// The random-suit rows by rising id.
 RowList equipRandomSuitDatasbyId();
 
+/// What a slot's row of a god-stone table grants: its first positive column but the id; 0 without one.
+int onlyBonusOf(const Ref<Row>& row);
+
 /// The attribute that a slot's levels raise, and its column in the tables; 0 and "" for a slot that has none.
 int GetItemPropertyTypeByEquipPosition(uint32_t position);
 std::string_view GetItemPropertyNameByEquipPosition(uint32_t position);

@@ -19,6 +19,9 @@ public:
     int splitItemType = 0;
     uint64_t itemFromStorage = 0;
 
+    /// Every gain since the login was confirmed, and its amount.
+    Signal<Ref<ItemInfo>, int> earned;
+
     void OnAddItem(const Ref<ItemInfo>& item, bool isNew);
     void OnUpdateItem(const Ref<ItemInfo>& item);
     void OnDropItem(const Ref<ItemInfo>& item);
@@ -38,7 +41,6 @@ private:
     void addWornItem(const Ref<ItemInfo>& item);
     void addYuanGodItem(const Ref<ItemInfo>& item);
     void updateItem(const ItemInfo& update);
-    void updateStoredItem(const ItemInfo& update);
     void addOtherItem(const Ref<ItemInfo>& item);
     void addXianmengItem(const Ref<ItemInfo>& item);
 

@@ -13,7 +13,6 @@
 
 namespace jade {
 
-class BaseAttribute;
 class EquipAttribute;
 class GoodsLogic;
 class ItemGridAttribute;
@@ -298,7 +297,7 @@ public:
     bool Add(uint32_t slot);
     static bool Bless(int slot);
     /// Raises a piece's level, or else its quality.
-    void DoChange(const Ref<ItemInfo>& item, bool isLevelUpgrade);
+    bool DoChange(const Ref<ItemInfo>& item, bool isLevelUpgrade);
     static void TransferItem(uint64_t wornID, uint64_t packedID);
     static void ExtractionItem(uint64_t itemID, int type);
     /// Whether the settings let the piece go. With `keepBetter`, never one that beats the worn piece.
@@ -328,15 +327,11 @@ private:
     void LoginOK() override;
     void onRelogin() override;
     void listenForChanges();
-    void onEquipAttriChange();
-    void onUpdateTimer();
     /// Whether the bag holds the amount that one column of a row names of the item that another does.
     bool holds(const Ref<Row>& row, std::string_view itemColumn, std::string_view amountColumn) const;
 
     bool specailUseHandle(const Ref<ItemInfo>& item, uint64_t targetID, int number);
-    void showUseSpecailItemConfirm(const std::string& text, const Ref<ItemInfo>& item, uint64_t targetID);
     std::string refusalOf(const ItemInfo& item) const;
-    std::string refusalOfPill(int itemTypeID) const;
     void useLinkItem(int funID, const Ref<ItemInfo>& item, uint64_t targetID);
     void useFromBag(const Ref<ItemInfo>& item, uint64_t targetID);
 
@@ -345,8 +340,9 @@ private:
     void onConfirmOpenMasterKey(int grid, int targetIndex, int keysNeeded, int gold, const std::string& gains);
 
     void saveCurrentSuitLevel() const;
-    void announceStep(const LevelSuit& suit, BaseAttribute& bonus, int slot, const std::string& stored);
 
+    /// The highest level of a kind, "smax" or "amax", that a piece lets its slot have.
+    static int64_t levelCap(const ItemInfo& piece, std::string_view column);
     bool hasPiecesToExtract() const;
     bool canUpgradeQuality(FORGE_TYPE type, const ItemInfo& piece) const;
     bool canUpgradeLevel(const ItemInfo& piece) const;
@@ -360,9 +356,7 @@ private:
     std::map<int, UseHandler> userItemHandlers_;
     std::optional<Merge> lastMerge_;
     bool isQueryStorage_ = false;
-    int64_t oldFightPower_ = 0;
 
-    Timer updateTimer_;
     Timer delayCheck_;
     /// While it runs, the rate-limited bag-full tip stays silent.
     Timer fullTipPause_;

@@ -159,6 +159,11 @@ bool ItemInfo::isPetEquip() const {
     return slot >= FIRST_PET_SLOT && slot <= LAST_PET_SLOT;
 }
 
+bool ItemInfo::isRidingGear() const {
+    const uint32_t slot = equipposition();
+    return slot >= ItemPositions::ITEMPOSITION_RIDING_BEGIN && slot <= ItemPositions::ITEMPOSITION_RIDING_END;
+}
+
 std::string ItemInfo::name() const {
     return MyJson::GetString(typeData_, "name");
 }

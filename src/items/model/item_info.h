@@ -99,6 +99,8 @@ public:
     bool isDaoyin() const;
     bool isGodSwordItem() const;
     bool isPetEquip() const;
+    bool isRidingGear() const;
+    bool isBound() const { return flag & ITEMFLAG_BIND; }
 
     std::string name() const;
     std::string desc() const;

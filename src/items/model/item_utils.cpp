@@ -1,6 +1,8 @@
 #include "items/model/item_utils.h"
 
 #include "assets/data/table_cache.h"
+#include "core/constants/system_const.h"
+#include "core/constants/system_strings.h"
 #include "core/text/text.h"
 #include "core/time/date_time.h"
 #include "items/model/item_const.h"
@@ -46,6 +48,14 @@ Ref<ItemInfo> GetCompareItemInfo(const Ref<ItemInfo>& item) {
     compareItemInfo->resolveOther(item->randomAttr);
     compareItemInfo->DataChanged();
     return compareItemInfo;
+}
+
+const char* colorCode(uint32_t color) {
+    return SystemConst::SYSTEM_COLOR_STRING[color < SystemConst::SYSTEM_COLOR_STRING.size() ? color : 0];
+}
+
+std::string coloredName(const ItemInfo& item) {
+    return formatText(SystemStrings::COLOR_STRING_MODEL, colorCode(item.color()), item.name());
 }
 
 bool CanAutoPick(uint32_t typeID) {

@@ -35,6 +35,11 @@ void SetTipsItemBg(const Ref<Sprite>& sprite, int color);
 /// next call overwrites it.
 Ref<ItemInfo> GetCompareItemInfo(const Ref<ItemInfo>& item);
 
+/// The six hex digits of an item colour; white's for one that does not exist.
+const char* colorCode(uint32_t color);
+/// The item's name in its colour.
+std::string coloredName(const ItemInfo& item);
+
 bool CanAutoPick(uint32_t typeID);
 
 /// The item as chat links and storage lists carry it: 24 numbers, each followed by a blank.

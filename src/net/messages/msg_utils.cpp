@@ -22,7 +22,6 @@ MsgUtils::MsgUtils(HeroUpdater updateHero) : updateHero_(std::move(updateHero)) 
 }
 
 // TODO(profile): route the kinds 1, 2, 4 to 8 and 10 to 12 to ProfileLogic; after kind 1 raise "otherInfo"(1, record).
-// TODO(items): route kind 3: OtherItemInfo, through ItemInfo::FromOtherEquipItemInfo, raised as ITEM_OTHER_ITEM.
 // TODO(ranks): on ON_RECEIVE_OTHER_INFO, call OnOtherInfoReceived(kind) of the open RANK_FIGHT_POWER dialog.
 // TODO(divination): on EVT_MSG_LUCKYLIST_ACTION of luckyTypeEx, luckyType or luckSelfType, call onLuckyAction.
 void MsgUtils::routeOther(int kind, const Handler& reader) {

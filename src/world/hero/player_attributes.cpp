@@ -26,7 +26,6 @@ std::vector<PlayerBaseAttribute::Source> sources;
 
 // TODO(actors): in PlayerLogic::init, PlayerBaseAttribute::addSource for playerLevelAttribute.
 
-// TODO(items): in ItemLogic::init, PlayerBaseAttribute::addSource for equipAttribute and for itemGridAttribute.
 
 // TODO(gems): in GemLogic::init, PlayerBaseAttribute::addSource for gemAttribute.
 

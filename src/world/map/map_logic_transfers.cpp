@@ -5,6 +5,7 @@
 #include "core/map/map_const.h"
 #include "core/text/text.h"
 #include "items/logic/item_logic.h"
+#include "items/logic/item_logic.h"
 #include "net/messages/msg_action.h"
 #include "social/messages/message_logic.h"
 #include "world/actors/role_player.h"
@@ -54,7 +55,7 @@ struct LineReport {
 };
 
 int64_t flightCharms() {
-    return 0;  // TODO(items): ItemLogic::instance->CheckItemCountInPackage(MapLogic::TRANSFER_NEED_ITEM).
+    return ItemLogic::instance->CheckItemCountInPackage(MapLogic::TRANSFER_NEED_ITEM);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@ from dataclasses import dataclass
 from typing import NamedTuple
 
 from .. import Hook, action, hooks, pack
-from . import hero, levels, maps, statuses, world
+from . import hero, items, levels, maps, statuses, world
 from .actors import Monster, Player
 from .hero import Attr
 from .statuses import Status
@@ -182,7 +182,8 @@ def revive(player):
 
 
 def _pay_for_revival(session):
-    return any(hero.spend(session, ingots, REVIVE_PRICE) for ingots in (Attr.EMONEY2, Attr.EMONEY))
+    return items.take(session, REVIVE_ITEM) or any(hero.spend(session, ingots, REVIVE_PRICE)
+                                                   for ingots in (Attr.EMONEY2, Attr.EMONEY))
 
 
 @action(ACTION_QUICK_REBORN)

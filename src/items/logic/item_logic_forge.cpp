@@ -1,0 +1,189 @@
+// The client's side of the forge: its requests with their checks, the automatic extraction, and the replies.
+
+#include "assets/data/my_json.h"
+#include "core/constants/system_const.h"
+#include "core/events/common_event.h"
+#include "core/text/text.h"
+#include "items/equip/equip_part_logic.h"
+#include "items/equip/equip_string.h"
+#include "items/equip/equip_utils.h"
+#include "items/logic/item_logic.h"
+#include "items/logic/msg_item.h"
+#include "items/model/item_events.h"
+#include "net/system_client_control_logic.h"
+#include "social/messages/message_logic.h"
+#include "world/hero/player_info.h"
+
+namespace jade {
+namespace {
+
+constexpr auto STRENGTHEN_AT_TOP = EquipString::DLG_EQUIP_FORGE_STRINGS_NEW[5];
+constexpr auto ADDITION_AT_TOP = EquipString::DLG_EQUIP_FORGE_STRINGS_NEW[9];
+constexpr auto BLESS_AT_TOP = EquipString::DLG_EQUIP_FORGE_STRINGS_NEW[24];
+constexpr auto ADDITION_AT_CAP = EquipString::DLG_EQUIP_FORGE_STRINGS_NEW[40];
+constexpr auto NO_PIECE = EquipString::DLG_EQUIP_FORGE_STRINGS[12];
+constexpr auto NO_UPGRADE = EquipString::DLG_EQUIP_FORGE_STRINGS[15];
+constexpr auto LACKS_MONEY = EquipString::DLG_EQUIP_FORGE_STRINGS[16];
+
+constexpr int IDS_PER_COLOR = 1000;
+constexpr uint64_t STRENGTHENED = 1;
+
+struct QualityStep {
+    uint32_t color;
+    uint32_t level;
+};
+constexpr auto QUALITY_STEPS = constMap<FORGE_TYPE, QualityStep>({
+    {FORGE_TYPE::UPGRADE_QUALITY, {ItemConst::EQUIP_COLOR_ORANGE, 60}},
+    {FORGE_TYPE::ORANGE_TO_GOLDEN, {ItemConst::EQUIP_COLOR_GOLDEN, 60}},
+    {FORGE_TYPE::GOLDEN_TO_RED_GOLDEN, {ItemConst::EQUIP_COLOR_JIN, 80}},
+    {FORGE_TYPE::REAL_GOLDEN_TO_RED, {ItemConst::EQUIP_COLOR_MO, 100}},
+});
+
+// These two refuse a request.
+
+bool showError(const char* text) {
+    MessageLogic::ShowErrorMessage(text);
+    return false;
+}
+
+bool showWhereToGet(int itemTypeID) {
+    GameMain::evtMgr->dispatch(CommonEvent::MSG_ITEMRESOURCE_GUIDE, itemTypeID);
+    return false;
+}
+
+bool isAmong(std::span<const uint32_t> slots, const ItemInfo& piece) {
+    return std::ranges::count(slots, piece.equipposition()) > 0;
+}
+
+}  // namespace
+
+bool ItemLogic::Strengthen(const Ref<ItemInfo>& item, bool isAutoBuy, uint64_t protectItemID) {
+    const Ref<Row> next = EquipUtils::GetEquipStrengthenData(item->strengthen() + 1);
+    if (!next) return showError(STRENGTHEN_AT_TOP);
+    if (holds(next, "item", "neednum")) {
+        MsgItem::Strengthen(item->position, false, protectItemID);
+        return true;
+    }
+    // TODO(shops): with isAutoBuy, ask ConsumerGuideLogic::AutoBuy (EQUIP_STRENGTHEN, the row's "item", the missing
+    // amount, on success the request above, bound gold only for NORMAL_STONE_TYPE_ID).
+    return !isAutoBuy && showWhereToGet(MyJson::GetInt(next, "item"));
+}
+
+bool ItemLogic::Add(uint32_t slot) {
+    const Ref<ItemInfo> piece = wornAt(slot);
+    if (!piece || slot >= EquipPartLogic::SLOT_LIMIT) return false;
+    const uint32_t level = EquipPartLogic::instance->equipPart(slot).addition;
+    const Ref<Row> next = EquipUtils::GetEquipPropertyAddData(level + 1);
+    if (next && level < levelCap(*piece, "amax")) {
+        MsgItem::Add(slot, false);
+        return true;
+    }
+    return std::exchange(isNeedShowAddtionErrorMessage, false) && showError(next ? ADDITION_AT_CAP : ADDITION_AT_TOP);
+}
+
+bool ItemLogic::Bless(int slot) {
+    if (static_cast<size_t>(slot) >= EquipPartLogic::SLOT_LIMIT) return false;
+    const Ref<Row> next = EquipUtils::GetEquipBlessData(EquipPartLogic::instance->equipPart(slot).bless + 1);
+    if (!next) return showError(BLESS_AT_TOP);
+    if (!GameMain::playerInfo->HasEnoughMoney(MyJson::GetLong(next, "money"))) {
+        return showWhereToGet(ItemConst::SPECIAL_MONEY2);
+    }
+    MsgItem::Bless(slot);
+    return true;
+}
+
+bool ItemLogic::DoChange(const Ref<ItemInfo>& item, bool isLevelUpgrade) {
+    if (!item) return showError(NO_PIECE);
+    const int id = GetChangeColorId(item->color(), item->reqLevel());
+    const Ref<Row> cost = isLevelUpgrade ? EquipUtils::GetEquipUpgradeData(id) : EquipUtils::GetEquipColorData(id);
+    if (!cost) return showError(NO_UPGRADE);
+    if (!GameMain::playerInfo->HasEnoughMoney(MyJson::GetLong(cost, "costMoney"))) {
+        showError(LACKS_MONEY);
+        return showWhereToGet(ItemConst::SPECIAL_MONEY2);
+    }
+    if (!holds(cost, "constItem1", "num1")) return showWhereToGet(MyJson::GetInt(cost, "constItem1"));
+    if (!holds(cost, "constItem2", "num2")) return showWhereToGet(MyJson::GetInt(cost, "constItem2"));
+    MsgItem::Change(isLevelUpgrade ? ItemAction::EQUIPFORGE_UPGRADELEVEL : ItemAction::EQUIPFORGE_CHANGE, item->id);
+    return true;
+}
+
+void ItemLogic::TransferItem(uint64_t wornID, uint64_t packedID) {
+    MsgItem::Transfer(wornID, packedID);
+}
+
+void ItemLogic::ExtractionItem(uint64_t itemID, int type) {
+    MsgItem::Extraction(itemID, type);
+}
+
+bool ItemLogic::GetCanExtraction(const Ref<ItemInfo>& item, bool keepBetter) const {
+    if (item->color() < ItemConst::EQUIP_COLOR_GREEN || item->color() > ItemConst::EQUIP_COLOR_PURPLE) return false;
+    if (keepBetter && CheckEquip(item)) return false;
+    const int allowed = extractionData.at(item->color() - ItemConst::EQUIP_COLOR_GREEN);
+    if (isAmong(EXTRACTION_POSITION_EQUIP, *item)) return allowed & EXTRACTION_TYPE_EQUIP;
+    return (allowed & EXTRACTION_TYPE_RIDE) &&
+           (isAmong(EXTRACTION_POSITION_RIDE, *item) || isAmong(EXTRACTION_POSITION_ITEM, *item));
+}
+
+bool ItemLogic::CheckBeastKunEquipExtraction(const Ref<ItemInfo>& item) const {
+    return luaCheckBeastKunEquipExtraction_(item).truthy();
+}
+
+void ItemLogic::UpdateExtractionData(const std::string& stored) {
+    const auto fields = split(stored, SystemConst::HYPHEN);
+    for (size_t i = 0; i < extractionData.size(); ++i) {
+        const auto word = i < fields.size() ? tryParseNumber(fields[i]) : std::nullopt;
+        if (!word) {
+            extractionData = DEFAULT_EXTRACTION;
+            return;
+        }
+        extractionData[i] = *word;
+    }
+}
+
+void ItemLogic::SaveExtractionData() const {
+    SystemClientControlLogic::Save(ClientControlAction::TYPE_EQUIP_EXTRACTION, join(extractionData, "-"));
+}
+
+int ItemLogic::GetChangeColorId(uint32_t color, uint32_t level) {
+    return static_cast<int>(color * IDS_PER_COLOR + level);
+}
+
+int ItemLogic::GetEquipColorChangeId(int id) {
+    return id + IDS_PER_COLOR;
+}
+
+uint32_t ItemLogic::GetUpgradeQualityTargetColorBy(FORGE_TYPE type) {
+    return QUALITY_STEPS.contains(type) ? QUALITY_STEPS.at(type).color : 0;
+}
+
+uint32_t ItemLogic::GetUpgradeQualityTargetLevelBy(FORGE_TYPE type) {
+    return QUALITY_STEPS.contains(type) ? QUALITY_STEPS.at(type).level : 0;
+}
+
+// TODO(forge): first hand each reply to its window. EquipDialog: 1 OnStrengthnReceive(data2, data0, data1, data3), 2
+// OnAddReceive(data2), 3 OnBlessnReceive, 7 OnTransferReceive; while it is open, 5 OnExtractionReceive(data0) and, after
+// onGodStone, 4 UpdateGodStone. 8: the open quality tab's OnReceive, then EquipGatherLogic::UpdateTabOpenStatus for the
+// item data0 of itemOwn. 9: the open level tab's OnUpgradeLevelSuccess.
+void ItemLogic::onEquipForge(const EquipForgeAction& reply) {
+    if (reply.action == ItemAction::EQUIPFORGE_STRENGTHEN && reply.data2 == STRENGTHENED) {
+        SystemClientControlLogic::Query(ClientControlAction::TYPE_EQUIP_PROPERTY_COUNT);
+    } else if (reply.action == ItemAction::EQUIPFORGE_BLESS) {
+        onCheckEquipNotify();
+    } else if (reply.action == ItemAction::EQUIPFORGE_GODDAN) {
+        onGodStone(reply);
+    }
+}
+
+void ItemLogic::onGodStone(const EquipForgeAction& reply) {
+    const auto follow = [](int& counter, uint64_t reported, Event<> change) {
+        const auto count = static_cast<int>(reported);
+        if (std::exchange(counter, count) != count) evtMgr->dispatch(change);
+    };
+    // TODO(forge): mark the GodStoneAttribute changed ahead of each GODSTONE_USE.
+    follow(usedStrengthStoneNum, reply.data0, ItemEvents::GODSTONE_USE);
+    follow(usedAdditionStoneNum, reply.data1, ItemEvents::GODSTONE_USE);
+    follow(starDust, reply.data2, ItemEvents::ADD_STAR_DUST);
+    follow(spirit, reply.data3, ItemEvents::ADD_SPIRIT);
+}
+
+}  // namespace jade
