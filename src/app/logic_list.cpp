@@ -1,6 +1,7 @@
 // The feature logics, in the order in which they are created and told of relogins and map changes. A logic's `init`
 // finds only those above it. The blank lines between the entries let changes to neighbours merge.
 
+#include "combat/skills/skill_logic.h"
 #include "combat/status/status_logic.h"
 #include "core/logic/logic_mgr.h"
 #include "core/lua/lua_logic.h"
@@ -59,7 +60,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     // TODO(skill_book): create<MagicLogic>,
 
-    // TODO(combat): create<SkillLogic>,
+    create<SkillLogic>,
 
     // TODO(combat): create<BattleLogic>,
 

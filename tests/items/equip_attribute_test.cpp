@@ -5,6 +5,7 @@
 #include "assets/data/my_json.h"
 #include "items/equip/equip_part_logic.h"
 #include "items/equip/equip_utils.h"
+#include "items/logic/item_logic.h"
 #include "items/model/item_events.h"
 #include "items/model/item_info.h"
 #include "items/model/item_positions.h"
@@ -112,6 +113,7 @@ TEST_F(Equipment, GodStoneStepsAreTheFirstRowOfEachCount) {
 
 TEST(SlotLevels, AreKeptUntilTheRelogin) {
     test::FakeNetwork network;
+    test::addLogic<ItemLogic>();
     const auto logic = test::addLogic<EquipPartLogic>();
     ByteArray bytes = test::bytes("04 01 09 09 09 09 09  01 02 03 05 01 02  10 00 04 07 00 00  c8 01 01 01 01 01");
     bytes.setPosition(0);

@@ -28,7 +28,8 @@ bool isWornPosition(uint32_t position) {
 }
 
 bool isYuanGodPosition(uint32_t position) {
-    return position >= Position::ITEMPOSITION_YUANGOD_HEADRING && position <= Position::ITEMPOSITION_YUANGOD_SPIRITSTONES;
+    return position >= Position::ITEMPOSITION_YUANGOD_HEADRING &&
+           position <= Position::ITEMPOSITION_YUANGOD_SPIRITSTONES;
 }
 
 /// The day, from 1, that an item spends in the guild's depot; all from the fifth on count as that.
@@ -170,7 +171,8 @@ void ItemInfoLogic::OnAddItem(const Ref<ItemInfo>& item, bool isNew) {
     evtMgr->dispatch(ItemEvents::ITEM_CLIENT_ADDED, item);
     evtMgr->dispatch(ItemEvents::ITEM_COUNT_CHANGE, item);
     // TODO(auto_fight): with SystemSetLogic's isAutoCuiqu, while AutoFightLogic's isAutoFighting, call
-    // ItemLogic::ExtractionItem(item->id, 1) when GetCanExtraction(item, true) and not CheckBeastKunEquipExtraction(item).
+    // ItemLogic::ExtractionItem(item->id, 1) when GetCanExtraction(item, true) and not
+    // CheckBeastKunEquipExtraction(item).
 }
 
 void ItemInfoLogic::OnUpdateItem(const Ref<ItemInfo>& item) {
@@ -189,8 +191,8 @@ void ItemInfoLogic::processItemEarning(const Ref<ItemInfo>& item, int earningAmo
     // TODO(auto_fight): call HookEarningLogic's AddPropsCount(earningAmount) for what has no equipposition or lies in
     // itemStorage, and else its AddEquipCount for a purple piece.
     if (item->sort() == SORT_CONGRATULATED) {
-        MessageLogic::ShowUserInfoMessage(
-            formatText(SystemStrings::EQUIP_PROPS_ADD, item->name(), earningAmount, ItemUtils::colorCode(item->color())));
+        MessageLogic::ShowUserInfoMessage(formatText(SystemStrings::EQUIP_PROPS_ADD, item->name(), earningAmount,
+                                                     ItemUtils::colorCode(item->color())));
     }
     // TODO(main_screen): for every other sort, call JumpItemRender::Request(item, earningAmount).
 }

@@ -47,7 +47,8 @@ void ItemLogic::init() {
     PlayerBaseAttribute::addSource({this, [this] { return equipAttribute; }});
     PlayerBaseAttribute::addSource({this, [this] { return itemGridAttribute; }});
     // TODO(achievements): from LoginOK to a relogin, 500 ms after the first of a burst of equipAttribute's changes,
-    // report its fight power, when that differs from the last reported, by AchieveUtils::UpdateFightPower(power, 10218).
+    // report its fight power, when that differs from the last reported, by AchieveUtils::UpdateFightPower(power,
+    // 10218).
 
     goodsLogic_ = make<GoodsLogic>();
     storageLogic_ = make<ItemStorageLogic>();
@@ -72,8 +73,10 @@ void ItemLogic::listenForChanges() {
     for (const int32_t currency : {PlayerInfo::ATTRIB_ESSENCE, PlayerInfo::ATTRIB_MONEY, PlayerInfo::ATTRIB_MONEY2}) {
         evtMgr->listen(PLAYER_ATTRIBUTE_CHANGE(currency), this, &ItemLogic::onCheckEquipNotify);
     }
-    evtMgr->listen(PLAYER_ATTRIBUTE_CHANGE(PlayerInfo::ATTRIB_PACKAGECOUNT), this, [this] { UpdateCount(GRID_PACKAGE); });
-    evtMgr->listen(PLAYER_ATTRIBUTE_CHANGE(PlayerInfo::ATTRIB_STORAGECOUNT), this, [this] { UpdateCount(GRID_STORAGE); });
+    evtMgr->listen(PLAYER_ATTRIBUTE_CHANGE(PlayerInfo::ATTRIB_PACKAGECOUNT), this,
+                   [this] { UpdateCount(GRID_PACKAGE); });
+    evtMgr->listen(PLAYER_ATTRIBUTE_CHANGE(PlayerInfo::ATTRIB_STORAGECOUNT), this,
+                   [this] { UpdateCount(GRID_STORAGE); });
 }
 
 void ItemLogic::LoginOK() {

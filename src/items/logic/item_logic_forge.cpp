@@ -161,9 +161,9 @@ uint32_t ItemLogic::GetUpgradeQualityTargetLevelBy(FORGE_TYPE type) {
 }
 
 // TODO(forge): first hand each reply to its window. EquipDialog: 1 OnStrengthnReceive(data2, data0, data1, data3), 2
-// OnAddReceive(data2), 3 OnBlessnReceive, 7 OnTransferReceive; while it is open, 5 OnExtractionReceive(data0) and, after
-// onGodStone, 4 UpdateGodStone. 8: the open quality tab's OnReceive, then EquipGatherLogic::UpdateTabOpenStatus for the
-// item data0 of itemOwn. 9: the open level tab's OnUpgradeLevelSuccess.
+// OnAddReceive(data2), 3 OnBlessnReceive, 7 OnTransferReceive; while it is open, 5 OnExtractionReceive(data0) and,
+// after onGodStone, 4 UpdateGodStone. 8: the open quality tab's OnReceive, then EquipGatherLogic::UpdateTabOpenStatus
+// for the item data0 of itemOwn. 9: the open level tab's OnUpgradeLevelSuccess.
 void ItemLogic::onEquipForge(const EquipForgeAction& reply) {
     if (reply.action == ItemAction::EQUIPFORGE_STRENGTHEN && reply.data2 == STRENGTHENED) {
         SystemClientControlLogic::Query(ClientControlAction::TYPE_EQUIP_PROPERTY_COUNT);

@@ -29,21 +29,21 @@ void ItemLogic::onCheckEquipNotify() {
 }
 
 void ItemLogic::CheckEquipNotify() {
-
     const auto can = [this](FORGE_TYPE type) { return CheckCanUpgradeEquipByForgeType(type); };
     delayCheck_.clear();
     IsShowExtractionNotify = can(FORGE_TYPE::EXTRACTION);
 
     DistributeLogic::showRedPoint(GameFunID::EQUIP_BASE, GameFunID::EQUIP_BASE,
-                                  can(FORGE_TYPE::BLESS) || IsShowExtractionNotify || can(FORGE_TYPE::STRENGTHEN) || can(FORGE_TYPE::SUPER_ADDITION));
+                                  can(FORGE_TYPE::BLESS) || IsShowExtractionNotify || can(FORGE_TYPE::STRENGTHEN) ||
+                                      can(FORGE_TYPE::SUPER_ADDITION));
     // TODO(forge): while the EquipDialog is open, call its UpdateTabRedPoint.
 
     DistributeLogic::showRedPoint(GameFunID::PACAKGE_BASE, GameFunID::PACAKGE_PANEL, IsShowExtractionNotify);
     bag.redPointChecked();
 
-    DistributeLogic::showRedPoint(
-        UPGRADE_ICON, UPGRADE_ICON,
-        can(FORGE_TYPE::UPGRADE_QUALITY) || can(FORGE_TYPE::GOLDEN_TO_RED_GOLDEN) || can(FORGE_TYPE::ORANGE_TO_GOLDEN) || can(FORGE_TYPE::UPGRADE_LEVEL));
+    DistributeLogic::showRedPoint(UPGRADE_ICON, UPGRADE_ICON,
+                                  can(FORGE_TYPE::UPGRADE_QUALITY) || can(FORGE_TYPE::GOLDEN_TO_RED_GOLDEN) ||
+                                      can(FORGE_TYPE::ORANGE_TO_GOLDEN) || can(FORGE_TYPE::UPGRADE_LEVEL));
 }
 
 bool ItemLogic::CheckCanUpgradeEquipByForgeType(FORGE_TYPE type) const {

@@ -179,8 +179,8 @@ void ItemLogic::EquipBuildProperty(const Ref<ItemInfo>& item) {
     const EquipPartInfo part = EquipPartLogic::instance->equipPart(item->equipposition());
     for (const SlotLevel& level : SLOT_LEVELS) copyLevel(level, part, *item);
     copyDeification(part, *item);
-    // TODO(gems): add EquipBuildGems(item) and call it here: `gems` becomes the IDs of GemLogic's equipedGemsDict at the
-    // holes base + 5 down to base + 1 that are not empty, base being getPartGemsIndex(equipposition).
+    // TODO(gems): add EquipBuildGems(item) and call it here: `gems` becomes the IDs of GemLogic's equipedGemsDict at
+    // the holes base + 5 down to base + 1 that are not empty, base being getPartGemsIndex(equipposition).
 }
 
 void ItemLogic::EquipBuildPartProperpty(int slot) {
@@ -212,7 +212,8 @@ void ItemLogic::markWornChanged() {
 
 void ItemLogic::saveCurrentSuitLevel() const {
     SystemClientControlLogic::Save(ClientControlAction::TYPE_EQUIP_PROPERTY_COUNT, toText(equipPropertyCount()));
-    for (const SlotLevel& level : SLOT_LEVELS) SystemClientControlLogic::Save(level.storedSlot, toText(reachedStep(level)));
+    for (const SlotLevel& level : SLOT_LEVELS)
+        SystemClientControlLogic::Save(level.storedSlot, toText(reachedStep(level)));
 }
 
 void ItemLogic::OnEquipPropertyCount(const std::string& stored) {
@@ -236,8 +237,8 @@ void ItemLogic::OnEquipBlessSuitLevel(const std::string& stored) {
     announceStep(BLESS, stored);
 }
 
-// TODO(profile): add ItemInfoActionInfo::CopyOthers(playerID, OtherEquips), which makes the record for this: the type as
-// item id, amount 1, bound, the template's slot and the five random properties; none for a type without a template.
+// TODO(profile): add ItemInfoActionInfo::CopyOthers(playerID, OtherEquips), which makes the record for this: the type
+// as item id, amount 1, bound, the template's slot and the five random properties; none for a type without a template.
 void ItemLogic::AddOtherPlayerEquips(const ItemInfoActionInfo& action) {
     const Ref<ItemInfo> item = ItemInfo::FromAction(action);
     if (CheckIsEquipPosition(action.position) || item->isYuanGod() || item->isGodSwordItem()) {

@@ -72,7 +72,8 @@ void ItemLogic::BuyItem(uint32_t itemTypeID, uint32_t amount, int price) {
 void ItemLogic::BuyItemOwn(uint64_t id, uint32_t amount, uint32_t price) {
     if (!CheckPackageCount(1, true, TIPS_ALWAYS)) return;
     const int64_t total = int64_t{amount} * price;
-    if (!GameMain::playerInfo->HasEnoughMoney(total)) return MessageLogic::ShowErrorMessage(formatText(LACKS_MONEY, total));
+    if (!GameMain::playerInfo->HasEnoughMoney(total))
+        return MessageLogic::ShowErrorMessage(formatText(LACKS_MONEY, total));
     MsgItem::buyItemOwn(goodsLogic_->idNPC, id, SOLD);
 }
 

@@ -131,7 +131,8 @@ bool ItemLogic::IsMyProfession(const Ref<ItemInfo>& item) {
 std::string ItemLogic::refusalOf(const ItemInfo& item) const {
     PlayerInfo& hero = *GameMain::playerInfo;
     if (item.IsDiableByTime()) return ItemStrings::ITEM_OUT_IF_TIME;
-    if (isAmong(ITEM_BANK_TYPE, item) && hero.userLifeBank() >= LIFE_BANK_LIMIT) return SystemStrings::BLOOD_BANK_NOTICE;
+    if (isAmong(ITEM_BANK_TYPE, item) && hero.userLifeBank() >= LIFE_BANK_LIMIT)
+        return SystemStrings::BLOOD_BANK_NOTICE;
     if (isAmong(ITEM_MEDICINE_TYPE, item)) {
         if (hero.serverlife() >= hero.life()) return SystemStrings::BLOOD_MEDIC_NOTICE;
         // TODO(main_screen): while WorldLogic's medicCD is above 0, return SystemStrings::BLOOD_MEDIC_INCD.
@@ -184,7 +185,8 @@ bool ItemLogic::specailUseHandle(const Ref<ItemInfo>& item, uint64_t targetID, i
     switch (kind) {
         case GOD_WEAPON:
             if (!isSpare) return false;
-            askThen(text, {this, [this, target, amount = item->amount] { growth.changeUpgradeStarStone(target, amount); }});
+            askThen(text,
+                    {this, [this, target, amount = item->amount] { growth.changeUpgradeStarStone(target, amount); }});
             return true;
         case PET_STAR:
         case WING_SKIN_STAR:
@@ -195,7 +197,8 @@ bool ItemLogic::specailUseHandle(const Ref<ItemInfo>& item, uint64_t targetID, i
         case WING_SKIN:
         case MOUNT_SKIN: isSpare ? askThen(text, use) : use(); return true;
         default:
-            return isHandled(luaWorldLogicUseSpecailItem_(item, targetID, number, kind, target, text, item->typeData()));
+            return isHandled(
+                luaWorldLogicUseSpecailItem_(item, targetID, number, kind, target, text, item->typeData()));
     }
 }
 

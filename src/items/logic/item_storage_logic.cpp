@@ -33,8 +33,8 @@ void ItemStorageLogic::constructed() {
     GameMain::evtMgr->listen(ItemEvents::ITEM_STORAGE, this, &ItemStorageLogic::onItemStorage);
 }
 
-// TODO(divination): of MSGPACKAGE_TYPE_DIVINATION, hand each listed item to DivinationLogic::onUpdateItem, and the id of
-// one that is checked out to its onOutItem.
+// TODO(divination): of MSGPACKAGE_TYPE_DIVINATION, hand each listed item to DivinationLogic::onUpdateItem, and the id
+// of one that is checked out to its onOutItem.
 void ItemStorageLogic::onItemStorage(const ItemPackAction& action) {
     switch (action.id) {
         case ItemPackAction::MSGPACKAGE_QUERYLISTRETURN: return onQueryItemStorage(action);

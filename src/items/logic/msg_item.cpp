@@ -66,7 +66,8 @@ void MsgItem::sendCheckOut(uint64_t idnpc, uint8_t packType, uint64_t itemid) {
 }
 
 void MsgItem::buyItemOwn(uint64_t idnpc, uint64_t itemid, uint8_t packType) {
-    if (packType == ItemPackAction::MSGPACKAGE_TYPE_SELLED) ItemStorageLogic::instance->playerBuyOwnItemIDs.insert(itemid);
+    if (packType == ItemPackAction::MSGPACKAGE_TYPE_SELLED)
+        ItemStorageLogic::instance->playerBuyOwnItemIDs.insert(itemid);
     sendCheckOut(idnpc, packType, itemid);
 }
 

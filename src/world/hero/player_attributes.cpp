@@ -26,7 +26,6 @@ std::vector<PlayerBaseAttribute::Source> sources;
 
 // TODO(actors): in PlayerLogic::init, PlayerBaseAttribute::addSource for playerLevelAttribute.
 
-
 // TODO(gems): in GemLogic::init, PlayerBaseAttribute::addSource for gemAttribute.
 
 // TODO(god_weapons): in GodWeaponLogic::init, PlayerBaseAttribute::addSource for godWeaponProperty.

@@ -5,7 +5,6 @@
 #include "core/map/map_const.h"
 #include "core/text/text.h"
 #include "items/logic/item_logic.h"
-#include "items/logic/item_logic.h"
 #include "net/messages/msg_action.h"
 #include "social/messages/message_logic.h"
 #include "world/actors/role_player.h"
