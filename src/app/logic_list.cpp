@@ -7,6 +7,7 @@
 #include "core/lua/lua_logic.h"
 #include "engine/scene/node.h"
 #include "hud/gate/distribute_logic.h"
+#include "hud/main/world_logic.h"
 #include "hud/notices/hint_mini_logic.h"
 #include "hud/notices/notify_logic.h"
 #include "hud/settings/system_set_logic.h"
@@ -36,7 +37,7 @@ template <class T>
 constexpr LogicMgr::Factory create = &LogicMgr::factory<T>;
 
 const std::vector<LogicMgr::Factory> LOGICS{
-    // TODO(main_screen): create<WorldLogic>,
+    create<WorldLogic>,
 
     create<MapLogic>,
 

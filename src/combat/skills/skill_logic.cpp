@@ -10,6 +10,7 @@
 #include "core/constants/game_fun_id.h"
 #include "core/lua/lua_logic.h"
 #include "core/map/map_id_const.h"
+#include "hud/main/world_logic.h"
 #include "hud/notices/hint_mini_logic.h"
 #include "items/attributes/lua_attribute.h"
 #include "world/hero/player_info.h"
@@ -63,8 +64,7 @@ void SkillLogic::init() {
 void SkillLogic::initLogin() {
     if (HintMiniLogic::Instance) hintInfo_ = HintMiniLogic::Instance->RegisterHint(GameFunID::SKILL_BASE);
     initReConnect();
-    // TODO(main_screen): skip initSkillData while WorldLogic::isSimplifyMode.
-    initSkillData();
+    if (!WorldLogic::isSimplifyMode()) initSkillData();
     SkillUtils::InitSkillData();
 }
 

@@ -98,7 +98,6 @@ public:
     void checkCanSkillUp();
     void setNotify();
     /// One of the hero's numbers (IDEAL_ITEM_TYPE) has changed.
-    // TODO(main_screen): call this for every changed attribute of the hero.
     void onSelfAttributeChange(int32_t key);
     /// The server has sent all of this role's skills.
     void OnQueryMagicSet(uint64_t roleID);

@@ -19,7 +19,6 @@ public:
 
     static inline Handle<StatusLogic> instance;
 
-    // TODO(main_screen): connect WorldLogic::UpdateBuff and WorldLogic::DeleteBuff.
     /// A cell was attached or refreshed, even to the same values.
     static inline CellSignal cellStored;
     /// A cell is about to leave its table.

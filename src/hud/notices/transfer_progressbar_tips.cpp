@@ -1,5 +1,6 @@
 #include "hud/notices/transfer_progressbar_tips.h"
 
+#include "hud/main/world_logic.h"
 #include "ui/framework/ui_mgr.h"
 #include "widgets/sprite.h"
 #include "world/hero/player_events.h"
@@ -57,7 +58,7 @@ void TransferProgressbarTips::fillStep() {
 
 void TransferProgressbarTips::onPlayerMoving() {
     Close();
-    // TODO(main_screen): WorldLogic::SetAutoTransferInfoAndActive with show off, map -1 and node (0, 0).
+    WorldLogic::SetAutoTransferInfoAndActive(false);
 }
 
 }  // namespace jade

@@ -13,6 +13,7 @@
 #include "engine/platform/device.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
+#include "hud/main/world_strings.h"
 #include "startup/loading/assets_name_strings.h"
 #include "startup/loading/load_scene_panel_fields.h"
 #include "ui/framework/dialog_mask_panel.h"
@@ -24,8 +25,6 @@ namespace {
 constexpr auto BACKGROUND_URL = "uitexture/bg/{0}";
 constexpr auto CHANNEL_BG_NAME = "loading_bg_{0}";
 constexpr auto DEFAUT_BG_NAME_LOADING_1 = "loading_bg_1";
-constexpr auto LOADING_CHANGE_MAP_DES = "[e3e7ea]正在加载资源，请耐心等待[-][6c97c7](初次运行可能需要较长时间)[-]";
-constexpr auto LOADING_UPDATE_RESOURCE_DES = "下载进度：{0}/{1} (下载速度：{2}/秒)";
 
 constexpr int CONFIRM_DELAY_MS = 50;
 constexpr int SPEED_PERIOD_MS = 1000;
@@ -237,11 +236,11 @@ void LoadScenePanel::showProgressText() {
     Label& label = *fields_->txtProgress;
     if (showType_ == LOAD_SHOWTYPE::UpdateResource) {
         label.setAlignment(TextAlign::Left);
-        label.setText(formatText(LOADING_UPDATE_RESOURCE_DES, GetSizeStr(curProgress_), GetSizeStr(totalProgress_),
-                                 GetSizeStr(downLoadSpeed_)));
+        label.setText(formatText(WorldStrings::LOADING_UPDATE_RESOURCE_DES, GetSizeStr(curProgress_),
+                                 GetSizeStr(totalProgress_), GetSizeStr(downLoadSpeed_)));
     } else {
         label.setAlignment(TextAlign::Center);
-        label.setText(LOADING_CHANGE_MAP_DES);
+        label.setText(WorldStrings::LOADING_CHANGE_MAP_DES);
     }
 }
 

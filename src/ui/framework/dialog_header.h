@@ -34,7 +34,6 @@ public:
     /// The hero's count of an attribute (`IDEAL_ITEM_TYPE`); none while there is no hero.
     static inline Callback<std::optional<uint64_t>(int type)> heroCount;
     /// Shows a help text, as it stands in its table.
-    // TODO(main_screen): set this to show ModuleDiscriptionTips with MessageUtils::FormatString(desc, channel 0).
     static inline Callback<void(const std::string& title, const std::string& desc)> showHelp;
 
     explicit DialogHeader(const Ref<DialogBase>& dialog);

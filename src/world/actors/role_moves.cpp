@@ -3,6 +3,7 @@
 #include "core/constants/system_const.h"
 #include "core/map/point2d_utils.h"
 #include "engine/scene/node.h"
+#include "hud/panels/joystick_ctrl.h"
 #include "widgets/tween/tween.h"
 #include "world/actors/role.h"
 #include "world/map/map_logic.h"
@@ -118,7 +119,7 @@ void Role::onMoveEnd() {
     (onMoveEndHandler ? onMoveEndHandler : onMoveEndHandlerLua)(this);
     // The hook may have sent it on, or off the map.
     if (serial != moveSerial_) return;
-    // TODO(joystick): the hero keeps its running action here while JoystickCtrl::Instance is pressed.
+    if (isHero() && JoystickCtrl::Instance && JoystickCtrl::Instance->isPress) return;
     SwitchAction(AnimationType::STAND, rotationY());
 }
 

@@ -6,6 +6,7 @@
 #include "core/game_main.h"
 #include "core/numbers.h"
 #include "engine/scene/node.h"
+#include "hud/panels/joystick_ctrl.h"
 #include "scene/effects/effect.h"
 #include "world/actors/gear/attached_models.h"
 #include "world/actors/gear/gear_rows.h"
@@ -27,8 +28,10 @@ void RolePlayer::ChangeMount(int rideTypeID, int addSpeedPercent) {
     if (!IsUseable()) return;
     if (haloEffect) haloEffect->GetRoot()->setActive(rideTypeID == 0);
     mountAddSpeed_ = addSpeedPercent;
-    // TODO(joystick): for isHero() alone, set the joystick's moveRange to
-    // DEFAULT_MOVE_RANGE * runSpeed() / (addSpeed + SystemConst::SPEED_FATOR_RUN), if the joystick exists.
+    if (isHero() && JoystickCtrl::Instance) {
+        const float gain = static_cast<float>(runSpeed()) / static_cast<float>(addSpeed + SystemConst::SPEED_FATOR_RUN);
+        JoystickCtrl::Instance->moveRange = JoystickCtrl::DEFAULT_MOVE_RANGE * gain;
+    }
     if (rideTypeID == mountTypeID_) return;
 
     if (selected() != UNSELECTED) {

@@ -6,6 +6,7 @@
 #include "core/map/map_const.h"
 #include "core/map/map_mask.h"
 #include "core/map/point2d_utils.h"
+#include "hud/main/world_logic.h"
 #include "world/actors/map_item.h"
 #include "world/actors/role_monster.h"
 #include "world/actors/role_npc.h"
@@ -122,7 +123,7 @@ void MapLogic::ActorOut(Ref<Entity> actor) {
             ActorOut(findIn(rolePets, id));
             rolePlayers.erase(id);
             sameCountryRolePlayers.erase(id);
-            // TODO(main_screen): call WorldLogic::RemoveAttackEnemy(id, true).
+            WorldLogic::RemoveAttackEnemy(id, true);
             break;
         case RoleType::MONSTER:
         case RoleType::DARTCAR: roleMonsters.erase(id); break;

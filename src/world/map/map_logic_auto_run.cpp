@@ -8,6 +8,7 @@
 #include "core/map/point2d_utils.h"
 #include "core/text/text.h"
 #include "engine/base/log.h"
+#include "hud/main/world_logic.h"
 #include "hud/notices/transfer_progressbar_tips.h"
 #include "social/messages/message_logic.h"
 #include "world/actors/monster_utils.h"
@@ -113,7 +114,7 @@ void MapLogic::AutoRunToMpos(int64_t mapID, uint16_t nodeX, uint16_t nodeY, bool
                              bool /*needShowEffect*/, bool autoFight, uint64_t autoFightTarget) {
     if (mapID == 0) mapID = pMapID_;
     if (!mapFinder_->isBuild()) buildTimed(*mapFinder_);
-    // TODO(main_screen): WorldLogic::SetAutoTransferInfoAndActive(true, mapID, nodeX, nodeY).
+    WorldLogic::SetAutoTransferInfoAndActive(true, mapID, nodeX, nodeY);
     if (!walkMask() || !player) return;
 
     autoRunTargetNode = MapNode::request(nodeX, nodeY);
@@ -180,7 +181,7 @@ void MapLogic::startArrivalFight() {
 
 void MapLogic::StopAutoRun() {
     if (isFreeTransfer || !isAutoRun) return;
-    // TODO(main_screen): WorldLogic::SetAutoTransferInfoAndActive(false, -1, 0, 0).
+    WorldLogic::SetAutoTransferInfoAndActive(false);
     isAutoRun = false;
     autoToNPCID = 0;
     autoRunTargetMapID = 0;

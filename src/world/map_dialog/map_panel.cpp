@@ -9,6 +9,7 @@
 #include "core/map/map_const.h"
 #include "core/web_param.h"
 #include "engine/render/texture.h"
+#include "hud/head/role_info_line_pop_list.h"
 #include "widgets/input/pointer_listener.h"
 #include "world/actors/monster_utils.h"
 #include "world/hero/player_events.h"
@@ -20,6 +21,7 @@
 namespace jade {
 namespace {
 
+constexpr int LINE_ROW_HEIGHT = 92;
 /// The main city's merchant, whom the edition under review does not point to.
 constexpr int REVIEW_HIDDEN_NPC = 2002;
 
@@ -32,6 +34,7 @@ std::string MapPanel::getUIResource() {
 void MapPanel::onUIReady() {
     PointerListener::of(fields->imgSmallMap->node())->onClick.connect(this, &MapPanel::onClickMap);
     showTexture(*fields->imgSmallBg, "SmallMap/dt_bg");
+    linePopList_ = make<RoleInfoLinePopList>(fields->goMapLine, LINE_ROW_HEIGHT);
     setUpList();
 }
 
@@ -79,8 +82,8 @@ void MapPanel::place(Node& mark, uint16_t nodeX, uint16_t nodeY) const {
 }
 
 void MapPanel::RefreshLine() {
-    // TODO(main_screen): make a RoleInfoLinePopList on goMapLine (rows of 92) in onUIReady, and here, when there is a
-    // mapData_, UpdatePopList(MapLogic's line, the row's "linemap" or at least 1).
+    if (!mapData_) return;
+    linePopList_->UpdatePopList(MapLogic::instance->line(), std::max(MyJson::GetInt(mapData_, "linemap"), 1));
 }
 
 void MapPanel::UpdateShow() {

@@ -11,6 +11,7 @@
 namespace jade {
 
 class MapNode;
+class RoleInfoLinePopList;
 class Tabbar;
 
 /// The small map: the current map's picture with its marks, on which a tap sets the hero off, and beside it a list of
@@ -65,6 +66,7 @@ private:
     void goToHang();
 
     Ref<Row> mapData_;
+    Ref<RoleInfoLinePopList> linePopList_;
     SmallMapFrame frame_;
     /// The hero's node when its mark last moved.
     glm::u16vec2 heroNode_{0, 0};

@@ -3,6 +3,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/platform/input.h"
 #include "engine/scene/node.h"
+#include "hud/main/world_logic.h"
 #include "scene/effects/effect.h"
 #include "scene/smesh.h"
 #include "social/messages/message_logic.h"
@@ -52,7 +53,7 @@ void TiledMap::takeOver() {
     // TODO(auto_fight): call AutoFightLogic's ResetAutoRunningTime, and its Stop when it is fighting.
     stopAutoFightTimer_.clear();
     stopAutoRunTimer_.clear();
-    // TODO(main_screen): call WorldLogic::SetAutoTransferInfoAndActive(false, -1, 0, 0).
+    WorldLogic::SetAutoTransferInfoAndActive(false);
     MapLogic::instance->StopAutoRun();
     // TODO(tasks): StopAutoTask when the auto task isProcessing; then mainQuick->setSelectSort(0), if there is one.
 }

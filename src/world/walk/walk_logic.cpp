@@ -8,6 +8,7 @@
 #include "core/constants/system_strings.h"
 #include "core/d.h"
 #include "core/events/common_event.h"
+#include "hud/main/world_logic.h"
 #include "net/messages/msg_action.h"
 #include "social/messages/message_logic.h"
 #include "world/actors/role_player.h"
@@ -185,7 +186,7 @@ void WalkLogic::setTarget(Cell target) {
 
 void WalkLogic::JoystickRunPlayerTo(const Ref<MapNode>& targetNode) {
     if (!GameMain::player || ignoreWalking()) return;
-    // TODO(main_screen): WorldLogic::SetAutoTransferInfoAndActive(false, -1, 0, 0).
+    WorldLogic::SetAutoTransferInfoAndActive(false);
     const Cell target{targetNode->column(), targetNode->row()};
     const Cell start = cellUnderHero();
     if (!isReachable(target) || !scriptsAllow(start, target)) return;

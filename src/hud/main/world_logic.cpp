@@ -1,0 +1,197 @@
+#include "hud/main/world_logic.h"
+
+#include "combat/status/status_logic.h"
+#include "core/constants/game_fun_id.h"
+#include "core/events/common_event.h"
+#include "core/text/text.h"
+#include "hud/head/role_info_panel.h"
+#include "hud/menus/module_discription_tips.h"
+#include "hud/notices/power_update_panel.h"
+#include "hud/panels/bottom_exp_panel.h"
+#include "hud/panels/main_bottom_right_panel.h"
+#include "hud/panels/main_botton_center_panel.h"
+#include "hud/panels/main_enemy_select_panel.h"
+#include "hud/panels/main_joystick_panel.h"
+#include "hud/panels/main_red_scene_panel.h"
+#include "hud/panels/main_top_center_panel.h"
+#include "hud/panels/main_top_right_panel.h"
+#include "hud/panels/main_ui.h"
+#include "net/messages/msg_action.h"
+#include "social/messages/message_utils.h"
+#include "ui/framework/dialog_header.h"
+#include "ui/framework/dialog_utils.h"
+#include "world/hero/player_events.h"
+#include "world/hero/player_info.h"
+#include "world/map_dialog/map_dialog.h"
+
+namespace jade {
+namespace {
+
+/// Changes come in bursts; the fight power and the scripts hear of each burst once.
+constexpr int BURST_DELAY = 500;
+
+LuaHook attributeChangedLua{"playerAttributeChangedLua"};
+LuaHook otherAttributeChangedLua{"otherPlayerAttributeChangedLua"};
+LuaHook luaIsNeedParam{"luaIsNeedParam"};
+LuaHook luaCheckOpenModuleIcon{"WorldLogic_CheckOpenModuleIcon"};
+LuaHook luaFightBossCount{"luaFightBossCount"};
+
+template <class T>
+void openOnce(Ref<T>& panel) {
+    if (panel) return;
+    panel = make<T>();
+    panel->Open();
+}
+
+/// As the scripts take them: a list of {key, value} lists.
+Value listOf(const WorldLogic::Changes& changes) {
+    ValueList pairs;
+    for (const auto& [key, value] : changes) pairs.push_back(Value::list(key, value));
+    return pairs;
+}
+
+void showHelp(const std::string& title, const std::string& desc) {
+    ModuleDiscriptionTips::Show(MessageUtils::FormatString(desc), title);
+}
+
+}  // namespace
+
+void WorldLogic::init() {
+    Instance = this;
+    evtMgr->listen(PlayerEvents::PLAYER_MOVING, this, [] {
+        if (isOpen(roleInfoPanel)) roleInfoPanel->RefreshMapLocation();
+    });
+    MsgAction::route(MsgAction::ACTION_BLOODCD, {this, &WorldLogic::OnBloodCD});
+    MsgAction::route(MsgAction::ACTION_QUERY_VIT_CD, &onQueryVitCD);
+    StatusLogic::cellStored.connect(unowned(&UpdateBuff));
+    StatusLogic::cellLeaving.connect(unowned(&DeleteBuff));
+
+    DialogUtils::RegisterPanel<MainBottonCenterPanel>(GameFunID::MAIN_BOTTON_CENTER_PANEL);
+    DialogUtils::RegisterPanel<MainTopCenterPanel>(GameFunID::MAIN_TOP_CENTER_PANEL);
+    DialogUtils::RegisterPanel<MainRedScenePanel>(GameFunID::RED_SCENE_PANEL);
+    // TODO(shops): register MallBuyPanel as the panel MALL_BUY.
+    DialogHeader::showHelp = &showHelp;
+
+    // TODO(guides): register "dlg_close_button", "ride_dlg_close_button", "equip_dlg_close_button" and
+    // "skill_dlg_close_button": GuideStrings::DLG_CLOSE, no target, POS_DIALOG_CLOSE_BTN, layer 5, DIR_TYPE_RIGHT_UP.
+}
+
+void WorldLogic::initLogin() {
+    QureyFightBossTotalCount();
+    // TODO(skill_bar): openOnce(skillUsePanel).
+    openOnce(mainEnemySelectPanel);
+}
+
+void WorldLogic::initReady() {
+    openOnce(roleInfoPanel);
+    openOnce(expPanel);
+    openOnce(bottomRightPanel);
+    openOnce(topRightPanel);
+    bottonCenterPanel = UIMgr::OpenPanel<MainBottonCenterPanel>(GameFunID::MAIN_BOTTON_CENTER_PANEL);
+    openOnce(joystickPanel);
+    if (GameMain::DEBUG_DEV) openOnce(mainUI_);
+    GameMain::playerInfo->AddListener(AttribEvent::ATTRIB_CHANGED, {this, &WorldLogic::onHeroChanged});
+}
+
+void WorldLogic::LoginOK() {
+    if (isOpen(roleInfoPanel)) roleInfoPanel->refreshAll();
+    OnExpChanged();
+    MsgAction::QueryBloodCD();
+}
+
+void WorldLogic::onPreChangeMap() {}
+
+void WorldLogic::onMapChanged(int64_t, int64_t pMapID, int64_t lastMapID) {
+    if (isOpen(roleInfoPanel)) {
+        roleInfoPanel->RefreshLine();
+        roleInfoPanel->RefreshMapLocation();
+    }
+    if (pMapID != lastMapID && UIMgr::GetOpenedDialog(GameFunID::MAP_DIALOG)) MapDialog::CloseDialog();
+}
+
+void WorldLogic::onRelogin() {
+    for (Timer* timer : {&attributeLuaTimer_, &otherAttributeLuaTimer_, &updateTimer_}) timer->clear();
+    resetLife();
+    resetPanels();
+    if (const Ref<PlayerInfo>& hero = GameMain::playerInfo) {
+        hero->RemoveListener(AttribEvent::ATTRIB_CHANGED, {this, &WorldLogic::onHeroChanged});
+        if (hero->oldPlayerInfo) hero->oldPlayerInfo->lastFightPower = 0;
+    }
+}
+
+void WorldLogic::resetPanels() {
+    if (isOpen(topRightPanel)) {
+        topRightPanel->HideDuplicateExitButton();
+        topRightPanel->SetQuvardenAndBossBtnState(true);
+        topRightPanel->DictDupNotify.clear();
+    }
+    if (isOpen(bottomRightPanel)) {
+        bottomRightPanel->ShowDefoutPanel();
+        bottomRightPanel->OpenBottomRightPanel(false);
+    }
+    SetAutoTransferInfoAndActive(false);
+    SetAutoFightState(false);
+    // The panels stay for the next login, out of sight as under a dialog.
+    evtMgr->dispatch(CommonEvent::DIALOG_ONE_OPENED, 0);
+    // TODO(skill_bar): Reset the skill bar.
+    if (isOpen(roleInfoPanel)) roleInfoPanel->Reset();
+    if (isOpen(mainEnemySelectPanel)) mainEnemySelectPanel->clear();
+}
+
+void WorldLogic::onHeroChanged() {
+    if (updateTimer_.pending()) return;
+    const auto update = [] {
+        UpdateFightPower();
+        OnSelfAttributeChange(PlayerInfo::ATTRIB_MAXLIFE);
+    };
+    updateTimer_.setTimeout({this, update}, BURST_DELAY);
+}
+
+void WorldLogic::UpdateFightPower() {
+    const Ref<PlayerInfo>& hero = GameMain::playerInfo;
+    if (!GameMain::isLoginOK || !hero->oldPlayerInfo) return;
+    const int64_t power = hero->fightPower();
+    const int64_t previous = std::exchange(hero->oldPlayerInfo->lastFightPower, power);
+    if (power == previous) return;
+
+    evtMgr->dispatch(AttribEvent::FIGHTPOWER_CHANGED);
+    if (PowerUpdatePanel::instance) PowerUpdatePanel::instance->UpdateFightPower(power, previous);
+    if (isOpen(roleInfoPanel)) roleInfoPanel->RefreshFightPower();
+    // TODO(achievements): AchieveUtils::UpdateFightPower(power, fightPowerAchieveType), which is 10101.
+}
+
+void WorldLogic::ProcessAttributeChangedLua(const Changes& changes) {
+    if (!Instance || Instance->attributeLuaTimer_.pending()) return;
+    Instance->attributeLuaTimer_.setTimeout(unowned([list = listOf(changes)] { attributeChangedLua(list); }),
+                                            BURST_DELAY);
+}
+
+void WorldLogic::ProcessOtherAttributeChangedLua(uint64_t roleID, const Changes& changes) {
+    if (!Instance || Instance->otherAttributeLuaTimer_.pending()) return;
+    Instance->otherAttributeLuaTimer_.setTimeout(
+        unowned([roleID, list = listOf(changes)] { otherAttributeChangedLua(roleID, list); }), BURST_DELAY);
+}
+
+bool WorldLogic::CheckOpenModuleIcon() {
+    const std::string answer = toLower(luaCheckOpenModuleIcon().toString());
+    if (answer.empty() || answer == "true") return true;
+    logInfo("onOpenModuleIcons无法点击，lua中扩展判断未通过");
+    return false;
+}
+
+ValueList WorldLogic::IsNeedParams(int funID) {
+    return luaIsNeedParam.results(funID);
+}
+
+void WorldLogic::QureyFightBossTotalCount() {
+    // TODO(bosses): MsgDuplicate::ToQueryDuplicate for each of ChallengeTrialsLogic::DUPLICATE_CHALLENGE_VIP, then
+    // MsgAction::QueryWildBossAtkNum and MsgDreamlandBoss::ToQueryTimeleft.
+}
+
+int WorldLogic::GetFightBossTotalCount() {
+    // TODO(bosses): add 1 for ChallengeBossLogic::isNoticeWildBoss, 1 while ChallengeDreamlandLogic::GetLeftTime is
+    // above 0, and ChallengeTrialsLogic::GetBossCanChallengeNum.
+    return luaFightBossCount.ask(0);
+}
+
+}  // namespace jade

@@ -1,0 +1,66 @@
+#include "assets/data/my_json.h"
+#include "combat/status/buff_utils.h"
+#include "combat/status/status_records.h"
+#include "hud/main/world_logic.h"
+#include "scene/effects/effect.h"
+#include "world/map/map_logic.h"
+
+namespace jade {
+namespace {
+
+/// These last as long as their cause does, so no time counts down on them.
+bool isLasting(uint32_t type) {
+    return type == StatusCellInfo::STATUS_TEAM || type == StatusCellInfo::STATUS_PEACEPROTECT ||
+           type == StatusCellInfo::STATUS_NEWPLAYERPROTECT;
+}
+
+/// Whether the effect stays where the status began, rather than following its bearer.
+bool staysOnTheGround(uint32_t type, uint64_t roleID) {
+    return type == StatusCellInfo::STATUS_WELL_MAGIC_LIGHT ||
+           (type == StatusCellInfo::STATUS_WELL_FIRE_WALL && roleID == GameMain::heroId());
+}
+
+/// Empty when the row names no effect, or no spot for it.
+std::string effectOf(const Ref<Row>& buff) {
+    const std::string effect = MyJson::GetString(buff, "effectid");
+    return Effect::isEffectID(effect) && Effect::isEffectID(MyJson::GetString(buff, "spot")) ? effect : "";
+}
+
+Ref<Entity> actorOf(uint64_t roleID) {
+    return MapLogic::instance ? MapLogic::instance->getActor(roleID) : nullptr;
+}
+
+}  // namespace
+
+void WorldLogic::UpdateBuff(uint64_t roleID, const Ref<StatusCellInfo>& cell, int action) {
+    const Ref<Row> buff = BuffUtils::GetBuffData(cell->type);
+    if (!buff) return;
+    cell->param1 = buff;
+    cell->userID = roleID;
+    if (isLasting(cell->type)) cell->isNeedLoop = false;
+    // TODO(fighters): the hero's cell goes to the open head panel's UpdateBuff; another's, when the row's "type" has
+    // bit 8, to TargetInfoLogic::UpdateTargetBuff.
+
+    if (action != StatusActionInfo::ACT_STATUS_ATTACH && action != StatusActionInfo::ACT_STATUS_UPDATE) return;
+    const Ref<Entity> actor = actorOf(roleID);
+    if (!actor) return;
+    if (const std::string effect = effectOf(buff); !effect.empty()) {
+        const Ref<Node> spot = actor->GetSpot(MyJson::GetString(buff, "spot"));
+        if (!spot) return;
+        actor->PlayEffect(effect, spot, staysOnTheGround(cell->type, roleID));
+    }
+    // TODO(hallows): for STATUS_WELL_FABLE, play "buffeffect" of the hallows row of cell->param (1 for 0) at its
+    // "spot".
+}
+
+void WorldLogic::DeleteBuff(uint64_t roleID, const Ref<StatusCellInfo>& cell, int) {
+    // TODO(fighters): the hero's cell goes to the open head panel's DeleteBuff; another's to
+    // TargetInfoLogic::DeleteTargetBuff.
+    const Ref<Row> buff = BuffUtils::GetBuffData(cell->type);
+    const Ref<Entity> actor = actorOf(roleID);
+    if (!buff || !actor) return;
+    if (const std::string effect = effectOf(buff); !effect.empty()) actor->RemoveEffect(effect);
+    // TODO(hallows): for STATUS_WELL_FABLE, remove that "buffeffect".
+}
+
+}  // namespace jade

@@ -1,0 +1,181 @@
+#include "hud/menus/menu_list.h"
+
+#include <map>
+
+#include "core/constants/game_fun_id.h"
+#include "core/text/text.h"
+#include "core/web_param.h"
+#include "hud/panels/hud_panel.h"
+#include "ui/framework/dialog_utils.h"
+#include "widgets/input/pointer_listener.h"
+#include "widgets/label.h"
+
+namespace jade {
+namespace {
+
+using enum MenuList::MenuID;
+using MenuID = MenuList::MenuID;
+
+constexpr int CHAIRMAN = 1;
+constexpr int VICE_CHAIRMAN = 2;
+/// The scripts' panel for giving flowers.
+constexpr int FLOWERS_PANEL = 6310000;
+/// Above the first entry and below the last.
+constexpr int PADDING = 10;
+
+const std::map<MenuID, const char*> menuListItemText{
+    {MENU_ID_CHECK_PROFILE, "查看资料"},
+    {MENU_ID_PRIVATE_CHAT, "窗口私聊"},
+    {MENU_ID_ADD_FRIEND, "加为好友"},
+    {MENU_ID_INVITE_TO_TEAM, "邀请入队"},
+    {MENU_ID_APPLY_TO_TEAM, "申请入队"},
+    {MENU_ID_KICK_OUT_FROM_TEAM, "踢出队伍"},
+    {MENU_ID_APPOINT_TEAM_LEADER, "任命队长"},
+    {MENU_ID_APPOINT_CHAIR_ALLIANCE, "转让盟主"},
+    {MENU_ID_APPOINT_VICE_CHAIR_ALLIANCE, "任命副盟主"},
+    {MENU_ID_APPOINT_ELDER, "任命长老"},
+    {MENU_ID_APPOINT_ELITE, "任命精英"},
+    {MENU_ID_APPOINT_MEMBER, "任命成员"},
+    {MENU_ID_KICK_OUT_ALLIANCE, "踢出仙盟"},
+    {MENU_ID_SEND_FLOWERS, "赠送鲜花"},
+    {MENU_ID_NAME_IN_BLACK_LIST, "拉黑名单"},
+    {MENU_ID_CLEAR_RELATION, "清除关系"},
+};
+
+const std::map<int, std::vector<MenuID>> modeInfo{
+    {MENULIST_MODE_NORMAL,
+     {MENU_ID_CHECK_PROFILE, MENU_ID_PRIVATE_CHAT, MENU_ID_ADD_FRIEND, MENU_ID_SEND_FLOWERS,
+      MENU_ID_NAME_IN_BLACK_LIST}},
+    {MENULIST_MODE_TEAM_OUT,
+     {MENU_ID_CHECK_PROFILE, MENU_ID_PRIVATE_CHAT, MENU_ID_ADD_FRIEND, MENU_ID_INVITE_TO_TEAM, MENU_ID_APPLY_TO_TEAM,
+      MENU_ID_SEND_FLOWERS, MENU_ID_NAME_IN_BLACK_LIST}},
+    {MENULIST_MODE_TEAM_IN,
+     {MENU_ID_CHECK_PROFILE, MENU_ID_PRIVATE_CHAT, MENU_ID_ADD_FRIEND, MENU_ID_APPOINT_TEAM_LEADER,
+      MENU_ID_KICK_OUT_FROM_TEAM, MENU_ID_SEND_FLOWERS, MENU_ID_NAME_IN_BLACK_LIST}},
+    {MENULIST_MODE_XIANMENG,
+     {MENU_ID_CHECK_PROFILE, MENU_ID_PRIVATE_CHAT, MENU_ID_ADD_FRIEND, MENU_ID_APPOINT_CHAIR_ALLIANCE,
+      MENU_ID_APPOINT_VICE_CHAIR_ALLIANCE, MENU_ID_APPOINT_ELDER, MENU_ID_APPOINT_ELITE, MENU_ID_APPOINT_MEMBER,
+      MENU_ID_KICK_OUT_ALLIANCE, MENU_ID_NAME_IN_BLACK_LIST, MENU_ID_INVITE_TO_TEAM, MENU_ID_APPLY_TO_TEAM}},
+    {MENULIST_MODE_FRIEND,
+     {MENU_ID_CHECK_PROFILE, MENU_ID_PRIVATE_CHAT, MENU_ID_ADD_FRIEND, MENU_ID_INVITE_TO_TEAM, MENU_ID_SEND_FLOWERS,
+      MENU_ID_NAME_IN_BLACK_LIST, MENU_ID_CLEAR_RELATION}},
+    {MENULIST_MODE_BROTHER,
+     {MENU_ID_CHECK_PROFILE, MENU_ID_INVITE_TO_TEAM, MENU_ID_APPLY_TO_TEAM, MENU_ID_PRIVATE_CHAT, MENU_ID_ADD_FRIEND}},
+    {MENULIST_MODE_CROSSSERVER, {MENU_ID_CHECK_PROFILE}},
+};
+
+bool isOffered(MenuID id, const MenuList::Relation& to) {
+    const bool isOfficer = to.heroPost == CHAIRMAN || to.heroPost == VICE_CHAIRMAN;
+    const bool commands = isOfficer && to.playerPost > CHAIRMAN;
+    switch (id) {
+        case MENU_ID_ADD_FRIEND: return !to.isFriend;
+        case MENU_ID_NAME_IN_BLACK_LIST: return !to.isBlacklisted;
+        case MENU_ID_CLEAR_RELATION: return to.isKnown;
+        case MENU_ID_APPLY_TO_TEAM: return !to.hasTeam;
+        case MENU_ID_KICK_OUT_FROM_TEAM: return to.leadsTeam || to.leadsRoom;
+        case MENU_ID_APPOINT_TEAM_LEADER: return to.leadsTeam;
+        case MENU_ID_APPOINT_CHAIR_ALLIANCE:
+        case MENU_ID_APPOINT_VICE_CHAIR_ALLIANCE: return to.heroPost == CHAIRMAN;
+        case MENU_ID_APPOINT_ELDER:
+        case MENU_ID_APPOINT_ELITE:
+        case MENU_ID_KICK_OUT_ALLIANCE: return commands;
+        case MENU_ID_APPOINT_MEMBER: return commands || (to.heroPost == CHAIRMAN && to.playerPost != 0);
+        default: return true;
+    }
+}
+
+MenuList::Relation relationTo(uint64_t) {
+    MenuList::Relation relation;
+    // TODO(friends): isKnown, isFriend and isBlacklisted, from FriendLogic::friends.
+    // TODO(teams): hasTeam and leadsTeam from TeamLogic, leadsRoom from RoomLogic.
+    // TODO(guild): heroPost from mySelfXianmengMemberInfomation, playerPost from xianmengMember.
+    return relation;
+}
+
+void act(int id, uint64_t roleID, const std::string& name) {
+    switch (id) {
+        case MENU_ID_CHECK_PROFILE:
+            return DialogUtils::OpenDialog(GameFunID::PROFILE_OTHER_DIALOG, Value::list(roleID, true));
+        case MENU_ID_SEND_FLOWERS:
+            return DialogUtils::OpenPanel(FLOWERS_PANEL, nullptr, nullptr, Value::list(0, 1, roleID, name));
+            // TODO(friends): PRIVATE_CHAT is AddStranger(id, name), then the dialog SOCIALITY_FRIEND with the name;
+            // ADD_FRIEND is AddFriend(id, name), NAME_IN_BLACK_LIST AddBlackList(id), CLEAR_RELATION RemoveFriend(id).
+            // TODO(teams): INVITE_TO_TEAM is Invite(id) and APPLY_TO_TEAM JoinUserTeam(id), both only when IsTeamOpen;
+            // KICK_OUT_FROM_TEAM is KickoutMember(id), APPOINT_TEAM_LEADER SetLeader(id).
+            // TODO(guild): the five APPOINT entries are onChangeXianmengPost(id, 1 to 5), the first after a MessageBox
+            // with XIANMENG_STRINGS[46]; KICK_OUT_ALLIANCE is KickOutXianmeng(id).
+        default: return;
+    }
+}
+
+}  // namespace
+
+void MenuList::Show(int mode, uint64_t roleID, const std::string& roleName, float posX, float posY) {
+    if (roleID == GameMain::heroId()) return;
+    const Ref<MenuList> menu = instance();
+    if (menu->isOpened) menu->Close();
+    menu->mode_ = mode;
+    menu->roleID_ = roleID;
+    menu->roleName_ = replaceAll(replaceAll(roleName, "<", "["), ">", "]");
+    menu->worldPoint_ = {posX, posY};
+    if (posX == 0 && posY == 0) {
+        menu->worldPoint_ = Pointer::toWorld(*GameMain::GameDialogUI, Pointer::lastEventPosition()).value_or(Vec3());
+    }
+    menu->Open();
+}
+
+std::vector<MenuID> MenuList::entriesFor(int mode, const Relation& relation) {
+    if (WebParam::isRemoted()) mode = MENULIST_MODE_CROSSSERVER;
+    std::vector<MenuID> entries = modeInfo.at(modeInfo.contains(mode) ? mode : MENULIST_MODE_NORMAL);
+    std::erase_if(entries, [&](MenuID id) { return !isOffered(id, relation); });
+    return entries;
+}
+
+void MenuList::onUIReady() {
+    fields->btnList->child(0)->setActive(false);
+    PointerListener::of(fields->lockScene)->onClick.connect(this, &MenuList::Close);
+}
+
+void MenuList::onOpened() {
+    for (const Ref<Node>& button : menuBtns_) button->setActive(false);
+    const std::vector<MenuID> entries = entriesFor(mode_, relationTo(roleID_));
+    int y = PADDING;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const Ref<Node> button = buttonAt(i);
+        button->setName(zeroPadded(entries[i], 2));
+        button->at<Label>("txtName")->setText(menuListItemText.at(entries[i]));
+        button->at("line")->setActive(i + 1 < entries.size());
+        button->setLocalPosition({0, -y, 0});
+        button->setActive(true);
+        y += button->get<Widget>()->height();
+    }
+    fields->menuListBg->setHeight(y + PADDING);
+}
+
+Ref<Node> MenuList::buttonAt(size_t index) {
+    if (index == menuBtns_.size()) {
+        menuBtns_.push_back(fields->btnList->child(0)->clone(fields->btnList));
+        PointerListener::of(menuBtns_.back())->onClick.connect(this, &MenuList::onClickMenu);
+    }
+    return menuBtns_[index];
+}
+
+/// It rises from a point in the lower half of the screen and hangs from one in the upper, or else stands in the middle.
+void MenuList::delaySetPosition() {
+    const Vec2 corner = screenEdge(Pivot::TopRight);
+    const Vec2 size = fields->menuListBg->size();
+    Vec2 place = displayObject->parent()->toLocal({worldPoint_, 0});
+    if (place.y < 0 && place.y + size.y < corner.y) {
+        place.y += size.y;
+    } else if (place.y - size.y < -corner.y) {
+        place.y = size.y / 2;
+    }
+    setPosition(std::min(place.x, corner.x - size.x), place.y);
+}
+
+void MenuList::onClickMenu(const Ref<Node>& button) {
+    Close();
+    act(tryParseNumber(button->name()).value_or(0), roleID_, std::string(roleName_));
+}
+
+}  // namespace jade

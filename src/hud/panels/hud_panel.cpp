@@ -1,0 +1,59 @@
+#include "hud/panels/hud_panel.h"
+
+#include "core/events/common_event.h"
+#include "core/game_config.h"
+#include "ui/framework/ui_mgr.h"
+#include "widgets/input/pointer_listener.h"
+#include "widgets/tween/tween.h"
+#include "world/map/map_logic.h"
+
+namespace jade {
+namespace {
+
+constexpr float SLIDE_SECONDS = 0.25f;
+
+}  // namespace
+
+Vec2 screenEdge(Pivot point) {
+    const Vec2 half(GameConfig::PIXEL_WIDTH / 2, GameConfig::PIXEL_HEIGHT / 2);
+    return (pivotOffset(point) * 2.0f - 1.0f) * half / GameConfig::REAL_UI_SCALE;
+}
+
+int64_t currentMapID() {
+    return MapLogic::instance ? MapLogic::instance->pMapID() : 0;
+}
+
+void onTap(const Ref<Node>& node, const Action& handler) {
+    PointerListener::of(node)->onClick.connect(unowned([handler] { handler(); }));
+}
+
+Ref<DialogSlide> DialogSlide::put(const Ref<Node>& node, Vec2 shownAt, Vec2 away) {
+    const Ref<DialogSlide> self = node->getOrAdd<DialogSlide>();
+    self->showPos_ = shownAt;
+    self->hidePos_ = shownAt + away;
+    Tween::stop(self->slide_);
+    node->setLocalPosition(self->goal());
+    return self;
+}
+
+void DialogSlide::awake() {
+    isAway_ = UIMgr::HasDialogOpened();
+    GameMain::evtMgr->listen(CommonEvent::DIALOG_ONE_OPENED, this, [this] { slide(true); });
+    GameMain::evtMgr->listen(CommonEvent::DIALOG_ALL_CLOSED, this, [this] { slide(false); });
+}
+
+void DialogSlide::slide(bool isAway) {
+    isAway_ = isAway;
+    Tween::stop(slide_);
+    const auto arrive = [this] {
+        slide_.reset();
+        onArrived();
+    };
+    slide_ = Tween::move(node(), goal(), SLIDE_SECONDS)->onComplete({this, arrive});
+}
+
+Vec3 DialogSlide::goal() const {
+    return {isAway_ ? hidePos_ : showPos_, node()->localPosition().z};
+}
+
+}  // namespace jade
