@@ -22,6 +22,8 @@
 #include "scene/model_loader.h"
 #include "scene/smesh.h"
 #include "ui/controls/tween_line.h"
+#include "world/actors/map_item.h"
+#include "world/actors/role_monster.h"
 
 namespace jade::DebugFigures {
 namespace {
@@ -47,9 +49,10 @@ std::string listenerCounts() {
 // TODO(god_weapons): add "混元金斗生成数:" (MagicGodweapon1010Attack) and "MagicGodWeaponNormalAttack生成数:", above
 // -1.
 const PoolLine POOL_LINES[] = {
-    {"特效总生成数:", &Effect::EffectCount, 500},       {"特效文字总生成数:", &EffectText::EffectCount, 100},
-    {"TweenLine生成数:", &TweenLine::EffectCount, 200}, {"EntityRoot生成数:", &EntityRoot::EffectCount, 500},
-    {"EventMgr.Item生成数:", &listenerCounts, 2000},    {"LinkEffect生成数:", &LinkEffect::EffectCount, 20},
+    {"特效总生成数:", &Effect::EffectCount, 500},         {"怪物总生成数:", &RoleMonster::EffectCount, 100},
+    {"特效文字总生成数:", &EffectText::EffectCount, 100}, {"TweenLine生成数:", &TweenLine::EffectCount, 200},
+    {"EntityRoot生成数:", &EntityRoot::EffectCount, 500}, {"EventMgr.Item生成数:", &listenerCounts, 2000},
+    {"LinkEffect生成数:", &LinkEffect::EffectCount, 20},  {"MapItem生成数:", &MapItem::EffectCount, 200},
     {"MapNode生成数:", &MapNode::EffectCount, 2000},
 };
 
@@ -109,7 +112,6 @@ std::string caches() {
                         KMesh::idNext);
     text +=
         fmt::format("KMesh Object Count:{}{}KMesh particleCount:{}\n", effects.objects, GAP, effects.particleSystems);
-    // TODO(fighters): add "StatusCellInfo:", the status cells in use, "/" and how many were made, if they are pooled.
     return text;
 }
 

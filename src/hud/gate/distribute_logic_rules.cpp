@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "assets/data/my_json.h"
+#include "combat/status/status_logic.h"
 #include "core/events/common_event.h"
 #include "core/text/text.h"
 #include "core/time/time_utils.h"
@@ -16,7 +17,6 @@ namespace {
 
 /// Gives the other features time to learn their state, after a login and after midnight.
 constexpr int CHECK_DELAY = 1000;
-constexpr uint32_t STATUS_VIP = 151;
 constexpr int64_t FIRST_CHARGE_REWARD_TAKEN = 2;
 constexpr int OPEN_AND_VISIBLE = DistributeLogic::OPEN | DistributeLogic::VISIBLE;
 
@@ -165,7 +165,7 @@ void DistributeLogic::onServerInfo(int64_t openTime, int64_t) {
 
 void DistributeLogic::OnStatusChanged(uint64_t roleID, const std::vector<uint32_t>& changedIDs) {
     if (!GameMain::isLoginOK || roleID != GameMain::heroId()) return;
-    if (std::ranges::count(changedIDs, STATUS_VIP) != 0) reevaluate(OPENTYPE_VIP, testOf(OPENTYPE_VIP));
+    if (std::ranges::count(changedIDs, StatusCellInfo::STATUS_VIP) != 0) reevaluate(OPENTYPE_VIP, testOf(OPENTYPE_VIP));
 }
 
 void DistributeLogic::onTaskComplete(int64_t taskID) {

@@ -4,6 +4,7 @@
 #include "core/text/text.h"
 #include "hud/notices/notice_support.h"
 #include "items/model/item_info.h"
+#include "items/slot/item_render.h"
 #include "scene/effects/effect.h"
 #include "ui/controls/render_data.h"
 #include "widgets/controls/grid.h"
@@ -41,6 +42,7 @@ constexpr auto BAG_NOTE = "提示:背包空间不足道具将通过邮件发送�
 constexpr int MASK_DELAY = 1200;
 /// Rows fill this many lines, and then go on to the right.
 constexpr int LINES = 2;
+constexpr int SLOT_SIZE = 124;
 
 /// None for an empty entry, and for one that is not "type*amount".
 std::optional<RenderData> awardOf(const std::string& entry) {
@@ -65,6 +67,27 @@ std::optional<RenderData> awardOf(const std::string& entry) {
 
 }  // namespace
 
+/// One row of slots. Its origin is its top-left corner.
+class RowItems final : public Fields {
+public:
+    ItemSlots arrayItems;
+
+    void Update(std::span<const std::string> entries) {
+        std::vector<RenderData> awards;
+        for (const std::string& entry : entries) {
+            if (const auto award = awardOf(entry)) awards.push_back(*award);
+        }
+        arrayItems.show(grid->node(), awards);
+    }
+    int width() const {
+        return static_cast<int>(grid->cellWidth) * (static_cast<int>(arrayItems.size()) - 1) + SLOT_SIZE;
+    }
+
+private:
+    Field<Grid> grid{this, "slots"};
+};
+JADE_FIELDS(RowItems, "AwardItemsTip", "Panel/showWidget/Scroll View/content/row");
+
 void AwardItemsTip::init() {
     disposesOnClose = true;
     coversModels = true;
@@ -87,7 +110,9 @@ void AwardItemsTip::SetDownTipsText(std::string text) {
 
 std::vector<Ref<ItemRender>> AwardItemsTip::GetAllItems() const {
     std::vector<Ref<ItemRender>> slots;
-    for (const RowItems& row : listRowItems_) slots.insert(slots.end(), row.arrayItems.begin(), row.arrayItems.end());
+    for (const Ref<RowItems>& row : listRowItems_) {
+        slots.insert(slots.end(), row->arrayItems.begin(), row->arrayItems.end());
+    }
     return slots;
 }
 
@@ -111,8 +136,7 @@ void AwardItemsTip::delaySetPosition() {
 void AwardItemsTip::onDisposed() {
     Effect::Release(lightEffect_);
     Effect::Release(openShowEffect_);
-    // TODO(notices): release the slots.
-    listRowItems_.clear();
+    clearRows();
 }
 
 void AwardItemsTip::redraw() {
@@ -126,37 +150,31 @@ void AwardItemsTip::redraw() {
 }
 
 void AwardItemsTip::showRows(const std::vector<std::string>& entries) {
+    clearRows();
     constexpr size_t PER_ROW = MAX_ROW_ITEM_COUNT;
-    const size_t total = (entries.size() + PER_ROW - 1) / PER_ROW;
-    while (listRowItems_.size() < total) listRowItems_.push_back(makeRow());
-    for (size_t i = 0; i < listRowItems_.size(); ++i) {
-        const RowItems& row = listRowItems_[i];
-        row.displayObject->setActive(i < total);
-        if (i >= total) continue;
-        const auto chunk = std::span(entries).subspan(i * PER_ROW, std::min(PER_ROW, entries.size() - i * PER_ROW));
-        placeRow(row, fillRow(row, chunk), static_cast<int>(i), static_cast<int>(total));
+    const int total = static_cast<int>((entries.size() + PER_ROW - 1) / PER_ROW);
+    for (size_t first = 0; first < entries.size(); first += PER_ROW) {
+        const Ref<RowItems> row = bindFields<RowItems>(fields_->row->clone(fields_->content->node()));
+        row->node()->setActive(true);
+        row->Update(std::span(entries).subspan(first, std::min(PER_ROW, entries.size() - first)));
+        placeRow(*row, static_cast<int>(listRowItems_.size()), total);
+        listRowItems_.push_back(row);
     }
     fields_->scrollView->setEnabled(total > LINES);
 }
 
-AwardItemsTip::RowItems AwardItemsTip::makeRow() {
-    RowItems row{fields_->row->clone(fields_->content->node()), {}};
-    // TODO(notices): request the slots.
-    return row;
-}
-
-glm::ivec2 AwardItemsTip::fillRow(const RowItems&, std::span<const std::string> entries) {
-    // TODO(notices): fill the slots.
-    int shown = 0;
-    for (const std::string& entry : entries) shown += awardOf(entry).has_value();
-    return {shown, 1};
-}
-
-void AwardItemsTip::placeRow(const RowItems& row, glm::ivec2 size, int index, int total) {
+void AwardItemsTip::placeRow(const RowItems& row, int index, int total) {
     const glm::ivec2 room = fields_->content->size();
-    const glm::ivec2 place = total == 1 ? glm::ivec2((room.x - size.x) / 2, (size.y - room.y) / 2)
+    const glm::ivec2 place = total == 1 ? glm::ivec2((room.x - row.width()) / 2, (SLOT_SIZE - room.y) / 2)
                                         : glm::ivec2(room.x * (index / LINES), -room.y / LINES * (index % LINES));
-    row.displayObject->setLocalPosition({place, 0});
+    row.node()->setLocalPosition({place, 0});
+}
+
+void AwardItemsTip::clearRows() {
+    for (const Ref<RowItems>& row : std::exchange(listRowItems_, {})) {
+        row->arrayItems.clear();
+        row->node()->destroy();
+    }
 }
 
 void AwardItemsTip::onMaskClick() {

@@ -6,6 +6,7 @@ namespace jade {
 
 class Effect;
 class ItemRender;
+class RowItems;
 struct AwardItemsTipFields;
 
 /// Shows what the player has just gained. It is gone after its close.
@@ -26,15 +27,10 @@ public:
 
     /// Replaces the note at the bottom; call it after `Open`.
     void SetDownTipsText(std::string text);
-    /// The slots of all rows in their order, hidden ones too.
+    /// The slots that show, in their order.
     std::vector<Ref<ItemRender>> GetAllItems() const;
 
 private:
-    struct RowItems {
-        Ref<Node> displayObject;
-        std::vector<Ref<ItemRender>> arrayItems;
-    };
-
     void init() override;
     std::string getUIResource() override { return "AwardItemsTip"; }
     void onUIReady() override;
@@ -44,14 +40,12 @@ private:
 
     void redraw();
     void showRows(const std::vector<std::string>& entries);
-    RowItems makeRow();
-    /// Gives the size of what the row shows.
-    glm::ivec2 fillRow(const RowItems& row, std::span<const std::string> entries);
-    void placeRow(const RowItems& row, glm::ivec2 size, int index, int total);
+    void placeRow(const RowItems& row, int index, int total);
+    void clearRows();
     void onMaskClick();
 
     Ref<AwardItemsTipFields> fields_;
-    std::vector<RowItems> listRowItems_;
+    std::vector<Ref<RowItems>> listRowItems_;
     Callback<void(bool)> onClickCloseCallback_;
     int titleType_ = TITLE_TYPE_AWARD;
     bool isShowCBAnim_ = false;

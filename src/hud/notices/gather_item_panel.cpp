@@ -1,6 +1,7 @@
 #include "hud/notices/gather_item_panel.h"
 
 #include "items/model/item_info.h"
+#include "items/slot/item_render.h"
 #include "ui/framework/dialog_utils.h"
 #include "widgets/sprite.h"
 
@@ -12,7 +13,7 @@ struct GatherItemPanelFields : Fields {
     Field<Sprite> circleYellow{this, "circleYellow"};
     FieldList<Node> gatherParts{this, {"imgIcon", "txtNoticeGather"}};
     Field<Node> txtNoticeUse{this, "txtNoticeUse"};
-    Field<Node> itemRender{this, "ItemRender"};
+    Field<ItemRenderObject> slot{this, "ItemRender"};
 };
 JADE_FIELDS(GatherItemPanelFields, "GatherItemPanel");
 
@@ -46,7 +47,7 @@ void GatherItemPanel::onOpened() {
     fields_->circleYellow->setSpriteName(isGathering ? "zjm_cj_guang" : "zjm_sz_guang");
     for (const Ref<Node>& part : fields_->gatherParts) part->setActive(isGathering);
     fields_->txtNoticeUse->setActive(!isGathering);
-    fields_->itemRender->setActive(!isGathering);
+    fields_->slot->node()->setActive(!isGathering);
     if (!isGathering) showItem(subject_.as<ItemInfo>());
 
     fields_->circlePanel->setActive(true);
@@ -58,12 +59,12 @@ void GatherItemPanel::delaySetPosition() {
     setPosition(0, PANEL_Y);
 }
 
-void GatherItemPanel::onDisposed() {
-    // TODO(notices): release the slot.
-}
-
-void GatherItemPanel::showItem(const Ref<ItemInfo>&) {
-    // TODO(notices): show the slot.
+void GatherItemPanel::showItem(const Ref<ItemInfo>& item) {
+    ItemRender& slot = *fields_->slot->itemRender;
+    slot.setData({.id = item->itemTypeId(), .info = item, .isCircleColorBg = true});
+    slot.Update();
+    // Inside the circle there is room for the picture alone.
+    for (const Ref<Node>& part : fields_->slot->node()->children()) part->setActive(part->name() == "icon");
 }
 
 void GatherItemPanel::SetGatherItemId(const Value& gatherItem) {

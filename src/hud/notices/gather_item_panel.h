@@ -5,7 +5,6 @@
 namespace jade {
 
 class ItemInfo;
-class ItemRender;
 struct GatherItemPanelFields;
 
 /// The circle that fills while the hero gathers a quest's object or uses its item. The quest logic registers it under
@@ -32,13 +31,11 @@ private:
     void onUIReady() override;
     void onOpened() override;
     void delaySetPosition() override;
-    void onDisposed() override;
 
     void showItem(const Ref<ItemInfo>& item);
     void fillStep();
 
     Ref<GatherItemPanelFields> fields_;
-    Ref<ItemRender> itemRender_;
     int type_ = 0;
     /// Observed: a gather object is pooled, and may be another by the time the circle is full.
     Handle<Object> subject_;

@@ -8,6 +8,7 @@
 #include "hud/notices/notify_logic.h"
 #include "items/model/item_info.h"
 #include "items/model/item_positions.h"
+#include "items/slot/item_render.h"
 #include "widgets/controls/button.h"
 #include "widgets/controls/toggle.h"
 #include "widgets/label.h"
@@ -21,7 +22,7 @@ struct RemindItemTipsFields : Fields {
     Field<Label> txtButton{this, "btnConfirm/Label"};
     Field<Label> txtName{this, "txtName"};
     Field<Label> txtFightPower{this, "txtFightPower"};
-    Field<Node> itemPos{this, "itemPos"};
+    Field<ItemRenderObject> slot{this, "slot"};
     Field<Toggle> cbNoNotice{this, "cbNoNotice"};
 };
 JADE_FIELDS(RemindItemTipsFields, "remindItemTips");
@@ -71,10 +72,6 @@ void RemindItemTips::onOpened() {
     RefreshData(remindData());
 }
 
-void RemindItemTips::onDisposed() {
-    // TODO(notices): release the slot.
-}
-
 Ref<RemindData> RemindItemTips::remindData() const {
     return data.objectIf<RemindData>();
 }
@@ -95,7 +92,8 @@ void RemindItemTips::showItem(const Ref<ItemInfo>& item) {
     fields_->txtName->setText(formatText(RemindStrings::COLOR_STRING_MODEL, color, item->name()));
     fields_->txtFightPower->node()->setActive(item->fightPower() != 0);
     fields_->txtFightPower->setText(formatText(RemindStrings::FIGHT_POWER, item->fightPower()));
-    // TODO(notices): show the slot.
+    fields_->slot->itemRender->setData({.id = item->itemTypeId(), .info = item, .isOnlyTips = true});
+    fields_->slot->itemRender->Update();
 }
 
 void RemindItemTips::showButton(const RemindData& remind) {

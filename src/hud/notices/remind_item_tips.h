@@ -5,7 +5,6 @@
 namespace jade {
 
 class ItemInfo;
-class ItemRender;
 class RemindData;
 struct RemindItemTipsFields;
 
@@ -23,7 +22,6 @@ private:
     std::string getUIResource() override { return "remindItemTips"; }
     void onUIReady() override;
     void onOpened() override;
-    void onDisposed() override;
 
     Ref<RemindData> remindData() const;
     void showItem(const Ref<ItemInfo>& item);
@@ -35,7 +33,6 @@ private:
     void finish(bool isConfirmed);
 
     Ref<RemindItemTipsFields> fields_;
-    Ref<ItemRender> itemRender_;
     const char* countdownText_ = nullptr;
     int secondsLeft_ = 0;
     Timer timer_;

@@ -1,6 +1,6 @@
 #include "hud/notices/remind_picture_tips.h"
 
-#include "assets/data/table_cache.h"
+#include "assets/data/my_json.h"
 #include "assets/textures/texture_slot.h"
 #include "core/lua/lua_hook.h"
 #include "core/map/map_id_const.h"
@@ -10,6 +10,7 @@
 #include "widgets/controls/button.h"
 #include "widgets/label.h"
 #include "widgets/texture_widget.h"
+#include "world/actors/monster_utils.h"
 #include "world/map/map_logic.h"
 
 namespace jade {
@@ -26,9 +27,6 @@ JADE_FIELDS(RemindPictureFields, "RemindImageTip");
 JADE_FIELDS(RemindPictureFields, "RemindMonsterTip");
 
 namespace {
-
-// TODO(notices): use MonsterUtils.
-TableCache monsters{"select * from client_zr_base_monstertype where id = ?"};
 
 bool canLeaveForBoss() {
     // TODO(dungeons): nor while CommonStepDuplicateLogic::IsInDuplicateMap.
@@ -86,7 +84,7 @@ void RemindMonsterTip::Open(std::string strTitle, int monsterType, Callback<void
 }
 
 void RemindMonsterTip::onOpened() {
-    const Ref<Row> monster = monsters.row(monsterType_);
+    const Ref<Row> monster = MonsterUtils::getMonsterData(monsterType_);
     show(title_, MyJson::GetString(monster, "name"), MyJson::GetString(monster, "icon"), TEXTURE_TYPE::MONSTER_ICON);
 }
 

@@ -3,7 +3,9 @@
 #include "hud/main/world_logic.h"
 #include "ui/framework/ui_mgr.h"
 #include "widgets/sprite.h"
+#include "world/actors/role_player.h"
 #include "world/hero/player_events.h"
+#include "world/map/map_logic.h"
 
 namespace jade {
 
@@ -35,7 +37,7 @@ void TransferProgressbarTips::onUIReady() {
 
 void TransferProgressbarTips::onOpened() {
     setProgress(0);
-    // TODO(notices): stop the hero.
+    if (GameMain::player) GameMain::player->stopMoving(false, true);
     listenWhileOpen(PlayerEvents::PLAYER_MOVING, [this] { onPlayerMoving(); });
     every(FILL_PERIOD, &TransferProgressbarTips::fillStep);
 }
@@ -53,7 +55,7 @@ void TransferProgressbarTips::fillStep() {
     setProgress(transferTime_ + FILL_STEP);
     if (transferTime_ < 1) return;
     Close();
-    // TODO(notices): request the transfer.
+    MapLogic::instance->RequestTransfer(mapID_, nodeX_, nodeY_, isNeedChangeOneLine_, autoChangeLine_);
 }
 
 void TransferProgressbarTips::onPlayerMoving() {

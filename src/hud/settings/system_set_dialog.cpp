@@ -8,9 +8,11 @@
 #include "core/text/text.h"
 #include "core/web_param.h"
 #include "hud/settings/system_set_strings.h"
+#include "items/logic/item_logic.h"
 #include "net/http/http_request.h"
 #include "social/messages/message_logic.h"
 #include "ui/controls/tabbar.h"
+#include "ui/framework/dialog_header.h"
 #include "ui/framework/dialog_utils.h"
 #include "widgets/controls/button.h"
 #include "widgets/controls/text_input.h"
@@ -58,7 +60,7 @@ void SystemSetDialog::init() {
 
 void SystemSetDialog::onUIReady() {
     fields_ = bindFields<SystemSetDialogFields>(displayObject);
-    useHeader(fields_->header);
+    useHeader(fields_->header)->SetBtnQuestionActive(false);
     tabLeft_ = make<Tabbar>(fields_->tabToggles);
     tabLeft_->selectHandler = {this, &SystemSetDialog::onTabChange};
     fields_->btnExchange->onClick.connect(this, &SystemSetDialog::onClickConfirmExchange);

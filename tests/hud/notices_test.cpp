@@ -1,0 +1,378 @@
+#include "assets/loading/load_mgr.h"
+#include "core/constants/game_fun_id.h"
+#include "core/events/common_event.h"
+#include "core/game_config.h"
+#include "core/text/text.h"
+#include "core/web_param.h"
+#include "engine/data/files.h"
+#include "engine/loop/frame_loop.h"
+#include "engine/platform/device.h"
+#include "engine/render/image.h"
+#include "hud/debug/debug_panel.h"
+#include "hud/notices/attr_activation_panel.h"
+#include "hud/notices/award_items_tip.h"
+#include "hud/notices/common_fail_tip.h"
+#include "hud/notices/emoney_shortage_dialog.h"
+#include "hud/notices/gather_item_panel.h"
+#include "hud/notices/hint_mini_logic.h"
+#include "hud/notices/power_update_panel.h"
+#include "hud/notices/share_panel.h"
+#include "items/model/item_info.h"
+#include "items/slot/item_render.h"
+#include "scene/effects/effect.h"
+#include "services/phone_plugin.h"
+#include "support/core.h"
+#include "support/fake_network.h"
+#include "support/hero.h"
+#include "support/logs.h"
+
+#include "hud/notices/transfer_progressbar_tips.h"
+#include "support/world.h"
+#include "widgets/input/hit_area.h"
+#include "widgets/input/pointer.h"
+#include "world/hero/player_events.h"
+
+namespace jade::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class Notices : public testing::Test {
+protected:
+    Notices() {
+        startUIWithPictures();
+        hero = createHero(50);
+    }
+
+    static void withLayout(const std::string& name, void (*use)(const Ref<Node>&)) {
+        LoadMgr::instance->LoadResource("ui/" + name, LoadType::PREFAB,
+                                        unowned([use](LoadTask& task) { use(task.getResource<Node>()); }));
+        settle();
+    }
+
+    /// The names of the pictures that show below a node.
+    static std::string spritesIn(std::string_view path) {
+        Lines names;
+        for (const Ref<Sprite>& sprite : find(path)->getAllInChildren<Sprite>()) {
+            if (sprite->running()) names.push_back(sprite->spriteName());
+        }
+        return join(names, " ");
+    }
+
+    static void tapBeside() {
+        Pointer::click(HitArea::at({20, 20})->node());
+        settle();
+    }
+
+    /// Notes the ids by which that family's dialog is asked for.
+    void watchDialog(int funID) {
+        DialogUtils::Register(funID, unowned([this](int id, const Value&, bool) { dialogs.push_back(id); }));
+    }
+
+    Ref<PlayerInfo> hero;
+    std::vector<int> dialogs;
+};
+
+TEST_F(Notices, TheFightPowerChangeShowsExactDigitsAndFadesAway) {
+    withLayout("PowerUpdatePanel", &PowerUpdatePanel::create);
+    PowerUpdatePanel::instance->UpdateFightPower(1100, 1000);
+    FrameLoop::advance(100);
+    PowerUpdatePanel::instance->UpdateFightPower(26'777'217, 10'000'000);
+    EXPECT_FALSE(shows("PowerUpdatePanel"));
+    FrameLoop::advance(120);
+    EXPECT_EQ(spritesIn("goAddValues"),
+              "zl_jiantou_add zl_add_1 zl_add_6 zl_add_7 zl_add_7 zl_add_7 zl_add_2 zl_add_1 zl_add_7");
+    FrameLoop::advance(1000);
+    EXPECT_EQ(find("goAddNumsPanel")->localPosition().y, -25);
+    savePicture("fight_power");
+
+    FrameLoop::advance(1900);
+    EXPECT_LT(find("goTotalFightPower")->get<Widget>()->alpha(), 1);
+    PowerUpdatePanel::instance->UpdateFightPower(960, 1000);
+    EXPECT_EQ(spritesIn("goAddValues"), "zl_jiantou_reduce zl_reduce_4 zl_reduce_0");
+    FrameLoop::advance(2400);
+    EXPECT_EQ(find("goTotalFightPower")->get<Widget>()->alpha(), 1);
+    FrameLoop::advance(1200);
+    EXPECT_FALSE(shows("PowerUpdatePanel"));
+}
+
+class Awards : public Notices {
+protected:
+    static std::string medicines(int count) {
+        std::string text;
+        for (int i = 1; i <= count; ++i) text += formatText("40001001*{0}|", i);
+        return text;
+    }
+    static Lines shown() {
+        Lines awards;
+        for (const Ref<ItemRender>& slot : AwardItemsTip::Instance()->GetAllItems()) {
+            const RenderData& award = slot->data;
+            awards.push_back(formatText("{0}*{1}", award.id, award.info ? int(award.info->amount) : award.amount));
+        }
+        return awards;
+    }
+};
+
+TEST_F(Awards, MalformedEntriesAreSkippedAndASecondAwardReplacesTheFirst) {
+    AwardItemsTip::Instance()->Open("40001001*5|x*2|7|1*2*3||3*1000|");
+    settle();
+    EXPECT_EQ(shown(), (Lines{"40001001*5", "3*1000"}));
+    EXPECT_TRUE(logged("x*2"));
+    EXPECT_EQ(find("content/row")->localPosition(), Vec3(449, -84, 0));
+
+    std::vector<bool> answers;
+    AwardItemsTip::Instance()->Open("10120431*1", 0, unowned([&](bool again) { answers.push_back(again); }),
+                                    AwardItemsTip::TITLE_TYPE_SWEEP);
+    EXPECT_EQ(shown(), Lines{"10120431*1"});
+    EXPECT_EQ(spritesIn("imgShengLi"), "saodangchenggong");
+    EXPECT_EQ(textOf("txtDownTips"), "");
+
+    tapBeside();
+    EXPECT_TRUE(shows("AwardItemsTip"));
+    FrameLoop::advance(1200);
+    tapBeside();
+    EXPECT_FALSE(AwardItemsTip::existing());
+    EXPECT_EQ(answers, std::vector{true});
+}
+
+TEST_F(Awards, RowsFillTwoLinesAndThenGoOnToTheRight) {
+    AwardItemsTip::Instance()->Open(medicines(17));
+    settle();
+    EXPECT_EQ(shown().size(), 17u);
+    EXPECT_EQ(find("content/row[1]")->localPosition(), Vec3(0, -146, 0));
+    EXPECT_EQ(find("content/row[2]")->localPosition(), Vec3(1168, 0, 0));
+    FrameLoop::advance(1500);
+    savePicture("awards");
+}
+
+TEST_F(Notices, TheFailurePopupCountsDownEvenUnderADialog) {
+    CommonFailTip::Instance()->Open();
+    settle();
+    EXPECT_EQ(textOf("btnConfirm/Label"), "退出(5s)");
+    tapBeside();
+    FrameLoop::advance(1000);
+    EXPECT_EQ(textOf("btnConfirm/Label"), "退出(4s)");
+    savePicture("failure");
+
+    GameMain::evtMgr->dispatch(CommonEvent::DIALOG_ONE_OPENED, 1);
+    EXPECT_FALSE(shows("CommonFailTip"));
+    FrameLoop::advance(3000);
+    GameMain::evtMgr->dispatch(CommonEvent::DIALOG_ALL_CLOSED, 1);
+    EXPECT_EQ(textOf("btnConfirm/Label"), "退出(1s)");
+    FrameLoop::advance(1000);
+    EXPECT_FALSE(CommonFailTip::existing());
+}
+
+TEST_F(Notices, TheGatherCircleReportsOnlyWhenItFills) {
+    DialogUtils::RegisterPanel<GatherItemPanel>(GameFunID::TASK_GATHER_OR_ITEM);
+    std::vector<int> filled;
+    GatherItemPanel::filled.connect(unowned([&](int kind, const Value&) {
+        EXPECT_FALSE(shows("GatherItemPanel"));
+        filled.push_back(kind);
+    }));
+    const Ref<ItemInfo> subject = ItemInfo::FromTypeID(40001001);
+    const auto open = [&](const Value& param) {
+        DialogUtils::OpenPanel(GameFunID::TASK_GATHER_OR_ITEM, GameMain::GameFixedUI, nullptr, param);
+        settle();
+    };
+
+    open(Value::list(2, subject));
+    FrameLoop::advance(1400);
+    savePicture("use_circle");
+    EXPECT_TRUE(shows("txtNoticeUse") && !shows("txtNoticeGather"));
+    FrameLoop::advance(600);
+    EXPECT_EQ(filled, std::vector{2});
+
+    open(Value::list(1, subject));
+    FrameLoop::advance(1400);
+    savePicture("gather_circle");
+    DialogUtils::ClosePanel(GameFunID::TASK_GATHER_OR_ITEM);
+    open({});
+    EXPECT_FALSE(shows("GatherItemPanel"));
+    open(Value::list(3, subject));
+    FrameLoop::advance(3000);
+    EXPECT_EQ(filled, std::vector{2});
+}
+
+TEST_F(WorldTest, TheTransferWindsUpForASecondUnlessTheHeroMoves) {
+    enterWorld();
+    TransferProgressbarTips::Instance()->Show(1002, 84, 122);
+    settle();
+    FrameLoop::advance(600);
+    tapNode(33, 30);
+    FrameLoop::advance(2000);
+    EXPECT_FALSE(shows("TransferProgressbarTips"));
+    EXPECT_EQ(net.takeActions(), Lines{});
+
+    TransferProgressbarTips::Instance()->Show(1002, 84, 122);
+    FrameLoop::advance(980);
+    EXPECT_EQ(net.takeActions(), Lines{});
+    FrameLoop::advance(60);
+    EXPECT_EQ(net.takeActions(), Lines{"2061(3, 1002, 84, 122)"});
+    EXPECT_FALSE(shows("TransferProgressbarTips"));
+}
+
+TEST_F(Notices, TheIngotDialogLeadsToTheRechargeAndForgetsItsHandler) {
+    watchDialog(GameFunID::SHOP_RECHARGE);
+    int handled = 0;
+    const auto answer = [&](bool withHandler, const char* button) {
+        if (withHandler) EmoneyShortageDialog::Instance()->onComfirmClickHandler = unowned([&] { ++handled; });
+        EmoneyShortageDialog::Instance()->Open();
+        settle();
+        tap(button);
+        EXPECT_FALSE(shows("emoneyshortagedialog"));
+    };
+    answer(true, "btnCancel");
+    answer(false, "btnConfirm");
+    EXPECT_EQ(handled, 0);
+    answer(true, "btnConfirm");
+    EXPECT_EQ(handled, 1);
+    EXPECT_EQ(dialogs, (std::vector{130000, 130000}));
+}
+
+TEST_F(Notices, TheActivationPopupCentresItsLevelAndClosesItself) {
+    AttrActivationPanel::Show(AttrActivationPanel_TYPE::STRENGTHEN, 120, 2400);
+    settle();
+    savePicture("activation");
+    EXPECT_EQ(textsIn("AttrActivationPanel"), (Lines{"恭喜你全强化等级达到", "120 级", "2400"}));
+    const float home = find("levelPart")->localPosition().x;
+    FrameLoop::advance(3000);
+    EXPECT_FALSE(shows("AttrActivationPanel"));
+
+    AttrActivationPanel::Show(AttrActivationPanel_TYPE::TYPE_PROPERTY, 7, 90);
+    settle();
+    EXPECT_EQ(textsIn("AttrActivationPanel"), (Lines{"恭喜你激活", "7 条附魔属性", "90"}));
+    EXPECT_EQ(spritesIn("levelPart"), "fp_7");
+    EXPECT_EQ(find("levelPart")->localPosition().x, home + 42);
+}
+
+TEST_F(Notices, MiniHintsShowTheFirstFiveThatAreDue) {
+    const Ref<HintMiniLogic> logic = addLogic<HintMiniLogic>();
+    runLoginHooks();
+    watchDialog(GameFunID::SKILL_BASE);
+    int targeted = 0;
+    logic->RegisterHint(GameFunID::SOCIALITY_BASE)->ignoreViewLev = true;
+    logic->RegisterHint(GameFunID::SKILL_BASE, false, unowned([&] { ++targeted; }));
+    for (const int id : {140000, 260000, 250600, 50000, 12345, 160200}) logic->RegisterHint(id)->setCount(1);
+    const auto row = [] {
+        FrameLoop::advance(220);
+        settle();
+        return shows("HintMiniPanel") ? join(textsIn("HintMiniPanel"), "") : "closed";
+    };
+    EXPECT_EQ(row(), "邮技宝骑无");
+    EXPECT_EQ(find("hint1")->localPosition().x - find("hint5")->localPosition().x, 4 * 96);
+    savePicture("mini_hints");
+
+    tap("hint2");
+    EXPECT_EQ(std::pair(dialogs, targeted), std::pair(std::vector{260000}, 1));
+    EXPECT_EQ(row(), "邮宝骑无将");
+
+    hero->SetIdealItemCount(PlayerInfo::ATTRIB_LEV, 40);
+    GameMain::evtMgr->dispatch(PlayerEvents::PLAYER_ATTRIBUTE_LEVEL_CHANGE, 50, 40);
+    EXPECT_EQ(row(), "邮");
+    WebParam::setRemote(WebParam::CROSSSERVER_TAG);
+    GameMain::logicMgr->onMapChanged(1, 1, 0);
+    EXPECT_EQ(row(), "closed");
+}
+
+class Share : public Notices {
+protected:
+    Share() {
+        http = Node::create("http")->add<FakeHttp>();
+        WebParam::shareAppQRCodeImageURL = "http://web/qr.png";
+        WebParam::serverInfo.serverName = "青云一区";
+    }
+
+    static void share(SHARE_TYPE type) {
+        SharePanel::Show(type);
+        settle();
+        FrameLoop::advance(400);
+    }
+    static glm::ivec2 sizeOf(const std::string& file) {
+        const Image picture = Image::decode(files::readText(Device::persistentDataPath() + file), file);
+        return {picture.width, picture.height};
+    }
+
+    Ref<FakeHttp> http;
+};
+
+TEST_F(Share, TheCardIsCapturedAndItsCodeDownloadedOnceItIsAPicture) {
+    for (const std::string& reply :
+         {std::string("error"), Image::filled(8, 8, {255, 255, 255, 255}).encodePng(), std::string()}) {
+        http->replies["qr.png"] = reply;
+        share(SHARE_TYPE::PLAYER_INFO);
+        EXPECT_TRUE(shows("texPreview") && GameMain::GameMessageUI->activeSelf());
+        savePicture("share_card");
+        tapBeside();
+    }
+    EXPECT_EQ(http->requests().size(), 2u);
+    EXPECT_EQ(sizeOf("/ScreenShot.png"), glm::ivec2(Vec2(1440, 810) * GameConfig::REAL_UI_SCALE));
+    EXPECT_EQ(sizeOf("/shareIcon.png"), glm::ivec2(128));
+}
+
+TEST_F(Share, ClosingBeforeTheCaptureRestoresTheScreen) {
+    std::vector<bool> modes;
+    SharePanel::screenshotMode.connect(unowned([&](bool on) { modes.push_back(on); }));
+    SharePanel::Show(SHARE_TYPE::ACTIVITY_PREVIEW, 1);
+    settle();
+    EXPECT_FALSE(GameMain::GameMessageUI->activeSelf());
+    SharePanel::instance()->Close();
+    FrameLoop::advance(400);
+    EXPECT_TRUE(GameMain::GameMessageUI->activeSelf());
+    EXPECT_EQ(modes, (std::vector{true, false}));
+    EXPECT_FALSE(files::exists(Device::persistentDataPath() + "/ScreenShot.png"));
+}
+
+TEST_F(Share, SavingSaysWhetherItWorked) {
+    Device::setPlatform(Platform::Android);
+    PhonePlugin::instance = make<DesktopPhonePlugin>();
+    share(SHARE_TYPE::ACTIVITY_PREVIEW);
+
+    SharePanel::photoFolder = Device::persistentDataPath() + "/ScreenShot.png/not a folder";
+    tap("btnSave");
+    EXPECT_TRUE(logged("截图保存失败"));
+    EXPECT_FALSE(logged("截图已保存至相册"));
+
+    SharePanel::photoFolder = Device::persistentDataPath() + "/album";
+    tap("btnSave");
+    EXPECT_TRUE(logged("截图已保存至相册" + SharePanel::photoFolder + "/ScreenShot20"));
+}
+
+TEST_F(Notices, TheOverlayCountsFramesAndKeepsFourLines) {
+    withLayout("DebugPanel", &DebugPanel::create);
+    WebParam::host = "127.0.0.1";
+    for (int line = 1; line <= 5; ++line) D::L("line", line);
+    const auto refreshed = [] {
+        for (int frame = 0; frame < 25; ++frame) FrameLoop::step(0.04);
+        return textOf("DebugPanel/Label");
+    };
+    for (int i = 0; i < 500; ++i) Effect::Request("fx_zhanlitisheng");
+    D::debugPanel->node()->setActive(true);
+
+    EXPECT_EQ(textOf("txtLog"), "line 2 \nline 3 \nline 4 \nline 5 \n");
+    const std::string figures = refreshed();
+    EXPECT_TRUE(figures.starts_with("[f5fe07]FPS: 25 ")) << figures;
+    EXPECT_TRUE(figures.ends_with("host:127.0.0.1 ip:127.0.0.1  type:IPv4\n"));
+    EXPECT_FALSE(contains(figures, "State:") || contains(figures, "特效总生成数:"));
+    Effect::Request("fx_zhanlitisheng");
+    EXPECT_TRUE(contains(refreshed(), "特效总生成数:0/501/0\n"));
+    savePicture("debug_overlay");
+}
+
+TEST_F(Notices, ADevelopersBuildShowsTheFirstErrorUntilItIsTappedAway) {
+    withLayout("SystemException", [](const Ref<Node>& layout) {
+        GameMain::DEBUG_DEV = true;
+        SystemException::create(layout);
+    });
+    for (const char* error : {"first", "second"}) {
+        logError("{}", error);
+        settle();
+    }
+    EXPECT_EQ(textOf("SystemException/txtMessage"), "first\n");
+    savePicture("exception");
+    tap("btnBg");
+    EXPECT_FALSE(shows("SystemException"));
+}
+
+}  // namespace
+}  // namespace jade::test

@@ -1,0 +1,106 @@
+"""Settings that last, gift codes, reminders, popups and the developer's windows."""
+
+from journey import Journey
+from sandbox.features import hero, items, messages
+
+SYSTEM_SETTINGS = 400200
+STORE = "jade.SystemSetLogic.instance"
+
+
+def open_settings(game):
+    game.lua(f'jade.GameMain.evtMgr:dispatch("lua_open_dialog", {SYSTEM_SETTINGS}, nil, false)')
+    game.see("systemSetPanel")
+
+
+class Settings(Journey):
+    def test_settings_are_kept_for_the_next_login(self):
+        game = self.play("ann")
+        open_settings(game)
+        for control in ("toggleMusic", "optionQuality3", "toggleInteract0", "toggleHide2"):
+            game.tap(control)
+        game.picture("settings")
+        game.tap("systemSetDialog/btnClose")
+        game.see_gone("systemSetDialog")
+        game.close()
+
+        game = self.play("ann")
+        game.wait(f"not {STORE}.isMusic")
+        self.assertTrue(game.eval(f"{STORE}.isPlayerInteract0 and {STORE}.isHide2Monster and {STORE}.isSoundEffect"))
+        self.assertEqual(game.eval(f"{STORE}.gameQulityLevel"), 5)
+
+    def test_a_gift_code_is_good_once(self):
+        game = self.play("ann")
+        wealth = game.character[hero.Hero].attributes
+        before = wealth.get(hero.Attr.MONEY2, 0)
+        open_settings(game)
+        game.lua(f"jade.UIMgr.GetDialog({SYSTEM_SETTINGS}):ShowMessageBox()")
+        for code, answer in (("JADE66", "使用成功"), ("JADE66", "该激活码已经使用过了"), ("NO SUCH", "激活码不存在")):
+            game.type("inputCode", code)
+            game.tap("btnExchange")
+            game.see(f"MessageErrorAndUserInfo/={answer}")
+        game.advance(0.4)
+        game.picture("gift_code")
+        self.assertEqual(wealth[hero.Attr.MONEY2], before + 66000)
+
+        self.sandbox.web.overrides["/cdkey.php"] = "<html>busy</html>"
+        game.type("inputCode", "WELCOME8")
+        game.tap("btnExchange")
+        game.see("MessageErrorAndUserInfo/=无效的激活码")
+
+
+class Notices(Journey):
+    def test_better_equipment_is_worn_with_one_tap(self):
+        game = self.play("ann", level=60)
+        game.advance(2)
+        sabre = items.piece(12, 2, 4)
+        with self.sandbox.lock:
+            session = self.sandbox.session_of(game.character)
+            items.give(session, sabre)
+            messages.announce(session.server, "恭喜@{ann-1||USER}获得@{神兵-4||ITEM}")
+        game.see("remindItemTips/=立即装备")
+        game.see("MessageSystem/~恭喜")
+        game.lua("jade.HintMiniLogic.Instance:RegisterHint(260000).count = 1")
+        game.see("HintMiniPanel/=技")
+        game.advance(1)
+        game.picture("reminder")
+
+        game.tap("remindItemTips/btnConfirm")
+        game.see_gone("remindItemTips")
+        game.wait(f"jade.ItemLogic.instance:wornAt(12) and jade.ItemLogic.instance:wornAt(12).itemTypeId == {sabre}")
+        game.see("PowerUpdatePanel")
+        game.advance(1.2)
+        game.picture("fight_power")
+        game.see_gone("PowerUpdatePanel")
+
+    def test_popups(self):
+        game = self.play("ann", level=45)
+        game.lua('jade.AwardItemsTip.Instance():Open("40001001*5|3*1000|10120431*1|")')
+        game.advance(1.5)
+        game.picture("award")
+        game.tap_at(30, 30)
+        game.see_gone("AwardItemsTip")
+
+        game.lua("jade.CommonFailTip.Instance():Open()")
+        game.see("CommonFailTip/=退出(3s)")
+        game.picture("failure")
+        game.see_gone("CommonFailTip")
+
+        game.lua("jade.SharePanel.Show(jade.SHARE_TYPE.PLAYER_INFO)")
+        game.see("SharePanel/btnSave")
+        game.picture("share")
+        game.tap_at(30, 30)
+        game.see_gone("SharePanel")
+
+        game.lua("jade.TransferProgressbarTips.Instance():Show(1002, 84, 122)")
+        game.advance(0.7)
+        game.picture("transfer")
+        game.wait_for_map(1002)
+
+    def test_the_developers_windows(self):
+        game = self.play("ann")
+        game.lua("jade.D.debugPanel.node:setActive(true)")
+        game.see("DebugPanel/~State:True")
+        game.picture("overlay")
+        game.lua('jade.D.systemPanel:ShowException("no such widget", "in a script")')
+        game.tap("SystemException/btnBg")
+        game.see_gone("SystemException")
