@@ -44,6 +44,11 @@ class Gallery(Journey):
         self.assertAlmostEqual(game.see("scrollBar")["value"], 1, delta=0.02)
 
         self.assertTrue(game.ask("figure", url="actors/npc/qilin", over="figureSpot", scale=1.6, clip="run"))
+        game.lua("""
+            local effect = jade.Effect.Request("fx_zhujue_shengji")
+            effect.isUI, effect.isCoverUI = true, true
+            effect:doLoad()
+            effect.position = jade.Vec3(5.26, -2.2, 0)""")
         game.advance(0.5)
         game.picture("sheet")
 
