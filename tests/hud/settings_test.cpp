@@ -8,6 +8,7 @@
 #include "engine/platform/screen.h"
 #include "hud/settings/system_set_dialog.h"
 #include "hud/settings/system_set_logic.h"
+#include "items/logic/item_logic.h"
 #include "support/core.h"
 #include "support/fake_network.h"
 #include "support/hero.h"
@@ -212,6 +213,7 @@ class GiftCode : public Settings {
 protected:
     GiftCode() {
         http = Node::create("http")->add<FakeHttp>();
+        addLogic<ItemLogic>();
         WebParam::CDKeyURL = "http://pay/cdkey.php";
         openDialog(GameFunID::SYSTEMSET_SYSTEMSET).as<SystemSetDialog>()->ShowMessageBox();
     }

@@ -3,8 +3,11 @@
 #include "core/events/system_event.h"
 #include "core/text/word_filter.h"
 #include "hud/settings/http_adapter.h"
+#include "items/logic/item_logic.h"
 #include "login_fixture.h"
 #include "startup/create_role/create_role_utils.h"
+#include "support/core.h"
+#include "support/hero.h"
 #include "support/logs.h"
 #include "support/messages.h"
 #include "world/hero/player_info.h"
@@ -117,6 +120,8 @@ TEST_F(LoginMessages, GiftCodesOfTheDatabase) {
     for (const auto& [code, valid] : {std::pair{"JADE66", true}, {"JADE666", false}, {"JADE-6", false}}) {
         EXPECT_EQ(HTTPAdapter::isValidCDKey(code), valid) << code;
     }
+    createHero();
+    addLogic<ItemLogic>();
     HTTPAdapter::GaintGift("' or ''='");
     HTTPAdapter::GaintGift("WELCOME8");
     EXPECT_EQ(net.takeActions(), Lines{"3138(1, 2)"});

@@ -4,6 +4,8 @@
 #include <netdb.h>
 
 #include "assets/loading/load_task.h"
+#include "combat/playback/magic_data.h"
+#include "combat/use/magic_records.h"
 #include "core/events/event_mgr.h"
 #include "core/game_main.h"
 #include "core/lua/lua_env.h"
@@ -32,20 +34,22 @@ constexpr int BYTES_TO_MB_SHIFT = 20;
 /// A model with more clones gets a line of its own.
 constexpr int COMMON_MODEL_COUNT = 10;
 
+constexpr auto SKILL_COLOR = "11ff33";
+
 struct PoolLine {
     const char* label;
     /// "waiting/made/tracked"
     std::string (*effectCount)();
     int shownAbove;
+    const char* color = nullptr;
 };
 
 std::string listenerCounts() {
     return formatText("0/{0}/0", GameMain::evtMgr->listenerCount());
 }
 
-// TODO(combat): add the pooled skill classes, in green ([11ff33]) after LuaMagicAttack: "LuaMagicAttack生成数:",
-// "MagicHurtNormal:", "MagicMultiHurt:", "MagicAssault:", "MagicFlashMove:" and "MagicRemoteAttack:" above -1;
-// "MagicDamageInfo生成数:", "MagicData生成数:" and "MagicEffectInfo生成数:" above 1.
+// TODO(combat): add those of the skill classes that are pooled, above -1: "LuaMagicAttack生成数:", "MagicHurtNormal:",
+// "MagicMultiHurt:", "MagicAssault:", "MagicFlashMove:" and "MagicRemoteAttack:".
 // TODO(god_weapons): add "混元金斗生成数:" (MagicGodweapon1010Attack) and "MagicGodWeaponNormalAttack生成数:", above
 // -1.
 const PoolLine POOL_LINES[] = {
@@ -119,7 +123,9 @@ std::string pools() {
     std::string text;
     for (const PoolLine& pool : POOL_LINES) {
         const std::string counts = pool.effectCount();
-        if (parseNumber<int64_t>(split(counts, '/').at(1)) > pool.shownAbove) text += pool.label + counts + '\n';
+        if (parseNumber<int64_t>(split(counts, '/').at(1)) <= pool.shownAbove) continue;
+        const std::string line = pool.label + counts;
+        text += (pool.color ? fmt::format("[{}]{}[-]", pool.color, line) : line) + '\n';
     }
     return text;
 }

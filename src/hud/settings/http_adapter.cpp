@@ -7,6 +7,7 @@
 #include "assets/data/my_json.h"
 #include "core/lua/lua_binder.h"
 #include "hud/settings/system_set_strings.h"
+#include "items/logic/item_logic.h"
 #include "net/messages/msg_action.h"
 #include "social/messages/message_logic.h"
 
@@ -25,8 +26,9 @@ Ref<Row> HTTPAdapter::GetMixKeyData(const std::string& code) {
 }
 
 void HTTPAdapter::GaintGift(const std::string& code, const Action& onSuccess) {
-    // TODO(settings): unless ItemLogic's CheckPackageCount(1, true, 1) passes, ShowErrorMessage ACTIVATION_STRING[3]
-    // ("背包剩余空间不够，无法领取激活码奖励") and stop.
+    if (!ItemLogic::instance->CheckPackageCount(1, true, ItemLogic::TIPS_ALWAYS)) {
+        return MessageLogic::ShowErrorMessage(SystemSetStrings::NO_ROOM_FOR_GIFT);
+    }
     const Ref<Row> row = GetMixKeyData(code);
     if (!row) return MessageLogic::ShowErrorMessage(SystemSetStrings::INVALID_CODE);
     MsgAction::useCDKey(MyJson::GetLong(row, "id"));

@@ -99,7 +99,7 @@ void SystemSetDialog::onClickConfirmExchange() {
     fields_->inputCode->setValue("");
     const ValueList verdict = enterCDKeyLua_.results(code);
     if (!verdict.empty() && toLower(trim(verdict.front().toString())) != "true") return;
-    // TODO(notices): check the bag.
+    if (!ItemLogic::instance->CheckPackageCount(1)) return;
     if (code.empty()) return MessageLogic::ShowErrorMessage(SystemSetStrings::INVALID_CODE);
 
     // The service unescapes each value once more than the form itself calls for.
