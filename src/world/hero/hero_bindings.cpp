@@ -1,6 +1,7 @@
 #include "core/lua/lua_binder.h"
 #include "world/hero/player_attributes.h"
 #include "world/hero/player_info.h"
+#include "world/hero/player_logic.h"
 
 namespace jade {
 
@@ -96,6 +97,11 @@ LUA_CLASS(PlayerInfo) {
     LUA_MEMBER(SetIdealItemCount);
     LUA_MEMBER(HasEnoughMoney);
     LUA_MEMBER(IsPMorGM);
+}
+
+LUA_CLASS(PlayerLogic) {
+    LUA_READONLY(instance);
+    LUA_GETTER(WorldAverageLev);
 }
 
 }  // namespace jade

@@ -1,0 +1,162 @@
+#include "world/hero/player_logic.h"
+
+#include "combat/status/status_logic.h"
+#include "combat/status/status_simulator_logic.h"
+#include "core/constants/system_strings.h"
+#include "core/text/string_utils.h"
+#include "core/text/text.h"
+#include "net/commander.h"
+#include "net/messages/msg_action.h"
+#include "social/messages/message_logic.h"
+#include "startup/telemetry/action_points.h"
+#include "startup/telemetry/report_player_action_point_utils.h"
+#include "world/actors/role_player.h"
+#include "world/hero/player_attributes.h"
+#include "world/hero/player_events.h"
+#include "world/hero/player_info.h"
+#include "world/map/map_logic.h"
+#include "world/scene/map_effect_mgr.h"
+
+namespace jade {
+namespace {
+
+/// From this level on the hero walks without a beginner's extra speed.
+constexpr int LEVEL_WITHOUT_MOVE_BUFF = 41;
+
+/// A currency whose gains are told, and its text in PLAYER_ATTRIB_CHANGE_STRING.
+struct Gain {
+    IDEAL_ITEM_TYPE type;
+    size_t text;
+};
+constexpr size_t EXP_TEXT = 0;
+constexpr Gain GAINS[] = {
+    {PlayerInfo::ATTRIB_MONEY2, 1},      {PlayerInfo::ATTRIB_EMONEY, 20},  {PlayerInfo::ATTRIB_EMONEY2, 7},
+    {PlayerInfo::ATTRIB_REIKI, 30},      {PlayerInfo::ATTRIB_ESSENCE, 18}, {PlayerInfo::ATTRIB_SOUL_SPIRIT, 51},
+    {PlayerInfo::ATTRIB_LOVE_VALUE, 22}, {PlayerInfo::ATTRIB_MEDAL, 35},
+};
+
+void showGain(size_t text, uint64_t amount) {
+    constexpr uint32_t HUNDRED_MILLION = 100'000'000;
+    const std::string number = StringsCommonUtils::DigitToReferedMeasurement(amount, HUNDRED_MILLION, 1);
+    MessageLogic::ShowGainMessage(formatText(SystemStrings::PLAYER_ATTRIB_CHANGE_STRING[text], number));
+}
+
+/// Tells what the hero has gained since its record was last copied.
+void checkAttriChange() {
+    const PlayerInfo &now = *GameMain::playerInfo, &before = *now.oldPlayerInfo;
+    const uint64_t exp = now.totalExp(), oldExp = before.totalExp();
+    // TODO(main_screen): when exp != oldExp, WorldLogic::OnExpChanged.
+    if (exp > oldExp) showGain(EXP_TEXT, exp - oldExp);
+
+    for (const Gain& gain : GAINS) {
+        const auto has = static_cast<uint32_t>(now.GetIdealItemCountBy(gain.type));
+        const auto had = static_cast<uint32_t>(before.GetIdealItemCountBy(gain.type));
+        if (has <= had) continue;
+        showGain(gain.text, has - had);
+        // TODO(auto_fight): for ATTRIB_MONEY2, HookEarningLogic::AddMoney(has - had).
+        if (gain.type == PlayerInfo::ATTRIB_EMONEY2) MapEffectMgr::GetEmoney2EffectPlay();
+    }
+}
+
+void checkAndShowBuff() {
+    if (GameMain::playerInfo->level() < LEVEL_WITHOUT_MOVE_BUFF) return;
+    if (!StatusLogic::heroHas(StatusCellInfo::STATUS_MOVE_BUFF)) return;
+    StatusSimulatorLogic::RemoveStatus(StatusCellInfo::STATUS_MOVE_BUFF, GameMain::heroId());
+}
+
+/// What one of the hero's numbers sets off at once. False for one that is the scripts' business.
+bool react(int32_t type) {
+    switch (type) {
+        case PlayerInfo::ATTRIB_LEV:
+            // TODO(main_screen): WorldLogic::OnSelfAttributeChange(type).
+            if (GameMain::player) GameMain::player->PlayUpLevelEffect();
+            checkAndShowBuff();
+            return true;
+        case PlayerInfo::ATTRIB_MONEY2:
+        case PlayerInfo::ATTRIB_LIFE:
+        case PlayerInfo::ATTRIB_VIT:
+            // TODO(main_screen): WorldLogic::OnSelfAttributeChange(type).
+            return true;
+        case PlayerInfo::ATTRIB_PACKAGECOUNT:
+        case PlayerInfo::ATTRIB_STORAGECOUNT:
+            // TODO(items): ItemLogic::UpdateCount of the bag (1) or the storage (2), without a tip.
+            return true;
+        case PlayerInfo::ATTRIB_MEDAL:
+        case PlayerInfo::ATTRIB_GLORY:
+            // TODO(shops): ShopLogic::SetScoreMedal for the medals, SetScoreHonor for the glory.
+            return true;
+        default:
+            return type == PlayerInfo::ATTRIB_EXP || type == PlayerInfo::ATTRIB_MONEY;
+    }
+}
+
+}  // namespace
+
+void PlayerLogic::init() {
+    instance = this;
+    const auto updateHero = [](const AttributeChanges& changes) { GameMain::playerInfo->UpdateFromArray(changes); };
+    GameMain::commander->regisiter<MsgUtils>(MsgUtils::HeroUpdater(this, updateHero));
+    MsgAction::route(MsgAction::ACTION_WORLD_LEV,
+                     {this, [this](const ActionInfo& action) { onWorldLevChanged(static_cast<int>(action.param1)); }});
+
+    evtMgr->listen(PlayerEvents::PLAYER_ATTRIBUTE_CHANGE_FROM_SERVER, this,
+                   &PlayerLogic::onPlayerAttributeChangeFromServer);
+    evtMgr->listen(PlayerEvents::PLAYER_CHANGE_WEAPON, this, &PlayerLogic::onChangeWeapon);
+    evtMgr->listen(PlayerEvents::PLAYER_CHANGE_CLOTHES, this, &PlayerLogic::onChangeClothes);
+    evtMgr->listen(PlayerEvents::PLAYER_CHANGE_GODWEAPON, this, &PlayerLogic::onChangeGodWeapon);
+
+    playerLevelAttribute_ = make<PlayerLevelAttribute>();
+    PlayerBaseAttribute::addSource({this, [this] { return playerLevelAttribute_; }});
+}
+
+void PlayerLogic::LoginOK() {
+    MsgAction::queryWorldLev();
+    playerLevelAttribute_->DataChanged();
+}
+
+void PlayerLogic::onWorldLevChanged(int level) {
+    if (std::exchange(worldAverageLev_, level) != level) checkAndShowBuff();
+}
+
+void PlayerLogic::onPlayerAttributeChangeFromServer(uint64_t roleID, const AttributeChanges& changes) {
+    if (!GameMain::playerInfo) return;
+    roleID == GameMain::heroId() ? onSelfAttributeChange(changes) : onOtherAttributeChange(roleID, changes);
+}
+
+void PlayerLogic::onSelfAttributeChange(const AttributeChanges& changes) {
+    bool hasLevel = false, isHandled = true;
+    for (const auto& [type, value] : changes) {
+        evtMgr->dispatch(PlayerEvents::PLAYER_ATTRIBUTE_CHANGE(type));
+        isHandled &= react(type);
+        hasLevel |= type == PlayerInfo::ATTRIB_LEV;
+    }
+    // TODO(main_screen): unless isHandled, WorldLogic::ProcessAttributeChangedLua(changes).
+    (void)isHandled;
+
+    // After a level-up the copy stays behind: the next batch tells the gains of both.
+    if (hasLevel) return onLevelChanged();
+    checkAttriChange();
+    GameMain::playerInfo->oldPlayerInfo->update(*GameMain::playerInfo);
+}
+
+void PlayerLogic::onLevelChanged() {
+    const uint16_t level = GameMain::playerInfo->level();
+    // First, so that the listeners read the new level's attributes.
+    playerLevelAttribute_->DataChanged();
+    evtMgr->dispatch(PlayerEvents::PLAYER_ATTRIBUTE_LEVEL_CHANGE, GameMain::playerInfo->oldPlayerInfo->level(), level);
+    ReportPlayerActionPointUtils::ReportPlayerActionPoint(ReportPlayerActionPointUtils::PLAYER_ACTION_POINT__LEVEL_UP,
+                                                          std::to_string(level));
+}
+
+void PlayerLogic::onOtherAttributeChange(uint64_t roleID, const AttributeChanges& changes) {
+    bool isHandled = true;
+    for (const auto& [type, value] : changes) {
+        const bool isLife = type == PlayerInfo::ATTRIB_LIFE || type == PlayerInfo::ATTRIB_MAXLIFE;
+        if (isLife) MapLogic::instance->UpdateActorLife(type, roleID, static_cast<int32_t>(value));
+        isHandled &= isLife;
+    }
+    // TODO(main_screen): unless isHandled, WorldLogic::ProcessOtherAttributeChangedLua(roleID, changes).
+    (void)isHandled;
+}
+
+}  // namespace jade

@@ -1,0 +1,31 @@
+#include "world/hero/player_looks.h"
+
+#include "assets/data/my_json.h"
+#include "core/lua/lua_hook.h"
+#include "items/logic/item_logic.h"
+#include "items/model/item_info.h"
+#include "items/model/item_utils.h"
+
+namespace jade::PlayerLooks {
+namespace {
+
+LuaHook checkHasGodArms("checkHasGodArms");
+
+}  // namespace
+
+uint32_t GetPlayerWeaponRID(uint64_t userID) {
+    const Ref<ItemInfo> weapon = ItemLogic::instance->wornAt(ItemLogic::ITEMPOSITION_WEAPON, userID);
+    if (!weapon) return 0;
+    const uint32_t divine = checkHasGodArms.ask<uint32_t>(0, userID);
+    return divine != 0 ? divine : MyJson::GetUInt(ItemUtils::GetItemData(weapon->TYPEID), "rid3d");
+}
+
+std::string GetPlayerClothRID(uint64_t userID) {
+    // TODO(fashion): a dress that the player wears and does not hide gives the "rid" of its row instead.
+    const Ref<ItemInfo> cloth = ItemLogic::instance->wornAt(ItemLogic::ITEMPOSITION_CLOTH, userID);
+    if (!cloth || (cloth->TIME != 0 && GameMain::timerMgr->serverTime() >= cloth->TIME)) return "0";
+    const std::string suit = MyJson::GetString(ItemUtils::GetItemData(cloth->TYPEID), "rid3d");
+    return suit.empty() ? "0" : suit;
+}
+
+}  // namespace jade::PlayerLooks
