@@ -5,6 +5,9 @@
 #include "core/constants/system_strings.h"
 #include "core/text/string_utils.h"
 #include "core/text/text.h"
+#include "items/logic/item_logic.h"
+#include "items/model/item_events.h"
+#include "items/model/item_info.h"
 #include "net/commander.h"
 #include "net/messages/msg_action.h"
 #include "social/messages/message_logic.h"
@@ -14,6 +17,7 @@
 #include "world/hero/player_attributes.h"
 #include "world/hero/player_events.h"
 #include "world/hero/player_info.h"
+#include "world/hero/player_looks.h"
 #include "world/map/map_logic.h"
 #include "world/scene/map_effect_mgr.h"
 
@@ -64,6 +68,12 @@ void checkAndShowBuff() {
     StatusSimulatorLogic::RemoveStatus(StatusCellInfo::STATUS_MOVE_BUFF, GameMain::heroId());
 }
 
+void onEquip(const Ref<ItemInfo>& item) {
+    const uint32_t slot = item->equipPosition();
+    if (slot == ItemPositions::ITEMPOSITION_CLOTH) GameMain::evtMgr->dispatch(PlayerEvents::PLAYER_CHANGE_CLOTHES);
+    if (slot == ItemPositions::ITEMPOSITION_WEAPON) GameMain::evtMgr->dispatch(PlayerEvents::PLAYER_CHANGE_WEAPON);
+}
+
 /// What one of the hero's numbers sets off at once. False for one that is the scripts' business.
 bool react(int32_t type) {
     switch (type) {
@@ -103,7 +113,11 @@ void PlayerLogic::init() {
                    &PlayerLogic::onPlayerAttributeChangeFromServer);
     evtMgr->listen(PlayerEvents::PLAYER_CHANGE_WEAPON, this, &PlayerLogic::onChangeWeapon);
     evtMgr->listen(PlayerEvents::PLAYER_CHANGE_CLOTHES, this, &PlayerLogic::onChangeClothes);
-    evtMgr->listen(PlayerEvents::PLAYER_CHANGE_GODWEAPON, this, &PlayerLogic::onChangeGodWeapon);
+    // TODO(god_weapons): on PLAYER_CHANGE_GODWEAPON, when the equipped god weapon has a row, give the hero's actor its
+    // "rid" and id with ChangeGodWeapon.
+    // TODO(profile): ProfileLogic::onEquip takes these two over.
+    evtMgr->listen(ItemEvents::ITEM_EQUIP, &onEquip);
+    evtMgr->listen(ItemEvents::ITEM_UN_EQUIP, &onEquip);
 
     playerLevelAttribute_ = make<PlayerLevelAttribute>();
     PlayerBaseAttribute::addSource({this, [this] { return playerLevelAttribute_; }});
@@ -157,6 +171,22 @@ void PlayerLogic::onOtherAttributeChange(uint64_t roleID, const AttributeChanges
     }
     // TODO(main_screen): unless isHandled, WorldLogic::ProcessOtherAttributeChangedLua(roleID, changes).
     (void)isHandled;
+}
+
+// The hero's looks
+
+void PlayerLogic::onChangeWeapon() {
+    if (GameMain::player) GameMain::player->ChangeWeapon(PlayerLooks::GetPlayerWeaponRID(GameMain::heroId()));
+}
+
+void PlayerLogic::onChangeClothes() {
+    if (!GameMain::player) return;
+    // TODO(fashion): the dress is FashionDressLogic's myEquipDressID, in decimal.
+    const std::string dress = "0";
+    const std::string suit = PlayerLooks::GetPlayerClothRID(GameMain::heroId());
+    if (GameMain::player->fashionDressTypeID == dress && GameMain::player->suit == suit) return;
+    GameMain::player->fashionDressTypeID = dress;
+    GameMain::player->ChangeClothes(suit);
 }
 
 }  // namespace jade

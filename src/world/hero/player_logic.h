@@ -29,7 +29,6 @@ private:
 
     void onChangeWeapon();
     void onChangeClothes();
-    void onChangeGodWeapon();
 
     Ref<PlayerLevelAttribute> playerLevelAttribute_;
     int worldAverageLev_ = 0;

@@ -1,0 +1,79 @@
+#include "support/actors.h"
+
+#include "assets/data/my_json.h"
+#include "assets/loading/load_mgr.h"
+#include "assets/ui_atlas_utils.h"
+#include "core/lua/lua_mgr.h"
+#include "support/scene.h"
+#include "support/ui.h"
+#include "world/actors/monster_utils.h"
+
+namespace jade::test {
+namespace {
+
+void loadTemplate(const std::string& url, Ref<Node>& into) {
+    const auto keep = [&into](LoadTask& task) {
+        into = task.getResource<Node>();
+        UIAtlasUtils::SetTargetAtlasAndFont(into, UIResource::allCommonAtlas);
+    };
+    const auto source = url.starts_with("ui/") ? ResourceType::ASSETBUNDLE : ResourceType::PREFAB;
+    GameMain::loadMgr->LoadResource(url, LoadType::PREFAB, unowned(keep), {.resType = source});
+}
+
+void place(const Ref<Entity>& actor, uint64_t id, uint16_t column, uint16_t row, const Ref<Node>& parent) {
+    actor->id = id;
+    actor->nodeX = column;
+    actor->nodeY = row;
+    actor->AddTo(nullptr, parent);
+    load(actor);
+}
+
+}  // namespace
+
+void startActors() {
+    if (UIResource::lifebar) return;
+    startUI();
+    if (!GameMain::playerInfo) createHero();
+    loadTemplate("ui/LifeBar", UIResource::lifebar);
+    loadTemplate("ui/NamePanel", UIResource::namePanel);
+    loadTemplate("ui/PlayerNamePanel", UIResource::playerNamePanel);
+    loadTemplate("playershadow", GameMain::playershadow);
+    finishLoads();
+    LuaMgr::DoString("function maplogicluaIsChangeWeapon() return true end");
+}
+
+void load(const Ref<Entity>& entity) {
+    entity->doLoad();
+    if (!entity->isReady()) finishModels();
+    if (GameMain::loadMgr->isBusy()) finishModels(2);
+}
+
+Ref<RolePlayer> makePlayer(uint64_t id, uint16_t column, uint16_t row, uint32_t profession) {
+    const Ref<RolePlayer> player = RolePlayer::Request();
+    player->profession = profession;
+    if (id == HERO_ID) GameMain::player = player;
+    place(player, id, column, row, GameMain::RootPlayer);
+    return player;
+}
+
+Ref<RoleMonster> makeMonster(uint64_t id, uint32_t typeID, uint16_t column, uint16_t row) {
+    const Ref<RoleMonster> monster = RoleMonster::Request();
+    monster->typeID = typeID;
+    monster->resourceID = MyJson::GetString(MonsterUtils::getMonsterData(typeID), "rid");
+    monster->setMaxLife(100);
+    monster->setLife(100);
+    place(monster, id, column, row, GameMain::RootMonster);
+    return monster;
+}
+
+Ref<RoleNPC> makeNPC(uint32_t typeID, uint16_t column, uint16_t row) {
+    const Ref<Row> data = MonsterUtils::getNPCData(typeID);
+    const Ref<RoleNPC> npc = RoleNPC::Request();
+    npc->typeID = typeID;
+    npc->resourceID = MyJson::GetString(data, "rid");
+    npc->SetRoleName(MyJson::GetString(data, "name"));
+    place(npc, typeID, column, row, GameMain::RootNPC);
+    return npc;
+}
+
+}  // namespace jade::test
