@@ -26,6 +26,9 @@
 #include "ui/framework/dialog_header.h"
 #include "world/hero/player_attributes.h"
 #include "world/hero/player_info.h"
+#include "world/hero/player_logic.h"
+#include "world/hero/story_logic.h"
+#include "world/actors/entity_click_logic.h"
 #include "world/map/map_logic.h"
 #include "world/walk/auto_running_logic.h"
 #include "world/walk/walk_logic.h"
@@ -79,7 +82,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     // TODO(auto_fight): create<AutoFightLogic>,
 
-    // TODO(actors): create<PlayerLogic>,
+    create<PlayerLogic>,
 
     // TODO(profile): create<ProfileLogic>,
 
@@ -133,7 +136,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     // TODO(ranks): create<RankLogic>,
 
-    // TODO(actors): create<EntityClickLogic>,
+    create<EntityClickLogic>,
 
     // TODO(dungeons): create<DuplicateLogic>,
 
@@ -235,7 +238,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<CrossServerLogic>,
 
-    // TODO(story): create<StoryLogic>,
+    create<StoryLogic>,
 
     // TODO(story): create<SpecialExpressionLogic>,
 

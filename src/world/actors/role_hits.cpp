@@ -105,8 +105,7 @@ void Role::HurtByFrame(int frame, const DamageEffect& damage, int direction, uin
     };
     frame == 0 ? hurt() : void(AddFrameTrigger({this, hurt}, frame));
     if (self && std::exchange(isDelayDie, false) && !isAliving_) {
-        // TODO(map): the killer is MapLogic::instance->getActor(attackerID).
-        dieAction(nullptr, true);
+        dieAction(MapLogic::instance ? MapLogic::instance->getActor(attackerID) : nullptr, true);
     }
 }
 

@@ -116,8 +116,10 @@ void Role::continueJump() {
 }
 
 void Role::StopJump() {
+    const bool wasJumping = jumping_;
     endJump();
     SwitchAction(AnimationType::STAND);
+    if (wasJumping) afterJump();
 }
 
 void Role::endArc() {

@@ -101,7 +101,7 @@ void Role::onUpdate() {
     nodeY = under->row();
     MapNode::release(under);
     onMoving(nodeX, nodeY);
-    // TODO(map): if (isReady()) MapLogic::CheckEntityIsNeedOverLapping(self, nodeX, nodeY);
+    if (isReady()) MapLogic::CheckEntityIsNeedOverLapping(self, nodeX, nodeY);
 }
 
 void Role::onStretchEnd(Cell reached) {

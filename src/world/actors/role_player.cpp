@@ -235,8 +235,7 @@ void RolePlayer::stopMoving(bool stopMoveToServer, bool isChangeAction) {
     // TODO(story): also do nothing while the showcase's isSpecialMove is set.
     if (!isMoving()) return;
     Role::stopMoving(false, isChangeAction);
-    // TODO(walk): call WalkLogic::instance->runBackToServer() for the hero.
-    (void)stopMoveToServer;
+    if (stopMoveToServer && isHero()) WalkLogic::instance->runBackToServer();
 }
 
 void RolePlayer::TalkTo(const Ref<RoleNPC>& npc) {

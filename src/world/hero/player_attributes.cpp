@@ -24,7 +24,6 @@ constexpr LevelGrant LEVEL_GRANTS[] = {
 
 std::vector<PlayerBaseAttribute::Source> sources;
 
-// TODO(actors): in PlayerLogic::init, PlayerBaseAttribute::addSource for playerLevelAttribute.
 
 // TODO(gems): in GemLogic::init, PlayerBaseAttribute::addSource for gemAttribute.
 

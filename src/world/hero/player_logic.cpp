@@ -69,7 +69,7 @@ void checkAndShowBuff() {
 }
 
 void onEquip(const Ref<ItemInfo>& item) {
-    const uint32_t slot = item->equipPosition();
+    const uint32_t slot = item->equipposition();
     if (slot == ItemPositions::ITEMPOSITION_CLOTH) GameMain::evtMgr->dispatch(PlayerEvents::PLAYER_CHANGE_CLOTHES);
     if (slot == ItemPositions::ITEMPOSITION_WEAPON) GameMain::evtMgr->dispatch(PlayerEvents::PLAYER_CHANGE_WEAPON);
 }

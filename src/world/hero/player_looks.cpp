@@ -17,14 +17,14 @@ uint32_t GetPlayerWeaponRID(uint64_t userID) {
     const Ref<ItemInfo> weapon = ItemLogic::instance->wornAt(ItemLogic::ITEMPOSITION_WEAPON, userID);
     if (!weapon) return 0;
     const uint32_t divine = checkHasGodArms.ask<uint32_t>(0, userID);
-    return divine != 0 ? divine : MyJson::GetUInt(ItemUtils::GetItemData(weapon->typeID()), "rid3d");
+    return divine != 0 ? divine : MyJson::GetUInt(ItemUtils::GetItemData(weapon->itemTypeId()), "rid3d");
 }
 
 std::string GetPlayerClothRID(uint64_t userID) {
     // TODO(fashion): a dress that the player wears and does not hide gives the "rid" of its row instead.
     const Ref<ItemInfo> cloth = ItemLogic::instance->wornAt(ItemLogic::ITEMPOSITION_CLOTH, userID);
     if (!cloth || (cloth->time != 0 && GameMain::timerMgr->serverTime() >= cloth->time)) return "0";
-    const std::string suit = MyJson::GetString(ItemUtils::GetItemData(cloth->typeID()), "rid3d");
+    const std::string suit = MyJson::GetString(ItemUtils::GetItemData(cloth->itemTypeId()), "rid3d");
     return suit.empty() ? "0" : suit;
 }
 

@@ -9,6 +9,8 @@
 #include "social/messages/message_logic.h"
 #include "widgets/input/pointer.h"
 #include "world/actors/entity_click_logic.h"
+#include "world/actors/entity_click_logic.h"
+#include "world/actors/entity_click_logic.h"
 #include "world/actors/role_player.h"
 #include "world/map/map_logic.h"
 #include "world/scene/tiled_map.h"
@@ -29,8 +31,7 @@ void TiledMap::update() {
     const std::optional<RayHit> hit = raycast(GameMain::mainCamera->screenRay(Input::pointerPosition()));
     if (!hit) return;
     const Ref<EntityBindScripts> binding = hit->node->get<EntityBindScripts>();
-    if (binding && binding->entity)
-        return;  // TODO(actors): EntityClickLogic::instance->OnEntityClick(binding->entity).
+    if (binding && binding->entity) return EntityClickLogic::instance->OnEntityClick(binding->entity);
     walkTo(hit->point);
 }
 

@@ -1,4 +1,4 @@
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "assets/data/my_json.h"
 #include "combat/status/status_logic.h"
@@ -6,6 +6,7 @@
 #include "core/lua/lua_mgr.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/render/camera.h"
+#include "engine/render/image.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
@@ -155,7 +156,6 @@ TEST_F(ActorTest, TheNamePlateTellsCampGuildAndStanding) {
 }
 
 TEST_F(ActorTest, AReusedPlayerKeepsNothingOfItsLastUser) {
-    addRow("client_zr_base_title", {{"id", 1}, {"rid", "first"}});
     const Ref<RolePlayer> first = makePlayer(OTHER, 50, 50, 3);
     first->SetRoleName("甲");
     first->SetGangName("青云");
@@ -179,9 +179,9 @@ TEST_F(ActorTest, AReusedPlayerKeepsNothingOfItsLastUser) {
 }
 
 TEST_F(ActorTest, ShowsTheTitleLastAskedFor) {
-    const std::string picture = pngOf(2, 2), wide = pngOf(4, 2);
-    addBundle(TextureMgr::urlOf("slow", TEXTURE_TYPE::TITLE), {{"slow.png", picture}});
-    addBundle(TextureMgr::urlOf("quick", TEXTURE_TYPE::TITLE), {{"quick.png", wide}});
+    const std::string picture = Image::filled(2, 2, {}).encodePng(), wide = Image::filled(4, 2, {}).encodePng();
+    addBundle("uitexture/title/slow", {{"slow.png", picture}});
+    addBundle("uitexture/title/quick", {{"quick.png", wide}});
     addRow("client_zr_base_title", {{"id", 1}, {"rid", "slow"}});
     addRow("client_zr_base_title", {{"id", 2}, {"rid", "quick"}});
     makePlayer(8)->SetTitle(2);

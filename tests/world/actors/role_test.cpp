@@ -1,4 +1,4 @@
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "assets/data/my_json.h"
 #include "combat/status/status_logic.h"
@@ -24,8 +24,7 @@ namespace jade::test {
 namespace {
 
 using namespace SystemConst;
-using testing::ElementsAre;
-using testing::IsEmpty;
+using Texts = std::vector<std::string>;
 
 constexpr uint64_t OTHER = 7;
 
@@ -127,15 +126,15 @@ TEST_F(RoleTest, WearsTheEffectsOfItsRowOneAtATime) {
     addRow("client_zr_base_monstertype", {{"id", 2}, {"rid", "wolf"}, {"effectid", "halo-smoke"}, {"effectspot", "hurt"}});
     const Ref<RoleMonster> mismatched = makeMonster(2, 2), wolf = makeMonster(1, 1);
     FrameLoop::advance(60);
-    EXPECT_THAT(effectsOn(wolf), ElementsAre("halo"));
+    EXPECT_EQ(effectsOn(wolf), (Texts{"halo"}));
     FrameLoop::advance(300);
-    EXPECT_THAT(effectsOn(wolf), ElementsAre("halo", "smoke"));
-    EXPECT_THAT(effectsOn(mismatched), IsEmpty());
+    EXPECT_EQ(effectsOn(wolf), (Texts{"halo", "smoke"}));
+    EXPECT_EQ(effectsOn(mismatched), Texts());
 
     wolf->ChangeModel("fox");
     finishModels();
     FrameLoop::advance(300);
-    ASSERT_THAT(effectsOn(wolf), ElementsAre("halo", "smoke"));
+    ASSERT_EQ(effectsOn(wolf), (Texts{"halo", "smoke"}));
     EXPECT_EQ(wolf->childrenEntity()[1]->GetRoot()->parent(), wolf->GetSpot("hurt").get());
 }
 
@@ -151,7 +150,7 @@ TEST_F(RoleTest, AMoveLastsItsDistanceOverItsSpeed) {
     FrameLoop::advance(980);
     EXPECT_EQ(player->playingAction(), "run");
     FrameLoop::advance(40);
-    EXPECT_THAT(log, ElementsAre("56,44", "end"));
+    EXPECT_EQ(log, (Texts{"56,44", "end"}));
     EXPECT_EQ(player->playingAction(), "stand");
 
     player->addSpeed = 0;
@@ -160,7 +159,7 @@ TEST_F(RoleTest, AMoveLastsItsDistanceOverItsSpeed) {
     EXPECT_EQ(cellOf(player), std::pair(53, 47));
     player->stopMoving(false, true);
     FrameLoop::advance(2000);
-    EXPECT_THAT(log, ElementsAre("56,44", "end", "50,50"));
+    EXPECT_EQ(log, (Texts{"56,44", "end", "50,50"}));
     EXPECT_EQ(cellOf(player), std::pair(53, 47));
 }
 
@@ -169,7 +168,7 @@ TEST_F(RoleTest, APathReportsEachStretchOnce) {
     watch(*player);
     player->WalkWithPath(path({{50, 50}, {55, 50}, {55, 58}}));
     FrameLoop::advance(3000);
-    EXPECT_THAT(log, ElementsAre("55,50", "55,58", "end"));
+    EXPECT_EQ(log, (Texts{"55,50", "55,58", "end"}));
     EXPECT_EQ(cellOf(player), std::pair(55, 58));
 
     player->WalkWithPath(path({{55, 58}}));
@@ -207,7 +206,7 @@ TEST_F(RoleTest, ARangeTriggerFiresOncePerArming) {
     trigger->targetRole = boss;
     player->RunTo(70, 53);
     FrameLoop::advance(3000);
-    EXPECT_THAT(log, ElementsAre("near 47,53", "boss 60,53"));
+    EXPECT_EQ(log, (Texts{"near 47,53", "boss 60,53"}));
 }
 
 TEST_F(RoleTest, AJumpMakesEveryArcAndThenTheLastMoveAskedFor) {
@@ -222,9 +221,9 @@ TEST_F(RoleTest, AJumpMakesEveryArcAndThenTheLastMoveAskedFor) {
     FrameLoop::advance(600);
     EXPECT_EQ(cellOf(player), std::pair(55, 50));
     FrameLoop::advance(2400);
-    EXPECT_THAT(log, ElementsAre("up"));
+    EXPECT_EQ(log, (Texts{"up"}));
     FrameLoop::advance(300);
-    EXPECT_THAT(log, ElementsAre("up", "72,70", "down"));
+    EXPECT_EQ(log, (Texts{"up", "72,70", "down"}));
     EXPECT_EQ(player->playingAction(), "walk");
 
     player->Jump(jumpRow("", ""));
@@ -238,13 +237,13 @@ TEST_F(RoleTest, StoppingAJumpBringsHeroAndCameraBack) {
     hero->Jump(jumpRow("", ""));
     FrameLoop::advance(320);
     EXPECT_NEAR(GameMain::mainCamera->orthographicSize, CameraResize::orthographicSize + 6, 0.01);
-    EXPECT_THAT(effectsOn(hero), ElementsAre("fx_jump_trail", "fx_jump_trail"));
+    EXPECT_EQ(effectsOn(hero), (Texts{"fx_jump_trail", "fx_jump_trail"}));
 
     hero->StopJump();
     EXPECT_EQ(GameMain::mainCamera->orthographicSize, CameraResize::orthographicSize);
     EXPECT_EQ(hero->mesh()->position().y, 0);
     EXPECT_FALSE(hero->isJumping() || hero->isMoving());
-    EXPECT_THAT(effectsOn(hero), IsEmpty());
+    EXPECT_EQ(effectsOn(hero), Texts());
 }
 
 TEST_F(RoleTest, FloatsTheNumbersThatConcernTheHero) {
@@ -286,7 +285,7 @@ TEST_F(RoleTest, ASimulatedMonsterDiesOnceOfClientHits) {
     EXPECT_EQ(monster->life(), 10);
     for (int hit = 0; hit < 2; ++hit) monster->Hurt({.type = BATTLE_CLIENT, .data = 50}, 0, 99, 0);
     EXPECT_EQ(monster->life(), 0);
-    EXPECT_THAT(log, ElementsAre("7"));
+    EXPECT_EQ(log, (Texts{"7"}));
     monster->Dispose();
 }
 
@@ -305,7 +304,7 @@ TEST_F(RoleTest, AHeldDeathPlaysWithTheNextHit) {
     EXPECT_EQ(takeFloats(), "");
     FrameLoop::advance(360);
     EXPECT_EQ(takeFloats(), "other9");
-    EXPECT_THAT(log, ElementsAre("7"));
+    EXPECT_EQ(log, (Texts{"7"}));
 }
 
 TEST_F(RoleTest, SelectionShowsTheRingOfItsKind) {
@@ -315,9 +314,9 @@ TEST_F(RoleTest, SelectionShowsTheRingOfItsKind) {
     for (const auto& [actor, ring] : rings) {
         actor->setSelected(Role::CANNOT_ATTACK);
         actor->setSelected(Role::CAN_ATTACK);
-        EXPECT_THAT(effectsOn(actor), ElementsAre(ring));
+        EXPECT_EQ(effectsOn(actor), (Texts{ring}));
         actor->setSelected(Role::UNSELECTED);
-        EXPECT_THAT(effectsOn(actor), IsEmpty());
+        EXPECT_EQ(effectsOn(actor), Texts());
     }
 }
 
