@@ -5,7 +5,7 @@
 #include "core/constants/system_strings.h"
 #include "core/text/string_utils.h"
 #include "core/text/text.h"
-#include "items/logic/item_logic.h"
+#include "items/model/item_positions.h"
 #include "items/model/item_events.h"
 #include "items/model/item_info.h"
 #include "net/commander.h"
@@ -87,16 +87,16 @@ bool react(int32_t type) {
         case PlayerInfo::ATTRIB_VIT:
             // TODO(main_screen): WorldLogic::OnSelfAttributeChange(type).
             return true;
-        case PlayerInfo::ATTRIB_PACKAGECOUNT:
-        case PlayerInfo::ATTRIB_STORAGECOUNT:
-            // TODO(items): ItemLogic::UpdateCount of the bag (1) or the storage (2), without a tip.
-            return true;
         case PlayerInfo::ATTRIB_MEDAL:
         case PlayerInfo::ATTRIB_GLORY:
             // TODO(shops): ShopLogic::SetScoreMedal for the medals, SetScoreHonor for the glory.
             return true;
-        default:
-            return type == PlayerInfo::ATTRIB_EXP || type == PlayerInfo::ATTRIB_MONEY;
+        // The item logic listens for the two counts.
+        case PlayerInfo::ATTRIB_PACKAGECOUNT:
+        case PlayerInfo::ATTRIB_STORAGECOUNT:
+        case PlayerInfo::ATTRIB_EXP:
+        case PlayerInfo::ATTRIB_MONEY: return true;
+        default: return false;
     }
 }
 

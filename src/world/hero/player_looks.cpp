@@ -11,10 +11,14 @@ namespace {
 
 LuaHook checkHasGodArms("checkHasGodArms");
 
+Ref<ItemInfo> wornAt(uint32_t slot, uint64_t userID) {
+    return ItemLogic::instance ? ItemLogic::instance->wornAt(slot, userID) : nullptr;
+}
+
 }  // namespace
 
 uint32_t GetPlayerWeaponRID(uint64_t userID) {
-    const Ref<ItemInfo> weapon = ItemLogic::instance->wornAt(ItemLogic::ITEMPOSITION_WEAPON, userID);
+    const Ref<ItemInfo> weapon = wornAt(ItemLogic::ITEMPOSITION_WEAPON, userID);
     if (!weapon) return 0;
     const uint32_t divine = checkHasGodArms.ask<uint32_t>(0, userID);
     return divine != 0 ? divine : MyJson::GetUInt(ItemUtils::GetItemData(weapon->itemTypeId()), "rid3d");
@@ -22,7 +26,7 @@ uint32_t GetPlayerWeaponRID(uint64_t userID) {
 
 std::string GetPlayerClothRID(uint64_t userID) {
     // TODO(fashion): a dress that the player wears and does not hide gives the "rid" of its row instead.
-    const Ref<ItemInfo> cloth = ItemLogic::instance->wornAt(ItemLogic::ITEMPOSITION_CLOTH, userID);
+    const Ref<ItemInfo> cloth = wornAt(ItemLogic::ITEMPOSITION_CLOTH, userID);
     if (!cloth || (cloth->time != 0 && GameMain::timerMgr->serverTime() >= cloth->time)) return "0";
     const std::string suit = MyJson::GetString(ItemUtils::GetItemData(cloth->itemTypeId()), "rid3d");
     return suit.empty() ? "0" : suit;

@@ -40,6 +40,10 @@ LUA_CLASS(MapLogic) {
     LUA_MEMBER(SetTransferTimes);
     LUA_MEMBER(QueryChangeLine).defaults(0);
 
+    LUA_GETTER(isAutoRuning);
+    LUA_MEMBER(AutoRunToMpos).defaults(true, 0, false, false, 0);
+    LUA_MEMBER(StopAutoRun);
+
     LUA_READONLY(player);
     LUA_READONLY(allRoles);
     LUA_READONLY(rolePlayers);

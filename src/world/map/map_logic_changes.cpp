@@ -27,6 +27,7 @@
 #include "world/scene/tiled_map.h"
 #include "world/scene/transport_markers.h"
 #include "world/walk/walk_logic.h"
+#include "world/hero/player_looks.h"
 
 namespace jade {
 namespace {
@@ -100,7 +101,9 @@ void MapLogic::createHero() {
     player->id = userID_;
     player->profession = hero.profession;
     player->sex = hero.sex;
-    player->suit = "0";
+    player->suit = PlayerLooks::GetPlayerClothRID(hero.id);
+    player->fashionDressTypeID = "0";
+    player->ChangeWeapon(PlayerLooks::GetPlayerWeaponRID(hero.id));
     player->nodeX = nodeX_;
     player->nodeY = nodeY_;
     player->setMaxLife(hero.serverlife());

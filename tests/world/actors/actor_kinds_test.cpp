@@ -11,7 +11,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "scene/smesh.h"
-#include "support/actors.h"
+#include "stand_ins.h"
 #include "support/core.h"
 #include "support/fake_network.h"
 #include "support/logs.h"
@@ -275,7 +275,7 @@ TEST_F(ActorTest, APetFollowsUnlessItFightsOrIsFrozen) {
 
 TEST_F(ActorTest, WhatFloatsBesideAPlayerFollowsItAndLeavesWithIt) {
     const Ref<RolePlayer> player = makePlayer(OTHER);
-    player->ChangeOtherModel("fox", 1, make<Row>(Row{{"scale", 0.5}}), RoleType::OTHER1);
+    player->ChangeOtherModel("fox", 1, Row::of({{"scale", 0.5}}), RoleType::OTHER1);
     finishModels();
     const Ref<GodWeapon> model = GameMain::RootPlayer->children().back()->getInChildren<EntityBindScripts>()->entity.as<GodWeapon>();
     EXPECT_EQ(model->scale(), 0.5f);

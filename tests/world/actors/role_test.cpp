@@ -12,7 +12,7 @@
 #include "scene/camera/camera_resize.h"
 #include "scene/effects/effect.h"
 #include "scene/effects/effect_text.h"
-#include "support/actors.h"
+#include "stand_ins.h"
 #include "support/core.h"
 #include "support/fake_network.h"
 #include "support/scene.h"
@@ -39,7 +39,7 @@ protected:
         return nodes;
     }
     static Ref<Row> jumpRow(const char* midx, const char* midy) {
-        return make<Row>(Row{{"midx", midx}, {"midy", midy}, {"tox", 70}, {"toy", 70}, {"iscamerazoom", 1}});
+        return Row::of({{"midx", midx}, {"midy", midy}, {"tox", 70}, {"toy", 70}, {"iscamerazoom", 1}});
     }
     static std::vector<std::string> effectsOn(const Ref<Entity>& actor) {
         std::vector<std::string> effects;
@@ -352,7 +352,7 @@ TEST_F(RoleTest, AReusedMonsterKeepsNoJumpFlightOrEffectOfItsLastLife) {
 TEST_F(RoleTest, MonsterRowsAnswerTheirQuestions) {
     using namespace MonsterUtils;
     for (const auto& [sort, stays] : {std::pair{36, true}, {38, true}, {39, false}, {41, false}, {42, true}}) {
-        EXPECT_EQ(IsNotMove(make<Row>(Row{{"sort", sort}})), stays) << sort;
+        EXPECT_EQ(IsNotMove(Row::of({{"sort", sort}})), stays) << sort;
     }
     EXPECT_TRUE(isMainBoss(110101) && isMainBoss(110199));
     EXPECT_FALSE(isMainBoss(110100) || isMainBoss(110200) || isBoss(WOLF) || isBoss(5));

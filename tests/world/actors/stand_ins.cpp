@@ -1,8 +1,9 @@
-#include "support/actors.h"
+#include "stand_ins.h"
 
 #include "assets/data/my_json.h"
 #include "assets/loading/load_mgr.h"
-#include "assets/ui_atlas_utils.h"
+#include "assets/ui_resource.h"
+#include "startup/boot/base_assets.h"
 #include "core/lua/lua_mgr.h"
 #include "support/scene.h"
 #include "support/ui.h"
@@ -10,15 +11,6 @@
 
 namespace jade::test {
 namespace {
-
-void loadTemplate(const std::string& url, Ref<Node>& into) {
-    const auto keep = [&into](LoadTask& task) {
-        into = task.getResource<Node>();
-        UIAtlasUtils::SetTargetAtlasAndFont(into, UIResource::allCommonAtlas);
-    };
-    const auto source = url.starts_with("ui/") ? ResourceType::ASSETBUNDLE : ResourceType::PREFAB;
-    GameMain::loadMgr->LoadResource(url, LoadType::PREFAB, unowned(keep), {.resType = source});
-}
 
 void place(const Ref<Entity>& actor, uint64_t id, uint16_t column, uint16_t row, const Ref<Node>& parent) {
     actor->id = id;
@@ -34,10 +26,7 @@ void startActors() {
     if (UIResource::lifebar) return;
     startUI();
     if (!GameMain::playerInfo) createHero();
-    loadTemplate("ui/LifeBar", UIResource::lifebar);
-    loadTemplate("ui/NamePanel", UIResource::namePanel);
-    loadTemplate("ui/PlayerNamePanel", UIResource::playerNamePanel);
-    loadTemplate("playershadow", GameMain::playershadow);
+    BaseAssets::loadTemplates({});
     finishLoads();
     LuaMgr::DoString("function maplogicluaIsChangeWeapon() return true end");
 }
