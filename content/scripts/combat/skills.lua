@@ -2,7 +2,8 @@
 
 -- The guild sums up its own skills, and so do the mount, the wings and the hallows.
 function calcAttributeLua(node)
-    for _, skill in pairs(jade.SkillLogic.instance.playerSkills) do
+    local book = jade.SkillLogic.instance
+    for _, skill in pairs(book and book.playerSkills or {}) do
         node:addValuesOf(skill)
     end
 end

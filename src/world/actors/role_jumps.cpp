@@ -41,7 +41,7 @@ std::vector<uint16_t> coordinatesOf(const Ref<Row>& jump, std::string_view colum
     const std::string list = MyJson::GetString(jump, column);
     std::vector<uint16_t> coordinates;
     if (list.empty()) return coordinates;
-    for (const std::string& piece : split(list, '-')) coordinates.push_back(Value(piece).as<uint16_t>());
+    for (const std::string& piece : split(list, '-')) coordinates.push_back(parseNumber<uint16_t>(piece));
     return coordinates;
 }
 

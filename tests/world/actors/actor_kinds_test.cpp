@@ -275,7 +275,7 @@ TEST_F(ActorTest, APetFollowsUnlessItFightsOrIsFrozen) {
 
 TEST_F(ActorTest, WhatFloatsBesideAPlayerFollowsItAndLeavesWithIt) {
     const Ref<RolePlayer> player = makePlayer(OTHER);
-    player->ChangeOtherModel("fox", 1, Row::of({{"scale", 0.5}}), RoleType::OTHER1);
+    player->ChangeOtherModel("", 1, Row::of({{"scale", 0.5}}), RoleType::OTHER1);
     finishModels();
     const Ref<GodWeapon> model = GameMain::RootPlayer->children().back()->getInChildren<EntityBindScripts>()->entity.as<GodWeapon>();
     EXPECT_EQ(model->scale(), 0.5f);
@@ -283,7 +283,7 @@ TEST_F(ActorTest, WhatFloatsBesideAPlayerFollowsItAndLeavesWithIt) {
     EXPECT_LE(cellsApart(*model, *player), 5);
 
     RolePlayer::Release(player);
-    ASSERT_EQ(GodWeapon::Request("fox"), model);
+    ASSERT_EQ(GodWeapon::Request(""), model);
     EXPECT_EQ(model->roleType, RoleType::GOD_WEAPON);
 }
 

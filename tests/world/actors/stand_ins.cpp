@@ -8,6 +8,7 @@
 #include "support/scene.h"
 #include "support/ui.h"
 #include "world/actors/monster_utils.h"
+#include "world/path/astar.h"
 
 namespace jade::test {
 namespace {
@@ -26,6 +27,7 @@ void startActors() {
     if (UIResource::lifebar) return;
     startUI();
     if (!GameMain::playerInfo) createHero();
+    GameMain::astar = make<Astar>();
     BaseAssets::loadTemplates({});
     finishLoads();
     LuaMgr::DoString("function maplogicluaIsChangeWeapon() return true end");

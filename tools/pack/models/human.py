@@ -42,7 +42,7 @@ def _skeleton(figure):
     figure.bone_pair("shin", "thigh", (0.125, 0.52, 0))
     figure.actor_spots("chest", _HEIGHT)
     figure.spot("head", "skull", (0, 1.8, 0))
-    figure.spot("back_wings", "chest", (0, 1.38, -0.17))
+    figure.spot("back_wings", "chest", (0, 1.38, -0.17), (0, 90, 90))  # stands the wings up, see `things.wings`
     figure.spot("back_arms2", "chest", (0, 1.2, -0.2), (0, 0, 150))
     for word, side, sign in (("left", "_l", 1), ("right", "_r", -1)):
         hand = (_HAND[0] * sign, *_HAND[1:])

@@ -11,7 +11,7 @@ _GOLD, _STONE, _BARK = "e8bd5c", "a9b0b4", "5a4034"
 
 
 def wings(look):
-    """A pair of wings whose roots are at the origin."""
+    """A pair of wings whose roots are at the origin. They lie flat: a panel, or a wearer's spot, stands them up."""
     figure = Figure()
     figure.tappable = False
     inner, outer = look.color("fur", "f4f1e8"), look.color("mark", "cyan")
@@ -33,7 +33,7 @@ def wings(look):
         figure.spot(name, None, (0, 0, 0))
 
     def beat(t):
-        return {"wing_l": (0, 28 + 16 * wave(t), 4 * wave(t, 0.2)),
+        return {"base": (-90, 0, 0), "wing_l": (0, 28 + 16 * wave(t), 4 * wave(t, 0.2)),
                 "wing_r": (0, -28 - 16 * wave(t), -4 * wave(t, 0.2))}
 
     figure.clips.update({name: Clip(seconds, beat, True)

@@ -1,9 +1,12 @@
 """Experience, and the levels that it brings. To hear of a new level, join `hero.changed`."""
 
+from .. import action
 from . import hero
 from .hero import Attr
 
 LEVELS = "client_zr_base_levupexp"
+ACTION_WORLD_LEV = 118
+WORLD_LEVEL = 80
 
 
 def gain_experience(session, amount):
@@ -13,3 +16,8 @@ def gain_experience(session, amount):
         level, experience = level + 1, experience - needed
     risen = {Attr.LEVEL: level} if level != numbers.level else {}
     hero.update(session, risen | {Attr.EXP: min(experience, needed)})
+
+
+@action(ACTION_WORLD_LEV)
+def tell_world_level(session, _):
+    session.send_action(ACTION_WORLD_LEV, WORLD_LEVEL)
