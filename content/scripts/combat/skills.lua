@@ -2,8 +2,7 @@
 
 -- The guild sums up its own skills, and so do the mount, the wings and the hallows.
 function calcAttributeLua(node)
-    local book = jade.SkillLogic.instance
-    for _, skill in pairs(book and book.playerSkills or {}) do
+    for _, skill in pairs(jade.SkillLogic.instance.playerSkills) do
         node:addValuesOf(skill)
     end
 end

@@ -6,6 +6,7 @@
 #include "core/text/string_utils.h"
 #include "core/text/text.h"
 #include "items/model/item_positions.h"
+#include "hud/main/world_logic.h"
 #include "items/model/item_events.h"
 #include "items/model/item_info.h"
 #include "net/commander.h"
@@ -49,7 +50,7 @@ void showGain(size_t text, uint64_t amount) {
 void checkAttriChange() {
     const PlayerInfo &now = *GameMain::playerInfo, &before = *now.oldPlayerInfo;
     const uint64_t exp = now.totalExp(), oldExp = before.totalExp();
-    // TODO(main_screen): when exp != oldExp, WorldLogic::OnExpChanged.
+    if (exp != oldExp) WorldLogic::OnExpChanged(exp > oldExp ? exp - oldExp : 0);
     if (exp > oldExp) showGain(EXP_TEXT, exp - oldExp);
 
     for (const Gain& gain : GAINS) {
@@ -78,14 +79,14 @@ void onEquip(const Ref<ItemInfo>& item) {
 bool react(int32_t type) {
     switch (type) {
         case PlayerInfo::ATTRIB_LEV:
-            // TODO(main_screen): WorldLogic::OnSelfAttributeChange(type).
+            WorldLogic::OnSelfAttributeChange(type);
             if (GameMain::player) GameMain::player->PlayUpLevelEffect();
             checkAndShowBuff();
             return true;
         case PlayerInfo::ATTRIB_MONEY2:
         case PlayerInfo::ATTRIB_LIFE:
         case PlayerInfo::ATTRIB_VIT:
-            // TODO(main_screen): WorldLogic::OnSelfAttributeChange(type).
+            WorldLogic::OnSelfAttributeChange(type);
             return true;
         case PlayerInfo::ATTRIB_MEDAL:
         case PlayerInfo::ATTRIB_GLORY:
@@ -144,8 +145,7 @@ void PlayerLogic::onSelfAttributeChange(const AttributeChanges& changes) {
         isHandled &= react(type);
         hasLevel |= type == PlayerInfo::ATTRIB_LEV;
     }
-    // TODO(main_screen): unless isHandled, WorldLogic::ProcessAttributeChangedLua(changes).
-    (void)isHandled;
+    if (!isHandled) WorldLogic::ProcessAttributeChangedLua(changes);
 
     // After a level-up the copy stays behind: the next batch tells the gains of both.
     if (hasLevel) return onLevelChanged();
@@ -169,8 +169,7 @@ void PlayerLogic::onOtherAttributeChange(uint64_t roleID, const AttributeChanges
         if (isLife) MapLogic::instance->UpdateActorLife(type, roleID, static_cast<int32_t>(value));
         isHandled &= isLife;
     }
-    // TODO(main_screen): unless isHandled, WorldLogic::ProcessOtherAttributeChangedLua(roleID, changes).
-    (void)isHandled;
+    if (!isHandled) WorldLogic::ProcessOtherAttributeChangedLua(roleID, changes);
 }
 
 // The hero's looks

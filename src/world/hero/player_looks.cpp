@@ -11,8 +11,8 @@ namespace {
 
 LuaHook checkHasGodArms("checkHasGodArms");
 
-Ref<ItemInfo> wornAt(uint32_t, uint64_t) {
-    return nullptr;  // TODO(items): ItemLogic::instance ? ItemLogic::instance->wornAt(slot, userID) : nullptr.
+Ref<ItemInfo> wornAt(uint32_t slot, uint64_t userID) {
+    return ItemLogic::instance ? ItemLogic::instance->wornAt(slot, userID) : nullptr;
 }
 
 }  // namespace
