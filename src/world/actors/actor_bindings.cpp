@@ -2,6 +2,8 @@
 #include "core/lua/lua_binder.h"
 #include "scene/effects/effect.h"
 #include "world/actors/entity_click_logic.h"
+#include "world/actors/gear/attached_models.h"
+#include "world/actors/gear/god_weapon.h"
 #include "world/actors/map_item.h"
 #include "world/actors/monster_utils.h"
 #include "world/actors/plates/name_panel.h"
@@ -9,8 +11,6 @@
 #include "world/actors/role_npc.h"
 #include "world/actors/role_pet.h"
 #include "world/actors/role_player.h"
-#include "world/actors/gear/attached_models.h"
-#include "world/actors/gear/god_weapon.h"
 
 namespace jade {
 

@@ -11,7 +11,8 @@ namespace {
 /// The first tap chooses a player, and the second attacks.
 void onPlayerClick(const Ref<Role>& player) {
     if (player->id == GameMain::heroId()) return;
-    // TODO(combat): if (BattleLogic::instance->GetTargetEnemy() != player) return BattleLogic::instance->SetTargetEnemy(player);
+    // TODO(combat): if (BattleLogic::instance->GetTargetEnemy() != player) return
+    // BattleLogic::instance->SetTargetEnemy(player);
     // TODO(auto_fight): when the player's selected() is CAN_ATTACK and no auto fight runs, StartFight(0, false).
 }
 

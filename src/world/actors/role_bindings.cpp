@@ -1,6 +1,6 @@
 #include "core/lua/lua_binder.h"
-#include "world/actors/role.h"
 #include "world/actors/plates/life_bar.h"
+#include "world/actors/role.h"
 
 namespace jade {
 

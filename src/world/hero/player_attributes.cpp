@@ -24,7 +24,6 @@ constexpr LevelGrant LEVEL_GRANTS[] = {
 
 std::vector<PlayerBaseAttribute::Source> sources;
 
-
 // TODO(gems): in GemLogic::init, PlayerBaseAttribute::addSource for gemAttribute.
 
 // TODO(god_weapons): in GodWeaponLogic::init, PlayerBaseAttribute::addSource for godWeaponProperty.

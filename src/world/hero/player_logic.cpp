@@ -5,10 +5,10 @@
 #include "core/constants/system_strings.h"
 #include "core/text/string_utils.h"
 #include "core/text/text.h"
-#include "items/model/item_positions.h"
 #include "hud/main/world_logic.h"
 #include "items/model/item_events.h"
 #include "items/model/item_info.h"
+#include "items/model/item_positions.h"
 #include "net/commander.h"
 #include "net/messages/msg_action.h"
 #include "social/messages/message_logic.h"
@@ -85,9 +85,7 @@ bool react(int32_t type) {
             return true;
         case PlayerInfo::ATTRIB_MONEY2:
         case PlayerInfo::ATTRIB_LIFE:
-        case PlayerInfo::ATTRIB_VIT:
-            WorldLogic::OnSelfAttributeChange(type);
-            return true;
+        case PlayerInfo::ATTRIB_VIT: WorldLogic::OnSelfAttributeChange(type); return true;
         case PlayerInfo::ATTRIB_MEDAL:
         case PlayerInfo::ATTRIB_GLORY:
             // TODO(shops): ShopLogic::SetScoreMedal for the medals, SetScoreHonor for the glory.

@@ -17,6 +17,7 @@
 #include "startup/loading/load_scene_panel.h"
 #include "startup/reconnect/error_logic.h"
 #include "world/actors/role_player.h"
+#include "world/hero/player_looks.h"
 #include "world/map/map_logic.h"
 #include "world/map/map_utils.h"
 #include "world/path/astar.h"
@@ -27,7 +28,6 @@
 #include "world/scene/tiled_map.h"
 #include "world/scene/transport_markers.h"
 #include "world/walk/walk_logic.h"
-#include "world/hero/player_looks.h"
 
 namespace jade {
 namespace {

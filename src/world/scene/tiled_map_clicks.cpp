@@ -9,8 +9,6 @@
 #include "social/messages/message_logic.h"
 #include "widgets/input/pointer.h"
 #include "world/actors/entity_click_logic.h"
-#include "world/actors/entity_click_logic.h"
-#include "world/actors/entity_click_logic.h"
 #include "world/actors/role_player.h"
 #include "world/map/map_logic.h"
 #include "world/scene/tiled_map.h"

@@ -275,15 +275,16 @@ TEST_F(ActorTest, APetFollowsUnlessItFightsOrIsFrozen) {
 
 TEST_F(ActorTest, WhatFloatsBesideAPlayerFollowsItAndLeavesWithIt) {
     const Ref<RolePlayer> player = makePlayer(OTHER);
-    player->ChangeOtherModel("", 1, Row::of({{"scale", 0.5}}), RoleType::OTHER1);
+    player->ChangeOtherModel("bell", 1, Row::of({{"scale", 0.5}}), RoleType::OTHER1);
     finishModels();
-    const Ref<GodWeapon> model = GameMain::RootPlayer->children().back()->getInChildren<EntityBindScripts>()->entity.as<GodWeapon>();
+    const Ref<GodWeapon> model =
+        GameMain::RootPlayer->getAllInChildren<EntityBindScripts>().back()->entity.as<GodWeapon>();
     EXPECT_EQ(model->scale(), 0.5f);
     player->FlashTo(120, 120);
     EXPECT_LE(cellsApart(*model, *player), 5);
 
     RolePlayer::Release(player);
-    ASSERT_EQ(GodWeapon::Request(""), model);
+    ASSERT_EQ(GodWeapon::Request("bell"), model);
     EXPECT_EQ(model->roleType, RoleType::GOD_WEAPON);
 }
 

@@ -60,7 +60,8 @@ protected:
 
     /// Everything that the actor's hooks report.
     void watch(Role& actor) {
-        actor.onOverNodeHandler = unowned([this](uint16_t x, uint16_t y) { log.push_back(fmt::format("{},{}", x, y)); });
+        actor.onOverNodeHandler =
+            unowned([this](uint16_t x, uint16_t y) { log.push_back(fmt::format("{},{}", x, y)); });
         actor.onMoveEndHandler = unowned([this] { log.push_back("end"); });
         actor.onJumpHandler = unowned([this](bool starts) { log.push_back(starts ? "up" : "down"); });
     }
@@ -123,7 +124,8 @@ TEST_F(RoleTest, WearsTheEffectsOfItsRowOneAtATime) {
     for (const char* effect : {"halo", "smoke"}) addEffect(effect, "");
     addRow("client_zr_base_monstertype",
            {{"id", 1}, {"rid", "wolf"}, {"effectid", "halo-smoke-smoke"}, {"effectspot", "headname-hurt-hurt"}});
-    addRow("client_zr_base_monstertype", {{"id", 2}, {"rid", "wolf"}, {"effectid", "halo-smoke"}, {"effectspot", "hurt"}});
+    addRow("client_zr_base_monstertype",
+           {{"id", 2}, {"rid", "wolf"}, {"effectid", "halo-smoke"}, {"effectspot", "hurt"}});
     const Ref<RoleMonster> mismatched = makeMonster(2, 2), wolf = makeMonster(1, 1);
     FrameLoop::advance(60);
     EXPECT_EQ(effectsOn(wolf), (Texts{"halo"}));
@@ -271,7 +273,8 @@ TEST_F(RoleTest, FloatsTheNumbersThatConcernTheHero) {
         EXPECT_EQ(takeFloats(), hit.shown) << "type " << hit.type;
     }
 
-    LuaMgr::DoString("function luaonShowEffectText(text, amount, type, dir) seen = amount .. '/' .. dir return true end");
+    LuaMgr::DoString(
+        "function luaonShowEffectText(text, amount, type, dir) seen = amount .. '/' .. dir return true end");
     makePlayer(9)->Hurt({.data = 6}, -100, HERO_ID, 101);
     EXPECT_EQ(LuaMgr::DoString("return seen").at(0).toString(), "6/-2");
 }
@@ -357,7 +360,8 @@ TEST_F(RoleTest, MonsterRowsAnswerTheirQuestions) {
     EXPECT_TRUE(isMainBoss(110101) && isMainBoss(110199));
     EXPECT_FALSE(isMainBoss(110100) || isMainBoss(110200) || isBoss(WOLF) || isBoss(5));
 
-    addRow("client_zr_base_monstertype", {{"id", 5}, {"flag", 2048}, {"posx", 1}, {"posy", 2}, {"posx2", 3}, {"posy2", 4}});
+    addRow("client_zr_base_monstertype",
+           {{"id", 5}, {"flag", 2048}, {"posx", 1}, {"posy", 2}, {"posx2", 3}, {"posy2", 4}});
     EXPECT_TRUE(isBoss(5)) << "a miss is asked again";
     EXPECT_EQ(GetMonsterPos(getMonsterData(5))->toString(), "3, 4");
     EXPECT_EQ(GetMonsterPos(getMonsterData(WOLF))->toString(), "136, 86");
