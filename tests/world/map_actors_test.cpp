@@ -154,7 +154,7 @@ TEST_F(MapActors, APlayerWearsWhatTheRecordNames) {
 }
 
 TEST_F(MapActors, APetComesAndGoesWithItsOwnerButTheHerosStays) {
-    addRow("client_zr_base_pettype", {{"id", 3}, {"name", "小狼"}, {"rid3d", "wolf"}, {"scale", 0.5}});
+    addRow("client_zr_base_pet_type", {{"id", 3}, {"name", "小狼"}, {"rid3d", "wolf"}, {"scale", 0.5}});
     const auto withPet = [](MsgPlayerInfo& info) { info.petType = 3; };
     announce(7, withPet);
     EXPECT_EQ(map().GetPetByPlayerID(7), map().getActor<RolePet>(7003));
