@@ -36,25 +36,31 @@ protected:
     }
 
     static void addMonsterType(int id, int sort, int isProps = 0) {
-        addRow("client_zr_base_monstertype", {{"id", id}, {"sort", sort}, {"isprops", isProps}, {"rid", "wolf"},
-                                              {"effectid", "fx_cj_tiaoyue"}, {"scale", 1.0}});
+        addRow("client_zr_base_monstertype", {{"id", id},
+                                              {"sort", sort},
+                                              {"isprops", isProps},
+                                              {"rid", "wolf"},
+                                              {"effectid", "fx_cj_tiaoyue"},
+                                              {"scale", 1.0}});
     }
 };
 
 TEST_F(MapActors, APlayersRecordIsReadInFullAndLeavesNothingToTheNext) {
     ByteArray body = bytes("01100000 0700000000000000 15 1f00 2000").writeNameString("云").writeNameString("雨");
     body.writeInt(900).writeInt(800).writeUShort(45).writeInt(2).writeObjectId(66).writeNameString("盟");
-    const std::string looks = "02 09000000 0000 04 0000 00 0500 0600 0700 03 08000000 a5e00100 00000000 00000000 00000000";
+    const std::string looks =
+        "02 09000000 0000 04 0000 00 0500 0600 0700 03 08000000 a5e00100 00000000 00000000 00000000";
     const std::string full = toHex(body) + looks + "0a000000 0b 0c000000 0d000000";
     net.receive(ACTOR_IN, bytes(full));
     const MsgPlayerInfo& info = *MsgPlayerInfo::info;
-    EXPECT_EQ(fmt::format("{} {},{} {} {} {}/{} {} {} {} {}", info.prof, info.nodeX, info.nodeY, info.name, info.mate, info.life,
-                          info.maxLife, info.level, info.reincarnationLevel, info.gangID, info.gangName),
+    EXPECT_EQ(fmt::format("{} {},{} {} {} {}/{} {} {} {} {}", info.prof, info.nodeX, info.nodeY, info.name, info.mate,
+                          info.life, info.maxLife, info.level, info.reincarnationLevel, info.gangID, info.gangName),
               "21 31,32 云 雨 800/900 45 2 66 盟");
-    EXPECT_EQ(fmt::format("{} {} {} {} {} {} {} {} {},{} {} {} {} {}", info.country, info.pkValue, info.godWeaponStar,
-                          info.titleID, info.quvardenBangLevel, info.godarmsType, info.pkMode, info.brennicDY, info.oldNodeX,
-                          info.oldNodeY, info.equipYuangodID, info.yuangodState, info.yuangodStar, info.equipHaloID),
-              "2 9 4 5 6 7 3 8 123,45 10 11 12 13");
+    EXPECT_EQ(
+        fmt::format("{} {} {} {} {} {} {} {} {},{} {} {} {} {}", info.country, info.pkValue, info.godWeaponStar,
+                    info.titleID, info.quvardenBangLevel, info.godarmsType, info.pkMode, info.brennicDY, info.oldNodeX,
+                    info.oldNodeY, info.equipYuangodID, info.yuangodState, info.yuangodStar, info.equipHaloID),
+        "2 9 4 5 6 7 3 8 123,45 10 11 12 13");
     const Ref<RolePlayer> role = map().getActor<RolePlayer>(7);
     EXPECT_EQ(fmt::format("{} {} {} {} {}", role->profession, role->sex, role->Name(), role->life(), role->country),
               "2 1 云 800 2");

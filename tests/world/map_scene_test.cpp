@@ -75,8 +75,13 @@ TEST_F(MapSceneTest, ItTakesADoubleTapToStopAnAutoRun) {
 
 TEST_F(MapSceneTest, TransportsAreMarkedNamedAndTakenAway) {
     addMap(1901);
-    addRow("client_zr_base_mapswitch_point", {{"id", 90}, {"mapid", FIELD}, {"posx", 35}, {"posy", 30},
-                                              {"targetmap", 1901}, {"needshow", 1}, {"name", "彼岸"}});
+    addRow("client_zr_base_mapswitch_point", {{"id", 90},
+                                              {"mapid", FIELD},
+                                              {"posx", 35},
+                                              {"posy", 30},
+                                              {"targetmap", 1901},
+                                              {"needshow", 1},
+                                              {"name", "彼岸"}});
     addRow("client_zr_base_map_jump", {{"id", 90}, {"mapid", FIELD}, {"x", 20}, {"y", 20}});
     enterWorld();
     EXPECT_TRUE(map().IsTansport(37, 32) && map().IsJump(21, 19));
@@ -104,7 +109,8 @@ TEST_F(MapSceneTest, AMapsResourceGroupIsCheckedFirst) {
 TEST_F(MapSceneTest, TheFirstMapPreloadsOnlyTheHerosSkillsAndTheNextTheRest) {
     clearTable("client_zr_base_magictypeeffect");
     for (const int type : {101, 208, 301, 309}) {
-        addRow("client_zr_base_magictypeeffect", {{"type", type}, {"effect", fmt::format("e{}", type)}, {"hurteffect", "0"}});
+        addRow("client_zr_base_magictypeeffect",
+               {{"type", type}, {"effect", fmt::format("e{}", type)}, {"hurteffect", "0"}});
     }
     createHero(1, 2);
     const auto preloader = make<MapPreloader>(GameMain::effectScene);
@@ -169,8 +175,14 @@ TEST_F(MapSceneTest, TheSkyScrollsUnderTheCameraAndLateBundlesBuildNothing) {
 TEST_F(MapSceneTest, MapEffectsFollowTheHeroTheDialogsAndTheStory) {
     for (const int type : {0, 1, 2, 3, 4}) {
         addEffect(fmt::format("kind{}", type), R"(<particles loop="yes"/>)");
-        addRow("client_mapeffect", {{"id", 90 + type}, {"mapid", FIELD}, {"rid", fmt::format("kind{}", type)}, {"type", type},
-                                    {"posx", 20}, {"posy", 20}, {"distance", 5}, {"hideBySituationStart", 7}});
+        addRow("client_mapeffect", {{"id", 90 + type},
+                                    {"mapid", FIELD},
+                                    {"rid", fmt::format("kind{}", type)},
+                                    {"type", type},
+                                    {"posx", 20},
+                                    {"posy", 20},
+                                    {"distance", 5},
+                                    {"hideBySituationStart", 7}});
     }
     const auto shown = [] {
         std::string kinds;
