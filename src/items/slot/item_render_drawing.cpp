@@ -254,8 +254,7 @@ void ItemRender::setEquipColorTagBy(uint32_t color) {
 void ItemRender::setCompareEquipArrowhead(const Shown& item) {
     if (!heroMayUse(item.professions)) return;
     const uint32_t level = comparedLevel(item.typeID, item.reqLevel);
-    // TODO(items): `worn` is ItemLogic::instance->wornAt(item.bodySlot).
-    if (const Ref<ItemInfo> worn = nullptr) {
+    if (const Ref<ItemInfo> worn = ItemLogic::instance->wornAt(item.bodySlot)) {
         if (level < comparedLevel(worn->itemTypeId(), worn->reqLevel()) || item.color < worn->color()) return;
         if (!data.info || !isStronger(*data.info, worn)) return;
     }
