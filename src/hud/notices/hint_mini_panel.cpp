@@ -4,6 +4,7 @@
 
 #include "core/constants/game_fun_id.h"
 #include "hud/notices/hint_mini_logic.h"
+#include "hud/panels/hud_panel.h"
 #include "ui/framework/dialog_utils.h"
 #include "widgets/controls/button.h"
 #include "widgets/label.h"
@@ -59,6 +60,11 @@ void HintMiniPanel::onUIReady() {
     for (size_t i = 0; i < fields_->icons.size(); ++i) {
         fields_->icons[i]->button->onClick.connect(this, [this, i] { onHintMiniClickHandler(i); });
     }
+}
+
+void HintMiniPanel::onOpened() {
+    setPosition(0, screenEdge(Pivot::Bottom).y);
+    redraw();
 }
 
 void HintMiniPanel::UpdateHintMiniPanel(std::vector<Ref<HintMiniInfo>> hints) {

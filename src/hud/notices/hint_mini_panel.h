@@ -19,7 +19,7 @@ private:
     void init() override;
     std::string getUIResource() override { return "HintMiniPanel"; }
     void onUIReady() override;
-    void onOpened() override { redraw(); }
+    void onOpened() override;
 
     void redraw();
     void onHintMiniClickHandler(size_t index);

@@ -3,11 +3,14 @@
 #include "hud/notices/notice_support.h"
 #include "scene/effects/effect.h"
 #include "ui/controls/roll_number_panel.h"
+#include "widgets/panel.h"
 
 namespace jade {
 namespace {
 
 constexpr Vec3 PANEL_POSITION{-180, -254, 0};
+/// Over the dialogs, in most of which the fight power changes.
+constexpr int PANEL_DEPTH = 1000;
 constexpr Vec3 EFFECT_SCALE{1, 1.75f, 1};
 
 // Of the difference
@@ -41,6 +44,7 @@ void PowerUpdatePanel::create(const Ref<Node>& layout) {
 void PowerUpdatePanel::onBound() {
     node()->setActive(false);
     node()->setLocalPosition(PANEL_POSITION);
+    node()->at<Panel>("")->setDepth(PANEL_DEPTH);
 }
 
 void PowerUpdatePanel::UpdateFightPower(int64_t newFightPower, int64_t oldFightPower) {
@@ -49,6 +53,7 @@ void PowerUpdatePanel::UpdateFightPower(int64_t newFightPower, int64_t oldFightP
     resetPanel();
     if (!hasRisen()) return show();
     node()->setActive(false);
+    // TODO(pets): while the pet dialog is open, place it by PetDialog::GetCamera3DPositionNew.
     playEffectOver(goEffectPos, "fx_zhanlitisheng", EFFECT_SCALE);
     if (!effectTimer_.pending()) effectTimer_.setTimeout({this, &PowerUpdatePanel::show}, EFFECT_LEAD);
 }
