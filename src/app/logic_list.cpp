@@ -1,8 +1,12 @@
 // The feature logics, in the order in which they are created and told of relogins and map changes. A logic's `init`
 // finds only those above it. The blank lines between the entries let changes to neighbours merge.
 
+#include "combat/fighters/fighter_logic.h"
 #include "combat/skills/skill_logic.h"
 #include "combat/status/status_logic.h"
+#include "combat/use/battle_logic.h"
+#include "combat/use/magic_logic.h"
+#include "combat/use/magic_type_logic.h"
 #include "core/logic/logic_mgr.h"
 #include "core/lua/lua_logic.h"
 #include "engine/scene/node.h"
@@ -62,11 +66,11 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     // TODO(npc): create<NPCLogic>,
 
-    // TODO(skill_book): create<MagicLogic>,
+    create<MagicLogic>,
 
     create<SkillLogic>,
 
-    // TODO(combat): create<BattleLogic>,
+    create<BattleLogic>,
 
     // TODO(pets): create<PetBattleLogic>,
 
@@ -76,9 +80,9 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<DistributeLogic>,
 
-    // TODO(fighters): create<FighterLogic>,
+    create<FighterLogic>,
 
-    // TODO(skill_book): create<MagicTypeLogic>,
+    create<MagicTypeLogic>,
 
     // TODO(auto_fight): create<AutoFightLogic>,
 

@@ -16,7 +16,7 @@ function whirl.begin(_, caster, _, data)
     local action = data.actionType
     for frame = WHIRL_CLIP_FRAMES, data.oskillEffect.switchframe - 1, WHIRL_CLIP_FRAMES do
         caster:AddFrameTrigger(function()
-            if caster.isAliving then caster:PlayAction(action) end
+            if jade.StatusLogic.hasStatus(caster.id, jade.StatusCellInfo.STATUS_USEMAGIC) then caster:PlayAction(action) end
         end, frame)
     end
 end

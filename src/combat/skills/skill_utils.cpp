@@ -4,6 +4,7 @@
 
 #include "assets/data/table_cache.h"
 #include "combat/skills/skill_logic.h"
+#include "combat/use/magic_logic.h"
 #include "hud/settings/system_set_logic.h"
 #include "world/hero/player_info.h"
 
@@ -94,8 +95,7 @@ bool hasFlag(int32_t type, int32_t flag) {
 
 bool IsNeedPlayEffect(uint64_t ownerID) {
     if (ownerID == 0 || !SystemSetLogic::instance || !SystemSetLogic::instance->isHide1SkillEffect) return true;
-    // TODO(pets): also true for the id of the hero's fighting pet.
-    return ownerID == GameMain::heroId();
+    return MagicLogic::isMe(ownerID) > 0;
 }
 
 bool CheckCanLevUp(int32_t type) {

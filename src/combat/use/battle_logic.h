@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,13 +38,16 @@ public:
     void ClearTargetEnemy(uint64_t id = 0);
     /// Works out again whether the selected enemy may be attacked.
     void RefreshTargetEnemy();
-    /// Selects a fighter near the hero that is not among `excluded`.
-    void AutoSelectTarget(const std::vector<uint64_t>& excluded, bool playersFirst);
+    /// Selects a fighter near the hero that is not among `excluded`, which is emptied when all have had their turn.
+    void AutoSelectTarget(std::vector<uint64_t>& excluded, bool playersFirst);
 
     /// The hero has died: opens the revive panel, where the map has one.
     static void ShowReborn(const std::string& killerName, const std::string& killedTime);
 
 private:
+    /// How many nodes away auto fight, and a skill that is cast on the move, look for an enemy.
+    static constexpr int HOOK_RANGE = 30;
+
     void init() override;
     void onRelogin() override;
 
@@ -53,13 +55,15 @@ private:
     void noTargetPlaySkill(const Ref<Row>& skill);
     bool attackSelected(const Ref<Row>& skill);
     bool selectAndAttack(const Ref<Role>& fighter, const Ref<Row>& skill);
-    void attackTarget(const Ref<Role>& fighter, const Ref<Row>& pressed, std::optional<PackedNode> aim = {});
+    void attackTarget(const Ref<Role>& fighter, const Ref<Row>& pressed, PackedNode aim);
     void approach(const Ref<Role>& fighter, uint64_t skillID, PackedNode aim, int range);
 
+    void select(const Ref<Role>& role);
     void checkUseMagic();
     void OnTaskComplete();
     void onKilled(uint64_t killerID, uint64_t killedID);
-    void onAutoFightEnd();
+    static void onKilledNotice(const std::string& text);
+    void stopAwaitingMoveEnd();
 
     Handle<Role> targetEnemy_;
     uint64_t targetID_ = 0;

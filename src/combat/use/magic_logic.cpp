@@ -5,9 +5,16 @@
 #include "combat/skills/skill_logic.h"
 #include "combat/skills/skill_utils.h"
 #include "combat/status/status_logic.h"
+#include "combat/status/status_simulator_logic.h"
+#include "combat/use/battle_logic.h"
+#include "combat/use/magic_type_logic.h"
 #include "combat/use/msg_magic.h"
+#include "core/d.h"
+#include "core/events/common_event.h"
 #include "net/messages/msg_action.h"
+#include "world/actors/role_player.h"
 #include "world/hero/player_info.h"
+#include "world/map/map_logic.h"
 
 namespace jade {
 namespace {
@@ -21,6 +28,21 @@ constexpr int MOVE_BUFF_MAX_LEVEL = 40;
 constexpr int MOVE_BUFF_PERIOD_MS = 2000;
 constexpr int MOVE_BUFF_REST_MS = 1000;
 
+/// The hero cannot walk for this long after asking for a blink, unless it arrives sooner.
+constexpr int BLINK_LOCK_MS = 500;
+
+void readyHeroFor(int32_t type) {
+    if (GameMain::player->isMoving()) GameMain::player->stopMoving(true, true);
+    MapLogic::instance->StopAutoRun();
+    if (StatusLogic::heroHas(StatusCellInfo::STATUS_RIDE)) {
+        // TODO(mounts): first send the ride action 12 (dismount), with tips, by RideLogic::SendRideAction.
+        GameMain::player->ChangeMount(0, 0);
+    }
+    if (SkillLogic::isShunyiSkill(type)) {
+        StatusSimulatorLogic::AddStatus(GameMain::heroId(), StatusCellInfo::STATUS_USEMAGIC_FLASH, BLINK_LOCK_MS);
+    }
+}
+
 }  // namespace
 
 void MagicLogic::init() {
@@ -28,6 +50,10 @@ void MagicLogic::init() {
     magicCD_ = make<MagicCD>();
     GameMain::commander->regisiter<MsgMagic>();
     evtMgr->listen(MagicEvents::MAGIC_ACTION, this, &MagicLogic::onMagicAction);
+    evtMgr->listen(MagicEvents::MAGIC_EFFECT, this, &MagicLogic::onSplitMagicEffect);
+    evtMgr->listen(CommonEvent::ACTOR_DIE, this, &MagicLogic::onDieEffect);
+    MsgAction::route(MsgAction::ACTION_MONSTERATTACK, &MagicLogic::onMonsterAttack);
+    MsgAction::route(MsgAction::ACTION_POSITION_ADDLIFE, &MagicLogic::onGodEquipMagicEffect);
 }
 
 void MagicLogic::LoginOK() {
@@ -48,11 +74,6 @@ void MagicLogic::getMoveBuffStatus() {
     if (GameMain::playerInfo->level() > MOVE_BUFF_MAX_LEVEL) return moveBuffTimer_.clear();
     if (StatusLogic::heroHas(StatusCellInfo::STATUS_MOVE_BUFF)) return;
     if (timerMgr->serverTime() - lastUseMagicTime_ >= MOVE_BUFF_REST_MS) MsgAction::GetMoveBuffAction();
-}
-
-void MagicLogic::onMagicAction(const MagicActionInfo& action) {
-    if (action.action == MagicActionInfo::MAGIC_ACT_COOLING) onCoolingDown(action.type);
-    if (action.action == MagicActionInfo::MAGIC_ACT_QUERYMAGICSET) SkillLogic::instance->OnQueryMagicSet(action.userID);
 }
 
 bool MagicLogic::IsInCD(int32_t type, bool needPublicCD) const {
@@ -95,6 +116,44 @@ bool MagicLogic::CanMove() {
 bool MagicLogic::ignoreSkill() {
     // TODO(story): also true while SituationLogic::IgnoreSkill is.
     return StatusLogic::HasCantPlayMagicStatus(GameMain::heroId());
+}
+
+bool MagicLogic::CheckUseSkillCondition(const Ref<Row>& skill, bool showTips) const {
+    const int32_t type = MyJson::GetInt(skill, "type");
+    if (IsInCD(type, true)) {
+        if (showTips) D::L("技能CD中", type);
+        return false;
+    }
+    const Ref<Role> enemy = BattleLogic::instance->GetTargetEnemy();
+    const bool isFree =
+        (enemy && enemy->roleType == RoleType::SIMULATOR) || SkillUtils::hasFlag(type, MagicFlag::MAGIC_FLAG_ADDMANA);
+    const int64_t cost = MyJson::GetInt(skill, "manacost");
+    if (!isFree && GameMain::playerInfo->anger() < cost) {
+        if (showTips) D::L("怒气不足", type, "need", cost);
+        return false;
+    }
+    if (SkillLogic::isMouseDirection(type) && GameMain::playerInfo->vit() == 0) {
+        D::L("体力不足", type);
+        return false;
+    }
+    return true;
+}
+
+bool MagicLogic::UseMagic(uint64_t userID, const Ref<Row>& skill, const Ref<Role>& target, int32_t param1,
+                          int32_t param2) {
+    if (!GameMain::player || GameMain::player->isJumping()) return false;
+    const uint16_t type = MyJson::GetUShort(skill, "type");
+    if (userID == GameMain::heroId()) readyHeroFor(type);
+    const MagicActionInfo action{.action = MagicActionInfo::MAGIC_ACT_USE_MAGIC,
+                                 .userID = userID,
+                                 .type = type,
+                                 .targetID = target ? target->id : 0,
+                                 .param1 = param1,
+                                 .param2 = param2};
+    MagicTypeLogic::instance->UseMagicDirect(action, skill);
+    coolingDownPublic(type);
+    coolingDown(type);
+    return true;
 }
 
 }  // namespace jade

@@ -73,9 +73,6 @@ public:
     static Ref<Role> getAttacker(const MagicEffectInfo& effect);
 
 private:
-    /// The caster's id and the skill type.
-    using AttackKey = std::pair<uint64_t, int32_t>;
-
     void init() override;
     void LoginOK() override;
     void onRelogin() override;
@@ -84,6 +81,8 @@ private:
     void getMoveBuffStatus();
     void onMagicAction(const MagicActionInfo& action);
     void onMagicAbort(const MagicActionInfo& action);
+    static void onMonsterAttack(const ActionInfo& action);
+    static void onGodEquipMagicEffect(const ActionInfo& action);
     void onSplitMagicEffect(const Ref<MagicEffectInfo>& effect);
     void noteHeroCast(const MagicEffectInfo& effect);
     void play(const Ref<MagicEffectInfo>& effect, const Ref<Row>& skill, const Ref<Role>& attacker);
@@ -96,8 +95,8 @@ private:
     Timer moveBuffTimer_;
     /// Casts that play when their actor dies.
     std::map<uint64_t, MagicEffectLease> magicActorDie_;
-    /// Attacks that were shown ahead, and wait for the record of their hits.
-    std::map<AttackKey, Handle<MagicAttackBasic>> magicAttackStatus_;
+    /// By skill type: the hero's latest attack that was shown ahead of the record of its hits.
+    std::map<int32_t, Handle<MagicAttackBasic>> magicAttackStatus_;
 };
 
 }  // namespace jade

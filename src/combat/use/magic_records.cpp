@@ -1,5 +1,6 @@
 #include "combat/use/magic_records.h"
 
+#include "core/map/map_node.h"
 #include "core/pool/object_pool.h"
 #include "net/byte_array.h"
 
@@ -10,6 +11,12 @@ ObjectPool<MagicEffectInfo> effectPool(30);
 ObjectPool<MagicDamageInfo> damagePool(50);
 
 }  // namespace
+
+PackedNode PackedNode::take(const Ref<MapNode>& node) {
+    const PackedNode result{node->column(), node->row()};
+    MapNode::release(node);
+    return result;
+}
 
 MagicActionInfo MagicActionInfo::fromBytes(ByteArray& data) {
     return {.action = data.readByte(),
@@ -44,8 +51,8 @@ Ref<MagicDamageInfo> MagicDamageInfo::fromBytes(ByteArray& data) {
     item->data1 = data.readInt();
     if (data.bytesAvailable() >= static_cast<int>(sizeof(int32_t))) {
         const auto node = PackedNode::unpack(data.readInt());
-        item->nodeX = static_cast<uint16_t>(node.x);
-        item->nodeY = static_cast<uint16_t>(node.y);
+        item->nodeX = node.x;
+        item->nodeY = node.y;
     }
     return item;
 }

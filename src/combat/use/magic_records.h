@@ -8,17 +8,22 @@
 namespace jade {
 
 class ByteArray;
+class MapNode;
 
-/// A node as one number, the way casts and hits carry it: column * 1000 + row.
+/// A node of the map, which casts and hits carry as one number: column * 1000 + row.
 struct PackedNode {
-    int32_t x = 0;
-    int32_t y = 0;
+    uint16_t x = 0;
+    uint16_t y = 0;
 
     static constexpr int32_t ROWS = 1000;
     static constexpr PackedNode unpack(int64_t packed) {
-        return {static_cast<int32_t>(packed / ROWS), static_cast<int32_t>(packed % ROWS)};
+        return {static_cast<uint16_t>(packed / ROWS), static_cast<uint16_t>(packed % ROWS)};
     }
     constexpr int32_t packed() const { return x * ROWS + y; }
+    /// Reads a pooled node, and releases it.
+    static PackedNode take(const Ref<MapNode>& node);
+
+    bool operator==(const PackedNode&) const = default;
 };
 
 /// Command 1007, both ways: the request to use or raise a skill, and the server's notices about one.

@@ -20,6 +20,9 @@ void addConstants(LuaType& type, std::string_view names, const ValueList& values
 
 }  // namespace jade
 
+/// Many constants that are in scope at once. For those of a class, use it in a function of a class derived from that.
+#define LUA_VALUES(...) ::jade::lua::addConstants(type, #__VA_ARGS__, Value::list(__VA_ARGS__).asList())
+
 /// Many constants of a `LUA_NAMESPACE` at once.
 #define LUA_CONSTANTS(...)                                                                \
     do {                                                                                  \

@@ -4,7 +4,11 @@
 #include <netdb.h>
 
 #include "assets/loading/load_task.h"
+#include "combat/playback/flying_attacks.h"
+#include "combat/playback/god_weapon_attacks.h"
 #include "combat/playback/magic_data.h"
+#include "combat/playback/magic_hurt.h"
+#include "combat/playback/moving_attacks.h"
 #include "combat/use/magic_records.h"
 #include "core/events/event_mgr.h"
 #include "core/game_main.h"
@@ -48,15 +52,22 @@ std::string listenerCounts() {
     return formatText("0/{0}/0", GameMain::evtMgr->listenerCount());
 }
 
-// TODO(combat): add those of the skill classes that are pooled, above -1: "LuaMagicAttack生成数:", "MagicHurtNormal:",
-// "MagicMultiHurt:", "MagicAssault:", "MagicFlashMove:" and "MagicRemoteAttack:".
-// TODO(god_weapons): add "混元金斗生成数:" (MagicGodweapon1010Attack) and "MagicGodWeaponNormalAttack生成数:", above
-// -1.
 const PoolLine POOL_LINES[] = {
-    {"特效总生成数:", &Effect::EffectCount, 500},         {"怪物总生成数:", &RoleMonster::EffectCount, 100},
-    {"特效文字总生成数:", &EffectText::EffectCount, 100}, {"TweenLine生成数:", &TweenLine::EffectCount, 200},
-    {"EntityRoot生成数:", &EntityRoot::EffectCount, 500}, {"EventMgr.Item生成数:", &listenerCounts, 2000},
-    {"LinkEffect生成数:", &LinkEffect::EffectCount, 20},  {"MapItem生成数:", &MapItem::EffectCount, 200},
+    {"特效总生成数:", &Effect::EffectCount, 500},
+    {"怪物总生成数:", &RoleMonster::EffectCount, 100},
+    {"特效文字总生成数:", &EffectText::EffectCount, 100},
+    {"TweenLine生成数:", &TweenLine::EffectCount, 200},
+    {"EntityRoot生成数:", &EntityRoot::EffectCount, 500},
+    {"EventMgr.Item生成数:", &listenerCounts, 2000},
+    {"LinkEffect生成数:", &LinkEffect::EffectCount, 20},
+    {"MapItem生成数:", &MapItem::EffectCount, 200},
+    {"LuaMagicAttack生成数:", &LuaMagicAttack::EffectCount, -1},
+    {"MagicHurtNormal:", &MagicHurtNormal::EffectCount, -1, SKILL_COLOR},
+    {"混元金斗生成数:", &MagicGodweapon1010Attack::EffectCount, -1},
+    {"MagicGodWeaponNormalAttack生成数:", &MagicGodWeaponNormalAttack::EffectCount, -1},
+    {"MagicAssault:", &MagicAssault::EffectCount, -1},
+    {"MagicFlashMove:", &MagicFlashMove::EffectCount, -1},
+    {"MagicRemoteAttack:", &MagicRemoteAttack::EffectCount, -1},
     {"MapNode生成数:", &MapNode::EffectCount, 2000},
 };
 

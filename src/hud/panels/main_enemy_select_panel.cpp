@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/status/status_logic.h"
+#include "combat/use/battle_logic.h"
 #include "core/events/common_event.h"
 #include "core/text/text.h"
 #include "ui/framework/ui_mgr.h"
@@ -58,7 +59,7 @@ void EnemyInfoRender::Reset() {
 }
 
 void EnemyInfoRender::onClick() const {
-    // TODO(combat): make playerOnMap(userID), if there is one, the hero's target.
+    if (const Ref<RolePlayer> player = playerOnMap(userID)) BattleLogic::instance->SetTargetEnemy(player);
 }
 
 void MainEnemySelectPanel::onOpened() {

@@ -11,8 +11,7 @@ namespace {
 /// The first tap chooses a player, and the second attacks.
 void onPlayerClick(const Ref<Role>& player) {
     if (player->id == GameMain::heroId()) return;
-    // TODO(combat): if (BattleLogic::instance->GetTargetEnemy() != player) return
-    // BattleLogic::instance->SetTargetEnemy(player);
+    if (BattleLogic::instance->GetTargetEnemy() != player) return BattleLogic::instance->SetTargetEnemy(player);
     // TODO(auto_fight): when the player's selected() is CAN_ATTACK and no auto fight runs, StartFight(0, false).
 }
 
@@ -21,7 +20,7 @@ void onMonsterClick(const Ref<Role>& monster) {
         // TODO(tasks): TaskLogic::StopAutoTask.
         // TODO(auto_fight): AutoFightLogic::StartFight(monster->typeID, false).
     }
-    // TODO(combat): BattleLogic::instance->SetTargetEnemy(monster);
+    BattleLogic::instance->SetTargetEnemy(monster);
 }
 
 bool isSealMonster(const Entity& monster) {

@@ -1,5 +1,6 @@
 // The actor tables: finding, updating and removing.
 
+#include "combat/fighters/fighter_logic.h"
 #include "combat/status/status_logic.h"
 #include "core/constants/actor_enum.h"
 #include "core/lua/lua_hook.h"
@@ -134,7 +135,7 @@ void MapLogic::ActorOut(Ref<Entity> actor) {
         case RoleType::SIMULATOR: simulatorMonsters.erase(id); break;
         default: break;
     }
-    // TODO(fighters): call FighterLogic::RemoveFighter.
+    FighterLogic::RemoveFighter(id);
     allRoles.erase(id);
     releaseEntity(actor);
 }
@@ -159,7 +160,7 @@ void MapLogic::releaseEntity(const Ref<Entity>& actor) {
 }
 
 void MapLogic::removeAllActors() {
-    // TODO(fighters): call FighterLogic::RemoveAll.
+    FighterLogic::RemoveAll();
     // From the back, where leaving a table moves nothing. A pet goes with its owner.
     const std::vector<Ref<Entity>> actors = actorsOf(allRoles);
     std::for_each(actors.rbegin(), actors.rend(), [this](const Ref<Entity>& actor) {

@@ -2,6 +2,7 @@
 
 #include "assets/data/my_json.h"
 #include "combat/status/status_logic.h"
+#include "combat/use/battle_logic.h"
 #include "core/constants/system_strings.h"
 #include "core/lua/lua_hook.h"
 #include "core/map/map_const.h"
@@ -200,7 +201,7 @@ void MapLogic::CheckAttackOnMoving() {
 
     player->stopMoving(true, true);
     StopAutoRun();
-    // TODO(combat): BattleLogic::SetTargetEnemy(boss).
+    BattleLogic::instance->SetTargetEnemy(boss.as<Role>());
     startArrivalFight();
 }
 

@@ -1,6 +1,7 @@
 // Actors from records: all kinds but players.
 
 #include "assets/data/my_json.h"
+#include "combat/fighters/fighter_logic.h"
 #include "core/constants/actor_enum.h"
 #include "core/d.h"
 #include "core/lua/lua_hook.h"
@@ -140,7 +141,7 @@ Ref<RoleMonster> MapLogic::createRoleMonster(const MsgPlayerMonsterInfo& info, c
     }
     if (!monster) monster = requestMonster(info, monsterData);
     watch(*monster);
-    // TODO(fighters): call FighterLogic::AddFighter when NeedAddToFighters(monsterData).
+    if (FighterLogic::NeedAddToFighters(monsterData)) FighterLogic::AddFighter(monster);
     return roleMonsters[info.id] = monster;
 }
 

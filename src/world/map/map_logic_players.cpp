@@ -1,6 +1,7 @@
 // Players' actors, and what they wear.
 
 #include "assets/data/my_json.h"
+#include "combat/fighters/fighter_logic.h"
 #include "combat/status/status_logic.h"
 #include "combat/status/status_simulator_logic.h"
 #include "core/constants/actor_enum.h"
@@ -80,7 +81,7 @@ Ref<RolePlayer> MapLogic::createPlayer(const MsgPlayerInfo& info) {
     role->AddTo(nullptr, GameMain::RootPlayer);
     watch(*role);
     updateActor(role, info);
-    // TODO(fighters): call FighterLogic::AddFighter.
+    FighterLogic::AddFighter(role);
     return role;
 }
 

@@ -5,7 +5,7 @@ from dataclasses import dataclass, field
 from typing import NamedTuple
 
 from .. import Hook, action, command, hooks, pack, saved
-from . import hero
+from . import hero, items
 from .hero import Attr
 
 MSG_MAGIC, MSG_MAGICINFO = 1007, 1008
@@ -111,21 +111,11 @@ def _upgrade(session, skill_type):
     row = row_of(session.db, skill_type, level)
     if level == 1 or not row or row["needlevel"] > session.character[hero.Hero].level:
         return
-    if _pay_copper(session, row["needmoney"]):
+    if items.pay_copper(session, row["needmoney"]):
         slot = skill_type % 100
         for each in NORMAL_SLOTS if slot in NORMAL_SLOTS else (slot,):
             teach(session, skill_type - slot + each, level)
         session.send(MSG_MAGIC, pack(MAGIC_ACTION, UPGRADE, session.character.id, skill_type, 0, level))
-
-
-def _pay_copper(session, price):
-    """Bound copper goes first."""
-    numbers = session.character[hero.Hero]
-    bound = min(numbers[Attr.MONEY2], price)
-    affordable = numbers[Attr.MONEY] >= price - bound
-    if affordable:
-        hero.update(session, {Attr.MONEY2: numbers[Attr.MONEY2] - bound, Attr.MONEY: numbers[Attr.MONEY] - price + bound})
-    return affordable
 
 
 @command(MSG_MAGIC)

@@ -1,0 +1,115 @@
+// Whether the hero may attack a role.
+
+#include "assets/data/my_json.h"
+#include "combat/fighters/fighter_logic.h"
+#include "combat/status/status_logic.h"
+#include "core/constants/system_strings.h"
+#include "core/lua/lua_hook.h"
+#include "core/map/map_id_const.h"
+#include "social/messages/message_logic.h"
+#include "world/actors/monster_utils.h"
+#include "world/actors/role_player.h"
+#include "world/hero/player_info.h"
+#include "world/map/map_logic.h"
+
+namespace jade {
+namespace {
+
+using S = StatusTypes;
+
+/// Entries of SystemStrings::ATTACK_WARNING.
+enum Warning : size_t {
+    PEACE_MODE = 2,
+    FRIENDLY = 3,
+    UNATTACKABLE = 4,
+    INNOCENT = 5,
+    SAME_GUILD = 6,
+    SAME_CAMP = 7,
+    SAME_TEAM = 8,
+    PROTECTED = 9,
+    NEWCOMER = 11,
+    BEING_BORN = 12,
+    SAME_SERVER = 14,
+};
+
+// A player's `nameColorState`
+constexpr int YELLOW_NAME = 1;
+constexpr int RED_NAME = 100;
+
+LuaHook luaCheckFighter{"fighterlogicCheckFighter"};
+LuaHook luaCheckIsMonster{"fighterlogicCheckIsMonster"};
+LuaHook luaCheckIsNeedWarning{"fighterlogicCheckIsNeedWarning"};
+
+bool refuse(Warning warning, bool needWarning) {
+    if (needWarning) MessageLogic::ShowErrorMessage(SystemStrings::ATTACK_WARNING[warning]);
+    return false;
+}
+
+bool isOfAnotherServer(const Role& player, bool needWarning) {
+    const Ref<StatusCellInfo> ours = StatusLogic::getStatus(GameMain::heroId(), S::STATUS_CROSSBOSS_SERVER);
+    const Ref<StatusCellInfo> theirs = StatusLogic::getStatus(player.id, S::STATUS_CROSSBOSS_SERVER);
+    return ours && theirs && (ours->value != theirs->value || refuse(SAME_SERVER, needWarning));
+}
+
+}  // namespace
+
+void FighterLogic::initLogin() {
+    for (LuaHook* hook : {&luaCheckFighter, &luaCheckIsMonster, &luaCheckIsNeedWarning}) hook->reset();
+}
+
+bool FighterLogic::CheckFighter(const Ref<Role>& role, bool needWarning) {
+    if (!role || !role->IsUseable() || !role->Active() || role->life() < 1) return false;
+    if (StatusLogic::hasStatus(role->id, S::STATUS_DIE)) return false;
+    needWarning = needWarning && luaCheckIsNeedWarning.ask(true, true);
+    if (role->roleType == RoleType::MONSTER || role->roleType == RoleType::SIMULATOR)
+        return checkIsMonster(role, needWarning);
+    return checkInMap() && checkPKMode(role, needWarning) && checkBuff(role, needWarning) &&
+           luaCheckFighter.ask(true, role, needWarning);
+}
+
+bool FighterLogic::checkIsMonster(const Ref<Role>& role, bool needWarning) {
+    using namespace MonsterUtils;
+    if (StatusLogic::hasStatus(role->id, S::STATUS_MONSTER_BORN)) return refuse(BEING_BORN, needWarning);
+    // TODO(story): refuse as FRIENDLY a RoleType::SIMULATOR without a simulator row, or whose row has "isfriend".
+    const Ref<Row> monster = getMonsterData(role->typeID);
+    const int sort = MyJson::GetInt(monster, "sort");
+    if (sort == MONSTERSORT_PROTECT || sort == MONSTERSORT_AUSPISIOUS) return refuse(FRIENDLY, needWarning);
+    if (sort == MONSTERSORT_GODBATTLE_BOSS) return refuse(UNATTACKABLE, needWarning);
+    if (!monster || (MyJson::GetInt(monster, "flag") & MONSTERFLAG_DADY)) return false;
+    // TODO(battlefield): on its map, refuse with BattleFieldLogic's reminders: a boss while the protective qi is below
+    // -1, and any monster while it is below 0 if the script below gives an answer.
+    // TODO(bosses): if the script gives an answer, a wild boss with no kills left shows its reminder and is allowed.
+    return luaCheckIsMonster.ask(true, role, needWarning);
+}
+
+bool FighterLogic::checkInMap() {
+    return MapLogic::instance->IsPKMap();
+}
+
+bool FighterLogic::checkPKMode(const Ref<Role>& role, bool needWarning) {
+    const Ref<RolePlayer> player = role.as<RolePlayer>();
+    if (!player) return false;
+    if (MapLogic::instance->pMapID() == MapIDConst::ARENA_MAP) return true;
+    switch (GameMain::playerInfo->pkMode) {
+        case PlayerInfo::PK_MODE_PEACE: return refuse(PEACE_MODE, needWarning);
+        case PlayerInfo::PK_MODE_CATCH:
+            return player->nameColorState() == YELLOW_NAME || player->nameColorState() == RED_NAME ||
+                   refuse(INNOCENT, needWarning);
+        // TODO(guild): in PK_MODE_GANG, refuse a member of the hero's guild as SAME_GUILD.
+        case PlayerInfo::PKMODE_COUNTRY:
+            return player->country != GameMain::playerInfo->country || refuse(SAME_CAMP, needWarning);
+        // TODO(teams): in PK_MODE_TEAM, refuse whom TeamLogic::isTeammate as SAME_TEAM.
+        case PlayerInfo::PK_MODE_SERVER: return isOfAnotherServer(*player, needWarning);
+        default: return true;
+    }
+}
+
+bool FighterLogic::checkBuff(const Ref<Role>& role, bool needWarning) {
+    const Ref<RolePlayer> player = role.as<RolePlayer>();
+    const bool isShielded =
+        StatusLogic::hasStatus(role->id, S::STATUS_PEACEPROTECT) || StatusLogic::hasStatus(role->id, S::STATUS_PROTECT);
+    if (isShielded && player && player->pkMode == PlayerInfo::PK_MODE_PEACE) return refuse(PROTECTED, needWarning);
+    return !StatusLogic::hasStatus(role->id, S::STATUS_NEWPLAYERPROTECT) || refuse(NEWCOMER, needWarning);
+}
+
+}  // namespace jade

@@ -1,0 +1,115 @@
+// The selected enemy, and what follows kills.
+
+#include "assets/data/my_json.h"
+#include "combat/fighters/fighter_logic.h"
+#include "combat/status/status_logic.h"
+#include "combat/use/battle_logic.h"
+#include "combat/use/magic_logic.h"
+#include "core/map/map_id_const.h"
+#include "core/text/text.h"
+#include "world/actors/role_player.h"
+#include "world/hero/player_events.h"
+#include "world/map/map_logic.h"
+#include "world/walk/walk_logic.h"
+
+namespace jade {
+namespace {
+
+constexpr int AUTO_SELECT_RANGE = 25;
+// A map's "reborntype": the dead come back at its revive point, or also on the spot.
+constexpr int REBORN_AT_POINT = 1;
+constexpr int REBORN_ANYWHERE = 2;
+
+}  // namespace
+
+Ref<Role> BattleLogic::GetTargetEnemy() const {
+    return targetEnemy_;
+}
+
+void BattleLogic::select(const Ref<Role>& role) {
+    if (targetEnemy_) targetEnemy_->setSelected(Role::UNSELECTED);
+    targetEnemy_ = role;
+    RefreshTargetEnemy();
+}
+
+void BattleLogic::SetTargetEnemy(const Ref<Role>& role) {
+    if (targetEnemy_ != role) {
+        select(role);
+        if (role && role->roleType == RoleType::ROLE) targetID_ = role->id;
+        // TODO(auto_fight): while auto fight runs, targetID_ becomes 0 instead.
+    }
+    // TODO(fighters): call TargetInfoLogic::CheckAndShow(role).
+}
+
+void BattleLogic::ClearTargetEnemy(uint64_t id) {
+    if (targetEnemy_ && targetEnemy_->id == id) {
+        // TODO(fighters): call TargetInfoLogic::CheckAndClose(the enemy).
+    } else if (targetEnemy_ && id != 0) {
+        return;
+    } else {
+        // TODO(fighters): call TargetInfoLogic::CloseAllTargetPanel.
+    }
+    select(nullptr);
+}
+
+void BattleLogic::RefreshTargetEnemy() {
+    const Ref<Role> enemy = targetEnemy_;
+    if (enemy) enemy->setSelected(FighterLogic::CheckFighter(enemy, false) ? Role::CAN_ATTACK : Role::CANNOT_ATTACK);
+    // TODO(god_weapons): unless the enemy is CANNOT_ATTACK, call GodWeaponBattleLogic::SetNextTarget(enemy), null too.
+}
+
+void BattleLogic::AutoSelectTarget(std::vector<uint64_t>& excluded, bool playersFirst) {
+    if (!GameMain::player) return;
+    Ref<Role> found = playersFirst ? FighterLogic::GetPlayerFighterPrior(AUTO_SELECT_RANGE, &excluded) : nullptr;
+    if (!found) found = FighterLogic::GetFighterInRange(AUTO_SELECT_RANGE, &excluded);
+    if (found) SetTargetEnemy(found);
+}
+
+void BattleLogic::onKilled(uint64_t killerID, uint64_t killedID) {
+    MagicLogic::OnKilled(killerID, killedID);
+    ClearTargetEnemy(killedID);
+    checkUseMagic();
+}
+
+/// During a skill that is cast on the move, sends the hero after the next enemy as soon as it stands.
+void BattleLogic::checkUseMagic() {
+    stopAwaitingMoveEnd();
+    if (!GameMain::player || MapLogic::instance->isAutoRuning()) return;
+    if (GameMain::player->isMoving())
+        return evtMgr->listen(PlayerEvents::PLAYER_MOVE_END, this, &BattleLogic::checkUseMagic);
+
+    const Ref<Role> next = MagicLogic::isCastingOnTheMove() ? FighterLogic::GetFighterInRange(HOOK_RANGE) : nullptr;
+    if (!next) return;
+    SetTargetEnemy(next);
+    WalkLogic::instance->runPlayerTo(next->nodeX, next->nodeY);
+    skillMoving = true;
+}
+
+void BattleLogic::stopAwaitingMoveEnd() {
+    evtMgr->cancel(PlayerEvents::PLAYER_MOVE_END, this, &BattleLogic::checkUseMagic);
+}
+
+void BattleLogic::OnTaskComplete() {
+    // TODO(auto_fight): stop auto fight if it runs.
+    const Ref<Role> enemy = targetEnemy_;
+    if (enemy && (enemy->roleType == RoleType::MONSTER || enemy->roleType == RoleType::SIMULATOR)) ClearTargetEnemy();
+}
+
+/// "killer|time|?|show", of which all but the first may be missing.
+void BattleLogic::onKilledNotice(const std::string& text) {
+    if (text.empty() || StatusLogic::heroHas(StatusTypes::STATUS_ESCORTBEAUTY)) return;
+    if (MapLogic::instance->pMapID() == MapIDConst::ARENA_MAP) return;
+    const std::vector<std::string> fields = split(text, '|');
+    if (fields.size() < 4 || tryParseNumber(fields[3]) == 1) ShowReborn(fields[0], fields.size() > 1 ? fields[1] : "");
+    // TODO(tasks): reset the quick task panel's selection (selectTrackerSort(0)).
+}
+
+void BattleLogic::ShowReborn(const std::string& /*killerName*/, const std::string& /*killedTime*/) {
+    // TODO(tasks): call TaskLogic::StopAutoTask.
+    if (StatusLogic::heroHas(StatusTypes::STATUS_CHALLTASKBOSS)) return;
+    const int type = MyJson::GetInt(MapLogic::instance->GetMapData(), "reborntype");
+    if (type != REBORN_AT_POINT && type != REBORN_ANYWHERE) return;
+    // TODO(fighters): call RebornPanel::Show(killerName, killedTime, type, 0, 0, true).
+}
+
+}  // namespace jade
