@@ -4,7 +4,9 @@
 #include "core/constants/system_const.h"
 #include "core/constants/system_strings.h"
 #include "core/text/text.h"
+#include "core/text/utf8.h"
 #include "core/time/date_time.h"
+#include "core/web_param.h"
 #include "items/model/item_const.h"
 #include "items/model/item_info.h"
 #include "items/model/item_strings.h"
@@ -56,6 +58,17 @@ const char* colorCode(uint32_t color) {
 
 std::string coloredName(const ItemInfo& item) {
     return formatText(SystemStrings::COLOR_STRING_MODEL, colorCode(item.color()), item.name());
+}
+
+std::string forReview(const std::string& description) {
+    size_t end = std::string::npos;
+    for (const char* heading : SystemStrings::IOS_REVIEW_VERSION_STRINGS)
+        end = std::min(end, description.find(heading));
+    if (!WebParam::isAppleReviewVersion || end == std::string::npos) return description;
+    // That part begins with a line break and a bracket, ahead of its heading.
+    constexpr size_t LEAD_IN = 3;
+    const size_t before = Utf8::length(std::string_view(description).substr(0, end));
+    return Utf8::substr(description, 0, before - std::min(before, LEAD_IN));
 }
 
 bool CanAutoPick(uint32_t typeID) {

@@ -39,6 +39,8 @@ Ref<ItemInfo> GetCompareItemInfo(const Ref<ItemInfo>& item);
 const char* colorCode(uint32_t color);
 /// The item's name in its colour.
 std::string coloredName(const ItemInfo& item);
+/// In the review build, a description without the part that tells where the item comes from; else all of it.
+std::string forReview(const std::string& description);
 
 bool CanAutoPick(uint32_t typeID);
 
