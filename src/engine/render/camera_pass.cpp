@@ -16,6 +16,12 @@ constexpr int LAST_SOLID_QUEUE = 2500;
 /// Shaders get a time that wraps, because a float would grow too coarse.
 constexpr double TIME_PERIOD = 3600;
 
+/// Where the shadow of a point at height 1 falls, along x and z: the way of those painted on the maps.
+const Vec2 SHADOW_REACH(-0.55f, 0.12f);
+const Color SHADOW_COLOR(0.02f, 0.04f, 0.12f, 0.3f);
+/// In clip space: behind everything else.
+constexpr float SHADOW_DEPTH = 0.999f;
+
 class Frustum {
 public:
     explicit Frustum(const Mat4& viewProjection) {
@@ -85,7 +91,8 @@ float shaderTime() {
 }
 
 CameraPass::CameraPass(Gpu& gpu)
-    : gpu_(gpu), widgetMaterial_(Material::withShader("Tavel/Unlit/Transparent Colored")) {}
+    : gpu_(gpu), widgetMaterial_(Material::withShader("Tavel/Unlit/Transparent Colored")),
+      shadowMaterial_(Material::withShader("Unlit/Transparent")) {}
 
 void CameraPass::draw(const Camera& camera, QuadSource* widgets) {
     view_ = viewpointOf(camera);
@@ -97,7 +104,11 @@ void CameraPass::draw(const Camera& camera, QuadSource* widgets) {
     collect(camera, pass.viewProjection);
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.key() < b.key(); });
     fillStream();
-    drawItems(camera);
+    const auto standing = std::partition_point(items_.begin(), items_.end(),
+                                               [](const Item& item) { return item.queue == RenderQueue::GROUND; });
+    drawItems(camera, {items_.begin(), standing});
+    if (Renderer::castsShadows && standing != items_.begin()) drawShadows(pass);
+    drawItems(camera, {standing, items_.end()});
 }
 
 void CameraPass::clear(const Camera& camera) {
@@ -191,8 +202,8 @@ void CameraPass::fillStream() {
     }
 }
 
-void CameraPass::drawItems(const Camera& camera) {
-    for (const Item& item : items_) {
+void CameraPass::drawItems(const Camera& camera, std::span<const Item> items) {
+    for (const Item& item : items) {
         DrawStyle style{.material = item.material, .shader = camera.replacementShader};
         if (!item.mesh) {
             gpu_.drawQuads(stream_, item.firstQuad, item.quadCount, style);
@@ -203,6 +214,29 @@ void CameraPass::drawItems(const Camera& camera) {
         style.jointRows = item.drawable->jointRows();
         gpu_.drawMesh(*item.mesh, item.mesh->parts()[item.slot], style);
     }
+}
+
+void CameraPass::drawShadows(const PassUniforms& pass) {
+    Mat4 ontoGround(1);
+    ontoGround[1] = {SHADOW_REACH.x, 0, SHADOW_REACH.y, 0};
+    // All at one depth, which only the first to reach a pixel passes: shadows that overlap are no darker.
+    Mat4 atOneDepth(1);
+    atOneDepth[2].z = 0;
+    atOneDepth[3].z = SHADOW_DEPTH;
+    PassUniforms flattened = pass;
+    flattened.viewProjection = atOneDepth * pass.viewProjection * ontoGround;
+
+    gpu_.beginPass(flattened);
+    gpu_.setDepthTiesPass(false);
+    DrawStyle style{.material = shadowMaterial_.get(), .state = shadowMaterial_->state(), .tint = SHADOW_COLOR};
+    style.state->depthWrite = true;
+    for (const Item& item : items_) {
+        if (!item.mesh || item.queue > LAST_SOLID_QUEUE) continue;
+        style.jointRows = item.drawable->jointRows();
+        if (!style.jointRows.empty()) gpu_.drawMesh(*item.mesh, item.mesh->parts()[item.slot], style);
+    }
+    gpu_.setDepthTiesPass(true);
+    gpu_.beginPass(pass);
 }
 
 }  // namespace jade

@@ -9,6 +9,7 @@
 namespace jade {
 
 class Gpu;
+struct PassUniforms;
 
 /// The seconds by which shaders scroll and ripple.
 float shaderTime();
@@ -46,11 +47,13 @@ private:
     void collect(const Camera& camera, const Mat4& viewProjection);
     void addItem(const Drawable& drawable, int slot, const Material& material);
     void fillStream();
-    void drawItems(const Camera& camera);
+    void drawItems(const Camera& camera, std::span<const Item> items);
+    void drawShadows(const PassUniforms& pass);
 
     Gpu& gpu_;
     Viewpoint view_;
     Ref<Material> widgetMaterial_;
+    Ref<Material> shadowMaterial_;
     std::vector<QuadDraw> widgetDraws_;
     std::vector<Item> items_;
     /// The particles, lines and small quads of this pass, in world space.

@@ -35,6 +35,9 @@ public:
     /// Of the last frame or capture.
     static const RenderStats& stats();
 
+    /// Whether skinned models cast their shapes on the flat ground of a map. Off at first.
+    static inline bool castsShadows = false;
+
     /// The source has to stay until it is replaced; null for none.
     static void setQuadSource(QuadSource* source);
 

@@ -4,17 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace jade {
+#include "core/constants/game_qulity_level.h"
 
-/// The levels of picture quality, from the fastest to the finest.
-struct GameQulityLevel {
-    static constexpr int FASTEST = 0;
-    static constexpr int FAST = 1;
-    static constexpr int SIMPLE = 2;
-    static constexpr int GOOD = 3;
-    static constexpr int BEAUTIFUL = 4;
-    static constexpr int WONDERFUL = 5;
-};
+namespace jade {
 
 /// What auto fight picks up, buys and uses.
 struct AutoFightSettings {

@@ -20,6 +20,7 @@
 #include "world/map/map_logic.h"
 
 // Applying the settings, and the frame-rate watchdog. Keeping them is in system_set_logic_slots.cpp.
+#include "engine/render/renderer.h"
 
 namespace jade {
 namespace {
@@ -129,6 +130,7 @@ void SystemSetLogic::SetPictureQuality(int type) {
 }
 
 void SystemSetLogic::SavePictureQuality(int level) {
+    Renderer::castsShadows = level == GameQulityLevel::WONDERFUL;
     if (std::exchange(gameQulityLevel, level) != level) evtMgr->dispatch(SystemEvent::GAME_QULITY_CHANGED);
 }
 

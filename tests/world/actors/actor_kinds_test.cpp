@@ -9,7 +9,9 @@
 #include "engine/render/image.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "hud/settings/system_set_logic.h"
 #include "scene/smesh.h"
 #include "stand_ins.h"
 #include "support/core.h"
@@ -219,6 +221,18 @@ TEST_F(ActorTest, PlatesStayOverTheHead) {
     };
     EXPECT_EQ(offsetOf(*boss->lifeBar()), Vec2(0, 0));
     EXPECT_EQ(offsetOf(*boss->namePanel()), Vec2(0, 20));
+}
+
+TEST_F(ActorTest, TheRoundShadowGivesWayToACastOneAtTheHighestQuality) {
+    const Ref<SystemSetLogic> settings = addLogic<SystemSetLogic>();
+    RolePlayer::Release(makePlayer(OTHER));
+    const Ref<RolePlayer> player = makePlayer(OTHER);
+    const Ref<Node> shadow = player->GetRoot()->findDescendant("blob");
+    EXPECT_TRUE(shadow->activeInHierarchy());
+    settings->SetPictureQuality(SystemSetLogic::QUALITY_HIGH);
+    EXPECT_TRUE(Renderer::castsShadows && !shadow->activeInHierarchy());
+    player->setHide(true);
+    EXPECT_TRUE(shadow->activeInHierarchy());
 }
 
 TEST_F(ActorTest, AnNpcShowsOneMarkAndFacesWhoeverTalksToIt) {

@@ -118,6 +118,10 @@ bool Gpu::prepare(const DrawStyle& style, const Mesh* mesh) {
     return true;
 }
 
+void Gpu::setDepthTiesPass(bool pass) {
+    glDepthFunc(pass ? GL_LEQUAL : GL_LESS);
+}
+
 void Gpu::applyState(RenderState state) {
     if (state.depthTest && std::exchange(depthStale_, false)) {
         if (!std::exchange(state_.depthWrite, true)) glDepthMask(GL_TRUE);

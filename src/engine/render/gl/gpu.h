@@ -39,6 +39,8 @@ public:
     void clearColor(Color color);
     /// Put off until a draw uses the depth buffer, which most cameras' draws never do.
     void clearDepth() { depthStale_ = true; }
+    /// Whether a fragment as deep as what is there already is drawn, as it is at first.
+    void setDepthTiesPass(bool pass);
     /// In pixels of the target.
     void setScissor(const std::optional<Rect>& rect);
 
