@@ -63,7 +63,8 @@ private:
     void gather() {
         LuaMgr::DoString("function maplogicluaIsChangeWeapon() return true end");
         for (int i = 0; i < EACH_KIND; ++i) {
-            const Ref<RolePlayer> player = addPlayer(2000 + i, near(START_X), near(START_Y), fmt::format("江湖过客{}", i));
+            const Ref<RolePlayer> player =
+                addPlayer(2000 + i, near(START_X), near(START_Y), fmt::format("江湖过客{}", i));
             player->SetCountry(1 + i % 2);
             player->SetGangName("青莲剑宗");
             player->ChangeWeapon(SABRE);

@@ -10,6 +10,10 @@ set(JADE_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")
 
 # -Wrestrict is off because g++ 12 raises it falsely inside std::string.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+# When it optimises, g++ 12 cannot tell that two handles of one anchor never both free it.
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_FLAGS MATCHES "-O[1-3]")
+    add_compile_options(-Wno-use-after-free)
+endif()
 # The servers must reach the same numbers: integers wrap, and no multiply-add is fused.
 add_compile_options(-fwrapv -ffp-contract=off -pthread)
 add_link_options(-pthread)

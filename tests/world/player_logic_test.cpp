@@ -1,7 +1,9 @@
 #include "world/hero/player_logic.h"
 
+#include "combat/fighters/fighter_logic.h"
 #include "combat/status/status_logic.h"
 #include "combat/status/status_simulator_logic.h"
+#include "combat/use/battle_logic.h"
 #include "core/lua/lua_mgr.h"
 #include "engine/loop/frame_loop.h"
 #include "hud/main/world_logic.h"
@@ -126,6 +128,28 @@ TEST_F(HeroChanges, AnEnlargedMonsterGrowsAndShrinksBack) {
     StatusSimulatorLogic::RemoveStatus(StatusCellInfo::STATUS_WELL_BIGGER, 500);
     FrameLoop::advance(1600);
     EXPECT_FLOAT_EQ(wolf->GetRoot()->localScale().x, 1);
+}
+
+TEST_F(WorldTest, ATapOnAnActorChoosesItAndTellsTheScripts) {
+    addLogic<FighterLogic>();
+    addLogic<BattleLogic>();
+    addRow("client_zr_base_monstertype", {{"id", 1}, {"rid", "fox"}, {"sort", 58}, {"scale", 1}});
+    LuaMgr::DoString(R"(taps = ''
+        function onEntityClick(entity) taps = taps .. entity.id .. ' ' end
+        function maplogicCreateMonster() return false end)");
+    enterWorld();
+    const Ref<Role> wolf = addMonster(500, WOLF, 36, 24), other = addPlayer(600, 24, 36, "过客");
+    addMonster(501, 1, 40, 20);
+
+    const struct {
+        uint16_t x, y;
+        Ref<Role> target;
+    } taps[] = {{36, 24, wolf}, {24, 36, other}, {START_X, START_Y, other}, {40, 20, other}};
+    for (const auto& tap : taps) {
+        tapNode(tap.x, tap.y, 0.5f);
+        EXPECT_EQ(BattleLogic::instance->GetTargetEnemy(), tap.target) << tap.x;
+    }
+    EXPECT_EQ(LuaMgr::DoString("return taps").at(0).toString(), "500 600 1000001 ") << "a seal monster is not told of";
 }
 
 }  // namespace

@@ -91,7 +91,8 @@ float shaderTime() {
 }
 
 CameraPass::CameraPass(Gpu& gpu)
-    : gpu_(gpu), widgetMaterial_(Material::withShader("Tavel/Unlit/Transparent Colored")),
+    : gpu_(gpu),
+      widgetMaterial_(Material::withShader("Tavel/Unlit/Transparent Colored")),
       shadowMaterial_(Material::withShader("Unlit/Transparent")) {}
 
 void CameraPass::draw(const Camera& camera, QuadSource* widgets) {
