@@ -1,18 +1,82 @@
 """The open world: walking, transports, jumps, flights, lines and the way back to the login."""
 
 from journey import Journey
+from sandbox.features import maps
+
+
+def names_in_view(game):
+    return game.texts("GameActorUI")
 
 
 class World(Journey):
-    def test_a_walk_through_the_town(self):
-        game = self.play("ann", name="云中君", still=False)
-        self.assertEqual((game.map, game.cell), (1012, (114, 114)))
-        game.advance(1)
-        game.picture("town")
+    def test_a_new_role_walks_through_the_town_and_comes_back_to_it(self):
+        self.sandbox.create_character("bob", "先到")
+        game = self.launch("ann")
+        game.see("currentServer/=青玉京")
+        game.tap("btnLogin")
+        game.tap("tabSpiritSword")
+        game.type("inputPlayerName", "先到")
+        game.tap("btnCreate")
+        game.see("=人物已存在！")
+        game.type("inputPlayerName", "云中君")
+        game.tap("btnCreate")
+        game.wait_for_map(1012)
+        game.see("GameActorUI/~云中君")
+
         game.tap_cell(110, 104)
         game.wait_for_cell(110, 104)
+        game.see("GameActorUI/~青玉城主")
         game.advance(1)
-        game.picture("town2")
+        game.picture("town")
+
+        game.lua("jade.MapLogic.instance:SwitchAccount()")
+        game.see("currentServer/=青玉京")
+        self.assertEqual(names_in_view(game), [])
+        game.tap("btnLogin")
+        game.wait_for_map(1012)
+        self.assertEqual(game.cell, (110, 104))
+
+    def test_another_line_has_the_same_npcs_and_other_people(self):
+        game = self.play("ann", cell=(112, 108))
+        game.see("GameActorUI/~青莲剑宗")
+        game.tap("=一线")
+        game.tap("=二线")
+        game.wait("jade.MapLogic.instance.line == 2")
+        game.see("GameActorUI/~青玉城主")
+        self.assertFalse(game.shows("GameActorUI/~青莲剑宗"))
+
+    def test_monsters_leave_the_view_and_come_back(self):
+        game = self.play("ann", map=1002, cell=(98, 88), still=False)
+        count = "(function() local n = 0; for _ in pairs(jade.MapLogic.instance.roleMonsters) do n = n + 1 end; " \
+                "return n end)()"
+        game.wait(f"{count} == 6")
+        game.advance(6)
+        game.picture("valley")
+        for cell, monsters in (((84, 122), 0), ((98, 84), 6)):
+            game.lua("jade.WalkLogic.instance:runPlayerTo({}, {})".format(*cell))
+            game.wait_for_cell(*cell)
+            game.wait(f"{count} == {monsters}")
+
+    def test_the_floating_maps_drift_under_a_sky(self):
+        game = self.play("veteran", map=1003, cell=(78, 124))
+        game.see("GameActorUI/=青玉京")
+        game.see("mapbackground/second/back0_0")
+        game.advance(2)
+        game.picture("isles")
+        with self.sandbox.lock:
+            maps.teleport(self.sandbox.session_of(game.character), 1001)
+        game.wait_for_map(1001)
+        game.see("mapbackground/moonFirst1_1")
+        game.advance(2)
+        game.picture("palace")
+
+    def test_a_map_that_cannot_be_shown_leads_back_to_the_login(self):
+        game = self.play("ann")
+        with self.sandbox.lock:
+            self.sandbox.session_of(game.character).send_action(maps.ACTION_CHANGEMAP, 4444, 4444, 5, 5, 1012, 4444)
+        game.see("currentServer/=青玉京")
+        game.tap("btnLogin")
+        game.wait_for_map(1012)
 
 
 WORLD_MAP, HEAVENS, SMALL_MAP = 310100, 310200, 310300

@@ -3,12 +3,13 @@
 from dataclasses import dataclass
 
 from .. import Character
-from . import hero, world
+from . import hero, terrain, world
 from .actors import Monster, Player
 
 RESPAWN_SECONDS, BOSS_RESPAWN_SECONDS = 8, 60
 MONSTER_REST_SECONDS, PLAYER_REST_SECONDS = (4, 12), (2, 9)
 STROLL_CELLS = 14
+SPOTS_CONSIDERED, ELBOW_ROOM = 6, 7
 FIRST_STROLLER_ID = 9_000_001
 
 # map -> name, profession, level, camp, guild, weapon colour, armour
@@ -28,9 +29,18 @@ class Roaming:
     next_walk: float | None = None
 
 
+def _roomy_spot(stage, home, radius, walker=None):
+    """The loneliest of a few cells near home, so that inhabitants do not stand in one another."""
+    taken = [actor.goal for actor in stage.actors.values() if actor is not walker]
+    taken += [stage.terrain.landing, *((npc["posx"], npc["posy"]) for npc in stage.terrain.npcs)]
+    spots = [stage.terrain.spot_near(home, radius, stage.random, seen_from=walker and walker.cell)
+             for _ in range(SPOTS_CONSIDERED)]
+    return max(spots, key=lambda spot: min([ELBOW_ROOM, *(terrain.distance(spot, cell) for cell in taken)]))
+
+
 def _spawn(stage, row):
     home = row["x"], row["y"]
-    cell = stage.terrain.spot_near(home, row["radius"], stage.random)
+    cell = _roomy_spot(stage, home, row["radius"])
     world.spawn(stage, row["monster"], cell, home=home, radius=row["radius"])[Roaming].spawn = row
 
 
@@ -38,7 +48,7 @@ def _add_stroller(stage, number, name, profession, level, camp, guild, colour, a
     character = Character(FIRST_STROLLER_ID + number, "", stage.server.id, 0, name, profession)
     character[hero.Hero].attributes.update({hero.Attr.LEVEL: level, hero.Attr.LIFE: hero.base_life(level)})
     character[hero.Hero].country = camp
-    player = Player(character, stage.terrain.spot_near(stage.terrain.landing, STROLL_CELLS, stage.random))
+    player = Player(character, _roomy_spot(stage, stage.terrain.landing, STROLL_CELLS))
     player.looks.weapon, player.looks.suit, player.looks.gang_name = 10120000 + 10 * colour + profession, armour, guild
     player[Roaming].home = stage.terrain.landing
     world.add(stage, player)
@@ -68,7 +78,7 @@ def _roam(actor, home, radius, rest):
     due = state.next_walk is not None and now >= state.next_walk
     if due or state.next_walk is None:
         state.next_walk = now + stage.random.uniform(*rest)
-    if due and (goal := stage.terrain.spot_near(home, radius, stage.random, seen_from=actor.cell)) != actor.cell:
+    if due and (goal := _roomy_spot(stage, home, radius, actor)) != actor.cell:
         world.move(actor, goal)
 
 

@@ -29,6 +29,7 @@ class Terrain:
         if not self.row:
             raise KeyError(f"there is no map {map_id}")
         self.landing = self.row["happyflyx"], self.row["happyflyy"]
+        self.npcs = sandbox.db.rows("client_zr_base_npc", mapid=map_id)
         self._transports = sandbox.db.rows("client_zr_base_mapswitch_point", mapid=map_id)
         self._jumps = sandbox.db.rows("client_zr_base_map_jump", mapid=map_id)
         with zipfile.ZipFile(sandbox.content / f"plain/maps/{self.row['mapdoc']}/map") as bundle:
