@@ -1,15 +1,19 @@
 """The open world: walking, transports, jumps, flights, lines and the way back to the login."""
 
 from journey import Journey
-from sandbox.features import maps
+from sandbox.features import maps, world
 
 
-def names_in_view(game):
-    return game.texts("GameActorUI")
+def log_in_again(game):
+    game.see("currentServer/=青玉京")
+    game.tap("VersionNoticePanel/btnConfirm")  # this run has brought an update
+    game.tap("btnLogin")
+    game.wait_for_map(1012)
 
 
 class World(Journey):
     def test_a_new_role_walks_through_the_town_and_comes_back_to_it(self):
+        self.sandbox[world.World].still = True
         self.sandbox.create_character("bob", "先到")
         game = self.launch("ann")
         game.see("currentServer/=青玉京")
@@ -31,9 +35,8 @@ class World(Journey):
 
         game.lua("jade.MapLogic.instance:SwitchAccount()")
         game.see("currentServer/=青玉京")
-        self.assertEqual(names_in_view(game), [])
-        game.tap("btnLogin")
-        game.wait_for_map(1012)
+        self.assertEqual(game.texts("GameActorUI"), [])
+        log_in_again(game)
         self.assertEqual(game.cell, (110, 104))
 
     def test_another_line_has_the_same_npcs_and_other_people(self):
@@ -74,9 +77,7 @@ class World(Journey):
         game = self.play("ann")
         with self.sandbox.lock:
             self.sandbox.session_of(game.character).send_action(maps.ACTION_CHANGEMAP, 4444, 4444, 5, 5, 1012, 4444)
-        game.see("currentServer/=青玉京")
-        game.tap("btnLogin")
-        game.wait_for_map(1012)
+        log_in_again(game)
 
 
 WORLD_MAP, HEAVENS, SMALL_MAP = 310100, 310200, 310300
