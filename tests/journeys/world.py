@@ -27,8 +27,8 @@ class World(Journey):
         game.wait_for_map(1012)
         game.see("GameActorUI/~云中君")
 
-        game.tap_cell(110, 104)
-        game.wait_for_cell(110, 104)
+        game.tap_cell(106, 106)
+        game.wait_for_cell(106, 106)
         game.see("GameActorUI/~青玉城主")
         game.advance(1)
         game.picture("town")
@@ -37,7 +37,7 @@ class World(Journey):
         game.see("currentServer/=青玉京")
         self.assertEqual(game.texts("GameActorUI"), [])
         log_in_again(game)
-        self.assertEqual(game.cell, (110, 104))
+        self.assertEqual(game.cell, (106, 106))
 
     def test_another_line_has_the_same_npcs_and_other_people(self):
         game = self.play("ann", cell=(112, 108))

@@ -61,6 +61,7 @@ LUA_CLASS(MapLogic) {
     LUA_MEMBER(GetMapGatherItemByMonsterType);
     LUA_MEMBER(onActorAppear);
     LUA_MEMBER(updateRolePlayer);
+    type.function("updateMonster", [](MapLogic&, const Ref<Entity>& monster) { monster->setActive(true); });
     LUA_MEMBER(isEnemyPlayer);
     LUA_MEMBER(isSpecialMonster);
     LUA_MEMBER(getSuitID);

@@ -12,12 +12,13 @@ STROLL_CELLS = 14
 SPOTS_CONSIDERED, ELBOW_ROOM = 6, 7
 FIRST_STROLLER_ID = 9_000_001
 
-# map -> name, profession, level, camp, guild, weapon colour, armour
+# map -> where each starts, name, profession, level, camp, guild, weapon colour, armour
 STROLLERS = {
-    1012: (("踏雪寻梅", 3, 68, 1, "青莲剑宗", 7, 10060470), ("一剑霜寒", 1, 85, 1, "青莲剑宗", 4, 10060580),
-           ("南风知意", 4, 52, 2, "", 7, 0), ("落雁平沙", 2, 47, 0, "", 4, 0)),
-    1002: (("小桃夭", 4, 6, 0, "", 1, 0), ("牧云郎", 2, 9, 0, "", 1, 0)),
-    1003: (("御风而行", 1, 44, 2, "万妖谷", 7, 10060170),),
+    1012: (((110, 105), "踏雪寻梅", 3, 68, 1, "青莲剑宗", 7, 10060470),
+           ((106, 119), "一剑霜寒", 1, 85, 1, "青莲剑宗", 4, 10060580),
+           ((100, 111), "南风知意", 4, 52, 2, "", 7, 0), ((117, 104), "落雁平沙", 2, 47, 0, "", 4, 0)),
+    1002: (((72, 124), "小桃夭", 4, 6, 0, "", 1, 0), ((95, 133), "牧云郎", 2, 9, 0, "", 1, 0)),
+    1003: (((88, 118), "御风而行", 1, 44, 2, "万妖谷", 7, 10060170),),
 }
 
 
@@ -44,11 +45,11 @@ def _spawn(stage, row):
     world.spawn(stage, row["monster"], cell, home=home, radius=row["radius"])[Roaming].spawn = row
 
 
-def _add_stroller(stage, number, name, profession, level, camp, guild, colour, armour):
+def _add_stroller(stage, number, cell, name, profession, level, camp, guild, colour, armour):
     character = Character(FIRST_STROLLER_ID + number, "", stage.server.id, 0, name, profession)
     character[hero.Hero].attributes.update({hero.Attr.LEVEL: level, hero.Attr.LIFE: hero.base_life(level)})
     character[hero.Hero].country = camp
-    player = Player(character, _roomy_spot(stage, stage.terrain.landing, STROLL_CELLS))
+    player = Player(character, cell)
     player.looks.weapon, player.looks.suit, player.looks.gang_name = 10120000 + 10 * colour + profession, armour, guild
     player[Roaming].home = stage.terrain.landing
     world.add(stage, player)

@@ -1,0 +1,67 @@
+"""The sandbox's world, as a bare connection sees it."""
+
+import os
+import tempfile
+import unittest
+from pathlib import Path
+
+from sandbox import Sandbox, pack
+from sandbox.client import Client
+from sandbox.features import actors, inhabitants, login, maps, world
+
+
+class SandboxWorld(unittest.TestCase):
+    def setUp(self):
+        data = self.enterContext(tempfile.TemporaryDirectory())
+        self.sandbox = self.enterContext(Sandbox(Path(os.environ["JADEWAY_BUILD"]) / "content", data, manual_clock=True))
+        self.server = self.sandbox.servers[1]
+        character = self.sandbox.create_character("ann", "云中君")
+        character[maps.Position].map = 1012
+        self.client = self.enterContext(Client(self.server))
+        self.client.send(1052, pack("u64 u32 name u32 i32 i32 i32", 0, login.admit(self.server, "ann"), "ann", 1, 2, 0, 10))
+        self.client.send_action(1)
+        self.assertEqual(self.client.expect_action(1)[2:], (1012, 1012, 114, 114, 0, 1012))
+        self.session = self.sandbox.session_of(character)
+
+    def tearDown(self):
+        self.assertEqual(self.sandbox.faults, [])
+
+    def test_flights_are_answered_before_the_change_and_refused_without_one(self):
+        for target in ((1012, 0, 0), (1003, 78, 122), (10120004, 114, 114), (4444, 5, 5)):
+            self.client.send_action(2061, 3, *target)
+            self.assertEqual(self.client.expect_action(2061)[2:4], (3, 2), target)
+        self.client.send_action(2061, 3, 10020002, 98, 80)
+        self.assertEqual(self.client.expect_action(2060).p1, 29)
+        self.assertEqual(self.client.expect_action(2061)[2:4], (3, 1))
+        self.assertEqual(self.client.expect_action(11)[2:], (10020002, 1002, 98, 80, 1012, 1002))
+
+    def test_an_instance_is_empty_and_ends_with_its_last_visitor(self):
+        with self.sandbox.lock:
+            instance = world.new_instance(self.server, 1002)
+            maps.send_to(self.session, instance)
+            self.assertEqual(instance.all(actors.Monster), [])
+            maps.send_back(self.session)
+            self.assertNotIn(instance, self.sandbox[world.World].stages.values())
+        self.assertEqual(self.client.expect_action(11)[2:], (instance.id, 1002, 84, 122, 1012, 1002))
+        self.assertEqual(self.client.expect_action(11)[2:], (1012, 1012, 114, 114, 1002, 1012))
+
+    def test_a_drop_shows_to_its_owner_alone_and_fades(self):
+        with self.sandbox.lock:
+            hero = world.player_of(self.session)
+            own, other = (world.drop(hero.stage, hero.cell, owner, seconds=5) for owner in (hero.id, 7))
+            self.assertEqual((own.id in hero.seen, other.id in hero.seen), (True, False))
+            self.sandbox.clock.advance(5)
+            self.assertEqual(hero.stage.all(actors.Drop), [])
+
+    def test_inhabitants_keep_to_walkable_ground_and_come_back(self):
+        with self.sandbox.lock:
+            for map_id in inhabitants.STROLLERS:
+                maps.teleport(self.session, map_id)
+                stage = world.player_of(self.session).stage
+                count = len(stage.actors)
+                for monster in stage.all(actors.Monster)[:1]:
+                    world.remove(monster)
+                for _ in range(20):
+                    self.assertTrue(all(stage.terrain.region(actor.cell) for actor in stage.actors.values()))
+                    self.sandbox.clock.advance(1)
+                self.assertEqual(len(stage.actors), count)
