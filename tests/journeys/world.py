@@ -115,7 +115,14 @@ class Travel(Journey):
 
     def test_the_small_map(self):
         game = self.play("ann", level=5, map=1002, cell=(84, 122))
-        open_map(game, SMALL_MAP)
+        game.tap("txtMapLocation")
+        game.see("btnSmallBoss")
+        game.tap("goMapLine")
+        game.advance(0.5)
+        game.picture("lines")
+        game.tap("goMapLine/btnLine[1]")
+        game.wait("jade.MapLogic.instance.line == 2")
+        game.wait_for_map(1002)
         game.tap("MapMonsterRender[2]")
         game.tap("btnSmallBoss")
         game.advance(2)

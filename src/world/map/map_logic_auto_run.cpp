@@ -197,7 +197,8 @@ void MapLogic::CheckAttackOnMoving() {
     if (!MonsterUtils::isBoss(static_cast<uint32_t>(autoFightTargetID_))) return;
     const Ref<Entity> boss = GetActorByType(autoFightTargetID_);
     if (!boss) return;
-    if (!Point2DUtils::IsInRangeNode(player->nodeX, player->nodeY, boss->nodeX, boss->nodeY, BOSS_ATTACK_RANGE)) return;
+    const Ref<MapNode> at = MapNode::from3DPoint(player->position());
+    if (!Point2DUtils::IsInRangeNode(at->column(), at->row(), boss->nodeX, boss->nodeY, BOSS_ATTACK_RANGE)) return;
 
     player->stopMoving(true, true);
     StopAutoRun();
@@ -219,7 +220,8 @@ bool MapLogic::IsCanFly(bool isNeedNotify, const std::string& actionString, int6
         return false;
     }
     static const LuaHook luaMapLogicIsCanFly{"maplogicIsCanFly"};
-    return luaMapLogicIsCanFly.ask(true, isNeedNotify);
+    const std::string answer = toText(luaMapLogicIsCanFly(isNeedNotify));
+    return answer != "False" && answer != "false";
 }
 
 bool MapLogic::checkFreeFlyPos(int64_t mapID, uint16_t nodeX, uint16_t nodeY) {

@@ -124,7 +124,18 @@ void MapPanel::addMark(const Ref<MapSmallButton>& pattern, const Ref<Row>& data,
     const Ref<MapSmallButton> mark = bindFields<MapSmallButton>(copyOf(pattern->node()));
     mark->node()->setLocalPosition(localPos);
     mark->txtName->setText(MyJson::GetString(data, "name"));
+    keepLegible(*mark->txtName);
     mark->btnRun->onClick.connect(this, [this, target, localPos] { onClickRun(target, localPos); });
+}
+
+/// Moves a name to the other side of its mark when it would cover an earlier one.
+void MapPanel::keepLegible(Label& name) {
+    const Rect wanted = name.rectIn(fields->container.get());
+    const auto overlaps = [&](const Rect& other) {
+        return glm::all(glm::lessThan(wanted.min, other.max)) && glm::all(glm::lessThan(other.min, wanted.max));
+    };
+    if (std::any_of(names_.begin(), names_.end(), overlaps)) name.node()->setLocalPosition(-name.node()->localPosition());
+    names_.push_back(name.rectIn(fields->container.get()));
 }
 
 void MapPanel::onClickMap() {

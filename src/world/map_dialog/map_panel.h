@@ -48,6 +48,7 @@ private:
     void onSmallMapLoaded(LoadTask& task);
     void addMarks();
     void addMark(const Ref<MapSmallButton>& pattern, const Ref<Row>& data, int type);
+    void keepLegible(Label& name);
     void onClickMap();
     void onClickRun(const Ref<AutoTransferInfo>& mark, Vec3 localPos);
     void ShowTransferButton(Vec3 localPos, const Ref<AutoTransferInfo>& info);
@@ -72,6 +73,8 @@ private:
     glm::u16vec2 heroNode_{0, 0};
     std::deque<Dot> pathLine_;
     std::vector<Ref<Node>> teammates_;
+    /// Where the marks' names lie.
+    std::vector<Rect> names_;
     LuaHook maplogicIsBossMap_{"maplogicIsBossMap"};
 
     /// The layout's own row first.

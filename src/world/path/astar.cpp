@@ -1,13 +1,17 @@
 #include "world/path/astar.h"
 
 #include <algorithm>
+#include <bit>
+#include <limits>
+#include <utility>
 
 #include "engine/base/log.h"
 
 namespace jade {
 namespace {
 
-constexpr int NO_PARENT = -1;
+constexpr int CLOSED = 0;
+constexpr int UNSEEN = std::numeric_limits<int>::max();
 constexpr int STRAIGHT_COST = 10;
 constexpr int DIAGONAL_COST = 14;
 
@@ -19,6 +23,10 @@ struct Step {
 
 constexpr Step nears[]{{-1, -1, DIAGONAL_COST}, {0, -1, STRAIGHT_COST}, {1, -1, DIAGONAL_COST}, {-1, 0, STRAIGHT_COST},
                        {1, 0, STRAIGHT_COST},   {-1, 1, DIAGONAL_COST}, {0, 1, STRAIGHT_COST},  {1, 1, DIAGONAL_COST}};
+
+int estimate(int columns, int rows) {
+    return (std::abs(columns) + std::abs(rows)) * STRAIGHT_COST;
+}
 
 }  // namespace
 
@@ -41,11 +49,10 @@ size_t Astar::OpenList::rankFor(int f) const {
         const size_t middle = low + (high - low) / 2;
         const int cost = entries_[count - 1 - middle].f;
         if (f == cost) return middle;
-        if (f < cost) {
-            high = middle;
-        } else {
-            low = middle + 1;
-        }
+        // By arithmetic: which way a step goes is a coin toss, and a branch would cost a good part of the search.
+        const size_t isDearer = f > cost;
+        low += isDearer * (middle + 1 - low);
+        high = middle + isDearer * (high - middle);
     }
     return low;
 }
@@ -54,60 +61,76 @@ void Astar::OpenList::insert(int cell, int f) {
     entries_.insert(entries_.end() - static_cast<ptrdiff_t>(rankFor(f)), {f, cell});
 }
 
-void Astar::OpenList::remove(int cell, int f) {
-    const auto firstEqual = std::partition_point(entries_.begin(), entries_.end(), [&](Entry e) { return e.f > f; });
-    entries_.erase(std::find_if(firstEqual, entries_.end(), [&](Entry e) { return e.cell == cell; }));
+void Astar::OpenList::remove(int cell) {
+    const auto found = std::find_if(entries_.rbegin(), entries_.rend(), [&](Entry entry) { return entry.cell == cell; });
+    entries_.erase(std::prev(found.base()));
 }
 
 void Astar::setMapMasks(const Ref<MapMask>& mdat) {
     mapdat_ = mdat;
-    cells_.assign(mdat ? static_cast<size_t>(mdat->width()) * mdat->height() : 0, {});
-    search_ = 0;
+    costs_.assign(mdat ? static_cast<size_t>(stride()) * (mdat->height() + 2) : 0, CLOSED);
+    parents_.resize(costs_.size());
 }
 
 NodePath Astar::findPath(int startX, int startY, int endX, int endY, int distance) {
-    if (!mapdat_ || (startX == endX && startY == endY)) return {};
-    const MapMask& mask = *mapdat_;
-    const auto isOutside = [&](int x, int y) { return x < 0 || y < 0 || mask.isInvalid(x, y); };
-    if (isOutside(startX, startY)) return {};
-
-    const int width = mask.width();
-    ++search_;
-    open_.clear();
-    reach(startX + startY * width, NO_PARENT, 0, 0);
+    if (!mapdat_ || (startX == endX && startY == endY) || !isOnMask({startX, startY})) return {};
+    const int start = cellAt({startX, startY});
+    beginSearch(start);
     while (!open_.empty()) {
-        const int current = open_.takeCheapest();
-        cells_[current].closed = true;
-        const int column = current % width;
-        const int row = current / width;
-        for (const Step& step : nears) {
-            const int x = column + step.column;
-            const int y = row + step.row;
-            const int h = (std::abs(x - endX) + std::abs(y - endY)) * STRAIGHT_COST;
-            if (h <= distance && !isOutside(x, y)) return trace(x, y, current);
-            if (mask.getMask(x, y) != MapMask::MASK_BLOCK)
-                reach(x + y * width, current, cells_[current].g + step.cost, h);
+        const int cell = open_.takeCheapest();
+        const glm::ivec2 node = nodeOf(cell);
+        const glm::ivec2 toEnd = glm::ivec2(endX, endY) - node;
+        if (estimate(toEnd.x, toEnd.y) <= distance + estimate(1, 1)) {
+            for (const Step& step : nears) {
+                const glm::ivec2 next{node.x + step.column, node.y + step.row};
+                if (estimate(endX - next.x, endY - next.y) <= distance && isOnMask(next)) return trace(start, cell, next);
+            }
         }
+        expand(cell, toEnd);
     }
     logInfo("find error");
     return {};
 }
 
-void Astar::reach(int cell, int parent, int g, int h) {
-    Cell& state = cells_[cell];
-    if (state.search == search_) {
-        if (state.closed || g >= state.g) return;
-        open_.remove(cell, state.f);
+void Astar::beginSearch(int start) {
+    const MapMask& mask = *mapdat_;
+    for (int y = 0; y < mask.height(); ++y) {
+        int* const row = &costs_[cellAt({0, y})];
+        for (int x = 0; x < mask.width(); ++x) row[x] = mask.getMask(x, y) == MapMask::MASK_BLOCK ? CLOSED : UNSEEN;
     }
-    state = {.search = search_, .g = g, .f = g + h, .parent = parent};
-    open_.insert(cell, state.f);
+    costs_[start] = 0;
+    open_.clear();
+    open_.insert(start, 0);
 }
 
-NodePath Astar::trace(int lastX, int lastY, int parent) const {
-    const int width = mapdat_->width();
-    NodePath path{MapNode::request(lastX, lastY)};
-    for (int cell = parent; cell != NO_PARENT; cell = cells_[cell].parent) {
-        path.push_back(MapNode::request(cell % width, cell / width));
+void Astar::expand(int cell, glm::ivec2 toEnd) {
+    const int cost = std::exchange(costs_[cell], CLOSED);
+    const int rowLength = stride();
+    const auto neighbour = [&](const Step& step) { return cell + step.column + step.row * rowLength; };
+
+    // A bit for each step that gains, so that the many that do not cost no branch.
+    unsigned gaining = 0;
+#pragma GCC unroll 8
+    for (size_t i = 0; i < std::size(nears); ++i) gaining |= (cost + nears[i].cost < costs_[neighbour(nears[i])]) << i;
+
+    for (; gaining != 0; gaining &= gaining - 1) {
+        const Step& step = nears[std::countr_zero(gaining)];
+        const int next = neighbour(step);
+        const int g = cost + step.cost;
+        const int h = estimate(toEnd.x - step.column, toEnd.y - step.row);
+        if (costs_[next] != UNSEEN) open_.remove(next);
+        costs_[next] = g;
+        parents_[next] = cell;
+        open_.insert(next, g + h);
+    }
+}
+
+NodePath Astar::trace(int start, int cell, glm::ivec2 last) const {
+    NodePath path{MapNode::request(last.x, last.y)};
+    for (;; cell = parents_[cell]) {
+        const glm::ivec2 node = nodeOf(cell);
+        path.push_back(MapNode::request(node.x, node.y));
+        if (cell == start) break;
     }
     std::reverse(path.begin(), path.end());
     return path;

@@ -24,14 +24,6 @@ public:
     NodePath findPath(int startX, int startY, int endX, int endY, int distance = 0);
 
 private:
-    struct Cell {
-        uint32_t search = 0;  ///< The rest is stale unless this is the current search.
-        int g = 0;
-        int f = 0;
-        int parent = 0;
-        bool closed = false;
-    };
-
     /// Cells by cost. The order among equal costs chooses between equally good paths, and so shapes what is sent.
     class OpenList {
     public:
@@ -39,7 +31,7 @@ private:
         bool empty() const { return entries_.empty(); }
         int takeCheapest();
         void insert(int cell, int f);
-        void remove(int cell, int f);
+        void remove(int cell);
 
     private:
         struct Entry {
@@ -53,13 +45,21 @@ private:
         std::vector<Entry> entries_;
     };
 
-    void reach(int cell, int parent, int g, int h);
-    NodePath trace(int lastX, int lastY, int parent) const;
+    // Cells are numbered on a grid with a blocked rim, so that a step needs no test of bounds.
+    int stride() const { return mapdat_->width() + 2; }
+    int cellAt(glm::ivec2 node) const { return node.x + 1 + (node.y + 1) * stride(); }
+    glm::ivec2 nodeOf(int cell) const { return {cell % stride() - 1, cell / stride() - 1}; }
+    bool isOnMask(glm::ivec2 node) const { return node.x >= 0 && node.y >= 0 && !mapdat_->isInvalid(node.x, node.y); }
+
+    void beginSearch(int start);
+    void expand(int cell, glm::ivec2 toEnd);
+    NodePath trace(int start, int cell, glm::ivec2 last) const;
 
     Ref<MapMask> mapdat_;
-    std::vector<Cell> cells_;
+    /// For each cell, the cost that a way there has to beat: none can when it is blocked or closed.
+    std::vector<int> costs_;
+    std::vector<int> parents_;
     OpenList open_;
-    uint32_t search_ = 0;
 };
 
 }  // namespace jade

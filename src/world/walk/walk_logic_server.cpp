@@ -76,6 +76,9 @@ void WalkLogic::onKickBack(const ActionInfo& action) {
         forgetLastSent();
         GameMain::player->stopMoving(false, false);
         setCell(*GameMain::playerInfo, cell);
+    } else if (const Ref<Role> role = actor.as<Role>(); role && role->isMoving() && !role->isJumping()) {
+        // Its walk would otherwise take it away again in the next frame.
+        role->stopMoving(false, true);
     }
     setCell(*actor, cell);
     actor->locateRole();

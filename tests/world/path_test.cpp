@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "core/game_main.h"
+#include "net/byte_array.h"
+#include "support/assets.h"
+#include "support/logs.h"
+#include "world/path/jump_finder.h"
+#include "world/path/map_finder.h"
+#include "world/path/path_utils.h"
+
+namespace jade {
+namespace {
+
+/// Makes the current mask from rows of characters: '#' blocks, '.' is plain ground, a digit is that mask value.
+MapMask& useMask(const std::vector<std::string>& rows) {
+    ByteArray file;
+    file.writeUShort(rows[0].size()).writeUShort(rows.size());
+    for (const std::string& row : rows) {
+        for (const char cell : row) file.writeByte(cell == '#' ? 0 : cell == '.' ? 1 : cell - '0');
+    }
+    GameMain::astar = make<Astar>();
+    GameMain::astar->setMapMasks(MapMask::fromBytes(file.writeUInt64(0).datas()));
+    return *GameMain::astar->getMapMasks();
+}
+
+MapMask& useOpenGround(int side) {
+    return useMask(std::vector(side, std::string(side, '.')));
+}
+
+std::string textOf(const NodePath& path) {
+    std::string text;
+    for (const Ref<MapNode>& node : path) text += fmt::format("{}{},{}", text.empty() ? "" : " ", node->column(), node->row());
+    return text;
+}
+
+std::string way(int x1, int y1, int x2, int y2) {
+    return textOf(GameMain::astar->findPath(x1, y1, x2, y2));
+}
+
+TEST(Astar, EndsAndRefusals) {
+    useMask({"######",  //
+             "#..#.#",  //
+             "#..#.#",  //
+             "######"});
+    EXPECT_EQ(way(1, 1, 2, 2), "1,1 2,2");
+    EXPECT_EQ(way(1, 1, 3, 1), "1,1 2,1 3,1") << "a blocked end is reached from beside it";
+    EXPECT_EQ(way(1, 1, 1, 1), "");
+    EXPECT_EQ(way(6, 1, 1, 1), "");
+    EXPECT_EQ(way(-1, 1, 1, 1), "");
+    EXPECT_FALSE(test::logged("find error"));
+    EXPECT_EQ(way(1, 1, 4, 1), "");
+    EXPECT_TRUE(test::logged("find error"));
+    EXPECT_EQ(way(2, 2, 1, 1), "2,2 1,1") << "nothing is left of the search before";
+}
+
+TEST(Astar, OfTwoEqualWaysTheNeighbourMetLastWins) {
+    useMask({"#######",  //
+             "#.....#",  //
+             "#..#..#",  //
+             "#.....#",  //
+             "#######"});
+    EXPECT_EQ(way(1, 2, 5, 2), "1,2 2,2 3,3 4,2 5,2");
+    EXPECT_EQ(way(3, 1, 3, 3), "3,1 4,2 3,3");
+}
+
+TEST(PathUtils, ALineMovesItsRowFirstAndSoDependsOnItsDirection) {
+    const MapMask& mask = useMask({"####",  //
+                                   "#.##",  //
+                                   "#..#",  //
+                                   "####"});
+    EXPECT_EQ(textOf(PathUtils::getPathBetween2Point(1, 1, 2, 2, mask)), "1,1 1,2 2,2");
+    EXPECT_TRUE(PathUtils::hasBarrier(2, 2, 1, 1, mask));
+    EXPECT_EQ(textOf(PathUtils::getPathBetween2Point(2, 2, 1, 1, mask)), "");
+}
+
+TEST(PathUtils, AStraightPathKeepsEveryEighthNodeFromItsEnd) {
+    const MapMask& mask = useOpenGround(30);
+    NodePath path = GameMain::astar->findPath(1, 5, 20, 5);
+    PathUtils::compact(path, mask);
+    EXPECT_EQ(textOf(path), "1,5 4,5 12,5 20,5");
+}
+
+/// `optimize` without its shortcut: every earlier node is tried.
+void optimizeByTryingAll(NodePath& path, const MapMask& mask) {
+    for (int anchor = static_cast<int>(path.size()) - 1; anchor > 1;) {
+        int from = 0;
+        NodePath line;
+        for (; from < anchor - 1; ++from) {
+            line = PathUtils::getPathBetween2Point(path[from]->column(), path[from]->row(), path[anchor]->column(),
+                                                   path[anchor]->row(), mask);
+            if (!line.empty()) break;
+        }
+        if (!line.empty()) {
+            const auto gap = path.erase(path.begin() + from + 1, path.begin() + anchor);
+            path.insert(gap, line.begin() + 1, line.end() - 1);
+        }
+        anchor = from;
+    }
+}
+
+TEST(PathUtils, SkippingWhatIsOutOfSightChangesNoPath) {
+    constexpr int SIDE = 40;
+    std::mt19937 dice(7);
+    int found = 0;
+    for (int round = 0; round < 60; ++round) {
+        MapMask& mask = useOpenGround(SIDE);
+        for (int i = 0; i < SIDE; ++i) mask.setMask(i, 0, 0), mask.setMask(0, i, 0);
+        for (int walls = round * 12; walls > 0; --walls) mask.setMask(dice() % SIDE, dice() % SIDE, 0);
+        NodePath path = round % 2 ? GameMain::astar->findPath(1, 1, 38, 37) : GameMain::astar->findPath(37, 2, 2, 38);
+        found += !path.empty();
+
+        NodePath expected;
+        for (const Ref<MapNode>& node : path) expected.push_back(MapNode::request(node->column(), node->row()));
+        optimizeByTryingAll(expected, mask);
+        PathUtils::optimize(path, mask);
+        EXPECT_EQ(textOf(path), textOf(expected)) << round;
+    }
+    EXPECT_GT(found, 40);
+}
+
+TEST(PathUtils, ANearPointIsTheFurthestInTheFirstOpenDirection) {
+    const auto nearPoint = [](int direction) { return PathUtils::getNearFollowPoint(5, 5, direction, 3)->toString(); };
+    MapMask& mask = useOpenGround(12);
+    EXPECT_EQ(nearPoint(2), "5, 8");
+    EXPECT_EQ(nearPoint(-1), "8, 2");
+    mask.setMask(5, 8, 0);
+    EXPECT_EQ(nearPoint(10), "5, 7");
+    mask.setMask(5, 7, 0), mask.setMask(5, 6, 0);
+    EXPECT_EQ(nearPoint(2), "2, 8");
+    useMask(std::vector(12, std::string(12, '#')));
+    EXPECT_EQ(nearPoint(2), "5, 5");
+}
+
+TEST(JumpFinder, NamesTheFirstTakeoffOfAChain) {
+    test::openGameDB();
+    useMask({"##########",  //
+             "#555667788"});
+    for (const auto& [x, tox] : {std::pair{1, 4}, {2, 4}, {5, 6}, {7, 5}}) {
+        test::addRow("client_zr_base_map_jump", Row::of({{"mapid", 77}, {"x", x}, {"y", 1}, {"tox", tox}, {"toy", 1}}));
+    }
+    JumpFinder finder;
+    const auto takeoff = [&](int from, int to) { return finder.findJump(from, 1, to, 1)->column(); };
+    finder.build(77);
+    EXPECT_EQ(takeoff(3, 5), 2) << "the last row that fits";
+    EXPECT_EQ(takeoff(3, 7), 2) << "two jumps";
+    EXPECT_EQ(takeoff(3, 9), 9) << "nothing lands there";
+    EXPECT_EQ(takeoff(8, 7), 7) << "the jumps only go round";
+    EXPECT_EQ(takeoff(3, 10), 3) << "a blocked end";
+    finder.build(78);
+    EXPECT_EQ(takeoff(3, 5), 5) << "a map without jumps";
+}
+
+TEST(MapFinder, FindsTheShortestRoute) {
+    using Route = std::vector<int64_t>;
+    test::openGameDB();
+    test::addRow("client_zr_base_map", Row::of({{"id", 1950}}));
+    MapFinder finder;
+    finder.build();
+    EXPECT_EQ(finder.GetMinPath(1002, 1012), (Route{1002, 1012}));
+    EXPECT_EQ(finder.GetMinPath(1002, 1950), Route{});
+    EXPECT_EQ(finder.GetMinPath(1002, 4444), Route{});
+    EXPECT_EQ(finder.GetMinPath(1003, 1002), (Route{1003, 1012, 1002}));
+}
+
+}  // namespace
+}  // namespace jade

@@ -1,0 +1,358 @@
+#include "combat/status/status_logic.h"
+#include "combat/status/status_simulator_logic.h"
+#include "core/lua/lua_mgr.h"
+#include "engine/loop/frame_loop.h"
+#include "support/messages.h"
+#include "support/world.h"
+#include "world/actors/role_monster.h"
+#include "world/path/astar.h"
+#include "world/path/jump_finder.h"
+#include "world/walk/auto_transfer_button.h"
+#include "world/walk/msg_walk.h"
+#include "world/walk/walk_logic.h"
+
+namespace jade {
+namespace {
+
+using Lines = std::vector<std::string>;
+using Status = StatusCellInfo;
+using test::HERO_ID;
+
+/// The field, with a transport at (20, 20) to NEXT_MAP, and from column 60 on a region that the jump at (50, 30) leads to.
+class Walking : public test::WorldTest {
+protected:
+    static constexpr int NEXT_MAP = 1901;
+    static constexpr int JUMP = 14, KICKBACK = 10;
+
+    Walking() {
+        addMap(NEXT_MAP, {{"level", 10}, {"happyflyx", 5}, {"happyflyy", 6}});
+        test::addRow("client_zr_base_mapswitch_point", {{"mapid", FIELD}, {"posx", 20}, {"posy", 20}, {"targetmap", NEXT_MAP}});
+        test::addRow("client_zr_base_map_jump", {{"mapid", FIELD}, {"x", 50}, {"y", 30}, {"tox", 62}, {"toy", 30}});
+    }
+
+    void enter(int level = 20) {
+        enterWorld(level);
+        for (int y = 1; y < FIELD_SIZE - 1; ++y) {
+            for (int x = 55; x < FIELD_SIZE - 1; ++x) GameMain::astar->getMapMasks()->setMask(x, y, x < 60 ? 0 : 5);
+        }
+        map().GetJumpFinder()->build(FIELD);
+    }
+
+    static WalkLogic& walk() { return *WalkLogic::instance; }
+    static std::string cellOf(const Entity& actor) { return fmt::format("{},{}", actor.nodeX, actor.nodeY); }
+    static void pass(int ms) {
+        for (int passed = 0; passed < ms; passed += 20) FrameLoop::advance(20);
+    }
+    static void arrive() {
+        for (int frame = 0; frame < 2000 && hero().isMoving(); ++frame) pass(20);
+    }
+    static void add(uint32_t status) { StatusSimulatorLogic::AddStatus(HERO_ID, status, 60'000); }
+    static void remove(uint32_t status) { StatusSimulatorLogic::RemoveStatus(status, HERO_ID); }
+
+    /// Steps as "38,30" or "stop 33,30", and generic actions as "action 14".
+    Lines sent() {
+        Lines lines;
+        for (test::SentPacket& packet : net.takeSent()) {
+            if (packet.cmd == Commands::MSG_ACTION) lines.push_back(fmt::format("action {}", packet.body.readUShort()));
+            if (packet.cmd != Commands::MSG_WALK) continue;
+            const MsgWalkInfo step = MsgWalkInfo::fromBytes(packet.body);
+            lines.push_back(fmt::format("{}{},{}", step.updateMode == 10 ? "stop " : "", step.nodeX, step.nodeY));
+        }
+        return lines;
+    }
+
+    void receiveStep(uint64_t id, uint16_t x, uint16_t y) {
+        net.receive(3005, test::bytes().writeObjectId(id).writeUShort(x).writeUShort(y).writeUInt(0x200));
+    }
+
+    void askForTheJump() {
+        walk().runPlayerTo(70, 30);
+        arrive();
+        ASSERT_EQ(sent().back(), "action 14");
+    }
+
+    test::Messages messages;
+};
+
+TEST_F(Walking, AStepOnTheWire) {
+    enter();
+    walk().runPlayerTo(33, 30);
+    pass(20);
+    EXPECT_EQ(net.takeBodies(1005), Lines{"41420f000000000021001e0000020000"});
+}
+
+TEST_F(Walking, EachStretchIsSentAndAReplacedWalkIsCancelled) {
+    enter();
+    walk().runBackToServer();
+    walk().runPlayerTo(30, 30);
+    EXPECT_EQ(sent(), Lines{});
+
+    walk().runPlayerTo(49, 30);
+    pass(500);
+    walk().runPlayerTo(57, 30);
+    walk().runPlayerTo(500, 30);
+    EXPECT_EQ(sent(), (Lines{"33,30", "41,30"})) << "blocked targets leave the walk alone";
+    walk().runPlayerTo(34, 36);
+    arrive();
+    EXPECT_EQ(sent(), (Lines{"stop 34,30", "34,36"}));
+    EXPECT_EQ(cellOf(hero()), "34,36");
+}
+
+TEST_F(Walking, TheJoystickGoesStraightAndScriptsMayRefuse) {
+    enter();
+    LuaMgr::DoString("function walkMaskCheck(_, _, x) return x == 40 and 1 or 0 end");
+    walk().runPlayerTo(40, 30);
+    walk().JoystickRunPlayerTo(MapNode::request(40, 30));
+    walk().JoystickRunPlayerTo(MapNode::request(45, 33));
+    arrive();
+    EXPECT_EQ(sent(), Lines{"45,33"});
+}
+
+TEST_F(Walking, ASkillHoldsAWalkBackAndAFlashDropsIt) {
+    enter();
+    add(Status::STATUS_USEMAGIC);
+    walk().runPlayerTo(31, 30);
+    walk().runPlayerTo(32, 30);
+    EXPECT_TRUE(walk().NeedStopAutoFight());
+    remove(Status::STATUS_USEMAGIC);
+    arrive();
+    EXPECT_EQ(sent(), Lines{"32,30"});
+
+    add(Status::STATUS_USEMAGIC_FLASH);
+    walk().runPlayerTo(35, 30);
+    remove(Status::STATUS_USEMAGIC_FLASH);
+    walk().doCacheRun(HERO_ID);
+    EXPECT_FALSE(hero().isMoving());
+}
+
+TEST_F(Walking, AStunStopsTheHeroAndDropsRequests) {
+    enter();
+    walk().runPlayerTo(38, 30);
+    pass(240);
+    add(Status::STATUS_DIZZINESS);
+    walk().runPlayerTo(30, 35);
+    remove(Status::STATUS_DIZZINESS);
+    EXPECT_FALSE(hero().isMoving());
+    EXPECT_EQ(sent(), (Lines{"38,30", "stop 32,30"}));
+}
+
+TEST_F(Walking, OnlyAWalkThatEndsOnATransportTakesIt) {
+    enter(9);
+    const auto walkTo = [&](int x) {
+        walk().runPlayerTo(x, x);
+        arrive();
+        return sent().back() == "action 11";
+    };
+    EXPECT_FALSE(walkTo(20));
+    add(Status::STATUS_FIGHT);
+    EXPECT_FALSE(walkTo(21));
+    EXPECT_EQ(messages.take(), (Lines{"目标地图等级过高，无法飞往目的地", "战斗状态不能切换地图"}));
+
+    remove(Status::STATUS_FIGHT);
+    GameMain::playerInfo->SetIdealItemCount(PlayerInfo::ATTRIB_LEV, 10);
+    LuaMgr::DoString("function tryTranport(to, from) return allowed and to == 1901 and from == 1900 or false end");
+    EXPECT_FALSE(walkTo(20));
+    LuaMgr::DoString("allowed = true");
+    EXPECT_FALSE(walkTo(12));
+    EXPECT_TRUE(walkTo(20));
+}
+
+TEST_F(Walking, AWalkIntoAnotherRegionJumpsAndGoesOn) {
+    enter();
+    askForTheJump();
+    EXPECT_TRUE(walk().ignoreWalking());
+    net.receiveAction(JUMP, {62030, 50030});
+    EXPECT_FALSE(map().IsCanFly(true));
+    EXPECT_EQ(messages.take(), Lines{"跳跃状态无法飞行"});
+    arrive();
+    EXPECT_EQ(sent(), Lines{"70,30"});
+    EXPECT_EQ(cellOf(hero()), "70,30");
+}
+
+TEST_F(Walking, AJumpThatIsNotPlayedFreesTheHero) {
+    enter();
+    askForTheJump();
+    net.receiveAction(JUMP, {62030, 11011});
+    EXPECT_FALSE(walk().ignoreWalking()) << "no such jump";
+
+    askForTheJump();
+    net.receiveAction(JUMP, {50030, 50030});
+    EXPECT_FALSE(walk().ignoreWalking()) << "already there";
+
+    askForTheJump();
+    pass(5100);
+    EXPECT_FALSE(walk().ignoreWalking()) << "no answer";
+}
+
+TEST_F(Walking, WithoutATargetALandingOrKickBackStartsNoWalk) {
+    enter();
+    for (const int corner : {0, 1}) GameMain::astar->getMapMasks()->setMask(corner, corner, MapMask::MASK_WALKABLE);
+    net.receiveAction(KICKBACK, {12, 13});
+    EXPECT_FALSE(hero().isMoving());
+    EXPECT_EQ(cellOf(hero()), "12,13");
+
+    GameMain::astar->getMapMasks()->setMask(0, 0, 5);
+    for (int x = 1; x < 62; ++x) GameMain::astar->getMapMasks()->setMask(x, 1, 5);
+    net.receiveAction(JUMP, {62030, 50030});
+    arrive();
+    EXPECT_EQ(sent(), Lines{});
+}
+
+TEST_F(Walking, AKickBackPlansTheWalkAnew) {
+    enter();
+    walk().runPlayerTo(36, 30);
+    pass(200);
+    net.receiveAction(KICKBACK, {29, 30});
+    arrive();
+    EXPECT_EQ(sent(), (Lines{"36,30", "36,30"}));
+    EXPECT_EQ(GameMain::playerInfo->nodeX, 29);
+}
+
+TEST_F(Walking, TheServerMovesTheOthers) {
+    enter();
+    const Ref<RolePlayer> player = addPlayer(7, 30, 32);
+    const Ref<RoleMonster> wolf = addMonster(8, WOLF, 30, 32);
+    const Ref<RoleMonster> cart = addMonster(9, WOLF, 30, 32);
+    cart->playerID = HERO_ID;
+    cart->roleType = RoleType::DARTCAR;
+    for (const uint64_t id : {7ul, 8ul, 9ul, 404ul, HERO_ID}) receiveStep(id, 38, 32);
+    pass(1100);
+    EXPECT_FALSE(player->isMoving()) << "it has run";
+    EXPECT_TRUE(wolf->isMoving()) << "it walks";
+    EXPECT_EQ(cellOf(*player) + " " + cellOf(*cart) + " " + cellOf(hero()), "38,32 30,32 30,30");
+    EXPECT_EQ(GameMain::playerInfo->nodeX, 38);
+
+    net.receiveAction(JUMP, 7, {62030, 50030});
+    EXPECT_TRUE(player->isJumping());
+    net.receiveAction(KICKBACK, 8, {33, 33});
+    pass(1000);
+    EXPECT_EQ(cellOf(*wolf), "33,33");
+}
+
+TEST_F(Walking, TheCameraStaysWithinItsBoundsOrAtTheCentre) {
+    enter();
+    map().cameraBounds = {.maxX = -10, .minZ = 5, .minX = -20, .maxZ = 30};
+    const auto cameraFor = [](Vec3 point) {
+        walk().onPlayerMoving(point);
+        return Vec2(GameMain::cameraRoot->localPosition().x, GameMain::cameraRoot->localPosition().z);
+    };
+    EXPECT_EQ(cameraFor({-15, 0, 8}), Vec2(-15, 8));
+    EXPECT_EQ(cameraFor({0, 0, 0}), Vec2(-10, 5));
+    EXPECT_EQ(cameraFor({-99, 0, 99}), Vec2(-20, 30));
+    map().GetMapData()->set("center", 1);
+    EXPECT_EQ(cameraFor({0, 0, 0}), Vec2(-4 * 6.664f, 2.5f * 13.25f));
+}
+
+TEST_F(Walking, NPCsWithinTwentyNodesArePlacedUnderTheirLinesIds) {
+    for (const int id : {50, 51}) {
+        test::addRow("client_zr_base_npc", {{"id", id}, {"rid", "elder"}, {"mapid", FIELD}, {"posx", id}, {"posy", 30}});
+    }
+    enter();
+    pass(600);
+    EXPECT_TRUE(map().getActor(50));
+    EXPECT_FALSE(map().getActor(51));
+
+    changeMap(FIELD, 30, 30, FIELD * 10000 + 2);
+    finishMapChange();
+    pass(600);
+    EXPECT_TRUE(map().getActor(1200502));
+    EXPECT_EQ(map().roleNPCs.size(), 1u);
+}
+
+TEST_F(Walking, AnAutoRunOutlastsJumpsAndMapsAndEndsOnArrival) {
+    enter();
+    int arrivals = 0;
+    GameMain::evtMgr->listen(CommonEvent::MAP_AUTORUN_END, unowned([&] { ++arrivals; }));
+    map().AutoRunToMpos(0, 30, 30);
+    EXPECT_EQ(arrivals, 1) << "already there";
+
+    map().AutoRunToMpos(0, 70, 30);
+    arrive();
+    EXPECT_TRUE(map().isAutoRuning());
+    net.receiveAction(KICKBACK, {30, 30});
+    walk().resetJumpStatus();
+
+    map().AutoRunToMpos(NEXT_MAP, 44, 40);
+    arrive();
+    EXPECT_EQ(sent().back(), "action 11");
+    changeMap(NEXT_MAP, 40, 40);
+    finishMapChange();
+    arrive();
+    EXPECT_EQ(cellOf(hero()), "44,40");
+    EXPECT_EQ(arrivals, 2);
+    EXPECT_FALSE(map().ChangeSpeed());
+
+    map().AutoRunToMpos(FIELD, 30, 30);
+    EXPECT_FALSE(hero().isMoving()) << "no way leads back";
+}
+
+TEST_F(Walking, AnAutoRunStopsBeforeItsNPCAndInSightOfItsBoss) {
+    test::addRow("client_zr_base_npc", {{"id", 50}, {"dir", 317}});
+    enter();
+    map().AutoRunToMpos(0, 30, 40, true, 50);
+    arrive();
+    EXPECT_EQ(cellOf(hero()), "40,40");
+
+    addMonster(8, BOSS, 10, 40);
+    map().AutoRunToMpos(0, 10, 40, true, 0, false, true, BOSS);
+    receiveStep(HERO_ID, 30, 40);
+    arrive();
+    EXPECT_EQ(cellOf(hero()), "30,40");
+    EXPECT_FALSE(map().isAutoRuning());
+}
+
+TEST_F(Walking, StatusesAndScriptsForbidFlying) {
+    enter();
+    add(Status::STATUS_FOLLOW);
+    EXPECT_FALSE(map().IsCanFly(true, "进入"));
+    add(Status::STATUS_FIGHT);
+    EXPECT_FALSE(map().IsCanFly(true));
+    EXPECT_FALSE(map().IsCanFly(false));
+    EXPECT_EQ(messages.take(), (Lines{"跟随状态下无法进入", "战斗状态下无法飞行"}));
+
+    StatusLogic::ClearAllStates();
+    for (const auto& [answer, allowed] : {std::pair{"", true}, {"true", true}, {"false", false}, {"'False'", false}}) {
+        LuaMgr::DoString(fmt::format("function answer() return {} end", answer));
+        LuaMgr::DoString("function maplogicIsCanFly() return answer() end");
+        EXPECT_EQ(map().IsCanFly(), allowed) << answer;
+    }
+}
+
+TEST_F(Walking, FreeLandingsAndGrindingSpots) {
+    EXPECT_TRUE(MapLogic::checkFreeFlyPos(19010002, 5, 6));
+    EXPECT_FALSE(MapLogic::checkFreeFlyPos(NEXT_MAP, 5, 7));
+    test::createHero(4);
+    EXPECT_EQ(MapLogic::GetHookLocation(1002)->toString(), "148, 128");
+    test::createHero(90);
+    EXPECT_EQ(MapLogic::GetHookLocation(1002)->toString(), "136, 86") << "the last that is no boss";
+    EXPECT_EQ(MapLogic::GetHookLocation(FIELD)->toString(), "0, 0");
+}
+
+TEST_F(Walking, AFlyButtonCarriesOnAfterLandingEvenWhenItIsGone) {
+    constexpr int FLIGHT = 2061;
+    enter();
+    map().SetTransferTimes(9, 0);
+    const Ref<Node> node = Node::create("btnFly");
+    node->add<Button>();
+    const Ref<AutoTransferButton> button = bindFields<AutoTransferButton>(node);
+    const auto target = make<AutoTransferInfo>(FIELD, 20, 20, AutoTransferInfo::TRANSFPORT);
+    button->info = target;
+
+    button->onClickTransfer();
+    net.receiveAction(FLIGHT, {3, 2});
+    EXPECT_EQ(messages.take().back(), "目标点不可到达");
+    EXPECT_FALSE(target->isTrasnfer);
+
+    button->onClickTransfer();
+    EXPECT_TRUE(target->isTrasnfer);
+    node->destroy();
+    net.receiveAction(FLIGHT, {3, 1});
+    changeMap(FIELD, 20, 20);
+    finishMapChange();
+    pass(400);
+    EXPECT_EQ(sent(), (Lines{"action 2061", "action 2061", "action 11"}));
+    EXPECT_FALSE(target->isTrasnfer);
+}
+
+}  // namespace
+}  // namespace jade
