@@ -47,8 +47,9 @@ protected:
 
     static int countShown(std::string_view name) {
         const auto& marks = find("container")->children();
-        return std::count_if(marks.begin(), marks.end(),
-                             [&](const Ref<Node>& mark) { return mark->activeSelf() && mark->name().starts_with(name); });
+        return std::count_if(marks.begin(), marks.end(), [&](const Ref<Node>& mark) {
+            return mark->activeSelf() && mark->name().starts_with(name);
+        });
     }
 
     Messages messages;

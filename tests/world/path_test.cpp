@@ -31,7 +31,8 @@ MapMask& useOpenGround(int side) {
 
 std::string textOf(const NodePath& path) {
     std::string text;
-    for (const Ref<MapNode>& node : path) text += fmt::format("{}{},{}", text.empty() ? "" : " ", node->column(), node->row());
+    for (const Ref<MapNode>& node : path)
+        text += fmt::format("{}{},{}", text.empty() ? "" : " ", node->column(), node->row());
     return text;
 }
 

@@ -18,7 +18,8 @@ using Lines = std::vector<std::string>;
 using Status = StatusCellInfo;
 using test::HERO_ID;
 
-/// The field, with a transport at (20, 20) to NEXT_MAP, and from column 60 on a region that the jump at (50, 30) leads to.
+/// The field, with a transport at (20, 20) to NEXT_MAP, and from column 60 on a region that the jump at (50, 30) leads
+/// to.
 class Walking : public test::WorldTest {
 protected:
     static constexpr int NEXT_MAP = 1901;
@@ -26,7 +27,8 @@ protected:
 
     Walking() {
         addMap(NEXT_MAP, {{"level", 10}, {"happyflyx", 5}, {"happyflyy", 6}});
-        test::addRow("client_zr_base_mapswitch_point", {{"mapid", FIELD}, {"posx", 20}, {"posy", 20}, {"targetmap", NEXT_MAP}});
+        test::addRow("client_zr_base_mapswitch_point",
+                     {{"mapid", FIELD}, {"posx", 20}, {"posy", 20}, {"targetmap", NEXT_MAP}});
         test::addRow("client_zr_base_map_jump", {{"mapid", FIELD}, {"x", 50}, {"y", 30}, {"tox", 62}, {"toy", 30}});
     }
 
@@ -245,7 +247,8 @@ TEST_F(Walking, TheCameraStaysWithinItsBoundsOrAtTheCentre) {
 
 TEST_F(Walking, NPCsWithinTwentyNodesArePlacedUnderTheirLinesIds) {
     for (const int id : {50, 51}) {
-        test::addRow("client_zr_base_npc", {{"id", id}, {"rid", "elder"}, {"mapid", FIELD}, {"posx", id}, {"posy", 30}});
+        test::addRow("client_zr_base_npc",
+                     {{"id", id}, {"rid", "elder"}, {"mapid", FIELD}, {"posx", id}, {"posy", 30}});
     }
     enter();
     pass(600);

@@ -134,7 +134,8 @@ void MapPanel::keepLegible(Label& name) {
     const auto overlaps = [&](const Rect& other) {
         return glm::all(glm::lessThan(wanted.min, other.max)) && glm::all(glm::lessThan(other.min, wanted.max));
     };
-    if (std::any_of(names_.begin(), names_.end(), overlaps)) name.node()->setLocalPosition(-name.node()->localPosition());
+    if (std::any_of(names_.begin(), names_.end(), overlaps))
+        name.node()->setLocalPosition(-name.node()->localPosition());
     names_.push_back(name.rectIn(fields->container.get()));
 }
 

@@ -62,7 +62,8 @@ void Astar::OpenList::insert(int cell, int f) {
 }
 
 void Astar::OpenList::remove(int cell) {
-    const auto found = std::find_if(entries_.rbegin(), entries_.rend(), [&](Entry entry) { return entry.cell == cell; });
+    const auto found =
+        std::find_if(entries_.rbegin(), entries_.rend(), [&](Entry entry) { return entry.cell == cell; });
     entries_.erase(std::prev(found.base()));
 }
 
@@ -83,7 +84,8 @@ NodePath Astar::findPath(int startX, int startY, int endX, int endY, int distanc
         if (estimate(toEnd.x, toEnd.y) <= distance + estimate(1, 1)) {
             for (const Step& step : nears) {
                 const glm::ivec2 next{node.x + step.column, node.y + step.row};
-                if (estimate(endX - next.x, endY - next.y) <= distance && isOnMask(next)) return trace(start, cell, next);
+                if (estimate(endX - next.x, endY - next.y) <= distance && isOnMask(next))
+                    return trace(start, cell, next);
             }
         }
         expand(cell, toEnd);
