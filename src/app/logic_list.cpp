@@ -22,6 +22,7 @@
 #include "items/logic/item_logic.h"
 #include "net/messages/msg_action.h"
 #include "net/system_client_control_logic.h"
+#include "social/mail/email_logic.h"
 #include "social/messages/message_logic.h"
 #include "startup/create_role/create_role_logic.h"
 #include "startup/cross_server/cross_server_logic.h"
@@ -116,7 +117,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     // TODO(hallows): create<HallowsLogic>,
 
-    // TODO(mail): create<EmailLogic>,
+    create<EmailLogic>,
 
     // TODO(bosses): create<ChallengeTrialsLogic>,
 

@@ -1,0 +1,119 @@
+"""Each character's mailbox. Other features write to it with `send`."""
+
+from dataclasses import dataclass, field
+from datetime import datetime
+
+from .. import command, hooks, pack, saved
+from ..clock import ZONE
+from . import items, messages
+
+MSG_EMAIL, MSG_EMAILINFO = 1026, 1027
+QUERY, READ, DELETE, TAKE = 1, 2, 3, 4
+EXPERIENCE, REIKI, COPPER, GOLD, BOUND_GOLD = 1, 16, 8, 9, 10
+VIRTUAL_ITEMS = {EXPERIENCE: 7, REIKI: 6, COPPER: 1, GOLD: 5, BOUND_GOLD: 4}
+DAY = 24 * 60 * 60
+KEPT_DAYS, KEPT_DAYS_WHEN_DONE = 30, 3
+
+
+@dataclass
+class Mail:
+    id: int
+    title: str
+    text: str
+    goods: dict[int, int]  # amounts by item type, five at most
+    money: dict[int, int]  # amounts by kind, three at most
+    sent: int = 0  # set when the owner first sees it
+    expires: int = 0
+    read: bool = False
+    taken: bool = False
+
+    @property
+    def holds_something(self):
+        return bool(self.goods or self.money) and not self.taken
+
+
+@saved("mail")
+class Mailbox:
+    mails: list[Mail] = field(default_factory=list)
+    last_id: int = 0
+
+
+def post(character, title, text, goods=(), money=()):
+    """For a character who is not playing."""
+    box = character[Mailbox]
+    box.last_id += 1
+    box.mails.append(Mail(box.last_id, title, text, dict(goods), dict(money)))
+    return box.mails[-1]
+
+
+def send(session, title, text, goods=(), money=()):
+    _deliver(session, post(session.character, title, text, goods, money))
+
+
+def _deliver(session, mail):
+    if not mail.sent:
+        mail.sent = int(session.clock.now())
+        mail.expires = mail.sent + KEPT_DAYS * DAY
+    sent = int(datetime.fromtimestamp(mail.sent, ZONE).strftime("%y%m%d%H%M"))
+    goods = [value for item, amount in mail.goods.items() for value in (item, 0, 0, 0, 0, 0, amount)]
+    session.send(MSG_EMAILINFO, b"".join([
+        pack("u64 u64 name u64 u8 u32 u32 u8 i32", mail.id, 0, "SYSTEM", session.character.id, mail.read, sent,
+             mail.expires, mail.holds_something, 0),
+        pack("u32*35", *goods),
+        pack("u32*6", *(value for pair in mail.money.items() for value in pair)),
+        pack("text96 i32 text", mail.title, 1, mail.text)]))
+
+
+@command(MSG_EMAIL)
+def act(session, reader):
+    what, mail_id = reader.read("u8 u64")
+    box = session.character[Mailbox]
+    if what == QUERY:
+        box.mails = [mail for mail in box.mails
+                     if mail.holds_something or not mail.sent or mail.expires > session.clock.now()]
+        for mail in box.mails:
+            _deliver(session, mail)
+        return
+    mail = next((mail for mail in box.mails if mail.id == mail_id), None)
+    if mail and _ACTS[what](session, mail):
+        session.send(MSG_EMAIL, pack("u8 u64", what, mail_id))
+
+
+def _read(session, mail):
+    mail.read = True
+    if not mail.holds_something:
+        mail.expires = int(session.clock.now()) + KEPT_DAYS_WHEN_DONE * DAY
+    return True
+
+
+def _delete(session, mail):
+    if not mail.holds_something:
+        session.character[Mailbox].mails.remove(mail)
+    return not mail.holds_something
+
+
+def _take(session, mail):
+    goods = [*mail.goods.items(), *((VIRTUAL_ITEMS[kind], amount) for kind, amount in mail.money.items())]
+    if not mail.holds_something:
+        return False
+    if not items.give_all(session, goods, bound=True):
+        messages.tell(session, "背包空间不足")
+        return False
+    mail.taken = True
+    return _read(session, mail)
+
+
+_ACTS = {READ: _read, DELETE: _delete, TAKE: _take}
+
+
+@hooks.created
+def welcome(character, db):
+    post(character, "欢迎来到碧玉仙途", "少侠初入仙途，山高路远。\n备下些许丹药与盘缠，聊表心意，望一路珍重。",
+         {40001001: 10}, {COPPER: 2000})
+
+
+@hooks.veteran
+def old_letters(character, db):
+    post(character, "宗门月俸", "本月俸禄已至，请查收。", money={COPPER: 50000, BOUND_GOLD: 100, REIKI: 3000})
+    post(character, "寻回的行囊", "驿站寻回了你遗落的行囊，原物奉还。", {95000001: 2, 95000014: 5, 95000217: 1})
+    post(character, "山门告示", "近日云海一带妖气渐浓，@{牛魔王-#ff8916||COLOR}时有出没，众弟子切勿独行。")
