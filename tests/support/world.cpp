@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "hud/settings/system_set_logic.h"
+#include "items/logic/item_logic.h"
 #include "net/messages/msg_action.h"
 #include "startup/boot/base_assets.h"
 #include "startup/loading/load_scene_panel.h"
@@ -72,6 +73,7 @@ WorldTest::WorldTest() {
 
     addLogic<MapLogic>();
     addLogic<WalkLogic>();
+    addLogic<ItemLogic>();
     addLogic<StatusLogic>();
     addLogic<EntityClickLogic>();
     addLogic<SystemSetLogic>();
