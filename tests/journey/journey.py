@@ -46,7 +46,8 @@ class Journey(unittest.TestCase):
             client.ask("start")
         return client
 
-    def play(self, account="player", *, name=None, profession=1, level=None, map=None, cell=None, still=True, **options):
+    def play(self, account="player", *, name=None, profession=1, level=None, map=None, cell=None, still=True,
+             **options):
         """Gives a client whose hero stands in the world, by default in the town; its `character` is the sandbox's.
 
         The account's character is made when it has none; that of "veteran" has reached every feature. With `still`,

@@ -13,12 +13,14 @@ from sandbox.features import actors, inhabitants, login, maps, world
 class SandboxWorld(unittest.TestCase):
     def setUp(self):
         data = self.enterContext(tempfile.TemporaryDirectory())
-        self.sandbox = self.enterContext(Sandbox(Path(os.environ["JADEWAY_BUILD"]) / "content", data, manual_clock=True))
+        content = Path(os.environ["JADEWAY_BUILD"]) / "content"
+        self.sandbox = self.enterContext(Sandbox(content, data, manual_clock=True))
         self.server = self.sandbox.servers[1]
         character = self.sandbox.create_character("ann", "云中君")
         character[maps.Position].map = 1012
         self.client = self.enterContext(Client(self.server))
-        self.client.send(1052, pack("u64 u32 name u32 i32 i32 i32", 0, login.admit(self.server, "ann"), "ann", 1, 2, 0, 10))
+        verify = login.admit(self.server, "ann")
+        self.client.send(1052, pack("u64 u32 name u32 i32 i32 i32", 0, verify, "ann", 1, 2, 0, 10))
         self.client.send_action(1)
         self.assertEqual(self.client.expect_action(1)[2:], (1012, 1012, 114, 114, 0, 1012))
         self.session = self.sandbox.session_of(character)

@@ -3,6 +3,7 @@
 #include "core/events/common_event.h"
 #include "core/web_param.h"
 #include "engine/loop/frame_loop.h"
+#include "items/logic/item_logic.h"
 #include "net/messages/msg_action.h"
 #include "net/tcp_processor.h"
 #include "startup/loading/load_scene_panel.h"
@@ -162,6 +163,7 @@ TEST_F(MapChanges, ARefusedFlightIsReportedAtOnceAndLeavesRunsStoppable) {
 }
 
 TEST_F(MapChanges, WithoutFlightsOrCharmsOnlyTheLandingPointIsFree) {
+    addLogic<ItemLogic>();
     enterWorld();
     int missing = 0;
     GameMain::evtMgr->listen(CommonEvent::MSG_ITEMRESOURCE_GUIDE, unowned([&](int type) { missing = type; }));
@@ -171,6 +173,7 @@ TEST_F(MapChanges, WithoutFlightsOrCharmsOnlyTheLandingPointIsFree) {
 }
 
 TEST_F(MapChanges, TheCountOfFlightsBringsItsReminder) {
+    addLogic<ItemLogic>();
     enterWorld();
     Messages messages;
     for (const auto& [times, type] : {std::pair{5, 0}, {5, 2}, {100, 1}, {150, 1}, {0, 1}}) {

@@ -4,9 +4,9 @@
 #include "core/game_config.h"
 #include "core/map/game_map_display_root.h"
 #include "engine/loop/frame_loop.h"
-#include "engine/platform/device.h"
 #include "scene/effects/effect.h"
 #include "scene/effects/effect_mgr.h"
+#include "support/logs.h"
 #include "support/messages.h"
 #include "support/scene.h"
 #include "support/world.h"
@@ -95,14 +95,19 @@ TEST_F(MapSceneTest, TransportsAreMarkedNamedAndTakenAway) {
     EXPECT_EQ(effectsShown("fx_cj_chuansong"), 0);
 }
 
-TEST_F(MapSceneTest, AMapsResourceGroupIsCheckedFirst) {
+TEST_F(MapSceneTest, AMapFetchesItsResourceGroupFirstAndLoadsEvenWhenThatFails) {
     addMap(1901, {{"urltype", 7}});
     DBHelper(GameConfig::LocalDBConnectionURL + GameConfig::SERVER_VERSION_DB, DBHelper::Access::ReadWrite)
-        .Execute("update t_res_version set type = 7 where id like 'maps/1002/%'");
+        .Execute(
+            "update t_res_version set type = 7, size = 512, hide = (id = 'maps/1002/c1') where id like 'maps/1002/%'");
+    GameDB::ClientVersionData.erase("maps/1002/c0");
+    GameDB::ClientVersionData["maps/1002/c1"] = "older";
     enterWorld(10, 1, 1901);
+    EXPECT_TRUE(faulted("maps/1002/c0"));
+
     Lines reports;
     for (const FakeHttp::Request& request : http->requests()) reports.push_back(request.field("extension"));
-    EXPECT_EQ(reports.at(1), "mapid1901--mustAsset-count0size0B--backAssetcount0--totalSize0B");
+    EXPECT_EQ(reports.at(1), "mapid1901--mustAsset-count1size512B--backAssetcount1--totalSize1KB");
     EXPECT_EQ(reports.at(2), "mapid1901-mapImageCount8");
 }
 
