@@ -1,5 +1,6 @@
 #include "combat/status/status_logic.h"
 #include "combat/status/status_simulator_logic.h"
+#include "combat/use/battle_logic.h"
 #include "core/lua/lua_mgr.h"
 #include "engine/loop/frame_loop.h"
 #include "support/messages.h"
@@ -290,6 +291,7 @@ TEST_F(Walking, AnAutoRunOutlastsJumpsAndMapsAndEndsOnArrival) {
 }
 
 TEST_F(Walking, AnAutoRunStopsBeforeItsNPCAndInSightOfItsBoss) {
+    test::addLogic<BattleLogic>();
     test::addRow("client_zr_base_npc", {{"id", 50}, {"dir", 317}});
     enter();
     map().AutoRunToMpos(0, 30, 40, true, 50);
