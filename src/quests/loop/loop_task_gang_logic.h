@@ -30,7 +30,7 @@ public:
     std::string targetInfoString() const override;
     /// Empty unless the extra reward waits.
     std::string getTipsString() const;
-    std::vector<TaskReward> loopRewards(int loop, bool withPrivileges) const override;
+    std::vector<TaskReward> loopRewards(int loop, bool isPaid) const override;
 
     /// Needs a free slot in the bag.
     void FinishTask(int quick = 0) override;
@@ -47,6 +47,7 @@ private:
 
     void query(int subAction, int value = 0) override;
     Ref<Row> loopRow(int loop) const override;
+    int claimAction() const override { return QUERY_GAIN_ADDITION_REWARD; }
     bool needsBoard() const override;
     bool isRewardWaiting() const override;
     bool mayWalk() const override;

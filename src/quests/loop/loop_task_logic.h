@@ -4,20 +4,13 @@
 
 #include "core/logic/logic_base.h"
 #include "core/map/map_node.h"
+#include "quests/tasks/task_rewards.h"
 
 namespace jade {
 
 class AutoTransferInfo;
 class HintMiniInfo;
 struct ActionInfo;
-
-enum class LoopTaskType { LoopTaskRoot, LoopTaskGang };
-
-/// An item, or a virtual item, that a task pays.
-struct TaskReward {
-    int id = 0;
-    int amount = 0;
-};
 
 /// What the two daily chains of twenty kill tasks share. The server owns a chain; this keeps a copy, hands each loop in
 /// as its kills are complete, and leads the hero to the next monster once the player has started it by hand.
@@ -26,13 +19,14 @@ public:
     static constexpr int MAX_TASK_COUNT = 20;
     /// For scripts; it is the feature gate that opens a chain.
     static constexpr int OPEN_LEV = 48;
+    /// The free slots of the bag that the extra reward needs.
+    static constexpr int EXTRA_REWARD_SLOTS = 2;
 
     static constexpr int QUERY_INFO = 1;
     static constexpr int QUERY_ACCEPY = 2;
 
     /// What tells one chain from the other.
     struct Kind {
-        LoopTaskType type;
         int funID;
         uint32_t sort;
         /// The reasons that it gives for a change of line, and for a flight.
@@ -69,8 +63,8 @@ public:
     Ref<AutoTransferInfo> transferInfo() const;
     /// For all twenty loops, at the hero's level.
     std::vector<TaskReward> extraRewards() const;
-    /// For one loop, at the hero's level; with `withPrivileges`, as the scripts raise it. None without its row.
-    virtual std::vector<TaskReward> loopRewards(int loop, bool withPrivileges) const = 0;
+    /// For one loop, at the hero's level; with `isPaid` exactly, the privileges included. None without its row.
+    virtual std::vector<TaskReward> loopRewards(int loop, bool isPaid) const = 0;
 
     /// The tracker's line was tapped.
     void OnClickTask();
@@ -96,6 +90,7 @@ protected:
     /// Whether a tap on the tracker opens the board instead of walking; whether the mini hint shows.
     virtual bool needsBoard() const = 0;
     virtual bool isRewardWaiting() const = 0;
+    virtual int claimAction() const = 0;
     /// A refusal says why.
     virtual bool mayWalk() const { return true; }
 
@@ -106,7 +101,9 @@ protected:
     Ref<Row> trackerLine(bool isFinishable) const;
     /// One unit of "exp" or "money" at the hero's level.
     static int unitOf(std::string_view resource);
-    /// The amount, with what the hero's privileges add for that kind of gain.
+    // The kinds of gain that privileges raise, and the amount with what they add.
+    static constexpr int GAIN_MONEY = 1;
+    static constexpr int GAIN_EXP = 7;
     static int privileged(int gain, int amount);
 
     int curLoop_ = 0;

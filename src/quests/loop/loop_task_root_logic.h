@@ -33,7 +33,7 @@ public:
     /// The tracker's line, with "sort", "sate", "title", "message" and "icon"; null for none.
     Ref<Row> rootTaskInfo();
     std::string targetInfoString() const override;
-    std::vector<TaskReward> loopRewards(int loop, bool withPrivileges) const override;
+    std::vector<TaskReward> loopRewards(int loop, bool isPaid) const override;
 
     void FinishTask(int quick = 0) override { query(QUERY_FINISH, quick); }
     void SendFinishAll(int actionType, int value = 0) { query(actionType, value); }
@@ -48,6 +48,7 @@ private:
 
     void query(int subAction, int value = 0) override;
     Ref<Row> loopRow(int loop) const override;
+    int claimAction() const override { return QUERY_AWARDITEMS; }
     bool needsBoard() const override { return isRewardWaiting(); }
     bool isRewardWaiting() const override { return curLoop_ == MAX_TASK_COUNT && curState_ == STATE_REWARD_WAITS; }
 

@@ -72,7 +72,7 @@ private:
     void createKillSteps(const Ref<Row>& task, const TaskInfo& info);
     void createGatherSteps(const Ref<Row>& task);
     void addRun(MapNodeInfo place, uint64_t npcID = 0);
-    void addRunToNPC(uint64_t npcID);
+    bool addRunToNPC(uint64_t npcID);
     void addTalk(uint64_t npcID, uint64_t taskID);
     void addVisit(uint64_t npcID);
 

@@ -69,6 +69,8 @@ public:
     /// For the feature gate, to which TASK_OPEN_PET is finished as soon as it can be handed in.
     bool IsTaskFinishedSpecial(uint64_t taskID) const;
     bool isFinishedNewbie() const { return isFinishNewbie_; }
+    /// "taskid4001-state1", for the telemetry.
+    std::string describeForReport(uint64_t taskID) const;
 
     /// These two go without an NPC.
     static void AcceptTargetTask(uint64_t taskID);
@@ -100,6 +102,8 @@ public:
 
     /// Works the marks out again, and puts them on the NPCs of this map.
     void setNPCState();
+    /// The state of a task that the NPC of this table id shows over its head; 0 for none.
+    int32_t markOf(uint32_t npcID) const;
     /// The row of the task for which the hero gathers objects of this type, or null.
     Ref<Row> GetGatherTaskDataByMonsterType(uint32_t monsterType) const;
     void GatherByMonsterType(uint32_t monsterType);
@@ -120,6 +124,8 @@ public:
     void updateTracker() const;
     /// Has the tracker, if there is one, mark the lines of a sort; 0 marks none.
     void selectTrackerSort(uint32_t sort) const;
+    /// Has the tracker, if it is open, show what else there is to do.
+    void suggestOtherTasks() const;
     /// The reminder of the pet that the god travel gives.
     void ShowStageActorPanel() const;
     static void RemoveStageActorPanel();
@@ -164,11 +170,11 @@ private:
     bool checkNothingTODO() const;
     void onDuplicateTaskCheck(const Ref<TaskInfo>& task);
     void armDuplicateHelp();
+    void disarmDuplicateHelp() { duplicateHelpTimer_.clear(); }
     void delayDuplicateAutoTask();
     void endDuplicateHelp();
 
     void initWorld();
-    void updateNPCEffectByState() const;
     void bindGatherObjects() const;
     void gatherNow(const Ref<MapGatherItem>& object) const;
     void reportGathering(const char* actionPoint) const;

@@ -1,0 +1,59 @@
+#include "quests/loop/loop_task_success_tips.h"
+
+#include "core/text/text.h"
+#include "quests/loop/loop_task_logic.h"
+#include "ui/framework/ui_mgr.h"
+#include "widgets/input/pointer_listener.h"
+
+namespace jade {
+namespace {
+
+constexpr int COUNTDOWN_SECONDS = 5;
+constexpr int SECOND_MS = 1000;
+constexpr float SLOT_SCALE = 0.8f;
+constexpr float SLOT_PITCH = 125;
+
+}  // namespace
+
+void LoopTaskSuccessTips::Show(const Ref<LoopTaskLogic>& chain, int loopNum, Callback<void(bool)> onClose) {
+    if (UIMgr::HasDialogOpened()) return;
+    chain_ = chain;
+    loopNum_ = loopNum;
+    onClickCloseCallback_ = std::move(onClose);
+    Open();
+}
+
+void LoopTaskSuccessTips::init() {
+    isNeedAtlas = true;
+    disposesOnClose = true;
+}
+
+void LoopTaskSuccessTips::onUIReady() {
+    fields->btnReceive->onClick.connect(this, &LoopTaskSuccessTips::onClickClose);
+    PointerListener::of(fields->maskBg)->onClick.connect(this, &LoopTaskSuccessTips::onClickClose);
+}
+
+void LoopTaskSuccessTips::onOpened() {
+    countdownTime_ = COUNTDOWN_SECONDS;
+    every(SECOND_MS, &LoopTaskSuccessTips::countdownClose);
+    countdownClose();
+
+    fields->txtTaskName->setText(chain_->kind.name);
+    fields->txtLoopNum->setText(formatText("{0}/{1}", loopNum_, LoopTaskLogic::MAX_TASK_COUNT));
+    for (const TaskReward& reward : chain_->loopRewards(loopNum_, true)) {
+        const float x = SLOT_PITCH * awardItem_.size();
+        awardItem_.add(fields->awardList, reward.preview(), SLOT_SCALE)->SetPosition(x, 0);
+    }
+}
+
+void LoopTaskSuccessTips::countdownClose() {
+    fields->txtTime->setText(formatText("{0}s", countdownTime_));
+    if (--countdownTime_ < 0) onClickClose();
+}
+
+void LoopTaskSuccessTips::onClickClose() {
+    onClickCloseCallback_(fields->toggleNotice->value());
+    Close();
+}
+
+}  // namespace jade

@@ -1,0 +1,34 @@
+#include "quests/tasks/task_rewards.h"
+
+#include "assets/data/common_tables.h"
+#include "assets/data/my_json.h"
+#include "core/text/text.h"
+#include "items/model/item_info.h"
+#include "world/hero/player_info.h"
+
+namespace jade {
+
+RenderData TaskReward::preview() const {
+    RenderData slot{.id = id, .amount = amount, .isOnlyTips = true};
+    if (VirtualitemUtils::IsSpecialID(id)) {
+        slot.data = VirtualitemUtils::GetVirtualitemData(id);
+    } else {
+        slot.info = ItemInfo::FromTypeID(id);
+        slot.info->amount = amount;
+    }
+    return slot;
+}
+
+std::vector<TaskReward> TaskRewards::ofTask(const Ref<Row>& task) {
+    const std::string profession = toText(GameMain::playerInfo->profession);
+    std::vector<TaskReward> rewards{
+        {EXP_ITEM_ID, MyJson::GetInt(task, "prizeexp")},
+        {EMONEY_ITEM_ID, MyJson::GetInt(task, "prizemoney")},
+        {EMONEY2_ITEM_ID, MyJson::GetInt(task, "prizeemoney2")},
+        {MyJson::GetInt(task, "prizeitem" + profession), MyJson::GetInt(task, "prizeitemnum" + profession)},
+    };
+    std::erase_if(rewards, [](const TaskReward& reward) { return reward.id == 0 || reward.amount == 0; });
+    return rewards;
+}
+
+}  // namespace jade
