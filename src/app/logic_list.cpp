@@ -37,6 +37,10 @@
 #include "world/map/map_logic.h"
 #include "world/walk/auto_running_logic.h"
 #include "world/walk/walk_logic.h"
+#include "quests/tasks/task_logic.h"
+#include "quests/npc/npc_logic.h"
+#include "quests/loop/loop_task_gang_logic.h"
+#include "quests/loop/loop_task_root_logic.h"
 
 namespace jade {
 namespace {
@@ -63,9 +67,9 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<StatusLogic>,
 
-    // TODO(tasks): create<TaskLogic>,
+    create<TaskLogic>,
 
-    // TODO(npc): create<NPCLogic>,
+    create<NPCLogic>,
 
     create<MagicLogic>,
 
@@ -221,9 +225,9 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     // TODO(activities): create<DailyInvestLogic>,
 
-    // TODO(loop_tasks): create<LoopTaskGangLogic>,
+    create<LoopTaskGangLogic>,
 
-    // TODO(loop_tasks): create<LoopTaskRootLogic>,
+    create<LoopTaskRootLogic>,
 
     // TODO(activities): create<DragonComeLogic>,
 

@@ -24,6 +24,7 @@
 #include "world/hero/player_info.h"
 #include "world/map/map_logic.h"
 #include "world/walk/walk_logic.h"
+#include "quests/tasks/task_events.h"
 
 namespace jade {
 namespace {
@@ -91,7 +92,7 @@ void BattleLogic::init() {
     evtMgr->listen(MagicEvents::KILLED, this, &BattleLogic::onKilled);
     evtMgr->listen(CommonEvent::AUTO_FIGHT_END, this, &BattleLogic::stopAwaitingMoveEnd);
     MsgString::route(MsgString::STRING_TYPE_USERKILL, &BattleLogic::onKilledNotice);
-    // TODO(tasks): listen for TaskEvents::TASK_COMPLETE with OnTaskComplete.
+    evtMgr->listen(TaskEvents::TASK_COMPLETE, this, &BattleLogic::OnTaskComplete);
 }
 
 void BattleLogic::onRelogin() {

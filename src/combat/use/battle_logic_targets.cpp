@@ -11,6 +11,7 @@
 #include "world/hero/player_events.h"
 #include "world/map/map_logic.h"
 #include "world/walk/walk_logic.h"
+#include "quests/tasks/task_logic.h"
 
 namespace jade {
 namespace {
@@ -101,11 +102,11 @@ void BattleLogic::onKilledNotice(const std::string& text) {
     if (MapLogic::instance->pMapID() == MapIDConst::ARENA_MAP) return;
     const std::vector<std::string> fields = split(text, '|');
     if (fields.size() < 4 || tryParseNumber(fields[3]) == 1) ShowReborn(fields[0], fields.size() > 1 ? fields[1] : "");
-    // TODO(tasks): reset the quick task panel's selection (selectTrackerSort(0)).
+    if (TaskLogic::instance) TaskLogic::instance->selectTrackerSort(0);
 }
 
 void BattleLogic::ShowReborn(const std::string& /*killerName*/, const std::string& /*killedTime*/) {
-    // TODO(tasks): call TaskLogic::StopAutoTask.
+    if (TaskLogic::instance) TaskLogic::instance->StopAutoTask();
     if (StatusLogic::heroHas(StatusTypes::STATUS_CHALLTASKBOSS)) return;
     const int type = MyJson::GetInt(MapLogic::instance->GetMapData(), "reborntype");
     if (type != REBORN_AT_POINT && type != REBORN_ANYWHERE) return;

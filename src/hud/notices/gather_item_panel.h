@@ -16,10 +16,8 @@ public:
     static constexpr int CIRCLE_PANEL_TYPE2 = 2;
 
     /// A circle has filled and closed: its kind and its subject. Not raised for one that has left the map meanwhile.
-    // TODO(tasks): connect to TaskLogic::GatherItem (kind 1) and UseingItem (kind 2).
     static inline Signal<int, Value> filled;
     /// `ClosePanel` is about to close it.
-    // TODO(tasks): while task 4051 is tracked, report PLAYER_ACTION_POINT__CLOSE_GATHER_PANEL, "taskid{0}-state{1}".
     static inline Signal<> closing;
 
     void SetGatherItemId(const Value& gatherItem);

@@ -9,6 +9,7 @@
 #include "world/actors/role_player.h"
 #include "world/map/map_logic.h"
 #include "world/walk/walk_logic.h"
+#include "quests/tasks/task_logic.h"
 
 namespace jade {
 namespace {
@@ -52,7 +53,7 @@ void JoystickCtrl::OnClick() {
 void JoystickCtrl::update() {
     if (!isPress) return;
     GameMain::evtMgr->dispatch(CommonEvent::ON_JOYSTICK_CTRL);
-    // TODO(tasks): stop a running auto task, and setSelectSort(0) on TaskLogic's mainQuick.
+    if (TaskLogic::instance) TaskLogic::instance->yieldToPlayer();
     const Vec2 stick = followPointer();
     if (time_ < STEP_SECONDS) {
         time_ += Clock::deltaTime();

@@ -87,7 +87,6 @@ void MsgAction::routeWheel(int funId, int action, const Receiver& receiver) {
     routes().wheels.add(action, receiver);
 }
 
-// TODO(tasks): call this with a reader that raises MSG_CHAPTER_INFO with ChapterInfo::fromBytes.
 void MsgAction::routeChapterInfo(const Handler& reader) {
     routes().chapterReader = reader;
 }

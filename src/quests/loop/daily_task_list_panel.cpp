@@ -35,10 +35,10 @@ void DailyTaskListPanel::onUIReady() {
     taskListTabbar_ = make<Tabbar>();
     for (const int taskType : TASK_TYPES) {
         const auto cell = bindFields<DailyTaskIconRender>(cellNode(taskRenderList_.size()));
-        taskRenderList_.push_back(cell);
+        cell->setData(taskType);
+taskRenderList_.push_back(cell);
         taskListTabbar_->AddTab(cell->toggle);
     }
-    for (size_t i = 0; i < TASK_TYPES.size(); ++i) taskRenderList_[i]->setData(TASK_TYPES[i]);
     taskListTabbar_->selectHandler = {this, [this] { onSelectTaskHandler(TASK_TYPES.at(taskListTabbar_->selectedIndex)); }};
     fields->scrollview->disableDragIfFits = true;
 }

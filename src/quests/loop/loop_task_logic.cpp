@@ -25,6 +25,7 @@
 #include "world/map/map_logic.h"
 #include "world/walk/auto_transfer_info.h"
 #include "world/walk/walk_logic.h"
+#include "core/text/text.h"
 
 namespace jade {
 namespace {

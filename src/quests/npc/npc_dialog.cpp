@@ -12,6 +12,8 @@
 #include "widgets/tween/tween.h"
 #include "world/actors/monster_utils.h"
 #include "world/actors/role_npc.h"
+#include "ui/framework/ui_mgr.h"
+#include "core/constants/game_fun_id.h"
 
 namespace jade {
 namespace {
@@ -101,7 +103,7 @@ void NPCDialog::initModel() {
     npcModel_->parent = GameMain::RootUIActor;
     npcModel_->setScale(MyJson::GetFloat(npc, "scale1"));
     npcModel_->setRotation(MODEL_ROTATION);
-    npcModel_->addEventListener(EntityEvent::MESH_READY, {this, &NPCDialog::onModelLoaded});
+    npcModel_->AddListener(EntityEvent::MESH_READY, {this, &NPCDialog::onModelLoaded});
     npcModel_->doLoad();
 }
 

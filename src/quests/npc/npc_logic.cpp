@@ -16,6 +16,7 @@
 #include "world/actors/role_player.h"
 #include "world/map/map_logic.h"
 #include "world/walk/walk_logic.h"
+#include "core/text/text.h"
 
 namespace jade {
 namespace {

@@ -75,7 +75,7 @@ void playPathEffect(Vec3 start) {
     const auto showSoon = [effect = effect.get()] {
         GameMain::timerMgr->setTimeout({effect, [effect] { effect->setActive(true); }}, FLY_IN_SHOW_DELAY_MS);
     };
-    effect->addEventListener(EntityEvent::MESH_READY, {effect, showSoon});
+    effect->AddListener(EntityEvent::MESH_READY, {effect, showSoon});
     effect->doLoad();
     effect->Play();
 }

@@ -20,11 +20,12 @@
 #include "world/map/map_utils.h"
 #include "world/walk/auto_transfer_info.h"
 #include "world/walk/walk_logic.h"
+#include "core/text/text.h"
 
 namespace jade {
 namespace {
 
-using ReportPlayerActionPointUtils::ReportPlayerActionPoint;
+using namespace ReportPlayerActionPointUtils;
 
 constexpr int WALK_RETRY_MS = 500;
 /// Lets the monster fall before the hero turns to the next.

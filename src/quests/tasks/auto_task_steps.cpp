@@ -12,6 +12,7 @@
 #include "world/map/map_logic.h"
 #include "world/map_dialog/out_of_sky_utils.h"
 #include "world/path/path_utils.h"
+#include "core/text/text.h"
 
 namespace jade {
 namespace {

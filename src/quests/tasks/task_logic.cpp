@@ -14,6 +14,7 @@
 #include "world/hero/player_events.h"
 #include "world/hero/player_info.h"
 #include "world/map/map_logic.h"
+#include "core/text/text.h"
 
 namespace jade {
 namespace {

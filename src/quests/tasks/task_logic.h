@@ -91,6 +91,8 @@ public:
     /// `byHand` goes to the server with an answer that needs no NPC: "1" after a tap, else empty.
     void StartAutoTask(uint64_t taskID, const std::string& byHand = {});
     void StopAutoTask();
+    /// The player steers the hero: stops a run, and takes the mark off the tracker.
+    void yieldToPlayer();
     /// Runs to an NPC on any map, and talks to it.
     void AutoTalk(uint64_t npcID);
     /// With the task 0, only opens a talk.

@@ -95,6 +95,11 @@ void TaskLogic::StopAutoTask() {
     autoTask_->StopAutoTask();
 }
 
+void TaskLogic::yieldToPlayer() {
+    if (autoTask_->isProcessing()) StopAutoTask();
+    selectTrackerSort(0);
+}
+
 void TaskLogic::AutoTalk(uint64_t npcID) {
     autoTask_->AutoTalk(npcID);
 }

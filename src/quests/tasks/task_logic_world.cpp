@@ -24,6 +24,8 @@
 namespace jade {
 namespace {
 
+using namespace ReportPlayerActionPointUtils;
+
 /// The hero gathers from this far away, but once walking goes right up to the object.
 constexpr int GATHER_RANGE = 3;
 constexpr int GATHER_ARRIVAL_RANGE = 1;
@@ -130,7 +132,7 @@ void TaskLogic::GatherItem(const Ref<MapGatherItem>& object) const {
 
 void TaskLogic::reportGathering(const char* actionPoint) const {
     if (!trackTasks.contains(FIRST_GATHER_TASK_ID)) return;
-    ReportPlayerActionPointUtils::ReportPlayerActionPoint(actionPoint, describeForReport(FIRST_GATHER_TASK_ID));
+    ReportPlayerActionPoint(actionPoint, describeForReport(FIRST_GATHER_TASK_ID));
 }
 
 // Using an item

@@ -12,6 +12,7 @@
 #include "net/ip_utils.h"
 #include "startup/sdk/qv_android_plugin.h"
 #include "world/hero/player_info.h"
+#include "quests/tasks/task_logic.h"
 
 namespace jade::ReportPlayerActionPointUtils {
 namespace {
@@ -83,7 +84,7 @@ HttpForm getReportActionPointParam() {
     report.add("memory_size", Device::memoryMegabytes());
     report.addAccount();
     if (GameMain::playerInfo) report.addHero(*GameMain::playerInfo);
-    // TODO(tasks): when the task logic exists, addEscaped "execTaskID" with its execTaskID.
+    if (TaskLogic::instance) report.addEscaped("execTaskID", TaskLogic::instance->execTaskID);
     report.addEscaped("costtime", Clock::steadyMs() / 1000);
     return std::move(report.form);
 }

@@ -4,6 +4,7 @@
 #include "combat/use/battle_logic.h"
 #include "world/actors/monster_utils.h"
 #include "world/actors/role.h"
+#include "quests/tasks/task_logic.h"
 
 namespace jade {
 namespace {
@@ -17,7 +18,7 @@ void onPlayerClick(const Ref<Role>& player) {
 
 void onMonsterClick(const Ref<Role>& monster) {
     if (monster->selected() == Role::CAN_ATTACK) {
-        // TODO(tasks): TaskLogic::StopAutoTask.
+        if (TaskLogic::instance) TaskLogic::instance->StopAutoTask();
         // TODO(auto_fight): AutoFightLogic::StartFight(monster->typeID, false).
     }
     BattleLogic::instance->SetTargetEnemy(monster);

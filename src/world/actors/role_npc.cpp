@@ -6,6 +6,7 @@
 #include "scene/effects/effect.h"
 #include "world/actors/monster_utils.h"
 #include "world/actors/plates/name_panel.h"
+#include "quests/tasks/task_logic.h"
 
 namespace jade {
 namespace {
@@ -38,8 +39,7 @@ Ref<Row> RoleNPC::getEffectData() const {
 void RoleNPC::ready() {
     RoleBase::ready();
     if (!isReady()) return;
-    // TODO(tasks): when TaskLogic's npcState has this typeID (not 0 or SystemConst::NPCID_FARAWAY) and this is the
-    // actor that MapLogic::GetActorByType gives for it, SetState to that entry.
+    if (TaskLogic::instance && !isUI) state_ = TaskLogic::instance->markOf(typeID);
     showMark();
 
     const bool isHidden = WebParam::isAppleReviewVersion && id == NPC_HIDDEN_IN_REVIEW;

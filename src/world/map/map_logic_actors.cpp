@@ -17,6 +17,7 @@
 #include "world/map/actor_records.h"
 #include "world/map/map_logic.h"
 #include "world/path/astar.h"
+#include "quests/tasks/task_logic.h"
 
 namespace jade {
 namespace {
@@ -93,7 +94,9 @@ void MapLogic::updateActor(const Ref<Entity>& actor, const MsgPlayerBaseInfo& in
     if (RolePlayer* role = as<RolePlayer>(actor); role && playerRecord && info.type == ActorEnum::OBJ_USER) {
         updateRolePlayer(role, *playerRecord);
     }
-    // TODO(tasks): give a MapGatherItem TaskLogic's GetGatherTaskDataByMonsterType(info.prof).
+    if (MapGatherItem* object = as<MapGatherItem>(actor); object && TaskLogic::instance) {
+object->setGatherTask(TaskLogic::instance->GetGatherTaskDataByMonsterType(info.prof));
+}
 }
 
 void MapLogic::UpdateActorLife(int32_t kind, uint64_t id, int32_t value) {

@@ -20,6 +20,10 @@
 #include "world/path/astar.h"
 #include "world/path/map_finder.h"
 #include "world/walk/walk_logic.h"
+#include "quests/tasks/task_logic.h"
+#include "quests/tasks/auto_task.h"
+#include "core/map/map_id_const.h"
+#include "startup/telemetry/report_player_action_point_utils.h"
 
 namespace jade {
 namespace {
@@ -88,6 +92,17 @@ const char* flightRefusal() {
     return nullptr;
 }
 
+/// Tells the telemetry of a new player who breaks off the run of the second task.
+void reportCutRun() {
+    constexpr uint64_t TASK = 4002;
+    constexpr glm::u16vec2 GOAL{155, 147};
+    const Handle<TaskLogic>& tasks = TaskLogic::instance;
+    if (!tasks || !GameMain::player || tasks->trackedState(TASK) != TaskInfo::STATE_ACCEPT) return;
+    if (glm::u16vec2(GameMain::player->nodeX, GameMain::player->nodeY) == GOAL) return;
+    using namespace ReportPlayerActionPointUtils;
+ReportPlayerActionPoint(PLAYER_ACTION_POINT__CUT_AUTO_RUN, tasks->describeForReport(TASK));
+}
+
 }  // namespace
 
 bool MapLogic::IsBlocked(uint16_t nodeX, uint16_t nodeY) const {
@@ -144,14 +159,14 @@ void MapLogic::AutoRunToMpos(int64_t mapID, uint16_t nodeX, uint16_t nodeY, bool
 /// The leg of the run that lies on this map; true when it leads to a transport.
 bool MapLogic::runToMap(bool isCheckMount) {
     if (crossMaps.empty()) {
-        // TODO(tasks): TaskLogic::StopAutoTask.
+        if (TaskLogic::instance) TaskLogic::instance->StopAutoTask();
         return false;
     }
     const int64_t current = crossMaps.front();
     crossMaps.erase(crossMaps.begin());
     if (current == autoRunTargetMapID) {
-        // TODO(tasks): pass AutoTask's currentStepNPCID as the NPC.
-        walkUpTo(autoRunTargetNode, 0, isCheckMount);
+        const uint64_t npcID = TaskLogic::instance ? TaskLogic::instance->getAutoTask()->currentStepNPCID() : 0;
+walkUpTo(autoRunTargetNode, npcID, isCheckMount);
         return false;
     }
     const Ref<Row> transport = transportBetween(current, crossMaps.empty() ? autoRunTargetMapID : crossMaps.front());
@@ -168,7 +183,7 @@ bool MapLogic::isInTargetRegion() const {
 
 void MapLogic::onPlayerMoveEnd(WalkEndType type) {
     if (!isAutoRun || type != WalkEndType::NORMAL || !isInTargetRegion()) return;
-    // TODO(tasks): when autoToNPCID is not 0, TaskLogic::TalkToRoleNPC(player, autoToNPCID).
+    if (autoToNPCID != 0 && TaskLogic::instance) TaskLogic::TalkToRoleNPC(autoToNPCID);
     StopAutoRun();
     evtMgr->dispatch(CommonEvent::MAP_AUTORUN_END, type);
     if (doAutoFighting) startArrivalFight();
@@ -188,8 +203,7 @@ void MapLogic::StopAutoRun() {
     autoRunTargetMapID = 0;
     autoRunTargetNode.reset();
     crossMaps.clear();
-    // TODO(tasks): on FIRST_MAPID, while the auto task tracks task 4002 in state 1 and the hero is not on (155, 147),
-    // report PLAYER_ACTION_POINT__CUT_AUTO_RUN with "taskid{0}-state{1}".
+    if (pMapID_ == MapIDConst::FIRST_MAP) reportCutRun();
 }
 
 void MapLogic::CheckAttackOnMoving() {

@@ -22,6 +22,7 @@
 #include "world/actors/role_player.h"
 #include "world/map/actor_records.h"
 #include "world/map/map_logic.h"
+#include "quests/tasks/task_logic.h"
 
 namespace jade {
 namespace {
@@ -154,7 +155,7 @@ bool MapLogic::isSpecialMonster(const Ref<Row>& monsterData) {
 Ref<MapGatherItem> MapLogic::createMapGatherItem(const MsgPlayerBaseInfo& info, const Ref<Row>& monsterData) {
     const Ref<MapGatherItem> item = make<MapGatherItem>();
     item->resourceID = MyJson::GetString(monsterData, "rid");
-    item->setGatherTask(nullptr);  // TODO(tasks): TaskLogic's GetGatherTaskDataByMonsterType(info.prof) instead.
+    item->setGatherTask(TaskLogic::instance ? TaskLogic::instance->GetGatherTaskDataByMonsterType(info.prof) : nullptr);
     return mapGatherItems[info.id] = item;
 }
 

@@ -11,6 +11,10 @@
 #include "world/map/map_logic.h"
 #include "world/map/map_utils.h"
 #include "world/walk/walk_logic.h"
+#include "quests/tasks/task_logic.h"
+#include "quests/tasks/auto_task.h"
+#include "quests/loop/loop_task_gang_logic.h"
+#include "quests/loop/loop_task_root_logic.h"
 
 namespace jade {
 namespace {
@@ -91,7 +95,7 @@ void MapLogic::doTransferSuccess() {
     const std::optional<TransferReply> reply = std::exchange(transferReply_, std::nullopt);
     if (!reply) return;
     timerMgr->setTimeout({this, &MapLogic::delayPlayerMoving}, CAMERA_DELAY_MS);
-    // TODO(tasks): call the auto task's FlySuccess.
+    if (TaskLogic::instance) TaskLogic::instance->getAutoTask()->FlySuccess();
     evtMgr->dispatch(CommonEvent::EVT_MSG_TRANSFER_SUCESSED_CHANGEMAP, reply->transferType, reply->transferSuccess);
 }
 
@@ -141,9 +145,9 @@ void MapLogic::QueryChangeLine(int line, int loopType) {
     MsgAction::RequestChangeLine(line);
 }
 
-void MapLogic::resumeLoopTask(int /*loopType*/) {
-    // TODO(loop_tasks): call WalkTo of LoopTaskRootLogic for CHANGE_LINE_ROOT_TASK_TYPE, and of LoopTaskGangLogic for
-    // CHANGE_LINE_GANG_TASK_TYPE.
+void MapLogic::resumeLoopTask(int loopType) {
+if (loopType == CHANGE_LINE_ROOT_TASK_TYPE && LoopTaskRootLogic::instance) LoopTaskRootLogic::instance->WalkTo();
+if (loopType == CHANGE_LINE_GANG_TASK_TYPE && LoopTaskGangLogic::instance) LoopTaskGangLogic::instance->WalkTo();
 }
 
 }  // namespace jade

@@ -13,6 +13,7 @@
 #include "world/map/map_logic.h"
 #include "world/scene/tiled_map.h"
 #include "world/walk/walk_logic.h"
+#include "quests/tasks/task_logic.h"
 
 namespace jade {
 namespace {
@@ -54,7 +55,7 @@ void TiledMap::takeOver() {
     stopAutoRunTimer_.clear();
     WorldLogic::SetAutoTransferInfoAndActive(false);
     MapLogic::instance->StopAutoRun();
-    // TODO(tasks): StopAutoTask when the auto task isProcessing; then mainQuick->setSelectSort(0), if there is one.
+    if (TaskLogic::instance) TaskLogic::instance->yieldToPlayer();
 }
 
 void TiledMap::walkTo(Vec3 point) {

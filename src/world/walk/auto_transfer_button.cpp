@@ -12,6 +12,7 @@
 #include "world/map/map_utils.h"
 #include "world/map_dialog/map_panel.h"
 #include "world/walk/walk_logic.h"
+#include "quests/tasks/task_logic.h"
 
 namespace jade {
 namespace {
@@ -29,11 +30,16 @@ void carryOn(const AutoTransferInfo& info) {
         case AutoTransferInfo::ROOT:
         case AutoTransferInfo::MAPTRAVEL:
         case AutoTransferInfo::AUTO_HOOK:
-            // TODO(tasks): first TaskLogic::StopAutoTask.
+            if (TaskLogic::instance) TaskLogic::instance->StopAutoTask();
             MapLogic::instance->StopAutoRun();
             // TODO(auto_fight): AutoFightLogic::StartFight(0, false).
             break;
-        // TODO(tasks): NPC: TaskLogic::AutoTalk to the NPC info.data; TASK: StartAutoTask(info.data, "").
+        case AutoTransferInfo::NPC:
+if (TaskLogic::instance) TaskLogic::instance->AutoTalk(info.data);
+break;
+case AutoTransferInfo::TASK:
+if (TaskLogic::instance) TaskLogic::instance->StartAutoTask(info.data);
+break;
         case AutoTransferInfo::MPOS:
             if (const Ref<MapPanel> smallMap = UIMgr::GetOpenedUI<MapPanel>(GameFunID::LITTLE_MAP)) {
                 smallMap->clearPath();
