@@ -22,6 +22,10 @@
 #include "items/logic/item_logic.h"
 #include "net/messages/msg_action.h"
 #include "net/system_client_control_logic.h"
+#include "quests/loop/loop_task_gang_logic.h"
+#include "quests/loop/loop_task_root_logic.h"
+#include "quests/npc/npc_logic.h"
+#include "quests/tasks/task_logic.h"
 #include "social/mail/email_logic.h"
 #include "social/messages/message_logic.h"
 #include "startup/create_role/create_role_logic.h"
@@ -37,10 +41,6 @@
 #include "world/map/map_logic.h"
 #include "world/walk/auto_running_logic.h"
 #include "world/walk/walk_logic.h"
-#include "quests/tasks/task_logic.h"
-#include "quests/npc/npc_logic.h"
-#include "quests/loop/loop_task_gang_logic.h"
-#include "quests/loop/loop_task_root_logic.h"
 
 namespace jade {
 namespace {

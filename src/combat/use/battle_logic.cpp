@@ -16,6 +16,7 @@
 #include "core/map/point2d_utils.h"
 #include "core/numbers.h"
 #include "net/messages/msg_string.h"
+#include "quests/tasks/task_events.h"
 #include "social/messages/message_logic.h"
 #include "startup/telemetry/action_points.h"
 #include "startup/telemetry/report_player_action_point_utils.h"
@@ -24,7 +25,6 @@
 #include "world/hero/player_info.h"
 #include "world/map/map_logic.h"
 #include "world/walk/walk_logic.h"
-#include "quests/tasks/task_events.h"
 
 namespace jade {
 namespace {

@@ -7,11 +7,11 @@
 #include "combat/use/magic_logic.h"
 #include "core/map/map_id_const.h"
 #include "core/text/text.h"
+#include "quests/tasks/task_logic.h"
 #include "world/actors/role_player.h"
 #include "world/hero/player_events.h"
 #include "world/map/map_logic.h"
 #include "world/walk/walk_logic.h"
-#include "quests/tasks/task_logic.h"
 
 namespace jade {
 namespace {

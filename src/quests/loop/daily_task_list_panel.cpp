@@ -36,10 +36,11 @@ void DailyTaskListPanel::onUIReady() {
     for (const int taskType : TASK_TYPES) {
         const auto cell = bindFields<DailyTaskIconRender>(cellNode(taskRenderList_.size()));
         cell->setData(taskType);
-taskRenderList_.push_back(cell);
+        taskRenderList_.push_back(cell);
         taskListTabbar_->AddTab(cell->toggle);
     }
-    taskListTabbar_->selectHandler = {this, [this] { onSelectTaskHandler(TASK_TYPES.at(taskListTabbar_->selectedIndex)); }};
+    taskListTabbar_->selectHandler = {this,
+                                      [this] { onSelectTaskHandler(TASK_TYPES.at(taskListTabbar_->selectedIndex)); }};
     fields->scrollview->disableDragIfFits = true;
 }
 

@@ -57,7 +57,9 @@ void onBtnFlyClick(bool isFlying) {
 }  // namespace
 
 void DailyTaskPanel::onUIReady() {
-    const auto onTap = [this](const Ref<Node>& node, auto handler) { PointerListener::of(node)->onClick.connect(this, handler); };
+    const auto onTap = [this](const Ref<Node>& node, auto handler) {
+        PointerListener::of(node)->onClick.connect(this, handler);
+    };
     onTap(fields->btnFinish, [] { onFinishAllTask(); });
     onTap(fields->btnGoToFinishTask, &DailyTaskPanel::onGoToFinishTask);
     onTap(fields->txtCurrentTask->node(), &DailyTaskPanel::onGoToFinishTask);
@@ -110,7 +112,8 @@ void DailyTaskPanel::showCurrentLoop(const LoopTaskLogic& chain) const {
     fields->TaskFinishTag->setActive(isOver);
     fields->btnGoToFinishTask->setActive(!isOver && hasKillsLeft);
     fields->btnFinishTask->setActive(!isOver && !hasKillsLeft);
-    fill(fields->currentAwardList, isOver ? std::vector<TaskReward>() : chain.loopRewards(chain.loopInProgress(), false));
+    fill(fields->currentAwardList,
+         isOver ? std::vector<TaskReward>() : chain.loopRewards(chain.loopInProgress(), false));
 }
 
 void DailyTaskPanel::onGoToFinishTask() const {

@@ -6,6 +6,7 @@
 #include "core/lua/lua_hook.h"
 #include "core/map/point2d_utils.h"
 #include "core/numbers.h"
+#include "core/text/text.h"
 #include "hud/notices/hint_mini_logic.h"
 #include "items/logic/item_logic.h"
 #include "net/messages/msg_action.h"
@@ -25,7 +26,6 @@
 #include "world/map/map_logic.h"
 #include "world/walk/auto_transfer_info.h"
 #include "world/walk/walk_logic.h"
-#include "core/text/text.h"
 
 namespace jade {
 namespace {

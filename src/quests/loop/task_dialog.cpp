@@ -30,7 +30,8 @@ void TaskDialog::onUIReady() {
 void TaskDialog::onOpened() {
     const bool startsWithGuild = funID == TASK_DAILY_XIANMENG && DistributeLogic::IsOpen(funID);
     const int taskType = startsWithGuild ? TASK_DAILY_XIANMENG : TASK_DAILY_SEAL_MONSTER;
-    const auto list = UIMgr::OpenPanel<DailyTaskListPanel>(GameFunID::TASK_DAILY_LIST, fields->panelContainer, this, taskType);
+    const auto list =
+        UIMgr::OpenPanel<DailyTaskListPanel>(GameFunID::TASK_DAILY_LIST, fields->panelContainer, this, taskType);
     list->onSelectTaskHandler = {this, &TaskDialog::onSelectTask};
     dailyTaskListPanel_ = list;
 }

@@ -1,6 +1,7 @@
 #include "quests/npc/npc_dialog.h"
 
 #include "assets/data/my_json.h"
+#include "core/constants/game_fun_id.h"
 #include "core/text/text.h"
 #include "hud/notices/share_panel.h"
 #include "quests/npc/npc_logic.h"
@@ -9,11 +10,10 @@
 #include "quests/tasks/task_strings.h"
 #include "quests/tasks/task_utils.h"
 #include "scene/camera/image_effects.h"
+#include "ui/framework/ui_mgr.h"
 #include "widgets/tween/tween.h"
 #include "world/actors/monster_utils.h"
 #include "world/actors/role_npc.h"
-#include "ui/framework/ui_mgr.h"
-#include "core/constants/game_fun_id.h"
 
 namespace jade {
 namespace {
@@ -115,7 +115,7 @@ void NPCDialog::onModelLoaded() {
     const Vec3 shown = over(fields->modelShowPos);
     npcModel_->setPosition(over(fields->modelHidePos));
     Tween::vector({this, [this] { return npcModel_->position(); }},
-                                {this, [this](Vec3 position) { npcModel_->setPosition(position); }}, shown, SLIDE_SECONDS);
+                  {this, [this](Vec3 position) { npcModel_->setPosition(position); }}, shown, SLIDE_SECONDS);
     fields->modelPos->setActive(true);
     Tween::move(fields->modelPos, showPos_, SLIDE_SECONDS);
 }

@@ -4,6 +4,7 @@
 #include "assets/sound/sound_mgr.h"
 #include "core/constants/system_const.h"
 #include "core/map/point2d_utils.h"
+#include "core/text/text.h"
 #include "quests/npc/npc_dialog.h"
 #include "quests/tasks/msg_task.h"
 #include "quests/tasks/task_events.h"
@@ -16,7 +17,6 @@
 #include "world/actors/role_player.h"
 #include "world/map/map_logic.h"
 #include "world/walk/walk_logic.h"
-#include "core/text/text.h"
 
 namespace jade {
 namespace {
@@ -110,7 +110,8 @@ bool NPCLogic::offerTask(uint64_t npcID, uint64_t taskID) {
             .npc = npcID,
             .option = static_cast<int32_t>(isAcceptable ? TaskInfo::OP_ACCEPT : TaskInfo::OP_FINISH),
             .task = taskID,
-            .text = isAcceptable ? TaskStrings::DIALOG_NPC_BUTTON_ACCEPT_TASK : TaskStrings::DIALOG_NPC_BUTTON_FINISH_TASK});
+            .text = isAcceptable ? TaskStrings::DIALOG_NPC_BUTTON_ACCEPT_TASK
+                                 : TaskStrings::DIALOG_NPC_BUTTON_FINISH_TASK});
     return true;
 }
 
@@ -118,7 +119,8 @@ void NPCLogic::onNPCAction(const TaskNPCActionInfo& action) {
     switch (action.id) {
         case TaskNPCActionInfo::DIALOG_TEXT: return onText(action.npc, action.text);
         case TaskNPCActionInfo::DIALOG_LINK: return onLink(action);
-        case TaskNPCActionInfo::DIALOG_OPENWINDOW: return evtMgr->dispatch(TaskEvents::TASK_NPC_DIALOG_OPENWINDOW, action);
+        case TaskNPCActionInfo::DIALOG_OPENWINDOW:
+            return evtMgr->dispatch(TaskEvents::TASK_NPC_DIALOG_OPENWINDOW, action);
     }
 }
 

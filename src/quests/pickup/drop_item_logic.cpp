@@ -70,7 +70,8 @@ void playPathEffect(Vec3 start) {
     effect->resourceID = FLY_IN_EFFECT;
     effect->setPosition(start);
     effect->setActive(false);
-    effect->Init({start, start - FLY_IN_SWING * toHero, start + Vec3(0, FLY_IN_SWING, 0), target}, FLY_IN_LINGER_MS, spot);
+    effect->Init({start, start - FLY_IN_SWING * toHero, start + Vec3(0, FLY_IN_SWING, 0), target}, FLY_IN_LINGER_MS,
+                 spot);
     effect->setScale(FLY_IN_SCALE);
     const auto showSoon = [effect = effect.get()] {
         GameMain::timerMgr->setTimeout({effect, [effect] { effect->setActive(true); }}, FLY_IN_SHOW_DELAY_MS);
@@ -98,7 +99,8 @@ void pickNearest(int range) {
     int best = 0;
     for (const Ref<MapItem>& item : actorsOf(MapLogic::instance->GetAllMapItem())) {
         if (!checkItemCanPick(item, range, false)) continue;
-        const int distance = static_cast<int>(Point2DUtils::getDistance(hero.nodeX, hero.nodeY, item->nodeX, item->nodeY));
+        const int distance =
+            static_cast<int>(Point2DUtils::getDistance(hero.nodeX, hero.nodeY, item->nodeX, item->nodeY));
         if (nearest && distance >= best) continue;
         nearest = item;
         best = distance;
@@ -133,7 +135,8 @@ void PickUpMapItem(const Ref<MapItem>& item, int range, bool showTips, bool isAu
         return;
     }
     if (isMoney(*item) || range == FULL_SCENE_RANGE || isWithin(*item, REACH)) return pickUpNow(item->id);
-    GameMain::player->rangeTrigger(unowned([itemID = item->id] { pickUpNow(itemID); }), REACH, item->nodeX, item->nodeY);
+    GameMain::player->rangeTrigger(unowned([itemID = item->id] { pickUpNow(itemID); }), REACH, item->nodeX,
+                                   item->nodeY);
     WalkLogic::instance->runPlayerTo(item->nodeX, item->nodeY);
 }
 

@@ -6,6 +6,7 @@
 #include "core/constants/system_strings.h"
 #include "core/map/map_id_const.h"
 #include "core/map/point2d_utils.h"
+#include "core/text/text.h"
 #include "hud/main/world_logic.h"
 #include "hud/notices/transfer_progressbar_tips.h"
 #include "items/logic/item_logic.h"
@@ -20,7 +21,6 @@
 #include "world/map/map_utils.h"
 #include "world/walk/auto_transfer_info.h"
 #include "world/walk/walk_logic.h"
-#include "core/text/text.h"
 
 namespace jade {
 namespace {

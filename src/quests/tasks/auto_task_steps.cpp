@@ -3,6 +3,7 @@
 #include "assets/data/my_json.h"
 #include "core/constants/system_const.h"
 #include "core/numbers.h"
+#include "core/text/text.h"
 #include "quests/tasks/auto_task.h"
 #include "quests/tasks/task_logic.h"
 #include "quests/tasks/task_utils.h"
@@ -12,7 +13,6 @@
 #include "world/map/map_logic.h"
 #include "world/map_dialog/out_of_sky_utils.h"
 #include "world/path/path_utils.h"
-#include "core/text/text.h"
 
 namespace jade {
 namespace {
@@ -44,8 +44,11 @@ bool isNeedFinishNpc(const Ref<Row>& task) {
 
 /// Opens the dialog in which the goal of a chapter task is reached.
 void openChapterDialog(uint64_t taskID, bool withParameter) {
-    const std::vector<std::string> fields = split(MyJson::GetString(TaskUtils::GetChapterOpenData(taskID), "accept"), '|');
-    const auto number = [&](size_t index) { return index < fields.size() ? tryParseNumber(fields[index]) : std::nullopt; };
+    const std::vector<std::string> fields =
+        split(MyJson::GetString(TaskUtils::GetChapterOpenData(taskID), "accept"), '|');
+    const auto number = [&](size_t index) {
+        return index < fields.size() ? tryParseNumber(fields[index]) : std::nullopt;
+    };
     const int funID = number(1).value_or(0);
     const int parameter = withParameter ? number(2).value_or(-1) : -1;
     if (funID != 0) DialogUtils::OpenDialog(funID, parameter == -1 ? Value() : Value(parameter), true);
@@ -75,8 +78,9 @@ void AutoTask::createWorkSteps(const Ref<Row>& task, const TaskInfo& info) {
         case TaskInfo::TYPE_FOLLOW: return addVisit(finishNPC);
         case TaskInfo::TYPE_USE_ITEM:
             addRun(placeOf(task));
-            steps_.push_back(
-                {.type = AutoTaskStep::TYPE_USER_ITEM, .taskID = execTaskID_, .dataID = MyJson::GetULong(task, "item1")});
+            steps_.push_back({.type = AutoTaskStep::TYPE_USER_ITEM,
+                              .taskID = execTaskID_,
+                              .dataID = MyJson::GetULong(task, "item1")});
             if (isNeedFinishNpc(task)) addVisit(finishNPC);
             return;
         case TaskInfo::TYPE_CHAPTER:

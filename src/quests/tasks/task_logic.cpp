@@ -2,6 +2,7 @@
 
 #include "assets/data/my_json.h"
 #include "core/constants/system_const.h"
+#include "core/text/text.h"
 #include "hud/gate/distribute_logic.h"
 #include "net/messages/msg_action.h"
 #include "quests/tasks/auto_task.h"
@@ -14,7 +15,6 @@
 #include "world/hero/player_events.h"
 #include "world/hero/player_info.h"
 #include "world/map/map_logic.h"
-#include "core/text/text.h"
 
 namespace jade {
 namespace {
@@ -68,8 +68,8 @@ TaskLogic::~TaskLogic() = default;
 void TaskLogic::init() {
     instance = this;
     GameMain::commander->regisiter<MsgTask>();
-    MsgAction::routeChapterInfo(
-        unowned([](ByteArray& data) { evtMgr->dispatch(ChapterEvent::MSG_CHAPTER_INFO, ChapterInfo::fromBytes(data)); }));
+    MsgAction::routeChapterInfo(unowned(
+        [](ByteArray& data) { evtMgr->dispatch(ChapterEvent::MSG_CHAPTER_INFO, ChapterInfo::fromBytes(data)); }));
 
     evtMgr->listen(TaskEvents::TASK_ACTION, this, &TaskLogic::onTaskAction);
     evtMgr->listen(TaskEvents::TASK_ACCEPT, &TaskLogic::onChapterTaskAccept);

@@ -111,7 +111,8 @@ void TaskLogic::Gather(const Ref<MapGatherItem>& object) {
     if (Point2DUtils::IsInRangeNode(hero.nodeX, hero.nodeY, object->nodeX, object->nodeY, GATHER_RANGE)) {
         return gatherNow(object);
     }
-    hero.rangeTrigger({this, [this, object] { gatherNow(object); }}, GATHER_ARRIVAL_RANGE, object->nodeX, object->nodeY);
+    hero.rangeTrigger({this, [this, object] { gatherNow(object); }}, GATHER_ARRIVAL_RANGE, object->nodeX,
+                      object->nodeY);
     WalkLogic::instance->runPlayerTo(object->nodeX, object->nodeY);
 }
 

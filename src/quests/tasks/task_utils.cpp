@@ -18,7 +18,8 @@ namespace {
 
 using namespace TaskStrings;
 
-constexpr auto SQL_QUERY_ALLTASK = "select * from client_zr_base_task where minlev >= ? and minlev <= ? order by minlev";
+constexpr auto SQL_QUERY_ALLTASK =
+    "select * from client_zr_base_task where minlev >= ? and minlev <= ? order by minlev";
 constexpr auto SQL_QUERY_TASK = "select * from client_zr_base_task where id = ?";
 constexpr auto SQL_QUERY_MAIN_TASK = "select * from client_zr_base_task where sort = 1";
 

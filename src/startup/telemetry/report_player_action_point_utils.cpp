@@ -10,9 +10,9 @@
 #include "engine/platform/screen.h"
 #include "net/http/http_request.h"
 #include "net/ip_utils.h"
+#include "quests/tasks/task_logic.h"
 #include "startup/sdk/qv_android_plugin.h"
 #include "world/hero/player_info.h"
-#include "quests/tasks/task_logic.h"
 
 namespace jade::ReportPlayerActionPointUtils {
 namespace {

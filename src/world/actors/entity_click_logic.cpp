@@ -2,9 +2,9 @@
 
 #include "assets/data/my_json.h"
 #include "combat/use/battle_logic.h"
+#include "quests/tasks/task_logic.h"
 #include "world/actors/monster_utils.h"
 #include "world/actors/role.h"
-#include "quests/tasks/task_logic.h"
 
 namespace jade {
 namespace {

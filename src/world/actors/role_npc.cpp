@@ -3,10 +3,10 @@
 #include "core/map/point2d_utils.h"
 #include "core/pool/object_pool.h"
 #include "core/web_param.h"
+#include "quests/tasks/task_logic.h"
 #include "scene/effects/effect.h"
 #include "world/actors/monster_utils.h"
 #include "world/actors/plates/name_panel.h"
-#include "quests/tasks/task_logic.h"
 
 namespace jade {
 namespace {

@@ -8,6 +8,7 @@
 #include "core/map/map_mask.h"
 #include "core/map/point2d_utils.h"
 #include "hud/main/world_logic.h"
+#include "quests/tasks/task_logic.h"
 #include "world/actors/map_item.h"
 #include "world/actors/role_monster.h"
 #include "world/actors/role_npc.h"
@@ -17,7 +18,6 @@
 #include "world/map/actor_records.h"
 #include "world/map/map_logic.h"
 #include "world/path/astar.h"
-#include "quests/tasks/task_logic.h"
 
 namespace jade {
 namespace {
@@ -95,8 +95,8 @@ void MapLogic::updateActor(const Ref<Entity>& actor, const MsgPlayerBaseInfo& in
         updateRolePlayer(role, *playerRecord);
     }
     if (MapGatherItem* object = as<MapGatherItem>(actor); object && TaskLogic::instance) {
-object->setGatherTask(TaskLogic::instance->GetGatherTaskDataByMonsterType(info.prof));
-}
+        object->setGatherTask(TaskLogic::instance->GetGatherTaskDataByMonsterType(info.prof));
+    }
 }
 
 void MapLogic::UpdateActorLife(int32_t kind, uint64_t id, int32_t value) {

@@ -6,12 +6,16 @@
 #include "core/constants/system_strings.h"
 #include "core/lua/lua_hook.h"
 #include "core/map/map_const.h"
+#include "core/map/map_id_const.h"
 #include "core/map/point2d_utils.h"
 #include "core/text/text.h"
 #include "engine/base/log.h"
 #include "hud/main/world_logic.h"
 #include "hud/notices/transfer_progressbar_tips.h"
+#include "quests/tasks/auto_task.h"
+#include "quests/tasks/task_logic.h"
 #include "social/messages/message_logic.h"
+#include "startup/telemetry/report_player_action_point_utils.h"
 #include "world/actors/monster_utils.h"
 #include "world/actors/role_player.h"
 #include "world/hero/player_info.h"
@@ -20,10 +24,6 @@
 #include "world/path/astar.h"
 #include "world/path/map_finder.h"
 #include "world/walk/walk_logic.h"
-#include "quests/tasks/task_logic.h"
-#include "quests/tasks/auto_task.h"
-#include "core/map/map_id_const.h"
-#include "startup/telemetry/report_player_action_point_utils.h"
 
 namespace jade {
 namespace {
@@ -100,7 +100,7 @@ void reportCutRun() {
     if (!tasks || !GameMain::player || tasks->trackedState(TASK) != TaskInfo::STATE_ACCEPT) return;
     if (glm::u16vec2(GameMain::player->nodeX, GameMain::player->nodeY) == GOAL) return;
     using namespace ReportPlayerActionPointUtils;
-ReportPlayerActionPoint(PLAYER_ACTION_POINT__CUT_AUTO_RUN, tasks->describeForReport(TASK));
+    ReportPlayerActionPoint(PLAYER_ACTION_POINT__CUT_AUTO_RUN, tasks->describeForReport(TASK));
 }
 
 }  // namespace
@@ -166,7 +166,7 @@ bool MapLogic::runToMap(bool isCheckMount) {
     crossMaps.erase(crossMaps.begin());
     if (current == autoRunTargetMapID) {
         const uint64_t npcID = TaskLogic::instance ? TaskLogic::instance->getAutoTask()->currentStepNPCID() : 0;
-walkUpTo(autoRunTargetNode, npcID, isCheckMount);
+        walkUpTo(autoRunTargetNode, npcID, isCheckMount);
         return false;
     }
     const Ref<Row> transport = transportBetween(current, crossMaps.empty() ? autoRunTargetMapID : crossMaps.front());

@@ -12,6 +12,7 @@
 #include "hud/settings/system_set_logic.h"
 #include "items/model/item_const.h"
 #include "items/model/item_utils.h"
+#include "quests/tasks/task_logic.h"
 #include "scene/effects/effect.h"
 #include "world/actors/gear/gear_rows.h"
 #include "world/actors/map_item.h"
@@ -22,7 +23,6 @@
 #include "world/actors/role_player.h"
 #include "world/map/actor_records.h"
 #include "world/map/map_logic.h"
-#include "quests/tasks/task_logic.h"
 
 namespace jade {
 namespace {

@@ -6,15 +6,15 @@
 #include "core/text/text.h"
 #include "items/logic/item_logic.h"
 #include "net/messages/msg_action.h"
+#include "quests/loop/loop_task_gang_logic.h"
+#include "quests/loop/loop_task_root_logic.h"
+#include "quests/tasks/auto_task.h"
+#include "quests/tasks/task_logic.h"
 #include "social/messages/message_logic.h"
 #include "world/actors/role_player.h"
 #include "world/map/map_logic.h"
 #include "world/map/map_utils.h"
 #include "world/walk/walk_logic.h"
-#include "quests/tasks/task_logic.h"
-#include "quests/tasks/auto_task.h"
-#include "quests/loop/loop_task_gang_logic.h"
-#include "quests/loop/loop_task_root_logic.h"
 
 namespace jade {
 namespace {
@@ -146,8 +146,8 @@ void MapLogic::QueryChangeLine(int line, int loopType) {
 }
 
 void MapLogic::resumeLoopTask(int loopType) {
-if (loopType == CHANGE_LINE_ROOT_TASK_TYPE && LoopTaskRootLogic::instance) LoopTaskRootLogic::instance->WalkTo();
-if (loopType == CHANGE_LINE_GANG_TASK_TYPE && LoopTaskGangLogic::instance) LoopTaskGangLogic::instance->WalkTo();
+    if (loopType == CHANGE_LINE_ROOT_TASK_TYPE && LoopTaskRootLogic::instance) LoopTaskRootLogic::instance->WalkTo();
+    if (loopType == CHANGE_LINE_GANG_TASK_TYPE && LoopTaskGangLogic::instance) LoopTaskGangLogic::instance->WalkTo();
 }
 
 }  // namespace jade

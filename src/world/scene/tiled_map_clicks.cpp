@@ -4,6 +4,7 @@
 #include "engine/platform/input.h"
 #include "engine/scene/node.h"
 #include "hud/main/world_logic.h"
+#include "quests/tasks/task_logic.h"
 #include "scene/effects/effect.h"
 #include "scene/smesh.h"
 #include "social/messages/message_logic.h"
@@ -13,7 +14,6 @@
 #include "world/map/map_logic.h"
 #include "world/scene/tiled_map.h"
 #include "world/walk/walk_logic.h"
-#include "quests/tasks/task_logic.h"
 
 namespace jade {
 namespace {

@@ -4,6 +4,7 @@
 #include "core/constants/game_fun_id.h"
 #include "core/constants/system_strings.h"
 #include "core/events/common_event.h"
+#include "quests/tasks/task_logic.h"
 #include "social/messages/message_logic.h"
 #include "ui/framework/ui_mgr.h"
 #include "world/actors/role_player.h"
@@ -12,7 +13,6 @@
 #include "world/map/map_utils.h"
 #include "world/map_dialog/map_panel.h"
 #include "world/walk/walk_logic.h"
-#include "quests/tasks/task_logic.h"
 
 namespace jade {
 namespace {
@@ -35,11 +35,11 @@ void carryOn(const AutoTransferInfo& info) {
             // TODO(auto_fight): AutoFightLogic::StartFight(0, false).
             break;
         case AutoTransferInfo::NPC:
-if (TaskLogic::instance) TaskLogic::instance->AutoTalk(info.data);
-break;
-case AutoTransferInfo::TASK:
-if (TaskLogic::instance) TaskLogic::instance->StartAutoTask(info.data);
-break;
+            if (TaskLogic::instance) TaskLogic::instance->AutoTalk(info.data);
+            break;
+        case AutoTransferInfo::TASK:
+            if (TaskLogic::instance) TaskLogic::instance->StartAutoTask(info.data);
+            break;
         case AutoTransferInfo::MPOS:
             if (const Ref<MapPanel> smallMap = UIMgr::GetOpenedUI<MapPanel>(GameFunID::LITTLE_MAP)) {
                 smallMap->clearPath();
