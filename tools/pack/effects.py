@@ -183,7 +183,7 @@ def _orb(e):
 
 def _wave(e):
     """Crescents that run over the ground."""
-    return [_emitter("fx_slash", flight, render="ground", rotation=heading, size=e.size * size, color=color,
+    return [_emitter("fx_slash", flight, render="ground", rotation=-heading, size=e.size * size, color=color,
                      sizeOverLife="0:0.6 1:1.3")
             for heading, flight in _flights(e) for size, color in ((2.2, "#" + e.color), (1.5, e.pale))]
 
