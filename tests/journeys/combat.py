@@ -1,7 +1,7 @@
 """Fights: every profession's skills, kills and what they bring, bosses, death and revival."""
 
 from journey import Journey
-from sandbox.features import combat, hero, skills, world
+from sandbox.features import combat, hero, levels, maps, skills, world
 from sandbox.features.actors import Drop
 
 MEADOW, HOME = 1002, (98, 88)
@@ -80,3 +80,104 @@ class Professions(Fight):
 
     def test_spells(self):
         self.show_skills(4, "spells")
+
+
+class Hunting(Fight):
+    def slay(self, game, monster):
+        while monster.life > 0:
+            self.use(game, game.character.profession * 100 + 1)
+            game.advance(0.6)
+
+    def test_kills_bring_loot_a_level_and_a_skill(self):
+        game = self.arena(level=4)
+        kills = []
+        combat.killed(lambda session, monster: kills.append(monster.type))
+        with self.sandbox.lock:
+            levels.gain_experience(self.hero.session, 800)
+        power = game.eval("jade.GameMain.playerInfo.fightPower")
+
+        ginseng = self.spawn(game, GINSENG, 3, -10)  # the client works out its damage
+        self.use(game, 101)
+        game.wait(lambda: game.cell == self.hero.cell != HOME, "the dash")
+        self.slay(game, ginseng)
+        game.picture("kill")
+        game.wait(f"jade.MapLogic.instance:getActor({ginseng.id}) == nil")
+        self.assertTrue(self.hero.stage.all(Drop))
+
+        self.slay(game, self.spawn(game, BOAR, 2, -2, life=600))
+        self.assertLess(game.eval("jade.GameMain.playerInfo.exp"), 880)
+        self.assertEqual((kills, game.eval("jade.GameMain.playerInfo.level")), ([GINSENG, BOAR], 5))
+        game.wait("jade.SkillLogic.instance:GetSkill(105)")
+        game.picture("level_up")
+        self.assertGreater(game.eval("jade.GameMain.playerInfo.fightPower"), power)
+        self.assert_all_ends(game)
+
+    def test_an_upgrade_costs_copper_and_lasts(self):
+        game = self.arena(level=30)
+        with self.sandbox.lock:
+            hero.gain(self.hero.session, hero.Attr.MONEY2, 100)
+        game.wait("jade.SkillUtils.CheckCanLevUp(101)")
+        power = game.eval("jade.GameMain.playerInfo.fightPower")
+        game.lua("jade.SkillLogic.instance:AutoUpSkill()")
+        game.wait("jade.SkillLogic.instance:GetSkill(103).level == 2")
+        self.assertEqual(game.eval("jade.GameMain.playerInfo.fightPower"), power + 30)
+        self.assertEqual((game.eval("jade.GameMain.playerInfo.money2"), game.character[skills.Book].levels[101]), (20, 2))
+
+    def test_a_buff_softens_blows_until_it_runs_out(self):
+        game = self.arena(level=30)
+        wolf = self.spawn(game, WOLF, 2, -2, life=90000)
+        self.use(game, 106)
+        game.wait(lambda: self.has(game, 506), "the buff")
+        game.wait(lambda: self.hero.life < 3200, "the wolf's bite")
+        self.assertEqual(self.hero.life, 3200 - 8)
+        game.picture("buff")
+        with self.sandbox.lock:
+            world.remove(wolf)
+        game.wait(lambda: not self.has(game, 506), "its end", seconds=11)
+
+    def test_a_monster_gives_chase_and_one_of_the_table_comes_back(self):
+        game = self.play("ann", profession=2, level=8, map=MEADOW, cell=(136, 86), still=False)
+        stage = world.player_of(self.sandbox.session_of(game.character)).stage
+        wolves = lambda: [monster for monster in stage.all(world.Monster) if monster.type == WOLF]  # noqa: E731
+        self.use(game, 201)
+        game.wait(lambda: game.character[hero.Hero][hero.Attr.LIFE] < 1000, "a wolf's revenge")
+        wolf = next(monster for monster in wolves() if monster.busy)
+        self.slay(game, wolf)
+        game.wait(lambda: len(wolves()) == 5, "the corpse to go")
+        game.wait(lambda: len(wolves()) == 6, "another wolf")
+
+
+class Bosses(Fight):
+    def test_the_ox_king_charges_and_the_hero_dies_and_rises(self):
+        game = self.arena(profession=2, level=1)
+        ox = self.spawn(game, OX_KING, 3, -9)
+        start = ox.cell
+        self.use(game, 201)
+        game.wait(lambda: ox.cell != start, "the charge")
+        game.advance(2.1)
+        game.picture("ox_king")
+        game.wait(lambda: self.has(game, STATUS_DIE), "the hero's death")
+        game.advance(1.5)
+        game.picture("dead")
+        self.assertEqual(ox.life, ox.max_life)
+
+        game.lua("jade.MsgAction.QuickReborn(2)")
+        game.wait_for_cell(84, 122)
+        self.assertFalse(self.has(game, STATUS_DIE))
+        self.assertEqual(game.eval("jade.GameMain.playerInfo.serverlife"), game.eval("jade.GameMain.playerInfo.life"))
+        self.assert_all_ends(game)
+
+    def test_the_dragons_chains_end_with_the_map(self):
+        game = self.arena(profession=4, level=60)
+        self.spawn(game, DRAGON, 3, -9)
+        self.use(game, 401)
+        game.wait("jade.GameMain.player.addSpeed < 0")
+        game.advance(1)
+        game.picture("chains")
+        self.use(game, 405)
+        game.advance(0.3)
+        with self.sandbox.lock:
+            maps.teleport(self.hero.session, 1012)
+        game.wait_for_map(1012)
+        self.assertEqual(game.eval("jade.GameMain.player.addSpeed"), 0)
+        self.assert_all_ends(game)

@@ -25,6 +25,8 @@
 #include "world/path/astar.h"
 #include "world/scene/map_thunk.h"
 #include "world/walk/walk_logic.h"
+#include "combat/use/battle_logic.h"
+#include "combat/fighters/fighter_logic.h"
 
 namespace jade::test {
 namespace {
@@ -75,6 +77,8 @@ WorldTest::WorldTest() {
     addLogic<WalkLogic>();
     addLogic<ItemLogic>();
     addLogic<StatusLogic>();
+    addLogic<BattleLogic>();
+    addLogic<FighterLogic>();
     addLogic<EntityClickLogic>();
     addLogic<SystemSetLogic>();
     addLogic<ErrorLogic>();

@@ -21,7 +21,7 @@ namespace jade::test {
 /// A hero on a small map, with the real map, walk and status logics over a fake network (build `content` first):
 ///
 ///     TEST_F(WorldTest, AWolfFalls) {
-///         addLogic<BattleLogic>();                  // your own logics, before the login
+///         addLogic<TaskLogic>();                    // your own logics, before the login
 ///         enterWorld();
 ///         const Ref<RoleMonster> wolf = addMonster(500, WOLF, 32, 30);
 ///         ...

@@ -131,8 +131,6 @@ TEST_F(HeroChanges, AnEnlargedMonsterGrowsAndShrinksBack) {
 }
 
 TEST_F(WorldTest, ATapOnAnActorChoosesItAndTellsTheScripts) {
-    addLogic<FighterLogic>();
-    addLogic<BattleLogic>();
     addRow("client_zr_base_monstertype", {{"id", 1}, {"rid", "fox"}, {"sort", 58}, {"scale", 1}});
     LuaMgr::DoString(R"(taps = ''
         function onEntityClick(entity) taps = taps .. entity.id .. ' ' end
