@@ -13,7 +13,13 @@ namespace jade::test {
 namespace {
 
 TEST(CombatRecords, AnActionIsTheSameBothWays) {
-    constexpr auto WIRE = "01" "0700000000000000" "6800" "0900000000000000" "21000000" "feffffff";
+    constexpr auto WIRE =
+        "01"
+        "0700000000000000"
+        "6800"
+        "0900000000000000"
+        "21000000"
+        "feffffff";
     ByteArray in = bytes(WIRE);
     in.setPosition(0);
     const auto action = MagicActionInfo::fromBytes(in);
@@ -24,13 +30,27 @@ TEST(CombatRecords, AnActionIsTheSameBothWays) {
 }
 
 TEST(CombatRecords, TheLastHitOfACastMayLackItsNode) {
-    const std::string wire = "0700000000000000" "0900000000000000" "0c00" "2200" "6900" "0300" "0edb0000" "02"
-                             "0404" "0900000000000000" "64000000" "39300000"
-                             "4000" "0a00000000000000" "05000000";
+    const std::string wire =
+        "0700000000000000"
+        "0900000000000000"
+        "0c00"
+        "2200"
+        "6900"
+        "0300"
+        "0edb0000"
+        "02"
+        "0404"
+        "0900000000000000"
+        "64000000"
+        "39300000"
+        "4000"
+        "0a00000000000000"
+        "05000000";
     ByteArray in = bytes(wire);
     in.setPosition(0);
     const Ref<MagicEffectInfo> cast = MagicEffectInfo::fromBytes(in);
-    EXPECT_EQ(std::tuple(cast->nodeX, cast->nodeY, cast->type, cast->level, cast->param), std::tuple(12, 34, 105, 3, 56078u));
+    EXPECT_EQ(std::tuple(cast->nodeX, cast->nodeY, cast->type, cast->level, cast->param),
+              std::tuple(12, 34, 105, 3, 56078u));
     ASSERT_EQ(cast->effectNum(), 2);
     const MagicDamageInfo& hit = *cast->effects[0];
     EXPECT_EQ(std::tuple(hit.type, hit.userID, hit.data1, hit.nodeX, hit.nodeY), std::tuple(1028, 9u, 100, 12, 345));
@@ -56,9 +76,24 @@ TEST(CombatRecords, ACastReturnsToItsPoolWithItsLastLease) {
 }
 
 TEST(CombatRecords, StatusCellsGoOutLastFirst) {
-    const std::string head = "02" "0700000000000000" "02";
-    const std::string stun = "ce000000" "05000000" "e803000000000000" "03000000" "02000000" "01000000";
-    const std::string team = "0b000000" "00000000" "f401000000000000" "00000000" "00000000" "00000000";
+    const std::string head =
+        "02"
+        "0700000000000000"
+        "02";
+    const std::string stun =
+        "ce000000"
+        "05000000"
+        "e803000000000000"
+        "03000000"
+        "02000000"
+        "01000000";
+    const std::string team =
+        "0b000000"
+        "00000000"
+        "f401000000000000"
+        "00000000"
+        "00000000"
+        "00000000";
     ByteArray in = bytes(head + stun + team);
     in.setPosition(0);
     const auto info = StatusActionInfo::fromBytes(in);
@@ -84,7 +119,8 @@ TEST(CombatRecords, APassiveSkillGrantsItsRowAndALentOneNothing) {
     addRow("client_zr_base_magictypeeffect", {{"type", 4901}, {"sort", 8}});
     addRow("client_zr_base_magictype", {{"id", 4901001}, {"fightpower", 70}, {"power", 990001}});
     addRow("client_zr_base_magictype", {{"id", 4901002}, {"fightpower", 90}, {"power", 990002}});
-    addRow("client_zr_base_otherattrib", {{"id", 990001}, {"attrib0type", 11}, {"attrib0value", 4}, {"attrib8type", 15}, {"attrib8value", 100}});
+    addRow("client_zr_base_otherattrib",
+           {{"id", 990001}, {"attrib0type", 11}, {"attrib0value", 4}, {"attrib8type", 15}, {"attrib8value", 100}});
     EXPECT_EQ(valuesOf(*MagicInfo::fromSkill(4901001)), "2=70 11=4 15=100");
     EXPECT_EQ(MagicInfo::fromSkill(4901001)->fightPower(), 125);
     EXPECT_EQ(valuesOf(*MagicInfo::fromSkill(4901002)), "2=90");
@@ -111,13 +147,10 @@ TEST(Damage, WorkedValues) {
     const Case cases[] = {
         {10000, 0, 10000, 0, 3500},     // at most 35 % of the attack
         {10000, 19000, 10000, 0, 749},  // at least 7.5 %, of which single precision loses one
-        {10000, 0, 5000, 0, 1750},
-        {10000, 19000, 5000, 0, 374},
-        {12345, 1000, 8000, 0, 3455},
-        {10000, 12000, 10000, 0, 1999},  // between the limits
-        {110, 0, 10000, 2, 40},          // a new hero's first blow
-        {10000, 0, 0, 25, 25},
-        {0, 500, 10000, 0, 0},
+        {10000, 0, 5000, 0, 1750},     {10000, 19000, 5000, 0, 374},
+        {12345, 1000, 8000, 0, 3455},  {10000, 12000, 10000, 0, 1999},  // between the limits
+        {110, 0, 10000, 2, 40},                                         // a new hero's first blow
+        {10000, 0, 0, 25, 25},         {0, 500, 10000, 0, 0},
     };
     for (const Case& each : cases) {
         EXPECT_EQ(MagicTypeLogic::damageOf(each.attack, each.defence, each.power, each.constant), each.damage)

@@ -50,7 +50,12 @@ protected:
         return LuaMgr::DoString("local text = table.concat(shown, ' ') shown = {} return text").at(0).asText();
     }
     void strikeWolf(uint16_t type, uint32_t param = 1, uint64_t caster = HERO_ID) {
-        receiveCast({.caster = caster, .target = WOLF_ID, .type = type, .aim = {40, 30}, .param = param, .hits = {{WOLF_ID, 100}}});
+        receiveCast({.caster = caster,
+                     .target = WOLF_ID,
+                     .type = type,
+                     .aim = {40, 30},
+                     .param = param,
+                     .hits = {{WOLF_ID, 100}}});
     }
     /// Replaces a type's rows by those of an area skill with these looks.
     static void addSkill(int32_t type, std::initializer_list<Row::Entry> looks) {
@@ -58,7 +63,9 @@ protected:
         const Ref<Row> row = Row::of(looks);
         row->set("type", type);
         addRow("client_zr_base_magictypeeffect", row);
-        addRow("client_zr_base_magictype", {{"id", type * 1000 + 1}, {"type", type}, {"level", 1}, {"rangetype", 1}, {"crime", 1}, {"distance", 20}});
+        addRow(
+            "client_zr_base_magictype",
+            {{"id", type * 1000 + 1}, {"type", type}, {"level", 1}, {"rangetype", 1}, {"crime", 1}, {"distance", 20}});
     }
     static void press(int32_t type) { BattleLogic::instance->PlaySkill(type * 1000 + 1); }
 
@@ -66,10 +73,18 @@ protected:
 };
 
 TEST_F(Playback, EachTypeGetsItsPerformer) {
-    const std::pair<int32_t, const char*> cases[] = {
-        {101, "MagicAssault"}, {1258, "MagicAssault"}, {102, "LuaMagicAttack"}, {408, "MagicFlashMove"}, {403, "MagicRemoteAttack"},
-        {305, "MagicMultiStagePathYH"}, {405, "MagicMultiStagePath"}, {3036, "MagicPath"}, {3001, "MagicPetAttackBasic"},
-        {7003, "MagicGodWeaponNormalAttack"}, {7012, "MagicGodWeapon1004Attack"}, {7036, "MagicGodweapon1010Attack"}};
+    const std::pair<int32_t, const char*> cases[] = {{101, "MagicAssault"},
+                                                     {1258, "MagicAssault"},
+                                                     {102, "LuaMagicAttack"},
+                                                     {408, "MagicFlashMove"},
+                                                     {403, "MagicRemoteAttack"},
+                                                     {305, "MagicMultiStagePathYH"},
+                                                     {405, "MagicMultiStagePath"},
+                                                     {3036, "MagicPath"},
+                                                     {3001, "MagicPetAttackBasic"},
+                                                     {7003, "MagicGodWeaponNormalAttack"},
+                                                     {7012, "MagicGodWeapon1004Attack"},
+                                                     {7036, "MagicGodweapon1010Attack"}};
     for (const auto& [type, name] : cases) {
         const Ref<MagicAttackBasic> attack = MagicFactory::CreateAttack(type);
         const MagicAttackBasic& performer = *attack;
@@ -297,9 +312,11 @@ TEST_F(Playback, EachGodWeaponSkillMovesTheWeaponAndShowsItsEffectItsOwnWay) {
         uint16_t column;
         int effects;
     };
-    const Case cases[] = {{7003, 0, 20, 1}, {7012, 5, 30, 1}, {7012, 0, 30, 0}, {7012, 11, 30, 0}, {7016, 1, 20, 1}, {7020, 0, 40, 1},
-                          {7024, 1, 40, 1}, {7024, 2, 20, 1}, {7028, 0, 20, 1}, {7032, 0, 30, 0},  {7036, 0, 20, 1}, {7041, 1, 40, 1}};
-    for (const Case& each : cases) addSkill(each.type, {{"effect", "fx_bow_rain"}, {"effectspot", "root"}, {"switchframe", 30}});
+    const Case cases[] = {{7003, 0, 20, 1}, {7012, 5, 30, 1}, {7012, 0, 30, 0}, {7012, 11, 30, 0},
+                          {7016, 1, 20, 1}, {7020, 0, 40, 1}, {7024, 1, 40, 1}, {7024, 2, 20, 1},
+                          {7028, 0, 20, 1}, {7032, 0, 30, 0}, {7036, 0, 20, 1}, {7041, 1, 40, 1}};
+    for (const Case& each : cases)
+        addSkill(each.type, {{"effect", "fx_bow_rain"}, {"effectspot", "root"}, {"switchframe", 30}});
     start();
     strikeWolf(7012);  // without a weapon
     addRow("client_zr_base_godweapon", {{"id", 1}});

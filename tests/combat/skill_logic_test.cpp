@@ -28,7 +28,9 @@ protected:
 
     static SkillLogic& book() { return *SkillLogic::instance; }
     static MagicLogic& magic() { return *MagicLogic::instance; }
-    static void setCopper(uint64_t amount) { GameMain::playerInfo->SetIdealItemCount(PlayerInfo::ATTRIB_MONEY, amount); }
+    static void setCopper(uint64_t amount) {
+        GameMain::playerInfo->SetIdealItemCount(PlayerInfo::ATTRIB_MONEY, amount);
+    }
     void endQuery() { receiveMagicAction({.action = MagicActionInfo::MAGIC_ACT_QUERYMAGICSET, .userID = HERO_ID}); }
 
     Lines bar;

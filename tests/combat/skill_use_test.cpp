@@ -137,7 +137,8 @@ TEST_F(SkillUse, TheTargetLimitCountsTheTarget) {
     for (const uint64_t id : {501, 502, 503}) addMonster(id, WOLF, 34, 30);
     for (const auto& [limit, ids] : {std::pair{0, "500 501"}, {1, "500"}, {3, "500 501 502"}}) {
         const Ref<Row> skill = Row::of({{"rangetype", 1}, {"range", 3}, {"targetlimit", limit}});
-        EXPECT_EQ(idsOf(MagicTypeLogic::getMagicTargetBySkill({.param1 = 33, .param2 = 30}, target, skill, false)), ids);
+        EXPECT_EQ(idsOf(MagicTypeLogic::getMagicTargetBySkill({.param1 = 33, .param2 = 30}, target, skill, false)),
+                  ids);
     }
 }
 
@@ -184,7 +185,11 @@ TEST_F(SkillUse, AnAbortRemovesOnlyItsOwnTarget) {
     addMonster(500, WOLF, 33, 30);
     battle().SetTargetEnemy(addMonster(501, WOLF, 34, 30));
     const auto abort = [&](uint64_t target, int32_t code) {
-        receiveMagicAction({.action = MagicActionInfo::MAGIC_ACT_ABORT, .userID = HERO_ID, .type = 105, .targetID = target, .param1 = code});
+        receiveMagicAction({.action = MagicActionInfo::MAGIC_ACT_ABORT,
+                            .userID = HERO_ID,
+                            .type = 105,
+                            .targetID = target,
+                            .param1 = code});
     };
     press(105);
     abort(501, MagicActionInfo::ABORT_CODE_COOLDOWN);
@@ -218,7 +223,8 @@ TEST_F(SkillUse, EachPKModeHasItsRule) {
         return FighterLogic::CheckFighter(other, true);
     };
     EXPECT_FALSE(allows(1) || allows(2) || allows(4) || allows(7));
-    EXPECT_EQ(messages.take(), (Lines{"当前PK模式为[6bff1b]和平[-]，无法攻击其他玩家", "当前PK模式为[fff22a]善恶[-]，只可攻击红名、黄名玩家",
+    EXPECT_EQ(messages.take(), (Lines{"当前PK模式为[6bff1b]和平[-]，无法攻击其他玩家",
+                                      "当前PK模式为[fff22a]善恶[-]，只可攻击红名、黄名玩家",
                                       "当前PK模式为[a524ff]阵营[-]，不可攻击同阵营玩家"}));
     other->SetRoleNameColor(100);
     other->country = 2;

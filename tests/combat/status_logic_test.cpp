@@ -20,9 +20,10 @@ protected:
     Statuses() {
         createHero();
         addLogic<StatusLogic>();
-        GameMain::evtMgr->listen(SystemEvent::STATUS_CHANGED, this, [this](uint64_t id, const std::vector<uint32_t>& types) {
-            changes_.push_back(formatText("{0}: {1}", id, join(types, " ")));
-        });
+        GameMain::evtMgr->listen(SystemEvent::STATUS_CHANGED, this,
+                                 [this](uint64_t id, const std::vector<uint32_t>& types) {
+                                     changes_.push_back(formatText("{0}: {1}", id, join(types, " ")));
+                                 });
     }
 
     void receive(uint8_t action, uint64_t roleID, std::vector<uint32_t> types, uint32_t value = 0) {
@@ -60,13 +61,15 @@ TEST_F(Statuses, OnlyAChangeIsAnnouncedButEveryUpdateRestartsTheTime) {
 
 TEST_F(Statuses, WhatEachForbids) {
     // Skills, moving, going on with auto fight, starting it, a progress bar
-    const std::pair<uint32_t, const char*> cases[] = {{201, "SMPAB"}, {28, "SMPA-"},  {206, "SMP-B"},   {207, "S-P--"},
+    const std::pair<uint32_t, const char*> cases[] = {{201, "SMPAB"}, {28, "SMPA-"},  {206, "SMP-B"}, {207, "S-P--"},
                                                       {208, "-M---"}, {223, "SMP--"}, {268, "SMP--"}, {10010, "-MP--"},
                                                       {110, "--PA-"}, {503, "-----"}};
     for (const auto& [type, expected] : cases) {
         receive(1, type, {type});
-        const std::string forbids{StatusLogic::HasCantPlayMagicStatus(type) ? 'S' : '-', StatusLogic::HasCantMoveStatus(type) ? 'M' : '-',
-                                  StatusLogic::HasPauseAutoFightStatus(type) ? 'P' : '-', StatusLogic::HasCantAutoFightStatus(type) ? 'A' : '-',
+        const std::string forbids{StatusLogic::HasCantPlayMagicStatus(type) ? 'S' : '-',
+                                  StatusLogic::HasCantMoveStatus(type) ? 'M' : '-',
+                                  StatusLogic::HasPauseAutoFightStatus(type) ? 'P' : '-',
+                                  StatusLogic::HasCantAutoFightStatus(type) ? 'A' : '-',
                                   StatusLogic::HasCantShowTimerBarStatus(type) ? 'B' : '-'};
         EXPECT_EQ(forbids, expected) << type;
     }

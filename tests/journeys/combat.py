@@ -1,7 +1,7 @@
 """Fights: every profession's skills, kills and what they bring, bosses, death and revival."""
 
 from journey import Journey
-from sandbox.features import combat, hero, levels, maps, skills, world
+from sandbox.features import combat, hero, inhabitants, levels, maps, skills, world
 from sandbox.features.actors import Drop
 
 MEADOW, HOME = 1002, (98, 88)
@@ -17,7 +17,7 @@ class Fight(Journey):
             self.sandbox[combat.Luck].on = False
             self.hero = world.player_of(self.sandbox.session_of(game.character))
             for monster in self.hero.stage.all(world.Monster):
-                monster._states.clear()  # or it would come back
+                monster[inhabitants.Roaming].spawn = None
                 world.remove(monster)
         return game
 
@@ -26,12 +26,14 @@ class Fight(Journey):
         with self.sandbox.lock:
             row = dict(self.sandbox.db.row("client_zr_base_monstertype", id=monster_type))
             row["maxlife"] = life or row["maxlife"]
-            monster = world.add(self.hero.stage, world.Monster(row, (self.hero.cell[0] + columns, self.hero.cell[1] + rows)))
+            cell = self.hero.cell[0] + columns, self.hero.cell[1] + rows
+            monster = world.add(self.hero.stage, world.Monster(row, cell))
         game.wait(f"jade.MapLogic.instance:getActor({monster.id}).isReady")
         return monster
 
     @staticmethod
     def use(game, skill_type):
+        # TODO(skill_bar): tap the skill's button instead, and raise the skill through the skill dialog below.
         game.wait(f"jade.MagicLogic.CanMove() and not jade.MagicLogic.instance:IsInCD({skill_type}, true)")
         game.lua(f"jade.BattleLogic.instance:PlaySkill(jade.SkillUtils.GetSkillID({skill_type}))")
 
@@ -121,7 +123,8 @@ class Hunting(Fight):
         game.lua("jade.SkillLogic.instance:AutoUpSkill()")
         game.wait("jade.SkillLogic.instance:GetSkill(103).level == 2")
         self.assertEqual(game.eval("jade.GameMain.playerInfo.fightPower"), power + 30)
-        self.assertEqual((game.eval("jade.GameMain.playerInfo.money2"), game.character[skills.Book].levels[101]), (20, 2))
+        self.assertEqual(game.eval("jade.GameMain.playerInfo.money2"), 20)
+        self.assertEqual(game.character[skills.Book].levels[101], 2)
 
     def test_a_buff_softens_blows_until_it_runs_out(self):
         game = self.arena(level=30)
@@ -138,7 +141,10 @@ class Hunting(Fight):
     def test_a_monster_gives_chase_and_one_of_the_table_comes_back(self):
         game = self.play("ann", profession=2, level=8, map=MEADOW, cell=(136, 86), still=False)
         stage = world.player_of(self.sandbox.session_of(game.character)).stage
-        wolves = lambda: [monster for monster in stage.all(world.Monster) if monster.type == WOLF]  # noqa: E731
+
+        def wolves():
+            return [monster for monster in stage.all(world.Monster) if monster.type == WOLF]
+
         self.use(game, 201)
         game.wait(lambda: game.character[hero.Hero][hero.Attr.LIFE] < 1000, "a wolf's revenge")
         wolf = next(monster for monster in wolves() if monster.busy)
@@ -161,6 +167,7 @@ class Bosses(Fight):
         game.picture("dead")
         self.assertEqual(ox.life, ox.max_life)
 
+        # TODO(fighters): tap the revive panel's button instead; see the buff's icon above; add a change of PK mode.
         game.lua("jade.MsgAction.QuickReborn(2)")
         game.wait_for_cell(84, 122)
         self.assertFalse(self.has(game, STATUS_DIE))

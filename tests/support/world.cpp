@@ -3,7 +3,9 @@
 #include "assets/data/my_json.h"
 #include "assets/loading/load_mgr.h"
 #include "assets/ui_resource.h"
+#include "combat/fighters/fighter_logic.h"
 #include "combat/status/status_logic.h"
+#include "combat/use/battle_logic.h"
 #include "core/constants/actor_enum.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/render/camera.h"
@@ -25,8 +27,6 @@
 #include "world/path/astar.h"
 #include "world/scene/map_thunk.h"
 #include "world/walk/walk_logic.h"
-#include "combat/use/battle_logic.h"
-#include "combat/fighters/fighter_logic.h"
 
 namespace jade::test {
 namespace {

@@ -291,7 +291,6 @@ TEST_F(Walking, AnAutoRunOutlastsJumpsAndMapsAndEndsOnArrival) {
 }
 
 TEST_F(Walking, AnAutoRunStopsBeforeItsNPCAndInSightOfItsBoss) {
-    test::addLogic<BattleLogic>();
     test::addRow("client_zr_base_npc", {{"id", 50}, {"dir", 317}});
     enter();
     map().AutoRunToMpos(0, 30, 40, true, 50);

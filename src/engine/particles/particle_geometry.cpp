@@ -83,7 +83,9 @@ void ParticleSystem::appendParticles(const Viewpoint& view, std::vector<QuadVert
             case Facing::Billboard: axes = turned({view.right, view.up}, particle.rotation); break;
             case Facing::Ground: axes = turned({emitter[0], emitter[2]}, particle.rotation); break;
             case Facing::Upright: axes = along(emitter[1], center, view); break;
-            case Facing::Stretch: axes = along(matrix * Vec4(particle.velocity + settings.drift, 0), center, view); break;
+            case Facing::Stretch:
+                axes = along(matrix * Vec4(particle.velocity + settings.drift, 0), center, view);
+                break;
         }
         const float half = sizeOf(particle) * scale / 2;
         const Vec3 right = axes.right * half;

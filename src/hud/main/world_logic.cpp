@@ -1,5 +1,6 @@
 #include "hud/main/world_logic.h"
 
+#include "combat/skills/skill_logic.h"
 #include "combat/status/status_logic.h"
 #include "core/constants/game_fun_id.h"
 #include "core/events/common_event.h"
@@ -63,6 +64,8 @@ void WorldLogic::init() {
     });
     MsgAction::route(MsgAction::ACTION_BLOODCD, {this, &WorldLogic::OnBloodCD});
     MsgAction::route(MsgAction::ACTION_QUERY_VIT_CD, &onQueryVitCD);
+    SkillLogic::placedOnBar.connect(unowned(&SetSkillUsePanel));
+    SkillLogic::coolingShown.connect(unowned(&OnCoolingDown));
     StatusLogic::cellStored.connect(unowned(&UpdateBuff));
     StatusLogic::cellLeaving.connect(unowned(&DeleteBuff));
 
