@@ -137,10 +137,6 @@ void DistributeLogic::checkWaittingList() {
     checkGoal();
 }
 
-void DistributeLogic::checkGoal() {
-    // TODO(main_screen): the goal check. Drop the reached rows from goalList, and show the first of the rest.
-}
-
 void DistributeLogic::onMapChanged(int64_t, int64_t, int64_t) {
     checkWaittingList();
 }
@@ -153,6 +149,7 @@ void DistributeLogic::onRelogin() {
     waittingOpenList_.clear();
     loginTimer_.clear();
     midnightTimer_.clear();
+    closePreviews();
 }
 
 }  // namespace jade

@@ -10,6 +10,7 @@
 #include "core/logic/logic_base.h"
 #include "hud/gate/distribute_data.h"
 #include "hud/gate/distribute_utils.h"
+#include "hud/forecast/time_activity_utils.h"
 
 namespace jade {
 
@@ -126,6 +127,15 @@ public:
     /// For scripts: evaluates every level rule, and redraws nothing.
     void initLevel(bool isNeedOpen);
 
+    /// The day's periods, by their start, as of `updateActivityData`; and the one that `getCurrentActivity` chose.
+    std::vector<ActivityTimeData> activityDataList;
+    std::optional<ActivityTimeData> currentActivityTimeData;
+    void updateActivityData();
+    /// Also opens or refreshes the forecast, for a hero who is old enough.
+    void getCurrentActivity();
+    /// Hides the forecast in a dungeon, and shows it again.
+    static void SetActivityPredictPanelActive(bool isShow);
+
 private:
     /// Whether the hero has reached a row's "level" or "viewlevel".
     using Test = std::function<bool(int64_t threshold)>;
@@ -146,6 +156,8 @@ private:
     void delayCheckMidnight();
     void onFirstCharge(const ActionInfo& action);
     void onServerInfo(int64_t openTime, int64_t mixTime);
+    static void registerPreviews();
+    void closePreviews();
     void checkGoal();
 
     static inline std::map<int, RowList> typeDatas;

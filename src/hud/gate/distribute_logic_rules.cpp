@@ -63,9 +63,7 @@ void DistributeLogic::init() {
     evtMgr->listen(PlayerEvents::PLAYER_FRISTCHARGE, this, &DistributeLogic::onFirstCharge);
     evtMgr->listen(CommonEvent::SERVER_INFO, this, &DistributeLogic::onServerInfo);
     evtMgr->listen(CommonEvent::DISTRIBUTE_OPEN_TAG_SHOW, this, &DistributeLogic::checkWaittingList);
-
-    // TODO(main_screen): unless WebParam::isAppleReviewVersion, register DistributePanel, both goal previews and
-    // DistributePreviewTips. A fly-in that closes without its two events must still call checkWaittingList().
+    registerPreviews();
 }
 
 void DistributeLogic::initLogin() {

@@ -19,6 +19,11 @@ LUA_CLASS(DistributeLogic) {
     LUA_MEMBER(AddFunID).defaults(nullptr);
     LUA_MEMBER(OpenTag);
     LUA_MEMBER(initLevel);
+    LUA_READONLY(activityDataList);
+    LUA_READONLY(currentActivityTimeData);
+    LUA_MEMBER(updateActivityData);
+    LUA_MEMBER(getCurrentActivity);
+    LUA_MEMBER(SetActivityPredictPanelActive);
 }
 
 LUA_CLASS(DistributeData) {

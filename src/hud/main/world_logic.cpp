@@ -24,6 +24,7 @@
 #include "world/hero/player_events.h"
 #include "world/hero/player_info.h"
 #include "world/map_dialog/map_dialog.h"
+#include "hud/previews/activity_preview_panel.h"
 
 namespace jade {
 namespace {
@@ -102,7 +103,9 @@ void WorldLogic::LoginOK() {
     MsgAction::QueryBloodCD();
 }
 
-void WorldLogic::onPreChangeMap() {}
+void WorldLogic::onPreChangeMap() {
+    if (const auto preview = ActivityPreviewPanel::opened()) preview->Close();
+}
 
 void WorldLogic::onMapChanged(int64_t, int64_t pMapID, int64_t lastMapID) {
     if (isOpen(roleInfoPanel)) {

@@ -11,6 +11,10 @@
 #include "net/tcp_processor.h"
 #include "ui/framework/ui_mgr.h"
 #include "world/hero/player_info.h"
+#include "hud/main/medicine.h"
+#include "items/logic/item_logic.h"
+#include "items/logic/msg_item.h"
+#include "items/model/item_utils.h"
 
 namespace jade {
 namespace {
@@ -51,7 +55,13 @@ void WorldLogic::showLowLife(bool isLow) {
 }
 
 void WorldLogic::buyMedicine() {
-    // TODO(items): buy.
+    const uint32_t type = Medicine::bestType();
+    if (!ItemLogic::instance || ItemLogic::instance->CheckItemCountInPackage(type) > 0) return;
+    const Ref<Row> pill = ItemUtils::GetItemData(type);
+    const uint32_t amount = pill ? Medicine::affordable(pill) : 0;
+    if (amount == 0 || !mayBuyNow()) return;
+    ItemLogic::instance->BuyItem(type, amount, Medicine::priceOf(pill));
+    lastBuyBloodServerTime_ = timerMgr->serverTime();
 }
 
 bool WorldLogic::mayBuyNow() const {
@@ -62,7 +72,7 @@ bool WorldLogic::mayBuyNow() const {
 }
 
 void WorldLogic::useMedicine() {
-    // TODO(items): use.
+    if (const Ref<ItemInfo> pill = Medicine::bestInBag()) MsgItem::useItem(pill->id, GameMain::heroId(), 0);
 }
 
 float WorldLogic::medicCD() {

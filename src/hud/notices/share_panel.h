@@ -16,7 +16,6 @@ public:
     /// The phone's photo album.
     static inline std::string photoFolder = "/mnt/sdcard/DCIM/qvphoto";
     /// The screen is about to be captured for ACTIVITY_PREVIEW (true), and that is over (false).
-    // TODO(main_screen): connect ActivityScreenShortPanel of the ActivityPreviewPanel while that is open.
     static inline Signal<bool> screenshotMode;
 
     static void Show(SHARE_TYPE type, int id = -1);

@@ -6,6 +6,8 @@
 #include "widgets/input/pointer_listener.h"
 #include "widgets/tween/tween.h"
 #include "world/map/map_logic.h"
+#include "core/web_param.h"
+#include "core/map/map_id_const.h"
 
 namespace jade {
 namespace {
@@ -21,6 +23,11 @@ Vec2 screenEdge(Pivot point) {
 
 int64_t currentMapID() {
     return MapLogic::instance ? MapLogic::instance->pMapID() : 0;
+}
+
+bool isAwayFromHome() {
+    const int64_t map = currentMapID();
+    return WebParam::isRemoted() || map == MapIDConst::ARENA_MAP || map == MapIDConst::SINGLE_CROSSBATTLE_MAP;
 }
 
 void onTap(const Ref<Node>& node, const Action& handler) {

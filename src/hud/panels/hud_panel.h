@@ -12,6 +12,8 @@ Vec2 screenEdge(Pivot point);
 
 /// The table id of the map that the hero is on; 0 before the first.
 int64_t currentMapID();
+/// On a cross server or in an arena, where there are neither activities nor medicine.
+bool isAwayFromHome();
 
 template <class T>
 bool isOpen(const Ref<T>& panel) {

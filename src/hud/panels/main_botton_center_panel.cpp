@@ -4,13 +4,60 @@
 #include "core/numbers.h"
 #include "core/text/text.h"
 #include "hud/main/world_logic.h"
+#include "assets/data/my_json.h"
+#include "assets/textures/texture_slot.h"
+#include "core/constants/system_strings.h"
+#include "core/events/common_event.h"
+#include "hud/main/medicine.h"
+#include "items/logic/item_logic.h"
+#include "items/model/item_events.h"
+#include "items/model/item_utils.h"
+#include "social/messages/message_logic.h"
+#include "world/hero/player_events.h"
 
 namespace jade {
+namespace {
 
-void MainBottonCenterPanel::onUIReady() {}
+LuaHook luaOnCheckUsePillMsg{"luaOnCheckUsePillMsg"};
+
+}  // namespace
+
+void MainBottonCenterPanel::onUIReady() {
+    onTap(fields->btnUsePill, {this, &MainBottonCenterPanel::onClickUsePill});
+}
 
 void MainBottonCenterPanel::onOpened() {
+    const auto checkPill = [this] { onCheckPill(); };
+    listenWhileOpen(CommonEvent::DIALOG_ALL_CLOSED, checkPill);
+    listenWhileOpen(ItemEvents::ITEM_COUNT_CHANGE, checkPill);
+    listenWhileOpen(PlayerEvents::PLAYER_ATTRIBUTE_LEVEL_CHANGE, checkPill);
+    onCheckPill();
     UpdateUsePillCdUI();
+}
+
+Ref<Row> MainBottonCenterPanel::GetBestPillDataBy(bool isInPackage) {
+    if (!isInPackage) return ItemUtils::GetItemData(Medicine::bestType());
+    const Ref<ItemInfo> pill = Medicine::bestInBag();
+    return pill ? ItemUtils::GetItemData(pill->itemTypeId()) : nullptr;
+}
+
+void MainBottonCenterPanel::onCheckPill() {
+    Ref<Row> pill = GetBestPillDataBy(true);
+    if (!pill) pill = GetBestPillDataBy(false);
+    if (!pill || !ItemLogic::instance) return;
+    targetPillItemID_ = MyJson::GetInt(pill, "id");
+    fields->btnUsePill->setActive(true);
+    fields->txtPillCount->setText(toText(ItemLogic::instance->CheckItemCountInPackage(targetPillItemID_)));
+    showTexture(*fields->iconPill, MyJson::GetString(pill, "rid"), TEXTURE_TYPE::ICON);
+}
+
+void MainBottonCenterPanel::onClickUsePill() const {
+    if (luaOnCheckUsePillMsg.ask(false)) return;
+    if (isAwayFromHome()) return MessageLogic::ShowErrorMessage(SystemStrings::REMOTE_PILL_ERROR);
+    if (const Ref<ItemInfo> pill = ItemLogic::instance->GetItemByType(targetPillItemID_)) {
+        return ItemLogic::instance->UseItem(pill, GameMain::heroId(), 1);
+    }
+    // TODO(shops): MallBuyPanel::ShowMallBuyDialog with the pill's id and row, for Medicine::affordable, at least 1.
 }
 
 void MainBottonCenterPanel::SetAutoRunTextActive(bool isShow) {

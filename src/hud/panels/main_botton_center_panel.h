@@ -31,10 +31,19 @@ public:
     void SetAutoFlyInfo(const Ref<AutoTransferInfo>& info);
     void UpdateUsePillCdUI();
 
+    /// The row of the strongest pill that the hero may use: of those in the bag, or of all. Null when there is none.
+    static Ref<Row> GetBestPillDataBy(bool isInPackage);
+
 private:
     void onUIReady() override;
     void onOpened() override;
     void delaySetPosition() override { placeSliding(Pivot::Bottom); }
+
+    void onCheckPill();
+    void onClickUsePill() const;
+
+    /// The type of pill that the button stands for.
+    int targetPillItemID_ = 0;
 };
 
 }  // namespace jade

@@ -21,11 +21,11 @@ constexpr int MAX_SHOWN_COUNT = 99;
 FunctionIcon::FunctionIcon(const std::string& iconID)
     : isTexture(iconID.empty() || contains(iconID, "@")), name(iconID.empty() ? "1" : replaceAll(iconID, "@", "")) {}
 
-void FunctionIcon::showOn(Sprite& sprite, TextureWidget& texture) const {
+void FunctionIcon::showOn(Sprite& sprite, TextureWidget& texture, Action onLoaded) const {
     sprite.node()->setActive(!isTexture);
     texture.node()->setActive(isTexture);
     sprite.setSpriteName(isTexture ? "" : name);
-    showTexture(texture, isTexture ? texturePath() : "");
+    isTexture ? showTexture(texture, texturePath(), TEXTURE_TYPE::NORMAL, std::move(onLoaded)) : clearTexture(texture);
 }
 
 void ModuleIconRender::setData(int id, const std::string& iconRid, const std::string& name, Handler onClickHandler) {

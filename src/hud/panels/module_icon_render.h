@@ -15,8 +15,8 @@ struct FunctionIcon {
     explicit FunctionIcon(const std::string& iconID);
 
     std::string texturePath() const { return "mainuiIcon/" + name; }
-    /// Shows it on whichever of the two widgets suits it, and hides the other.
-    void showOn(Sprite& sprite, TextureWidget& texture) const;
+    /// Shows it on whichever of the two widgets suits it, and hides the other. `onLoaded` is for a texture.
+    void showOn(Sprite& sprite, TextureWidget& texture, Action onLoaded = {}) const;
 
     bool isTexture;
     /// Without the "@".

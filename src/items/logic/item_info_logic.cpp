@@ -13,6 +13,7 @@
 #include "net/messages/msg_action.h"
 #include "social/guild/xianmeng_const.h"
 #include "social/messages/message_logic.h"
+#include "hud/panels/jump_item_render.h"
 
 namespace jade {
 namespace {
@@ -193,8 +194,9 @@ void ItemInfoLogic::processItemEarning(const Ref<ItemInfo>& item, int earningAmo
     if (item->sort() == SORT_CONGRATULATED) {
         MessageLogic::ShowUserInfoMessage(formatText(SystemStrings::EQUIP_PROPS_ADD, item->name(), earningAmount,
                                                      ItemUtils::colorCode(item->color())));
+    } else {
+        JumpItemRender::Request(item, earningAmount);
     }
-    // TODO(main_screen): for every other sort, call JumpItemRender::Request(item, earningAmount).
 }
 
 }  // namespace jade

@@ -18,11 +18,11 @@
 #include "ui/boxes/message_box.h"
 #include "ui/framework/dialog_utils.h"
 #include "world/hero/player_info.h"
+#include "hud/main/world_logic.h"
 
 namespace jade {
 namespace {
 
-constexpr int LIFE_BANK_LIMIT = 1'000'000'000;
 /// A stack of this size is never merged, whatever its type allows.
 constexpr uint32_t FULL_STACK = 999;
 
@@ -131,11 +131,11 @@ bool ItemLogic::IsMyProfession(const Ref<ItemInfo>& item) {
 std::string ItemLogic::refusalOf(const ItemInfo& item) const {
     PlayerInfo& hero = *GameMain::playerInfo;
     if (item.IsDiableByTime()) return ItemStrings::ITEM_OUT_IF_TIME;
-    if (isAmong(ITEM_BANK_TYPE, item) && hero.userLifeBank() >= LIFE_BANK_LIMIT)
+    if (isAmong(ITEM_BANK_TYPE, item) && hero.userLifeBank() >= WorldLogic::BLOOD_BANK_MAX)
         return SystemStrings::BLOOD_BANK_NOTICE;
     if (isAmong(ITEM_MEDICINE_TYPE, item)) {
         if (hero.serverlife() >= hero.life()) return SystemStrings::BLOOD_MEDIC_NOTICE;
-        // TODO(main_screen): while WorldLogic's medicCD is above 0, return SystemStrings::BLOOD_MEDIC_INCD.
+        if (WorldLogic::medicCD() > 0) return SystemStrings::BLOOD_MEDIC_INCD;
     }
     const int* mountLevel = DIRECT_UPSTAR_PILLS.find(item.itemTypeId());
     if (mountLevel && growth.mountLevel() < *mountLevel) return formatText(NEEDS_MOUNT_LEVEL, *mountLevel);

@@ -6,6 +6,7 @@
 #include "quests/tasks/task_logic.h"
 #include "ui/framework/dialog_utils.h"
 #include "world/map/map_logic.h"
+#include "hud/quick/main_quick.h"
 
 namespace jade {
 namespace {
@@ -16,7 +17,7 @@ constexpr uint64_t UNCELEBRATED_TASK_ID = 4008;
 }  // namespace
 
 void TaskLogic::initPanels() {
-    // TODO(main_screen): register MainQuick under MAIN_QUICK.
+    DialogUtils::RegisterPanel<MainQuick>(GameFunID::MAIN_QUICK);
     // TODO(story): register ChapterTaskStartDialog under CHAPTER_TASK_START_SHOW.
     evtMgr->listen(TaskEvents::TASK_COMPLETE, &TaskLogic::hasCompleteTask);
     evtMgr->listen(CommonEvent::ON_MAP_CLICK, this, &TaskLogic::onGuideOfMainTask);
@@ -28,7 +29,7 @@ void TaskLogic::checkOpenMainQuick() {
     const bool isBossMap = mapID >= MapIDConst::BOSSMAP_STARTID && mapID <= MapIDConst::BOSSMAP_ENDID;
     if (mainQuick || isBossMap || isInDuplicate()) return;
     DialogUtils::OpenPanel(GameFunID::MAIN_QUICK, GameMain::GameFixedUI);
-    // TODO(main_screen): mainQuick = UIMgr::GetPanelByType<MainQuick>(GameFunID::MAIN_QUICK);
+    mainQuick = UIMgr::GetPanelByType<MainQuick>(GameFunID::MAIN_QUICK);
 }
 
 void TaskLogic::openOrUpdateTracker(bool mayOpen) {
@@ -45,25 +46,25 @@ void TaskLogic::closeTracker() {
 }
 
 void TaskLogic::updateTracker() const {
-    // TODO(main_screen): if (mainQuick) mainQuick->UpdateTask();
+    if (mainQuick) mainQuick->UpdateTask();
 }
 
-void TaskLogic::selectTrackerSort([[maybe_unused]] uint32_t sort) const {
-    // TODO(main_screen): if (mainQuick) mainQuick->setSelectSort(sort);
+void TaskLogic::selectTrackerSort(uint32_t sort) const {
+    if (mainQuick) mainQuick->setSelectSort(sort);
 }
 
 void TaskLogic::suggestOtherTasks() const {
-    // TODO(main_screen): if (mainQuick && mainQuick->isOpened) mainQuick->OpenSecondPanel();
+    if (mainQuick && mainQuick->isOpened) mainQuick->OpenSecondPanel();
 }
 
 void TaskLogic::markMainTaskLine() const {
-    // TODO(main_screen): if (mainQuick) mainQuick->setAutoSelectMainTask();
+    if (mainQuick) mainQuick->setAutoSelectMainTask();
 }
 
 /// A player who wanders off is shown the way back to the main task.
 void TaskLogic::onGuideOfMainTask() const {
     if (currentMainTaskID_ == 0 || IsTaskFinished(currentMainTaskID_)) return;
-    // TODO(main_screen): if (mainQuick && mainQuick->isOpened) mainQuick->SetMainTaskLineGuideStatus(true);
+    if (mainQuick && mainQuick->isOpened) mainQuick->SetMainTaskLineGuideStatus(true);
 }
 
 void TaskLogic::hasCompleteTask(const Ref<TaskInfo>& task) {

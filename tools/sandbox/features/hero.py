@@ -117,5 +117,5 @@ def start_out(character, db):
 @hooks.veteran(order=-1)
 def grow_old(character, db):
     character[Hero].attributes.update({
-        Attr.LEVEL: VETERAN_LEVEL, Attr.LIFE: base_life(VETERAN_LEVEL), Attr.MONEY: 50_000_000,
+        Attr.LEVEL: VETERAN_LEVEL, Attr.EXP: 256_000, Attr.LIFE: base_life(VETERAN_LEVEL), Attr.MONEY: 50_000_000,
         Attr.MONEY2: 50_000_000, Attr.EMONEY: 200_000, Attr.EMONEY2: 200_000})

@@ -1,0 +1,125 @@
+#include "hud/quick/main_quick.h"
+
+#include <algorithm>
+
+#include "assets/data/db_utils.h"
+#include "core/events/common_event.h"
+#include "core/game_config.h"
+#include "hud/gate/distribute_logic.h"
+#include "ui/controls/tabbar.h"
+#include "ui/framework/dialog_utils.h"
+#include "widgets/tween/tween.h"
+
+// The frame, the tabs and the team. The tracker is in main_quick_tasks.cpp.
+
+namespace jade {
+namespace {
+
+/// Of the way from the middle of the screen to its top.
+constexpr float HEIGHT_ON_SCREEN = 0.235f;
+constexpr float EDGE_GAP = 2;
+constexpr float COLLAPSE_SECONDS = 0.5f;
+
+/// The tracker stays beside a talk.
+bool hidesTracker(int dialogID) {
+    return dialogID != GameFunID::NPC_DIALOG && dialogID != GameFunID::SITUATION_PLOT_TALK;
+}
+
+}  // namespace
+
+std::string MainQuick::getUIResource() {
+    return DBUtils::HasUIRes("MainQuick_new") ? "MainQuick_new" : "MainQuick";
+}
+
+void MainQuick::onUIReady() {
+    taskLines_ = {fields->taskLine};
+    taskPartShowPos_ = fields->taskPart->node()->localPosition();
+    tabbar_ = make<Tabbar>(std::vector<Ref<Toggle>>{fields->tabTask, fields->tabTeam}, 0);
+    tabbar_->selectHandler = {this, &MainQuick::onSelectTabbar};
+
+    onTap(fields->btnColl, {this, &MainQuick::onClickColl});
+    onTap(fields->btnExp, {this, &MainQuick::onClickColl});
+    onTap(fields->tabTask->node(), {this, [this] { onTabClick(Tab::Task); }});
+    for (const Ref<Node>& node : {Ref<Node>(fields->tabTeam->node()), Ref<Node>(fields->btnQuickCreateTeam)}) {
+        onTap(node, {this, [this] { onTabClick(Tab::Team); }});
+    }
+    onTap(fields->boxClose, {this, [this] { fields->secondPanel->setActive(false); }});
+    for (size_t i = 0; i < fields->objBtnGotoList.size(); ++i) {
+        onTap(fields->objBtnGotoList[i], {this, [this, i] { onClickGoto(i); }});
+    }
+}
+
+void MainQuick::onOpened() {
+    UpdateTask();
+    UpdateTeam();
+    fields->secondPanel->setActive(false);
+    listenWhileOpen(CommonEvent::DIALOG_ONE_OPENED, &MainQuick::onDialogOpened);
+    listenWhileOpen(CommonEvent::DIALOG_ALL_CLOSED, [this] { SetActive(true); });
+}
+
+void MainQuick::delaySetPosition() {
+    placeAt(Pivot::Left, {EDGE_GAP * GameConfig::UI_SCALE.x + static_cast<float>(width / 2),
+                          screenEdge(Pivot::Top).y * HEIGHT_ON_SCREEN});
+    if (UIMgr::HasDialogOpened() && !UIMgr::linkedDialog().empty()) onDialogOpened(UIMgr::linkedDialog().front()->funID);
+    // TODO(guides): register the six hotspots of guidePos and branchTaskGuidePos, then CheckAllGuide.
+}
+
+void MainQuick::onClosed() {
+    mark(0);
+    Tween::stopAll(fields->taskPart->node());
+    fields->taskPart->node()->setLocalPosition(taskPartShowPos_);
+    showCollapsed(false);
+    for (const Ref<MainTeamMemberRender>& row : fields->teamMembers) row->releaseHead();
+}
+
+void MainQuick::onDialogOpened(int dialogID) {
+    if (hidesTracker(dialogID)) SetActive(false);
+}
+
+void MainQuick::showCollapsed(bool isColl) {
+    isColl_ = isColl;
+    fields->btnColl->setActive(!isColl);
+    fields->btnExp->setActive(isColl);
+}
+
+void MainQuick::onClickColl() {
+    showCollapsed(!isColl_);
+    const auto tellLines = [this] {
+        for (const Ref<MainQuickTaskLine>& line : taskLines_) line->onMainQuickColl(isColl_);
+    };
+    const Vec3 goal = taskPartShowPos_ - Vec3(isColl_ ? fields->taskPart->width() : 0, 0, 0);
+    Tween::stopAll(fields->taskPart->node());
+    Tween::move(fields->taskPart->node(), goal, COLLAPSE_SECONDS)->ease(Ease::OutCubic)->onComplete({this, tellLines});
+}
+
+void MainQuick::onSelectTabbar() {
+    const bool isTeam = fields->tabTeam->value();
+    fields->taskPanel->setActive(!isTeam);
+    fields->teamPanel->setActive(isTeam);
+    armedTab_ = Tab::None;
+    if (isTeam) UpdateTeam();
+}
+
+void MainQuick::onTabClick(Tab tab) {
+    const int dialogID = tab == Tab::Task ? GameFunID::TASK_BASE : GameFunID::TEAM_MY_TEAM;
+    if (!DistributeLogic::IsOpen(dialogID, true)) return;
+    if (std::exchange(armedTab_, tab) == tab) DialogUtils::OpenDialog(dialogID);
+}
+
+void MainQuick::UpdateTeam() {
+    // TODO(teams): pass the full member records of TeamLogic's myTeam, and its leaderid.
+    showTeam({}, 0);
+}
+
+void MainQuick::showTeam(std::vector<MainTeamMemberRender::Member> members, uint64_t leaderID) {
+    if (!fields) return;
+    fields->memberList->setActive(!members.empty());
+    fields->btnQuickCreateTeam->setActive(members.empty());
+    std::ranges::stable_partition(members, [leaderID](const auto& member) { return member.id == leaderID; });
+    for (size_t i = 0; i < fields->teamMembers.size(); ++i) {
+        fields->teamMembers[i]->node()->setActive(i < members.size());
+        if (i < members.size()) fields->teamMembers[i]->SetData(members[i], members[i].id == leaderID);
+    }
+}
+
+}  // namespace jade

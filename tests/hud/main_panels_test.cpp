@@ -1,0 +1,237 @@
+#include "core/text/text.h"
+#include "engine/render/image.h"
+#include "engine/render/texture.h"
+#include "hud/head/role_info_line_pop_list.h"
+#include "hud/main_screen_fixture.h"
+#include "hud/menus/menu_list.h"
+#include "hud/panels/bottom_exp_panel.h"
+#include "hud/panels/joystick_ctrl.h"
+#include "hud/panels/main_top_right_notice_time.h"
+#include "hud/panels/main_top_right_panel.h"
+
+namespace jade::test {
+namespace {
+
+constexpr int ACTIVITY = 1, TOOL = 2;
+
+TEST_F(MainScreenTest, ModuleIconsCloseRanks) {
+    addFunction(1, TOOL, "1|1", 1);
+    addFunction(2, TOOL, "1|2", 99);
+    addFunction(3, TOOL, "1|3", 1);
+    addFunction(4, TOOL, "3|1", 1);
+    addFunction(GameFunID::PACAKGE_BASE, 3, "", 1);
+    enter();
+
+    DistributeLogic::showRedPoint(GameFunID::PACAKGE_BASE, 5, true);
+    EXPECT_TRUE(shows("btnPackage/redPoint") && !shows("btnOpenModuleIcons/redPoint"));
+    DistributeLogic::showEffect(4, 5, true);
+    EXPECT_TRUE(shows("btnOpenModuleIcons/redPoint"));
+
+    tap("btnOpenModuleIcons");
+    EXPECT_EQ(placeOf("moduleIconContainer/1"), Vec2(-48, -48));
+    EXPECT_EQ(placeOf("moduleIconContainer/3"), Vec2(-166, -48));
+    EXPECT_EQ(placeOf("moduleIconContainer/4"), Vec2(-48, -158));
+    EXPECT_TRUE(shows("moduleIconContainer/4/effect") && !shows("moduleIconContainer/2"));
+    DistributeLogic::enableIcon(1, false);
+    EXPECT_EQ(placeOf("moduleIconContainer/3"), Vec2(-48, -48));
+}
+
+TEST_F(MainScreenTest, ActivityIconsFoldAndCount) {
+    addFunction(1, ACTIVITY, "1|1", 1);
+    addFunction(2, ACTIVITY, "1|2", 1);
+    addFunction(GameFunID::DUPLICATE_BASE, ACTIVITY, "1|3", 1);
+    addFunction(4, ACTIVITY, "2|1", 51, {{"isdirect", 1}});
+    addFunction(GameFunID::QUVAR_DEN_BASE, ACTIVITY, "", 1);
+    enter();
+    MainTopRightPanel& panel = *WorldLogic::topRightPanel;
+    EXPECT_EQ(placeOf("activityIconContainer/170000"), Vec2(-240, 0));
+    EXPECT_EQ(panel.fields->mask->rect().min, Vec2(-340, -100));
+
+    DistributeLogic::showRedPoint(GameFunID::DUPLICATE_BASE, 1, true);
+    panel.RefreshDupNotifyCount(7, 2);
+    panel.RefreshDupNotifyCount(8, 3);
+    EXPECT_EQ(textOf("170000/txtRedPonitCount"), "5");
+    panel.RefreshDupNotifyCount(8, 150);
+    EXPECT_EQ(textOf("170000/txtRedPonitCount"), "99");
+
+    panel.SetQuvardenAndBossBtnState(false);
+    tap("btnCloseActivityList");
+    EXPECT_FALSE(panel.IsUnfold());
+    reach(51);
+    EXPECT_TRUE(panel.IsUnfold());
+    EXPECT_FALSE(shows("btnQuvarden"));
+    panel.SetQuvardenAndBossBtnState(true);
+    EXPECT_TRUE(shows("btnQuvarden") && !shows("btnChallengeBoss"));
+}
+
+TEST_F(MainScreenTest, TheBossButtonCountsDownToTheFirstBoss) {
+    addFunction(GameFunID::CHALLENGE_BOSS_BASE, ACTIVITY, "", 1);
+    enter();
+    double second = 30'000;
+    const Ref<MainTopRightNoticeTime> notice = MainTopRightNoticeTime::Instance();
+    notice->AddNoticeMonster(1, unowned([] { return 95'000.0; }));
+    notice->AddNoticeMonster(2, unowned([&second] { return second; }));
+    for (const auto& [left, text] : {std::pair{30'000, "00:30"}, {800, "00:00"}, {0, "[6bff1b]已刷新[-]"}}) {
+        second = left;
+        FrameLoop::advance(1100);
+        EXPECT_EQ(textOf("noticeTime/txtTime"), text);
+    }
+    notice->RemoveNoticeTime(1);
+    notice->RemoveNoticeTime(2);
+    EXPECT_FALSE(shows("noticeTime"));
+}
+
+TEST_F(MainScreenTest, AnIconShowsTheTextureLastAskedForAndSurvivesAMissingOne) {
+    addBundle("uitexture/mainuiIcon/slow", {{"slow.png", Image::filled(2, 2, {}).encodePng()}});
+    addFunction(1, ACTIVITY, "1|1", 1, {{"iconid", ""}});
+    enter();
+    const Ref<ModuleIconRender> icon = WorldLogic::topRightPanel->GetModuleIconRender(1);
+    const Ref<Texture> standard = icon->texIcon->mainTexture();
+    ASSERT_TRUE(standard);
+
+    icon->ChangeIocn("slow");
+    icon->ChangeIocn("1");
+    settle();
+    EXPECT_EQ(icon->texIcon->mainTexture(), standard);
+    icon->ChangeIocn("nowhere");
+    settle();
+    EXPECT_TRUE(faulted("nowhere"));
+    EXPECT_EQ(icon->texIcon->mainTexture(), standard);
+}
+
+TEST_F(MainScreenTest, ExperienceRunsToTheEndOfTheOldLevelFirst) {
+    addRow("client_zr_base_levupexp", {{"id", 5}, {"exp", 1000}});
+    addRow("client_zr_base_levupexp", {{"id", 6}, {"exp", 2000}});
+    createHero(5)->SetIdealItemCount(PlayerInfo::ATTRIB_EXP, 900);
+    enter();
+    wait(2000);
+    const BottomExpPanelFields& bar = *WorldLogic::expPanel->fields;
+    EXPECT_FLOAT_EQ(bar.pbExp->value(), 0.9f);
+    EXPECT_TRUE(shows("mark8"));
+
+    record().oldPlayerInfo->update(record());
+    record().SetIdealItemCount(PlayerInfo::ATTRIB_LEV, 6);
+    record().SetIdealItemCount(PlayerInfo::ATTRIB_EXP, 500);
+    WorldLogic::OnExpChanged();
+    EXPECT_EQ(textOf("curAndTotalExp"), "[6bff1b]500[-]/2000");
+    FrameLoop::advance(100);
+    EXPECT_NEAR(bar.pbExp->value(), 0.95, 0.02);
+    FrameLoop::advance(800);
+    EXPECT_FLOAT_EQ(bar.pbExp->value(), 0.25f);
+    EXPECT_TRUE(shows("mark2") && !shows("mark3"));
+}
+
+TEST_F(MainScreenTest, ANewMapIsNamedEvenOnTheSameCell) {
+    addMap(1901, {{"name", "幽谷"}, {"linemap", 6}});
+    enter();
+    EXPECT_EQ(textOf("txtMapLocation"), "旷野");
+    changeMap(1901, START_X, START_Y);
+    finishMapChange();
+    EXPECT_EQ(textOf("txtMapLocation"), "幽谷");
+
+    tap("goLinePopList");
+    EXPECT_EQ(find("scLinePart/bg")->get<Widget>()->height(), 240);
+    net.takeSent();
+    tap("btnLine[2]");
+    EXPECT_EQ(textOf("goLinePopList/txtValue"), "三线");
+    EXPECT_FALSE(shows("scLinePart"));
+    EXPECT_FALSE(net.takeActions().empty());
+    EXPECT_EQ(RoleInfoLinePopList::GetLineContent(101), "一十一线");
+}
+
+TEST(Joystick, SnapsToEightDirections) {
+    struct Case {
+        float degrees;
+        glm::ivec2 direction, fallback;
+    };
+    for (const Case& c : {Case{10, {1, 0}, {1, 1}}, Case{31, {1, 1}, {1, 0}}, Case{59, {1, 1}, {0, 1}},
+                          Case{100, {0, 1}, {-1, 1}}, Case{200, {-1, 0}, {-1, -1}}, Case{-50, {1, -1}, {0, -1}}}) {
+        const float angle = glm::radians(c.degrees);
+        const auto heading = JoystickCtrl::FormatHV({std::cos(angle), std::sin(angle)});
+        EXPECT_EQ(heading->direction, c.direction) << c.degrees;
+        EXPECT_EQ(heading->fallback, c.fallback) << c.degrees;
+    }
+}
+
+TEST_F(MainScreenTest, TheStickWalksOnlyWhenItIsPushed) {
+    enter();
+    const Vec3 start = hero().position();
+    pressAt({400, 380});
+    FrameLoop::advance(1000);
+    EXPECT_EQ(hero().position(), start);
+
+    dragBy({300, 0});
+    FrameLoop::advance(1000);
+    EXPECT_EQ(placeOf("knob"), Vec2(120, 0));
+    release();
+    FrameLoop::advance(1000);
+    EXPECT_LT(hero().position().x, start.x - 2);
+    EXPECT_NEAR(hero().position().z, start.z, 1);
+    EXPECT_EQ(hero().action(), AnimationType::STAND);
+    EXPECT_EQ(placeOf("Joystick"), Vec2(220, 210));
+}
+
+TEST_F(MainScreenTest, AttackersStackUpAndLeave) {
+    enter();
+    const auto names = [] {
+        FrameLoop::advance(600);
+        std::map<float, std::string> byHeight;
+        for (const Ref<Node>& entry : find("enemys")->children()) {
+            if (entry->activeSelf()) byHeight[entry->localPosition().y] = entry->at<Label>("txtName")->text();
+        }
+        std::string upwards;
+        for (const auto& entry : byHeight) upwards += entry.second;
+        return upwards;
+    };
+    for (const char* name : {"a", "b", "c", "d", "d"}) WorldLogic::AddAttackEnemy(addPlayer(*name, 31, 31, name)->id);
+    EXPECT_EQ(names(), "dcb");
+
+    WorldLogic::RemoveAttackEnemy('d', true);
+    WorldLogic::RemoveAttackEnemy('c', true);
+    EXPECT_EQ(names(), "db");
+    FrameLoop::advance(2500);
+    EXPECT_EQ(names(), "b");
+    WorldLogic::RemoveAllAttakEnemyDelay();
+    FrameLoop::advance(5000);
+    EXPECT_EQ(names(), "b") << "the hero is alive";
+}
+
+TEST(MenuList, OffersWhatTheRelationAllows) {
+    struct Case {
+        int mode;
+        MenuList::Relation relation;
+        const char* ids;
+    };
+    const Case cases[] = {
+        {MENULIST_MODE_ITEM, {}, "1 2 3 16 17"},
+        {MENULIST_MODE_TEAM_IN, {.hasTeam = true, .leadsTeam = true}, "1 2 3 7 6 16 17"},
+        {MENULIST_MODE_TEAM_IN, {.hasTeam = true}, "1 2 3 16 17"},
+        {MENULIST_MODE_FRIEND, {.isKnown = true, .isFriend = true}, "1 2 4 16 17 18"},
+        {MENULIST_MODE_XIANMENG, {.heroPost = 2, .playerPost = 1}, "1 2 3 17 4 5"},
+        {MENULIST_MODE_XIANMENG, {.heroPost = 2, .playerPost = 3}, "1 2 3 10 11 12 13 17 4 5"},
+        {MENULIST_MODE_XIANMENG, {.hasTeam = true, .heroPost = 1}, "1 2 3 8 9 17 4"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(join(MenuList::entriesFor(c.mode, c.relation), " "), c.ids);
+}
+
+TEST_F(MainScreenTest, TheMenuStaysOnTheScreen) {
+    enter();
+    MenuList::Show(MENULIST_MODE_NORMAL, HERO_ID, "青莲");
+    settle();
+    EXPECT_FALSE(shows("MenuList"));
+
+    const auto openAt = [](Vec2 point, int mode) {
+        const Vec3 world = GameMain::GameDialogUI->toWorld({point, 0});
+        MenuList::Show(mode, 77, "过客", world.x, world.y);
+        settle();
+        return glm::round(placeOf("MenuList"));
+    };
+    EXPECT_EQ(openAt({100, 400}, MENULIST_MODE_NORMAL), Vec2(100, 400));
+    EXPECT_EQ(openAt({900, -400}, MENULIST_MODE_NORMAL), Vec2(720, -60));
+    EXPECT_EQ(textsIn("MenuList"), (Lines{"查看资料", "窗口私聊", "加为好友", "赠送鲜花", "拉黑名单"}));
+    tap("MenuList/01");
+    EXPECT_FALSE(shows("MenuList"));
+}
+
+}  // namespace
+}  // namespace jade::test

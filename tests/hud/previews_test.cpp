@@ -1,0 +1,120 @@
+#include "engine/platform/preferences.h"
+#include "hud/forecast/activity_predict_panel.h"
+#include "hud/main_screen_fixture.h"
+#include "hud/previews/activity_preview_panel.h"
+
+namespace jade::test {
+namespace {
+
+constexpr int TOOL = 2, OTHER = 3;
+
+void setClock(int hour, int minute, int second = 0) {
+    const DateTime time = DateTime::of(2030, 5, 6, hour, minute, second);
+    const double ahead = static_cast<double>(time - GameMain::timerMgr->serverDateTime());
+    GameMain::timerMgr->setServerTime(GameMain::timerMgr->serverTime() + ahead - GameMain::timerMgr->serverZone());
+}
+
+int shownModels() {
+    return static_cast<int>(std::ranges::count_if(GameMain::RootUIActor->children(), &Node::activeSelf));
+}
+
+TEST_F(MainScreenTest, OpeningsAreAnnouncedInTurnWithOrWithoutAnIcon) {
+    addFunction(1, OTHER, "", 51);
+    addFunction(2, TOOL, "1|1", 51, {{"iconid", "@nowhere"}});
+    enter();
+    std::vector<int> opened;
+    GameMain::evtMgr->listen(CommonEvent::DISTRIBUTE_OPEN_TAG, this, [&opened](int id) { opened.push_back(id); });
+
+    reach(51);
+    EXPECT_EQ(textOf("DistributePanel/txtTitle"), "功能1");
+    const Vec2 home = placeOf("DistributePanel/icon");
+    tap("DistributePanel/card");
+    EXPECT_EQ(opened, std::vector{1});
+    EXPECT_EQ(textOf("DistributePanel/txtTitle"), "功能2");
+    EXPECT_TRUE(faulted("nowhere"));
+    EXPECT_TRUE(find("DistributePanel/iconTexture")->get<TextureWidget>()->mainTexture());
+
+    FrameLoop::advance(3200);
+    EXPECT_NE(placeOf("DistributePanel/icon"), home);
+    EXPECT_EQ(opened, std::vector{1});
+    FrameLoop::advance(800);
+    EXPECT_EQ(opened, (std::vector{1, 2}));
+    EXPECT_FALSE(shows("DistributePanel"));
+}
+
+TEST_F(MainScreenTest, TheNextGoalIsPreviewed) {
+    addFunction(1, OTHER, "", 52, {{"goal", 1}, {"goalindex", 1}, {"isdirect", 1}});
+    addFunction(2, OTHER, "", 60,
+                {{"goal", 2}, {"goalindex", 2}, {"isdirect", 1}, {"restype", 6}, {"res", "11004"}, {"desc", "很强"}});
+    enter();
+    EXPECT_EQ(textsIn("distributeIconPreViewPanel"), (Lines{"[ffe8bc]功能1[-]", "[6bff1b]52级[-]开启"}));
+
+    reach(52);
+    EXPECT_FALSE(shows("distributeIconPreViewPanel"));
+    EXPECT_EQ(shownModels(), 1);
+    tap("distributepreview");
+    EXPECT_EQ(textOf("DistributePreviewTips/txtContent"), "很强");
+    EXPECT_EQ(shownModels(), 1) << "the dialog's alone";
+    tap("DistributePreviewTips/btnClose");
+    wait(300);
+    EXPECT_EQ(shownModels(), 1);
+
+    reach(60);
+    EXPECT_FALSE(shows("distributepreview"));
+    EXPECT_EQ(shownModels(), 0);
+}
+
+TEST_F(MainScreenTest, TheForecastCountsToTheStartAndToTheEnd) {
+    addRow("client_dailyactivities", {{"id", 7}, {"name", "论道"}, {"icon", "double_exp"}, {"time", "10:00:00-10:30:00"}});
+    enter();
+    LuaMgr::DoString("id = 7 function timeLimitedAcitvityLogic_GetCurrentActivityID() return id, tomorrow end");
+    struct Case {
+        int hour, minute, tomorrow;
+        const char* text;
+    };
+    for (const Case& c : {Case{9, 30, 0, "30:00 开始"}, Case{8, 0, 0, "02:00:00 开始"}, Case{11, 0, 1, "23:00:00 开始"},
+                          Case{10, 25, 0, "05:00 结束"}, Case{10, 45, 0, "05:00 结束"}}) {
+        LuaMgr::DoString(fmt::format("tomorrow = {}", c.tomorrow));
+        setClock(c.hour, c.minute);
+        ActivityPredictPanel::Show();
+        settle();
+        EXPECT_EQ(textOf("timeShow"), fmt::format("[00ff00]{}[-]", c.text));
+    }
+    EXPECT_FALSE(TimeActivityUtils::GetOneTimeLimitedActivityData("0 or 1=1"));
+
+    LuaMgr::DoString("id = 0");
+    ActivityPredictPanel::Show();
+    EXPECT_FALSE(ActivityPredictPanel::existing());
+}
+
+TEST_F(MainScreenTest, TheGateFindsThePeriodOfTheMoment) {
+    addRow("client_godexpsource", {{"id", 1}, {"type", 1}, {"time", "20:00-21:00|10:00-12:00"}});
+    addRow("client_godexpsource", {{"id", 2}, {"type", 1}, {"time", "11:00-11:30"}});
+    enter();
+    DistributeLogic& gate = *DistributeLogic::instance;
+    gate.updateActivityData();
+    for (const auto& [hour, expected] : {std::pair{9, "1 -3600"}, {11, "2 1800"}, {13, "1 -25200"}, {22, "1 43200"}}) {
+        setClock(hour, 0);
+        gate.getCurrentActivity();
+        EXPECT_EQ(fmt::format("{} {}", gate.currentActivityTimeData->id, gate.currentActivityTimeData->leftTime), expected);
+    }
+}
+
+TEST_F(MainScreenTest, AMountIsPresentedUntilADialogOpens) {
+    addRow("client_zr_base_ridingtype", {{"id", 1}, {"rid3d", "horse"}, {"scaleui", 1.5}, {"rotationui", 220}});
+    enter();
+    ActivityPreviewPanel::Show(ActivityPreviewPanel::RIDE, 1, 12345);
+    wait(500);
+    EXPECT_EQ(textOf("ActivityPreviewPanel/btnClose/Label"), "领取坐骑");
+    EXPECT_EQ(placeOf("ActivityPreviewPanel/btnClose"), Vec2(-120, -350));
+    EXPECT_FALSE(shows("btnShare"));
+    EXPECT_EQ(shownModels(), 1);
+
+    GameMain::evtMgr->dispatch(CommonEvent::DIALOG_ONE_OPENED, 1);
+    EXPECT_FALSE(ActivityPreviewPanel::existing());
+    EXPECT_EQ(shownModels(), 0);
+    EXPECT_EQ(Preferences::getInt("GuideMount1000001"), 1);
+}
+
+}  // namespace
+}  // namespace jade::test

@@ -1,0 +1,135 @@
+"""The main screen: its look at three shapes, the joystick, openings, previews, the forecast, medicine and tasks."""
+
+from datetime import datetime
+
+from journey import Journey
+from sandbox.features import hero, items, levels, statuses, tasks, world
+from sandbox.features.hero import Attr
+
+SHAPES = {"16x9": (1920, 1080), "4x3": (1440, 1080), "20x9": (2400, 1080)}
+VALLEY, HERB = 1002, 40001001
+# What must lie on the screen, clear of one another.
+PARTS = ["btnHeadIcon", "pbLife", "btnPKModel", "goLinePopList", "forecast", "activityIconContainer/9000000",
+         "btnPackage", "btnOpenModuleIcons", "btnStartAutoFight", "mainChatPanel", "btnUsePill", "JoystickBg", "txtTime",
+         "tabTask", "taskLine"]
+
+
+def overlap(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+class MainScreen(Journey):
+    def session(self, game):
+        return self.sandbox.session_of(game.character)
+
+    def idler(self, **options):
+        """A young hero who has no main task to run off to."""
+        with self.sandbox.lock:
+            tasks.been_everywhere(self.sandbox.create_character("ann", "云中君", 3), self.sandbox.db)
+        return self.play("ann", **options)
+
+    def on_screen(self, game, path, size):
+        left, bottom, right, top = game.see(path)["rect"]
+        return left >= 0 and bottom >= 0 and right <= size[0] and top <= size[1]
+
+    def test_it_fits_every_shape_and_makes_way_for_dialogs(self):
+        for shape, size in SHAPES.items():
+            game = self.play("veteran", size=size, map=VALLEY, cell=(84, 122))
+            game.advance(3)
+            game.picture(shape)
+            rects = {part: game.see(part)["rect"] for part in PARTS}
+            self.assertEqual([part for part in PARTS if not self.on_screen(game, part, size)], [], shape)
+            self.assertEqual([(a, b) for a in PARTS for b in PARTS if a < b and overlap(rects[a], rects[b])], [], shape)
+
+            game.tap("forecast")
+            game.see("TimedActivityDialog/=午后悟道")
+            game.advance(0.5)
+            game.picture(f"{shape}_dialog")
+            for part in "btnHeadIcon", "btnPackage", "mainChatPanel", "JoystickBg", "forecast":
+                self.assertFalse(self.on_screen(game, part, size), part)
+            game.tap("TimedActivityDialog/btnClose")
+            game.advance(0.5)
+            self.assertEqual({part: game.see(part)["rect"] for part in PARTS}, rects)
+
+            game.tap("btnOpenModuleIcons")
+            game.advance(0.5)
+            game.picture(f"{shape}_menu")
+            game.close()
+
+    def test_the_joystick_walks_the_hero(self):
+        game = self.idler(level=10, size=SHAPES["4x3"])
+        column, row = game.cell
+        game.drag("knob", 0, 150, hold=1.2)
+        game.wait("not jade.GameMain.player.isMoving")
+        self.assertLess(game.cell[0] + game.cell[1], column + row - 6)
+        game.advance(1)
+        with self.sandbox.lock:
+            self.assertEqual(tuple(world.player_of(self.session(game)).cell), game.cell)
+
+    def test_a_goal_is_reached_and_its_icon_flies_in(self):
+        game = self.idler(level=14)
+        game.see("distributeIconPreViewPanel/~15级")
+        game.tap("distributeIconPreViewPanel")
+        game.see("DistributePreviewTips/=限时活动")
+        game.advance(0.5)
+        game.picture("goal_icon")
+        game.tap("DistributePreviewTips/btnClose")
+
+        with self.sandbox.lock:
+            levels.gain_experience(self.session(game), 12000)
+        game.see("DistributePanel/=限时活动")
+        game.see("btnHeadIcon/=15")
+        game.advance(1)
+        game.picture("opening")
+        game.see_gone("DistributePanel")
+        game.see("activityIconContainer/6890000")
+        game.see("forecast/~午后悟道")
+
+        game.tap("distributepreview")
+        game.see("DistributePreviewTips/=天外天")
+        game.advance(1)
+        game.picture("goal_model")
+
+    def test_the_forecast_follows_the_day(self):
+        self.sandbox.clock.set(datetime.combine(self.sandbox.clock.local(), datetime.min.time()).replace(hour=13, minute=59))
+        game = self.play("veteran")
+        game.see("forecast/~结束")
+        with self.sandbox.lock:
+            self.assertTrue(statuses.has(world.player_of(self.session(game)), statuses.Status.DOUBLE_EXP))
+        game.see("forecast/~月下悟道", seconds=70)
+
+    def test_low_life_warns_and_medicine_is_used(self):
+        game = self.idler(level=10)
+        game.advance(2)
+        with self.sandbox.lock:
+            stock = items.count(game.character, HERB)
+            hero.update(self.session(game), {Attr.LIFE: 20})
+        game.see("MainRedScenePanel")
+        game.see(f"btnUsePill/={stock - 1}")
+        game.advance(1)
+        game.picture("low_life")
+        game.advance(3)
+        game.see(f"btnUsePill/={stock - 1}")
+        game.see(f"btnUsePill/={stock - 2}", seconds=3)
+        game.see_gone("MainRedScenePanel")
+
+        with self.sandbox.lock:
+            items.give(self.session(game), HERB, 3)
+        game.see("JumpItems/=3")
+        game.see_gone("JumpItems/=3")
+
+    def test_the_tracker_runs_a_task(self):
+        game = self.play("ann", name="云中君")
+        game.tap("btnColl")
+        game.tap("btnExp")
+        game.tap("tabTeam")
+        game.see("btnQuickCreateTeam")
+        game.tap("tabTask")
+        game.tap("taskLine")
+        game.see("imgAutoRun")
+        game.see("taskLine/imgSelect")
+        game.advance(1)
+        game.picture("auto_run")
+        game.drag("knob", 100, 0, hold=0.5)
+        game.see_gone("imgAutoRun")
+        game.see_gone("taskLine/imgSelect")
