@@ -65,7 +65,8 @@ TEST_F(MainScreenTest, TheNextGoalIsPreviewed) {
 }
 
 TEST_F(MainScreenTest, TheForecastCountsToTheStartAndToTheEnd) {
-    addRow("client_dailyactivities", {{"id", 7}, {"name", "论道"}, {"icon", "double_exp"}, {"time", "10:00:00-10:30:00"}});
+    addRow("client_dailyactivities",
+           {{"id", 7}, {"name", "论道"}, {"icon", "double_exp"}, {"time", "10:00:00-10:30:00"}});
     enter();
     LuaMgr::DoString("id = 7 function timeLimitedAcitvityLogic_GetCurrentActivityID() return id, tomorrow end");
     struct Case {
@@ -96,7 +97,8 @@ TEST_F(MainScreenTest, TheGateFindsThePeriodOfTheMoment) {
     for (const auto& [hour, expected] : {std::pair{9, "1 -3600"}, {11, "2 1800"}, {13, "1 -25200"}, {22, "1 43200"}}) {
         setClock(hour, 0);
         gate.getCurrentActivity();
-        EXPECT_EQ(fmt::format("{} {}", gate.currentActivityTimeData->id, gate.currentActivityTimeData->leftTime), expected);
+        EXPECT_EQ(fmt::format("{} {}", gate.currentActivityTimeData->id, gate.currentActivityTimeData->leftTime),
+                  expected);
     }
 }
 

@@ -45,7 +45,7 @@ protected:
             const uint64_t first = packet.body.readObjectId();
             const uint64_t second = packet.body.readObjectId();
             requests.push_back(action == 2 ? fmt::format("use {}", first)
-                                           : fmt::format("buy {} {} x {}", first, second, packet.body.readUInt()));
+                                           : fmt::format("buy {} x {}", second, packet.body.readUInt()));
         }
         return requests;
     }
@@ -78,7 +78,7 @@ TEST_F(LifeTest, PillsAreBoughtOnceAnHourHoweverRichTheHeroIs) {
     record().SetIdealItemCount(PlayerInfo::ATTRIB_MONEY, 1'500'000'000);
     record().SetIdealItemCount(PlayerInfo::ATTRIB_MONEY2, 1'500'000'000);
     setLife(0.5);
-    EXPECT_EQ(takeRequests(), Lines{"buy 40002003 0 x 500"});
+    EXPECT_EQ(takeRequests(), Lines{"buy 40002003 x 500"});
     setLife(0.4);
     EXPECT_EQ(takeRequests(), Lines{});
 }

@@ -8,9 +8,9 @@
 #include "assets/data/db_helper.h"
 #include "core/constants/game_fun_id.h"
 #include "core/logic/logic_base.h"
+#include "hud/forecast/time_activity_utils.h"
 #include "hud/gate/distribute_data.h"
 #include "hud/gate/distribute_utils.h"
-#include "hud/forecast/time_activity_utils.h"
 
 namespace jade {
 

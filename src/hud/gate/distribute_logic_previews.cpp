@@ -96,7 +96,8 @@ void DistributeLogic::updateActivityData() {
             const std::vector<std::string> ends = split(period, '-');
             const auto start = TimeActivityUtils::secondsOfDay(ends.front());
             const auto end = TimeActivityUtils::secondsOfDay(ends.back());
-            if (ends.size() == 2 && start && end) activityDataList.push_back({MyJson::GetString(source, "id"), *start, *end});
+            if (ends.size() == 2 && start && end)
+                activityDataList.push_back({MyJson::GetString(source, "id"), *start, *end});
         }
     }
     std::ranges::stable_sort(activityDataList, {}, &ActivityTimeData::startTime);

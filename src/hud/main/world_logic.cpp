@@ -17,6 +17,7 @@
 #include "hud/panels/main_top_center_panel.h"
 #include "hud/panels/main_top_right_panel.h"
 #include "hud/panels/main_ui.h"
+#include "hud/previews/activity_preview_panel.h"
 #include "net/messages/msg_action.h"
 #include "social/messages/message_utils.h"
 #include "ui/framework/dialog_header.h"
@@ -24,7 +25,6 @@
 #include "world/hero/player_events.h"
 #include "world/hero/player_info.h"
 #include "world/map_dialog/map_dialog.h"
-#include "hud/previews/activity_preview_panel.h"
 
 namespace jade {
 namespace {

@@ -3,18 +3,18 @@
 #include "core/constants/game_fun_id.h"
 #include "core/numbers.h"
 #include "core/web_param.h"
+#include "hud/main/medicine.h"
 #include "hud/main/world_logic.h"
 #include "hud/panels/main_botton_center_panel.h"
 #include "hud/panels/main_red_scene_panel.h"
 #include "hud/settings/system_set_logic.h"
+#include "items/logic/item_logic.h"
+#include "items/logic/msg_item.h"
+#include "items/model/item_utils.h"
 #include "net/messages/msg_action.h"
 #include "net/tcp_processor.h"
 #include "ui/framework/ui_mgr.h"
 #include "world/hero/player_info.h"
-#include "hud/main/medicine.h"
-#include "items/logic/item_logic.h"
-#include "items/logic/msg_item.h"
-#include "items/model/item_utils.h"
 
 namespace jade {
 namespace {

@@ -2,12 +2,12 @@
 
 #include "core/events/common_event.h"
 #include "core/game_config.h"
+#include "core/map/map_id_const.h"
+#include "core/web_param.h"
 #include "ui/framework/ui_mgr.h"
 #include "widgets/input/pointer_listener.h"
 #include "widgets/tween/tween.h"
 #include "world/map/map_logic.h"
-#include "core/web_param.h"
-#include "core/map/map_id_const.h"
 
 namespace jade {
 namespace {

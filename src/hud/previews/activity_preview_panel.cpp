@@ -84,7 +84,8 @@ void ActivityPreviewPanel::updateInfo(int kind, int id, int64_t fightPower) {
 
 void ActivityPreviewPanel::centreFightPower() {
     Node* const line = fields->objectFightPower->parent();
-    const float lineWidth = fields->objectFightPower->localPosition().x + static_cast<float>(fightPowerRender_->panelWidth());
+    const float lineWidth =
+        fields->objectFightPower->localPosition().x + static_cast<float>(fightPowerRender_->panelWidth());
     line->setLocalPosition({-lineWidth / 2, line->localPosition().y, 0});
 }
 
@@ -111,8 +112,8 @@ void ActivityPreviewPanel::showModel(int kind, int id) {
     } else if (kind == FASHION_DRESS) {
         showDress(id);
     }
-    // TODO(hallows): HALLOWS is showHallows at hallowsModelPos with "scale" and "heightui" of the row of level `id`, its
-    // name from "hallowLevelName/" (RIDE), its mask, and "b_shenjiaer" or "b_shenjia" on its root spot.
+    // TODO(hallows): HALLOWS is showHallows at hallowsModelPos with "scale" and "heightui" of the row of level `id`,
+    // its name from "hallowLevelName/" (RIDE), its mask, and "b_shenjiaer" or "b_shenjia" on its root spot.
 }
 
 void ActivityPreviewPanel::showDress(int id) {
@@ -131,7 +132,8 @@ void ActivityPreviewPanel::showDress(int id) {
 void ActivityPreviewPanel::showName(const Ref<Row>& row, const std::string& folder, TEXTURE_TYPE type) {
     const std::string picture = MyJson::GetString(row, "imgname");
     if (!model_.entity() || picture.empty()) return;
-    showTexture(*fields->texModelName, folder + picture, type, {this, [this] { fields->texModelName->makePixelPerfect(); }});
+    showTexture(*fields->texModelName, folder + picture, type,
+                {this, [this] { fields->texModelName->makePixelPerfect(); }});
 }
 
 void ActivityPreviewPanel::onShare() {

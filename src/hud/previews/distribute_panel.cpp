@@ -46,7 +46,9 @@ void DistributePanel::fly() {
     if (!record || !record->render) return finish();
 
     const Vec3 target = displayObject->toLocal(record->render->spriteIcon->worldPoint(Pivot::TopLeft));
-    Tween::move(fields->icon, target, FLIGHT_SECONDS)->ease(Ease::OutBack)->onComplete(whileOpen(&DistributePanel::finish));
+    Tween::move(fields->icon, target, FLIGHT_SECONDS)
+        ->ease(Ease::OutBack)
+        ->onComplete(whileOpen(&DistributePanel::finish));
 }
 
 void DistributePanel::finish() {

@@ -28,7 +28,8 @@ public:
     /// Takes a model fresh from its pool and loads it.
     template <class T>
     void show(const Ref<T>& model, const Ref<Node>& spot, Pose pose) {
-        adopt(model, [](Entity& entity) { T::Release(static_cast<T*>(&entity)); }, spot, pose);
+        adopt(
+            model, [](Entity& entity) { T::Release(static_cast<T*>(&entity)); }, spot, pose);
     }
     /// What a gate row's "restype" and "res" name; for some kinds, nothing.
     void showGoal(const Ref<Row>& gateRow, const Ref<Node>& spot, Pose pose);

@@ -60,7 +60,8 @@ void MainQuick::onOpened() {
 void MainQuick::delaySetPosition() {
     placeAt(Pivot::Left, {EDGE_GAP * GameConfig::UI_SCALE.x + static_cast<float>(width / 2),
                           screenEdge(Pivot::Top).y * HEIGHT_ON_SCREEN});
-    if (UIMgr::HasDialogOpened() && !UIMgr::linkedDialog().empty()) onDialogOpened(UIMgr::linkedDialog().front()->funID);
+    if (UIMgr::HasDialogOpened() && !UIMgr::linkedDialog().empty())
+        onDialogOpened(UIMgr::linkedDialog().front()->funID);
     // TODO(guides): register the six hotspots of guidePos and branchTaskGuidePos, then CheckAllGuide.
 }
 

@@ -97,7 +97,8 @@ void MainQuickTaskLine::updateTaskEffect(uint32_t state) {
 /// The main task is under way, and nobody is seeing to it.
 bool MainQuickTaskLine::checkShowTaskGuide(uint32_t state) const {
     if (!TaskUtils::isMain(taskData) || state == TaskInfo::STATE_NONE) return false;
-    if (UIMgr::GetOpenedDialog(GameFunID::NPC_DIALOG) || (GameMain::player && GameMain::player->isMoving())) return false;
+    if (UIMgr::GetOpenedDialog(GameFunID::NPC_DIALOG) || (GameMain::player && GameMain::player->isMoving()))
+        return false;
     return !TaskLogic::instance->IsDelayAutoTask() && !TaskLogic::instance->getAutoTask()->isProcessing();
 }
 

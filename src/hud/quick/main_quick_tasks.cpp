@@ -74,8 +74,10 @@ RowList MainQuick::tasksToShow() {
     for (const auto& [id, row] : tasks.acceptableTasks) {
         file(row, tasks.trackedState(id) == TaskInfo::STATE_FINISHABLE ? FINISHABLE : OTHER);
     }
-    if (canDo(Ref<LoopTaskGangLogic>(LoopTaskGangLogic::instance))) file(LoopTaskGangLogic::instance->gangTaskInfo(), LOOP);
-    if (canDo(Ref<LoopTaskRootLogic>(LoopTaskRootLogic::instance))) file(LoopTaskRootLogic::instance->rootTaskInfo(), LOOP);
+    if (canDo(Ref<LoopTaskGangLogic>(LoopTaskGangLogic::instance)))
+        file(LoopTaskGangLogic::instance->gangTaskInfo(), LOOP);
+    if (canDo(Ref<LoopTaskRootLogic>(LoopTaskRootLogic::instance)))
+        file(LoopTaskRootLogic::instance->rootTaskInfo(), LOOP);
 
     RowList rows;
     if (mainTask) rows.push_back(mainTask);

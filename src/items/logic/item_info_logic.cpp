@@ -5,6 +5,7 @@
 #include "core/text/text.h"
 #include "core/time/time_utils.h"
 #include "engine/base/log.h"
+#include "hud/panels/jump_item_render.h"
 #include "items/logic/item_logic.h"
 #include "items/logic/item_storage_logic.h"
 #include "items/logic/msg_item.h"
@@ -13,7 +14,6 @@
 #include "net/messages/msg_action.h"
 #include "social/guild/xianmeng_const.h"
 #include "social/messages/message_logic.h"
-#include "hud/panels/jump_item_render.h"
 
 namespace jade {
 namespace {

@@ -6,6 +6,7 @@
 #include "core/text/text.h"
 #include "engine/base/log.h"
 #include "hud/gate/distribute_utils.h"
+#include "hud/main/world_logic.h"
 #include "hud/notices/emoney_shortage_dialog.h"
 #include "hud/notices/remind_data.h"
 #include "items/logic/item_info_logic.h"
@@ -18,7 +19,6 @@
 #include "ui/boxes/message_box.h"
 #include "ui/framework/dialog_utils.h"
 #include "world/hero/player_info.h"
-#include "hud/main/world_logic.h"
 
 namespace jade {
 namespace {
