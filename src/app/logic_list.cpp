@@ -1,6 +1,8 @@
 // The feature logics, in the order in which they are created and told of relogins and map changes. A logic's `init`
 // finds only those above it. The blank lines between the entries let changes to neighbours merge.
 
+#include "combat/auto/auto_fight_logic.h"
+#include "combat/auto/hook_logic.h"
 #include "combat/fighters/fighter_logic.h"
 #include "combat/skills/skill_logic.h"
 #include "combat/status/status_logic.h"
@@ -81,7 +83,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     // TODO(god_weapons): create<GodWeaponBattleLogic>,
 
-    // TODO(auto_fight): create<HookLogic>,
+    create<HookLogic>,
 
     create<DistributeLogic>,
 
@@ -89,7 +91,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<MagicTypeLogic>,
 
-    // TODO(auto_fight): create<AutoFightLogic>,
+    create<AutoFightLogic>,
 
     create<PlayerLogic>,
 

@@ -1,5 +1,6 @@
 #include "combat/playback/moving_attacks.h"
 
+#include "combat/auto/auto_fight_logic.h"
 #include "combat/playback/skill_effects.h"
 #include "combat/status/status_simulator_logic.h"
 #include "combat/status/status_types.h"
@@ -70,7 +71,7 @@ void MagicFlashMove::moveTo() {
     if (isHero(*sponsor_)) {
         const auto landing = PackedNode::unpack(effect_->param);
         WalkLogic::instance->onSetLastSentXY(landing.x, landing.y);
-        // TODO(auto_fight): call AutoFightLogic::ResetAutoFightPosition(landing.x, landing.y).
+        AutoFightLogic::ResetAutoFightPosition(landing.x, landing.y);
     }
     flashAt(nodeOf(*sponsor_));
     sponsor_->setActive(false);

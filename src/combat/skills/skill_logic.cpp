@@ -70,7 +70,6 @@ void SkillLogic::initLogin() {
 
 void SkillLogic::initReConnect() {
     queryMagicSet();
-    // TODO(auto_fight): call HookLogic::QueryHookSetting.
 }
 
 void SkillLogic::LoginOK() {

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "assets/data/my_json.h"
+#include "combat/auto/auto_fight_logic.h"
+#include "combat/auto/hook_logic.h"
 #include "combat/fighters/fighter_logic.h"
 #include "combat/skills/skill_logic.h"
 #include "combat/skills/skill_utils.h"
@@ -44,11 +46,6 @@ int32_t typeOf(const Ref<Row>& skill) {
     return MyJson::GetInt(skill, "type");
 }
 
-bool isAutoFighting() {
-    // TODO(auto_fight): AutoFightLogic::isAutoFighting.
-    return false;
-}
-
 /// The hero's attack that dashes; 0 for a profession without one.
 int32_t dashType() {
     const uint32_t profession = GameMain::playerInfo->profession;
@@ -57,8 +54,8 @@ int32_t dashType() {
 
 Ref<Row> dashOr(const Ref<Row>& pressed, PackedNode from, PackedNode to) {
     const int32_t dash = dashType();
-    if (!isAutoFighting() || dash == 0 || dash == typeOf(pressed) || dash == MagicLogic::instance->lastUseSkillType() ||
-        isWithin(from, to, DASH_THRESHOLD)) {
+    if (!AutoFightLogic::isAutoFighting() || dash == 0 || dash == typeOf(pressed) ||
+        dash == MagicLogic::instance->lastUseSkillType() || isWithin(from, to, DASH_THRESHOLD)) {
         return pressed;
     }
     const Ref<Row> learned = SkillUtils::GetSkillRecord(SkillUtils::GetSkillID(dash));
@@ -76,6 +73,15 @@ bool isLineOpen(PackedNode from, PackedNode to) {
         if (MapLogic::instance->IsBlocked(along(from.x, columns, step), along(from.y, rows, step))) return false;
     }
     return true;
+}
+
+/// Of the type that auto fight hunts, if possible.
+Ref<Role> findFighter(int range) {
+    if (const uint64_t type = AutoFightLogic::autoFightTargetID; type != 0) {
+        const Ref<Role> hunted = FighterLogic::GetTargetFighterInRange(range, type);
+        if (hunted || AutoFightLogic::autoFightNoTargetRunBack) return hunted;
+    }
+    return FighterLogic::GetFighterInRange(range);
 }
 
 void reportFirstAttack() {
@@ -118,14 +124,15 @@ void BattleLogic::PlaySkill(uint64_t skillID, bool directyUse, bool isAutoFight)
         skill = usePharseSkill(SkillUtils::PROF_NORMAL_MAIGC.at(GameMain::playerInfo->profession - 1),
                                MyJson::GetInt(skill, "level"));
     }
-    if (!skill || !MagicLogic::instance->CheckUseSkillCondition(skill, !isAutoFighting())) return;
+    if (!skill || !MagicLogic::instance->CheckUseSkillCondition(skill, !AutoFightLogic::isAutoFighting())) return;
 
     if (SkillUtils::IsCrimeSkill(skill)) {
         const PackedNode aim = getMouseDirectionNode(skill);
         MagicLogic::instance->UseMagic(GameMain::heroId(), skill, nullptr, aim.x, aim.y);
         return;
     }
-    if (SkillUtils::GetIsWithTarget(skill) || (isAutoFighting() && !SkillLogic::isMouseDirection(typeOf(skill)))) {
+    if (SkillUtils::GetIsWithTarget(skill) ||
+        (AutoFightLogic::isAutoFighting() && !SkillLogic::isMouseDirection(typeOf(skill)))) {
         needTargetPlaySkill(skill);
     } else {
         noTargetPlaySkill(skill);
@@ -150,11 +157,10 @@ bool BattleLogic::IsFlashMoveInSpecialState(uint64_t skillID) {
 
 void BattleLogic::needTargetPlaySkill(const Ref<Row>& skill) {
     if (attackSelected(skill)) return;
-    const int range = isAutoFighting() ? HOOK_RANGE : MyJson::GetInt(skill, "range");
-    // TODO(auto_fight): with an autoFightTargetID, first try GetTargetFighterInRange(range, that id); when that finds
-    // none and autoFightNoTargetRunBack is set, look no further.
-    if (selectAndAttack(FighterLogic::GetFighterInRange(range), skill)) return;
-    if (!isAutoFighting()) MessageLogic::ShowErrorMessage(SystemStrings::MAGIC_TIPS_STRINGS[TIP_NEEDS_TARGET]);
+    const int range = AutoFightLogic::isAutoFighting() ? HookLogic::hookRang : MyJson::GetInt(skill, "range");
+    if (selectAndAttack(findFighter(range), skill)) return;
+    if (!AutoFightLogic::isAutoFighting())
+        MessageLogic::ShowErrorMessage(SystemStrings::MAGIC_TIPS_STRINGS[TIP_NEEDS_TARGET]);
 }
 
 void BattleLogic::noTargetPlaySkill(const Ref<Row>& skill) {

@@ -45,9 +45,6 @@ public:
     static void ShowReborn(const std::string& killerName, const std::string& killedTime);
 
 private:
-    /// How many nodes away auto fight, and a skill that is cast on the move, look for an enemy.
-    static constexpr int HOOK_RANGE = 30;
-
     void init() override;
     void onRelogin() override;
 

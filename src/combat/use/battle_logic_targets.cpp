@@ -1,6 +1,8 @@
 // The selected enemy, and what follows kills.
 
 #include "assets/data/my_json.h"
+#include "combat/auto/auto_fight_logic.h"
+#include "combat/auto/hook_logic.h"
 #include "combat/fighters/fighter_logic.h"
 #include "combat/status/status_logic.h"
 #include "combat/use/battle_logic.h"
@@ -36,8 +38,7 @@ void BattleLogic::select(const Ref<Role>& role) {
 void BattleLogic::SetTargetEnemy(const Ref<Role>& role) {
     if (targetEnemy_ != role) {
         select(role);
-        if (role && role->roleType == RoleType::ROLE) targetID_ = role->id;
-        // TODO(auto_fight): while auto fight runs, targetID_ becomes 0 instead.
+        if (role && role->roleType == RoleType::ROLE) targetID_ = AutoFightLogic::isAutoFighting() ? 0 : role->id;
     }
     // TODO(fighters): call TargetInfoLogic::CheckAndShow(role).
 }
@@ -79,7 +80,8 @@ void BattleLogic::checkUseMagic() {
     if (GameMain::player->isMoving())
         return evtMgr->listen(PlayerEvents::PLAYER_MOVE_END, this, &BattleLogic::checkUseMagic);
 
-    const Ref<Role> next = MagicLogic::isCastingOnTheMove() ? FighterLogic::GetFighterInRange(HOOK_RANGE) : nullptr;
+    const Ref<Role> next =
+        MagicLogic::isCastingOnTheMove() ? FighterLogic::GetFighterInRange(HookLogic::hookRang) : nullptr;
     if (!next) return;
     SetTargetEnemy(next);
     WalkLogic::instance->runPlayerTo(next->nodeX, next->nodeY);
@@ -91,7 +93,7 @@ void BattleLogic::stopAwaitingMoveEnd() {
 }
 
 void BattleLogic::OnTaskComplete() {
-    // TODO(auto_fight): stop auto fight if it runs.
+    AutoFightLogic::StopIfFighting();
     const Ref<Role> enemy = targetEnemy_;
     if (enemy && (enemy->roleType == RoleType::MONSTER || enemy->roleType == RoleType::SIMULATOR)) ClearTargetEnemy();
 }

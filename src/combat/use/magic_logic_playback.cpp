@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/auto/auto_fight_logic.h"
 #include "combat/playback/magic_attack_basic.h"
 #include "combat/playback/magic_factory.h"
 #include "combat/playback/magic_hurt.h"
@@ -257,7 +258,7 @@ void MagicLogic::OnKilled(uint64_t killerID, uint64_t killedID) {
             ReportPlayerActionPoint(PLAYER_ACTION_POINT__XIANDAO_KILL_BOSS, toText(typeID));
         }
         killed->Die(killer, false);
-        // TODO(auto_fight): call AutoFightLogic::OnKillMonster(typeID).
+        AutoFightLogic::OnKillMonster(static_cast<int32_t>(typeID));
     }
 }
 

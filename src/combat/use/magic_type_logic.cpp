@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/data/my_json.h"
+#include "combat/auto/auto_fight_logic.h"
 #include "combat/fighters/fighter_logic.h"
 #include "combat/skills/skill_const.h"
 #include "combat/skills/skill_logic.h"
@@ -94,7 +95,7 @@ bool MagicTypeLogic::isContinueHurtSkill(int32_t type) {
 void MagicTypeLogic::UseMagicDirect(const MagicActionInfo& action, const Ref<Row>& skill) {
     if (action.userID == GameMain::heroId() && MagicLogic::NeedPreShowAction(action.type)) {
         MagicLogic::instance->OnMagicAttackEffect(recordOf(action, skill), skill, nullptr);
-        // TODO(auto_fight): call AutoFightLogic::SetLastUseMagicAttackTime.
+        AutoFightLogic::SetLastUseMagicAttackTime();
     }
     UseMagicAction(action, skill);
 }

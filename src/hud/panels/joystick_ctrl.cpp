@@ -1,5 +1,6 @@
 #include "hud/panels/joystick_ctrl.h"
 
+#include "combat/auto/auto_fight_logic.h"
 #include "core/events/common_event.h"
 #include "core/map/map_node.h"
 #include "engine/loop/clock.h"
@@ -41,7 +42,7 @@ void JoystickCtrl::OnPress(bool isDown) {
     isPress = isDown;
     base_->setAlpha(isDown ? 1 : REST_ALPHA);
     if (!isDown) node()->setLocalPosition({});
-    // TODO(auto_fight): when pressed, AutoFightLogic::Stop().
+    if (isDown) AutoFightLogic::Stop();
 }
 
 void JoystickCtrl::OnClick() {

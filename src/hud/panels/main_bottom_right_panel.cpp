@@ -1,5 +1,6 @@
 #include "hud/panels/main_bottom_right_panel.h"
 
+#include "combat/auto/auto_fight_logic.h"
 #include "core/events/common_event.h"
 #include "hud/main/world_logic.h"
 #include "ui/framework/dialog_utils.h"
@@ -26,7 +27,8 @@ void MainBottomRightPanel::onUIReady() {
     onTap(fields->btnCloseModuleIcons, {this, &MainBottomRightPanel::fold});
     onTap(fields->btnPackage, &onClickPackage);
     // The buttons swap when the auto fight reports its state, so a start that it refuses changes nothing.
-    // TODO(auto_fight): btnStartAutoFight calls AutoFightLogic::StartFight(0, true), and btnStopAutoFight Stop().
+    onTap(fields->btnStartAutoFight, {this, [] { AutoFightLogic::StartFight(0, true); }});
+    onTap(fields->btnStopAutoFight, &AutoFightLogic::Stop);
 }
 
 void MainBottomRightPanel::onOpened() {

@@ -1,11 +1,13 @@
 #include "items/logic/item_info_logic.h"
 
+#include "combat/auto/auto_fight_logic.h"
 #include "core/constants/system_strings.h"
 #include "core/numbers.h"
 #include "core/text/text.h"
 #include "core/time/time_utils.h"
 #include "engine/base/log.h"
 #include "hud/panels/jump_item_render.h"
+#include "hud/settings/system_set_logic.h"
 #include "items/logic/item_logic.h"
 #include "items/logic/item_storage_logic.h"
 #include "items/logic/msg_item.h"
@@ -171,9 +173,11 @@ void ItemInfoLogic::OnAddItem(const Ref<ItemInfo>& item, bool isNew) {
     if (isNew && isLoginOk()) processItemEarning(item, static_cast<int>(item->amount));
     evtMgr->dispatch(ItemEvents::ITEM_CLIENT_ADDED, item);
     evtMgr->dispatch(ItemEvents::ITEM_COUNT_CHANGE, item);
-    // TODO(auto_fight): with SystemSetLogic's isAutoCuiqu, while AutoFightLogic's isAutoFighting, call
-    // ItemLogic::ExtractionItem(item->id, 1) when GetCanExtraction(item, true) and not
-    // CheckBeastKunEquipExtraction(item).
+    const bool extracts =
+        AutoFightLogic::isAutoFighting() && SystemSetLogic::instance && SystemSetLogic::instance->isAutoCuiqu;
+    if (extracts && items.GetCanExtraction(item, true) && !items.CheckBeastKunEquipExtraction(item)) {
+        items.ExtractionItem(item->id, 1);
+    }
 }
 
 void ItemInfoLogic::OnUpdateItem(const Ref<ItemInfo>& item) {

@@ -2,6 +2,7 @@
 
 #include "assets/data/common_tables.h"
 #include "assets/data/my_json.h"
+#include "combat/auto/auto_fight_logic.h"
 #include "combat/use/battle_logic.h"
 #include "core/lua/lua_hook.h"
 #include "core/map/point2d_utils.h"
@@ -136,10 +137,10 @@ void LoopTaskLogic::WalkTo() {
     const RolePlayer& hero = *GameMain::player;
     if (MapLogic::instance->pMapID() == spot->mapID &&
         Point2DUtils::IsInRangeNode(hero.nodeX, hero.nodeY, spot->nodeX, spot->nodeY, FIGHT_RANGE)) {
-        // TODO(auto_fight): AutoFightLogic::StartFight(0, false).
+        AutoFightLogic::StartFight();
         return;
     }
-    // TODO(auto_fight): AutoFightLogic::Stop.
+    AutoFightLogic::Stop();
     TaskLogic::instance->StopAutoTask();
     delayWalkToTimer_.clear();
     if (WalkLogic::instance->ignoreWalking()) {

@@ -1,6 +1,7 @@
 #include "quests/npc/npc_dialog.h"
 
 #include "assets/data/my_json.h"
+#include "combat/auto/auto_fight_logic.h"
 #include "core/constants/game_fun_id.h"
 #include "core/text/text.h"
 #include "hud/notices/share_panel.h"
@@ -56,7 +57,7 @@ void NPCDialog::onOpened() {
     if (!npc || !task || TaskLogic::instance->IsTaskFinished(taskID_)) return CloseNPCDialog();
 
     GameMain::blurEffect->setEnabled(false);
-    // TODO(auto_fight): AutoFightLogic::Stop, when it is fighting.
+    AutoFightLogic::StopIfFighting();
     if (opid_ != TaskInfo::OP_ACCEPT && opid_ != TaskInfo::OP_FINISH) return CloseNPCDialog();
 
     fields->txtButton->setText(opid_ == TaskInfo::OP_ACCEPT ? TaskStrings::DIALOG_NPC_BUTTON_ACCEPT_TASK

@@ -1,5 +1,6 @@
 #include "quests/pickup/drop_item_logic.h"
 
+#include "combat/auto/hook_logic.h"
 #include "combat/status/status_logic.h"
 #include "core/constants/system_strings.h"
 #include "core/lua/lua_hook.h"
@@ -19,7 +20,7 @@
 namespace jade::DropItemLogic {
 namespace {
 
-constexpr int FULL_SCENE_RANGE = 0;
+constexpr int FULL_SCENE_RANGE = HookLogic::AUTO_PICK_FULL_SCENE_RANGE;
 /// The hero picks from this many nodes away.
 constexpr int REACH = 4;
 constexpr int MAX_PICKS_AT_ONCE = 2;
@@ -117,7 +118,7 @@ bool PickUpAllMapItem(int range, bool autoPick) {
     return false;
 }
 
-bool checkItemCanPick(const Ref<MapItem>& item, int range, [[maybe_unused]] bool autoPick) {
+bool checkItemCanPick(const Ref<MapItem>& item, int range, bool autoPick) {
     if (!item || !item->CanDirectPick()) return false;
     if (range > FULL_SCENE_RANGE && !isMoney(*item) && !isWithin(*item, range)) return false;
     if (needsRoom(*item) && !ItemLogic::instance->CheckPackageCount(1)) return false;
@@ -125,8 +126,7 @@ bool checkItemCanPick(const Ref<MapItem>& item, int range, [[maybe_unused]] bool
     static const LuaHook checkYuanGodPackageIsFull{"checkYuanGodPackageIsFull"};
     const int offset = item->itemTypeID - FIRST_YUAN_GOD_TYPE;
     if (offset >= 0 && offset < YUAN_GOD_TYPES && checkYuanGodPackageIsFull.ask(false)) return false;
-    // TODO(auto_fight): return HookLogic::CheckMapItem(item, autoPick).
-    return true;
+    return HookLogic::CheckMapItem(item, autoPick);
 }
 
 void PickUpMapItem(const Ref<MapItem>& item, int range, bool showTips, bool isAutoPick) {

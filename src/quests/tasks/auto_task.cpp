@@ -1,6 +1,7 @@
 #include "quests/tasks/auto_task.h"
 
 #include "assets/data/my_json.h"
+#include "combat/auto/auto_fight_logic.h"
 #include "combat/use/battle_logic.h"
 #include "core/constants/system_const.h"
 #include "core/constants/system_strings.h"
@@ -84,7 +85,7 @@ void AutoTask::clear() {
 }
 
 void AutoTask::StopAutoTask() {
-    // TODO(auto_fight): AutoFightLogic::ResetAutoRunningTime.
+    AutoFightLogic::ResetAutoRunningTime();
     clear();
     TaskLogic::instance->execTaskID = 0;
     WorldLogic::SetAutoTransferInfoAndActive(false);
@@ -141,7 +142,7 @@ void AutoTask::processAllType() {
 }
 
 void AutoTask::processStepRun(const AutoTaskStep& step) {
-    // TODO(auto_fight): AutoFightLogic::Stop.
+    AutoFightLogic::Stop();
     delayProcessStepRun_.clear();
     const MapNodeInfo& place = step.mapNode;
     if (isRunNeedless(place)) return processNextStep();
@@ -224,7 +225,7 @@ void AutoTask::processStepKill(const AutoTaskStep& step) {
         return processNextStep();
     }
     BattleLogic::instance->ClearTargetEnemy();
-    // TODO(auto_fight): AutoFightLogic::StartFight(step.dataID, false).
+    AutoFightLogic::StartFight(step.dataID);
 }
 
 void AutoTask::UpdateTask(const Ref<TaskInfo>& task) {
@@ -236,7 +237,7 @@ void AutoTask::UpdateTask(const Ref<TaskInfo>& task) {
             timerNext_.clear();
             return isKill ? timerNext_.setTimeout(recheck, AFTER_KILL_MS) : autoProcessNext(*task);
         case TaskInfo::STATE_FINISHABLE:
-            // TODO(auto_fight): AutoFightLogic::Stop.
+            AutoFightLogic::Stop();
             timerNext_.clear();
             timerFinish_.clear();
             return isKill ? timerFinish_.setTimeout(recheck, AFTER_KILL_MS) : processNextStep();

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "assets/data/my_json.h"
+#include "combat/auto/auto_fight_logic.h"
 #include "core/constants/system_const.h"
 #include "core/numbers.h"
 #include "core/text/text.h"
@@ -156,7 +157,7 @@ void AutoTask::OnClickTaskPanelOpen(const Ref<Row>& task) {
     const auto& heavens = OutOfSkyUtils::OUTOFSKY_MAP_ID;
     const bool isInHeavens = std::find(heavens.begin(), heavens.end(), MapLogic::instance->pMapID()) != heavens.end();
     if (TaskUtils::idOf(task) == OutOfSkyUtils::OUTOFSKY_TASK_ID && isInHeavens) {
-        // TODO(auto_fight): AutoFightLogic::StartFight(0, false).
+        AutoFightLogic::StartFight();
         return;
     }
     openChapterDialog(TaskUtils::idOf(task), false);

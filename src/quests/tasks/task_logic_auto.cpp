@@ -1,4 +1,5 @@
 #include "assets/data/my_json.h"
+#include "combat/auto/auto_fight_logic.h"
 #include "combat/status/status_logic.h"
 #include "core/constants/system_const.h"
 #include "core/constants/system_strings.h"
@@ -31,11 +32,6 @@ bool isHeroMoving() {
     return GameMain::player && GameMain::player->isMoving();
 }
 
-bool isHeroFighting() {
-    // TODO(auto_fight): return AutoFightLogic's isAutoFighting.
-    return false;
-}
-
 bool isBrokenEscort(const Ref<TaskInfo>& task, const Ref<Row>& row) {
     if (!task || task->state != TaskInfo::STATE_ACCEPT || TaskUtils::typeOf(row) != TaskInfo::TYPE_ESCORT) return false;
     return !StatusLogic::heroHas(StatusCellInfo::STATUS_ESCORT) || task->remianTime <= 0;
@@ -65,7 +61,7 @@ bool TaskLogic::isOnCrossServer() {
 }
 
 void TaskLogic::AutoFindTaskToDo() {
-    if (autoTask_->isProcessing() && (isHeroFighting() || isShowGather() || isHeroMoving())) return;
+    if (autoTask_->isProcessing() && (AutoFightLogic::isAutoFighting() || isShowGather() || isHeroMoving())) return;
     if (isInDuplicate() || isOnCrossServer()) return;
 
     for (const auto& [taskID, task] : trackTasks) {
@@ -150,7 +146,8 @@ void TaskLogic::checkLowLevelAutoTask() {
 }
 
 bool TaskLogic::checkNothingTODO() const {
-    if (autoTask_->isProcessing() || !GameMain::player || isHeroMoving() || isHeroFighting()) return false;
+    if (autoTask_->isProcessing() || !GameMain::player || isHeroMoving() || AutoFightLogic::isAutoFighting())
+        return false;
     // TODO(guides): return false while GuideLogic has a curGuide.
     const int64_t mapID = MapLogic::instance->pMapID();
     const bool isReconnecting = ErrorLogic::instance && ErrorLogic::instance->isReConnect;

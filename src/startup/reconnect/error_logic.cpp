@@ -1,5 +1,6 @@
 #include "startup/reconnect/error_logic.h"
 
+#include "combat/auto/auto_fight_logic.h"
 #include "core/constants/game_fun_id.h"
 #include "core/constants/system_strings.h"
 #include "core/d.h"
@@ -62,7 +63,7 @@ void ErrorLogic::OnTcpStateChanged(TCP_STATE state) {
     if (!isBroken(state) || isOtherPlaceLogin) return;
     if (GameMain::isRelogin) return failRelogin();
     GameMain::logicMgr->StartCheckReconnect();
-    // TODO(auto_fight): call AutoFightLogic's Stop.
+    AutoFightLogic::Stop();
     if (!isReConnect) {
         isReConnect = true;
         tcpBreakMapId = MapLogic::instance ? MapLogic::instance->pMapID() : 0;

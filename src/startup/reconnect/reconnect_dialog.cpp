@@ -1,5 +1,6 @@
 #include "startup/reconnect/reconnect_dialog.h"
 
+#include "combat/auto/auto_fight_logic.h"
 #include "core/constants/system_const.h"
 #include "core/text/text.h"
 #include "startup/login/login_logic.h"
@@ -38,7 +39,7 @@ void ReConnectDialog::onOpened() {
     const Ref<Panel> panel = displayObject->get<Panel>();
     panel->setDepth(std::max(panel->depth(), MIN_DEPTH));
     if (GameMain::player) GameMain::player->stopMoving(true, true);
-    // TODO(auto_fight): call AutoFightLogic's Stop.
+    AutoFightLogic::Stop();
     StartReconnectCountDown();
 }
 

@@ -1,6 +1,7 @@
 #include "world/actors/entity_click_logic.h"
 
 #include "assets/data/my_json.h"
+#include "combat/auto/auto_fight_logic.h"
 #include "combat/use/battle_logic.h"
 #include "quests/tasks/task_logic.h"
 #include "world/actors/monster_utils.h"
@@ -13,13 +14,13 @@ namespace {
 void onPlayerClick(const Ref<Role>& player) {
     if (player->id == GameMain::heroId()) return;
     if (BattleLogic::instance->GetTargetEnemy() != player) return BattleLogic::instance->SetTargetEnemy(player);
-    // TODO(auto_fight): when the player's selected() is CAN_ATTACK and no auto fight runs, StartFight(0, false).
+    if (player->selected() == Role::CAN_ATTACK && !AutoFightLogic::isAutoFighting()) AutoFightLogic::StartFight();
 }
 
 void onMonsterClick(const Ref<Role>& monster) {
     if (monster->selected() == Role::CAN_ATTACK) {
         if (TaskLogic::instance) TaskLogic::instance->StopAutoTask();
-        // TODO(auto_fight): AutoFightLogic::StartFight(monster->typeID, false).
+        AutoFightLogic::StartFight(monster->typeID);
     }
     BattleLogic::instance->SetTargetEnemy(monster);
 }

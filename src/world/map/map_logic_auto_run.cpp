@@ -1,6 +1,7 @@
 #include <chrono>
 
 #include "assets/data/my_json.h"
+#include "combat/auto/auto_fight_logic.h"
 #include "combat/status/status_logic.h"
 #include "combat/use/battle_logic.h"
 #include "core/constants/system_strings.h"
@@ -190,7 +191,7 @@ void MapLogic::onPlayerMoveEnd(WalkEndType type) {
 }
 
 void MapLogic::startArrivalFight() {
-    // TODO(auto_fight): AutoFightLogic::StartFight(autoFightTargetID_, false).
+    AutoFightLogic::StartFight(autoFightTargetID_);
     doAutoFighting = false;
     autoFightTargetID_ = 0;
 }

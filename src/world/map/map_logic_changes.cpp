@@ -1,6 +1,7 @@
 // Entering and changing maps. While a scene loads, the server's messages wait in the processor's queue.
 
 #include "assets/data/my_json.h"
+#include "combat/auto/auto_fight_logic.h"
 #include "core/game_config.h"
 #include "core/logic/logic_mgr.h"
 #include "core/lua/lua_hook.h"
@@ -80,7 +81,7 @@ void MapLogic::checkMapID() {
 }
 
 void MapLogic::delayAutoFighting() {
-    // TODO(auto_fight): unless AutoFightLogic isAutoFighting, call its StartFight(0, false).
+    if (!AutoFightLogic::isAutoFighting()) AutoFightLogic::StartFight();
 }
 
 void MapLogic::delayEnterMap() {
@@ -271,11 +272,7 @@ void MapLogic::relocate() {
     GameMain::logicMgr->onMapChanged(mapID_, pMapID_, lastMapID_);
 
     isFreeTransfer = false;
-    if (autoRunTargetNode && !resumeRun() && doAutoFighting) {
-        // TODO(auto_fight): call AutoFightLogic's StartFight(autoFightTargetID_, false).
-        doAutoFighting = false;
-        autoFightTargetID_ = 0;
-    }
+    if (autoRunTargetNode && !resumeRun() && doAutoFighting) startArrivalFight();
     if (std::exchange(preMapAutoLoopRootTasking_, false)) {
         resumeLoopTask(CHANGE_LINE_ROOT_TASK_TYPE);
     } else if (std::exchange(preMapAutoLoopGangTasking_, false)) {

@@ -1,6 +1,7 @@
 // Flights, and the choice of a line.
 
 #include "assets/data/my_json.h"
+#include "combat/auto/auto_fight_logic.h"
 #include "core/events/common_event.h"
 #include "core/map/map_const.h"
 #include "core/text/text.h"
@@ -140,8 +141,9 @@ void MapLogic::QueryChangeLine(int line, int loopType) {
         preMapAutoLoopRootTasking_ = true;
     } else if (loopType == CHANGE_LINE_GANG_TASK_TYPE) {
         preMapAutoLoopGangTasking_ = true;
+    } else if (AutoFightLogic::isAutoFighting()) {
+        preMapAutoFighting_ = true;
     }
-    // TODO(auto_fight): for any other loop type, set preMapAutoFighting_ when AutoFightLogic isAutoFighting.
     MsgAction::RequestChangeLine(line);
 }
 

@@ -6,6 +6,7 @@
 #include "assets/data/my_json.h"
 #include "assets/loading/load_mgr.h"
 #include "assets/textures/texture_slot.h"
+#include "combat/auto/auto_fight_logic.h"
 #include "core/map/map_const.h"
 #include "core/web_param.h"
 #include "engine/render/texture.h"
@@ -142,7 +143,7 @@ void MapPanel::keepLegible(Label& name) {
 void MapPanel::onClickMap() {
     const Vec2 point = Pointer::toLocal(*fields->container, Pointer::lastEventPosition());
     const glm::u16vec2 node = MapNode::nodeAt(frame_.mapPixelAt(point));
-    // TODO(auto_fight): stop the auto fight if it runs.
+    AutoFightLogic::StopIfFighting();
     MapLogic::instance->AutoRunToMpos(mapID(), node.x, node.y);
     ShowTransferButton({point, 0}, make<AutoTransferInfo>(mapID(), node.x, node.y, AutoTransferInfo::MPOS));
 }

@@ -1,3 +1,4 @@
+#include "combat/auto/auto_fight_logic.h"
 #include "core/constants/system_strings.h"
 #include "core/events/common_event.h"
 #include "engine/physics/box_collider.h"
@@ -41,7 +42,7 @@ bool TiledMap::swallowsTap() {
         window.setTimeout({this, [] {}}, DOUBLE_TAP_MS);
         return true;
     };
-    // TODO(auto_fight): if (AutoFightLogic's isAutoFighting && opensWindow(stopAutoFightTimer_)) return true.
+    if (AutoFightLogic::isAutoFighting() && opensWindow(stopAutoFightTimer_)) return true;
     const bool runsByItself = MapLogic::instance->isAutoRuning() || GameMain::player->isMovingTalkNpc;
     if (!runsByItself || !opensWindow(stopAutoRunTimer_)) return false;
     MessageLogic::ShowErrorMessage(SystemStrings::STOP_AUTORUNNING_TIPS);
@@ -50,7 +51,8 @@ bool TiledMap::swallowsTap() {
 
 void TiledMap::takeOver() {
     GameMain::evtMgr->dispatch(CommonEvent::ON_MAP_CLICK);
-    // TODO(auto_fight): call AutoFightLogic's ResetAutoRunningTime, and its Stop when it is fighting.
+    AutoFightLogic::ResetAutoRunningTime();
+    AutoFightLogic::StopIfFighting();
     stopAutoFightTimer_.clear();
     stopAutoRunTimer_.clear();
     WorldLogic::SetAutoTransferInfoAndActive(false);

@@ -1,6 +1,7 @@
 #include "world/walk/auto_running_logic.h"
 
 #include "assets/data/my_json.h"
+#include "combat/auto/auto_fight_logic.h"
 #include "world/actors/monster_utils.h"
 #include "world/actors/role_player.h"
 #include "world/hero/player_info.h"
@@ -15,7 +16,7 @@ void AutoRunningLogic::StartFindMonsterAndHook(int inputID) {
             : inputID;
     const Ref<Row> spawn = MonsterUtils::GetMonsterGeneratorDataByMonster(monster);
     if (!spawn) return;
-    // TODO(auto_fight): AutoFightLogic::Stop.
+    AutoFightLogic::Stop();
     MapLogic::instance->AutoRunToMpos(MyJson::GetLong(spawn, "mapid"), MyJson::GetUShort(spawn, "x"),
                                       MyJson::GetUShort(spawn, "y"), true, 0, true, true, monster);
 }
@@ -23,13 +24,13 @@ void AutoRunningLogic::StartFindMonsterAndHook(int inputID) {
 void AutoRunningLogic::GoToNPCAndHook(int npcID) {
     const Ref<Row> npc = MonsterUtils::getNPCData(npcID);
     if (!npc) return;
-    // TODO(auto_fight): AutoFightLogic::Stop.
+    AutoFightLogic::Stop();
     MapLogic::instance->AutoRunToMpos(MyJson::GetLong(npc, "mapid"), MyJson::GetUShort(npc, "posx"),
                                       MyJson::GetUShort(npc, "posy"), true, npcID, true);
 }
 
 void AutoRunningLogic::StopFindMonsterAndHook() {
-    // TODO(auto_fight): first AutoFightLogic::Stop, and last HookEarningLogic::Clear.
+    AutoFightLogic::Stop();
     MapLogic::instance->StopAutoRun();
     if (GameMain::player) GameMain::player->stopMoving(true, true);
 }

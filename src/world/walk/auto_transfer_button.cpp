@@ -1,6 +1,7 @@
 #include "world/walk/auto_transfer_button.h"
 
 #include "assets/data/my_json.h"
+#include "combat/auto/auto_fight_logic.h"
 #include "core/constants/game_fun_id.h"
 #include "core/constants/system_strings.h"
 #include "core/events/common_event.h"
@@ -32,7 +33,7 @@ void carryOn(const AutoTransferInfo& info) {
         case AutoTransferInfo::AUTO_HOOK:
             if (TaskLogic::instance) TaskLogic::instance->StopAutoTask();
             MapLogic::instance->StopAutoRun();
-            // TODO(auto_fight): AutoFightLogic::StartFight(0, false).
+            AutoFightLogic::StartFight();
             break;
         case AutoTransferInfo::NPC:
             if (TaskLogic::instance) TaskLogic::instance->AutoTalk(info.data);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/logic/logic_base.h"
+
+namespace jade {
+
+class MagicInfo;
+class MapItem;
+
+/// What the player's settings let auto fight use and pick up.
+class HookLogic final : public LogicBase {
+public:
+    /// How many nodes the hero strays from its position, and how far it looks for an enemy.
+    static constexpr int hookRang = 30;
+    /// The pickup range that stands for the whole map.
+    static constexpr int AUTO_PICK_FULL_SCENE_RANGE = 0;
+
+    static inline Handle<HookLogic> instance;
+
+    static int PickRang();
+    /// Without `autoPick`, the main switch does not count.
+    static bool CheckMapItem(const Ref<MapItem>& mapItem, bool autoPick);
+
+    /// The first profession skill, in the order of release, that can be used now; or null.
+    static Ref<MagicInfo> FindSkill();
+    /// Null unless it is learned and switched on.
+    static Ref<MagicInfo> FindHallowSkill();
+    // TODO(pets): add FindPetSkill: the hero has a fighting pet, and isSkills[PET_SKILL] is on.
+    // TODO(god_weapons): add FindGodWeaponSkill: the equipped weapon is owned, and isSkills[GOD_WEAPON_SKILL] is on.
+
+private:
+    void init() override { instance = this; }
+};
+
+}  // namespace jade
