@@ -10,6 +10,11 @@ constexpr int BLINK_PERIOD = 500;
 
 }  // namespace
 
+void MainRedScenePanel::init() {
+    parentLayer = GAME_UILAYER::GameMessageUI;
+    isNeedAtlas = true;
+}
+
 void MainRedScenePanel::Init(int id, const Ref<Node>&, const Ref<CoreUI>& parentUI) {
     CoreUI::Init(id, GameMain::GameMessageUI, parentUI);
 }

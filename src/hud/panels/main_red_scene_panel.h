@@ -13,7 +13,7 @@ public:
     void ClosePanel();
 
 private:
-    void init() override { parentLayer = GAME_UILAYER::GameMessageUI; }
+    void init() override;
     std::string getUIResource() override { return "MainRedScenePanel"; }
     void onOpened() override;
     void onClosed() override;

@@ -23,7 +23,7 @@ JADE_FIELDS(DistributeFields, "DistributePanel");
 /// Announces a function that has opened: its gate row is the parameter. After three seconds, or a tap, the icon flies
 /// to its place on the main screen, and only then do the features hear of the opening.
 class DistributePanel final : public PanelOf<DistributeFields> {
-    void init() override { coversModels = true; }
+    void init() override { isNeedAtlas = true; }
     void onUIReady() override;
     void onOpened() override;
     void onClosed() override;
