@@ -1,0 +1,175 @@
+#include "core/constants/game_fun_id.h"
+#include "core/events/system_event.h"
+#include "core/lua/lua_env.h"
+#include "core/lua/lua_mgr.h"
+#include "hud/notices/hint_mini_logic.h"
+#include "quests/loop/loop_task_gang_logic.h"
+#include "quests/loop/loop_task_root_logic.h"
+#include "support/quests.h"
+#include "ui/framework/dialog_utils.h"
+#include "world/hero/player_info.h"
+
+namespace jade::test {
+namespace {
+
+/// The sample's first five loops need five kills each.
+struct LoopTest : QuestTest {
+    static constexpr int ROOT = 2014, GANG = 2013;
+
+    LoopTest() {
+        addRow("client_zr_base_unitvalue", {{"id", 50}, {"exp", 1001}, {"money", 10}});
+        enterWorld(50);
+        FrameLoop::advance(1500);
+        net.takeSent();
+    }
+
+    /// Gives the requests that follow.
+    Lines info(int chain, int loops, int state, int missing, int monster = WOLF) {
+        net.receiveAction(chain, {1, loops, state, monster, missing});
+        settle();
+        return takeRequests();
+    }
+    static void joinGuild() {
+        LoopTaskGangLogic::hasXianmeng = unowned([] { return true; });
+    }
+    static void openBoard(int funID) {
+        DialogUtils::OpenDialog(funID);
+        settle();
+        settle();
+    }
+    static LoopTaskRootLogic& root() { return *LoopTaskRootLogic::instance; }
+    static LoopTaskGangLogic& gang() { return *LoopTaskGangLogic::instance; }
+};
+
+TEST_F(LoopTest, ALoopIsHandedInWhenNoKillIsMissing) {
+    EXPECT_EQ(info(ROOT, 0, 1, 2), Lines{"2014(2)"});
+    const Ref<Row> line = root().rootTaskInfo();
+    EXPECT_EQ(line->get("title").asText(), "[fff22a]除妖任务[-][fefefe](1/20)[-]");
+    EXPECT_EQ(line->get("message").asText(), "[fefefe]击杀[-][6bff1b]灰狼(3/5)[-]");
+    EXPECT_EQ(info(ROOT, 0, 1, 0), (Lines{"2014(3)", "2014(2)"}));
+
+    info(ROOT, 1, 1, 8);
+    EXPECT_EQ(root().targetInfoString(), "[fefefe]击杀[-][6bff1b]灰狼(0/8)[-]") << "the server asks for more than the row";
+    net.receiveAction(ROOT, {3});
+    EXPECT_EQ(root().needKill(), 5);
+
+    clearTable("client_looproot");
+    EXPECT_EQ(info(ROOT, 1, 1, 4), Lines{"2014(2)"}) << "without its row too";
+}
+
+TEST_F(LoopTest, TheChainEndsWithItsRewardAndBeginsAgainAtMidnight) {
+    const Ref<HintMiniInfo> hint = HintMiniLogic::Instance->RegisterHint(GameFunID::TASK_DAILY_SEAL_MONSTER);
+    info(ROOT, 20, 1000, 0);
+    EXPECT_EQ(hint->count(), 1);
+    root().OnClickTask();
+    settle();
+    settle();
+    EXPECT_TRUE(shows("TaskFinishTag"));
+    EXPECT_FALSE(shows("btnGoToFinishTask") || shows("btnFinishTask") || shows("currentAwardList/slot"));
+
+    fillBag(1);
+    tap("btnClaimAward");
+    EXPECT_EQ(messages->take(), Lines{"背包格子不足, 无法领取奖励"});
+    fillBag(2);
+    tap("btnClaimAward");
+    EXPECT_EQ(takeRequests(), Lines{"2014(5)"});
+
+    info(ROOT, 20, 0, 0);
+    EXPECT_TRUE(shows("btnAwardHasGain"));
+    EXPECT_EQ(hint->count(), 0);
+    EXPECT_FALSE(root().getCanActivity() || root().rootTaskInfo());
+    GameMain::evtMgr->dispatch(SystemEvent::GAME_MID_NIGHT);
+    settle();
+    EXPECT_TRUE(root().getCanActivity());
+    EXPECT_EQ(root().curLoop(), 0);
+}
+
+TEST_F(LoopTest, AChainStartedByHandShowsItsTipAndGoesOn) {
+    LuaMgr::DoString("function WelfareLogic_GetPrivilegeAddCount(kind, amount) return kind == 7 and 100 or 'x' end");
+    addRow("client_looproot", {{"id", 2}, {"num", 5}, {"exp", 1.5}, {"money", 3}});
+    EXPECT_EQ(info(ROOT, 1, 1, 5), Lines{"2014(2)"});
+    root().OnClickTask();
+    EXPECT_TRUE(hero().isMoving());
+
+    EXPECT_EQ(info(ROOT, 2, 1, 5), (Lines{"140(1, 0, 0, 0, 0, 1900)", "2014(2)"}));
+    EXPECT_EQ(textOf("txtLoopNum") + " " + textOf("txtTime"), "2/20 5s");
+    EXPECT_EQ(textsIn("awardList"), (Lines{"1601", "30"}));
+    FrameLoop::advance(5200);
+    EXPECT_FALSE(shows("LoopTaskSuccessTips"));
+
+    info(ROOT, 3, 1, 5);
+    tap("toggleNotice");
+    tap("btnReceive");
+    EXPECT_EQ(info(ROOT, 4, 1, 5).size(), 2);
+    EXPECT_FALSE(shows("LoopTaskSuccessTips"));
+}
+
+TEST_F(LoopTest, ATapOnARewardShowsNoMoreThanItsTip) {
+    const RenderData slot = TaskReward{95000014, 3}.preview();
+    EXPECT_TRUE(slot.isOnlyTips);
+    openBoard(GameFunID::TASK_BASE);
+    net.takeSent();
+    tap("awardList/slot[2]");
+    EXPECT_TRUE(net.takeSent().empty());
+}
+
+TEST_F(LoopTest, FinishingAllCostsIngots) {
+    info(ROOT, 3, 1, 2);
+    openBoard(GameFunID::TASK_BASE);
+    EXPECT_EQ(textsIn("taskList"), Lines{"除妖任务"});
+    EXPECT_EQ(textsIn("awardList"), (Lines{"18018", "5", "1200"}));
+    EXPECT_EQ(textOf("txtTaskProgress"), "除妖任务(4/20)");
+
+    fillBag(2);
+    tap("btnFinish");
+    EXPECT_EQ(messages->take(), Lines{"背包格子不足, 无法一键完成"});
+    fillBag(3);
+    for (const auto& [ingots, requests] : {std::pair{100, Lines{"2014(4)"}}, {99, {}}}) {
+        GameMain::playerInfo->SetIdealItemCount(PlayerInfo::ATTRIB_EMONEY, ingots);
+        tap("btnFinish");
+        tap("MessageBox4/btnConfirm");
+        EXPECT_EQ(takeRequests(), requests);
+    }
+    EXPECT_TRUE(shows("emoneyshortagedialog"));
+}
+
+TEST_F(LoopTest, TheGuildLoopNeedsAGuild) {
+    EXPECT_FALSE(gang().getCanActivity(true) || gang().gangTaskInfo());
+    EXPECT_EQ(takeRequests(), Lines{"2013(1)"});
+    joinGuild();
+    EXPECT_EQ(info(GANG, 0, 0, 5), Lines{"2013(2)"});
+    EXPECT_EQ(gang().gangTaskInfo()->get("sort").asText(), "7");
+
+    info(GANG, 20, 1999, 5);
+    EXPECT_EQ(gang().targetInfoString(), "[6bff1b]领取奖励[-]");
+    gang().WalkTo();
+    gang().GainAddtionReward();
+    EXPECT_EQ(takeRequests(), Lines{"2013(5)"});
+    info(GANG, 20, 2000, 5);
+    gang().GainAddtionReward();
+    EXPECT_FALSE(gang().getCanActivity(true) || hero().isMoving());
+    EXPECT_EQ(messages->take(), (Lines{"尚未加入仙盟", "任务已完成", "奖励已领取", "已完成全部任务"}));
+}
+
+TEST_F(LoopTest, AFullBagLeavesTheGuildLoopToTheBoard) {
+    joinGuild();
+    fillBag(0);
+    EXPECT_EQ(info(GANG, 2, 0, 0), Lines{"2013(2)"});
+    gang().OnClickTask();
+    settle();
+    settle();
+    EXPECT_EQ(textsIn("taskList"), (Lines{"仙盟任务", "除妖任务"}));
+    EXPECT_EQ(textOf("txtTaskProgress"), "仙盟任务(3/20)");
+    tap("btnClaimAwardDisable");
+    EXPECT_EQ(messages->take(), (Lines{"背包空间不足，无法领取任务奖励！", "尚未完成20环仙盟任务"}));
+    fillBag(1);
+    tap("btnFinishTask");
+    EXPECT_EQ(takeRequests(), Lines{"2013(4)"});
+
+    tap("taskList/*[2]");
+    info(GANG, 3, 0, 5);
+    EXPECT_EQ(textOf("txtTaskProgress"), "除妖任务(1/20)");
+}
+
+}  // namespace
+}  // namespace jade::test
