@@ -1,13 +1,12 @@
 """The main tasks from the valley to the loop task, the townsfolk's errands, and the daily board."""
 
 from journey import Journey
-from sandbox.features import combat, hero, items, loop_tasks, tasks, world
+from sandbox.features import combat, items, loop_tasks, tasks, world
 from sandbox.features.actors import Monster
 
 VALLEY, TOWN, ISLES = 1002, 1012, 1003
-FIRST, HERBS, OX_KING, DRAGON, LAST = 4050, 4051, 4058, 4066, 4208
+FIRST, HERBS, LAST = 4050, 4051, 4208
 FEATHERS, LANTERN = 6001, 6002
-TASKS = "jade.TaskLogic.instance"
 
 
 class Quest(Journey):
@@ -42,37 +41,111 @@ class MainChain(Quest):
     def test_one_tap_runs_it_up_to_the_loop_task(self):
         game = self.set_out(FIRST, map=VALLEY, cell=(84, 122), still=False)
         began = self.sandbox.clock.now()
-        game.lua(f"{TASKS}:StartAutoTask({FIRST})")
+        game.tap("MainQuick/~和村长交谈")
         game.see("NPCDialog/=3秒后自动接受任务")
         game.picture("npc_offers")
 
         self.until_state(game, HERBS, tasks.State.ACCEPTED)
-        game.see("GatherItemPanel", 60)
+        game.see("MainQuick/~采集清露草(1/3)", 60)
+        game.see("GatherItemPanel")
         game.advance(1)
         game.picture("gathering")
 
         task_id = HERBS
         while task_id != LAST:
-            self.until_state(game, task_id, tasks.State.FINISHED, 180)
+            self.until_state(game, task_id, tasks.State.FINISHED, 240)
             task_id = self.sandbox.db.row(tasks.TASKS, pretask=task_id)["id"]
-        game.see("NPCDialog/=接受任务")
-        self.until_state(game, LAST, tasks.State.FINISHABLE)
         game.wait_for_map(TOWN)
         game.see("NPCDialog/=3秒后自动领取奖励")
         game.picture("npc_rewards")
         self.until_state(game, LAST, tasks.State.FINISHED)
         self.assertLess(self.sandbox.clock.now() - began, 12 * 60)
-        game.wait("jade.LoopTaskRootLogic.instance.curState == 1")
+
+        game.see("MainQuick/~除妖任务(1/20)")
+        game.tap("MainQuick/~提升等级30级")
+        game.see("MainQuick/secondPanel")
+        game.picture("chain_done")
+
+    def test_a_tap_on_the_map_takes_over_and_a_relogin_keeps_the_progress(self):
+        game = self.set_out(HERBS, map=VALLEY, cell=(72, 122), level=2)
+        game.tap("MainQuick/~和药师青黛交谈")
+        game.tap("NPCDialog/btnCommit")
+        game.see("MainQuick/~采集清露草(1/3)", 60)
+        game.tap_cell(game.cell[0] + 2, game.cell[1] - 6)
+        game.advance(8)
+        self.assertEqual(game.character[tasks.Journal].tasks[HERBS].progress, [1, 0, 0])
+        game.close()
+
+        game = self.play("ann")
+        game.see("MainQuick/~采集清露草(1/3)")
+        self.until_state(game, HERBS, tasks.State.FINISHABLE)  # an idle beginner goes on by itself
+        # TODO(guides): check here that a guide finished before the relogin does not show again.
+
+
+class Errands(Quest):
+    def test_a_tap_on_an_npc_starts_one(self):
+        game = self.play("veteran", map=TOWN, cell=(120, 96))
+        game.wait("jade.MapLogic.instance:GetActorByType(2004).isReady")
+        game.advance(4)
+        game.picture("npc_mark")
+        game.tap_cell(120, 89, 1)
+        game.see("NPCDialog/~云鹤")
+        game.tap("NPCDialog/btnCommit")
+        self.until_state(game, FEATHERS, tasks.State.FINISHABLE)
+
+        game.wait_for_map(TOWN)
+        game.tap("MainQuick/~和药铺掌柜交谈")
+        self.until_state(game, FEATHERS, tasks.State.FINISHED)
+        game.tap("MainQuick/~和云裳仙子交谈")
+        game.see("GatherItemPanel/txtNoticeUse", 60)
+        game.advance(1)
+        game.picture("using")
+        self.until_state(game, LANTERN, tasks.State.FINISHED)
+        self.assertEqual(items.count(game.character, tasks.LANTERN), 0)
 
 
 class Board(Quest):
-    def test_board(self):
+    def open_board(self, game):
+        game.tap("=日常任务")
+        game.see("dailyTaskPanel")
+
+    def test_a_day_of_the_loop_task(self):
         game = self.play("veteran")
-        game.lua("jade.DialogUtils.OpenDialog(270000)")
+        chain = game.character[loop_tasks.RootChain]
+        self.open_board(game)
         game.see("dailyTaskPanel/=除妖任务(1/20)")
-        game.advance(1)
+        game.advance(4)
         game.picture("board")
         game.tap("btnGoToFinishTask")
         self.until(game, lambda: game.shows("LoopTaskSuccessTips"), "the first loop", 120)
         game.advance(1)
         game.picture("loop_done")
+        game.tap("toggleNotice")
+        game.tap("btnReceive")
+        self.until(game, lambda: chain.done == 4, "three more loops, the last with another prey", 240)
+        self.assertFalse(game.shows("LoopTaskSuccessTips"))
+
+        gold = items.count(game.character, loop_tasks.GOLD)
+        self.open_board(game)
+        game.tap("btnFinish")
+        game.tap("MessageBox4/btnConfirm")
+        game.see("TaskFinishTag")
+        game.advance(4)
+        game.picture("board_done")
+        game.tap("btnClaimAward")
+        game.see("btnAwardHasGain")
+        self.assertEqual(items.count(game.character, loop_tasks.GOLD), gold - 100)
+        self.assertEqual(items.count(game.character, 95000075), 5)
+        game.close()
+
+        game = self.play("veteran")
+        game.see("MainQuick/~鹤羽入药")
+        self.assertFalse(game.shows("MainQuick/~除妖任务"))
+
+    def test_the_fly_button_takes_the_hero_to_the_prey(self):
+        game = self.play("veteran")
+        self.open_board(game)
+        game.tap("dailyTaskPanel/btnFly")
+        game.wait_for_map(ISLES)
+        self.assertFalse(game.shows("taskDialog"))
+        self.until(game, lambda: game.character[loop_tasks.RootChain].kills > 0, "a kill", 30)

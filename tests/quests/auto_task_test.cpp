@@ -202,7 +202,7 @@ TEST_F(QuestTest, OnlyALiveOfferOpensTheWindow) {
         npcSays(3, link.npc, link.option, link.task, link.caption);
         EXPECT_EQ(shows("NPCDialog"), link.opens) << link.option << " " << link.task << " " << link.caption;
     }
-    DialogUtils::OpenDialog(GameFunID::TASK_BASE);
+    openDialog(GameFunID::SYSTEMSET_BASE);
     settle();
     EXPECT_FALSE(shows("NPCDialog"));
     EXPECT_EQ(UIMgr::linkedDialog().size(), 1) << "the offer does not come back";

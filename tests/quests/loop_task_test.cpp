@@ -17,10 +17,13 @@ struct LoopTest : QuestTest {
     static constexpr int ROOT = 2014, GANG = 2013;
 
     LoopTest() {
+    addLogic<HintMiniLogic>();
+    addLogic<LoopTaskGangLogic>();
+    addLogic<LoopTaskRootLogic>();
         addRow("client_zr_base_unitvalue", {{"id", 50}, {"exp", 1001}, {"money", 10}});
         enterWorld(50);
         FrameLoop::advance(1500);
-        net.takeSent();
+        info(ROOT, 0, 1, 5);
     }
 
     /// Gives the requests that follow.
@@ -166,7 +169,7 @@ TEST_F(LoopTest, AFullBagLeavesTheGuildLoopToTheBoard) {
     tap("btnFinishTask");
     EXPECT_EQ(takeRequests(), Lines{"2013(4)"});
 
-    tap("taskList/*[2]");
+    tap("taskList/cell[1]");
     info(GANG, 3, 0, 5);
     EXPECT_EQ(textOf("txtTaskProgress"), "除妖任务(1/20)");
 }

@@ -3,12 +3,9 @@
 #include "combat/use/battle_logic.h"
 #include "core/text/text.h"
 #include "hud/gate/distribute_logic.h"
-#include "hud/notices/hint_mini_logic.h"
 #include "items/logic/item_logic.h"
 #include "net/commands.h"
 #include "net/messages/action_info.h"
-#include "quests/loop/loop_task_gang_logic.h"
-#include "quests/loop/loop_task_root_logic.h"
 #include "quests/npc/npc_logic.h"
 #include "quests/tasks/auto_task.h"
 #include "world/actors/monster_utils.h"
@@ -80,9 +77,6 @@ QuestTest::QuestTest() {
     addLogic<NPCLogic>();
     addLogic<BattleLogic>();
     addLogic<DistributeLogic>();
-    addLogic<HintMiniLogic>();
-    addLogic<LoopTaskGangLogic>();
-    addLogic<LoopTaskRootLogic>();
 }
 
 void QuestTest::addTask(uint64_t id, std::initializer_list<Row::Entry> cells) {

@@ -32,7 +32,7 @@ namespace jade::test {
 namespace {
 
 constexpr int FIELD_WIDTH = 4096, FIELD_HEIGHT = 2560;
-constexpr uint32_t ITEM_DROP = 901, MONEY_DROP = 902;
+constexpr uint32_t ITEM_DROP = 999, MONEY_DROP = 998;
 constexpr int STEP_MS = 100, LONGEST_CHANGE_MS = 20'000;
 
 std::string fieldMask() {

@@ -6,7 +6,7 @@ from .. import pack
 from . import hero
 
 OBJ_USER, OBJ_MONSTER = 4097, 4098
-ITEM_DROP_TYPE, MONEY_DROP_TYPE = 901, 902  # things on the ground travel as monsters of these types
+ITEM_DROP_TYPE, MONEY_DROP_TYPE = 999, 998  # things on the ground travel as monsters of these types
 FLAG_BOSS = 2048
 MONSTER_HEAD = "u32 u64 u32 i32 i32 u64 name u16 u16 u8 u32"
 

@@ -1,0 +1,59 @@
+"""The sandbox's tasks and loop tasks, as a bare connection sees them."""
+
+import os
+import tempfile
+import unittest
+from pathlib import Path
+
+from sandbox import Sandbox, pack
+from sandbox.client import Client
+from sandbox.features import combat, hero, items, login, loop_tasks, tasks, world
+
+
+class SandboxQuests(unittest.TestCase):
+    def setUp(self):
+        content = Path(os.environ["JADEWAY_BUILD"]) / "content"
+        self.sandbox = self.enterContext(Sandbox(content, self.enterContext(tempfile.TemporaryDirectory()), manual_clock=True))
+        self.character = self.sandbox.create_character("ann", "云中君")
+        self.character[hero.Hero].attributes[hero.Attr.LEVEL] = 50
+        self.client = self.enterContext(Client(self.sandbox.servers[1]))
+        self.client.send(1052, pack("u64 u32 name u32 i32 i32 i32", 0, login.admit(self.sandbox.servers[1], "ann"), "ann", 1, 2, 0, 10))
+        self.client.send_action(1)
+        self.client.expect_action(1)
+
+    def tearDown(self):
+        self.assertEqual(self.sandbox.faults, [])
+
+    def slay(self, monster_type, count):
+        with self.sandbox.lock:
+            player = world.player_of(self.sandbox.session_of(self.character))
+            for _ in range(count):
+                combat.kill(player, world.spawn(player.stage, monster_type, player.cell))
+
+    def guild_loop(self, *requests):
+        """Sends these, and gives the next report: loops done, state, prey and missing kills."""
+        for request in requests:
+            self.client.send_action(2013, request)
+        return self.client.expect_action(2013)[3:7]
+
+    def test_the_guild_loop_answers_only_what_changes_it(self):
+        self.assertEqual(self.guild_loop(4, 5, 2), (0, 0, 11005, 5))
+        self.slay(11005, 6)
+        self.assertEqual([self.guild_loop(2)[3] for _ in range(5)], [4, 3, 2, 1, 0])
+        self.assertEqual(self.guild_loop(4, 4), (1, 0, 11005, 5))
+        self.assertEqual(self.client.expect_action(2013).p1, 4)
+
+        self.character[loop_tasks.GuildChain].done = 20
+        self.assertEqual(self.guild_loop(5, 5)[:2], (20, 2000))
+        self.assertEqual(items.count(self.character, 95000327), 20)
+        self.character[loop_tasks.GuildChain].day = "yesterday"
+        self.assertEqual(self.guild_loop(1), (0, 0, 0, 5))
+
+    def test_the_rewards_of_the_main_story_lift_the_hero_to_each_next_task(self):
+        db, experience = self.sandbox.db, 0
+        row = db.row(tasks.TASKS, id=4050)
+        while row["id"] != 4209:
+            needed = sum(db.row("client_zr_base_levupexp", id=level)["exp"] for level in range(1, row["minlev"]))
+            self.assertGreaterEqual(experience, needed, row["id"])
+            experience += row["prizeexp"]
+            row = db.row(tasks.TASKS, pretask=row["id"])
