@@ -1,8 +1,7 @@
 """The main tasks from the valley to the loop task, the townsfolk's errands, and the daily board."""
 
 from journey import Journey
-from sandbox.features import combat, items, loop_tasks, tasks, world
-from sandbox.features.actors import Monster
+from sandbox.features import items, loop_tasks, tasks
 
 VALLEY, TOWN, ISLES = 1002, 1012, 1003
 FIRST, HERBS, LAST = 4050, 4051, 4208
@@ -17,24 +16,10 @@ class Quest(Journey):
             tasks.skip_to(character, self.sandbox.db, task_id)
         return self.play("ann", **options)
 
-    def until(self, game, condition, what, seconds):
-        """Waits without a tap."""
-        # TODO(auto_fight): drop `slay`; the hero fights by itself.
-        def slay():
-            with self.sandbox.lock:
-                session = self.sandbox.session_of(game.character)
-                player = world.player_of(session)
-                wanted = [row["monster1"] for _, row in tasks._under_way(session, 3, 4)]
-                wanted.append(game.character[loop_tasks.RootChain].monster)
-                near = [m for m in player.stage.near(player.cell, 20, Monster) if m.type in wanted and m.life > 0]
-                if near and not player.walk and self.sandbox.clock.now() > getattr(self, "rested", 0):
-                    self.rested = self.sandbox.clock.now() + 2
-                    combat.kill(player, near[0])
-        game.wait(lambda: slay() or condition(), what, seconds)
-
-    def until_state(self, game, task_id, state, seconds=120):
-        self.until(game, lambda: game.character[tasks.Journal].state_of(task_id) >= state,
-                   f"task {task_id} to be {state.name}", seconds)
+    @staticmethod
+    def until_state(game, task_id, state, seconds=120):
+        game.wait(lambda: game.character[tasks.Journal].state_of(task_id) >= state,
+                  f"task {task_id} to be {state.name}", seconds)
 
 
 class MainChain(Quest):
@@ -54,6 +39,7 @@ class MainChain(Quest):
         task_id = HERBS
         while task_id != LAST:
             self.until_state(game, task_id, tasks.State.FINISHED, 240)
+            print(task_id, round(self.sandbox.clock.now() - began), game.eval("jade.GameMain.playerInfo.level"))
             task_id = self.sandbox.db.row(tasks.TASKS, pretask=task_id)["id"]
         game.wait_for_map(TOWN)
         game.see("NPCDialog/=3秒后自动领取奖励")
@@ -80,6 +66,12 @@ class MainChain(Quest):
         game.see("MainQuick/~采集清露草(1/3)")
         self.until_state(game, HERBS, tasks.State.FINISHABLE)  # an idle beginner goes on by itself
         # TODO(guides): check here that a guide finished before the relogin does not show again.
+
+    def test_a_flight_shortens_the_run(self):
+        game = self.set_out(FIRST, map=TOWN, cell=(114, 114))
+        game.tap("MainQuick/~和村长交谈")
+        game.tap("autoTransferButton")
+        game.see("NPCDialog/=村长", 8)
 
 
 class Errands(Quest):
@@ -117,12 +109,12 @@ class Board(Quest):
         game.advance(4)
         game.picture("board")
         game.tap("btnGoToFinishTask")
-        self.until(game, lambda: game.shows("LoopTaskSuccessTips"), "the first loop", 120)
+        game.wait(lambda: game.shows("LoopTaskSuccessTips"), "the first loop", 120)
         game.advance(1)
         game.picture("loop_done")
         game.tap("toggleNotice")
         game.tap("btnReceive")
-        self.until(game, lambda: chain.done == 4, "three more loops, the last with another prey", 240)
+        game.wait(lambda: chain.done == 4, "three more loops, the last with another prey", 240)
         self.assertFalse(game.shows("LoopTaskSuccessTips"))
 
         gold = items.count(game.character, loop_tasks.GOLD)
@@ -148,4 +140,4 @@ class Board(Quest):
         game.tap("dailyTaskPanel/btnFly")
         game.wait_for_map(ISLES)
         self.assertFalse(game.shows("taskDialog"))
-        self.until(game, lambda: game.character[loop_tasks.RootChain].kills > 0, "a kill", 30)
+        game.wait(lambda: game.character[loop_tasks.RootChain].kills > 0, "a kill", 30)

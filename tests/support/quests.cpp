@@ -1,6 +1,5 @@
 #include "support/quests.h"
 
-#include "combat/use/battle_logic.h"
 #include "core/text/text.h"
 #include "hud/gate/distribute_logic.h"
 #include "items/logic/item_logic.h"
@@ -75,7 +74,6 @@ QuestTest::QuestTest() {
 
     addLogic<TaskLogic>();
     addLogic<NPCLogic>();
-    addLogic<BattleLogic>();
     addLogic<DistributeLogic>();
 }
 
