@@ -39,7 +39,6 @@ class MainChain(Quest):
         task_id = HERBS
         while task_id != LAST:
             self.until_state(game, task_id, tasks.State.FINISHED, 240)
-            print(task_id, round(self.sandbox.clock.now() - began), game.eval("jade.GameMain.playerInfo.level"))
             task_id = self.sandbox.db.row(tasks.TASKS, pretask=task_id)["id"]
         game.wait_for_map(TOWN)
         game.see("NPCDialog/=3秒后自动领取奖励")

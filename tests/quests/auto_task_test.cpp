@@ -28,14 +28,26 @@ TEST_F(QuestTest, ATaskBecomesItsSteps) {
         {{{"startnpc", MAYOR}}, {}, {"run 1901 20,20", "talk 903"}},
         {{{"finishnpc", MAYOR}}, {1, 2}, {"run 1901 20,20", "talk 903"}},
         {{{"finishnpc", 999}}, {1, 2}, {}},
-        {{{"type", 3}, {"monster1", WOLF}, {"amount1", 2}, {"monster2", BOSS}, {"amount2", 1}, {"monster3", BOAR}, {"amount3", 4}},
+        {{{"type", 3},
+          {"monster1", WOLF},
+          {"amount1", 2},
+          {"monster2", BOSS},
+          {"amount2", 1},
+          {"monster3", BOAR},
+          {"amount3", 4}},
          {1, 1, {0, 1, 3}},
          {"run 1900 53,50", "kill 11004 x2", "run 1900 63,20", "kill 11003 x4", "run 1900 30,60", "talk 902"}},
-        {{{"type", 4}, {"sort", 2}, {"monster1", WOLF}, {"amount1", 2}}, {1, 1}, {"run 1900 53,50", "kill 11004 x2", "run 1900 30,60"}},
+        {{{"type", 4}, {"sort", 2}, {"monster1", WOLF}, {"amount1", 2}},
+         {1, 1},
+         {"run 1900 53,50", "kill 11004 x2", "run 1900 30,60"}},
         {{{"type", 3}, {"sort", 5}, {"monster1", WOLF}, {"amount1", 2}}, {1, 1}, {"run 1900 53,50", "kill 11004 x2"}},
         {{{"type", 3}, {"linknpc", MAYOR}, {"monster1", WOLF}, {"amount1", 2}}, {1, 1}, {}},
-        {{{"type", 6}, {"monster1", HERB}, {"finishnpc", NOBODY}}, {1, 1}, {"run 1900 40,30", "gather 13001", "talk 5"}},
-        {{{"type", 9}, {"item1", 77}, {"mapid", FIELD}, {"posx", 9}, {"posy", 8}}, {1, 1}, {"run 1900 9,8", "use 77", "run 1900 30,60", "talk 902"}},
+        {{{"type", 6}, {"monster1", HERB}, {"finishnpc", NOBODY}},
+         {1, 1},
+         {"run 1900 40,30", "gather 13001", "talk 5"}},
+        {{{"type", 9}, {"item1", 77}, {"mapid", FIELD}, {"posx", 9}, {"posy", 8}},
+         {1, 1},
+         {"run 1900 9,8", "use 77", "run 1900 30,60", "talk 902"}},
         {{{"type", 8}, {"finishnpc", MAYOR}}, {1, 1}, {"run 1901 20,20", "talk 903"}},
     };
     enterWorld(50);
@@ -72,7 +84,9 @@ TEST_F(QuestTest, SomeTasksAreNotRun) {
 }
 
 TEST_F(QuestTest, KillsMoveTheRunFromCounterToCounter) {
-    addTask(1, {{"type", 3}, {"monster1", WOLF}, {"amount1", 2}, {"monster2", BOAR}, {"amount2", 1}, {"finishnpc", NOBODY}});
+    addTask(
+        1,
+        {{"type", 3}, {"monster1", WOLF}, {"amount1", 2}, {"monster2", BOAR}, {"amount2", 1}, {"finishnpc", NOBODY}});
     enterWorld();
     hold({{1, 1}});
     tasks().StartAutoTask(1);
@@ -160,7 +174,11 @@ TEST_F(QuestTest, AChangeInADungeonWaitsForTheWayOut) {
 // Talking
 
 TEST_F(QuestTest, TheWindowOffersATaskAndAnswersByItself) {
-    addTask(1, {{"accepttext", "去找铁匠。"}, {"prizemoney", 500}, {"prizeitem2", 40001001}, {"prizeitemnum2", 3}, {"prizeitem1", 1}});
+    addTask(1, {{"accepttext", "去找铁匠。"},
+                {"prizemoney", 500},
+                {"prizeitem2", 40001001},
+                {"prizeitemnum2", 3},
+                {"prizeitem1", 1}});
     enterWorld(50, 2);
     tasks().StartAutoTask(1);
     settle();

@@ -17,9 +17,9 @@ struct LoopTest : QuestTest {
     static constexpr int ROOT = 2014, GANG = 2013;
 
     LoopTest() {
-    addLogic<HintMiniLogic>();
-    addLogic<LoopTaskGangLogic>();
-    addLogic<LoopTaskRootLogic>();
+        addLogic<HintMiniLogic>();
+        addLogic<LoopTaskGangLogic>();
+        addLogic<LoopTaskRootLogic>();
         addRow("client_zr_base_unitvalue", {{"id", 50}, {"exp", 1001}, {"money", 10}});
         enterWorld(50);
         FrameLoop::advance(1500);
@@ -52,7 +52,8 @@ TEST_F(LoopTest, ALoopIsHandedInWhenNoKillIsMissing) {
     EXPECT_EQ(info(ROOT, 0, 1, 0), (Lines{"2014(3)", "2014(2)"}));
 
     info(ROOT, 1, 1, 8);
-    EXPECT_EQ(root().targetInfoString(), "[fefefe]击杀[-][6bff1b]灰狼(0/8)[-]") << "the server asks for more than the row";
+    EXPECT_EQ(root().targetInfoString(), "[fefefe]击杀[-][6bff1b]灰狼(0/8)[-]")
+        << "the server asks for more than the row";
     net.receiveAction(ROOT, {3});
     EXPECT_EQ(root().needKill(), 5);
 

@@ -47,10 +47,12 @@ TEST_F(QuestTest, RequestsHaveTheirWireForm) {
     MsgTask::QueryAllTask();
     MsgTask::DropTask(0x0102);
     MsgTask::RemoteFinish(7, 0x0809, 4);
-    EXPECT_EQ(net.takeBodies(1018), (Lines{"010000000000000000000000000000000000", "030201000000000000000000000000000001",
-                                           "070700000000000000090800000000000004"}));
+    EXPECT_EQ(net.takeBodies(1018),
+              (Lines{"010000000000000000000000000000000000", "030201000000000000000000000000000001",
+                     "070700000000000000090800000000000004"}));
     MsgTask::TalkToNPC(1200, 10, 1000, 4050, "1");
-    EXPECT_EQ(net.takeBodies(1015), Lines{"0a00000000b004000000000000e8030000d20f00000000000031" + std::string(64, '0')});
+    EXPECT_EQ(net.takeBodies(1015),
+              Lines{"0a00000000b004000000000000e8030000d20f00000000000031" + std::string(64, '0')});
 }
 
 TEST_F(QuestTest, AnNPCOfAHigherLineHasAnotherID) {
@@ -74,7 +76,12 @@ TEST_F(QuestTest, RowsAreReadByLevelBands) {
 }
 
 TEST_F(QuestTest, UpdatesRaiseTheirEvents) {
-    addTask(1, {{"type", 3}, {"monster1", WOLF}, {"amount1", 5}, {"times", 2}, {"chapter", 3}, {"acceptlink", "770000|x"},
+    addTask(1, {{"type", 3},
+                {"monster1", WOLF},
+                {"amount1", 5},
+                {"times", 2},
+                {"chapter", 3},
+                {"acceptlink", "770000|x"},
                 {"finishlink", "780000"}});
     const auto diary = make<Diary>();
     for (const int family : {770000, 780000}) diary->watchDialog(family);
@@ -214,11 +221,19 @@ TEST_F(QuestTest, TheTrackerSaysWhatToDo) {
         {{}, 0, "zhu|[6bff1b]可接[-]|[fefefe]和[-][6bff1b]老丈[-][fefefe]交谈[-]"},
         {{{"type", 3}}, 2, "zhu|[6bff1b]可交[-]|[fefefe]和[-][6bff1b]铁匠[-][fefefe]交谈[-]"},
         {{{"minlev", 60}, {"sort", 11}}, 0, "qi||[fff22a]提升等级60级[-]"},
-        {{{"type", 3}, {"monster1", WOLF}, {"amount1", 5}}, 1, "zhu|[6bff1b]进行中[-]|[fefefe]击败[-][6bff1b]灰狼[-](2/5)"},
-        {{{"type", 3}, {"monster1", BOSS}, {"startnpc", NOBODY}}, 0, "zhu|[6bff1b]可接[-]|[fefefe]击败[-][6bff1b]蛮牛王[-]"},
-        {{{"type", 6}, {"sort", 2}, {"item1", 95009001}, {"amount1", 3}}, 1, "zhi|[6bff1b]进行中[-]|[fefefe]采集[-][6bff1b]清露草[-](2/3)"},
+        {{{"type", 3}, {"monster1", WOLF}, {"amount1", 5}},
+         1,
+         "zhu|[6bff1b]进行中[-]|[fefefe]击败[-][6bff1b]灰狼[-](2/5)"},
+        {{{"type", 3}, {"monster1", BOSS}, {"startnpc", NOBODY}},
+         0,
+         "zhu|[6bff1b]可接[-]|[fefefe]击败[-][6bff1b]蛮牛王[-]"},
+        {{{"type", 6}, {"sort", 2}, {"item1", 95009001}, {"amount1", 3}},
+         1,
+         "zhi|[6bff1b]进行中[-]|[fefefe]采集[-][6bff1b]清露草[-](2/3)"},
         {{{"type", 10}, {"takeitem", WOLF}}, 1, "zhu|[6bff1b]进行中[-]|[fefefe]变身成[-][6bff1b]灰狼[-]"},
-        {{{"type", 13}, {"minlev", 60}, {"takeitem", 7001}, {"takeitemneed", 9}, {"desc", "强化"}}, 1, "zhu|[6bff1b]进行中[-]|强化(4/9)"},
+        {{{"type", 13}, {"minlev", 60}, {"takeitem", 7001}, {"takeitemneed", 9}, {"desc", "强化"}},
+         1,
+         "zhu|[6bff1b]进行中[-]|强化(4/9)"},
         {{{"type", 13}, {"takeitem", 8001}, {"takeitemneed", 9}, {"desc", "强化"}}, 1, "zhu|[6bff1b]进行中[-]|强化"},
         {{{"type", 101}, {"finishnpc", NOBODY}}, 2, "zhu|[6bff1b]可交[-]|[6bff1b]点击领取奖励[-]"},
     };

@@ -20,11 +20,13 @@ void addVariant(const std::string& table, const Ref<Row>& model, std::initialize
 }
 
 void addNPCRow(uint32_t id, const char* name, int mapID, int x, int y) {
-    addVariant("client_zr_base_npc", MonsterUtils::getNPCData(1101), {{"id", id}, {"name", name}, {"mapid", mapID}, {"posx", x}, {"posy", y}});
+    addVariant("client_zr_base_npc", MonsterUtils::getNPCData(1101),
+               {{"id", id}, {"name", name}, {"mapid", mapID}, {"posx", x}, {"posy", y}});
 }
 
 void moveHome(uint32_t monsterType, int x, int y) {
-    addVariant("client_zr_base_monstertype", MonsterUtils::getMonsterData(monsterType), {{"mapid", WorldTest::FIELD}, {"posx", x}, {"posy", y}});
+    addVariant("client_zr_base_monstertype", MonsterUtils::getMonsterData(monsterType),
+               {{"mapid", WorldTest::FIELD}, {"posx", x}, {"posy", y}});
 }
 
 std::string readable(SentPacket& packet) {
@@ -64,7 +66,8 @@ std::string readable(const AutoTaskStep& step) {
 QuestTest::QuestTest() {
     clearTable("client_zr_base_task");
     addMap(OTHER_MAP);
-    addRow("client_zr_base_mapswitch_point", {{"id", 900}, {"mapid", FIELD}, {"posx", 70}, {"posy", 70}, {"targetmap", OTHER_MAP}});
+    addRow("client_zr_base_mapswitch_point",
+           {{"id", 900}, {"mapid", FIELD}, {"posx", 70}, {"posy", 70}, {"targetmap", OTHER_MAP}});
     addNPCRow(ELDER, "老丈", FIELD, START_X + 2, START_Y);
     addNPCRow(SMITH, "铁匠", FIELD, START_X, START_Y + 30);
     addNPCRow(MAYOR, "城主", OTHER_MAP, 20, 20);
@@ -78,8 +81,15 @@ QuestTest::QuestTest() {
 }
 
 void QuestTest::addTask(uint64_t id, std::initializer_list<Row::Entry> cells) {
-    const Ref<Row> row = Row::of({{"id", id}, {"name", "试炼"}, {"sort", 1}, {"type", 1}, {"minlev", 1}, {"maxlev", 200},
-                                  {"times", 1}, {"startnpc", ELDER}, {"finishnpc", SMITH}});
+    const Ref<Row> row = Row::of({{"id", id},
+                                  {"name", "试炼"},
+                                  {"sort", 1},
+                                  {"type", 1},
+                                  {"minlev", 1},
+                                  {"maxlev", 200},
+                                  {"times", 1},
+                                  {"startnpc", ELDER},
+                                  {"finishnpc", SMITH}});
     addVariant("client_zr_base_task", row, cells);
 }
 

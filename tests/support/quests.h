@@ -32,7 +32,8 @@ public:
     static void addTask(uint64_t id, std::initializer_list<Row::Entry> cells = {});
 
     /// Command 1018: an update by default. No time passes.
-    void report(const std::vector<Record>& records, uint8_t action = TaskActionInfo::TASKACT_UPDATETASK, uint64_t data = 0);
+    void report(const std::vector<Record>& records, uint8_t action = TaskActionInfo::TASKACT_UPDATETASK,
+                uint64_t data = 0);
     /// The answer to the query of all tasks, and the refresh that follows.
     void hold(const std::vector<Record>& records);
     /// Command 1015.

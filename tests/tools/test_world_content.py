@@ -83,4 +83,6 @@ class WorldContent(unittest.TestCase):
                  ("client_effectandsound", "effect", "effects/"))
         urls = {folder + row[column] for table, column, folder in names for row in CONTENT.table(table)
                 if row[column] not in ("", "0")}
+        to_gather = {row["rid"] for row in CONTENT.table("client_zr_base_monstertype") if row["sort"] == 20}
+        urls = urls - {f"actors/npc/{rid}" for rid in to_gather} | {f"effects/{rid}" for rid in to_gather}
         self.assertEqual([url for url in sorted(urls) if not (CONTENT.plain / url).is_file()], [])

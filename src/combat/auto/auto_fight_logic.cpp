@@ -61,10 +61,10 @@ void AutoFightLogic::StartFight(uint64_t targetID, bool runBack) {
     if (targetID == REPORTED_MONSTER) reportStart(targetID);
     autoFightTargetID = targetID;
     autoFightNoTargetRunBack = runBack;
-    if (!isAutoFighting()) instance->start();
+    if (!isAutoFighting()) instance->beginFight();
 }
 
-void AutoFightLogic::start() {
+void AutoFightLogic::beginFight() {
     if (BattleLogic::instance->GetTargetEnemy()) haltHero();
     userSkillID_ = 0;
     noteAction();

@@ -78,7 +78,7 @@ private:
     void onPreChangeMap() override;
     void onMapChanged(int64_t mapID, int64_t pMapID, int64_t lastMapID) override;
 
-    void start();
+    void beginFight();
     void stop();
     bool isIdleFor(double since, int milliseconds) const;
     void autoStart();
