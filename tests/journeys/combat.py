@@ -7,6 +7,7 @@ from sandbox.features.actors import Drop
 MEADOW, HOME = 1002, (98, 88)
 GINSENG, BOAR, WOLF, OX_KING, DRAGON = 11001, 11003, 11004, 12001, 12002
 STATUS_DIE = 201
+BUTTONS = {1: "btnNormalAtk", 4: "skill2", 5: "skill3", 6: "skill4", 7: "skill5", 8: "btnJump"}  # by slot
 
 
 class Fight(Journey):
@@ -33,9 +34,8 @@ class Fight(Journey):
 
     @staticmethod
     def use(game, skill_type):
-        # TODO(skill_bar): tap the skill's button instead, and raise the skill through the skill dialog below.
         game.wait(f"jade.MagicLogic.CanMove() and not jade.MagicLogic.instance:IsInCD({skill_type}, true)")
-        game.lua(f"jade.BattleLogic.instance:PlaySkill(jade.SkillUtils.GetSkillID({skill_type}))")
+        game.tap(f"SkillUsePanel/{BUTTONS[skill_type % 100]}")
 
     @staticmethod
     def has(game, status):
@@ -109,8 +109,10 @@ class Hunting(Fight):
         self.slay(game, self.spawn(game, BOAR, 2, -2, life=600))
         self.assertLess(game.eval("jade.GameMain.playerInfo.exp"), 880)
         self.assertEqual((kills, game.eval("jade.GameMain.playerInfo.level")), ([GINSENG, BOAR], 5))
-        game.wait("jade.SkillLogic.instance:GetSkill(105)")
+        game.see("goSkillDistribution/=地动山摇")
         game.picture("level_up")
+        game.see_gone("goSkillDistribution")
+        game.see("skill3/bg")
         self.assertGreater(game.eval("jade.GameMain.playerInfo.fightPower"), power)
         self.assert_all_ends(game)
 

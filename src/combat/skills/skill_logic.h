@@ -28,8 +28,6 @@ public:
 
     static inline Handle<SkillLogic> instance;
 
-    // TODO(skill_bar): connect `loanEnded` to emptying the open bar's cells of key 3 and above, and `upgraded` to
-    // Update(type, false) of the open SkillPanel.
     /// A skill belongs on the bar: its type, its key, and whether it is announced as new.
     static inline Signal<int32_t, int32_t, bool> placedOnBar;
     /// A cooldown is to be shown: the skill's id, the seconds, and the `cdPublic` of `CoolingDown`.

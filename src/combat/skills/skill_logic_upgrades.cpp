@@ -14,18 +14,9 @@
 namespace jade {
 namespace {
 
-// Entries of SkillStrings::SKILL_LIST_ITEM_STRING
-constexpr size_t TEXT_LEVEL_TOO_LOW = 12;
-constexpr size_t TEXT_NO_COPPER = 13;
-constexpr size_t TEXT_AT_LAST_LEVEL = 16;
-
 constexpr int COPPER_ITEM_TYPE = 1;
 /// The hint only counts skills that the hero could pay for this many times.
 constexpr int HINT_WEALTH = 10;
-
-void refuse(size_t text) {
-    MessageLogic::ShowErrorMessage(SkillStrings::SKILL_LIST_ITEM_STRING[text]);
-}
 
 }  // namespace
 
@@ -43,11 +34,11 @@ bool SkillLogic::checkCanUpLevByType(int32_t type, bool isNeedTips) const {
 
     const Ref<Row> next = SkillUtils::GetSkillRecord(type, skill->level + 1);
     if (!next) {
-        if (skill->level >= SkillConst::SKILL_MAX_LEVEL) refuse(TEXT_AT_LAST_LEVEL);
+        if (skill->level >= SkillConst::SKILL_MAX_LEVEL) MessageLogic::ShowErrorMessage(SkillStrings::AT_LAST_LEVEL);
     } else if (MyJson::GetInt(next, "needlevel") > GameMain::playerInfo->level()) {
-        refuse(TEXT_LEVEL_TOO_LOW);
+        MessageLogic::ShowErrorMessage(SkillStrings::LEVEL_TOO_LOW);
     } else {
-        refuse(TEXT_NO_COPPER);
+        MessageLogic::ShowErrorMessage(SkillStrings::NO_COPPER);
         evtMgr->dispatch(CommonEvent::MSG_ITEMRESOURCE_GUIDE, COPPER_ITEM_TYPE);
     }
     return false;

@@ -1,6 +1,7 @@
 #include "hud/main/world_logic.h"
 
 #include "combat/skills/skill_logic.h"
+#include "combat/ui/skill_use_panel.h"
 #include "combat/status/status_logic.h"
 #include "core/constants/game_fun_id.h"
 #include "core/events/common_event.h"
@@ -82,7 +83,7 @@ void WorldLogic::init() {
 
 void WorldLogic::initLogin() {
     QureyFightBossTotalCount();
-    // TODO(skill_bar): openOnce(skillUsePanel).
+    openOnce(skillUsePanel);
     openOnce(mainEnemySelectPanel);
 }
 
@@ -139,7 +140,7 @@ void WorldLogic::resetPanels() {
     SetAutoFightState(false);
     // The panels stay for the next login, out of sight as under a dialog.
     evtMgr->dispatch(CommonEvent::DIALOG_ONE_OPENED, 0);
-    // TODO(skill_bar): Reset the skill bar.
+    if (isOpen(skillUsePanel)) skillUsePanel->Reset();
     if (isOpen(roleInfoPanel)) roleInfoPanel->Reset();
     if (isOpen(mainEnemySelectPanel)) mainEnemySelectPanel->clear();
 }

@@ -1,5 +1,6 @@
 #include "assets/ui_resource.h"
 #include "combat/skills/skill_logic.h"
+#include "combat/ui/skill_use_panel.h"
 #include "core/map/map_id_const.h"
 #include "core/numbers.h"
 #include "hud/head/role_info_panel.h"
@@ -19,28 +20,28 @@
 
 namespace jade {
 
-void WorldLogic::SetSkillUsePanel(int, int, bool) {
-    // TODO(skill_bar): if (skillUsePanel) skillUsePanel->SetSkillUseMagicType with the same arguments.
+void WorldLogic::SetSkillUsePanel(int magicType, int key, bool isNew) {
+    if (skillUsePanel) skillUsePanel->SetSkillUseMagicType(magicType, key, isNew);
 }
 
-void WorldLogic::SetPetSkillUse(int) {
-    // TODO(skill_bar): if (skillUsePanel) skillUsePanel->SetPetSkillUseMagicType(magicType).
+void WorldLogic::SetPetSkillUse(int magicType) {
+    if (skillUsePanel) skillUsePanel->SetPetSkillUseMagicType(magicType);
 }
 
-void WorldLogic::SetGodWeaponSkillUse(int) {
-    // TODO(skill_bar): if (skillUsePanel) skillUsePanel->SetGodWeaponUseMagicType(magicType).
+void WorldLogic::SetGodWeaponSkillUse(int magicType) {
+    if (skillUsePanel) skillUsePanel->SetGodWeaponUseMagicType(magicType);
 }
 
-void WorldLogic::OnCoolingDown(int, int, int) {
-    // TODO(skill_bar): if (isOpen(skillUsePanel)) skillUsePanel->OnCoolingDown with the same arguments.
+void WorldLogic::OnCoolingDown(int id, int timeInSecs, int /*cbPublic*/) {
+    if (isOpen(skillUsePanel)) skillUsePanel->OnCoolingDown(id, timeInSecs);
 }
 
 void WorldLogic::QueryVitCD() {
     MsgAction::QueryVitCD();
 }
 
-void WorldLogic::onQueryVitCD(const ActionInfo&) {
-    // TODO(skill_bar): if (isOpen(skillUsePanel)) skillUsePanel->RefreshVitCD(action.param1).
+void WorldLogic::onQueryVitCD(const ActionInfo& action) {
+    if (isOpen(skillUsePanel)) skillUsePanel->RefreshVitCD(static_cast<int32_t>(action.param1));
 }
 
 void WorldLogic::OnSelfAttributeChange(int32_t key) {
@@ -48,7 +49,7 @@ void WorldLogic::OnSelfAttributeChange(int32_t key) {
     if (key == PlayerInfo::ATTRIB_LIFE || key == PlayerInfo::ATTRIB_MAXLIFE) updateSelfLife();
     if (key == PlayerInfo::ATTRIB_LIFE && Instance) Instance->checkAutoBuyDedic();
     if (key == PlayerInfo::ATTRIB_LEV && isOpen(roleInfoPanel)) roleInfoPanel->RefreshLevel();
-    // TODO(skill_bar): for ATTRIB_VIT, if (isOpen(skillUsePanel)) skillUsePanel->OnSelfVitAttributeChange().
+    if (key == PlayerInfo::ATTRIB_VIT && isOpen(skillUsePanel)) skillUsePanel->OnSelfVitAttributeChange();
 }
 
 void WorldLogic::OnExpChanged(uint64_t) {

@@ -1,6 +1,7 @@
 #include "hud/panels/main_bottom_right_panel.h"
 
 #include "combat/auto/auto_fight_logic.h"
+#include "combat/ui/skill_use_panel.h"
 #include "core/events/common_event.h"
 #include "hud/main/world_logic.h"
 #include "ui/framework/dialog_utils.h"
@@ -93,7 +94,7 @@ void MainBottomRightPanel::unfold() {
     isMenuOpened = true;
     // TODO(guides): for a guide of type 3, 7 or 6, FinishStep("equip_", "skill_" or "ride_" +
     // "trans_to_main_icon_part", true, true).
-    // TODO(skill_bar): when the skill bar is open and not isDown, lower it by its Height at once and set isDown.
+    if (isOpen(WorldLogic::skillUsePanel)) WorldLogic::skillUsePanel->setDown(true);
     OpenModuleIcons();
 }
 
@@ -101,7 +102,7 @@ void MainBottomRightPanel::fold() {
     isMenuOpened = false;
     // TODO(guides): for those guides, finish "..._trans_to_skill_use" once "..._dlg_close_button" is completed, and
     // CloseGuideHotspotPanel unless "..._main_icon" is.
-    // TODO(skill_bar): when the skill bar is open and isDown, raise it by its Height at once and clear isDown.
+    if (isOpen(WorldLogic::skillUsePanel)) WorldLogic::skillUsePanel->setDown(false);
     GameMain::evtMgr->dispatch(CommonEvent::ON_CLOSE_MAIN_BOTTOM_RIGHT_HOTSPOTS);
     CloseModuleIcons();
 }

@@ -31,7 +31,7 @@ public:
     using SkillSlots = std::vector<std::pair<int, int64_t>>;
 
     static inline Handle<SystemSetLogic> instance;
-    // TODO(skill_bar): set to the entries of SkillUsePanel::DictMagicTypeCache, in their order.
+    /// Set by the skill bar.
     static inline Callback<SkillSlots()> skillBarSlots;
 
     /// The `GameQulityLevel` in force.
