@@ -1,8 +1,8 @@
 #include "hud/main/world_logic.h"
 
 #include "combat/skills/skill_logic.h"
-#include "combat/ui/skill_use_panel.h"
 #include "combat/status/status_logic.h"
+#include "combat/ui/skill_use_panel.h"
 #include "core/constants/game_fun_id.h"
 #include "core/events/common_event.h"
 #include "core/text/text.h"
