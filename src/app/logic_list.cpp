@@ -42,6 +42,7 @@
 #include "world/hero/story_logic.h"
 #include "world/map/map_logic.h"
 #include "world/walk/auto_running_logic.h"
+#include "social/chat/chat_logic.h"
 #include "world/walk/walk_logic.h"
 
 namespace jade {
@@ -181,7 +182,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     // TODO(shops): create<BlackMarketLogic>,
 
-    // TODO(chat): create<ChatLogic>,
+    create<ChatLogic>,
 
     // TODO(welfare): create<OnlineAwardLogic>,
 

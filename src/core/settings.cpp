@@ -90,10 +90,10 @@ Json parseObject(const std::string& text) {
     }
 }
 
-void readFolder(MemberReader& reader, const char* name, const std::string& file, std::string& target) {
-    std::string folder;
-    reader.read(name, folder);
-    if (!folder.empty()) target = (std::filesystem::absolute(file).parent_path() / folder).lexically_normal();
+void readPath(MemberReader& reader, const char* name, const std::string& file, std::string& target) {
+    std::string path;
+    reader.read(name, path);
+    if (!path.empty()) target = (std::filesystem::absolute(file).parent_path() / path).lexically_normal();
 }
 
 void readMembers(MemberReader reader, const std::string& file, Settings& target) {
@@ -101,6 +101,7 @@ void readMembers(MemberReader reader, const std::string& file, Settings& target)
     reader.read("accountHost", target.accountHost);
     reader.read("paymentHost", target.paymentHost);
     reader.read("telemetryHost", target.telemetryHost);
+    reader.read("voiceHost", target.voiceHost);
     reader.read("lanHost", target.lanHost);
     reader.read("logServer", target.logServer);
     reader.read("sdkName", target.sdkName);
@@ -117,8 +118,9 @@ void readMembers(MemberReader reader, const std::string& file, Settings& target)
     reader.read("testAccount", target.testAccount);
     reader.read("appVersion", target.appVersion);
     reader.read("platform", target.platform);
-    readFolder(reader, "dataDir", file, target.dataDir);
-    readFolder(reader, "packageDir", file, target.packageDir);
+    readPath(reader, "dataDir", file, target.dataDir);
+    readPath(reader, "packageDir", file, target.packageDir);
+    readPath(reader, "microphoneFile", file, target.microphoneFile);
     reader.read("developer", target.developer);
     reader.read("askAccount", target.askAccount);
     reader.read("inHouse", target.inHouse);

@@ -23,6 +23,7 @@ struct Settings {
     std::string accountHost = "localhost";    ///< The check of a channel login.
     std::string paymentHost = "localhost";    ///< Orders and gift codes.
     std::string telemetryHost = "localhost";  ///< Action points.
+    std::string voiceHost = "localhost";      ///< Keeps voice messages.
     std::string lanHost = "localhost";        ///< The in-house test server: its web service and its resources.
     std::string logServer;                    ///< Where error reports are posted; none are sent when empty.
 
@@ -38,6 +39,7 @@ struct Settings {
     std::string crashReporterAppIdIos;
 
     std::string account;      ///< Whom the desktop's channel SDK logs in.
+    std::string microphoneFile;  ///< A WAV file that is heard instead of the microphone.
     std::string testAccount;  ///< Taken when the developer login is left empty.
 
     std::string appVersion = "1.0.0";

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/base/object.h"
 
 namespace jade {
+
+class Value;
 
 /// One received message, shared by the lists that keep it and the rows that show it.
 struct ChatMessageData final : Object {
@@ -28,5 +31,8 @@ struct ChatMessageData final : Object {
 
 /// Oldest first.
 using ChatMessages = std::vector<Ref<ChatMessageData>>;
+
+/// The messages in a list that a script has made; none when it is no list.
+std::optional<ChatMessages> messagesIn(const Value& list);
 
 }  // namespace jade

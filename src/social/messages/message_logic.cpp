@@ -16,12 +16,13 @@
 #include "social/messages/message_utils.h"
 #include "social/messages/msg_message.h"
 #include "ui/framework/dialog_utils.h"
+#include "social/chat/chat_const.h"
+#include "social/chat/chat_strings.h"
 #include "world/hero/player_info.h"
 
 namespace jade {
 namespace {
 
-constexpr int MIN_TALK_LEVEL = 44;
 constexpr int INTERVAL_AFTER_RELOGIN = 300;
 constexpr int CROSS_SERVER_INTERVAL = 10000;
 
@@ -30,11 +31,6 @@ constexpr size_t GUARDED_LENGTH = 15;
 constexpr int SIMILAR_PERCENT = 70;
 constexpr int REPEAT_LIMIT = 3;
 constexpr int REPEAT_PENALTY = 60000;
-
-constexpr auto SPECIAL_CHARACTERS = "聊天信息不能包含特殊字符";
-constexpr auto TOO_OFTEN = "发言太过频繁，休息一下吧！";
-constexpr auto REPEATED = "请勿重复发言，60秒内无法再次发言";
-constexpr auto LEVEL_TOO_LOW = "44级以下， 无法发言!";
 
 /// A line may begin with the number of the one publishing channel that it is meant for. False when that is not ours.
 bool stripPublisher(std::string& text) {
@@ -147,7 +143,8 @@ void MessageLogic::onMessage(TalkRecord line) {
     static const Pattern REGEX("@(\n|\r|<font)");
     if (line.text.empty() || line.senderName.empty()) return;
     if (!stripPublisher(line.text) || REGEX.isFoundIn(line.text)) return;
-    line.text = MessageUtils::FormatString(line.text, line.channel);
+    line.text = line.sender != 0 ? MessageUtils::formatPlayerText(line.text, line.channel)
+                                 : MessageUtils::FormatString(line.text, line.channel);
     if (line.text.empty()) return;
     line.text = replaceAll(line.text, SystemConst::KEY_ESC, "");
     route(line);
@@ -157,8 +154,8 @@ void MessageLogic::SendMessage(int channel, const std::string& receiverName, con
                                int sendFlag) {
     if (runCommand(message)) return;
     if (hasSpecialCharacters(message)) {
-        if (channel == MsgMessage::CHL_PRIVATE) return ShowErrorMessage(SPECIAL_CHARACTERS);
-        return MsgMessage::TalkToLite(SPECIAL_CHARACTERS, channel);
+        if (channel == MsgMessage::CHL_PRIVATE) return ShowErrorMessage(ChatString::SYS_CHAR_ERROR);
+        return MsgMessage::TalkToLite(ChatString::SYS_CHAR_ERROR, channel);
     }
 
     const Ref<PlayerInfo> hero = GameMain::playerInfo;
@@ -184,14 +181,14 @@ void MessageLogic::SendMessage(int channel, const std::string& receiverName, con
 /// The limits that staff accounts are free of.
 bool MessageLogic::mayPost(const TalkRecord& line) {
     if (timerMgr->serverTime() - lastSendTime_ < interval_) {
-        ShowErrorMessage(TOO_OFTEN);
+        ShowErrorMessage(ChatString::PANEL_CHAT_ERROR[ChatString::TOO_OFTEN]);
         return false;
     }
     const bool isCrossServer = line.channel == MsgMessage::CHL_CROSSERVER;
     if (line.sendFlag == 0 && !isCrossServer && !checkMessage(line.text, line.channel)) return false;
     interval_ = isCrossServer ? CROSS_SERVER_INTERVAL : SEND_INTERVAL;
-    if (GameMain::playerInfo->level() >= MIN_TALK_LEVEL) return true;
-    ShowErrorMessage(LEVEL_TOO_LOW);
+    if (GameMain::playerInfo->level() >= ChatConst::CHAT_LEVEL_LIMIT) return true;
+    ShowErrorMessage(ChatString::SYS_CHAR_LEVEL_ERROR);
     return false;
 }
 
@@ -202,7 +199,7 @@ bool MessageLogic::checkMessage(const std::string& message, int channel) {
     lastMessage_ = message;
     if (matchCount_ < REPEAT_LIMIT) return true;
     interval_ = REPEAT_PENALTY;
-    MsgMessage::TalkToLite(REPEATED, channel);
+    MsgMessage::TalkToLite(ChatString::PANEL_CHAT_ERROR[ChatString::REPEATED], channel);
     return false;
 }
 

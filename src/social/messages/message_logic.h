@@ -30,10 +30,8 @@ public:
     /// Every text that is handed to a float or banner.
     static inline Signal<Display, std::string> shown;
     /// Every line for the chat window, with its spans expanded.
-    // TODO(chat): connect ChatLogic::OnMessage.
     static inline Signal<TalkRecord> chatLine;
     /// A line has passed all checks and is about to be sent.
-    // TODO(chat): connect ClearInput of the chat dialog, if there is one, and ChatLogic::ClearInputTagInfo.
     static inline Signal<> sending;
 
     // Set by `createMessageUI`. The last two are for scripts.

@@ -7,11 +7,15 @@
 #include "core/constants/system_strings.h"
 #include "core/text/string_utils.h"
 #include "core/text/text.h"
+#include "core/text/pattern.h"
+#include "core/text/utf8.h"
 #include "items/model/item_utils.h"
 
 namespace jade::MessageUtils {
 namespace {
 
+/// A bracket that begins no tag, because a control character follows it, which labels do not show.
+constexpr auto PLAIN_BRACKET = "[\x01";
 constexpr auto PLAYER_COLOR = "00ff00";
 constexpr auto NPC_COLOR = "ff0000";
 constexpr std::array LINK_TYPES{
@@ -62,6 +66,18 @@ std::string gemText(const SpanFields& fields) {
 std::string FormatString(std::string_view message, int channel) {
     const std::string unescaped = replaceAll(replaceAll(message, R"(\\n)", "\n"), R"(\\t)", "\t");
     return StringUtils::Format(unescaped, &MessageAnalyse, channel);
+}
+
+std::string formatPlayerText(std::string_view message, int channel) {
+    // An escape character or a span may vanish from the middle of a tag.
+    static const Pattern LINK_TAG(R"(\[(?=url=|/url\]|u?r?l?(@\{|\x1b)))");
+    static const Pattern LINE_BREAK("[\n\r\t]");
+    return LINE_BREAK.replace(FormatString(LINK_TAG.replace(Utf8::repaired(message), PLAIN_BRACKET), channel), " ");
+}
+
+std::string defuseOpenEnd(std::string_view piece) {
+    static const Pattern OPEN_END(R"(\[(?=u?r?l?$))");
+    return OPEN_END.replace(piece, PLAIN_BRACKET);
 }
 
 std::string MessageAnalyse(const std::string& content, const std::string& type, int) {

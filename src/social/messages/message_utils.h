@@ -39,6 +39,12 @@ inline constexpr auto MESSAGETYPE_HEROTYPE = "HEROTYPE";
 /// through the word filter; texts of the game data use channel 0.
 std::string FormatString(std::string_view message, int channel = 0);
 
+/// The same for what a player wrote. It becomes valid UTF-8 on one line, and a "[url=" in it shows as it stands: only
+/// spans make links.
+std::string formatPlayerText(std::string_view message, int channel);
+/// For a piece of such a text: whatever is appended to the result cannot complete a "[url=" that the piece began.
+std::string defuseOpenEnd(std::string_view piece);
+
 /// What one span shows. A missing field is empty, and a colour that does not exist is the first.
 std::string MessageAnalyse(const std::string& content, const std::string& type, int channel = 0);
 

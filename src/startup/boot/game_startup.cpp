@@ -30,6 +30,7 @@
 #include "ui/game_scene.h"
 #include "widgets/tween/tween.h"
 #include "widgets/ui_root.h"
+#include "social/chat/voice/chat_voice_mgr.h"
 #include "world/path/astar.h"
 
 namespace jade {
@@ -64,7 +65,7 @@ void createManagers(Node& node) {
 void startServices(const Ref<Node>& node) {
     PlatformManager::instance()->InitSdkCallBack(node);
     PlatformManager::instance()->InitSdk();
-    // TODO(voice): ChatVoiceMgr's InitVoiceSdk.
+    ChatVoiceMgr::instance()->InitVoiceSdk();
     if (QvAndroidPlugin::IsOppoSystem() || QvAndroidPlugin::IsVivoSystem()) return;
     CrashReporter::setAutoReportLevel(LogLevel::Error);
     CrashReporter::enableExceptionHandler();
@@ -111,7 +112,9 @@ void GameStartup::dim() {
     QvAndroidPlugin::SetApplicationBrightness(IDLE_BRIGHTNESS);
 }
 
-// TODO(voice): override onQuit to release the voice SDK if ChatVoiceMgr's isInit is set.
+void GameStartup::onQuit() {
+    if (ChatVoiceMgr::instance()->isInit) VoiceService::instance->release();
+}
 
 void GameStartup::onDestroy() {
     logInfo("System:Game 销毁");

@@ -17,6 +17,7 @@ public:
 
 private:
     void update() override;
+    void onQuit() override;
     void onDestroy() override;
 
     void dim();

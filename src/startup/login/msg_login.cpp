@@ -18,6 +18,7 @@
 #include "startup/telemetry/report_player_action_point_utils.h"
 #include "ui/boxes/message_box.h"
 #include "ui/framework/dialog_utils.h"
+#include "social/chat/voice/chat_voice_mgr.h"
 #include "world/hero/player_info.h"
 
 namespace jade {
@@ -151,7 +152,7 @@ void MsgLogin::delayOnUserInfo(Event<Ref<PlayerInfo>> event) {
     GameMain::isRelogin = false;
 
     // TODO(welfare): set OfflineAwardLogic's isShowTips, and call its QueryExpInfo(1).
-    // TODO(voice): call ChatVoiceMgr's LoginVoiceSdk with the hero's name, its id and the server's id as texts.
+    ChatVoiceMgr::instance()->LoginVoiceSdk(hero->name, toText(hero->id), toText(WebParam::serverInfo.serverID));
     CrashReporter::setUserId(formatText("{0}--{1}", WebParam::accountID, hero->name));
     PlatformManager::instance()->EnterGame();
     if (!WebParam::isRemoted()) ReportPlayerActionPointUtils::ReportLoginSuccess();
