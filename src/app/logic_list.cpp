@@ -28,6 +28,7 @@
 #include "quests/loop/loop_task_root_logic.h"
 #include "quests/npc/npc_logic.h"
 #include "quests/tasks/task_logic.h"
+#include "social/chat/chat_logic.h"
 #include "social/mail/email_logic.h"
 #include "social/messages/message_logic.h"
 #include "startup/create_role/create_role_logic.h"
@@ -42,7 +43,6 @@
 #include "world/hero/story_logic.h"
 #include "world/map/map_logic.h"
 #include "world/walk/auto_running_logic.h"
-#include "social/chat/chat_logic.h"
 #include "world/walk/walk_logic.h"
 
 namespace jade {

@@ -38,9 +38,9 @@ struct Settings {
     std::string crashReporterAppIdAndroid;
     std::string crashReporterAppIdIos;
 
-    std::string account;      ///< Whom the desktop's channel SDK logs in.
+    std::string account;         ///< Whom the desktop's channel SDK logs in.
     std::string microphoneFile;  ///< A WAV file that is heard instead of the microphone.
-    std::string testAccount;  ///< Taken when the developer login is left empty.
+    std::string testAccount;     ///< Taken when the developer login is left empty.
 
     std::string appVersion = "1.0.0";
     Platform platform = Platform::Desktop;  ///< "desktop", "android" or "ios".

@@ -12,7 +12,8 @@ namespace jade {
 class AudioSource;
 
 /// Records from the microphone, and keeps the clips on a web server: a clip is posted to ADDRESS/upload, which answers
-/// its id, and is fetched from ADDRESS/clips/ID. Clips are WAV files. It recognises no speech: the text is always empty.
+/// its id, and is fetched from ADDRESS/clips/ID. Clips are WAV files. It recognises no speech: the text is always
+/// empty.
 class DesktopVoiceService final : public VoiceService {
 public:
     using Form = std::vector<std::pair<std::string, std::string>>;

@@ -27,9 +27,8 @@ void ChatDialog::onUIReady() {
     fields->chatPanel->btnEmoji->onClick.connect(this, &ChatDialog::onOpenEmojiPanel);
 
     fields->btnCloseEmojiAndPackagePanel->onChange.connect(this, &ChatDialog::onCloseEmojiAndPackagePanel);
-    fields->rightPanelTween->onFinished.connect(this, [this] {
-        fields->rightPanelTween->node()->setActive(fields->btnCloseEmojiAndPackagePanel->value());
-    });
+    fields->rightPanelTween->onFinished.connect(
+        this, [this] { fields->rightPanelTween->node()->setActive(fields->btnCloseEmojiAndPackagePanel->value()); });
     rightBtns_ = make<Tabbar>(std::vector<Ref<Toggle>>{fields->btnEmoji, fields->btnPackage});
     rightBtns_->selectHandler = {this, [this](const Ref<Toggle>& tab) { showRightPage(tab == fields->btnPackage); }};
     fields->emojiPanel->onSelectEmojiCallBack = {this, &ChatDialog::onSelectEmoji};

@@ -55,10 +55,10 @@ void ChatLinks::onClickLink(const std::string& url) {
     if (link.kind() == "fly") linkFly(link);
     if (link.kind() == "flytonpc") linkToFly(link);
     // TODO(teams): "team" is joinRoom: part 1 is the room's id, part 3 "type id=room kind=password flag". While
-    // IsTeamOpen, refuse a map without teams (TEAM_NOTICE_STRING 13), a hero below the dungeon's "needlevel" (for kind 2
-    // without such a row, the daily activity's "minlev" of type id / 100000) with "等级不足，无法加入该副本", and a hero in
-    // a room (entry 0). For kinds 1 to 3 whose shall data has a "funid", have the room logic remember that and the
-    // difficulty, type id / 1000 % 100. Then JoinRoom(id, ""), unless the password flag is 1.
+    // IsTeamOpen, refuse a map without teams (TEAM_NOTICE_STRING 13), a hero below the dungeon's "needlevel" (for kind
+    // 2 without such a row, the daily activity's "minlev" of type id / 100000) with "等级不足，无法加入该副本", and a
+    // hero in a room (entry 0). For kinds 1 to 3 whose shall data has a "funid", have the room logic remember that and
+    // the difficulty, type id / 1000 % 100. Then JoinRoom(id, ""), unless the password flag is 1.
     // TODO(gems): "gem" is openGemTips: the tips of the gem whose id is part 1.
     luaOnClickLink(url);
 }
@@ -76,7 +76,8 @@ void ChatLinks::linkItemID(const ChatLink& link) {
 
     GameMain::evtMgr->cancel(ItemEvents::ITEM_OTHER_ITEM, this, &ChatLinks::onShowOtherItemTips);
     GameMain::evtMgr->listen(ItemEvents::ITEM_OTHER_ITEM, this, &ChatLinks::onShowOtherItemTips);
-    // TODO(profile): for a type that isDaoyin, ask ProfileLogic's RequestOtherDaoyinInfo(ownerID, itemID, false) instead.
+    // TODO(profile): for a type that isDaoyin, ask ProfileLogic's RequestOtherDaoyinInfo(ownerID, itemID, false)
+    // instead.
     ItemLogic::RequestOtherEquipInfo(itemID_, *ownerID);
 }
 

@@ -64,13 +64,15 @@ void ChatMessageList::hideUntilScrolled() {
 
 void ChatMessageList::moveScrollToLast(int delay) {
     // A pending move is kept: in a flood of messages, one that began anew each time would never come.
-    if (!delayMoveScroll_.pending()) delayMoveScroll_.setTimeout({this, &ChatMessageList::delayMoveScrollToLast}, delay);
+    if (!delayMoveScroll_.pending())
+        delayMoveScroll_.setTimeout({this, &ChatMessageList::delayMoveScrollToLast}, delay);
 }
 
 void ChatMessageList::delayMoveScrollToLast() {
     contentList->Reposition();
     const Rect window = listScrollView->panel()->clipRegion().value_or(Rect());
-    curScrollViewPos_ = showingMessageRenders_.empty() ? 0 : std::max(0.0f, window.min.y - listScrollView->bounds().min.y);
+    curScrollViewPos_ =
+        showingMessageRenders_.empty() ? 0 : std::max(0.0f, window.min.y - listScrollView->bounds().min.y);
     scrollTo(curScrollViewPos_);
 }
 

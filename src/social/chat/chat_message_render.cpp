@@ -37,7 +37,8 @@ Rect printedRect(const Label& label) {
 
 void ChatMessageRender::onBound() {
     PointerListener::of(txtContent->node())->onClick.connect(this, &ChatMessageRender::onClickLink);
-    if (iconHead) PointerListener::of(iconHead->node())->onClick.connect(this, &ChatMessageRender::onShowSenderMenuList);
+    if (iconHead)
+        PointerListener::of(iconHead->node())->onClick.connect(this, &ChatMessageRender::onShowSenderMenuList);
     if (btnPlayVoice) PointerListener::of(btnPlayVoice)->onClick.connect(this, &ChatMessageRender::onPlayVoice);
 }
 

@@ -23,7 +23,11 @@ constexpr std::array TAB_CHANNELS{ChatConst::CHANNEL_ALL_ID,
                                   MsgMessage::CHL_GANG,
                                   MsgMessage::CHL_USERSYSTEMTIPS,
                                   MsgMessage::CHL_ANCHOR_PERSON,
-                                  8000, 8100, 8200, 8300, 8400};
+                                  8000,
+                                  8100,
+                                  8200,
+                                  8300,
+                                  8400};
 constexpr int ALL_TAB = 0, WORLD_TAB = 1, ANCHOR_TAB = 6;
 
 constexpr int SELECT_WORLD_DELAY_MS = 100;
@@ -97,9 +101,9 @@ void ChatPanel::onSelectChannel() {
 
 void ChatPanel::updateInputView() {
     const Ref<Node> refusal = refusalTip();
-    for (const Ref<Node>& tip : std::array<Ref<Node>, 6>{labelNoEnoghLevelTip->node(), labelNoCountryTip, labelNoTeamTip,
-                                                         labelNoXianmengTip, labelSystemChannelTip,
-                                                         labelXianmengLockTip}) {
+    for (const Ref<Node>& tip :
+         std::array<Ref<Node>, 6>{labelNoEnoghLevelTip->node(), labelNoCountryTip, labelNoTeamTip, labelNoXianmengTip,
+                                  labelSystemChannelTip, labelXianmengLockTip}) {
         tip->setActive(tip == refusal);
     }
     btnEmoji->node()->setActive(!refusal);

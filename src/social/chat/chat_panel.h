@@ -26,7 +26,9 @@ public:
 
     const std::string& getInputString() const { return txtInput->value(); }
     void AppendInputText(const std::string& text) { txtInput->setValue(getInputString() + text); }
-    void AppendTagInput(const std::string& inTagName, const std::string& preStr) { AppendInputText(preStr + inTagName); }
+    void AppendTagInput(const std::string& inTagName, const std::string& preStr) {
+        AppendInputText(preStr + inTagName);
+    }
     void ClearInput() { txtInput->setValue(""); }
 
 private:
@@ -44,10 +46,10 @@ private:
     void updateInputWordNum();
     static void onOpenSetPanel();
 
-    FieldList<Toggle> tabs{this,
-                           {"tabChannelAll", "tabChannelWorld", "tabChannelCountry", "tabChannelTeam",
-                            "tabChannelXianmeng", "tabChannelSystem", "tabChannelAnchorPerson", "tab1", "tab2", "tab3",
-                            "tab4", "tab5"}};
+    FieldList<Toggle> tabs{
+        this,
+        {"tabChannelAll", "tabChannelWorld", "tabChannelCountry", "tabChannelTeam", "tabChannelXianmeng",
+         "tabChannelSystem", "tabChannelAnchorPerson", "tab1", "tab2", "tab3", "tab4", "tab5"}};
     Field<ChatMessageList> list{this, "messages"};
     /// On, the list stays where it is when messages arrive.
     Field<Toggle> btnLockScreen{this, "btnLockScreen"};

@@ -24,7 +24,14 @@ inline const std::map<int, std::string> MSG_CHANNEL_BG_SPRITE_NAME{
     {2011, "xitong"}, {2012, "xitong"},   {2020, "zhubo"}};
 
 /// The entries of PANEL_CHAT_ERROR that the client itself shows; the others are for scripts.
-enum ChatError { TOO_OFTEN = 0, BYTE_LIMIT = 1, NORMAL_CHANNEL = 2, ONE_LINK_ONLY = 4, REPEATED = 15, LEVEL_TOO_LOW = 16 };
+enum ChatError {
+    TOO_OFTEN = 0,
+    BYTE_LIMIT = 1,
+    NORMAL_CHANNEL = 2,
+    ONE_LINK_ONLY = 4,
+    REPEATED = 15,
+    LEVEL_TOO_LOW = 16
+};
 
 inline constexpr std::array PANEL_CHAT_ERROR{
     "发言太过频繁，休息一下吧！",

@@ -11,13 +11,13 @@
 #include "core/text/utf8.h"
 #include "core/text/word_filter.h"
 #include "core/web_param.h"
+#include "social/chat/chat_const.h"
+#include "social/chat/chat_strings.h"
 #include "social/messages/message_events.h"
 #include "social/messages/message_floats.h"
 #include "social/messages/message_utils.h"
 #include "social/messages/msg_message.h"
 #include "ui/framework/dialog_utils.h"
-#include "social/chat/chat_const.h"
-#include "social/chat/chat_strings.h"
 #include "world/hero/player_info.h"
 
 namespace jade {

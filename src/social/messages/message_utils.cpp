@@ -5,9 +5,9 @@
 #include "assets/data/table_cache.h"
 #include "core/constants/system_const.h"
 #include "core/constants/system_strings.h"
+#include "core/text/pattern.h"
 #include "core/text/string_utils.h"
 #include "core/text/text.h"
-#include "core/text/pattern.h"
 #include "core/text/utf8.h"
 #include "items/model/item_utils.h"
 

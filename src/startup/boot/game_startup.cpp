@@ -22,6 +22,7 @@
 #include "scene/model_loader.h"
 #include "services/crash_reporter.h"
 #include "services/phone_plugin.h"
+#include "social/chat/voice/chat_voice_mgr.h"
 #include "startup/boot/game_pre_loader.h"
 #include "startup/sdk/platform_manager.h"
 #include "startup/sdk/qv_android_plugin.h"
@@ -30,7 +31,6 @@
 #include "ui/game_scene.h"
 #include "widgets/tween/tween.h"
 #include "widgets/ui_root.h"
-#include "social/chat/voice/chat_voice_mgr.h"
 #include "world/path/astar.h"
 
 namespace jade {

@@ -8,6 +8,7 @@
 #include "engine/loop/clock.h"
 #include "net/messages/msg_action.h"
 #include "services/crash_reporter.h"
+#include "social/chat/voice/chat_voice_mgr.h"
 #include "social/messages/message_logic.h"
 #include "startup/boot/game_pre_loader.h"
 #include "startup/create_role/create_role_logic.h"
@@ -18,7 +19,6 @@
 #include "startup/telemetry/report_player_action_point_utils.h"
 #include "ui/boxes/message_box.h"
 #include "ui/framework/dialog_utils.h"
-#include "social/chat/voice/chat_voice_mgr.h"
 #include "world/hero/player_info.h"
 
 namespace jade {

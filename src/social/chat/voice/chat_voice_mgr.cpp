@@ -10,8 +10,8 @@
 #include "engine/data/files.h"
 #include "engine/loop/clock.h"
 #include "engine/loop/frame_loop.h"
-#include "net/http/http_transfer.h"
 #include "engine/platform/device.h"
+#include "net/http/http_transfer.h"
 #include "services/desktop_voice_service.h"
 
 namespace jade {
@@ -56,7 +56,9 @@ void ChatVoiceMgr::InitVoiceSdk() {
 }
 
 void ChatVoiceMgr::LoginVoiceSdk(const std::string& roleName, const std::string& roleID, const std::string& serverID) {
-    const auto onServer = [&](const std::string& text) { return formatText("{0}_{1}", Utf8::repaired(text), serverID); };
+    const auto onServer = [&](const std::string& text) {
+        return formatText("{0}_{1}", Utf8::repaired(text), serverID);
+    };
     const std::string user = toJson(Row::of({{"nickname", onServer(roleName)}, {"uid", onServer(roleID)}}));
     VoiceService::instance->login({user, serverID, {"0x001", "0x002"}}, &onLoginResult);
 }

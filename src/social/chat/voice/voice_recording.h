@@ -28,7 +28,8 @@ private:
     };
 
     void onStopHandler(int time, const std::string& fileID);
-    void onUploadHandler(bool isUploadSuccss, const std::string& fileID, const std::string& url, const std::string& ext);
+    void onUploadHandler(bool isUploadSuccss, const std::string& fileID, const std::string& url,
+                         const std::string& ext);
     void onSpeechResponse(bool isSuccss, const std::string& url, const std::string& text, const std::string& ext);
     void onSpeechTimeOver();
     void takeSpeech(Speech speech);
