@@ -13,11 +13,13 @@ from sandbox.features import combat, hero, items, login, loop_tasks, tasks, worl
 class SandboxQuests(unittest.TestCase):
     def setUp(self):
         content = Path(os.environ["JADEWAY_BUILD"]) / "content"
-        self.sandbox = self.enterContext(Sandbox(content, self.enterContext(tempfile.TemporaryDirectory()), manual_clock=True))
+        data = self.enterContext(tempfile.TemporaryDirectory())
+        self.sandbox = self.enterContext(Sandbox(content, data, manual_clock=True))
         self.character = self.sandbox.create_character("ann", "云中君")
         self.character[hero.Hero].attributes[hero.Attr.LEVEL] = 50
         self.client = self.enterContext(Client(self.sandbox.servers[1]))
-        self.client.send(1052, pack("u64 u32 name u32 i32 i32 i32", 0, login.admit(self.sandbox.servers[1], "ann"), "ann", 1, 2, 0, 10))
+        verify = login.admit(self.sandbox.servers[1], "ann")
+        self.client.send(1052, pack("u64 u32 name u32 i32 i32 i32", 0, verify, "ann", 1, 2, 0, 10))
         self.client.send_action(1)
         self.client.expect_action(1)
 

@@ -140,13 +140,16 @@ def gather(session, request):
         _count(session, thing.type, Type.GATHER)
 
 
+def _stands_at(session, row):
+    player = world.player_of(session)
+    return player.stage.map == row["mapid"] and terrain.distance(player.cell, (row["posx"], row["posy"])) <= TALK_CELLS
+
+
 @item_use.effect(LANTERN)
 def use_for_task(session, template, _):
     """Uses a task's item where its row says."""
-    player = world.player_of(session)
     for _, row in _under_way(session, Type.USE):
-        there = player.stage.map == row["mapid"] and terrain.distance(player.cell, (row["posx"], row["posy"])) <= TALK_CELLS
-        if row["item1"] == template["id"] and there:
+        if row["item1"] == template["id"] and _stands_at(session, row):
             set_state(session, row["id"], State.FINISHABLE)
             return True
     messages.tell(session, "不能在这里使用。")
@@ -154,9 +157,8 @@ def use_for_task(session, template, _):
 
 
 def _is_beside(session, npc_id):
-    player, npc = world.player_of(session), session.db.row(NPCS, id=npc_id)
-    return npc_id == NOBODY or bool(npc and npc["mapid"] == player.stage.map
-                                    and terrain.distance(player.cell, (npc["posx"], npc["posy"])) <= TALK_CELLS)
+    npc = session.db.row(NPCS, id=npc_id)
+    return npc_id == NOBODY or bool(npc and _stands_at(session, npc))
 
 
 def _offer(session, npc_id):
