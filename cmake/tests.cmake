@@ -6,7 +6,9 @@ set(JADE_TEST_ENVIRONMENT
 
 # An archive, so that a test program takes only the fixtures of the layers that it links.
 jade_sources(support_sources tests/support)
+list(FILTER support_sources EXCLUDE REGEX sanitizers.cpp)
 add_library(test_support STATIC ${support_sources})
+target_sources(test_support INTERFACE tests/support/sanitizers.cpp)
 target_include_directories(test_support PUBLIC tests)
 target_link_libraries(test_support PUBLIC GTest::gtest)
 target_precompile_headers(test_support PRIVATE ${JADE_PRECOMPILED} <gtest/gtest.h>)

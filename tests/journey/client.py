@@ -3,6 +3,7 @@
 import json
 import os
 import subprocess
+from contextlib import suppress
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -72,10 +73,15 @@ class Client:
             self._process.communicate(timeout=EXIT_SECONDS)
             assert self._process.returncode == 0, f"exit code {self._process.returncode}\n{self.log[-6000:]}"
 
+    def pull_the_plug(self):
+        """Kills the process, from any thread. Call `kill` afterwards to clean up."""
+        self._process.kill()
+
     def kill(self):
         self.journey.clients.remove(self)
-        self._process.kill()
-        self._process.communicate()
+        self.pull_the_plug()
+        with suppress(BrokenPipeError):
+            self._process.communicate()
 
     # Looking
 

@@ -43,6 +43,23 @@ Value locate(Game&, const Row& request) {
     return Value::list(point.x, point.y);
 }
 
+/// Every hit area on the screen, covered or not, as x, y and path.
+Value targets(Game&, const Row&) {
+    ValueList found;
+    for (const Ref<HitArea>& area : GameMain::uiRoot->getAllInChildren<HitArea>()) {
+        const std::optional<Vec2> point = area->running() ? area->screenCenter() : std::nullopt;
+        if (!point || !Rect{{}, Screen::size()}.contains(*point)) continue;
+        found.push_back(Value::list(point->x, point->y, area->node()->path()));
+    }
+    return found;
+}
+
+/// The path of what takes a tap at a screen point; null where the map does.
+Value taker(Game&, const Row& request) {
+    const Ref<HitArea> hit = HitArea::at({request.get("x").as<float>(), request.get("y").as<float>()});
+    return hit ? Value(hit->node()->path()) : Value();
+}
+
 /// The screen point of a point of the world, and the widget that covers it, if any.
 Value project(Game&, const Row& request) {
     const auto world = request.get("world").as<std::vector<float>>();
@@ -112,6 +129,8 @@ Value key(Game&, const Row& request) {
 
 void addWidgetCommands(Commands& commands) {
     commands.insert({{"locate", &locate},
+                     {"targets", &targets},
+                     {"taker", &taker},
                      {"project", &project},
                      {"find", &find},
                      {"tree", &tree},

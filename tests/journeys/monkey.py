@@ -1,0 +1,123 @@
+"""Random taps, drags and dialogs, with map changes, dropped sockets and relogins among them.
+
+MONKEY_STEPS and MONKEY_SEED give a longer run, or another.
+"""
+
+import os
+import random
+import re
+from collections import deque
+
+from journey import Journey
+from sandbox.features import maps
+
+STEPS = int(os.environ.get("MONKEY_STEPS", 450))
+SEED = int(os.environ.get("MONKEY_SEED", 1))
+WIDTH, HEIGHT = 1280, 720
+OPEN_GROUND = (WIDTH * 0.6, HEIGHT * 0.55)
+MAPS = (1012, 1002, 1003)
+STEPS_BETWEEN_CHECKS = 150
+RECOVERY_ROUNDS = 300
+WAY_OUT = re.compile("close|back|mask|skip|confirm|cancel|btnLogin|reborn|revive|bg", re.IGNORECASE)
+WORDS = ["你好", "jade", "[url=x]", "[ff0000]", "/emoji_1$", "@{", "999999999999", "'; --", "😀", " "]
+
+
+class Monkey(Journey):
+    def test_veteran(self):
+        self.run_wild("veteran")
+
+    def test_newcomer(self):
+        self.run_wild("ann")
+
+    def run_wild(self, account):
+        self.random = random.Random(SEED)
+        self.game = game = self.play(account, still=False)
+        self.history = deque(maxlen=12)
+        self.functions = [row["id"] for row in self.sandbox.db.rows("client_distribute")]
+        moves = {self.tap_widget: 600, self.tap_anywhere: 130, self.drag: 90, self.hold: 30, self.type: 30,
+                 self.pause: 60, self.open_dialog: 50, self.change_map: 5, self.drop_socket: 3, self.relogin: 2}
+        # Going on after a fault lets a long run report every one, each with the steps that led to it.
+        game.tolerate("")
+        found = {}
+        for step in range(1, STEPS + 1):
+            move, = self.random.choices(list(moves), list(moves.values()))
+            self.history.append(f"{step}: {move.__name__} {move() or ''}")
+            if step % STEPS_BETWEEN_CHECKS == 0:
+                self.assert_not_stuck()
+            while game.faults:
+                found.setdefault(re.sub(r"\d+", "#", game.faults.pop()), list(self.history))
+        self.assertFalse(found, "\n".join("\n  ".join([fault, *steps]) for fault, steps in found.items()))
+
+    def assert_not_stuck(self):
+        """A player who taps what looks like a way out gets back to the map."""
+        game = self.game
+        for _ in range(RECOVERY_ROUNDS):
+            in_world = game.eval("jade.GameMain.isLoginOK and jade.GameMain.player ~= nil")
+            if in_world and not game.ask("taker", x=OPEN_GROUND[0], y=OPEN_GROUND[1]):
+                return
+            self.tap_widget(WAY_OUT if self.random.random() < 0.8 else None)
+            game.advance(0.4)
+        game.picture(f"stuck_{SEED}")
+        self.fail("\n  ".join([f"stuck; see pictures/monkey/stuck_{SEED}.png", *self.history]))
+
+    def point(self):
+        return self.random.uniform(0, WIDTH), self.random.uniform(0, HEIGHT)
+
+    def target(self, pattern=None):
+        """The point and path of a widget that nothing covers; any point when there is none."""
+        candidates = [target for target in self.game.ask("targets")
+                      if not pattern or pattern.search(target[2].rpartition("/")[2])]
+        self.random.shuffle(candidates)
+        return next((target for target in candidates if self.game.ask("taker", x=target[0], y=target[1]) == target[2]),
+                    (*self.point(), "anywhere"))
+
+    def tap_widget(self, pattern=None):
+        *point, path = self.target(pattern)
+        self.game.tap_at(*point)
+        return path
+
+    def tap_anywhere(self):
+        self.game.tap_at(*(point := self.point()))
+        return point
+
+    def drag(self):
+        x, y, path = self.target()
+        self.game.pointer("down", x, y)
+        for _ in range(2):
+            x, y = x + self.random.uniform(-200, 200), y + self.random.uniform(-200, 200)
+            self.game.pointer("move", x, y)
+        self.game.pointer("up", x, y)
+        return path
+
+    def hold(self):
+        x, y, path = self.target()
+        self.game.pointer("down", x, y)
+        self.game.advance(0.3)
+        self.game.pointer("up", x, y)
+        return path
+
+    def type(self):
+        self.game.ask("type", text=(text := "".join(self.random.choices(WORDS, k=2))))
+        self.game.key(self.random.choice(["enter", "backspace", "left"]))
+        return text
+
+    def pause(self):
+        self.game.advance(self.random.choice([0.1, 0.2, 0.6]))
+
+    def open_dialog(self):
+        function = self.random.choice(self.functions)
+        self.game.lua(f"""if jade.GameMain.isLoginOK and jade.GameMain.player and jade.DistributeLogic.IsOpen({function})
+            then jade.DialogUtils.OpenDialog({function}) end""")
+        return function
+
+    def change_map(self):
+        with self.sandbox.lock:
+            session = self.sandbox.session_of(self.game.character)
+            if session in self.sandbox.servers[1].players():
+                maps.teleport(session, self.random.choice(MAPS))
+
+    def drop_socket(self):
+        self.sandbox.servers[1].drop_connections()
+
+    def relogin(self):
+        self.game.lua("if jade.GameMain.isLoginOK then jade.LoginLogic.instance:SwitchAccount() end")
