@@ -22,6 +22,7 @@
 #include "items/logic/item_action_logic.h"
 #include "items/logic/item_info_logic.h"
 #include "items/logic/item_logic.h"
+#include "meta/shops/consumer_guide_logic.h"
 #include "net/messages/msg_action.h"
 #include "net/system_client_control_logic.h"
 #include "quests/loop/loop_task_gang_logic.h"
@@ -216,7 +217,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     // TODO(welfare): create<DailySignLogic>,
 
-    // TODO(shops): create<ConsumerGuideLogic>,
+    create<ConsumerGuideLogic>,
 
     // TODO(bosses): create<LimitChallengeLogic>,
 

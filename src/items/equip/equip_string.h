@@ -315,6 +315,11 @@ inline constexpr std::array EQUIP_POSITION_NAME{
     /* 32 */ "仙符",
 };
 
+/// Empty for a number that is no slot.
+constexpr const char* positionName(size_t slot) {
+    return slot < EQUIP_POSITION_NAME.size() ? EQUIP_POSITION_NAME[slot] : "";
+}
+
 /// Main attribute word by slot number 0 to 19.
 inline constexpr std::array EQUIP_PROPERTY_NAME{
     /* 0 */ "",

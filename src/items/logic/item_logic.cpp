@@ -5,6 +5,10 @@
 #include "core/constants/system_strings.h"
 #include "core/text/text.h"
 #include "engine/base/log.h"
+#include "items/bag/package_dialog.h"
+#include "items/bag/package_equip_panel.h"
+#include "items/bag/package_panel.h"
+#include "items/bag/storage_panel.h"
 #include "items/equip/equip_attribute.h"
 #include "items/logic/goods_logic.h"
 #include "items/logic/item_storage_logic.h"
@@ -16,6 +20,7 @@
 #include "net/messages/msg_utils.h"
 #include "net/system_client_control_logic.h"
 #include "social/messages/message_logic.h"
+#include "ui/framework/dialog_utils.h"
 #include "world/hero/player_attributes.h"
 #include "world/hero/player_events.h"
 #include "world/hero/player_info.h"
@@ -54,7 +59,10 @@ void ItemLogic::init() {
     storageLogic_ = make<ItemStorageLogic>();
     listenForChanges();
 
-    // TODO(bag): register PackageDialog (20000), StoragePanel (20001), PackageEquipPanel (20003), PackagePanel (20004).
+    DialogUtils::Register<PackageDialog>(GameFunID::PACAKGE_BASE);
+    DialogUtils::RegisterPanel<PackagePanel>(GameFunID::PACAKGE_PANEL);
+    DialogUtils::RegisterPanel<PackageEquipPanel>(GameFunID::PACAKGE_EQUIP);
+    DialogUtils::RegisterPanel<StoragePanel>(GameFunID::PACAKGE_STORAGE);
     // TODO(shops): register ShopPanel under PACAKGE_SHOP.
     // TODO(fashion): register FashionDressPanel under FASHION_DRESS.
     // TODO(titles): register ProfileTitlePanel under TITLE.

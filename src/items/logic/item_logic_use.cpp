@@ -14,6 +14,7 @@
 #include "items/logic/msg_item.h"
 #include "items/model/item_strings.h"
 #include "items/model/item_utils.h"
+#include "items/panels/fast_use_items_tip.h"
 #include "net/messages/msg_action.h"
 #include "social/messages/message_logic.h"
 #include "ui/boxes/message_box.h"
@@ -114,8 +115,8 @@ void ItemLogic::BatchUseItem(const Ref<ItemInfo>& item, uint64_t targetID) {
     UseItem(item, targetID, static_cast<int>(item->amount));
 }
 
-void ItemLogic::FastUseItem(const Ref<ItemInfo>& /*item*/, uint64_t /*targetID*/) {
-    // TODO(bag): open FastUseItemsTip for the item and the target, with useItemImmediately as its use callback.
+void ItemLogic::FastUseItem(const Ref<ItemInfo>& item, uint64_t targetID) {
+    FastUseItemsTip::Show(item, {this, &ItemLogic::useItemImmediately}, targetID);
 }
 
 void ItemLogic::RegisiterUseItem(int itemTypeID, const UseHandler& handler) {

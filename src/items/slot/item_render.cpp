@@ -5,6 +5,8 @@
 #include "core/pool/object_pool.h"
 #include "items/model/item_info.h"
 #include "items/slot/item_render_fields.h"
+#include "items/tips/equip_tips.h"
+#include "items/tips/item_tips.h"
 #include "ui/controls/pools_ui.h"
 #include "ui/framework/dialog_utils.h"
 #include "widgets/controls/arranger.h"
@@ -189,7 +191,7 @@ void ItemRender::onClick() {
 }
 
 void ItemRender::showTips() {
-    // TODO(item_tips): equipment with an item object opens EquipTips (NORMAL) with `data`, anything else ItemTips.
+    data.info&& data.info->IsUserEquip() ? EquipTips::ShowEquipTips(data) : ItemTips::Show(data);
 }
 
 Ref<ItemRender> ItemSlots::add(const Ref<Node>& parent, RenderData record, float scale) {

@@ -1,0 +1,169 @@
+#include "items/bag/package_dialog.h"
+
+#include "assets/data/profession.h"
+#include "core/constants/game_fun_id.h"
+#include "items/bag/bag_controls.h"
+#include "items/equip/equip_string.h"
+#include "items/logic/item_logic.h"
+#include "items/tips/equip_tips.h"
+#include "items/tips/item_tips.h"
+#include "ui/controls/tab_animation.h"
+#include "ui/controls/tabbar.h"
+#include "ui/framework/dialog_header.h"
+#include "ui/framework/dialog_utils.h"
+#include "widgets/input/pointer_listener.h"
+#include "world/actors/role_player.h"
+#include "world/hero/player_info.h"
+#include "world/hero/player_looks.h"
+
+namespace jade {
+namespace {
+
+using namespace GameFunID;
+
+/// By tab.
+constexpr std::array TAB_IDS{PACAKGE_BASE, FASHION_DRESS, TITLE, ACHIEVE, PROFILE};
+
+constexpr float TAB_OFFSET = 200, TAB_INTERVAL = 0.035f, TAB_MOVE_TIME = 0.33f;
+/// Degrees for each pixel of a drag.
+constexpr float ROTATE_SPEED = -0.5f;
+/// On top of the profession's scale, which suits the smaller views of other panels.
+constexpr float MODEL_ZOOM = 1.65f;
+
+}  // namespace
+
+Ref<PackageDialog> PackageDialog::opened() {
+    return UIMgr::GetOpenedDialog<PackageDialog>(PACAKGE_BASE);
+}
+
+void PackageDialog::init() {
+    DialogBase::init();
+    originalFunID = PACAKGE_BASE;
+    dialogType = DIALOG_TYPE::FULL_SCREEN;
+    isNeedAtlas = true;
+}
+
+void PackageDialog::onUIReady() {
+    useHeader(fields->dialogHeader);
+    tabLeft_ = make<Tabbar>(fields->tabs);
+    tabLeft_->selectHandler = {this, &PackageDialog::onSelectTabLeft};
+    tabAnimation_ = make<TabAnimation>(fields->tabs);
+    PointerListener::of(fields->dragModelBg)->onDrag.connect(this, &PackageDialog::onDragModel);
+}
+
+void PackageDialog::onOpened() {
+    ItemLogic::Bag& bag = ItemLogic::instance->bag;
+    bag.equipped.connect(whileOpen(&PackageDialog::OnEquip));
+    bag.unequipped.connect(whileOpen(&PackageDialog::OnUnEquip));
+    bag.redPointChecked.connect(whileOpen(&PackageDialog::UpdateRedPoint));
+    onOpenPackageDialog();
+    UpdateRedPoint();
+    tabAnimation_->ShowTabMove1(DIRECTION_TYPE::LEFT_TO_RIGHT, TAB_OFFSET, TAB_INTERVAL, TAB_MOVE_TIME);
+}
+
+void PackageDialog::onClosed() {
+    if (const Ref<CoreUI> profile = UIMgr::GetPanel(PROFILE)) profile->CloseAndDispose();
+    for (const int page : {PACAKGE_PANEL, FASHION_DRESS, TITLE, ACHIEVE})
+        DialogUtils::ClosePanel(UIMgr::GetPanel(page));
+    releaseModel();
+    DialogUtils::ClosePanel(EquipTips::existing());
+    DialogUtils::ClosePanel(ItemTips::existing());
+}
+
+/// An id that names no tab keeps the last one.
+void PackageDialog::onOpenPackageDialog() {
+    const auto named = std::ranges::find(TAB_IDS, funID);
+    const Ref<Toggle>& tab = fields->tabs[named != TAB_IDS.end() ? named - TAB_IDS.begin() : tabLeft_->selectedIndex];
+    tab->value() ? onSelectTabLeft() : tabLeft_->SetSelectedItem(tab);
+}
+
+void PackageDialog::onSelectTabLeft() {
+    showTabCaptions(fields->tabs, EquipString::PACKAGE_DIALOG_TAB, tabLeft_->selectedIndex);
+    funID = TAB_IDS.at(tabLeft_->selectedIndex);
+    header->SetBtnQuestionActive(funID == PACAKGE_BASE || funID == FASHION_DRESS);
+    switch (funID) {
+        case PACAKGE_BASE: showHero(); return DialogUtils::OpenPanel(PACAKGE_PANEL, fields->frontPanel, this);
+        case FASHION_DRESS: return DialogUtils::OpenPanel(funID, fields->frontPanel, nullptr, std::exchange(data, {}));
+        case TITLE:
+            showHero();
+            // TODO(titles): at its first opening, set the panel's roleHeadTitlePos to the model's
+            // GetNamePanelPosition.
+            return DialogUtils::OpenPanel(funID, fields->frontPanel);
+        case ACHIEVE: releaseModel(); return DialogUtils::OpenPanel(funID, fields->frontPanel);
+        default:
+            releaseModel();
+            DialogUtils::OpenPanel(funID, fields->frontPanel, nullptr,
+                                   Value::list(nullptr, false, GameMain::playerInfo->id));
+    }
+}
+
+void PackageDialog::SetTabNotify(int page, bool shown) {
+    if (page == PACAKGE_PANEL) fields->packageRedPoint->setActive(shown);
+    if (page == ACHIEVE) fields->achieveRedPoint->setActive(shown);
+}
+
+void PackageDialog::UpdateRedPoint() {
+    // TODO(achievements): SetTabNotify(ACHIEVE, AchieveLogic's IsShowNotify).
+    SetTabNotify(PACAKGE_PANEL, ItemLogic::instance->IsShowExtractionNotify);
+}
+
+void PackageDialog::OnEquip(const Ref<ItemInfo>& item) {
+    if (item->position == ItemLogic::ITEMPOSITION_WEAPON) updatePlayerWeapon();
+}
+
+void PackageDialog::OnUnEquip(const Ref<ItemInfo>& item) {
+    if (item->position != ItemLogic::ITEMPOSITION_WEAPON || !playerModel_) return;
+    const bool isHidden = !playerModel_->Active();
+    showHero();
+    HideRole(isHidden);
+}
+
+void PackageDialog::showHero() {
+    // TODO(fashion): the dress is FashionDressLogic's myEquipDressID, as text.
+    ChangeModel(PlayerLooks::GetPlayerClothRID(GameMain::playerInfo->id), "");
+}
+
+void PackageDialog::ChangeModel(const std::string& clothID, const std::string& dressID) {
+    releaseModel();
+    playerModel_ = RolePlayer::Request();
+    RolePlayer& model = *playerModel_;
+    model.isUI = true;
+    model.profession = GameMain::playerInfo->profession;
+    model.sex = GameMain::playerInfo->sex;
+    model.suit = clothID;
+    model.fashionDressTypeID = dressID;
+    model.setScale(Profession::MODEL_SCALE(model.profession) * MODEL_ZOOM);
+    model.doLoad();
+    HideRole(false);
+    setModelPosition();
+    updatePlayerWeapon();
+    if (GameMain::player) model.ChangeWing(GameMain::player->wingTypeID());
+}
+
+void PackageDialog::HideRole(bool hide) {
+    if (!playerModel_) return;
+    playerModel_->setActive(!hide);
+    fields->dragModelBg->setActive(!hide);
+}
+
+void PackageDialog::releaseModel() {
+    HideRole(true);
+    if (playerModel_) RolePlayer::Release(std::exchange(playerModel_, nullptr));
+}
+
+void PackageDialog::setModelPosition() {
+    if (!playerModel_) return;
+    playerModel_->setPosition(GetCamera3DPosition(playerModel_->position(), fields->dragModelBg->position()));
+}
+
+void PackageDialog::updatePlayerWeapon() {
+    if (playerModel_) playerModel_->ChangeWeapon(PlayerLooks::GetPlayerWeaponRID(GameMain::playerInfo->id));
+}
+
+void PackageDialog::onDragModel(Vec2 delta) {
+    if (!playerModel_) return;
+    const Ref<Node> mesh = playerModel_->GetMesh();
+    mesh->setLocalRotation(fromEuler({0, ROTATE_SPEED * delta.x, 0}) * mesh->localRotation());
+}
+
+}  // namespace jade

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "items/slot/item_render.h"
+#include "ui/framework/core_ui.h"
+
+namespace jade {
+
+class Effect;
+struct FastUseItemsTipFields;
+
+/// Uses one stack of the bag over and over, and lays out what that yields.
+class FastUseItemsTip final : public CoreUI, public SingleUI<FastUseItemsTip> {
+public:
+    using UseCallback = Callback<void(uint64_t itemID, uint64_t targetID, const Ref<Row>& itemData)>;
+
+    /// While it is open, it goes on with the new stack.
+    static void Show(const Ref<ItemInfo>& item, UseCallback useItemCallBack, uint64_t targetID);
+
+    // TODO(gems): add RefreshGemItemRenderData(gem, previous amount), which GemLogic calls on `opened()`: the gain goes
+    // into GemItemRender cells at the places of the item cells, one for each gem id. Of items and gems, only the kind
+    // that comes first is shown.
+
+private:
+    void init() override { disposesOnClose = coversModels = true; }
+    std::string getUIResource() override { return "FastUseItemsTip"; }
+    void onUIReady() override;
+    void onOpened() override;
+    void delaySetPosition() override;
+    void onDisposed() override;
+
+    void onUseItem();
+    void fastUseItem();
+    bool hasRoom() const;
+    uint32_t amountLeft() const;
+    void stopUsing();
+    void onFinishUsed();
+    void RefreshItemRenderData(const Ref<ItemInfo>& item, int gained);
+
+    Ref<FastUseItemsTipFields> fields_;
+    Ref<ItemInfo> item_;
+    uint64_t targetID_ = 0;
+    UseCallback useItemCallBack_;
+    ItemSlots itemRenders_;
+    /// Pending while the loop runs.
+    Timer useTimer_;
+    Handle<Effect> effectLight_;
+    Handle<Effect> effectOpenShow_;
+};
+
+}  // namespace jade
