@@ -5,6 +5,8 @@
 #include "assets/data/table_cache.h"
 #include "combat/skills/skill_const.h"
 #include "combat/skills/skill_utils.h"
+#include "combat/ui/skill_dialog.h"
+#include "combat/ui/skill_panel.h"
 #include "combat/use/magic_logic.h"
 #include "combat/use/msg_magic.h"
 #include "core/constants/game_fun_id.h"
@@ -13,6 +15,7 @@
 #include "hud/main/world_logic.h"
 #include "hud/notices/hint_mini_logic.h"
 #include "items/attributes/lua_attribute.h"
+#include "ui/framework/dialog_utils.h"
 #include "world/hero/player_info.h"
 
 namespace jade {
@@ -59,6 +62,8 @@ void SkillLogic::init() {
     instance = this;
     evtMgr->listen(MagicEvents::MAGIC_INFO, this, &SkillLogic::onMagicInfo);
     evtMgr->listen(MagicEvents::MAGIC_ACTION, this, &SkillLogic::onMagicAction);
+    DialogUtils::Register<SkillDialog>(GameFunID::SKILL_BASE);
+    DialogUtils::RegisterPanel<SkillPanel>(GameFunID::SKILL_PERSON);
 }
 
 void SkillLogic::initLogin() {
@@ -74,7 +79,6 @@ void SkillLogic::initReConnect() {
 
 void SkillLogic::LoginOK() {
     setNotify();
-    // TODO(skill_bar): register SkillDialog as GameFunID::SKILL_BASE and SkillPanel as GameFunID::SKILL_PERSON.
 }
 
 void SkillLogic::onRelogin() {

@@ -89,6 +89,8 @@ public:
     static void LearnSkill(uint16_t type, uint64_t id);
     /// Asks for the next level if the hero can afford it, and otherwise may say why not.
     bool checkCanUpLevByType(int32_t type, bool isNeedTips) const;
+    /// Says that copper is short, and asks for the guide to its sources.
+    static void reportNoCopper();
     /// Raises the lowest skills that can be raised, or says why the very lowest cannot.
     void AutoUpSkill() const;
 

@@ -38,10 +38,14 @@ bool SkillLogic::checkCanUpLevByType(int32_t type, bool isNeedTips) const {
     } else if (MyJson::GetInt(next, "needlevel") > GameMain::playerInfo->level()) {
         MessageLogic::ShowErrorMessage(SkillStrings::LEVEL_TOO_LOW);
     } else {
-        MessageLogic::ShowErrorMessage(SkillStrings::NO_COPPER);
-        evtMgr->dispatch(CommonEvent::MSG_ITEMRESOURCE_GUIDE, COPPER_ITEM_TYPE);
+        reportNoCopper();
     }
     return false;
+}
+
+void SkillLogic::reportNoCopper() {
+    MessageLogic::ShowErrorMessage(SkillStrings::NO_COPPER);
+    GameMain::evtMgr->dispatch(CommonEvent::MSG_ITEMRESOURCE_GUIDE, COPPER_ITEM_TYPE);
 }
 
 void SkillLogic::AutoUpSkill() const {
