@@ -89,7 +89,7 @@ def open_map(game, page):
 
 class Travel(Journey):
     def test_through_a_transport_and_over_a_jump(self):
-        game = self.play("ann", level=12, map=1012, cell=(160, 110))
+        game = self.play("ann", level=12, map=1012, cell=(163, 110))
         game.tap_cell(168, 110)
         game.wait_for_map(1003)
 
