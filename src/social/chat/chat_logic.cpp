@@ -59,6 +59,8 @@ void ChatLogic::init() {
 }
 
 void ChatLogic::onRelogin() {
+    // Nothing else takes this dialog off the stack.
+    if (const auto dialog = UIMgr::GetOpenedDialog(GameFunID::CHAT_BASE)) UIMgr::toggleOff(dialog);
     history.clear();
     clearStore();
     resetVoice();

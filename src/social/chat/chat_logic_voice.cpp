@@ -19,6 +19,7 @@ bool mayAutoPlay() {
 }  // namespace
 
 void ChatLogic::resetVoice() {
+    if (const auto panel = VoiceRecordStatePanel::opened()) panel->Close();
     StopRecord();
     recording_.reset();
     unsentRecordings_.clear();
