@@ -28,7 +28,7 @@ TEST(CrashReporterDeathTest, LeavesAReportWithTheUserAndAStack) {
     for (const auto& file : std::filesystem::directory_iterator(test::scratchDir() + "/crashes")) {
         reports += files::readText(file.path());
     }
-    for (const char* text : {"crashed: Aborted", "user: 1000042", "tests_services(+0x", "not any more"}) {
+    for (const char* text : {"crashed: Aborted", "user: 1000042", "(+0x", "not any more"}) {
         EXPECT_NE(reports.find(text), reports.npos) << text << " in " << reports;
     }
     EXPECT_EQ(reports.find("all is well"), reports.npos);

@@ -38,8 +38,8 @@ protected:
         std::string uploaded = "no answer";
         service->startRecord(path(name), name);
         FrameLoop::advance(milliseconds);
-        service->stopRecord({}, unowned([&](const Result&, const std::string&, const std::string& url) { uploaded = url; }),
-                            {});
+        service->stopRecord(
+            {}, unowned([&](const Result&, const std::string&, const std::string& url) { uploaded = url; }), {});
         FrameLoop::advance(60);
         return uploaded;
     }
@@ -92,8 +92,9 @@ TEST_F(DesktopVoice, AnUploadFailsWithoutAnIdOrAMicrophone) {
 TEST_F(DesktopVoice, OnlyItsOwnClipsAreFetchedOrDecoded) {
     reply = TINY_WAV;
     for (const std::string& url :
-         {""s, "file:///etc/passwd"s, "http://elsewhere.test/voice/clips/" + CLIP_ID, CLIP_URL + "?x=1", CLIP_URL + "/..",
-          "http://voice.test.elsewhere.test/voice/clips/" + CLIP_ID, "http://voice.test@elsewhere.test/" + CLIP_ID,
+         {""s, "file:///etc/passwd"s, "http://elsewhere.test/voice/clips/" + CLIP_ID, CLIP_URL + "?x=1",
+          CLIP_URL + "/..", "http://voice.test.elsewhere.test/voice/clips/" + CLIP_ID,
+          "http://voice.test@elsewhere.test/" + CLIP_ID,
           "http://voice.test/voice/clips/../../../../../../../../../logout"s, "http://voice.test/voice/upload"s}) {
         service->download(url, path("clip"), {});
         EXPECT_EQ(play(url), false) << url;

@@ -2,6 +2,7 @@
 
 #include "core/constants/game_fun_id.h"
 #include "core/lua/lua_mgr.h"
+#include "core/text/text.h"
 #include "engine/data/files.h"
 #include "engine/loop/frame_loop.h"
 #include "hud/gate/distribute_logic.h"

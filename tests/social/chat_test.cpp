@@ -287,8 +287,9 @@ TEST_F(ChatTest, LinksActOnlyWhenTheyAreWholeAndAllowed) {
     const auto links = make<ChatLinks>();
     map().SetTransferTimes(5, 0);
 
-    for (const char* url : {"fly", "fly,,x,1,1900,9,9", "fly,,x,0,1900,9", "fly,,x,0,1900,9,70000", "flytonpc,,x,y,1,2,3",
-                            "itemid,1", "itemid,0,0,-5", "item", "player,x", "dlg", "dlg,,x,5", ",", "what,1"}) {
+    for (const char* url :
+         {"fly", "fly,,x,1,1900,9,9", "fly,,x,0,1900,9", "fly,,x,0,1900,9,70000", "flytonpc,,x,y,1,2,3", "itemid,1",
+          "itemid,0,0,-5", "item", "player,x", "dlg", "dlg,,x,5", ",", "what,1"}) {
         links->onClickLink(url);
         EXPECT_EQ(net.takeSent().size(), 0) << url;
         EXPECT_EQ(seen(), "") << url;
