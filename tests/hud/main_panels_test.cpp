@@ -8,6 +8,7 @@
 #include "hud/panels/joystick_ctrl.h"
 #include "hud/panels/main_top_right_notice_time.h"
 #include "hud/panels/main_top_right_panel.h"
+#include "social/chat/chat_logic.h"
 
 namespace jade::test {
 namespace {
@@ -194,6 +195,30 @@ TEST_F(MainScreenTest, AttackersStackUpAndLeave) {
     WorldLogic::RemoveAllAttakEnemyDelay();
     FrameLoop::advance(5000);
     EXPECT_EQ(names(), "b") << "the hero is alive";
+}
+
+TEST_F(MainScreenTest, TheChatStripKeepsTheLastFiveInView) {
+    enter();
+    const auto say = [](int channel, const std::string& text, bool isVoice = false) {
+        const auto message = make<ChatMessageData>();
+        message->channel = channel;
+        message->senderName = "青莲";
+        message->message = message->voiceSpeechText = text;
+        message->isVoice = isVoice;
+        ChatLogic::messageKept(message);
+    };
+    say(2000, "first");
+    say(2011, "公告");
+    say(2003, "来了", true);
+    say(2000, "/emoji_3$/emoji_0$/emoji_38$");
+    say(2000, std::string(120, 'x'));
+    say(2005, "last");
+
+    const Lines texts = textsIn("contentList");
+    ASSERT_EQ(texts.size(), 10u);
+    EXPECT_EQ(Lines(texts.begin(), texts.begin() + 6),
+              (Lines{"[6f2f00]系统[-]", "公告", "队伍", "[94DCF1][青莲][-]:[语音消息]来了", "世界", "[94DCF1][青莲][-]:[大笑]"}));
+    EXPECT_EQ(placeOf("05_2005").y, -112);
 }
 
 TEST(MenuList, OffersWhatTheRelationAllows) {

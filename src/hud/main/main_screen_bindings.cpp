@@ -117,6 +117,7 @@ LUA_CLASS(MainTopRightNoticeTime) {
 LUA_CLASS(MainBottonCenterPanel) {
     LUA_MEMBER(SetAutoRunTextActive);
     LUA_MEMBER(SetAutoFightTextActive);
+    LUA_MEMBER(HideChatPanel);
     LUA_MEMBER(GetBestPillDataBy);
 }
 

@@ -100,6 +100,7 @@ void WorldLogic::initReady() {
 
 void WorldLogic::LoginOK() {
     if (isOpen(roleInfoPanel)) roleInfoPanel->refreshAll();
+    if (isOpen(bottonCenterPanel)) bottonCenterPanel->refreshAll();
     OnExpChanged();
     MsgAction::QueryBloodCD();
 }

@@ -14,6 +14,7 @@
 #include "items/model/item_utils.h"
 #include "social/messages/message_logic.h"
 #include "world/hero/player_events.h"
+#include "social/chat/chat_logic.h"
 
 namespace jade {
 namespace {
@@ -31,8 +32,22 @@ void MainBottonCenterPanel::onOpened() {
     listenWhileOpen(CommonEvent::DIALOG_ALL_CLOSED, checkPill);
     listenWhileOpen(ItemEvents::ITEM_COUNT_CHANGE, checkPill);
     listenWhileOpen(PlayerEvents::PLAYER_ATTRIBUTE_LEVEL_CHANGE, checkPill);
+    ChatLogic::messageKept.connect(whileOpen(&MainBottonCenterPanel::AppendMessage));
+    refreshAll();
+}
+
+void MainBottonCenterPanel::refreshAll() {
+    fields->mainChatPanel->Open();
     onCheckPill();
     UpdateUsePillCdUI();
+}
+
+void MainBottonCenterPanel::AppendMessage(const Ref<ChatMessageData>& message) {
+    if (isOpened) fields->mainChatPanel->AppendMessage(*message);
+}
+
+void MainBottonCenterPanel::HideChatPanel(bool isHide) {
+    if (fields) fields->mainChatPanel->HideChatPanel(isHide);
 }
 
 Ref<Row> MainBottonCenterPanel::GetBestPillDataBy(bool isInPackage) {

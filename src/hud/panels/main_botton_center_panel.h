@@ -5,11 +5,12 @@
 #include "widgets/sprite.h"
 #include "widgets/texture_widget.h"
 #include "world/walk/auto_transfer_button.h"
+#include "hud/panels/main_chat_panel.h"
 
 namespace jade {
 
 struct MainBottonCenterPanelFields : Fields {
-    Field<Node> mainChatPanel{this, "mainChatPanel"};
+    Field<MainChatPanel> mainChatPanel{this, "mainChatPanel"};
     Field<Node> imgAutoRun{this, "imgAutoRun"};
     Field<Node> imgAutoFight{this, "imgAutoFight"};
     Field<AutoTransferButton> autoTransferButton{this, "autoTransferButton"};
@@ -30,6 +31,11 @@ public:
     /// Where the transfer button flies to; null for nowhere.
     void SetAutoFlyInfo(const Ref<AutoTransferInfo>& info);
     void UpdateUsePillCdUI();
+
+    void AppendMessage(const Ref<ChatMessageData>& message);
+    void HideChatPanel(bool isHide);
+    /// Redraws the chat and the pill, for a hero who has just logged in.
+    void refreshAll();
 
     /// The row of the strongest pill that the hero may use: of those in the bag, or of all. Null when there is none.
     static Ref<Row> GetBestPillDataBy(bool isInPackage);

@@ -1,0 +1,92 @@
+#include "hud/quick/main_quick.h"
+
+#include "hud/main_screen_fixture.h"
+#include "quests/tasks/task_logic.h"
+
+namespace jade::test {
+namespace {
+
+class MainQuickTest : public MainScreenTest {
+protected:
+    MainQuickTest() {
+        clearTable("client_zr_base_task");
+        tasks = addLogic<TaskLogic>();
+        enter();
+        tasks->checkOpenMainQuick();
+        settle();
+        quick = tasks->mainQuick;
+    }
+
+    /// Its name is its id.
+    void track(int id, uint32_t sort, uint32_t state, int minLevel = 1) {
+        addRow("client_zr_base_task",
+               {{"id", id}, {"name", std::to_string(id)}, {"sort", sort}, {"type", 1}, {"minlev", minLevel}});
+        const auto task = make<TaskInfo>();
+        task->id = id;
+        task->state = state;
+        tasks->trackTasks[id] = task;
+        quick->UpdateTask();
+    }
+
+    /// The ids of the lines that show `part`, from the top.
+    static std::string linesWith(const char* part) {
+        std::string ids;
+        for (const Ref<Node>& line : find("taskPanel/view")->children()) {
+            if (line->at(part)->activeInHierarchy()) ids += line->get<MainQuickTaskLine>()->taskData->get("id").toString();
+        }
+        return ids;
+    }
+
+    Ref<TaskLogic> tasks;
+    Ref<MainQuick> quick;
+};
+
+TEST_F(MainQuickTest, TheMainTaskLeadsAndAFourthLineScrolls) {
+    track(1, TaskInfo::SORT_BRANCH, TaskInfo::STATE_ACCEPT);
+    track(2, TaskInfo::SORT_ADVENTURE_TASK, TaskInfo::STATE_ACCEPT);
+    track(3, TaskInfo::SORT_BRANCH, TaskInfo::STATE_FINISHABLE);
+    EXPECT_FALSE(quick->fields->taskView->enabled());
+    track(4, TaskInfo::SORT_MAIN, TaskInfo::STATE_ACCEPT);
+    EXPECT_TRUE(quick->fields->taskView->enabled());
+
+    EXPECT_EQ(linesWith("taskIcon"), "4321");
+    EXPECT_EQ(linesWith("task"), "43");
+    EXPECT_EQ(linesWith("taskGuide"), "4");
+    quick->setSelectSort(TaskInfo::SORT_MAIN);
+    EXPECT_EQ(linesWith("imgSelect"), "");
+    quick->setAutoSelectMainTask();
+    EXPECT_EQ(linesWith("imgSelect"), "4");
+
+    tap("btnColl");
+    FrameLoop::advance(600);
+    EXPECT_EQ(linesWith("taskGuide"), "");
+}
+
+TEST_F(MainQuickTest, AMainTaskOutOfReachOffersOtherThings) {
+    track(4, TaskInfo::SORT_MAIN, TaskInfo::STATE_ACCEPT, 51);
+    EXPECT_EQ(linesWith("task") + linesWith("taskGuide"), "");
+    tap("taskLine");
+    EXPECT_EQ(textsIn("secondPanel/scrollView"), Lines{"野外挂机"});
+}
+
+TEST_F(MainQuickTest, ItStaysOnlyBesideATalk) {
+    GameMain::evtMgr->dispatch(CommonEvent::DIALOG_ONE_OPENED, GameFunID::NPC_DIALOG);
+    EXPECT_TRUE(shows("MainQuick"));
+    GameMain::evtMgr->dispatch(CommonEvent::DIALOG_ONE_OPENED, GameFunID::PACAKGE_BASE);
+    EXPECT_FALSE(shows("MainQuick"));
+    GameMain::evtMgr->dispatch(CommonEvent::DIALOG_ALL_CLOSED, 0);
+    EXPECT_TRUE(shows("MainQuick"));
+}
+
+TEST_F(MainQuickTest, TheTeamsLeaderComesFirst) {
+    tap("tabTeam");
+    EXPECT_TRUE(shows("btnQuickCreateTeam"));
+    quick->showTeam({{7, "甲", 10, 1, 50, 100}, {8, "乙", 20, 2, 0, 0}}, 8);
+    EXPECT_EQ(textOf("member1/txtPlayerName"), "乙");
+    EXPECT_TRUE(shows("member1/leaderIcon") && !shows("member2/leaderIcon") && !shows("member3"));
+    tap("member2");
+    EXPECT_TRUE(shows("MenuList"));
+}
+
+}  // namespace
+}  // namespace jade::test
