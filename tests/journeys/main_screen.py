@@ -1,17 +1,15 @@
 """The main screen: its look at three shapes, the joystick, openings, previews, the forecast, medicine and tasks."""
 
-from datetime import datetime
-
 from journey import Journey
-from sandbox.features import hero, items, levels, statuses, tasks, world
+from sandbox.features import hero, items, levels, messages, statuses, tasks, world
 from sandbox.features.hero import Attr
 
 SHAPES = {"16x9": (1920, 1080), "4x3": (1440, 1080), "20x9": (2400, 1080)}
 VALLEY, HERB = 1002, 40001001
 # What must lie on the screen, clear of one another.
 PARTS = ["btnHeadIcon", "pbLife", "btnPKModel", "goLinePopList", "forecast", "activityIconContainer/9000000",
-         "btnPackage", "btnOpenModuleIcons", "btnStartAutoFight", "mainChatPanel", "btnUsePill", "JoystickBg", "txtTime",
-         "tabTask", "taskLine"]
+         "btnPackage", "btnOpenModuleIcons", "btnStartAutoFight", "mainChatPanel", "btnUsePill", "JoystickBg",
+         "txtTime", "tabTask", "taskLine"]
 
 
 def overlap(a, b):
@@ -91,7 +89,7 @@ class MainScreen(Journey):
         game.picture("goal_model")
 
     def test_the_forecast_follows_the_day(self):
-        self.sandbox.clock.set(datetime.combine(self.sandbox.clock.local(), datetime.min.time()).replace(hour=13, minute=59))
+        self.sandbox.clock.set(self.sandbox.clock.local().replace(hour=13, minute=59, second=0))
         game = self.play("veteran")
         game.see("forecast/~结束")
         with self.sandbox.lock:
@@ -117,6 +115,25 @@ class MainScreen(Journey):
             items.give(self.session(game), HERB, 3)
         game.see("JumpItems/=3")
         game.see_gone("JumpItems/=3")
+
+    def test_the_strip_shows_the_chat_and_forgets_it_at_a_relogin(self):
+        game = self.play("veteran")
+        with self.sandbox.lock:
+            messages.tell(self.session(game), "蛮牛王现身桃溪村外！", messages.Channel.RUMOUR)
+        game.see("mainChatPanel/=蛮牛王现身桃溪村外！")
+        game.tap("btnOpenModuleIcons")
+        head = game.see("btnHeadIcon")["rect"]
+
+        game.lua("jade.MapLogic.instance:SwitchAccount()")
+        game.tap("btnLogin")
+        game.wait_for_map()
+        game.advance(2)
+        self.assertEqual(game.see("btnHeadIcon")["rect"], head)
+        self.assertEqual(game.text("txtMapLocation"), "青玉京")
+        self.assertFalse(game.shows("mainChatPanel/~蛮牛王") or game.shows("btnCloseModuleIcons"))
+        game.locate("forecast")
+        game.tap("mainChatPanel")
+        game.see("ChatDialog")
 
     def test_the_tracker_runs_a_task(self):
         game = self.play("ann", name="云中君")

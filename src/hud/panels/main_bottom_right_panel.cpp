@@ -58,9 +58,8 @@ void MainBottomRightPanel::SetAutoFightBtnState(bool isAutoFight) {
 }
 
 void MainBottomRightPanel::initAllModuleIcon() {
-    if (std::exchange(isIconRenderInited_, true)) return;
     icons_.create(fields->moduleIconObject, &onClickModule);
-    after(HOTSPOT_DELAY, &MainBottomRightPanel::registerHotspots);
+    if (!std::exchange(isIconRenderInited_, true)) after(HOTSPOT_DELAY, &MainBottomRightPanel::registerHotspots);
 }
 
 void MainBottomRightPanel::onDistributeChange() {
