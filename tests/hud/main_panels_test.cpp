@@ -217,7 +217,8 @@ TEST_F(MainScreenTest, TheChatStripKeepsTheLastFiveInView) {
     const Lines texts = textsIn("contentList");
     ASSERT_EQ(texts.size(), 10u);
     EXPECT_EQ(Lines(texts.begin(), texts.begin() + 6),
-              (Lines{"[6f2f00]系统[-]", "公告", "队伍", "[94DCF1][青莲][-]:[语音消息]来了", "世界", "[94DCF1][青莲][-]:[大笑]"}));
+              (Lines{"[6f2f00]系统[-]", "公告", "队伍", "[94DCF1][青莲][-]:[语音消息]来了", "世界",
+                     "[94DCF1][青莲][-]:[大笑]"}));
     EXPECT_EQ(placeOf("05_2005").y, -112);
 }
 

@@ -32,7 +32,8 @@ protected:
     static std::string linesWith(const char* part) {
         std::string ids;
         for (const Ref<Node>& line : find("taskPanel/view")->children()) {
-            if (line->at(part)->activeInHierarchy()) ids += line->get<MainQuickTaskLine>()->taskData->get("id").toString();
+            if (line->at(part)->activeInHierarchy())
+                ids += line->get<MainQuickTaskLine>()->taskData->get("id").toString();
         }
         return ids;
     }

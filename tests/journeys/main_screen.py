@@ -125,6 +125,7 @@ class MainScreen(Journey):
         head = game.see("btnHeadIcon")["rect"]
 
         game.lua("jade.MapLogic.instance:SwitchAccount()")
+        game.tap("VersionNoticePanel/btnConfirm")
         game.tap("btnLogin")
         game.wait_for_map()
         game.advance(2)

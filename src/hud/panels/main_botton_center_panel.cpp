@@ -12,9 +12,9 @@
 #include "items/logic/item_logic.h"
 #include "items/model/item_events.h"
 #include "items/model/item_utils.h"
+#include "social/chat/chat_logic.h"
 #include "social/messages/message_logic.h"
 #include "world/hero/player_events.h"
-#include "social/chat/chat_logic.h"
 
 namespace jade {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "hud/panels/hud_panel.h"
+#include "hud/panels/main_chat_panel.h"
 #include "widgets/label.h"
 #include "widgets/sprite.h"
 #include "widgets/texture_widget.h"
 #include "world/walk/auto_transfer_button.h"
-#include "hud/panels/main_chat_panel.h"
 
 namespace jade {
 

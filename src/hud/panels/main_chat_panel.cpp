@@ -100,7 +100,8 @@ void MainChatPanel::addMessageRenderBy(const ChatMessageData& data) {
 /// A short list hangs from the top of the window; a long one stands on its bottom.
 void MainChatPanel::MoveScrollToLast() {
     float total = 0;
-    for (const Ref<MainChatMessageRender>& line : showingMessageRenders_) total += static_cast<float>(line->height() + LINE_GAP);
+    for (const Ref<MainChatMessageRender>& line : showingMessageRenders_)
+        total += static_cast<float>(line->height() + LINE_GAP);
     float y = std::max(total - listScrollView_->height(), 0.0f);
     for (const Ref<MainChatMessageRender>& line : showingMessageRenders_) {
         line->node()->setLocalPosition({0, y, 0});
