@@ -129,7 +129,7 @@ class Social(Journey):
         game.see("06_2011")
         game.advance(0.2)
         game.picture("hostile_end")
-        game.drag("messages/listScrollView", 0, -400, hold=0.3)
+        game.drag("messages/listScrollView", 0, -520, hold=0.3)
         game.advance(1)
         self.assertFalse(game.shows("iconUnlock"))
         game.picture("hostile")

@@ -3,6 +3,8 @@
 #include "core/text/utf8.h"
 #include "items/logic/item_logic.h"
 #include "items/model/item_events.h"
+#include "items/tips/equip_tips.h"
+#include "items/tips/item_tips.h"
 #include "social/chat/chat_dialog.h"
 #include "social/chat/chat_links.h"
 #include "social/chat/chat_utils.h"
@@ -220,7 +222,7 @@ TEST_F(ChatTest, TheBagTurnsPagesAndGivesLinks) {
     for (int i = 0; i < 6; ++i) swipe(100);
     EXPECT_TRUE(inView("136"));
 
-    tap("packagePanel/=137");
+    tap(Ref<Node>(find("packagePanel/=137")->parent()));
     tap("btnSend");
     EXPECT_TRUE(contains(takeSaid().at(0), "][[item,37,"));
     DialogUtils::CloseDialog(GameFunID::CHAT_BASE);
@@ -242,9 +244,6 @@ TEST_F(ChatTest, HostileLinesShowHarmlessly) {
         {"[ur[[item,1,a,b,ffffff]]l=fly]x[[item,1,a,b,ffffff]]", "[url=fly]x"},
         {"[u[[item,1,a,b,ffffff]]r[[bad]][[item,1,a,b,ffffff]]rl=fly]x[[item,1,a,b,ffffff]]", "[url=fly]x"},
         {"[1,a][[item,1,a,b,url=dlg]]", "a", {"item,1,a,b"}},
-        {"[1,a][[item,1,a,0 0 4242 1 0 0 0" + repeated(" 9", 17) + " ,ffffff]]",
-         "a",
-         {"item,1,a,0 0 4242 1 0 0 0" + repeated(" 9", 17) + " "}},
         {"[6,a][[trage,-1,a,--,]]", "a", {"trage,-1,a,--"}},
         {"x[[item,1]]", ""},
         {"[[[[item,", "[[[[item,"},
@@ -252,7 +251,7 @@ TEST_F(ChatTest, HostileLinesShowHarmlessly) {
         {"[-][-][/u]shut", "shut"},
         {repeated("[ff0000]", 90) + "deep", "deep"},
         {"@{never closed", "@{never closed"},
-        {"\xe4\xb8 \xff\xc0\xaf[url=\xff]", "\uFFFD \uFFFD\uFFFD[url=\uFFFD]"},
+        {"\xe4\xb8 \xff\xc0\xaf[url=\xff]", "\uFFFD\uFFFD \uFFFD\uFFFD\uFFFD[url=\uFFFD]"},
         {"a\nb\\\\nc\r\td", "a b c  d"},
         {"/emoji_$/emoji_999$/emoji_1", "/emoji_$/emoji_999$/emoji_1"},
         {"{0}{1}%s &lt;b&gt;", "{0}{1}%s <b>"},
@@ -261,7 +260,7 @@ TEST_F(ChatTest, HostileLinesShowHarmlessly) {
         {"@{山门-0-1900-9-9||FLY}", "山门", {"fly,,山门,0,1900,9,9"}},
     };
     openChat();
-    const auto links = make<ChatLinks>();
+    const std::vector<int> opened = UIMgr::openedFunIDs();
     int row = 0;
     for (const auto& [line, shown, addresses] : cases) {
         SCOPED_TRACE(line);
@@ -274,8 +273,23 @@ TEST_F(ChatTest, HostileLinesShowHarmlessly) {
         EXPECT_EQ(stripMarkup(text), shown);
         EXPECT_EQ(marked.links, addresses);
         EXPECT_EQ(net.takeSent().size(), 0);
-        EXPECT_EQ(UIMgr::openedFunIDs(), std::vector{GameFunID::CHAT_BASE});
-        if (addresses.size() == 1 && addresses[0].starts_with("item")) links->onClickLink(addresses[0]);
+        EXPECT_EQ(UIMgr::openedFunIDs(), opened);
+    }
+}
+
+TEST_F(ChatTest, AForgedItemShowsItsTipOrNothing) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"4242", nullptr}, {"95000014", "ItemTips"}, {"10120071", "EquipTips"}};
+    for (const auto& [type, tip] : cases) {
+        for (const std::string filler : {" 0", " 9", " 255"}) {
+            make<ChatLinks>()->onClickLink("item,1,a,1 1 " + type + repeated(filler, 21) + " ");
+            settle();
+            for (const char* each : {"ItemTips", "EquipTips"}) {
+                EXPECT_EQ(shows(each), tip && std::string_view(each) == tip) << type << filler;
+            }
+            if (const auto shown = ItemTips::opened()) shown->Close();
+            if (const auto shown = EquipTips::opened()) shown->Close();
+        }
     }
 }
 

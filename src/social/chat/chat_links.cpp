@@ -9,6 +9,8 @@
 #include "items/logic/item_logic.h"
 #include "items/model/item_events.h"
 #include "items/model/item_utils.h"
+#include "items/tips/equip_tips.h"
+#include "items/tips/item_tips.h"
 #include "social/chat/chat_strings.h"
 #include "social/messages/message_logic.h"
 #include "ui/controls/render_data.h"
@@ -91,7 +93,7 @@ void ChatLinks::showTipsBy(const Ref<ItemInfo>& item) {
     if (!item || !ItemUtils::GetItemData(item->itemTypeId())) return;
     const RenderData tip{.id = static_cast<int32_t>(item->itemTypeId()), .info = item, .isOnlyTips = true};
     if (!luaShowChatChannelItemTips.ask(true, tip)) return;
-    // TODO(item_tips): IsUserEquip and not isGodSwordItem opens EquipTips::ShowEquipTips(tip), all else ItemTips.
+    item->IsUserEquip() && !item->isGodSwordItem() ? EquipTips::ShowEquipTips(tip) : ItemTips::Show(tip);
 }
 
 void ChatLinks::showPlayerMenuList(const ChatLink& link) {
