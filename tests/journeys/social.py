@@ -1,4 +1,4 @@
-"""Two clients on one sandbox talk: text, emoticons, links and voice; and one of them reads what an enemy might write."""
+"""Two clients on one sandbox talk, with emoticons, links and voice; and a client reads what an enemy might write."""
 
 import math
 import struct
@@ -15,7 +15,7 @@ class Social(Journey):
     def talker(self, account, name, **options):
         """A player of level 60 with the world's tab of the chat window open."""
         game = self.play(account, name=name, level=60, **options)
-        game.lua("jade.GameMain.evtMgr:dispatch(\"lua_open_dialog\", 80000, nil, false)")
+        game.tap("mainChatPanel")
         game.see("inputObject")
         game.advance(0.3)
         return game
@@ -64,6 +64,7 @@ class Social(Journey):
         ann.tap("btnSend")
         self.tap_link(bob, "messages/02_2000/txtContent", 0)
         bob.see("ItemTips")
+        self.advance(0.4)
         bob.picture("item_link")
         bob.tap_at(1250, 700)
         bob.see_gone("ItemTips")

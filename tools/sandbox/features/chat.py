@@ -44,7 +44,8 @@ def _audience(session, channel):
     if channel == WORLD:
         return players
     if channel == CAMP:
-        return [other for other in players if other.character[hero.Hero].country == session.character[hero.Hero].country]
+        camp = session.character[hero.Hero].country
+        return [other for other in players if other.character[hero.Hero].country == camp]
     return [session]
 
 
