@@ -58,6 +58,7 @@ private:
     OptionalField<Label> txtLevel_{this, "txtLevel"};
     Handle<Effect> effect_;
 };
+JADE_FIELDS(SkillRender, "SharedControls", "skillCell");
 
 /// The widgets that the mounts' skill dialog and the hallows' skill tip share.
 struct SkillLearnFields : Fields {
