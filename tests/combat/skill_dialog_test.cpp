@@ -3,9 +3,9 @@
 #include "core/constants/game_fun_id.h"
 #include "hud/notices/remind_data.h"
 #include "support/combat.h"
-#include "support/drawing.h"
 #include "support/messages.h"
 #include "support/pointer.h"
+#include "ui/controls/control_sheet.h"
 #include "world/hero/player_info.h"
 
 namespace jade::test {

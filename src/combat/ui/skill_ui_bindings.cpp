@@ -1,4 +1,5 @@
 #include "combat/ui/skill_dialog.h"
+#include "combat/ui/skill_item_guide_tips.h"
 #include "combat/ui/skill_panel.h"
 #include "combat/ui/skill_render.h"
 #include "combat/ui/skill_use_panel.h"
@@ -44,6 +45,11 @@ LUA_CLASS(SkillTips) {
 
 LUA_CLASS(SkillNormalTips) {
     type.function("Instance", [] { return SkillNormalTips::Instance(); });
+}
+
+LUA_CLASS(SkillItemGuideTips) {
+    LUA_MEMBER(Show);
+    LUA_MEMBER(TryClose);
 }
 
 LUA_CLASS(SkillRender) {

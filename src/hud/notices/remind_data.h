@@ -87,8 +87,8 @@ inline constexpr auto USE_COUNTDOWN = REMIND_STRINGS[10];
 
 inline constexpr auto COLOR_STRING_MODEL = "[{0}]{1}";
 inline constexpr auto PROFESSION_NOT_MATCH_TO_USE = "职业不符 无法使用该物品！";
-/// The tip that tells where to get a skill's items has closed.
-inline constexpr Event<> CLOSE_SKILL_ITEM_GUIDE_TIPS{"close_skill_item_guide_tips"};
+/// The tip that tells where to get a skill's items has closed: with 1 for another window, else with 0.
+inline constexpr Event<int> CLOSE_SKILL_ITEM_GUIDE_TIPS{"close_skill_item_guide_tips"};
 
 }  // namespace RemindStrings
 

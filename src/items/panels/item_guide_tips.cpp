@@ -147,7 +147,7 @@ void ItemGuideTipsFields::RefreshData(std::string_view title, const std::vector<
 void ItemSourcesPanel::onUIReady() {
     fields->btnClose->onClick.connect(this, &CoreUI::Close);
     PointerListener::of(fields->closeBg)->onClick.connect(this, &CoreUI::Close);
-    ItemGuideResourceRender::closeGuideTips.connect(this, &CoreUI::Close);
+    ItemGuideResourceRender::closeGuideTips.connect(this, &ItemSourcesPanel::onSourceFollowed);
 }
 
 void ItemSourcesPanel::onOpened() {

@@ -53,6 +53,7 @@ protected:
     void onOpened() override;
     /// Whether a source is left out; by default, one in the review build.
     virtual bool hidesLink(const std::string& link) const;
+    virtual void onSourceFollowed() { Close(); }
 };
 
 /// The tip that MSG_ITEMRESOURCE_GUIDE opens.
