@@ -1,6 +1,7 @@
 #include "combat/skills/skill_logic.h"
 #include "combat/ui/skill_use_panel.h"
 #include "core/constants/game_fun_id.h"
+#include "hud/gate/distribute_logic.h"
 #include "hud/main/world_logic.h"
 #include "hud/panels/main_bottom_right_panel.h"
 #include "hud/settings/system_set_logic.h"
@@ -16,7 +17,10 @@ using Lines = std::vector<std::string>;
 
 class SkillBar : public CombatTest {
 protected:
-    SkillBar() { addLogic<WorldLogic>(); }
+    SkillBar() {
+        addLogic<WorldLogic>();
+        addLogic<DistributeLogic>();
+    }
 
     /// With the normal attack, the first skill and the blink.
     void enter() {
