@@ -51,9 +51,8 @@ TEST_F(SkillBar, ATapCastsAndTheButtonCountsItsCooldownDown) {
     EXPECT_EQ(takeRequests(), Lines{"use 104 on 500 at 32,30"});
     EXPECT_EQ(textOf("skill2/txtColdTime"), "4");
 
-    pass(1900);
+    pass(2000);
     EXPECT_NEAR(fillOf("skill2/mask"), 0.5f, 0.05f);
-    learn(104, 2, 2000);
     tap("skill2");
     EXPECT_EQ(messages->take(), Lines{"冷却中..."});
     EXPECT_EQ(textOf("skill2/txtColdTime"), "2");

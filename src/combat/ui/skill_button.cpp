@@ -35,12 +35,8 @@ void SkillButton::UpdateMagicType(int32_t magicType) {
 }
 
 void SkillButton::hold(int32_t magicType) {
-    // An upgrade places the same skill again, and must not wipe the cooldown that it still has.
-    if (std::exchange(magicType_, magicType) != magicType || magicType == 0) refreshDefaultState();
+    magicType_ = magicType;
     imgLock_->setActive(magicType == 0);
-}
-
-void SkillButton::refreshDefaultState() {
     clearTexture(*icon_);
     skillBg_->setActive(false);
     cooling_.stop();

@@ -45,7 +45,6 @@ protected:
     Field<Widget> widget_{this, ""};
 
 private:
-    void refreshDefaultState();
     void showCooling(bool isCooling);
 
     Field<Node> imgLock_{this, "lock"};
