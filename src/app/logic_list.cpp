@@ -30,6 +30,7 @@
 #include "quests/npc/npc_logic.h"
 #include "quests/tasks/task_logic.h"
 #include "social/chat/chat_logic.h"
+#include "social/friends/friend_logic.h"
 #include "social/mail/email_logic.h"
 #include "social/messages/message_logic.h"
 #include "startup/create_role/create_role_logic.h"
@@ -211,7 +212,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     // TODO(auto_fight): create<HookEarningLogic>,
 
-    // TODO(friends): create<FriendLogic>,
+    create<FriendLogic>,
 
     // TODO(welfare): create<LoginAwardLogic>,
 

@@ -6,6 +6,7 @@
 #include "core/text/text.h"
 #include "core/web_param.h"
 #include "hud/panels/hud_panel.h"
+#include "social/friends/friend_logic.h"
 #include "ui/framework/dialog_utils.h"
 #include "widgets/input/pointer_listener.h"
 #include "widgets/label.h"
@@ -84,9 +85,13 @@ bool isOffered(MenuID id, const MenuList::Relation& to) {
     }
 }
 
-MenuList::Relation relationTo(uint64_t) {
+MenuList::Relation relationTo(uint64_t roleID) {
     MenuList::Relation relation;
-    // TODO(friends): isKnown, isFriend and isBlacklisted, from FriendLogic::friends.
+    if (const Ref<FriendInfo> known = FriendLogic::instance ? FriendLogic::instance->find(roleID) : nullptr) {
+        relation.isKnown = true;
+        relation.isFriend = known->relation == RELATION_GOODFRIENDS;
+        relation.isBlacklisted = known->relation == RELATION_BLACKLIST;
+    }
     // TODO(teams): hasTeam and leadsTeam from TeamLogic, leadsRoom from RoomLogic.
     // TODO(guild): heroPost from mySelfXianmengMemberInfomation, playerPost from xianmengMember.
     return relation;
@@ -96,10 +101,14 @@ void act(int id, uint64_t roleID, const std::string& name) {
     switch (id) {
         case MENU_ID_CHECK_PROFILE:
             return DialogUtils::OpenDialog(GameFunID::PROFILE_OTHER_DIALOG, Value::list(roleID, true));
+        case MENU_ID_PRIVATE_CHAT:
+            FriendLogic::instance->AddStranger(roleID, name);
+            return DialogUtils::OpenDialog(GameFunID::SOCIALITY_FRIEND, name);
+        case MENU_ID_ADD_FRIEND: return void(FriendLogic::instance->AddFriend(roleID, name));
+        case MENU_ID_NAME_IN_BLACK_LIST: return FriendLogic::instance->AddBlackList(roleID);
+        case MENU_ID_CLEAR_RELATION: return FriendLogic::instance->RemoveFriend(roleID);
         case MENU_ID_SEND_FLOWERS:
             return DialogUtils::OpenPanel(FLOWERS_PANEL, nullptr, nullptr, Value::list(0, 1, roleID, name));
-            // TODO(friends): PRIVATE_CHAT is AddStranger(id, name), then the dialog SOCIALITY_FRIEND with the name;
-            // ADD_FRIEND is AddFriend(id, name), NAME_IN_BLACK_LIST AddBlackList(id), CLEAR_RELATION RemoveFriend(id).
             // TODO(teams): INVITE_TO_TEAM is Invite(id) and APPLY_TO_TEAM JoinUserTeam(id), both only when IsTeamOpen;
             // KICK_OUT_FROM_TEAM is KickoutMember(id), APPOINT_TEAM_LEADER SetLeader(id).
             // TODO(guild): the five APPOINT entries are onChangeXianmengPost(id, 1 to 5), the first after a MessageBox

@@ -24,10 +24,8 @@ public:
     /// A message for the main screen's strip: every one that is kept, but for the system's own channel.
     static inline Signal<Ref<ChatMessageData>> messageKept;
     /// Private messages are not kept here.
-    // TODO(friends): connect FriendLogic::AddMessage.
     static inline Signal<Ref<ChatMessageData>> privateMessage;
     /// A voice message is ready to be sent in private: the friend's name, and its text.
-    // TODO(friends): connect FriendLogic::SendMessage, with the voice flag.
     static inline Signal<std::string, std::string> privateVoice;
 
     /// Of all channels but the private one.

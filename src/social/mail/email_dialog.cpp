@@ -1,6 +1,7 @@
 #include "social/mail/email_dialog.h"
 
 #include "core/constants/game_fun_id.h"
+#include "social/friends/friend_panel.h"
 #include "social/mail/email_panel.h"
 #include "ui/controls/tabbar.h"
 #include "ui/framework/dialog_header.h"
@@ -20,7 +21,7 @@ void EmailDialog::init() {
     isNeedAtlas = true;
     disposesOnClose = true;
     DialogUtils::RegisterPanel<EmailPanel>(GameFunID::SOCIALITY_EMAIL);
-    // TODO(friends): RegisterPanel<FriendPanel>(GameFunID::SOCIALITY_FRIEND).
+    DialogUtils::RegisterPanel<FriendPanel>(GameFunID::SOCIALITY_FRIEND);
 }
 
 void EmailDialog::onUIReady() {
@@ -31,6 +32,14 @@ void EmailDialog::onUIReady() {
 
 void EmailDialog::onOpened() {
     tabLeft_->SetSelectedIndex(funID == GameFunID::SOCIALITY_FRIEND ? 1 : 0);
+}
+
+void EmailDialog::reopen() {
+    // The tab bar reports nothing for the tab that is on, so its page is told here.
+    if (funID == GameFunID::SOCIALITY_FRIEND && PAGES.at(tabLeft_->selectedIndex) == funID) {
+        return UIMgr::GetPanel(funID)->Reopen(data, funID);
+    }
+    onOpened();
 }
 
 void EmailDialog::onClosed() {

@@ -19,6 +19,7 @@ class EmailDialog final : public DialogOf<EmailDialogField> {
     void init() override;
     void onUIReady() override;
     void onOpened() override;
+    void reopen() override;
     void onClosed() override;
     void onSelectTabLeft();
 

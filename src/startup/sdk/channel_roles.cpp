@@ -2,8 +2,10 @@
 
 #include "core/constants/system_strings.h"
 #include "core/game_main.h"
+#include "core/json.h"
 #include "core/text/text.h"
 #include "core/web_param.h"
+#include "social/friends/friend_logic.h"
 #include "startup/login/login_logic.h"
 #include "startup/login/role_info.h"
 #include "world/hero/player_info.h"
@@ -34,6 +36,31 @@ std::string GetServerName() {
 std::string GetNewRoleFightPower(int profession) {
     const int64_t known = GameMain::playerInfo ? GameMain::playerInfo->fightPower() : 0;
     return known >= 1 ? toText(known) : nth(STARTING_FIGHT_POWER, profession);
+}
+
+/// The channel's number for a relation.
+int getNexusID(int32_t relation) {
+    constexpr std::array IDS{6, 7, 5, 8, 9, 10};
+    constexpr int OTHER = 1;
+    return relation >= 0 && relation < std::ssize(IDS) ? IDS[relation] : OTHER;
+}
+
+std::string getNexusName(int32_t relation) {
+    constexpr std::array TEXTS{1, 2, 0, 3, 4, 5};
+    return relation >= 0 && relation < std::ssize(TEXTS) ? SystemStrings::NEXUSNAME[TEXTS[relation]] : SystemStrings::wu;
+}
+
+std::string GetFirendJsonList() {
+    const Ref<FriendLogic> logic = FriendLogic::instance;
+    if (!logic || logic->friends.empty()) return SystemStrings::wu;
+    ValueList entries;
+    for (const auto& [id, info] : logic->friends) {
+        entries.push_back(Row::of({{"roleid", id},
+                                   {"intimacy", 0},
+                                   {"nexusid", getNexusID(info->relation)},
+                                   {"nexusname", getNexusName(info->relation)}}));
+    }
+    return Serialization(std::move(entries));
 }
 
 ChannelRole onThisServer(uint64_t id, const std::string& name) {
@@ -83,7 +110,7 @@ ChannelRole ofHero(int channelType) {
     PlayerInfo& hero = *GameMain::playerInfo;
     addDetails(record, hero.sex, hero.profession, toText(hero.fightPower()));
     // TODO(guild): in a guild, partyId is its id, partyRoleId the member id, partyRoleName the post's name (1 to 5).
-    // TODO(friends): with friends, friendList is GetFirendJsonList: Serialization of roleid/intimacy/nexusid/nexusname.
+    record.friendList = GetFirendJsonList();
     return record;
 }
 

@@ -1,0 +1,65 @@
+#include "core/text/text.h"
+#include "hud/notices/hint_mini_logic.h"
+#include "social/chat/chat_logic.h"
+#include "social/chat/chat_strings.h"
+#include "social/chat/chat_utils.h"
+#include "social/friends/friend_logic.h"
+#include "social/friends/friend_panel.h"
+#include "social/friends/friend_strings.h"
+#include "social/messages/message_logic.h"
+#include "social/messages/msg_message.h"
+#include "world/hero/player_info.h"
+
+namespace jade {
+namespace {
+
+using namespace FriendConst;
+
+bool isFromHero(const ChatMessageData& msg) {
+    return msg.senderName == GameMain::playerInfo->name;
+}
+
+/// None when the hero may write to that entry, which may be null.
+std::optional<FriendString::Message> obstacleTo(const Ref<FriendInfo>& receiver) {
+    if (!receiver) return FriendString::NOBODY_CHOSEN;
+    if (!receiver->isOnline) return FriendString::RECEIVER_OFFLINE;
+    if (std::cmp_less(GameMain::playerInfo->level(), FRIEND_CHAT_LIMIT_LEVEL)) return FriendString::SENDER_TOO_LOW;
+    if (receiver->level < RECEIVE_CHAT_MESSAGE_LEVEL) return FriendString::RECEIVER_TOO_LOW;
+    return std::nullopt;
+}
+
+}  // namespace
+
+const std::string& FriendLogic::partnerOf(const ChatMessageData& msg) {
+    return isFromHero(msg) ? msg.receiverName : msg.senderName;
+}
+
+void FriendLogic::AddMessage(const Ref<ChatMessageData>& msg) {
+    if (msg->senderID != GameMain::heroId()) {
+        if (!isReciveFriendMessage()) return;
+        AddStranger(msg->senderID, msg->senderName);
+        const Ref<FriendInfo> sender = find(msg->senderID);
+        if (sender->isLevelKnown && sender->level < FRIEND_CHAT_LIMIT_LEVEL) return;
+    }
+    ChatMessages& conversation = friendMessageDatas[partnerOf(*msg)];
+    ChatLogic::CheckAndRemoveOverstepMessage(conversation);
+    conversation.push_back(msg);
+
+    if (const Ref<FriendPanel> panel = FriendPanel::opened()) return panel->AppendMessage(msg);
+    lastSendMessageFriend = partnerOf(*msg);
+    if (privateChatHintInfo_ && !isFromHero(*msg)) privateChatHintInfo_->setCount(1);
+}
+
+void FriendLogic::SendMessage(const std::string& friendName, const std::string& msg, bool isVoice) {
+    if (const auto obstacle = obstacleTo(GetFriendBy(friendName))) {
+        return MessageLogic::ShowErrorMessage(formatText(FriendString::FRIENDS_MESS[*obstacle], FRIEND_CHAT_LIMIT_LEVEL));
+    }
+    if (!isVoice && !ChatUtils::checkLength(msg)) return;
+    if (timerMgr->serverTime() - lastSendTime_ < FRIEND_CHAT_TIME_LIMITE) {
+        return MessageLogic::ShowErrorMessage(ChatString::PANEL_CHAT_ERROR[ChatString::TOO_OFTEN]);
+    }
+    MessageLogic::instance->SendMessage(MsgMessage::CHL_PRIVATE, friendName, ChatUtils::escape(msg));
+    lastSendTime_ = timerMgr->serverTime();
+}
+
+}  // namespace jade
