@@ -77,7 +77,7 @@ class Friends(Journey):
         game.picture("groups")
 
         self.choose(game, "窗口私聊")
-        game.see(f"txtTitleName/~{chat.COMPANION.name}")
+        self.assertIn(chat.COMPANION.name, game.text("txtTitleName"))
         for number in range(4):
             self.say(game, f"仙子近来可好{number}")
             game.see(f"{2 * number + 1:02}_2004/={chat.COMPANION.name}")

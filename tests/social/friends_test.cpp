@@ -52,10 +52,11 @@ protected:
         net.receive(FRIEND, data);
     }
     void reply(uint8_t act, uint64_t id, uint64_t value, const std::string& text = {}) {
-        net.receive(FRIEND_ACTION, bytes().writeByte(act).writeObjectId(id).writeObjectId(value).writeString(text));
+        net.receive(FRIEND_ACTION, bytes().writeByte(act).writeObjectId(id).writeUInt64(value).writeString(text));
     }
     void hear(uint64_t id, const std::string& name, const std::string& text, const std::string& receiver = {}) {
-        TalkRecord{.channel = 2004, .sender = id, .senderName = name, .receiverName = receiver, .text = text}.dispatch();
+        TalkRecord{.channel = 2004, .sender = id, .senderName = name, .receiverName = receiver, .text = text}
+            .dispatch();
     }
     void echo(const std::string& receiver, const std::string& text) {
         hear(GameMain::heroId(), GameMain::playerInfo->name, text, receiver);
@@ -113,8 +114,9 @@ TEST_F(Friends, RequestsDependOnTheRelation) {
     EXPECT_EQ(requests(), (Lines{"0413000000000000000100000000000000", "0514000000000000000000000000000000",
                                  "05000000000000000000000000000000006162", "0411000000000000000300000000000000",
                                  "0312000000000000000200000000000000"}));
-    EXPECT_EQ(messages.take(), (Lines{"添加的对象和你是好友关系，不可重复添加。", "仇人不能直接添加好友，请先清除仇人关系",
-                                      "不能添加自己。", "不能添加自己。", "对方已经在你的黑名单列表中，不可重复添加。"}));
+    EXPECT_EQ(messages.take(),
+              (Lines{"添加的对象和你是好友关系，不可重复添加。", "仇人不能直接添加好友，请先清除仇人关系",
+                     "不能添加自己。", "不能添加自己。", "对方已经在你的黑名单列表中，不可重复添加。"}));
 
     for (uint64_t i = 0; i < 149 + 9; ++i) arrive({.id = 100 + i, .name = "乙", .relation = uint8_t(i < 149 ? 1 : 3)});
     logic->AddFriend(0x13, "甲");
@@ -131,12 +133,12 @@ TEST_F(Friends, AddRequestsAreShownOneAfterAnother) {
     EXPECT_EQ(hint(GameFunID::SOCIALITY_FRIEND_APPLY)->count(), 2);
 
     FrameLoop::advance(300);
-    tap("=友");
+    tap("HintMiniPanel/hint1");
     EXPECT_EQ(textOf("FriendApplyDialog/txtContent"), "[00FF00][甲][-][FFFFCC]添加你为好友[-]");
     tap("btnAddFriend");
     EXPECT_EQ(requests(), Lines{"050b000000000000000000000000000000"});
     FrameLoop::advance(300);
-    tap("=友");
+    tap("HintMiniPanel/hint1");
     EXPECT_FALSE(shows("btnAddFriend")) << "a friend already";
     tap("FriendApplyDialog/btnClose");
     FrameLoop::advance(300);
@@ -193,9 +195,9 @@ TEST_F(Friends, PageOpensOnWhoeverWroteAndSortsTheGroup) {
     openDialog(GameFunID::SOCIALITY_FRIEND, "某丁");
     EXPECT_EQ(textOf("txtTitleName"), "与[6BFF1B]某丁[-]对话");
     EXPECT_EQ(listed(), Lines{"[BDD6EA]某丁[-]"});
-    tap("=仇人");
+    tap("btnToggle[1]");
     EXPECT_EQ(listed(), Lines{});
-    tap("=我的好友");
+    tap("btnToggle[0]");
     EXPECT_EQ(listed(), (Lines{"[BDD6EA]某丙[-]", "[BDD6EA]某乙[-]", "[8F8F8F]某甲[-]"}));
 
     requests();
@@ -231,7 +233,8 @@ TEST_F(Friends, LinksKeepToTheGateAndTheRulesOfFlight) {
         net.takeSent();
         chat->onClickLink(url);
         FrameLoop::advance(5000);
-        return std::ranges::count_if(net.takeActions(), [](const std::string& sent) { return sent.starts_with("2061"); });
+        return std::ranges::count_if(net.takeActions(),
+                                     [](const std::string& sent) { return sent.starts_with("2061"); });
     };
     for (const char* url : {"", "dlg,,x,9990000,1", "dlg,,x", "fly,,x,1,1012,9,9", "fly,,x,0,1012,9,9,9990000",
                             "flytonpc,,x,2001,1012,9,9,9990000", "fly,,x,0,1012,9,y", "player,x,y", "itemid,1"}) {

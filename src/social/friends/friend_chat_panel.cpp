@@ -96,8 +96,8 @@ void FriendChatPanel::onClickLink(const std::string& url) {
     if (link.kind() == "fly" && isFlightOpen(link)) ChatLinks::linkFly(link);
     if (link.kind() == "flytonpc" && isFlightOpen(link)) ChatLinks::linkToFly(link);
     // TODO(gems): "gem" opens the tips of the gem whose id is part 1, as not inlaid.
-    // TODO(teams): "team" has the fields and the three refusals of the chat window's link (ChatLinks::onClickLink). Past
-    // them, room kind 1 opens the dialog type id / 100000. Then a password flag of 1 opens the room password panel
+    // TODO(teams): "team" has the fields and the three refusals of the chat window's link (ChatLinks::onClickLink).
+    // Past them, room kind 1 opens the dialog type id / 100000. Then a password flag of 1 opens the room password panel
     // (low 32 bits of the room id, type id); any other is JoinRoom(id, "") and the dialog DUPLICATE_SEAL_EVIL.
 }
 

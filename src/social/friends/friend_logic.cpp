@@ -61,7 +61,8 @@ void FriendLogic::LoginOK() {
     HintMiniLogic& hints = *HintMiniLogic::Instance;
     hintInfo_ =
         hints.RegisterHint(GameFunID::SOCIALITY_FRIEND_APPLY, false, {this, &FriendLogic::openAddFriendMessageBox});
-    privateChatHintInfo_ = hints.RegisterHint(GameFunID::SOCIALITY_FRIEND, false, {this, &FriendLogic::openFriendPanel});
+    privateChatHintInfo_ =
+        hints.RegisterHint(GameFunID::SOCIALITY_FRIEND, false, {this, &FriendLogic::openFriendPanel});
     // Whatever arrived before the hints existed
     showAddRequests();
     if (!lastSendMessageFriend.empty()) privateChatHintInfo_->setCount(1);
@@ -150,7 +151,8 @@ void FriendLogic::EnabledCheckFriendList(bool on) {
 }
 
 void FriendLogic::delayCheckType() {
-    for (const int32_t kind : {RELATION_GOODFRIENDS, RELATION_ENEMYS, RELATION_BLACKLIST}) MsgFriend::QueryFriends(kind);
+    for (const int32_t kind : {RELATION_GOODFRIENDS, RELATION_ENEMYS, RELATION_BLACKLIST})
+        MsgFriend::QueryFriends(kind);
 }
 
 bool FriendLogic::isShowFriendAddTips() const {
@@ -208,7 +210,8 @@ void FriendLogic::OnFriendOffline(const std::string& name) {
 
 void FriendLogic::UpdateFriend() {
     refreshListPanel();
-    // TODO(teams): 200 ms later, by a timer that a relogin clears, UpdateFriendList of the open TEAM_INVITE_FRIEND panel.
+    // TODO(teams): 200 ms later, by a timer that a relogin clears, UpdateFriendList of the open TEAM_INVITE_FRIEND
+    // panel.
 }
 
 void FriendLogic::onOtherPlayerAddMe(uint64_t id, const std::string& name) {

@@ -52,7 +52,8 @@ void FriendLogic::AddMessage(const Ref<ChatMessageData>& msg) {
 
 void FriendLogic::SendMessage(const std::string& friendName, const std::string& msg, bool isVoice) {
     if (const auto obstacle = obstacleTo(GetFriendBy(friendName))) {
-        return MessageLogic::ShowErrorMessage(formatText(FriendString::FRIENDS_MESS[*obstacle], FRIEND_CHAT_LIMIT_LEVEL));
+        return MessageLogic::ShowErrorMessage(
+            formatText(FriendString::FRIENDS_MESS[*obstacle], FRIEND_CHAT_LIMIT_LEVEL));
     }
     if (!isVoice && !ChatUtils::checkLength(msg)) return;
     if (timerMgr->serverTime() - lastSendTime_ < FRIEND_CHAT_TIME_LIMITE) {

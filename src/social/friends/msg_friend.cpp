@@ -10,13 +10,13 @@ MsgFriend::MsgFriend() {
 }
 
 void MsgFriend::sendMessage(Act act, uint64_t data1, int64_t data2, std::string_view name) {
-    send(request(Commands::MSG_FRIENDS).writeByte(act).writeObjectId(data1).writeLong(data2).writeString(name));
+    send(request(Commands::MSG_FRIENDS).writeByte(act).writeObjectId(data1).writeInt64(data2).writeString(name));
 }
 
 void MsgFriend::msgFriends(ByteArray& data) {
     const uint8_t act = data.readByte();
     const uint64_t id = data.readObjectId();
-    const uint64_t value = data.readObjectId();
+    const uint64_t value = data.readUint64();
     FriendLogic& logic = *FriendLogic::instance;
     switch (act) {
         case FRIENDACT_FRIENDINFO: return logic.OnUpdataFriendInfo(id, value);

@@ -47,7 +47,8 @@ int getNexusID(int32_t relation) {
 
 std::string getNexusName(int32_t relation) {
     constexpr std::array TEXTS{1, 2, 0, 3, 4, 5};
-    return relation >= 0 && relation < std::ssize(TEXTS) ? SystemStrings::NEXUSNAME[TEXTS[relation]] : SystemStrings::wu;
+    return relation >= 0 && relation < std::ssize(TEXTS) ? SystemStrings::NEXUSNAME[TEXTS[relation]]
+                                                         : SystemStrings::wu;
 }
 
 std::string GetFirendJsonList() {
