@@ -34,7 +34,9 @@ TEST(Layouts, AllBuildAndHaveWhatTheirFieldsAskFor) {
         if (layout == layouts.end()) {
             ADD_FAILURE() << use.type << " is meant for the layout " << use.layout << ", which is missing";
         } else {
-            guarded(use.type, [&] { use.check(layout->second->cloneDetached()); });
+            const Ref<Node> copy = layout->second->cloneDetached();
+            guarded(use.type, [&] { use.check(copy); });
+            copy->destroyNow();
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "core/constants/system_const.h"
 #include "login_fixture.h"
 #include "net/tcp_processor.h"
+#include "startup/boot/base_assets.h"
 
 namespace jade::test {
 namespace {
@@ -87,6 +88,8 @@ TEST_F(Reconnect, ABreakBetweenTheUserInformationAndTheMapStartsOver) {
 }
 
 TEST_F(Reconnect, NoneFollowsALoginFromElsewhere) {
+    // The way back to the login preloads the creation stage's figures, which have shadows.
+    BaseAssets::loadTemplates({});
     net.receive(1053, bytes("07"));
     breakConnection();
     EXPECT_FALSE(shows("ReconnectDialog"));

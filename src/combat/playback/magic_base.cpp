@@ -13,7 +13,8 @@ namespace jade {
 
 void MagicBase::Begin(const Ref<Role>& sponsor, const Ref<MagicEffectInfo>& magicEffect,
                       const Ref<MagicData>& magicData) {
-    const Ref<MagicBase> self = self_ = this;
+    const Ref<MagicBase> self = this;
+    self_.hold(self);
     disposed_ = false;
     ++playing_;
     sponsor_ = sponsor;
@@ -26,7 +27,8 @@ void MagicBase::Begin(const Ref<Role>& sponsor, const Ref<MagicEffectInfo>& magi
 
 void MagicBase::Dispose() {
     if (std::exchange(disposed_, true)) return;
-    const Ref<MagicBase> self = std::exchange(self_, nullptr);
+    const Ref<MagicBase> self = this;
+    self_.reset();
     --playing_;
     GameMain::evtMgr->cancel(CommonEvent::USER_CHANGEMAP, this, &MagicBase::Dispose);
     sponsor_->RemoveListener(EntityEvent::ENTITY_DEACTIVATE, {this, &MagicBase::Dispose});

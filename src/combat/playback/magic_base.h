@@ -2,6 +2,7 @@
 
 #include "combat/playback/magic_data.h"
 #include "combat/use/magic_records.h"
+#include "core/pool/keep_alive.h"
 #include "core/pool/object_pool.h"
 #include "core/time/timer_mgr.h"
 
@@ -57,7 +58,7 @@ protected:
 private:
     static inline int playing_ = 0;
 
-    Ref<MagicBase> self_;
+    KeepAlive self_;
     bool disposed_ = true;
 };
 

@@ -24,7 +24,7 @@ Effect::Effect() : Entity(RoleType::EFFECT) {}
 
 Ref<Effect> Effect::Request(std::string resID, bool isNeedPlaySound, bool isNeedCache) {
     const Ref<Effect> effect = pools.request();
-    effect->self_ = effect;
+    effect->self_.hold(effect);
     effect->resourceID = std::move(resID);
     effect->isNeedPlaySound_ = isNeedPlaySound;
     effect->isNeedCache_ = isNeedCache;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pool/keep_alive.h"
 #include "scene/entity.h"
 
 namespace jade {
@@ -58,7 +59,7 @@ private:
 
     const uint64_t idEffect_ = ++IDNEXT;
     /// Keeps it alive from `Request` to its release.
-    Ref<Effect> self_;
+    KeepAlive self_;
     Timer disposeTimer_;
     Timer delayPlayEffectSoundTimer_;
     float duration_ = 0;

@@ -20,7 +20,7 @@ ObjectPool<LinkEffect> pools(10);
 
 Ref<LinkEffect> LinkEffect::Request() {
     const Ref<LinkEffect> link = pools.request();
-    link->self_ = link;
+    link->self_.hold(link);
     return link;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assets/textures/texture_slot.h"
+#include "core/pool/keep_alive.h"
 #include "core/time/timer_mgr.h"
 
 namespace jade {
@@ -31,7 +32,7 @@ private:
     void onUpdate();
 
     /// Keeps it alive from `Request` to its release.
-    Ref<LinkEffect> self_;
+    KeepAlive self_;
     TextureSlot texture_;
     Handle<LineRenderer> lineRender_;
     Handle<Node> startTarget_;

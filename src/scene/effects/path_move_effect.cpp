@@ -18,7 +18,7 @@ ObjectPool<PathMoveEffect> pools(30);
 
 Ref<PathMoveEffect> PathMoveEffect::Request(bool isNeedCache) {
     const Ref<PathMoveEffect> effect = pools.request();
-    effect->self_ = effect;
+    effect->self_.hold(effect);
     effect->isNeedCache_ = isNeedCache;
     return effect;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/pool/keep_alive.h"
 #include "scene/entity.h"
 
 namespace jade {
@@ -48,7 +49,7 @@ private:
     void finish();
 
     /// Keeps it alive from `Request` to its release.
-    Ref<PathMoveEffect> self_;
+    KeepAlive self_;
     std::array<Vec3, 4> pointTranList_;
     Handle<Node> targetObject_;
     Timer timerPlay_;
