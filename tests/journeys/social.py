@@ -50,10 +50,10 @@ class Social(Journey):
         ann.picture("emoticons")
         ann.tap("btnSend")
         bob.see("messages/00_2000/~你好 <hello>")
-        self.assertEqual(bob.see("00_2000/txtContent/(clone)emotion_sprite")["sprite"], "emoji_7")
+        self.assertEqual(bob.see("messages/00_2000/txtContent/(clone)emotion_sprite")["sprite"], "emoji_7")
         self.assertEqual(ann.text("txtInputWordNum"), "0/100")
         self.say(bob, "久仰大名。今日天气正好，何不一同去云海深处走走，顺便会会那牛魔王？")
-        ann.see("01_2000/=山鬼")
+        ann.see("messages/01_2000/=山鬼")
 
         with self.sandbox.lock:
             items.give(self.sandbox.session_of(ann.character), STONE, 3)
@@ -75,10 +75,10 @@ class Social(Journey):
         self.advance(1.5)
         ann.picture("recording")
         ann.pointer("up", *button)
-        self.assertEqual(bob.text("03_2000/TxtName"), "2s")
+        self.assertEqual(bob.text("messages/03_2000/TxtName"), "2s")
         [clip] = self.sandbox[voice.Clips].by_id.values()
         self.assertAlmostEqual((len(clip) - 44) / 32000, 1.52, delta=0.05)
-        bob.tap("03_2000/btnPlayVoice")
+        bob.tap("messages/03_2000/btnPlayVoice")
         self.advance(1)
         self.assertFalse(bob.eval("jade.SoundMgr.instance.isPlayBGM"), "the music pauses for a voice")
         bob.picture("conversation")
@@ -86,28 +86,29 @@ class Social(Journey):
         self.assertTrue(bob.eval("jade.SoundMgr.instance.isPlayBGM"))
         self.assertEqual([path.read_bytes() for path in bob.data.glob("*.amr")], [clip])
 
-        bob.tap("00_2000/playerlIcon")
+        bob.tap("messages/00_2000/playerlIcon")
         bob.see("MenuList/=窗口私聊")
         bob.tap_at(1250, 700)
         bob.tap("btnCloseChatPanel")
         bob.see_gone("chatDialog")
         bob.see("mainChatPanel/~[语音消息]")
+        self.advance(1)
         bob.picture("strip")
 
     def test_the_companion_answers_with_links(self):
         game = self.talker("ann", "云中君", map=1002, cell=(84, 122))
         for number in range(4):
             self.say(game, f"有人吗{number}")
-            game.see(f"{2 * number + 1:02}_2000/={chat.COMPANION.name}")
+            game.see(f"messages/{2 * number + 1:02}_2000/={chat.COMPANION.name}")
             self.advance(COOL_DOWN)
         game.tap("tabChannelAll")
-        game.see("00_2012/~欢迎来到")
+        game.see("messages/00_2012/~欢迎来到")
         game.advance(0.2)
         game.picture("companion")
 
-        self.tap_link(game, "08_2000/txtContent", 0)  # beside the link
+        self.tap_link(game, "messages/08_2000/txtContent", 0)  # beside the link
         self.assertTrue(game.shows("chatDialog"))
-        self.tap_link(game, "04_2000/txtContent", 3)
+        self.tap_link(game, "messages/04_2000/txtContent", 3)
         game.wait_for_map(1012)
 
     def test_hostile_lines_do_nothing(self):
@@ -127,7 +128,7 @@ class Social(Journey):
             for line in lines:
                 chat.say([session], chat.COMPANION, chat.WORLD, line)
             messages.tell(session, "风闻@{牛魔王-#ff8916||COLOR}现身云海。", messages.Channel.RUMOUR)
-        game.see("06_2011")
+        game.see("messages/06_2011")
         game.advance(0.2)
         game.picture("hostile_end")
         game.drag("messages/listScrollView", 0, -520, hold=0.3)
@@ -135,9 +136,9 @@ class Social(Journey):
         self.assertFalse(game.shows("iconUnlock"))
         game.picture("hostile")
 
-        self.tap_link(game, "00_2000/txtContent", 2)
-        game.tap("02_2000/btnPlayVoice")
-        game.tap("03_2000/btnPlayVoice")
+        self.tap_link(game, "messages/00_2000/txtContent", 2)
+        game.tap("messages/02_2000/btnPlayVoice")
+        game.tap("messages/03_2000/btnPlayVoice")
         game.advance(3)
         self.assertEqual(game.map, 1012)
         self.assertEqual([each.path for each in list(self.sandbox.web.history)[requests:] if "share" in each.path], [])
