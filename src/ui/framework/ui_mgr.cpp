@@ -67,6 +67,11 @@ std::vector<Ref<DialogBase>> stackFromTop() {
     return {stack.rbegin(), stack.rend()};
 }
 
+void announceAllClosed(int lastFunID) {
+    GameMain::blurEffect->setEnabled(false);
+    guarded("dialogAllClosed", [&] { GameMain::evtMgr->dispatch(CommonEvent::DIALOG_ALL_CLOSED, lastFunID); });
+}
+
 void refreshModelCamera() {
     const auto covers = [](const auto& entry) { return entry.piece->coversModels && entry.piece->alive(); };
     GameMain::ui3DCamera->setEnabled(std::none_of(uiLayers.entries().begin(), uiLayers.entries().end(), covers));
@@ -208,16 +213,15 @@ void UIMgr::OnDialogOpened(const Ref<DialogBase>& dialog) {
 }
 
 void UIMgr::OnDialogClosed(const Ref<DialogBase>& dialog) {
-    if (!dialogs.remove(dialog) || !stack.empty()) return;
-    GameMain::blurEffect->setEnabled(false);
-    guarded("dialogAllClosed", [&] { GameMain::evtMgr->dispatch(CommonEvent::DIALOG_ALL_CLOSED, dialog->funID); });
+    if (dialogs.remove(dialog) && stack.empty()) announceAllClosed(dialog->funID);
 }
 
 void UIMgr::OnDialogDispose(const Ref<CoreUI>& ui) {
     allPanels.remove(ui);
     allDialogUI.remove(ui);
     const bool wasStacked = std::erase_if(stack, [&](const Ref<DialogBase>& dialog) { return dialog == ui; }) > 0;
-    if (wasStacked && stack.empty()) GameMain::blurEffect->setEnabled(false);
+    // A dialog that was closed without leaving the stack, as the login's is, has kept the main screen away until now.
+    if (wasStacked && stack.empty()) announceAllClosed(ui->funID);
 }
 
 }  // namespace jade
