@@ -134,7 +134,7 @@ class MainScreen(Journey):
         self.assertFalse(game.shows("mainChatPanel/~蛮牛王") or game.shows("btnCloseModuleIcons"))
         game.locate("forecast")
         game.tap("mainChatPanel")
-        game.see("ChatDialog")
+        game.see("chatDialog")
 
     def test_the_tracker_runs_a_task(self):
         game = self.play("ann", name="云中君")
