@@ -1,11 +1,11 @@
-"""Two clients on one sandbox talk, with emoticons, links and voice; and a client reads what an enemy might write."""
+"""Two clients on one sandbox talk, with emoticons, links and voice, and make friends; a client reads hostile lines."""
 
 import math
 import struct
 import wave
 
 from journey import Journey
-from sandbox.features import chat, items, messages, voice
+from sandbox.features import chat, friends, items, messages, voice
 
 STONE = 95000014
 COOL_DOWN = 3.1
@@ -142,3 +142,86 @@ class Social(Journey):
         game.advance(3)
         self.assertEqual(game.map, 1012)
         self.assertEqual([each.path for each in list(self.sandbox.web.history)[requests:] if "share" in each.path], [])
+
+    def open_friends(self, game):
+        game.lua('jade.GameMain.evtMgr:dispatch("lua_open_dialog", 140200, nil, false)')
+        game.see("FriendPanel")
+
+    def use_menu(self, game, entry):
+        game.tap("friendGroupList/btnMenuList")
+        game.tap(f"MenuList/={entry}")
+
+    def test_friends_are_added_blocked_and_removed(self):
+        ann = self.play("ann", name="云中君", profession=3, level=60, microphoneFile=self.hum())
+        bob = self.play("bob", name="山鬼", profession=2, level=60)
+        self.open_friends(ann)
+        ann.tap("btnAdd")
+        ann.type("addPlayerPanel/txtPlayerName", "山鬼")
+        ann.picture("add_friend")
+        ann.tap("btnConfirmAdd")
+        ann.tap("btnCancel")
+        bob.tap("=友")
+        bob.see("FriendApplyDialog/~云中君")
+        bob.picture("friend_request")
+        bob.tap("btnAddFriend")
+        relations = bob.character[friends.Relations].kinds
+        self.wait(lambda: relations == {ann.character.id: friends.FRIEND}, "Bob to add Ann")
+
+        ann.tap("friendGroupList/~山鬼")
+        self.say(ann, "今晚去云海吗 <3")
+        ann.see("messages/00_2004/~今晚去云海吗 <3")
+        bob.tap("=聊")
+        bob.see("messages/00_2004/~今晚去云海吗 <3")
+        bob.type("txtInput", "一言为定")
+        bob.tap("btnEmoji")
+        bob.drag("friendEmojiPanel/scrollView", -120, 0)
+        bob.advance(1)
+        bob.picture("private_emoticons")
+        bob.tap("friendEmojiPanel/emoji_38")
+        bob.tap("btnSend")
+        ann.see("messages/01_2004/~一言为定")
+        self.advance(COOL_DOWN)
+        button = ann.locate("inputPanel/btnVoice")
+        ann.pointer("down", *button)
+        self.advance(1.5)
+        ann.pointer("up", *button)
+        self.assertEqual(bob.text("02_2004/TxtName"), "2s")
+        self.advance(COOL_DOWN)
+        ann.picture("private_chat")
+
+        self.use_menu(bob, "拉黑名单")
+        bob.see_gone("friendGroupList/~云中君")
+        self.say(ann, "还在吗")
+        ann.see("~对方已将你加入黑名单")
+        self.assertFalse(bob.shows("messages/03_2004"))
+        bob.tap("=黑名单")
+        self.use_menu(bob, "清除关系")
+        bob.tap("=陌生人")
+        bob.see("friendGroupList/~云中君")
+        self.assertEqual(relations, {})
+
+        bob.close()
+        ann.see("friendGroupList/~离线")
+        ann.close()
+        ann = self.play("ann")
+        self.open_friends(ann)
+        ann.see("friendGroupList/~山鬼")
+
+    def test_the_veteran_writes_to_the_companion(self):
+        game = self.play("veteran")
+        self.open_friends(game)
+        game.see("friendGroupList/~湘夫人")
+        game.advance(0.3)
+        game.picture("friend_groups")
+
+        self.use_menu(game, "窗口私聊")
+        self.assertIn(chat.COMPANION.name, game.text("txtTitleName"))
+        for number in range(4):
+            self.say(game, f"仙子近来可好{number}")
+            game.see(f"{2 * number + 1:02}_2004/={chat.COMPANION.name}")
+            self.advance(COOL_DOWN)
+        game.tap("=仇人")
+        game.advance(0.3)
+        game.picture("private_companion")
+        self.tap_link(game, "07_2004/txtContent", 8)
+        game.see("systemSetDialog")

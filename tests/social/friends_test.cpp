@@ -1,5 +1,6 @@
 #include "core/constants/game_fun_id.h"
 #include "core/events/common_event.h"
+#include "core/lua/lua_mgr.h"
 #include "engine/loop/frame_loop.h"
 #include "hud/gate/distribute_logic.h"
 #include "hud/notices/hint_mini_logic.h"
@@ -242,6 +243,10 @@ TEST_F(Friends, LinksKeepToTheGateAndTheRulesOfFlight) {
     }
     EXPECT_EQ(opened, 0);
     EXPECT_EQ(flights("fly,,x,0,1012,9,9,0"), 1);
+
+    LuaMgr::DoString("function maplogicIsCanFly() return false end");
+    chat->onClickLink("flytonpc,,x,1101,1900,40,40");
+    EXPECT_FALSE(map().isAutoRuning());
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ ANSWERS = (
     "{name}，幸会幸会/emoji_2$",
     "我常在@{{主城-0-1012-114-114||FLY}}闲逛，点一下就能飞过来。",
     "出门在外，记得带上@{{0-40001001-0-0-0||ITEM1}}。",
-    "嫌吵的话，可以去@{{设置-400000||DLG}}里关掉语音自动播放/emoji_4$",
+    "嫌吵的话，可以去@{{设置-400000-0||DLG}}里关掉语音自动播放/emoji_4$",
 )
 
 # (session, receiver's character, refusals): whoever appends a text keeps a private message from being delivered.
