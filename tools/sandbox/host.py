@@ -90,7 +90,7 @@ class Sandbox:
         host = self.web.url.removeprefix("http://")
         return {"apiHost": host, "accountHost": host, "paymentHost": host, "telemetryHost": host, "lanHost": host,
                 "voiceHost": host, "productCode": "0" * 32, "payAppId": "0" * 10, "voiceAppId": "0" * 6,
-                "testAccount": "tester", "scrambler": dataclasses.asdict(self.keys)}
+                "account": "player", "testAccount": "tester", "scrambler": dataclasses.asdict(self.keys)}
 
     def write_settings(self, path, **more):
         write_atomically(Path(path), json.dumps(self.client_settings() | more, ensure_ascii=False, indent=2) + "\n")
