@@ -1,10 +1,12 @@
 #include "core/lua/lua_binder.h"
 #include "items/bag/package_dialog.h"
 #include "items/bag/package_panel.h"
+#include "items/bag/storage_panel.h"
 #include "items/model/item_info.h"
 #include "items/panels/item_guide_tips.h"
 #include "items/tips/equip_tips.h"
 #include "items/tips/item_tips.h"
+#include "meta/shops/shop_panel.h"
 
 namespace jade {
 
@@ -24,6 +26,16 @@ LUA_CLASS(PackagePanel) {
     LUA_MEMBER(onCloseStorage);
     LUA_MEMBER(openPackageCount);
     LUA_MEMBER(onOpenTrade);
+    type.function("itemRenders", [](PackagePanel& panel) { return panel.fields->pages->slots(); });
+}
+
+LUA_CLASS(StoragePanel) {
+    type.function("itemRenders", [](StoragePanel& panel) { return panel.fields->pages->slots(); });
+}
+
+LUA_CLASS(ShopItemRender) {
+    LUA_MEMBER(luaClickHandler);
+    LUA_PROPERTY(data, setData);
 }
 
 LUA_CLASS(ItemTips) {
@@ -43,6 +55,7 @@ LUA_CLASS(EquipTips) {
     LUA_MEMBER(ShowEquipTips).defaults(OPERATION_TYPE::NORMAL);
     LUA_MEMBER(onBuyHandler);
     LUA_MEMBER(onSellHandler);
+    LUA_MEMBER(onShowEquip);
 }
 
 LUA_CLASS(ItemGuideTips) {

@@ -28,7 +28,9 @@ constexpr float TAB_OFFSET = 200, TAB_INTERVAL = 0.035f, TAB_MOVE_TIME = 0.33f;
 /// Degrees for each pixel of a drag.
 constexpr float ROTATE_SPEED = -0.5f;
 /// On top of the profession's scale, which suits the smaller views of other panels.
-constexpr float MODEL_ZOOM = 1.65f;
+constexpr float MODEL_ZOOM = 1.55f;
+/// A little away from the viewer, which keeps a long weapon clear of the slots.
+constexpr float MODEL_FACING = 155;
 
 }  // namespace
 
@@ -133,6 +135,7 @@ void PackageDialog::ChangeModel(const std::string& clothID, const std::string& d
     model.suit = clothID;
     model.fashionDressTypeID = dressID;
     model.setScale(Profession::MODEL_SCALE(model.profession) * MODEL_ZOOM);
+    model.setRotationY(MODEL_FACING);
     model.doLoad();
     HideRole(false);
     setModelPosition();

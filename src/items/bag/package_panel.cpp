@@ -12,6 +12,7 @@
 #include "items/equip/equip_string.h"
 #include "items/logic/item_logic.h"
 #include "items/model/item_utils.h"
+#include "meta/shops/shop_panel.h"
 #include "scene/effects/effect.h"
 #include "social/messages/message_logic.h"
 #include "ui/boxes/message_box.h"
@@ -221,8 +222,8 @@ bool PackagePanel::onClickItemRender(const Ref<ItemRender>& slot) {
     } else if (item && UIMgr::GetOpenedUI(PACAKGE_STORAGE)) {
         ItemLogic::instance->PutItemInStorage(item);
         return false;
-    } else if (item && UIMgr::GetOpenedUI(PACAKGE_SHOP)) {
-        // TODO(shops): first the open ShopPanel's OpenBuyBackPanel.
+    } else if (const auto shop = UIMgr::GetOpenedUI<ShopPanel>(PACAKGE_SHOP); item && shop) {
+        shop->OpenBuyBackPanel();
         sell(item);
         return false;
     }

@@ -16,7 +16,6 @@ public:
     /// Named in every request to the shop.
     uint32_t idNPC = SPECIAL_SHOP_NPC;
     /// The goods or the buy-back list have changed.
-    // TODO(shops): have ShopPanel::OnGoods follow this while the panel is open.
     Signal<> changed;
 
     /// Tells the shop's window and the scripts of a change of the buy-back list.

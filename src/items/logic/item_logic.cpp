@@ -16,6 +16,7 @@
 #include "items/model/item_events.h"
 #include "items/model/item_grid_attribute.h"
 #include "items/model/item_utils.h"
+#include "meta/shops/shop_panel.h"
 #include "net/messages/msg_action.h"
 #include "net/messages/msg_utils.h"
 #include "net/system_client_control_logic.h"
@@ -63,7 +64,7 @@ void ItemLogic::init() {
     DialogUtils::RegisterPanel<PackagePanel>(GameFunID::PACAKGE_PANEL);
     DialogUtils::RegisterPanel<PackageEquipPanel>(GameFunID::PACAKGE_EQUIP);
     DialogUtils::RegisterPanel<StoragePanel>(GameFunID::PACAKGE_STORAGE);
-    // TODO(shops): register ShopPanel under PACAKGE_SHOP.
+    DialogUtils::RegisterPanel<ShopPanel>(GameFunID::PACAKGE_SHOP);
     // TODO(fashion): register FashionDressPanel under FASHION_DRESS.
     // TODO(titles): register ProfileTitlePanel under TITLE.
     // TODO(achievements): register AchievePanel under ACHIEVE.

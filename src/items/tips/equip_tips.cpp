@@ -4,7 +4,9 @@
 #include "items/equip/equip_string.h"
 #include "items/logic/item_logic.h"
 #include "items/logic/msg_item.h"
+#include "items/model/item_utils.h"
 #include "items/tips/equip_tips_card.h"
+#include "social/chat/chat_logic.h"
 #include "ui/boxes/message_box.h"
 #include "widgets/input/pointer_listener.h"
 #include "world/hero/player_info.h"
@@ -126,6 +128,12 @@ void EquipTips::onUnEquip() {
 
 void EquipTips::onClickDrop() {
     fields_->equipTips->askToDrop(targetItemInfo_);
+    Close();
+}
+
+void EquipTips::onShowEquip() {
+    const Ref<ItemInfo> item = targetItemInfo_;
+    ChatLogic::instance->InsertChatTag("item", item->id, item->name(), ItemUtils::Encoder(item), item->color());
     Close();
 }
 

@@ -33,6 +33,9 @@ public:
     Callback<void(const Ref<ItemInfo>&)> onBuyHandler;
     Callback<void(const Ref<ItemInfo>&)> onSellHandler;
 
+    /// Puts a link to the piece into the chat's input, and closes. For a script's button: the layout has none.
+    void onShowEquip();
+
 private:
     void init() override;
     std::string getUIResource() override;

@@ -1,0 +1,206 @@
+#include "core/constants/game_fun_id.h"
+#include "items/bag/package_dialog.h"
+#include "items/bag/package_panel.h"
+#include "items/bag/storage_panel.h"
+#include "items/logic/item_actions.h"
+#include "items/panels/fast_use_items_tip.h"
+#include "startup/boot/base_assets.h"
+#include "support/core.h"
+#include "support/items.h"
+#include "support/pointer.h"
+#include "support/ui.h"
+#include "world/actors/role_player.h"
+
+namespace jade::test {
+namespace {
+
+using namespace GameFunID;
+using Numbers = std::vector<int>;
+
+constexpr uint32_t PURSE = 95002002, BOX = 95002003;
+
+class BagTest : public ItemsTest {
+public:
+    BagTest() {
+        BaseAssets::loadTemplates({});
+        finishLoads();
+    }
+
+    static PagedSlots& openBag() {
+        openDialog(PACAKGE_BASE);
+        pass(1000);
+        return *UIMgr::GetOpenedUI<PackagePanel>(PACAKGE_PANEL)->fields->pages;
+    }
+    static void pass(int milliseconds) {
+        for (int passed = 0; passed < milliseconds; passed += 100) settle();
+    }
+    static Numbers typesIn(const PagedSlots& pages) {
+        Numbers types;
+        for (const Ref<ItemRender>& slot : pages.slots()) {
+            if (slot->data.info) types.push_back(slot->data.id);
+        }
+        return types;
+    }
+    static void swipe(float pixels) {
+        pressAt(screenPointOf(find("PackagePanel/scrollView")));
+        dragBy({pixels, 0});
+        release();
+        pass(1500);
+    }
+    static void tapSlot(const PagedSlots& pages, size_t index) {
+        tap(pages.shownSlots().at(index)->displayObject());
+        settle();
+    }
+};
+
+TEST_F(BagTest, TabsGroupAndSortAndANewItemTakesTheFirstGap) {
+    for (const uint32_t type : {STONE, PURSE, piece(2, 0, 1), KEY, HERB, piece(1, 0, 1)}) receive(type);
+    const PagedSlots& pages = openBag();
+    EXPECT_EQ(typesIn(pages), (Numbers{10010010, 10020010, 40001001, 95002002, 95000001, 95000014}));
+    EXPECT_EQ(textOf("tabAll/txtName"), "[f7fafb]全  部[-]");
+    tap("tabUseable");
+    EXPECT_EQ(typesIn(pages), (Numbers{40001001, 95002002}));
+    EXPECT_EQ(textOf("tabAll/txtName"), "[5d6b9f]全  部[-]");
+    tap("tabItem");
+    EXPECT_EQ(typesIn(pages), (Numbers{95000001, 95000014, 95002002}));
+
+    report(ItemAction::ITEMACT_DROP, 4);
+    receive(piece(3, 0, 1));
+    receive(TOKEN);
+    EXPECT_EQ(typesIn(pages), (Numbers{95002006, 95000014, 95002002}));
+    EXPECT_TRUE(shows("PackagePanel/=7/60"));
+}
+
+TEST_F(BagTest, PagesTurnWithinBoundsAndOnlyTheNextSlotCountsDown) {
+    hero().setPackageCount(3);
+    items().packageLockTime = 5000;
+    const PagedSlots& pages = openBag();
+    const auto slots = pages.slots();
+    EXPECT_EQ(slots[62]->data.id, RenderData::STATE_NONE_DATA);
+    EXPECT_EQ(slots[63]->data.lockTime, 5000);
+    EXPECT_EQ(slots[64]->data.id, RenderData::STATE_LOCKED);
+    EXPECT_EQ(slots[64]->data.lockTime, -1);
+
+    Numbers visited;
+    for (const int way : {1, -1, -1, -1, -1, -1, -1, -1, -1, 1}) {
+        swipe(static_cast<float>(100 * way));
+        visited.push_back(pages.shownSlots().front()->data.index);
+        EXPECT_NO_THROW(screenPointOf(pages.shownSlots().front()->displayObject()));
+        EXPECT_NO_THROW(screenPointOf(pages.shownSlots().back()->displayObject()));
+    }
+    EXPECT_EQ(visited, (Numbers{0, 25, 50, 75, 100, 125, 150, 175, 175, 150}));
+    EXPECT_EQ(pages.slots().size(), 75u);
+}
+
+TEST_F(BagTest, ArrangingStopsAtAnUnmergedPairAndCoolsDownWhileClosed) {
+    receive(STONE, 5);
+    receive(STONE, 7);
+    openBag();
+    takeRequests();
+    tap("btnArrage");
+    pass(2000);
+    EXPECT_EQ(takeRequests().size(), 1u);
+
+    messages->take();
+    tap("btnArrage");
+    EXPECT_EQ(messages->take().size(), 1u);
+    tap("header/btnClose");
+    pass(32000);
+    openBag();
+    EXPECT_FALSE(shows("arrageMask"));
+    takeRequests();
+    tap("btnArrage");
+    EXPECT_EQ(takeRequests().size(), 1u);
+}
+
+TEST_F(BagTest, TheSidePanelDecidesWhatATapDoes) {
+    receive(KEY);
+    receive(95000217);
+    const PagedSlots& pages = openBag();
+    tap("btnStorage");
+    EXPECT_FALSE(shows("PackageEquipPanel"));
+    EXPECT_FALSE(PackageDialog::opened()->playerModel()->Active());
+    takeRequests();
+    tapSlot(pages, 0);
+    EXPECT_EQ(takeRequests(), Lines{"1016(3, 4, 10, 1, 0, 0)"});
+
+    tap("btnShop");
+    EXPECT_FALSE(shows("StoragePanel"));
+    tapSlot(pages, 0);
+    tap(find("MessageBox")->getInChildren<Toggle>()->node());
+    tap("MessageBox/btnConfirm");
+    EXPECT_EQ(takeRequests().back(), "1016(3, 3, 20, 1, 0, 0)");
+    tapSlot(pages, 1);
+    EXPECT_EQ(takeRequests().back(), "1016(3, 3, 20, 2, 0, 0)");
+
+    tap("btnCloseShop");
+    tapSlot(pages, 0);
+    EXPECT_TRUE(shows("ItemTips"));
+    DialogUtils::CloseAllDialog();
+    EXPECT_FALSE(shows("ItemTips"));
+}
+
+TEST_F(BagTest, TheFunctionIdChoosesTheTabAndTheModel) {
+    openDialog(ACHIEVE);
+    EXPECT_FALSE(PackageDialog::opened()->playerModel());
+    EXPECT_FALSE(shows("btnQuestion"));
+    openDialog(PACAKGE_STORAGE);
+    EXPECT_EQ(PackageDialog::opened()->funID, ACHIEVE);
+    openBag();
+    EXPECT_TRUE(PackageDialog::opened()->playerModel());
+}
+
+TEST_F(BagTest, ADestroyedPieceLeavesTheOpenPanel) {
+    const Ref<ItemInfo> ring = wear(piece(11, 0, 1));
+    openBag();
+    const Ref<Node> plus = find("places")->at("ItemRender11/Jiahao");
+    EXPECT_FALSE(plus->activeSelf());
+    report(ItemAction::ITEMACT_DROPEQUIPMENT, ring->id, 11);
+    settle();
+    EXPECT_TRUE(plus->activeSelf());
+    EXPECT_TRUE(plus->parent()->findDescendant("iconEquipPlaceMark")->activeSelf());
+}
+
+TEST_F(BagTest, QuickUseRunsUntilStoppedAndSumsItsYield) {
+    const Ref<ItemInfo> boxes = receive(BOX, 5);
+    takeRequests();
+    items().FastUseItem(boxes, HERO_ID);
+    settle();
+    EXPECT_FALSE(takeRequests().empty());
+    pass(1000);
+    EXPECT_NEAR(takeRequests().size(), 5, 1);
+    receive(STONE, 2);
+    receive(KEY, 3);
+    receive(STONE, 4);
+    EXPECT_EQ(textsIn("FastUseItemsTip/items"), (Lines{"6", "3"}));
+
+    pass(500);
+    tap("btnUse");
+    takeRequests();
+    pass(1000);
+    EXPECT_EQ(takeRequests(), Lines{});
+    EXPECT_EQ(textOf("btnUse/Label"), "继续使用");
+    tap("btnUse");
+    tap("FastUseItemsTip/bgMask");
+    report(ItemAction::ITEMACT_DROP, boxes->id);
+    pass(300);
+    EXPECT_FALSE(shows("btnUse"));
+    tap("FastUseItemsTip/bgMask");
+    EXPECT_FALSE(FastUseItemsTip::existing());
+}
+
+TEST_F(BagTest, QuickUseNeedsTheLevelAndTheRoom) {
+    addRow("client_zr_base_itemtype", {{"id", 95009001}, {"reqlevel", 51}});
+    addRow("client_zr_base_itemtype", {{"id", 95009002}, {"generatecount", 60}, {"rid", "key"}});
+    const Ref<ItemInfo> tooHigh = receive(95009001), tooBig = receive(95009002);
+    takeRequests();
+    items().FastUseItem(tooHigh, HERO_ID);
+    EXPECT_FALSE(FastUseItemsTip::existing());
+    items().FastUseItem(tooBig, HERO_ID);
+    pass(1000);
+    EXPECT_TRUE(shows("=停止使用"));
+    EXPECT_EQ(takeRequests(), Lines{});
+}
+
+}  // namespace
+}  // namespace jade::test
