@@ -3,6 +3,7 @@
 #include "combat/use/battle_logic.h"
 #include "combat/use/magic_logic.h"
 #include "combat/use/magic_type_logic.h"
+#include "combat/use/msg_magic.h"
 #include "core/lua/lua_binder.h"
 #include "world/actors/role.h"
 
@@ -113,6 +114,11 @@ LUA_CLASS(FighterLogic) {
     type.function("GetTargetFighterInRange",
                   [](int range, uint64_t typeID) { return FighterLogic::GetTargetFighterInRange(range, typeID); });
     type.function("GetPlayerFighterPrior", [](int range) { return FighterLogic::GetPlayerFighterPrior(range); });
+}
+
+LUA_CLASS(MsgMagic) {
+    LUA_MEMBER(SendAction);
+    LUA_MEMBER(SendMagicEffectAction);
 }
 
 }  // namespace jade

@@ -1,3 +1,4 @@
+#include "combat/status/status_records.h"
 #include "core/lua/lua_binder.h"
 #include "core/lua/lua_constants.h"
 #include "engine/render/texture.h"
@@ -55,6 +56,10 @@ LUA_CLASS(WorldLogic) {
     LUA_MEMBER(CheckOpenModuleIcon);
     LUA_MEMBER(isSimplifyMode);
     LUA_MEMBER(AddRedPointChild);
+    LUA_MEMBER(OnExpChanged).defaults(0);
+    LUA_MEMBER(UpdateBuff);
+    LUA_MEMBER(DeleteBuff);
+    LUA_MEMBER(RemoveAllAttakEnemyDelay);
 }
 
 LUA_NAMESPACE(WorldStrings) {

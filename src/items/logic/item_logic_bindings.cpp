@@ -146,6 +146,7 @@ LUA_CLASS(ItemLogic) {
     LUA_MEMBER(GetUpgradeQualityTargetColorBy);
     LUA_MEMBER(GetUpgradeQualityTargetLevelBy);
     LUA_GETTER(equipPropertyCount);
+    LUA_MEMBER(EquipBuildPartProperpty);
 }
 
 LUA_CLASS(ItemInfoLogic) {

@@ -39,6 +39,7 @@ LUA_CLASS(LoopTaskGangLogic) {
     LUA_GETTER(gangTaskInfo);
     LUA_MEMBER(getTipsString);
     LUA_MEMBER(queryUpdateStar);
+    LUA_MEMBER(UpdateXianmengState);
 }
 
 }  // namespace jade

@@ -127,6 +127,11 @@ LUA_CLASS(TaskLogic) {
     LUA_MEMBER(isShowGather);
     LUA_MEMBER(ShowStageActorPanel);
     LUA_MEMBER(RemoveStageActorPanel);
+    LUA_MEMBER(UpdateTaskBySimulator);
+    LUA_MEMBER(GetGatherTaskDataByMonsterType);
+    LUA_MEMBER(GatherItem);
+    LUA_MEMBER(UseingItem);
+    LUA_MEMBER(checkOpenMainQuick);
 }
 
 LUA_CLASS(AutoTask) {
@@ -146,6 +151,7 @@ LUA_CLASS(NPCLogic) {
     LUA_MEMBER(TalkTo);
     LUA_MEMBER(Answer).defaults("");
     LUA_MEMBER(AnswerNPC).defaults("");
+    LUA_MEMBER(AutoTalkToCurrentNPC);
 }
 
 LUA_NAMESPACE(DropItemLogic) {

@@ -39,6 +39,7 @@ LUA_CLASS(ChatLogic) {
     LUA_MEMBER(StopAutoPlayVoice);
     LUA_MEMBER(IsWifiOfNetwork);
     LUA_MEMBER(isAutoPlayBy);
+    LUA_MEMBER(AutoPlayVoice);
 }
 
 LUA_CLASS(ChatMessageData) {

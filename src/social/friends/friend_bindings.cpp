@@ -55,6 +55,11 @@ LUA_CLASS(MsgFriend) {
     LUA_MEMBER(QueryFriends);
     LUA_MEMBER(QueryInfo);
     LUA_MEMBER(QuryInfoByType);
+    LUA_MEMBER(RemoveFriend);
+    LUA_MEMBER(ChangeFriend);
+    LUA_MEMBER(AddFriendByid);
+    LUA_MEMBER(AddFriendByName);
+    LUA_MEMBER(QueryStrangerInfo);
 }
 
 LUA_ENUM(RELATION_TYPE) {

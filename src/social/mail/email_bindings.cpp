@@ -1,6 +1,7 @@
 #include "core/lua/lua_binder.h"
 #include "social/mail/email_info.h"
 #include "social/mail/email_logic.h"
+#include "social/mail/msg_email.h"
 
 namespace jade {
 
@@ -31,6 +32,14 @@ LUA_CLASS(EmailInfo) {
     LUA_READONLY(title);
     LUA_READONLY(flag);
     LUA_READONLY(content);
+}
+
+LUA_CLASS(MsgEmail) {
+    LUA_CONSTANT(MAILACT_QUERY);
+    LUA_CONSTANT(MAILACT_READ);
+    LUA_CONSTANT(MAILACT_DELETE);
+    LUA_CONSTANT(MAILACT_AWARD_ACCESS);
+    LUA_MEMBER(sendEmailAction).defaults(0);
 }
 
 }  // namespace jade

@@ -2,6 +2,7 @@
 #include "world/actors/role_player.h"
 #include "world/map/actor_records.h"
 #include "world/map/map_logic.h"
+#include "world/path/jump_finder.h"
 #include "world/scene/map_effect_mgr.h"
 #include "world/scene/map_effect_utils.h"
 
@@ -71,6 +72,21 @@ LUA_CLASS(MapLogic) {
     LUA_MEMBER(OnActorDisappear).defaults(0);
     LUA_MEMBER(CheckAllDistance);
     LUA_MEMBER(IsOverLapping);
+    LUA_MEMBER(ReturnLoginPanel);
+    LUA_MEMBER(ClearMapAssets);
+    LUA_MEMBER(IsBlocked);
+    LUA_MEMBER(IsJump);
+    LUA_MEMBER(IsTansport);
+    LUA_MEMBER(GetJump);
+    LUA_MEMBER(IsDifferenceMask);
+    LUA_MEMBER(GetJumpFinder);
+    LUA_MEMBER(ChangeSpeed);
+    LUA_MEMBER(CheckAttackOnMoving);
+    LUA_MEMBER(IsCanFly).defaults(false, "", -1);
+    LUA_MEMBER(checkFreeFlyPos);
+    LUA_MEMBER(GetHookLocation);
+    LUA_MEMBER(CheckEntityIsNeedOverLapping);
+    LUA_MEMBER(UpdateAllActorOverLapping);
 }
 
 LUA_CLASS(MapEffectMgr) {
@@ -78,6 +94,10 @@ LUA_CLASS(MapEffectMgr) {
     LUA_MEMBER(UnLoadMapEffect);
     LUA_MEMBER(RemoveSceneEffect);
     LUA_MEMBER(GetEmoney2EffectPlay);
+    LUA_GETTER(instance);
+    LUA_MEMBER(PlayMapEffectWithDistance);
+    LUA_MEMBER(SetScreenEffectOnDialogOpen);
+    LUA_MEMBER(SetScreenEffectOnDialogClose);
 }
 
 LUA_NAMESPACE(MapEffectUtils) {

@@ -87,4 +87,8 @@ LUA_NAMESPACE(PathUtils) {
     LUA_MEMBER(getNearFollowPoint);
 }
 
+LUA_CLASS(MsgWalk) {
+    LUA_MEMBER(movePlayer);
+}
+
 }  // namespace jade

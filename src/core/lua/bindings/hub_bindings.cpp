@@ -62,6 +62,8 @@ LUA_CLASS(TimerMgr) {
     LUA_GETTER(serverTime);
     LUA_GETTER(serverZone);
     LUA_READONLY(loginTime);
+    LUA_MEMBER(StartCalcFPS);
+    LUA_MEMBER(AFPS);
 }
 
 LUA_CLASS(TimerTask) {
