@@ -1,0 +1,83 @@
+#include "quests/guides/guide_hotspot_panel.h"
+
+#include "core/events/common_event.h"
+#include "quests/guides/hotspot_mgr.h"
+#include "ui/framework/ui_mgr.h"
+
+namespace jade {
+
+namespace {
+
+struct Pointing {
+    Pivot aimedEdge;
+    Pivot arrowPoint;
+    /// How far the tip bobs.
+    Vec3 slide;
+};
+
+constexpr Vec3 TWEEN_CONTENT_LEFT_TO{-28, 0, 0};
+constexpr Vec3 TWEEN_CONTENT_TOP_TO{0, -28, 0};
+constexpr Vec3 TWEEN_CONTENT_RIGHT_TO{28, 0, 0};
+constexpr Vec3 TWEEN_CONTENT_BOTTOM_TO{0, 28, 0};
+
+constexpr std::array<Pointing, 4> POINTINGS{{{Pivot::Right, Pivot::Left, TWEEN_CONTENT_LEFT_TO},
+                                             {Pivot::Bottom, Pivot::Top, TWEEN_CONTENT_TOP_TO},
+                                             {Pivot::Left, Pivot::Right, TWEEN_CONTENT_RIGHT_TO},
+                                             {Pivot::Top, Pivot::Bottom, TWEEN_CONTENT_BOTTOM_TO}}};
+
+/// An index of POINTINGS and of the arrows, or past them.
+size_t arrowOf(int dirType) {
+    return static_cast<size_t>(dirType) / 2;
+}
+
+}  // namespace
+
+Pivot GuideHotspotPanel::aimedEdge(int dirType) {
+    return arrowOf(dirType) < POINTINGS.size() ? POINTINGS[arrowOf(dirType)].aimedEdge : Pivot::Center;
+}
+
+void GuideHotspotPanel::init() {
+    parentLayer = GAME_UILAYER::GameMessageUI;
+    isNeedAtlas = true;
+}
+
+void GuideHotspotPanel::onOpened() {
+    const Ref<Hotspot> spot = data.objectIf<Hotspot>();
+    if (!spot) return;
+    listenWhileOpen(CommonEvent::DIALOG_ONE_OPENED, [this] { displayObject->setActive(false); });
+    listenWhileOpen(CommonEvent::DIALOG_ALL_CLOSED, [this] { displayObject->setActive(true); });
+
+    const Vec3 offset = showArrow(*spot);
+    if (!spot->target) return displayObject->setLocalPosition(spot->position);
+    const Vec3 aim =
+        spot->isUseOriTarget ? spot->targetOriWorldPos : HotspotMgr::GetTargetOriWorldPos(spot->target, spot->dirType);
+    displayObject->setPosition(aim - offset);
+}
+
+void GuideHotspotPanel::delaySetPosition() {
+    const Ref<Hotspot> spot = data.objectIf<Hotspot>();
+    const bool isInDialog = spot && spot->layerType == GuideConst::LAYER_TYPE_DIALOG;
+    if (!isInDialog && UIMgr::HasDialogOpened()) displayObject->setActive(false);
+}
+
+Vec3 GuideHotspotPanel::showArrow(const Hotspot& spot) {
+    const size_t chosen = arrowOf(spot.dirType);
+    const std::vector<Ref<Widget>>& arrows = spot.isSingle ? fields->singleArrows : fields->arrows;
+    fields->goNormalPart->setActive(!spot.isSingle);
+    fields->goSinglePart->setActive(spot.isSingle);
+    for (size_t i = 0; i < arrows.size(); ++i) arrows[i]->node()->setActive(i == chosen);
+
+    const bool hasArrow = chosen < POINTINGS.size();
+    fields->txtContent->setText(spot.tips);
+    fields->tweenContent->to = hasArrow ? POINTINGS[chosen].slide : Vec3();
+    fields->tweenContent->restart();
+    fields->tweenContent->node()->setLocalPosition({});
+    if (!hasArrow) return {};
+    return GetPivotWorldPosition(arrows[chosen], POINTINGS[chosen].arrowPoint) - displayObject->position();
+}
+
+void GuideHotspotPanel::onClosed() {
+    fields->tweenContent->node()->setLocalPosition({});
+}
+
+}  // namespace jade
