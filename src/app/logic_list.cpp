@@ -46,6 +46,10 @@
 #include "world/map/map_logic.h"
 #include "world/walk/auto_running_logic.h"
 #include "world/walk/walk_logic.h"
+#include "quests/simulator/simulator_monster_logic.h"
+#include "quests/story/situation_logic.h"
+#include "quests/story/special_expression_logic.h"
+#include "quests/guides/guide_logic.h"
 
 namespace jade {
 namespace {
@@ -100,7 +104,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     // TODO(profile): create<ProfileLogic>,
 
-    // TODO(story): create<SimulatorMonsterLogic>,
+    create<SimulatorMonsterLogic>,
 
     // TODO(mounts): create<RideLogic>,
 
@@ -248,15 +252,15 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     // TODO(activities): create<SpecialGiftBagLogic>,
 
-    // TODO(story): create<SituationLogic>,
+    create<SituationLogic>,
 
     create<CrossServerLogic>,
 
     create<StoryLogic>,
 
-    // TODO(story): create<SpecialExpressionLogic>,
+    create<SpecialExpressionLogic>,
 
-    // TODO(guides): create<GuideLogic>,
+    create<GuideLogic>,
 
     // TODO(activities): create<CrazyLevelUpLogic>,
 };

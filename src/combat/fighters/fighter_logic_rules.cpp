@@ -11,6 +11,8 @@
 #include "world/actors/role_player.h"
 #include "world/hero/player_info.h"
 #include "world/map/map_logic.h"
+#include "quests/simulator/simulator_monster.h"
+#include "quests/simulator/simulator_utils.h"
 
 namespace jade {
 namespace {
@@ -70,7 +72,10 @@ bool FighterLogic::CheckFighter(const Ref<Role>& role, bool needWarning) {
 bool FighterLogic::checkIsMonster(const Ref<Role>& role, bool needWarning) {
     using namespace MonsterUtils;
     if (StatusLogic::hasStatus(role->id, S::STATUS_MONSTER_BORN)) return refuse(BEING_BORN, needWarning);
-    // TODO(story): refuse as FRIENDLY a RoleType::SIMULATOR without a simulator row, or whose row has "isfriend".
+    if (const Ref<SimulatorMonster> simulated = role.as<SimulatorMonster>()) {
+        const Ref<Row> group = SimulatorUtils::GetSimulatorData(simulated->simulatorID);
+        if (!group || MyJson::GetInt(group, "isfriend") != 0) return refuse(FRIENDLY, needWarning);
+    }
     const Ref<Row> monster = getMonsterData(role->typeID);
     const int sort = MyJson::GetInt(monster, "sort");
     if (sort == MONSTERSORT_PROTECT || sort == MONSTERSORT_AUSPISIOUS) return refuse(FRIENDLY, needWarning);

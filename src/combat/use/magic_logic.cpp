@@ -15,6 +15,7 @@
 #include "world/actors/role_player.h"
 #include "world/hero/player_info.h"
 #include "world/map/map_logic.h"
+#include "quests/story/situation_logic.h"
 
 namespace jade {
 namespace {
@@ -114,8 +115,7 @@ bool MagicLogic::CanMove() {
 }
 
 bool MagicLogic::ignoreSkill() {
-    // TODO(story): also true while SituationLogic::IgnoreSkill is.
-    return StatusLogic::HasCantPlayMagicStatus(GameMain::heroId());
+    return SituationLogic::IgnoreSkill() || StatusLogic::HasCantPlayMagicStatus(GameMain::heroId());
 }
 
 bool MagicLogic::CheckUseSkillCondition(const Ref<Row>& skill, bool showTips) const {

@@ -90,7 +90,6 @@ public:
         // TODO(battlefield): set to QuvardenbangLogic's level.
         Callback<int()> quvardenbangLevel;
         Callback<bool()> isInDuplicate;
-        // TODO(story): set to SituationLogic::IsInSituation, and on SITUATIONS_END call checkWaittingList().
         Callback<bool()> isInSituation;
     };
     static Progress progress;

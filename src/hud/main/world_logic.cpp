@@ -26,6 +26,7 @@
 #include "world/hero/player_events.h"
 #include "world/hero/player_info.h"
 #include "world/map_dialog/map_dialog.h"
+#include "quests/guides/hotspot_mgr.h"
 
 namespace jade {
 namespace {
@@ -77,8 +78,11 @@ void WorldLogic::init() {
     // TODO(shops): register MallBuyPanel as the panel MALL_BUY.
     DialogHeader::showHelp = &showHelp;
 
-    // TODO(guides): register "dlg_close_button", "ride_dlg_close_button", "equip_dlg_close_button" and
-    // "skill_dlg_close_button": GuideStrings::DLG_CLOSE, no target, POS_DIALOG_CLOSE_BTN, layer 5, DIR_TYPE_RIGHT_UP.
+    using namespace GuideConst;
+    for (const char* id : {DLG_CLOSE_BUTTON, RIDE_DLG_CLOSE_BUTTON, EQUIP_DLG_CLOSE_BUTTON, SKILL_DLG_CLOSE_BUTTON}) {
+        HotspotMgr::Instance().RegisterHotspot(id, GuideStrings::DLG_CLOSE, nullptr, POS_DIALOG_CLOSE_BTN,
+                                               LAYER_TYPE_DIALOG, DIR_TYPE_RIGHT_UP);
+    }
 }
 
 void WorldLogic::initLogin() {

@@ -11,6 +11,7 @@
 #include "world/actors/role_player.h"
 #include "world/map/map_logic.h"
 #include "world/walk/walk_logic.h"
+#include "quests/story/situation_logic.h"
 
 namespace jade {
 namespace {
@@ -89,7 +90,7 @@ void JoystickCtrl::walk(const Heading& heading) const {
     if (!target) target = nodeTowards(heading.fallback);
     if (target) return WalkLogic::instance->JoystickRunPlayerTo(target);
 
-    // TODO(story): not while SituationLogic::IsSpecialExpression().
+    if (SituationLogic::IsSpecialExpression) return;
     if (GameMain::player->isMoving() && !GameMain::player->isJumping()) GameMain::player->stopMoving(true, true);
 }
 

@@ -5,11 +5,16 @@
 #include "core/events/common_event.h"
 #include "hud/main/world_logic.h"
 #include "ui/framework/dialog_utils.h"
+#include "quests/guides/guide_logic.h"
+#include "quests/guides/hotspot_mgr.h"
 
 namespace jade {
 namespace {
 
 constexpr int HOTSPOT_DELAY = 60;
+/// Where a guide points when the icon is missing.
+constexpr Vec3 POS_RIDE_ICON{520, -50, 0};
+constexpr Vec3 POS_EQUIP_ICON{510, -175, 0};
 
 }  // namespace
 
@@ -80,7 +85,27 @@ void MainBottomRightPanel::refreshRedPoints() {
 }
 
 void MainBottomRightPanel::registerHotspots() {
-    // TODO(guides): register the nine hotspots of the menu buttons and of the mount, forge and skill icons.
+    using namespace GuideConst;
+    using namespace GuideStrings;
+    const auto mark = [](const char* id, const char* tips, const Ref<Node>& target, int layer, Vec3 position = {}) {
+        HotspotMgr::Instance().RegisterHotspot(id, tips, target ? target->get<Widget>() : nullptr, position, layer,
+                                               DIR_TYPE_RIGHT_DOWN);
+    };
+    const auto iconOf = [this](int funID) {
+        const Ref<ModuleIconRender> icon = GetModuleIconRender(funID);
+        return icon ? Ref<Node>(icon->node()) : nullptr;
+    };
+    const Ref<Node> open = fields->btnOpenModuleIcons, close = fields->btnCloseModuleIcons;
+    mark(RIDE_TRANS_TO_MAIN_ICON, STR_RIDE_UPLEVEL_STEP_1, open, LAYER_TYPE_SCENE_OTHER);
+    mark(RIDE_TRANS_TO_SKILL_USE, TRANS_TO_SKILL_USE, close, LAYER_TYPE_SCENE_OTHER);
+    mark(EQUIP_TRANS_TO_MAIN_ICON, TRANS_TO_MAIN_ICON, open, LAYER_TYPE_MAIN_SCENE);
+    mark(EQUIP_TRANS_TO_SKILL_USE, TRANS_TO_SKILL_USE, close, LAYER_TYPE_MAIN_SCENE);
+    mark(SKILL_TRANS_TO_MAIN_ICON, STR_SKILL_UPLEVEL_STEP_1, open, LAYER_TYPE_SCENE_OTHER);
+    mark(SKILL_TRANS_TO_SKILL_USE, TRANS_TO_SKILL_USE, close, LAYER_TYPE_MAIN_SCENE);
+    constexpr int ICONS = LAYER_TYPE_SCENE_BOTTOM_RIGHT;
+    mark(RIDE_MAIN_ICON, RIDE_AUTO_UPGRAND_STEP_1, iconOf(GameFunID::RIDE_BASE), ICONS, POS_RIDE_ICON);
+    mark(EQUIP_MAIN_ICON, EQUIP_EXTRANCTION_STEP_1, iconOf(GameFunID::EQUIP_BASE), ICONS, POS_EQUIP_ICON);
+    mark(SKILL_MAIN_ICON, SKILL_AUTO_UPGRAND_STEP_1, iconOf(GameFunID::SKILL_PERSON), ICONS);
     GameMain::evtMgr->dispatch(CommonEvent::ON_REGISTER_MAIN_BOTTOM_RIGHT_HOTSPOTS);
 }
 
@@ -91,16 +116,18 @@ void MainBottomRightPanel::OpenBottomRightPanel(bool isOpenModuleIcons) {
 void MainBottomRightPanel::unfold() {
     if (!WorldLogic::CheckOpenModuleIcon()) return;
     isMenuOpened = true;
-    // TODO(guides): for a guide of type 3, 7 or 6, FinishStep("equip_", "skill_" or "ride_" +
-    // "trans_to_main_icon_part", true, true).
+    if (const MenuGuideSteps* guide = GuideLogic::runningMenuGuide()) GuideLogic::FinishStep(guide->openMenu, true, true);
     if (isOpen(WorldLogic::skillUsePanel)) WorldLogic::skillUsePanel->setDown(true);
     OpenModuleIcons();
 }
 
 void MainBottomRightPanel::fold() {
     isMenuOpened = false;
-    // TODO(guides): for those guides, finish "..._trans_to_skill_use" once "..._dlg_close_button" is completed, and
-    // CloseGuideHotspotPanel unless "..._main_icon" is.
+    if (const MenuGuideSteps* guide = GuideLogic::runningMenuGuide()) {
+        const HotspotMgr& steps = HotspotMgr::Instance();
+        if (steps.IsHotspotCompleted(guide->closeDialog)) GuideLogic::FinishStep(guide->closeMenu, true, true);
+        if (!steps.IsHotspotCompleted(guide->mainIcon)) GuideLogic::CloseGuideHotspotPanel();
+    }
     if (isOpen(WorldLogic::skillUsePanel)) WorldLogic::skillUsePanel->setDown(false);
     GameMain::evtMgr->dispatch(CommonEvent::ON_CLOSE_MAIN_BOTTOM_RIGHT_HOTSPOTS);
     CloseModuleIcons();

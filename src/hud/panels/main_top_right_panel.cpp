@@ -6,10 +6,12 @@
 #include "hud/main/world_logic.h"
 #include "hud/panels/main_top_right_notice_time.h"
 #include "ui/framework/dialog_utils.h"
+#include "quests/guides/hotspot_mgr.h"
 
 namespace jade {
 namespace {
 
+constexpr int BOSS_HOTSPOT_DELAY_MS = 600;
 constexpr Vec2 ICON_SIZE{MainTopRightPanel::MODULE_ICON_WIDTH, MainTopRightPanel::MODULE_ICON_HEIGHT};
 constexpr Vec2 ICON_STEP{MainTopRightPanel::MODULE_ICON_WIDTH + MainTopRightPanel::MODULE_ICON_PADING_X,
                          MainTopRightPanel::MODULE_ICON_HEIGHT + MainTopRightPanel::MODULE_ICON_PADING_Y};
@@ -50,7 +52,15 @@ void MainTopRightPanel::delaySetPosition() {
     slide_ = placeSliding(Pivot::TopRight);
     // TODO(recharge): when the slide has arrived, and after onDistributeChange, have the open first-recharge tip place
     // itself and its weapon model again.
-    // TODO(guides): register "challenge_boss_exit" and, 600 ms later, "challenge_boss_main_icon".
+    using namespace GuideConst;
+    HotspotMgr::Instance().RegisterHotspot(CHALLENGE_BOSS_EXIT, GuideStrings::CHALLENGE_BOSS_DREAMLANE_STEP_4,
+                                           fields->btnDuplicateExit->get<Widget>(), {}, LAYER_TYPE_MAIN_SCENE,
+                                           DIR_TYPE_RIGHT_DOWN, false, false, true);
+    after(BOSS_HOTSPOT_DELAY_MS, [this] {
+        HotspotMgr::Instance().RegisterHotspot(CHALLENGE_BOSS_MAIN_ICON, GuideStrings::CHALLENGE_BOSS_DREAMLANE_STEP_1,
+                                               fields->btnChallengeBoss->get<Widget>(), {}, LAYER_TYPE_SCENE_TOP_RIGHT,
+                                               DIR_TYPE_RIGHT_UP, true, false, true);
+    });
 }
 
 void MainTopRightPanel::initAllActivityIcon() {

@@ -17,6 +17,7 @@
 #include "world/actors/gear/gear_rows.h"
 #include "world/actors/role_player.h"
 #include "world/hero/player_info.h"
+#include "quests/guides/guide_logic.h"
 
 namespace jade {
 namespace {
@@ -157,7 +158,7 @@ void ActivityPreviewPanel::onClosed() {
     model_.release();
     if (!isFirstMount_) return;
     Preferences::setInt(formatText("GuideMount{0}", GameMain::heroId()), 1);
-    // TODO(guides): CheckAllGuide.
+    GuideLogic::CheckAllGuide();
 }
 
 }  // namespace jade

@@ -9,6 +9,9 @@
 #include "ui/controls/tabbar.h"
 #include "ui/framework/dialog_utils.h"
 #include "widgets/tween/tween.h"
+#include "quests/guides/guide_logic.h"
+#include "quests/guides/hotspot_mgr.h"
+#include "world/hero/player_info.h"
 
 // The frame, the tabs and the team. The tracker is in main_quick_tasks.cpp.
 
@@ -23,6 +26,19 @@ constexpr float COLLAPSE_SECONDS = 0.5f;
 /// The tracker stays beside a talk.
 bool hidesTracker(int dialogID) {
     return dialogID != GameFunID::NPC_DIALOG && dialogID != GameFunID::SITUATION_PLOT_TALK;
+}
+
+void registerHotspots(const MainQuickFields& fields) {
+    using namespace GuideConst;
+    using namespace GuideStrings;
+    const auto mark = [](const char* id, const char* tips, const Ref<Widget>& target) {
+        HotspotMgr::Instance().RegisterHotspot(id, tips, target, {}, LAYER_TYPE_SCENE_TASK, DIR_TYPE_LEFT_DOWN);
+    };
+    if (GameMain::playerInfo->level() == 1) mark(TASK_MAIN_QUICK_ACCEPT, TASK_ACCEPT, fields.guidePos);
+    for (const char* id : {RIDE_GO_ON_TASK, EQUIP_GO_ON_TASK, SKILL_GO_ON_TASK}) mark(id, GO_ON_TASK, fields.guidePos);
+    mark(BRANCH_TASK_FAIRY_ISLAND_BUTTON, BRANCH_TASK_FIARY_ISLAND_STEP_1, fields.branchTaskGuidePos);
+    mark(QUVARDEN_MAIN_ICON, QUVARDEN_DAILYDUPLICATE_STEP_1, fields.guidePos);
+    GuideLogic::CheckAllGuide();
 }
 
 }  // namespace
@@ -62,7 +78,7 @@ void MainQuick::delaySetPosition() {
                           screenEdge(Pivot::Top).y * HEIGHT_ON_SCREEN});
     if (UIMgr::HasDialogOpened() && !UIMgr::linkedDialog().empty())
         onDialogOpened(UIMgr::linkedDialog().front()->funID);
-    // TODO(guides): register the six hotspots of guidePos and branchTaskGuidePos, then CheckAllGuide.
+    registerHotspots(*fields);
 }
 
 void MainQuick::onClosed() {

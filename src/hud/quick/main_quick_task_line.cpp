@@ -16,6 +16,8 @@
 #include "ui/framework/ui_mgr.h"
 #include "world/actors/role_player.h"
 #include "world/hero/player_info.h"
+#include "quests/guides/guide_logic.h"
+#include "quests/guides/hotspot_mgr.h"
 
 namespace jade {
 namespace {
@@ -42,6 +44,24 @@ void reportClick(const Ref<Row>& task) {
     ReportPlayerActionPointUtils::ReportPlayerActionPoint(
         ReportPlayerActionPointUtils::PLAYER_ACTION_POINT__CLICK_TASK_LINE,
         formatText("taskid{0}-state{1}", taskID, TaskLogic::instance->trackedState(taskID)));
+}
+
+void reportTapToGuide() {
+    using namespace GuideConst;
+    const Ref<Row> guide = GuideLogic::curGuide();
+    const HotspotMgr& steps = HotspotMgr::Instance();
+    if (const MenuGuideSteps* menuGuide = GuideLogic::runningMenuGuide()) {
+        if (!steps.IsHotspotCompleted(menuGuide->closeMenu)) return;
+        GuideLogic::FinishStep(menuGuide->goOnTask, true, false);
+        GuideLogic::Finished(guide, true, true);
+    } else if (GuideLogic::isRunning(GUIDE_TYPE_TASK_MAIN_QUICK_ACCEPT)) {
+        GuideLogic::Finished(guide, true, true);
+    } else if (GuideLogic::isRunning(GUIDE_TYPE_DAILYDUPLICATE)) {
+        GuideLogic::FinishStep(QUVARDEN_MAIN_ICON, true, true);
+    } else if (GuideLogic::isRunning(GUIDE_TYPE_BRANCH_TASK_FAIRY_ISLAND) &&
+               !steps.IsHotspotCompleted(BRANCH_TASK_FAIRY_ISLAND_BUTTON)) {
+        GuideLogic::FinishStep(BRANCH_TASK_FAIRY_ISLAND_BUTTON, true, true);
+    }
 }
 
 }  // namespace
@@ -105,7 +125,7 @@ bool MainQuickTaskLine::checkShowTaskGuide(uint32_t state) const {
 void MainQuickTaskLine::refreshTaskGuide(bool isShow) {
     const Ref<MainQuick> panel = tracker();
     if (isShow == isShowTaskGuide_ || !goTaskGuide_ || !panel) return;
-    // TODO(guides): nothing when isShow is set while a guide is running.
+    if (isShow && GuideLogic::curGuide()) return;
     isShowTaskGuide_ = isShow;
     onMainQuickColl(panel->isHideInMain());
 }
@@ -121,14 +141,14 @@ void MainQuickTaskLine::onTaskLineClick() {
 
     if (sort == TaskInfo::SORT_LOOP) {
         LoopTaskRootLogic::instance->OnClickTask();
-        // TODO(guides): Finished(true, false) for a running guide of type 10.
+        if (GuideLogic::isRunning(GuideConst::GUIDE_TYPE_LOOP_TASK_ROOT)) {
+            GuideLogic::Finished(GuideLogic::curGuide(), true, false);
+        }
     } else if (sort == TaskInfo::SORT_GANGTASK) {
         LoopTaskGangLogic::instance->OnClickTask();
     } else {
         startTask();
-        // TODO(guides): by the running guide's type: 1 Finished(true, true); 3, 6 and 7, once "..._trans_to_skill_use"
-        // is completed, FinishStep("..._go_on_task", true, false) and Finished(true, true); 9, unless completed,
-        // FinishStep("branch_task_fairy_island_button", true, true); 5 FinishStep("quvarden_main_icon", true, true).
+        reportTapToGuide();
     }
 }
 

@@ -19,6 +19,7 @@
 #include "world/hero/player_events.h"
 #include "world/hero/player_info.h"
 #include "world/map/map_logic.h"
+#include "combat/auto/auto_fight_logic.h"
 
 namespace jade {
 
@@ -177,7 +178,7 @@ void GuideLogic::FinishStep(const std::string& id, bool isCheck, bool isStopAuto
     CloseGuideHotspotPanel();
     if (isStopAutoTask) {
         if (TaskLogic::instance) TaskLogic::instance->StopAutoTask();
-        // TODO(auto_fight): AutoFightLogic::Stop.
+        AutoFightLogic::Stop();
     }
     if (isCheck) CheckAllGuide();
 }

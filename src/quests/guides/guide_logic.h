@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "assets/data/table_cache.h"
 #include "core/logic/logic_base.h"
 #include "core/lua/lua_hook.h"
 #include "core/ordered_map.h"

@@ -15,6 +15,7 @@
 #include "widgets/tween/tween.h"
 #include "world/actors/monster_utils.h"
 #include "world/actors/role_npc.h"
+#include "quests/guides/guide_logic.h"
 
 namespace jade {
 namespace {
@@ -69,7 +70,7 @@ void NPCDialog::onOpened() {
     every(SECOND_MS, &NPCDialog::btnCountDown);
     showRewards(task);
 
-    // TODO(guides): GuideLogic::CheckAllGuide.
+    GuideLogic::CheckAllGuide();
     yieldTo(UIMgr::GetOpenedUI(GameFunID::ACTIVITY_PREVIEW_PANEL));
     yieldTo(SharePanel::opened());
 }
@@ -142,7 +143,7 @@ void NPCDialog::CloseNPCDialog() {
 
 void NPCDialog::Close() {
     if (isOpened && !isNormalClose_) return CloseNPCDialog();
-    // TODO(guides): CloseGuideHotspotPanel, when the "type" of curGuide is 2.
+    if (GuideLogic::isRunning(GuideConst::GUIDE_TYPE_TASK_DIALOG_ACCEPT)) GuideLogic::CloseGuideHotspotPanel();
     DialogBase::Close();
 }
 

@@ -13,6 +13,7 @@
 #include "quests/simulator/simulator_utils.h"
 #include "quests/story/situation_logic.h"
 #include "quests/story/special_expression_logic.h"
+#include "combat/auto/auto_fight_logic.h"
 
 namespace jade {
 
@@ -217,7 +218,7 @@ private:
         SimulatorBaseAI::useMagic(skillID, targetID, aim);
         if (lifeLost() <= LIFE_TO_LOSE) return;
         endLoop();
-        // TODO(auto_fight): AutoFightLogic::Stop.
+        AutoFightLogic::Stop();
         dieAt(RIVER_EXIT);
         SituationLogic::instance->StartSituation(SITUATION_DONGHAILONGWANG);
     }

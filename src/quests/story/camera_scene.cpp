@@ -25,7 +25,7 @@ constexpr int END_TO_BLACK_MS = 1000;
 constexpr float END_FROM_BLACK_SECONDS = 0.5f;
 constexpr int LOAD_LIMIT_MS = 5000;
 constexpr int SCENE_LIMIT_MS = 15000;
-/// Over the main screen.
+/// Over the main screen. The black fades go over that in turn.
 constexpr float CAMERA_DEPTH = 5;
 constexpr float FIELD_OF_VIEW = 40;
 
@@ -95,7 +95,8 @@ void CameraScene::onStageLoaded() {
     camera.node()->setParent(stage->at("camera/root"));
     camera.node()->setLocalTransform({0, cue_.cameraHeight, 0}, fromEuler({0, 180, 0}), Vec3(1));
     camera.node()->setActive(true);
-    restingDepth_ = std::exchange(camera.depth, CAMERA_DEPTH);
+    restingDepths_ = {std::exchange(camera.depth, CAMERA_DEPTH),
+                      std::exchange(GameMain::uiDialogMaskCamera->depth, CAMERA_DEPTH + 1)};
     camera.fieldOfView = FIELD_OF_VIEW;
     skybox_ = camera.node()->add<Skybox>();
     skybox_->material = stage->at<Skybox>("sky_box")->material;
@@ -127,11 +128,11 @@ void CameraScene::startPlaySceneAnim() {
 
 void CameraScene::Dispose() {
     if (skybox_) skybox_->destroy();
-    if (restingDepth_) {
+    if (restingDepths_) {
         // The camera is the game's, and must not go down with the stage.
         GameMain::scene3DCamera->node()->setParent(nullptr);
         GameMain::scene3DCamera->node()->setActive(false);
-        GameMain::scene3DCamera->depth = *restingDepth_;
+        std::tie(GameMain::scene3DCamera->depth, GameMain::uiDialogMaskCamera->depth) = *restingDepths_;
     }
     Effect::Release(bossEffect_);
     RoleNPC::Release(std::exchange(monsterModel_, nullptr));

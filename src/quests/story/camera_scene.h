@@ -55,8 +55,8 @@ private:
     Handle<Animation> cameraAnimation_;
     Handle<Skybox> skybox_;
     Ref<RoleNPC> monsterModel_;
-    /// The depth that the game's stage camera had, once this scene has taken it.
-    std::optional<float> restingDepth_;
+    /// Those of the game's cameras for the stage and the fades, once this scene has taken them.
+    std::optional<std::pair<float, float>> restingDepths_;
     bool isPlaying_ = false;
     /// First the time allowed for loading, then the length of the camera's clip.
     Timer endTimer_;

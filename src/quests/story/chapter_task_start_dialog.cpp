@@ -13,6 +13,7 @@
 #include "startup/loading/load_scene_panel.h"
 #include "world/actors/role_player.h"
 #include "world/map/map_logic.h"
+#include "combat/auto/auto_fight_logic.h"
 
 namespace jade {
 
@@ -43,7 +44,7 @@ void ChapterTaskStartDialog::init() {
     DialogBase::init();
     dialogType = DIALOG_TYPE::SHOW_SCENE;
     parentLayer = GAME_UILAYER::GameMessageUI;
-    isNeedAtlas = disposesOnClose = survivesCloseAll = true;
+    isNeedAtlas = disposesOnClose = survivesOtherDialogs = true;
 }
 
 void ChapterTaskStartDialog::Init(int id, const Ref<Node>&, const Ref<CoreUI>& parentUI) {
@@ -53,7 +54,7 @@ void ChapterTaskStartDialog::Init(int id, const Ref<Node>&, const Ref<CoreUI>& p
 void ChapterTaskStartDialog::onOpened() {
     displayObject->setActive(false);
     chapterId_ = tryParseNumber(data.toString()).value_or(0);
-    // TODO(auto_fight): AutoFightLogic::Stop, when it is fighting.
+    AutoFightLogic::StopIfFighting();
     TaskLogic::instance->StopAutoTask();
     if (GameMain::player) GameMain::player->stopMoving(true, true);
     GameMain::blurEffect->setEnabled(false);
@@ -81,7 +82,7 @@ void ChapterTaskStartDialog::onTextureLoaded() {
     if (++loadedTextureCount_ != TEXTURE_COUNT) return;
     if (MapLogic::instance->isWaitCloseLoadPanel) return MapLogic::instance->CloseLoadScenePanel();
     // The loading screen has given up waiting, and the main screen stays away until the banner has played.
-    if (!MapLogic::instance->isChangingMap && !LoadScenePanel::Instance->isOpened) PLayTweenStart();
+    if (!MapLogic::instance->isChangingMap && !LoadScenePanel::Instance->isOpened()) PLayTweenStart();
 }
 
 void ChapterTaskStartDialog::PLayTweenStart() {

@@ -17,6 +17,7 @@
 #include "world/actors/role_player.h"
 #include "world/hero/player_events.h"
 #include "world/map/map_logic.h"
+#include "combat/auto/auto_fight_logic.h"
 
 namespace jade {
 
@@ -115,7 +116,7 @@ void SituationLogic::StartSituation(int taskID, int step, int taskState, int id)
 
 void SituationLogic::narrate(int id) {
     IsInSituation = true;
-    // TODO(auto_fight): AutoFightLogic::Stop, when it is fighting.
+    AutoFightLogic::StopIfFighting();
     if (GameMain::player) GameMain::player->stopMoving(false, true);
     DialogUtils::OpenDialog(GameFunID::SITUATION_PLOT_TALK, id);
 }

@@ -14,6 +14,7 @@
 #include "widgets/tween/tween.h"
 #include "world/actors/role_player.h"
 #include "world/map/map_logic.h"
+#include "combat/auto/auto_fight_logic.h"
 
 namespace jade {
 
@@ -51,7 +52,7 @@ bool isDue(const CameraSceneCue& cue) {
 }
 
 void stopHero() {
-    // TODO(auto_fight): AutoFightLogic::Stop, when it is fighting.
+    AutoFightLogic::StopIfFighting();
     if (GameMain::player) GameMain::player->stopMoving(false, true);
     MapLogic::instance->StopAutoRun();
 }

@@ -107,7 +107,7 @@ void SpecialExpressionLogic::fly() {
     hero.addSpeed = FLIGHT_SPEED;
 
     std::vector<Ref<MapNode>> path;
-    for (const Cell cell : FLIGHT_PATH) path.push_back(MapNode::request(cell.x, cell.y));
+    for (const Cell& cell : FLIGHT_PATH) path.push_back(MapNode::request(cell.x, cell.y));
     hero.WalkWithPath(path);
     MapNode::releaseVector(path);
 }

@@ -27,7 +27,7 @@ using namespace SituationsConst;
 
 // TODO(god_weapons): take this type, and the row of its first star, from the god weapons' own constants and lookups.
 constexpr uint32_t FIRST_GODWEAPOM_TYPEID = 1000;
-constexpr int FIRST_STAR_ID = STAR_ID_HERE;
+constexpr int FIRST_STAR_ID = FIRST_GODWEAPOM_TYPEID * 100 + 1;
 TableCache godWeaponStars{"select * from client_zr_base_godweapon_star where id = ?"};
 
 constexpr double STRIKE_PAUSE_MS = 1000;

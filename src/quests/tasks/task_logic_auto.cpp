@@ -17,6 +17,9 @@
 #include "world/hero/player_events.h"
 #include "world/hero/player_info.h"
 #include "world/map/map_logic.h"
+#include "quests/story/situation_logic.h"
+#include "quests/guides/guide_logic.h"
+#include "quests/story/situation_utils.h"
 
 namespace jade {
 namespace {
@@ -43,8 +46,11 @@ void TaskLogic::initAutoTask() {
     autoTask_ = make<AutoTask>();
     evtMgr->listen(TaskEvents::TASK_PANEL_CLICK, &AutoTask::OnClickTaskPanelOpen);
     evtMgr->listen(TaskEvents::TASK_ACCEPT, this, &TaskLogic::onDuplicateTaskCheck);
-    // TODO(story): on SITUATIONS_END, when the situation has a row whose "story1" is not "0": StopAutoTask if the auto
-    // task isProcessing, then AutoFindTaskToDo.
+    evtMgr->listen(SituationsEvent::SITUATIONS_END, this, [this](int id) {
+        if (!SituationUtils::hasLine(SituationUtils::GetSituationById(id), SituationUtils::STORY)) return;
+        if (autoTask_->isProcessing()) StopAutoTask();
+        AutoFindTaskToDo();
+    });
 }
 
 bool TaskLogic::isInDuplicate() {
@@ -52,8 +58,7 @@ bool TaskLogic::isInDuplicate() {
 }
 
 bool TaskLogic::isInSituation() {
-    // TODO(story): return SituationLogic::IsInSituation.
-    return false;
+    return SituationLogic::IsInSituation;
 }
 
 bool TaskLogic::isOnCrossServer() {
@@ -148,7 +153,7 @@ void TaskLogic::checkLowLevelAutoTask() {
 bool TaskLogic::checkNothingTODO() const {
     if (autoTask_->isProcessing() || !GameMain::player || isHeroMoving() || AutoFightLogic::isAutoFighting())
         return false;
-    // TODO(guides): return false while GuideLogic has a curGuide.
+    if (GuideLogic::curGuide()) return false;
     const int64_t mapID = MapLogic::instance->pMapID();
     const bool isReconnecting = ErrorLogic::instance && ErrorLogic::instance->isReConnect;
     return mapID >= MapIDConst::FIRST_MAP && mapID <= MapIDConst::MAINCITY_MAPID && !isInDuplicate() &&

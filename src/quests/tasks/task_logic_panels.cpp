@@ -7,6 +7,7 @@
 #include "quests/tasks/task_logic.h"
 #include "ui/framework/dialog_utils.h"
 #include "world/map/map_logic.h"
+#include "quests/story/chapter_task_start_dialog.h"
 
 namespace jade {
 namespace {
@@ -18,7 +19,7 @@ constexpr uint64_t UNCELEBRATED_TASK_ID = 4008;
 
 void TaskLogic::initPanels() {
     DialogUtils::RegisterPanel<MainQuick>(GameFunID::MAIN_QUICK);
-    // TODO(story): register ChapterTaskStartDialog under CHAPTER_TASK_START_SHOW.
+    DialogUtils::Register<ChapterTaskStartDialog>(GameFunID::CHAPTER_TASK_START_SHOW);
     evtMgr->listen(TaskEvents::TASK_COMPLETE, &TaskLogic::hasCompleteTask);
     evtMgr->listen(CommonEvent::ON_MAP_CLICK, this, &TaskLogic::onGuideOfMainTask);
     evtMgr->listen(CommonEvent::ON_JOYSTICK_CTRL, this, &TaskLogic::onGuideOfMainTask);

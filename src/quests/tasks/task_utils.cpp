@@ -12,6 +12,7 @@
 #include "quests/tasks/task_strings.h"
 #include "world/actors/monster_utils.h"
 #include "world/hero/player_info.h"
+#include "quests/guides/guide_logic.h"
 
 namespace jade::TaskUtils {
 namespace {
@@ -207,7 +208,9 @@ TaskLines GetTaskString(const Callback<void(uint32_t)>& onState, const Ref<Row>&
 
     const uint32_t state = info ? info->state : TaskInfo::STATE_NONE;
     onState(state);
-    // TODO(guides): for STATE_NONE, while the hero's level is 1 and there is no curGuide, CheckAllGuide.
+    if (state == TaskInfo::STATE_NONE && GameMain::playerInfo->level() == 1 && !GuideLogic::curGuide()) {
+        GuideLogic::CheckAllGuide();
+    }
     if (!isNeedTitle) return {.content = contentOf(task, info, state)};
     return {.icon = iconOf(task), .state = textOfState(state), .content = contentOf(task, info, state)};
 }

@@ -25,6 +25,7 @@
 #include "ui/boxes/message_box.h"
 #include "ui/framework/dialog_utils.h"
 #include "world/map/map_logic.h"
+#include "quests/story/situation_logic.h"
 
 namespace jade {
 namespace {
@@ -100,7 +101,7 @@ void LoginLogic::startLogin() {
 void LoginLogic::SwitchAccount() {
     GameMain::isRelogin = true;
     LoadScenePanel::Instance->Show(LOAD_SHOWTYPE::ChangeMap);
-    // TODO(story): when a situation plays a 3D camera animation, call SituationLogic::Clear3DCamera.
+    if (SituationLogic::instance) SituationLogic::instance->Clear3DCamera();
     delayEnterLoginPanel_.setTimeout({this, &LoginLogic::returnToLoginPanel}, 1);
 }
 

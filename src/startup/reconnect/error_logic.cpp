@@ -16,6 +16,8 @@
 #include "ui/boxes/message_box.h"
 #include "ui/framework/dialog_utils.h"
 #include "world/map/map_logic.h"
+#include "quests/story/situation_logic.h"
+#include "quests/story/special_expression_logic.h"
 
 namespace jade {
 namespace {
@@ -93,8 +95,8 @@ void ErrorLogic::onUserInfo() {
 
 void ErrorLogic::onEnterMap() {
     if (!isConnected()) return;
-    // TODO(story): clear the showcase logic's scripted-movement flag, and SituationLogic's in-situation and
-    // special-expression flags.
+    if (SpecialExpressionLogic::instance) SpecialExpressionLogic::instance->releaseHero();
+    SituationLogic::IsInSituation = SituationLogic::IsSpecialExpression = false;
     isReConnect = false;
     DialogUtils::CloseDialog(GameFunID::RECONNECT);
 }

@@ -158,7 +158,7 @@ protected:
     void constructed() override { init(); }
     /// Binds the typed fields, before any hook.
     virtual void bindLayout() {}
-    /// The piece was closed before its layout arrived, and is about to be disposed without its own `Dispose`.
+    /// Its layout has failed to load; or it was closed first, and is about to be disposed without its own `Dispose`.
     virtual void onAbandoned() {}
     /// The first layout that `JADE_FIELDS` names for these fields.
     static std::string layoutOf(Ref<Fields> (*create)());

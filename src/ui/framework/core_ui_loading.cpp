@@ -120,7 +120,7 @@ void CoreUI::onUILoaded(LoadTask& task) {
         D::L(uiResource_, "加载错误");
         state = UIState::INIT;
         end(opening_);
-        return;
+        return onAbandoned();
     }
     state = UIState::READY;
     beginShowing();

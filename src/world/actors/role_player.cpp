@@ -22,6 +22,7 @@
 #include "world/actors/role_pet.h"
 #include "world/hero/player_events.h"
 #include "world/walk/walk_logic.h"
+#include "quests/story/special_expression_logic.h"
 
 namespace jade {
 namespace {
@@ -232,8 +233,7 @@ void RolePlayer::afterJump() {
 }
 
 void RolePlayer::stopMoving(bool stopMoveToServer, bool isChangeAction) {
-    // TODO(story): also do nothing while the showcase's isSpecialMove is set.
-    if (!isMoving()) return;
+    if (!isMoving() || SpecialExpressionLogic::isSpecialMove) return;
     Role::stopMoving(false, isChangeAction);
     if (stopMoveToServer && isHero()) WalkLogic::instance->runBackToServer();
 }

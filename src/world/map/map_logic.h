@@ -21,6 +21,7 @@ class MsgPlayerInfo;
 class MsgPlayerItemInfo;
 class MsgPlayerMonsterInfo;
 class MsgPlayerPetInfo;
+class MsgSimulatorMonsterInfo;
 class Role;
 class RoleMonster;
 class RoleNPC;
@@ -251,6 +252,7 @@ private:
     Ref<RoleMonster> createRoleMonster(const MsgPlayerMonsterInfo& info, const Ref<Row>& monsterData, bool isEffect);
     Ref<MapGatherItem> createMapGatherItem(const MsgPlayerBaseInfo& info, const Ref<Row>& monsterData);
     Ref<MapItem> createMapItem(const MsgPlayerItemInfo& info, int sort);
+    Ref<Entity> createSimulator(const MsgSimulatorMonsterInfo& info);
     Ref<RolePet> createPet(const MsgPlayerPetInfo& info);
     void watch(Role& role);
     void onMonsterUpdateLife(uint64_t id, int32_t life);

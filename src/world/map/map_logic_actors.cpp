@@ -18,6 +18,7 @@
 #include "world/map/actor_records.h"
 #include "world/map/map_logic.h"
 #include "world/path/astar.h"
+#include "quests/simulator/simulator_monster.h"
 
 namespace jade {
 namespace {
@@ -157,7 +158,7 @@ void MapLogic::releaseEntity(const Ref<Entity>& actor) {
         case RoleType::NPC: return RoleNPC::Release(as<RoleNPC>(actor));
         case RoleType::PET: return RolePet::Release(as<RolePet>(actor));
         case RoleType::ITEM: return MapItem::Release(as<MapItem>(actor));
-        // TODO(story): give a SIMULATOR back with SimulatorMonster::Release.
+        case RoleType::SIMULATOR: return SimulatorMonster::Release(as<SimulatorMonster>(actor));
         default: return actor->Dispose();
     }
 }

@@ -29,6 +29,9 @@
 #include "world/scene/tiled_map.h"
 #include "world/scene/transport_markers.h"
 #include "world/walk/walk_logic.h"
+#include "quests/story/chapter_task_start_dialog.h"
+#include "ui/framework/dialog_utils.h"
+#include "core/constants/game_fun_id.h"
 
 namespace jade {
 namespace {
@@ -91,8 +94,9 @@ void MapLogic::delayEnterMap() {
     loadScene(true);
     UpdateAllActorOverLapping();
     AddStatusMoveBuff();
-    // TODO(story): on FIRST_MAPID with GameMain::firstLogin, DialogUtils::OpenDialog(CHAPTER_TASK_START_SHOW, 1,
-    // false).
+    if (pMapID_ == FIRST_MAPID && GameMain::firstLogin) {
+        DialogUtils::OpenDialog(GameFunID::CHAPTER_TASK_START_SHOW, ChapterTaskStartDialog::FIRST_CHAPTER);
+    }
 }
 
 void MapLogic::createHero() {
@@ -199,8 +203,11 @@ bool MapLogic::waitsForChapterBanner() {
     const bool hasWaited = std::exchange(hasWaitedForBanner_, false);
     bannerTimer_.clear();
     isWaitCloseLoadPanel = false;
-    // TODO(story): with hasBanner, when the ChapterTaskStartDialog is open and isTextureLoaded, call its PLayTweenStart
-    // and return false.
+    const auto banner = UIMgr::GetOpenedDialog<ChapterTaskStartDialog>(GameFunID::CHAPTER_TASK_START_SHOW);
+    if (hasBanner && banner && (banner->isTextureLoaded() || hasWaited)) {
+        banner->PLayTweenStart();
+        return false;
+    }
     if (!hasBanner || hasWaited) return false;
 
     isWaitCloseLoadPanel = hasWaitedForBanner_ = true;
@@ -285,7 +292,9 @@ void MapLogic::delayChangeMap() {
     ClearMapAssets(pMapID_ != lastMapID_);
     GameMain::logicMgr->onBeforChangeMap();
     loadScene(false);
-    // TODO(story): when lastMapID_ is FIRST_MAPID, DialogUtils::OpenDialog(CHAPTER_TASK_START_SHOW, 2, false).
+    if (lastMapID_ == FIRST_MAPID) {
+        DialogUtils::OpenDialog(GameFunID::CHAPTER_TASK_START_SHOW, ChapterTaskStartDialog::SECOND_CHAPTER);
+    }
 }
 
 }  // namespace jade

@@ -23,6 +23,10 @@
 #include "world/actors/role_player.h"
 #include "world/map/actor_records.h"
 #include "world/map/map_logic.h"
+#include "quests/simulator/simulator_monster.h"
+#include "quests/simulator/simulator_utils.h"
+#include "quests/simulator/simulator_ai.h"
+#include "quests/simulator/simulator_monster_logic.h"
 
 namespace jade {
 namespace {
@@ -60,6 +64,31 @@ Ref<RoleMonster> requestMonster(const MsgPlayerMonsterInfo& info, const Ref<Row>
     return monster;
 }
 
+Ref<SimulatorMonster> requestSimulated(const MsgSimulatorMonsterInfo& info, const Ref<Row>& data) {
+    const Ref<SimulatorMonster> monster = SimulatorMonster::Request();
+    monster->id = info.id;
+    monster->isEffectMonster = MyJson::GetInt(data, "sort") == MONSTERSORT_EFFECT_LOAD;
+    monster->isPropsMonster = MyJson::GetInt(data, "isprops") == 1;
+    monster->isNeedShadow = !monster->isEffectMonster && !monster->isPropsMonster;
+    monster->resourceID = MyJson::GetString(data, monster->isEffectMonster ? "effectid" : "rid");
+    monster->setLife(info.life);
+    monster->setMaxLife(info.maxLife);
+    if (monster->isPropsMonster) return monster;
+
+    monster->SetRoleName(info.name);
+    monster->isShowNameAwalys = IsShowMonsterName(data);
+    monster->ShowLifeBar(IsShowLifeBar(data));
+    monster->isNeedPlayAppear = info.playAppear;
+    monster->isCanHurtFly = !IsBoss(data) && !IsNotMove(data);
+    return monster;
+}
+
+/// A "dir" of 0 is any direction.
+void faceAsInRow(Entity& actor, const Ref<Row>& row) {
+    const float direction = MyJson::GetFloat(row, "dir");
+    actor.setRotationY(direction != 0 ? direction : static_cast<float>(MathUtils::RandInt(FULL_TURN)));
+}
+
 }  // namespace
 
 Ref<Entity> MapLogic::createActor(const MsgPlayerBaseInfo& info) {
@@ -69,8 +98,7 @@ Ref<Entity> MapLogic::createActor(const MsgPlayerBaseInfo& info) {
         case ActorEnum::OBJ_PROPS: return createProp(info);
         case ActorEnum::OBJ_NPC: return createNPC(info);
         case ActorEnum::OBJ_PET: return createPet(dynamic_cast<const MsgPlayerPetInfo&>(info));
-        // TODO(story): for OBJ_SIMULATION, createSimulator: a SimulatorMonster from the simulator row of `prof` and the
-        // monster row of its "rid", entered in simulatorMonsters and allRoles.
+        case ActorEnum::OBJ_SIMULATION: return createSimulator(dynamic_cast<const MsgSimulatorMonsterInfo&>(info));
         default: return nullptr;
     }
 }
@@ -81,8 +109,7 @@ Ref<RoleNPC> MapLogic::createProp(const MsgPlayerBaseInfo& info) {
     const Ref<RoleNPC> npc = RoleNPC::Request();
     npc->resourceID = MyJson::GetString(data, "rid");
     stand(*npc, info, data, GameMain::RootNPC);
-    const int direction = MyJson::GetInt(data, "dir");
-    npc->setRotationY(direction != 0 ? direction : MathUtils::RandInt(FULL_TURN));
+    faceAsInRow(*npc, data);
     allRoles[info.id] = npc;
     return npc;
 }
@@ -178,6 +205,23 @@ Ref<MapItem> MapLogic::createMapItem(const MsgPlayerItemInfo& info, int sort) {
     item->setRemain(info.remainTime);
     item->ShowName(true);
     return mapItems[info.id] = item;
+}
+
+Ref<Entity> MapLogic::createSimulator(const MsgSimulatorMonsterInfo& info) {
+    const Ref<Row> group = SimulatorUtils::GetSimulatorData(info.prof);
+    const Ref<Row> data = group ? getMonsterData(MyJson::GetUInt(group, "rid")) : nullptr;
+    if (!data) return nullptr;
+
+    const Ref<SimulatorMonster> monster = requestSimulated(info, data);
+    stand(*monster, info, data, GameMain::RootMonster);
+    monster->typeID = MyJson::GetUInt(data, "id");
+    faceAsInRow(*monster, group);
+    if (!monster->isPropsMonster) monster->updateLife = {this, &MapLogic::onMonsterUpdateLife};
+    monster->dieToCall = {SimulatorMonsterLogic::instance.get(), &SimulatorMonsterLogic::onKill};
+    monster->simulatorID = static_cast<int>(info.prof);
+    monster->simulatorAI = SimulatorFactory::Creat(monster->simulatorID, monster, player);
+    if (FighterLogic::NeedAddToFighters(data)) FighterLogic::AddFighter(monster);
+    return allRoles[info.id] = simulatorMonsters[info.id] = monster;
 }
 
 Ref<RolePet> MapLogic::createPet(const MsgPlayerPetInfo& info) {

@@ -19,6 +19,9 @@
 #include "world/path/jump_finder.h"
 #include "world/path/path_utils.h"
 #include "world/walk/msg_walk.h"
+#include "quests/story/situation_logic.h"
+#include "quests/story/special_expression_logic.h"
+#include "core/map/map_id_const.h"
 
 namespace jade {
 namespace {
@@ -39,8 +42,7 @@ glm::u16vec2 cellUnderHero() {
 
 /// Whether something that rules out both walking and the auto fight is going on.
 bool isHeld() {
-    // TODO(story): also while SituationLogic::IgnoreWalking, asked second.
-    return !MagicLogic::CanMove() || MapLogic::instance->isChangingMap;
+    return !MagicLogic::CanMove() || SituationLogic::IgnoreWalking() || MapLogic::instance->isChangingMap;
 }
 
 void stopForNewWalk() {
@@ -221,7 +223,7 @@ bool WalkLogic::sendStep(Cell node, uint8_t updateMode) {
 }
 
 void WalkLogic::onPlayerOverNode(uint16_t nodeX, uint16_t nodeY) {
-    // TODO(story): do nothing while SpecialExpressionLogic::isSpecialMove.
+    if (SpecialExpressionLogic::isSpecialMove) return;
     if (sendStep({nodeX, nodeY}, UPDATE_MODE_FULL)) delayCheckMoving();
 }
 
@@ -262,9 +264,7 @@ bool WalkLogic::tryTransport(uint16_t nodeX, uint16_t nodeY) {
         return false;
     }
     if (!tryTranportLua_.ask(true, targetMapID, MapLogic::instance->pMapID())) return false;
-    // TODO(story): refuse by SituationLogic::checkSituationIsComplete: on LONGZHOU_MAP until 4153003; on LONGGONG_MAP
-    // towards LONGZHOU_MAP until 4121003 and from 4153003; on FIRST_MAP until 4008003, there with
-    // logError("传送到散修村，仙妖合体任务还未完成，游戏黑屏").
+    if (!SituationLogic::allowsTransport(MapLogic::instance->pMapID(), targetMapID)) return false;
 
     GameMain::player->stopMoving(false, true);
     checkingNPCTimer_.clear();
@@ -273,7 +273,8 @@ bool WalkLogic::tryTransport(uint16_t nodeX, uint16_t nodeY) {
 }
 
 bool WalkLogic::TryJump() {
-    // TODO(story): on FIRST_MAP, refuse until situation 4001001 is complete.
+    const bool isOnFirstMap = MapLogic::instance->pMapID() == MapIDConst::FIRST_MAP;
+    if (isOnFirstMap && !SituationLogic::checkSituationIsComplete(SituationsConst::SITUAITON_RIDE_MOUNT)) return false;
     if (jumping_) return false;
     jumping_ = true;
     GameMain::player->stopMoving(true, true);

@@ -6,6 +6,7 @@
 #include "world/map/map_logic.h"
 #include "world/walk/msg_walk.h"
 #include "world/walk/walk_logic.h"
+#include "quests/story/special_expression_logic.h"
 
 namespace jade {
 namespace {
@@ -58,9 +59,12 @@ void WalkLogic::onActorJump(const ActionInfo& action) {
         return;
     }
     if (isHero) {
-        jumpAnswerTimer_.clear();
         GameMain::player->stopMoving(false, true);
-        // TODO(story): stop here when SpecialExpressionLogic::IsSpecialJumpTo(jump, landing.x, landing.y).
+        const Ref<SpecialExpressionLogic> showcase = SpecialExpressionLogic::instance;
+        const bool isStaged = showcase && showcase->IsSpecialJumpTo(jump, landing.x, landing.y);
+        // The showcase passes over its first report; the timer frees the hero should no second one come.
+        if (!isStaged || GameMain::player->isJumping()) jumpAnswerTimer_.clear();
+        if (isStaged) return;
         setCell(*GameMain::playerInfo, landing);
     }
     setCell(*actor, landing);

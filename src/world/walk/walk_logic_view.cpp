@@ -12,6 +12,7 @@
 #include "world/map/map_logic.h"
 #include "world/scene/map_effect_mgr.h"
 #include "world/walk/walk_logic.h"
+#include "quests/story/situation_logic.h"
 
 namespace jade {
 namespace {
@@ -84,10 +85,11 @@ void WalkLogic::doCheckStaticNPC() {
     MapLogic& map = *MapLogic::instance;
     for (const Ref<Row>& npc : MonsterUtils::GetNPCInMap(map.pMapID())) {
         const uint64_t actorID = actorIdOf(npc, map.line());
-        // TODO(story): by SituationLogic::checkSituationIsComplete: when "hidebysituation" is above 0 and complete,
-        // map.OnActorDisappear(actorID) and go on to the next row, whether or not the NPC stands there; skip a row
-        // whose "showbysituation" is above 0 and not complete.
-        if (!map.getActor(actorID)) placeIfNear(npc, actorID);
+        if (SituationLogic::isGone(npc)) {
+            map.OnActorDisappear(actorID);
+        } else if (!map.getActor(actorID) && !SituationLogic::isYetToCome(npc)) {
+            placeIfNear(npc, actorID);
+        }
     }
 }
 

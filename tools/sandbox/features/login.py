@@ -3,7 +3,7 @@
 import secrets
 from dataclasses import dataclass, field
 
-from .. import action, command, hooks, pack, saved
+from .. import Hook, action, command, hooks, pack, saved
 from ..clock import ZONE_HOURS
 from ..wire import MSG_CONNECT
 from . import hero
@@ -18,6 +18,8 @@ PROFESSIONS = range(1, 5)
 NAME_BYTES = range(2, 19)
 VETERAN_ACCOUNT = "veteran"
 KICK_GRACE_SECONDS = 1  # a client that sees the close first never reads why
+
+registered = Hook()  # (character): made on the creation stage, and about to log in
 
 
 @saved("visits")
@@ -106,6 +108,7 @@ def create_role(session, reader):
         return
     role = session.sandbox.create_character(visitor.account, name, profession, server=session.server.id,
                                             channel=visitor.channel)
+    registered.run(role)
     session.send(MSG_REGISTER, pack(reply, visitor.account, name, 0, profession, role.sex, role.id, level_of(role)))
     _play(session, role)
 

@@ -98,7 +98,7 @@ def finish(session, row):
         return
     if not items.give_all(session, rewards_of(session.character, row), bound=True):
         return messages.tell(session, "背包空间不足，无法领取任务奖励！")
-    journal.tasks[row["id"]].times += 1
+    journal.tasks[row["id"]] = Task(times=journal.tasks[row["id"]].times + 1)  # a finished task has no counts
     set_state(session, row["id"], State.FINISHED)
     finished.run(session, row)
 

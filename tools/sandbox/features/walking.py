@@ -1,11 +1,13 @@
 """The hero's steps and jumps. The client finds the way; a step onto blocked ground is kicked back."""
 
-from .. import action, command
+from .. import Hook, action, command
 from . import world
 
 MSG_WALK = 1005
 ACTION_KICKBACK, ACTION_JUMP = 10, 14
 UPDATE_MODE_CANCEL = 10
+
+jumped = Hook()  # (session, landing, takeoff): the two cells as they were reported
 
 
 def _packed(x, y):
@@ -38,5 +40,7 @@ def step(session, reader):
 def jump(session, _):
     player = world.player_of(session)
     if row := player.stage.terrain.jump_at(player.goal):
-        world.broadcast_action(player, ACTION_JUMP, _packed(row["tox"], row["toy"]), _packed(row["x"], row["y"]))
+        report = _packed(row["tox"], row["toy"]), _packed(row["x"], row["y"])
+        world.broadcast_action(player, ACTION_JUMP, *report)
+        jumped.run(session, *report)
         world.place(player, (row["tox"], row["toy"]))

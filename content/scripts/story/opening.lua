@@ -1,0 +1,37 @@
+-- The cues of the opening that no task gives, and the record of the camera scenes that have played.
+
+local events = jade.GameMain.evtMgr
+
+local FIRST_MAP = 1001
+local SETS_OUT_FOR_THE_BRIDGE, BRIDGE_IS_BROKEN = 4004001, 1000010
+local GAP_FIRST_COLUMN, GAP_LAST_COLUMN = 217, 220
+
+SlotOwners = SlotOwners or {}
+SlotOwners[jade.ClientControlAction.TYPE_COMPLETE_SCENE_ANIM_TASDKIDS] = function(text)
+    jade.SituationLogic.instance:OnSceneAnimCompleteData(text)
+end
+
+events:listenLua("chapter_task_completed", function(chapter)
+    if chapter == 1 and jade.MapLogic.instance.pMapID == FIRST_MAP then
+        jade.SituationLogic.instance:StartSituation(jade.SituationsConst.SITUAITON_FIRST_ENTERMAP)
+    end
+end)
+
+-- The hero blinks across the end of the bridge.
+local function watchBridge()
+    local column = jade.GameMain.player.nodeX
+    local isOnFirstMap = jade.MapLogic.instance.pMapID == FIRST_MAP
+    if isOnFirstMap and (column < GAP_FIRST_COLUMN or column > GAP_LAST_COLUMN) then return end
+    events:cancelLua("player_moving", watchBridge)
+    if not isOnFirstMap then return end
+    jade.TaskLogic.instance:StopAutoTask()
+    jade.MapLogic.instance:StopAutoRun()
+    jade.SpecialExpressionLogic.instance:guideUseTeleport()
+    jade.SituationLogic.instance:StartSituation(BRIDGE_IS_BROKEN)
+end
+
+events:listenLua("situations_end", function(id)
+    if id ~= SETS_OUT_FOR_THE_BRIDGE then return end
+    events:cancelLua("player_moving", watchBridge)
+    events:listenLua("player_moving", watchBridge)
+end)

@@ -1,0 +1,100 @@
+"""A new player's first minutes: the story of the first map, the guides, and the chain of tasks up to the loop task."""
+
+from journey import Journey
+from sandbox.features import client_control, story, tasks
+
+PALACE, VALLEY, TOWN = 1001, 1002, 1012
+FIRST_FIGHT, FLIGHT, DISCIPLE, BRIDGE, WARDEN, PUPPETS, BOSS = 4001, 4002, 4003, 4004, 4005, 4006, 4008
+FIRST_IN_VALLEY, OX_KING, LAST = 4050, 4058, 4208
+POINTER = "GuideHotspotNewPanel"
+NARRATION = "SituationAsideDialog"
+HERO = "jade.GameMain.player"
+RIDING = f"{HERO}.mountTypeID == 12"
+
+
+class Story(Journey):
+    def until_done(self, game, task_id, seconds=120):
+        game.wait(lambda: game.character[tasks.Journal].state_of(task_id) == tasks.State.FINISHED,
+                  f"task {task_id} to be finished", seconds)
+
+    def shoot(self, game, name, after=0.7):
+        game.advance(after)
+        game.picture(name)
+
+    def slot(self, game, number):
+        return game.character[client_control.Slots].texts.get(number)
+
+
+class Opening(Story):
+    def test_from_the_creation_stage_to_the_loop_task(self):
+        game = self.launch("ann")
+        game.see("currentServer/=青玉京")
+        game.tap("btnLogin")
+        game.tap("btnCreate")
+        game.see("ChapterTaskStartDialog", 60)
+        game.character, = self.sandbox.characters.find(account="ann")
+        began = self.sandbox.clock.now()
+        self.shoot(game, "01_chapter", 1.2)
+        self.first_steps(game)
+        self.across_the_palace(game)
+        self.the_fall(game)
+        self.the_chain(game)
+        self.assertLess(self.sandbox.clock.now() - began, 18 * 60)
+
+    def first_steps(self, game):
+        game.see(f"{POINTER}/=点击进行任务寻路")
+        game.see("SituationDialog/~到为师这里来")
+        self.shoot(game, "02_first_guide")
+        game.tap("MainQuick/taskLine")
+        game.see(f"{POINTER}/=继续任务")
+        self.shoot(game, "03_accept_guide")
+        game.tap("NPCDialog/btnCommit")
+        game.see(f"{NARRATION}/modelPosLeft/=玄清真人")
+        self.assertEqual(self.slot(game, 4), "1-2")
+        self.shoot(game, "04_narration")
+        game.tap(f"{NARRATION}/box")
+        game.see(f"{NARRATION}/modelPosRight/={game.character.name}")
+        self.shoot(game, "05_narration_hero")
+        game.see_gone(NARRATION)
+        self.shoot(game, "06_first_fight", 1.6)
+        game.wait(RIDING, seconds=90)
+        self.shoot(game, "07_phoenix", 1.5)
+        game.tap(f"{NARRATION}/btnEndSituation")
+        self.assertEqual(game.cell, (260, 181))
+        self.until_done(game, FLIGHT)
+
+    def across_the_palace(self, game):
+        game.see(f"{NARRATION}/=明尘师兄", 60)
+        game.wait(f"{HERO}.HasGodWeapon")
+        game.see("SituationDialog/~桥面被浊气蚀空了")
+        self.shoot(game, "09_god_weapon")
+        game.wait("not jade.SituationLogic.IsSpecialExpression")
+        game.advance(0.7)
+        self.assertLess(game.cell[0], 217, "the blink has carried the hero over the gap")
+        game.see(f"{NARRATION}/=护法长老", 90)
+        game.see_gone(NARRATION)
+        self.shoot(game, "10_warden", 2.5)
+        self.until_done(game, PUPPETS, 180)
+
+    def the_fall(self, game):
+        game.see("CameraScene3D", 60)
+        self.shoot(game, "11_camera_scene", 1)
+        self.shoot(game, "12_camera_scene", 2.5)
+        self.assertEqual(self.slot(game, 100), "4008")
+        game.see_gone("CameraScene3D")
+        self.shoot(game, "13_boss", 4)
+        game.see("FirstChangeMapDialog/imgArt", 90)
+        self.shoot(game, "14_fall", 5.5)
+        self.shoot(game, "15_fall", 3.2)
+        game.wait_for_map(VALLEY)
+        self.shoot(game, "16_chapter", 1)
+        self.assertFalse(game.eval(f"{HERO}.HasGodWeapon"))
+        self.until_done(game, FIRST_IN_VALLEY)
+
+    def the_chain(self, game):
+        self.until_done(game, OX_KING, 420)
+        self.until_done(game, LAST, 600)
+        game.see(f"{POINTER}/=继续任务升级")
+        self.shoot(game, "20_loop_guide", 4)
+        game.tap("MainQuick/~除妖")
+        game.see_gone(POINTER)
