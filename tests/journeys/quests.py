@@ -1,7 +1,7 @@
 """The main tasks from the valley to the loop task, the townsfolk's errands, and the daily board."""
 
 from journey import Journey
-from sandbox.features import items, loop_tasks, tasks
+from sandbox.features import client_control, items, loop_tasks, tasks
 
 VALLEY, TOWN, ISLES = 1002, 1012, 1003
 FIRST, HERBS, LAST = 4050, 4051, 4208
@@ -64,7 +64,20 @@ class MainChain(Quest):
         game = self.play("ann")
         game.see("MainQuick/~采集清露草(1/3)")
         self.until_state(game, HERBS, tasks.State.FINISHABLE)  # an idle beginner goes on by itself
-        # TODO(guides): check here that a guide finished before the relogin does not show again.
+
+    def test_a_finished_guide_stays_finished(self):
+        with self.sandbox.lock:
+            character = self.sandbox.create_character("ann", "云中君", 1)
+            character[client_control.Slots].texts.clear()
+        game = self.play("ann", map=VALLEY, cell=(84, 122))
+        game.see("GuideHotspotNewPanel/=点击进行任务寻路")
+        game.tap("MainQuick/~和村长交谈")
+        game.wait(lambda: character[client_control.Slots].texts.get(4) == "1", "the record")
+        game.close()
+
+        game = self.play("ann")
+        game.advance(2)
+        self.assertFalse(game.shows("GuideHotspotNewPanel/=点击进行任务寻路"))
 
     def test_a_flight_shortens_the_run(self):
         game = self.set_out(FIRST, map=TOWN, cell=(114, 114))

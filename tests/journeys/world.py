@@ -1,7 +1,7 @@
 """The open world: walking, transports, jumps, flights, lines and the way back to the login."""
 
 from journey import Journey
-from sandbox.features import maps, world
+from sandbox.features import maps, story, world
 
 
 def log_in_again(game):
@@ -14,6 +14,7 @@ def log_in_again(game):
 class World(Journey):
     def test_a_new_role_walks_through_the_town_and_comes_back_to_it(self):
         self.sandbox[world.World].still = True
+        self.sandbox[story.Opening].skipped = True
         self.sandbox.create_character("bob", "先到")
         game = self.launch("ann")
         game.see("currentServer/=青玉京")

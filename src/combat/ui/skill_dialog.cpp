@@ -8,6 +8,7 @@
 #include "core/constants/game_fun_id.h"
 #include "ui/framework/dialog_utils.h"
 #include "world/hero/player_info.h"
+#include "quests/guides/guide_logic.h"
 
 namespace jade {
 
@@ -23,7 +24,9 @@ void SkillDialog::onOpened() {
     fields->togPersonSkill->setValue(true);
     DialogUtils::OpenPanel(GameFunID::SKILL_PERSON, fields->frontPanel, this);
     CheckSkillNotice();
-    // TODO(guides): when the current guide's "type" is 7, finish its step "skill_main_icon".
+    if (GuideLogic::isRunning(GuideConst::GUIDE_TYPE_SKILL_AUTO_UPGRAND)) {
+        GuideLogic::FinishStep(GuideConst::SKILL_MAIN_ICON, true, true);
+    }
 }
 
 void SkillDialog::CheckSkillNotice() {
@@ -32,7 +35,9 @@ void SkillDialog::CheckSkillNotice() {
 }
 
 void SkillDialog::onClosed() {
-    // TODO(guides): when the current guide's "type" is 7, finish its step "skill_dlg_close_button".
+    if (GuideLogic::isRunning(GuideConst::GUIDE_TYPE_SKILL_AUTO_UPGRAND)) {
+        GuideLogic::FinishStep(GuideConst::SKILL_DLG_CLOSE_BUTTON, true, true);
+    }
     if (const auto tip = SkillTips::opened()) tip->Close();
     if (const auto tip = SkillNormalTips::opened()) tip->Close();
     if (const Ref<CoreUI> panel = UIMgr::GetPanel(GameFunID::SKILL_PERSON)) panel->CloseAndDispose();

@@ -17,6 +17,8 @@
 #include "world/actors/role_player.h"
 #include "world/hero/player_info.h"
 #include "world/hero/player_looks.h"
+#include "quests/guides/guide_logic.h"
+#include "quests/guides/hotspot_mgr.h"
 
 namespace jade {
 namespace {
@@ -48,8 +50,9 @@ void SkillPanel::onUIReady() {
     initRenders();
     fields->btnUpgrade->onClick.connect(this, &SkillPanel::onSkillUpGrade);
     fields->btnAutoUpgrade->onClick.connect(this, [] { onSkillAutoUpGrade(); });
-    // TODO(guides): register the hotspot "skill_auto_upgrand" on btnAutoUpgrade: SKILL_AUTO_UPGRAND_STEP_2,
-    // POS_SKILL_UPLEVEL_BTN, layer 5, DIR_TYPE_BOTTOM_R; checked at once, not single, not bound to its first target.
+    HotspotMgr::Instance().RegisterHotspot(GuideConst::SKILL_AUTO_UPGRAND, GuideStrings::SKILL_AUTO_UPGRAND_STEP_2,
+                                           fields->btnAutoUpgrade->node()->get<Widget>(), GuideConst::POS_SKILL_UPLEVEL_BTN,
+                                           GuideConst::LAYER_TYPE_DIALOG, GuideConst::DIR_TYPE_BOTTOM_R, true);
 }
 
 void SkillPanel::initRenders() {
@@ -126,7 +129,9 @@ void SkillPanel::onSkillUpGrade() {
 }
 
 void SkillPanel::onSkillAutoUpGrade() {
-    // TODO(guides): when the current guide's "type" is 7, finish its step "skill_auto_upgrand".
+    if (GuideLogic::isRunning(GuideConst::GUIDE_TYPE_SKILL_AUTO_UPGRAND)) {
+        GuideLogic::FinishStep(GuideConst::SKILL_AUTO_UPGRAND, true, true);
+    }
     SkillLogic::instance->AutoUpSkill();
 }
 

@@ -9,10 +9,13 @@
 #include "ui/framework/ui_mgr.h"
 #include "widgets/input/pointer_listener.h"
 #include "world/hero/player_info.h"
+#include "quests/guides/hotspot_mgr.h"
 
 namespace jade {
 namespace {
 
+/// Where a guide points when the button has no widget.
+constexpr Vec3 FIRST_SKILL_POSITION{330, -435, 0};
 using namespace SkillConst;
 
 constexpr int32_t FIRST_SKILL_KEY = 2;
@@ -35,8 +38,9 @@ void SkillUsePanel::onUIReady() {
         button->onBtnPlayerSkillHandler = &onBtnPlayerSkillClick;
         DictSkillRenders[key++] = button;
     }
-    // TODO(guides): register the hotspot "skill_use_first" on the widget of fields->skills[0]: the text "点击释放技能",
-    // position (330, -435, 0), layer 6, direction 5; isCheckNow, isSingle and isUseOriTarget all false.
+    HotspotMgr::Instance().RegisterHotspot(GuideConst::SKILL_USE_FIRST, GuideStrings::SKILL_USE_FIRST,
+                                           fields->skills[0]->node()->get<Widget>(), FIRST_SKILL_POSITION,
+                                           GuideConst::LAYER_TYPE_SCENE_SKILL_USE, GuideConst::DIR_TYPE_RIGHT_DOWN);
 
     const Ref<PointerListener> normalAttack = PointerListener::of(fields->btnNormalAtk->node());
     normalAttack->onClick.connect(this, &SkillUsePanel::onNormalAtkHandler);

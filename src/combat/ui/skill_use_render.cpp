@@ -7,6 +7,7 @@
 #include "core/text/text.h"
 #include "social/messages/message_logic.h"
 #include "widgets/input/pointer_listener.h"
+#include "quests/guides/guide_logic.h"
 
 namespace jade {
 namespace {
@@ -31,7 +32,7 @@ void SkillUseRender::UpdateMagicType(int32_t magicType, bool isNew) {
     if (magicType == 0 || !isNew) return SkillButton::UpdateMagicType(magicType);
     hold(magicType);
     SkillUsePanel::announceNewSkill(showNewSkillTimer_, {this, &SkillUseRender::onTimeoutToShowNewSkill});
-    // TODO(guides): when posIndex is 1, call GuideLogic::CheckAllGuide.
+    if (posIndex == 1) GuideLogic::CheckAllGuide();
 }
 
 void SkillUseRender::onTimeoutToShowNewSkill() {
@@ -46,7 +47,9 @@ void SkillUseRender::Reset() {
 
 void SkillUseRender::onSkillUseClick() {
     if (magicType() == 0) return;
-    // TODO(guides): when posIndex is 1 and the current guide's "type" is 8, GuideLogic::Finished(guide, true, true).
+    if (posIndex == 1 && GuideLogic::isRunning(GuideConst::GUIDE_TYPE_SKILL_USE_FIREST)) {
+        GuideLogic::Finished(GuideLogic::curGuide(), true, true);
+    }
     if (!refusesForCooldown()) onBtnPlayerSkillHandler(magicType());
 }
 

@@ -19,7 +19,7 @@ NAME_BYTES = range(2, 19)
 VETERAN_ACCOUNT = "veteran"
 KICK_GRACE_SECONDS = 1  # a client that sees the close first never reads why
 
-registered = Hook()  # (character): made on the creation stage, and about to log in
+registered = Hook()  # (session, character): made on the creation stage, and about to log in
 
 
 @saved("visits")
@@ -108,7 +108,7 @@ def create_role(session, reader):
         return
     role = session.sandbox.create_character(visitor.account, name, profession, server=session.server.id,
                                             channel=visitor.channel)
-    registered.run(role)
+    registered.run(session, role)
     session.send(MSG_REGISTER, pack(reply, visitor.account, name, 0, profession, role.sex, role.id, level_of(role)))
     _play(session, role)
 

@@ -8,6 +8,10 @@ FIRST_TASK_AFTER = 4050
 GUIDES_SLOT = 4
 
 
+class Opening:
+    skipped = False  # also by those from the creation stage
+
+
 def _guide_texts(character):
     return character[client_control.Slots].texts
 
@@ -20,8 +24,10 @@ def skip(character, db):
 
 
 @login.registered
-def begin(character):
+def begin(session, character):
     """One from the creation stage has it all ahead."""
+    if session.sandbox[Opening].skipped:
+        return
     character[tasks.Journal].tasks.clear()
     _guide_texts(character).pop(GUIDES_SLOT, None)
     character[maps.Position].map = FIRST_MAP
