@@ -25,9 +25,13 @@
 #include "meta/shops/consumer_guide_logic.h"
 #include "net/messages/msg_action.h"
 #include "net/system_client_control_logic.h"
+#include "quests/guides/guide_logic.h"
 #include "quests/loop/loop_task_gang_logic.h"
 #include "quests/loop/loop_task_root_logic.h"
 #include "quests/npc/npc_logic.h"
+#include "quests/simulator/simulator_monster_logic.h"
+#include "quests/story/situation_logic.h"
+#include "quests/story/special_expression_logic.h"
 #include "quests/tasks/task_logic.h"
 #include "social/chat/chat_logic.h"
 #include "social/friends/friend_logic.h"
@@ -46,10 +50,6 @@
 #include "world/map/map_logic.h"
 #include "world/walk/auto_running_logic.h"
 #include "world/walk/walk_logic.h"
-#include "quests/simulator/simulator_monster_logic.h"
-#include "quests/story/situation_logic.h"
-#include "quests/story/special_expression_logic.h"
-#include "quests/guides/guide_logic.h"
 
 namespace jade {
 namespace {

@@ -6,13 +6,13 @@
 #include "core/constants/system_strings.h"
 #include "core/lua/lua_hook.h"
 #include "core/map/map_id_const.h"
+#include "quests/simulator/simulator_monster.h"
+#include "quests/simulator/simulator_utils.h"
 #include "social/messages/message_logic.h"
 #include "world/actors/monster_utils.h"
 #include "world/actors/role_player.h"
 #include "world/hero/player_info.h"
 #include "world/map/map_logic.h"
-#include "quests/simulator/simulator_monster.h"
-#include "quests/simulator/simulator_utils.h"
 
 namespace jade {
 namespace {

@@ -6,9 +6,9 @@
 #include "combat/skills/skill_utils.h"
 #include "combat/ui/skill_tips.h"
 #include "core/constants/game_fun_id.h"
+#include "quests/guides/guide_logic.h"
 #include "ui/framework/dialog_utils.h"
 #include "world/hero/player_info.h"
-#include "quests/guides/guide_logic.h"
 
 namespace jade {
 

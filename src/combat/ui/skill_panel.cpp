@@ -10,6 +10,8 @@
 #include "combat/ui/skill_display.h"
 #include "core/constants/game_fun_id.h"
 #include "core/text/text.h"
+#include "quests/guides/guide_logic.h"
+#include "quests/guides/hotspot_mgr.h"
 #include "scene/effects/effect.h"
 #include "social/messages/message_logic.h"
 #include "ui/framework/ui_mgr.h"
@@ -17,8 +19,6 @@
 #include "world/actors/role_player.h"
 #include "world/hero/player_info.h"
 #include "world/hero/player_looks.h"
-#include "quests/guides/guide_logic.h"
-#include "quests/guides/hotspot_mgr.h"
 
 namespace jade {
 namespace {
@@ -51,8 +51,9 @@ void SkillPanel::onUIReady() {
     fields->btnUpgrade->onClick.connect(this, &SkillPanel::onSkillUpGrade);
     fields->btnAutoUpgrade->onClick.connect(this, [] { onSkillAutoUpGrade(); });
     HotspotMgr::Instance().RegisterHotspot(GuideConst::SKILL_AUTO_UPGRAND, GuideStrings::SKILL_AUTO_UPGRAND_STEP_2,
-                                           fields->btnAutoUpgrade->node()->get<Widget>(), GuideConst::POS_SKILL_UPLEVEL_BTN,
-                                           GuideConst::LAYER_TYPE_DIALOG, GuideConst::DIR_TYPE_BOTTOM_R, true);
+                                           fields->btnAutoUpgrade->node()->get<Widget>(),
+                                           GuideConst::POS_SKILL_UPLEVEL_BTN, GuideConst::LAYER_TYPE_DIALOG,
+                                           GuideConst::DIR_TYPE_BOTTOM_R, true);
 }
 
 void SkillPanel::initRenders() {

@@ -6,10 +6,10 @@
 #include "hud/main/world_logic.h"
 #include "hud/panels/main_bottom_right_panel.h"
 #include "hud/settings/system_set_logic.h"
+#include "quests/guides/hotspot_mgr.h"
 #include "ui/framework/ui_mgr.h"
 #include "widgets/input/pointer_listener.h"
 #include "world/hero/player_info.h"
-#include "quests/guides/hotspot_mgr.h"
 
 namespace jade {
 namespace {

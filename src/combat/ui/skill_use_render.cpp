@@ -5,9 +5,9 @@
 #include "combat/skills/skill_utils.h"
 #include "combat/ui/skill_use_panel.h"
 #include "core/text/text.h"
+#include "quests/guides/guide_logic.h"
 #include "social/messages/message_logic.h"
 #include "widgets/input/pointer_listener.h"
-#include "quests/guides/guide_logic.h"
 
 namespace jade {
 namespace {

@@ -12,10 +12,10 @@
 #include "core/d.h"
 #include "core/events/common_event.h"
 #include "net/messages/msg_action.h"
+#include "quests/story/situation_logic.h"
 #include "world/actors/role_player.h"
 #include "world/hero/player_info.h"
 #include "world/map/map_logic.h"
-#include "quests/story/situation_logic.h"
 
 namespace jade {
 namespace {

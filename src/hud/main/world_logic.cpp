@@ -20,13 +20,13 @@
 #include "hud/panels/main_ui.h"
 #include "hud/previews/activity_preview_panel.h"
 #include "net/messages/msg_action.h"
+#include "quests/guides/hotspot_mgr.h"
 #include "social/messages/message_utils.h"
 #include "ui/framework/dialog_header.h"
 #include "ui/framework/dialog_utils.h"
 #include "world/hero/player_events.h"
 #include "world/hero/player_info.h"
 #include "world/map_dialog/map_dialog.h"
-#include "quests/guides/hotspot_mgr.h"
 
 namespace jade {
 namespace {

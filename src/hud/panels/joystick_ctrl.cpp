@@ -6,12 +6,12 @@
 #include "engine/loop/clock.h"
 #include "engine/scene/node.h"
 #include "hud/gate/distribute_logic.h"
+#include "quests/story/situation_logic.h"
 #include "quests/tasks/task_logic.h"
 #include "widgets/sprite.h"
 #include "world/actors/role_player.h"
 #include "world/map/map_logic.h"
 #include "world/walk/walk_logic.h"
-#include "quests/story/situation_logic.h"
 
 namespace jade {
 namespace {

@@ -4,9 +4,9 @@
 #include "combat/ui/skill_use_panel.h"
 #include "core/events/common_event.h"
 #include "hud/main/world_logic.h"
-#include "ui/framework/dialog_utils.h"
 #include "quests/guides/guide_logic.h"
 #include "quests/guides/hotspot_mgr.h"
+#include "ui/framework/dialog_utils.h"
 
 namespace jade {
 namespace {
@@ -116,7 +116,8 @@ void MainBottomRightPanel::OpenBottomRightPanel(bool isOpenModuleIcons) {
 void MainBottomRightPanel::unfold() {
     if (!WorldLogic::CheckOpenModuleIcon()) return;
     isMenuOpened = true;
-    if (const MenuGuideSteps* guide = GuideLogic::runningMenuGuide()) GuideLogic::FinishStep(guide->openMenu, true, true);
+    if (const MenuGuideSteps* guide = GuideLogic::runningMenuGuide())
+        GuideLogic::FinishStep(guide->openMenu, true, true);
     if (isOpen(WorldLogic::skillUsePanel)) WorldLogic::skillUsePanel->setDown(true);
     OpenModuleIcons();
 }

@@ -5,8 +5,8 @@
 #include "core/text/text.h"
 #include "hud/main/world_logic.h"
 #include "hud/panels/main_top_right_notice_time.h"
-#include "ui/framework/dialog_utils.h"
 #include "quests/guides/hotspot_mgr.h"
+#include "ui/framework/dialog_utils.h"
 
 namespace jade {
 namespace {

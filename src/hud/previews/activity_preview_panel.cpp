@@ -11,13 +11,13 @@
 #include "engine/platform/preferences.h"
 #include "hud/notices/share_panel.h"
 #include "hud/panels/hud_panel.h"
+#include "quests/guides/guide_logic.h"
 #include "ui/controls/roll_number_panel.h"
 #include "ui/framework/dialog_mask_panel.h"
 #include "widgets/panel.h"
 #include "world/actors/gear/gear_rows.h"
 #include "world/actors/role_player.h"
 #include "world/hero/player_info.h"
-#include "quests/guides/guide_logic.h"
 
 namespace jade {
 namespace {

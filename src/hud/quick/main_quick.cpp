@@ -6,11 +6,11 @@
 #include "core/events/common_event.h"
 #include "core/game_config.h"
 #include "hud/gate/distribute_logic.h"
+#include "quests/guides/guide_logic.h"
+#include "quests/guides/hotspot_mgr.h"
 #include "ui/controls/tabbar.h"
 #include "ui/framework/dialog_utils.h"
 #include "widgets/tween/tween.h"
-#include "quests/guides/guide_logic.h"
-#include "quests/guides/hotspot_mgr.h"
 #include "world/hero/player_info.h"
 
 // The frame, the tabs and the team. The tracker is in main_quick_tasks.cpp.

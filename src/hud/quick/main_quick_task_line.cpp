@@ -6,6 +6,8 @@
 #include "core/d.h"
 #include "core/text/text.h"
 #include "hud/quick/main_quick.h"
+#include "quests/guides/guide_logic.h"
+#include "quests/guides/hotspot_mgr.h"
 #include "quests/loop/loop_task_gang_logic.h"
 #include "quests/loop/loop_task_root_logic.h"
 #include "quests/tasks/auto_task.h"
@@ -16,8 +18,6 @@
 #include "ui/framework/ui_mgr.h"
 #include "world/actors/role_player.h"
 #include "world/hero/player_info.h"
-#include "quests/guides/guide_logic.h"
-#include "quests/guides/hotspot_mgr.h"
 
 namespace jade {
 namespace {

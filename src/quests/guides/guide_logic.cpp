@@ -2,6 +2,7 @@
 
 #include "assets/data/my_json.h"
 #include "assets/data/table_cache.h"
+#include "combat/auto/auto_fight_logic.h"
 #include "core/constants/game_fun_id.h"
 #include "core/events/event_mgr.h"
 #include "core/text/text.h"
@@ -19,7 +20,6 @@
 #include "world/hero/player_events.h"
 #include "world/hero/player_info.h"
 #include "world/map/map_logic.h"
-#include "combat/auto/auto_fight_logic.h"
 
 namespace jade {
 
@@ -157,7 +157,8 @@ void GuideLogic::checkGuideActive(const Ref<Row>& guide) {
             return pointAt({CHALLENGE_BOSS_MAIN_ICON, CHALLENGE_BOSS_TOGGLE_DREAMBOSS, CHALLENGE_BOSS_BTN_CHALLENGE,
                             CHALLENGE_BOSS_EXIT});
         case GUIDE_TYPE_DAILYDUPLICATE:
-            if (!MapLogic::instance->IsDuplicate()) pointAt({QUVARDEN_MAIN_ICON, QUVARDEN_BTN_CHALLENGE_DAILYDUPLICATE});
+            if (!MapLogic::instance->IsDuplicate())
+                pointAt({QUVARDEN_MAIN_ICON, QUVARDEN_BTN_CHALLENGE_DAILYDUPLICATE});
             return;
         case GUIDE_TYPE_RIDE_AUTO_UPGRAND:
             if (Preferences::getInt(formatText(MOUNT_PREFERENCE, GameMain::heroId())) == 0) return curGuide_.reset();

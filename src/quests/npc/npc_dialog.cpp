@@ -5,6 +5,7 @@
 #include "core/constants/game_fun_id.h"
 #include "core/text/text.h"
 #include "hud/notices/share_panel.h"
+#include "quests/guides/guide_logic.h"
 #include "quests/npc/npc_logic.h"
 #include "quests/tasks/task_logic.h"
 #include "quests/tasks/task_rewards.h"
@@ -15,7 +16,6 @@
 #include "widgets/tween/tween.h"
 #include "world/actors/monster_utils.h"
 #include "world/actors/role_npc.h"
-#include "quests/guides/guide_logic.h"
 
 namespace jade {
 namespace {

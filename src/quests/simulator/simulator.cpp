@@ -66,7 +66,8 @@ void Simulator::delayCreateSimulatorMonster() {
 
 void Simulator::createSimulatorMonster() {
     const glm::ivec2 side{randomSign(), randomSign()};
-    while (std::ssize(createList_) < MyJson::GetInt(simulatorData_, "maxamount")) createList_.push_back(makeRecord(side));
+    while (std::ssize(createList_) < MyJson::GetInt(simulatorData_, "maxamount"))
+        createList_.push_back(makeRecord(side));
     if (!movePosition_.empty()) simulatorMoveTo();
     checkIsNeedShow();
 }

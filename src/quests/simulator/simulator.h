@@ -10,7 +10,8 @@ namespace jade {
 
 class MsgSimulatorMonsterInfo;
 
-/// One group of simulated monsters. It keeps a record of each that lives, and hands it to the map when the hero is near.
+/// One group of simulated monsters. It keeps a record of each that lives, and hands it to the map when the hero is
+/// near.
 class Simulator final : public Object {
 public:
     explicit Simulator(Ref<Row> row);

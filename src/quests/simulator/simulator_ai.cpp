@@ -52,7 +52,8 @@ int SimulatorBaseAI::setting(std::string_view column) const {
 
 void SimulatorBaseAI::init() {
     if (const uint32_t status = MyJson::GetUInt(simulatorData, "appearstatustype")) {
-        StatusSimulatorLogic::AddStatus(GameMain::heroId(), status, MyJson::GetULong(simulatorData, "appearstatustime"));
+        StatusSimulatorLogic::AddStatus(GameMain::heroId(), status,
+                                        MyJson::GetULong(simulatorData, "appearstatustime"));
     }
 }
 

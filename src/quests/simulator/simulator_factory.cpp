@@ -1,6 +1,7 @@
 // The AIs that differ from the base, and the choice among them.
 
 #include "assets/data/my_json.h"
+#include "combat/auto/auto_fight_logic.h"
 #include "combat/skills/magic_types.h"
 #include "combat/skills/skill_utils.h"
 #include "combat/status/status_simulator_logic.h"
@@ -13,7 +14,6 @@
 #include "quests/simulator/simulator_utils.h"
 #include "quests/story/situation_logic.h"
 #include "quests/story/special_expression_logic.h"
-#include "combat/auto/auto_fight_logic.h"
 
 namespace jade {
 
@@ -194,7 +194,9 @@ public:
             monster->addSpeed = FLEEING_SPEED;
             dieAt({166, 58});
         };
-        exitOn(SITUATIONS_END, SITUATION_LONGWANG, [this, flee] { delayTimer_.setTimeout({this, flee}, FLEE_DELAY_MS); });
+        exitOn(SITUATIONS_END, SITUATION_LONGWANG, [this, flee] {
+            delayTimer_.setTimeout({this, flee}, FLEE_DELAY_MS);
+        });
         SimulatorBaseAI::start();
     }
 

@@ -49,7 +49,8 @@ void SimulatorMonsterLogic::onKill(uint64_t actorID) {
     const uint32_t monsterType = monster->typeID;
     const uint64_t groupID = monster->simulatorID;
     dropDisposed();
-    const auto group = std::ranges::find_if(simulators_, [&](const auto& each) { return each->simulatorID() == groupID; });
+    const auto group =
+        std::ranges::find_if(simulators_, [&](const auto& each) { return each->simulatorID() == groupID; });
     if (group != simulators_.end()) Ref<Simulator>(*group)->onKill(actorID);
     if (TaskLogic::instance) TaskLogic::instance->UpdateTaskBySimulator(monsterType);
 }

@@ -2,6 +2,7 @@
 
 #include "assets/data/my_json.h"
 #include "assets/textures/texture_slot.h"
+#include "combat/auto/auto_fight_logic.h"
 #include "core/text/text.h"
 #include "hud/notices/notice_support.h"
 #include "quests/story/special_expression_logic.h"
@@ -13,7 +14,6 @@
 #include "startup/loading/load_scene_panel.h"
 #include "world/actors/role_player.h"
 #include "world/map/map_logic.h"
-#include "combat/auto/auto_fight_logic.h"
 
 namespace jade {
 
@@ -65,8 +65,9 @@ void ChapterTaskStartDialog::onOpened() {
     fields->tweenAlphaTitle->setFactor(0);
     const Action count{this, &ChapterTaskStartDialog::onTextureLoaded};
     showTexture(*fields->bgCircle, formatText(TEXTURE_ROOT_PATH, TEXTURE_BG_CIRCLE), TEXTURE_TYPE::NORMAL, count);
-    title.empty() ? count()
-                  : showTexture(*fields->textureTitle, formatText(TEXTURE_ROOT_PATH, title), TEXTURE_TYPE::NORMAL, count);
+    title.empty()
+        ? count()
+        : showTexture(*fields->textureTitle, formatText(TEXTURE_ROOT_PATH, title), TEXTURE_TYPE::NORMAL, count);
     if (chapterId_ > SECOND_CHAPTER) PLayTweenStart();
 }
 

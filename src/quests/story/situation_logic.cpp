@@ -1,6 +1,7 @@
 #include "quests/story/situation_logic.h"
 
 #include "assets/data/my_json.h"
+#include "combat/auto/auto_fight_logic.h"
 #include "core/constants/game_fun_id.h"
 #include "core/map/map_id_const.h"
 #include "hud/gate/distribute_logic.h"
@@ -17,7 +18,6 @@
 #include "world/actors/role_player.h"
 #include "world/hero/player_events.h"
 #include "world/map/map_logic.h"
-#include "combat/auto/auto_fight_logic.h"
 
 namespace jade {
 

@@ -2,6 +2,7 @@
 
 #include "assets/data/my_json.h"
 #include "assets/sound/sound_mgr.h"
+#include "combat/auto/auto_fight_logic.h"
 #include "core/text/text.h"
 #include "engine/audio/audio_source.h"
 #include "net/messages/util_records.h"
@@ -14,7 +15,6 @@
 #include "widgets/tween/tween.h"
 #include "world/actors/role_player.h"
 #include "world/map/map_logic.h"
-#include "combat/auto/auto_fight_logic.h"
 
 namespace jade {
 

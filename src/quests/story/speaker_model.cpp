@@ -72,7 +72,9 @@ void SpeakerModel::load(uint32_t speaker, const Pose& pose, const Action& onLoad
 void SpeakerModel::slideIn(Vec3 from, Vec3 to) {
     if (!model_) return;
     const Vec3 lift{0, height_ * GameConfig::REAL_UI_ACTOR_SCALE, 0};
-    const auto over = [&](Vec3 point) { return CoreUI::GetCamera3DPosition(model_->GetRoot()->position(), point) + lift; };
+    const auto over = [&](Vec3 point) {
+        return CoreUI::GetCamera3DPosition(model_->GetRoot()->position(), point) + lift;
+    };
     const Vec3 shown = over(to);
     model_->setPosition(over(from));
     model_->setActive(true);

@@ -98,7 +98,8 @@ void SpecialExpressionLogic::simulatorUseGodWeaponSkill() {
     const Ref<Entity> target = findStoryMonster();
     const uint64_t skillID = godWeaponSkillID();
     const int range = MyJson::GetInt(SkillUtils::GetSkillRecord(skillID), "range");
-    const FighterLogic::Fighters near = FighterLogic::GetFightersInRange(range, hero->nodeX, hero->nodeY, nullptr, true);
+    const FighterLogic::Fighters near =
+        FighterLogic::GetFightersInRange(range, hero->nodeX, hero->nodeY, nullptr, true);
     if (!target || near.empty()) return;
 
     const Ref<MagicEffectInfo> strike = MagicEffectInfo::Request();

@@ -5,7 +5,10 @@
 #include "core/constants/system_strings.h"
 #include "core/map/map_id_const.h"
 #include "core/web_param.h"
+#include "quests/guides/guide_logic.h"
 #include "quests/npc/npc_logic.h"
+#include "quests/story/situation_logic.h"
+#include "quests/story/situation_utils.h"
 #include "quests/tasks/auto_task.h"
 #include "quests/tasks/msg_task.h"
 #include "quests/tasks/task_events.h"
@@ -17,9 +20,6 @@
 #include "world/hero/player_events.h"
 #include "world/hero/player_info.h"
 #include "world/map/map_logic.h"
-#include "quests/story/situation_logic.h"
-#include "quests/guides/guide_logic.h"
-#include "quests/story/situation_utils.h"
 
 namespace jade {
 namespace {

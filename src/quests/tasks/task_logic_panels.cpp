@@ -3,11 +3,11 @@
 #include "core/map/map_id_const.h"
 #include "hud/notices/notify_logic.h"
 #include "hud/quick/main_quick.h"
+#include "quests/story/chapter_task_start_dialog.h"
 #include "quests/tasks/task_events.h"
 #include "quests/tasks/task_logic.h"
 #include "ui/framework/dialog_utils.h"
 #include "world/map/map_logic.h"
-#include "quests/story/chapter_task_start_dialog.h"
 
 namespace jade {
 namespace {

@@ -8,11 +8,11 @@
 #include "core/text/text.h"
 #include "core/web_param.h"
 #include "items/model/item_utils.h"
+#include "quests/guides/guide_logic.h"
 #include "quests/tasks/task_logic.h"
 #include "quests/tasks/task_strings.h"
 #include "world/actors/monster_utils.h"
 #include "world/hero/player_info.h"
-#include "quests/guides/guide_logic.h"
 
 namespace jade::TaskUtils {
 namespace {

@@ -15,6 +15,7 @@
 #include "net/messages/msg_action.h"
 #include "net/messages/msg_string.h"
 #include "net/tcp_processor.h"
+#include "quests/story/situation_logic.h"
 #include "startup/boot/game_pre_loader.h"
 #include "startup/boot/server_config.h"
 #include "startup/loading/load_scene_panel.h"
@@ -25,7 +26,6 @@
 #include "ui/boxes/message_box.h"
 #include "ui/framework/dialog_utils.h"
 #include "world/map/map_logic.h"
-#include "quests/story/situation_logic.h"
 
 namespace jade {
 namespace {

@@ -10,14 +10,14 @@
 #include "net/messages/action_info.h"
 #include "net/messages/msg_reconnect.h"
 #include "net/tcp_processor.h"
+#include "quests/story/situation_logic.h"
+#include "quests/story/special_expression_logic.h"
 #include "startup/boot/game_pre_loader.h"
 #include "startup/login/login_logic.h"
 #include "startup/reconnect/reconnect_dialog.h"
 #include "ui/boxes/message_box.h"
 #include "ui/framework/dialog_utils.h"
 #include "world/map/map_logic.h"
-#include "quests/story/situation_logic.h"
-#include "quests/story/special_expression_logic.h"
 
 namespace jade {
 namespace {

@@ -12,6 +12,7 @@
 #include "core/game_main.h"
 #include "core/pool/object_pool.h"
 #include "core/text/text.h"
+#include "quests/story/special_expression_logic.h"
 #include "scene/camera/camera_shake.h"
 #include "scene/effects/effect.h"
 #include "world/actors/gear/attached_models.h"
@@ -22,7 +23,6 @@
 #include "world/actors/role_pet.h"
 #include "world/hero/player_events.h"
 #include "world/walk/walk_logic.h"
-#include "quests/story/special_expression_logic.h"
 
 namespace jade {
 namespace {

@@ -8,6 +8,7 @@
 #include "core/map/map_mask.h"
 #include "core/map/point2d_utils.h"
 #include "hud/main/world_logic.h"
+#include "quests/simulator/simulator_monster.h"
 #include "quests/tasks/task_logic.h"
 #include "world/actors/map_item.h"
 #include "world/actors/role_monster.h"
@@ -18,7 +19,6 @@
 #include "world/map/actor_records.h"
 #include "world/map/map_logic.h"
 #include "world/path/astar.h"
-#include "quests/simulator/simulator_monster.h"
 
 namespace jade {
 namespace {

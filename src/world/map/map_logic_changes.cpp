@@ -2,6 +2,7 @@
 
 #include "assets/data/my_json.h"
 #include "combat/auto/auto_fight_logic.h"
+#include "core/constants/game_fun_id.h"
 #include "core/game_config.h"
 #include "core/logic/logic_mgr.h"
 #include "core/lua/lua_hook.h"
@@ -13,10 +14,12 @@
 #include "engine/loop/clock.h"
 #include "net/messages/action_info.h"
 #include "net/tcp_processor.h"
+#include "quests/story/chapter_task_start_dialog.h"
 #include "scene/camera/camera_resize.h"
 #include "startup/boot/game_pre_loader.h"
 #include "startup/loading/load_scene_panel.h"
 #include "startup/reconnect/error_logic.h"
+#include "ui/framework/dialog_utils.h"
 #include "world/actors/role_player.h"
 #include "world/hero/player_looks.h"
 #include "world/map/map_logic.h"
@@ -29,9 +32,6 @@
 #include "world/scene/tiled_map.h"
 #include "world/scene/transport_markers.h"
 #include "world/walk/walk_logic.h"
-#include "quests/story/chapter_task_start_dialog.h"
-#include "ui/framework/dialog_utils.h"
-#include "core/constants/game_fun_id.h"
 
 namespace jade {
 namespace {

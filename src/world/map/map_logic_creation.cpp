@@ -12,6 +12,10 @@
 #include "hud/settings/system_set_logic.h"
 #include "items/model/item_const.h"
 #include "items/model/item_utils.h"
+#include "quests/simulator/simulator_ai.h"
+#include "quests/simulator/simulator_monster.h"
+#include "quests/simulator/simulator_monster_logic.h"
+#include "quests/simulator/simulator_utils.h"
 #include "quests/tasks/task_logic.h"
 #include "scene/effects/effect.h"
 #include "world/actors/gear/gear_rows.h"
@@ -23,10 +27,6 @@
 #include "world/actors/role_player.h"
 #include "world/map/actor_records.h"
 #include "world/map/map_logic.h"
-#include "quests/simulator/simulator_monster.h"
-#include "quests/simulator/simulator_utils.h"
-#include "quests/simulator/simulator_ai.h"
-#include "quests/simulator/simulator_monster_logic.h"
 
 namespace jade {
 namespace {

@@ -8,8 +8,11 @@
 #include "core/constants/system_strings.h"
 #include "core/d.h"
 #include "core/events/common_event.h"
+#include "core/map/map_id_const.h"
 #include "hud/main/world_logic.h"
 #include "net/messages/msg_action.h"
+#include "quests/story/situation_logic.h"
+#include "quests/story/special_expression_logic.h"
 #include "social/messages/message_logic.h"
 #include "world/actors/role_player.h"
 #include "world/hero/player_events.h"
@@ -19,9 +22,6 @@
 #include "world/path/jump_finder.h"
 #include "world/path/path_utils.h"
 #include "world/walk/msg_walk.h"
-#include "quests/story/situation_logic.h"
-#include "quests/story/special_expression_logic.h"
-#include "core/map/map_id_const.h"
 
 namespace jade {
 namespace {

@@ -1,12 +1,12 @@
 #include "core/d.h"
 #include "net/messages/action_info.h"
+#include "quests/story/special_expression_logic.h"
 #include "world/actors/role_monster.h"
 #include "world/actors/role_player.h"
 #include "world/hero/player_info.h"
 #include "world/map/map_logic.h"
 #include "world/walk/msg_walk.h"
 #include "world/walk/walk_logic.h"
-#include "quests/story/special_expression_logic.h"
 
 namespace jade {
 namespace {

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "net/tcp_processor.h"
+#include "quests/story/situation_logic.h"
 #include "world/actors/monster_utils.h"
 #include "world/hero/player_events.h"
 #include "world/hero/player_info.h"
@@ -12,7 +13,6 @@
 #include "world/map/map_logic.h"
 #include "world/scene/map_effect_mgr.h"
 #include "world/walk/walk_logic.h"
-#include "quests/story/situation_logic.h"
 
 namespace jade {
 namespace {
