@@ -50,6 +50,9 @@
 #include "world/map/map_logic.h"
 #include "world/walk/auto_running_logic.h"
 #include "world/walk/walk_logic.h"
+#include "combat/target/target_info_logic.h"
+#include "combat/auto/hook_earning_logic.h"
+#include "meta/profile/profile_logic.h"
 
 namespace jade {
 namespace {
@@ -102,7 +105,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<PlayerLogic>,
 
-    // TODO(profile): create<ProfileLogic>,
+    create<ProfileLogic>,
 
     create<SimulatorMonsterLogic>,
 
@@ -214,7 +217,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<AutoRunningLogic>,
 
-    // TODO(auto_fight): create<HookEarningLogic>,
+    create<HookEarningLogic>,
 
     create<FriendLogic>,
 
@@ -242,7 +245,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     // TODO(activities): create<RebateRechargeLogic>,
 
-    // TODO(fighters): create<TargetInfoLogic>,
+    create<TargetInfoLogic>,
 
     // TODO(activities): create<TurnTableLogic>,
 

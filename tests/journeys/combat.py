@@ -1,7 +1,7 @@
 """Fights: every profession's skills, kills and what they bring, bosses, death and revival."""
 
 from journey import Journey
-from sandbox.features import combat, hero, inhabitants, levels, maps, skills, world
+from sandbox.features import combat, hero, inhabitants, levels, maps, skills, statuses, world
 from sandbox.features.actors import Drop
 
 MEADOW, HOME = 1002, (98, 88)
@@ -162,10 +162,14 @@ class Hunting(Fight):
         game.wait(lambda: self.has(game, 506), "the buff")
         game.wait(lambda: self.hero.life < 3200, "the wolf's bite")
         self.assertEqual(self.hero.life, 3200 - 8)
+        game.see("TargetMonsterPanel/=灰狼")
+        game.tap("RoleInfoPanel/buffIcon1")
+        game.see("BuffTotalTip/~金罡霸体(剩余:")
         game.picture("buff")
         with self.sandbox.lock:
             world.remove(wolf)
         game.wait(lambda: not self.has(game, 506), "its end", seconds=11)
+        game.see_gone("BuffTotalTip/~金罡霸体", seconds=2)
 
     def test_a_monster_gives_chase_and_one_of_the_table_comes_back(self):
         game = self.play("ann", profession=2, level=8, map=MEADOW, cell=(136, 86), still=False)
@@ -190,14 +194,18 @@ class Bosses(Fight):
         self.use(game, 201)
         game.wait(lambda: ox.cell != start, "the charge")
         game.advance(2.1)
+        game.see(f"TargetBossPanel/={ox.row['name']}")
         game.picture("ox_king")
+        with self.sandbox.lock:
+            combat.set_life(self.hero, 1)
         game.wait(lambda: self.has(game, STATUS_DIE), "the hero's death")
         game.advance(1.5)
         game.picture("dead")
         self.assertEqual(ox.life, ox.max_life)
 
-        # TODO(fighters): tap the revive panel's button instead; see the buff's icon above; add a change of PK mode.
-        game.lua("jade.MsgAction.QuickReborn(2)")
+        game.see(f"RebornPanel/=您被{ox.row['name']}击杀!")
+        game.see("RebornPanel/~后自动复活")
+        game.tap("btnBackReborn")
         game.wait_for_cell(84, 122)
         self.assertFalse(self.has(game, STATUS_DIE))
         self.assertEqual(game.eval("jade.GameMain.playerInfo.serverlife"), game.eval("jade.GameMain.playerInfo.life"))
@@ -217,3 +225,47 @@ class Bosses(Fight):
         game.wait_for_map(1012)
         self.assertEqual(game.eval("jade.GameMain.player.addSpeed"), 0)
         self.assert_all_ends(game)
+
+
+class Duels(Fight):
+    def choose(self, game, mode):
+        game.tap("btnPKModel")
+        game.tap(f"PKModeTip/={mode}")
+
+    def test_a_murder_turns_the_name_red(self):
+        game = self.arena(level=60)
+        bob = self.play("bob", name="山鬼", profession=2, level=46, map=MEADOW, cell=(102, 84))
+        with self.sandbox.lock:
+            hero.gain(self.hero.session, hero.Attr.PK_VALUE, 95)
+            hero.gain(self.sandbox.session_of(bob.character), hero.Attr.EMONEY, 25)
+        game.tap("imgChangeTarget")
+        game.see("TargetNormalPanel/=山鬼")
+        game.tap("btnNormalAtk")
+        game.see("MessageErrorAndUserInfo/~无法攻击其他玩家")
+
+        self.choose(game, "阵营")
+        game.see("MessageErrorAndUserInfo/=您尚未加入任何阵营")
+        game.picture("pk_modes")
+        game.tap("PKModeTip/=全体")
+        game.see("MessageErrorAndUserInfo/=攻击模式切换为全体模式")
+        game.see("btnPKModel/=全体")
+
+        with self.sandbox.lock:
+            combat.set_life(world.player_of(self.sandbox.session_of(bob.character)), 500)
+        game.tap_cell(102, 84, 1)
+        bob.see("RebornPanel/=您被云中君击杀!")
+        game.tap("btnStopAutoFight")
+        game.tap("RoleInfoPanel/buffIcon1")
+        game.see("BuffTotalTip/=当前PK值为105点，降低玩家攻击和防御20%")
+        game.picture("red_name")
+
+        bob.tap("btnRebornInWild")
+        bob.wait(lambda: not self.has(bob, STATUS_DIE), "Bob to rise")
+        self.assertEqual((bob.cell, bob.eval("jade.GameMain.playerInfo.emoney")), ((102, 84), 5))
+        bob.tap("imgChangeTarget")
+        bob.see("TargetNormalPanel/=云中君")
+        self.assertEqual(bob.eval(f"jade.MapLogic.instance:getActor({self.hero.id}).nameColorState"), 100)
+        with self.sandbox.lock:
+            statuses.attach(self.hero, statuses.Status.SPEED_DOWN, 30, 2000)
+        bob.see("TargetNormalPanel/goBuff1")
+        bob.picture("player_frame")

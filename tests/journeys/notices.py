@@ -33,7 +33,8 @@ class Settings(Journey):
         wealth = game.character[hero.Hero].attributes
         before = wealth.get(hero.Attr.MONEY2, 0)
         open_settings(game)
-        game.lua(f"jade.UIMgr.GetDialog({SYSTEM_SETTINGS}):ShowMessageBox()")
+        game.tap("tabAutoFight")
+        game.tap("btnActivationCodeExchange")
         for code, answer in (("JADE66", "使用成功"), ("JADE66", "该激活码已经使用过了"), ("NO SUCH", "激活码不存在")):
             game.type("inputCode", code)
             game.tap("btnExchange")

@@ -10,6 +10,7 @@
 #include "ui/framework/ui_mgr.h"
 #include "widgets/input/pointer_listener.h"
 #include "world/hero/player_info.h"
+#include "combat/target/target_info_logic.h"
 
 namespace jade {
 namespace {
@@ -57,7 +58,7 @@ void SkillUsePanel::onUIReady() {
 
 void SkillUsePanel::connectTargetSwitch() {
     const Ref<PointerListener> listener = PointerListener::of(fields->imgChangeTarget->node());
-    // TODO(fighters): connect listener->onClick to TargetInfoLogic::AutoSelectTarget().
+    listener->onClick.connect(this, [] { TargetInfoLogic::AutoSelectTarget(); });
     listener->onPress.connect(
         this, [this](bool isPressed) { fields->imgChangeTarget->setSpriteName(isPressed ? "mz_zx_bt2" : "mz_zx_bt"); });
 }

@@ -27,6 +27,7 @@
 #include "world/hero/player_info.h"
 #include "world/map/map_logic.h"
 #include "world/walk/walk_logic.h"
+#include "net/messages/msg_action.h"
 
 namespace jade {
 namespace {
@@ -98,6 +99,7 @@ void BattleLogic::init() {
     evtMgr->listen(MagicEvents::KILLED, this, &BattleLogic::onKilled);
     evtMgr->listen(CommonEvent::AUTO_FIGHT_END, this, &BattleLogic::stopAwaitingMoveEnd);
     MsgString::route(MsgString::STRING_TYPE_USERKILL, &BattleLogic::onKilledNotice);
+    MsgAction::route(MsgAction::ACTION_KILLED_INFO, &BattleLogic::onKilledInfo);
     evtMgr->listen(TaskEvents::TASK_COMPLETE, this, &BattleLogic::OnTaskComplete);
 }
 

@@ -9,6 +9,7 @@
 namespace jade {
 
 class Role;
+struct ActionInfo;
 
 /// Where every use of a skill begins, and the owner of the selected enemy. It checks the press, finds a target or a
 /// direction, walks the hero into range, and hands over to MagicLogic::UseMagic.
@@ -60,6 +61,7 @@ private:
     void OnTaskComplete();
     void onKilled(uint64_t killerID, uint64_t killedID);
     static void onKilledNotice(const std::string& text);
+    static void onKilledInfo(const ActionInfo& action);
     void stopAwaitingMoveEnd();
 
     Handle<Role> targetEnemy_;

@@ -14,14 +14,15 @@
 #include "world/hero/player_events.h"
 #include "world/map/map_logic.h"
 #include "world/walk/walk_logic.h"
+#include "combat/target/target_info_logic.h"
+#include "combat/fighters/reborn_panel.h"
+#include "hud/main/world_logic.h"
+#include "net/messages/action_info.h"
 
 namespace jade {
 namespace {
 
 constexpr int AUTO_SELECT_RANGE = 25;
-// A map's "reborntype": the dead come back at its revive point, or also on the spot.
-constexpr int REBORN_AT_POINT = 1;
-constexpr int REBORN_ANYWHERE = 2;
 
 }  // namespace
 
@@ -40,16 +41,16 @@ void BattleLogic::SetTargetEnemy(const Ref<Role>& role) {
         select(role);
         if (role && role->roleType == RoleType::ROLE) targetID_ = AutoFightLogic::isAutoFighting() ? 0 : role->id;
     }
-    // TODO(fighters): call TargetInfoLogic::CheckAndShow(role).
+    TargetInfoLogic::CheckAndShow(role);
 }
 
 void BattleLogic::ClearTargetEnemy(uint64_t id) {
     if (targetEnemy_ && targetEnemy_->id == id) {
-        // TODO(fighters): call TargetInfoLogic::CheckAndClose(the enemy).
+        TargetInfoLogic::CheckAndClose(id);
     } else if (targetEnemy_ && id != 0) {
         return;
     } else {
-        // TODO(fighters): call TargetInfoLogic::CloseAllTargetPanel.
+        TargetInfoLogic::CloseAllTargetPanel();
     }
     select(nullptr);
 }
@@ -107,12 +108,21 @@ void BattleLogic::onKilledNotice(const std::string& text) {
     if (TaskLogic::instance) TaskLogic::instance->selectTrackerSort(0);
 }
 
-void BattleLogic::ShowReborn(const std::string& /*killerName*/, const std::string& /*killedTime*/) {
+void BattleLogic::ShowReborn(const std::string& killerName, const std::string& killedTime) {
     if (TaskLogic::instance) TaskLogic::instance->StopAutoTask();
     if (StatusLogic::heroHas(StatusTypes::STATUS_CHALLTASKBOSS)) return;
     const int type = MyJson::GetInt(MapLogic::instance->GetMapData(), "reborntype");
-    if (type != REBORN_AT_POINT && type != REBORN_ANYWHERE) return;
-    // TODO(fighters): call RebornPanel::Show(killerName, killedTime, type, 0, 0, true).
+    if (type != RebornPanel::REBORN_AT_POINT && type != RebornPanel::REBORN_ANYWHERE) return;
+    RebornPanel::instance()->Show(killerName, killedTime, type, 0, 0, true);
+}
+
+/// The first parameter is the penalty and the second the wait before the hero rises by itself, in seconds.
+void BattleLogic::onKilledInfo(const ActionInfo& action) {
+    if ((action.param1 == 0 && action.param2 == 0) || MapLogic::instance->pMapID() == MapIDConst::ARENA_MAP) return;
+    const Ref<Row> map = MapLogic::instance->GetMapData();
+    const int wait = map ? MyJson::GetInt(map, "autorevive") : static_cast<int>(action.param2);
+    RebornPanel::instance()->Show({}, {}, MyJson::GetInt(map, "reborntype"), wait, static_cast<int>(action.param1), true);
+    WorldLogic::RemoveAllAttakEnemyDelay();
 }
 
 }  // namespace jade

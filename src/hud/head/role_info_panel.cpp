@@ -16,6 +16,9 @@
 #include "world/hero/player_info.h"
 #include "world/map/map_logic.h"
 #include "world/map/map_utils.h"
+#include "combat/fighters/pk_mode_tip.h"
+#include "combat/status/buff_icon_container.h"
+#include "combat/status/status_logic.h"
 
 namespace jade {
 namespace {
@@ -33,8 +36,8 @@ constexpr int TAPS_TO_HIDE_DEBUG = 3;
 void RoleInfoPanel::onUIReady() {
     rollNumPanel_ = RollNumberPanel::Request(fields->goRollNums);
     linePopList_ = make<RoleInfoLinePopList>(fields->goLinePopList, LINE_HEIGHT);
-    // TODO(fighters): a BuffIconContainer on goBuffContainer and buffIcons, with SetTimer; UpdateBuff, DeleteBuff and
-    // Reset pass on to it.
+    buffs_ = make<BuffIconContainer>(fields->goBuffContainer, fields->buffIcons);
+    buffs_->SetTimer();
 
     onTap(fields->btnPKModel, &onBtnPKModelClick);
     onTap(fields->btnPKModel, {this, &RoleInfoPanel::onOpenDebug});
@@ -49,6 +52,8 @@ void RoleInfoPanel::onUIReady() {
 
 void RoleInfoPanel::onOpened() {
     refreshAll();
+    // Those that came while the panel was loading.
+    for (const auto& [type, cell] : StatusLogic::getUserAllStatus(GameMain::heroId())) UpdateBuff(GameMain::heroId(), cell);
     GameMain::evtMgr->dispatch(CommonEvent::ON_ROLEINFOPANEL_OPENED);
     if (MapLogic::instance) MapLogic::instance->AddStatusMoveBuff();
 }
@@ -121,7 +126,16 @@ void RoleInfoPanel::SetVipButton(bool isActive) {
     if (fields && fields->vipObj) fields->vipObj->setActive(isActive);
 }
 
+void RoleInfoPanel::UpdateBuff(uint64_t roleID, const Ref<StatusCellInfo>& cell) {
+    buffs_->UpdateBuff(roleID, cell);
+}
+
+void RoleInfoPanel::DeleteBuff(uint64_t roleID, const Ref<StatusCellInfo>& cell) {
+    buffs_->DeleteBuff(roleID, cell);
+}
+
 void RoleInfoPanel::Reset() {
+    buffs_->Reset();
     linePopList_->Reset();
     mapID_ = 0;
 }
@@ -138,7 +152,7 @@ int RoleInfoPanel::GetVipHeadPicIndex(int vipLevel) {
 }
 
 void RoleInfoPanel::onBtnPKModelClick() {
-    // TODO(fighters): open PKModeTip with the hero's pkMode.
+    if (GameMain::playerInfo) PKModeTip::Instance()->Open(GameMain::playerInfo->pkMode);
 }
 
 void RoleInfoPanel::onOpenDebug() {

@@ -8,8 +8,10 @@
 
 namespace jade {
 
+class BuffIconContainer;
 class RoleInfoLinePopList;
 class RollNumberPanel;
+class StatusCellInfo;
 
 struct RoleInfoPanelFields : Fields {
     Field<Widget> mapPart{this, "mapPart"};
@@ -48,6 +50,8 @@ public:
     void RefreshHeadPic();
     void RefreshLife();
     void RefreshFightPower();
+    void UpdateBuff(uint64_t roleID, const Ref<StatusCellInfo>& cell);
+    void DeleteBuff(uint64_t roleID, const Ref<StatusCellInfo>& cell);
 
     void setVIPRedPoint(bool isShow);
     void SetVipButton(bool isActive);
@@ -73,6 +77,7 @@ private:
 
     Ref<RollNumberPanel> rollNumPanel_;
     Ref<RoleInfoLinePopList> linePopList_;
+    Ref<BuffIconContainer> buffs_;
     TextureSlot headTexture_;
     /// The map whose name shows.
     int64_t mapID_ = 0;

@@ -4,6 +4,9 @@
 #include "hud/main/world_logic.h"
 #include "scene/effects/effect.h"
 #include "world/map/map_logic.h"
+#include "combat/target/target_info_logic.h"
+#include "combat/status/buff_icon_container.h"
+#include "hud/head/role_info_panel.h"
 
 namespace jade {
 namespace {
@@ -38,8 +41,11 @@ void WorldLogic::UpdateBuff(uint64_t roleID, const Ref<StatusCellInfo>& cell, in
     cell->param1 = buff;
     cell->userID = roleID;
     if (isLasting(cell->type)) cell->isNeedLoop = false;
-    // TODO(fighters): the hero's cell goes to the open head panel's UpdateBuff; another's, when the row's "type" has
-    // bit 8, to TargetInfoLogic::UpdateTargetBuff.
+    if (roleID == GameMain::heroId()) {
+        if (isOpen(roleInfoPanel)) roleInfoPanel->UpdateBuff(roleID, cell);
+    } else if (MyJson::GetInt(buff, "type") & BuffIconContainer::TARGET_BUFF) {
+        TargetInfoLogic::UpdateTargetBuff(roleID, cell);
+    }
 
     if (action != StatusActionInfo::ACT_STATUS_ATTACH && action != StatusActionInfo::ACT_STATUS_UPDATE) return;
     const Ref<Entity> actor = actorOf(roleID);
@@ -54,8 +60,11 @@ void WorldLogic::UpdateBuff(uint64_t roleID, const Ref<StatusCellInfo>& cell, in
 }
 
 void WorldLogic::DeleteBuff(uint64_t roleID, const Ref<StatusCellInfo>& cell, int) {
-    // TODO(fighters): the hero's cell goes to the open head panel's DeleteBuff; another's to
-    // TargetInfoLogic::DeleteTargetBuff.
+    if (roleID != GameMain::heroId()) {
+        TargetInfoLogic::DeleteTargetBuff(roleID, cell);
+    } else if (isOpen(roleInfoPanel)) {
+        roleInfoPanel->DeleteBuff(roleID, cell);
+    }
     const Ref<Row> buff = BuffUtils::GetBuffData(cell->type);
     const Ref<Entity> actor = actorOf(roleID);
     if (!buff || !actor) return;

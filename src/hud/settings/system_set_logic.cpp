@@ -21,6 +21,7 @@
 
 // Applying the settings, and the frame-rate watchdog. Keeping them is in system_set_logic_slots.cpp.
 #include "engine/render/renderer.h"
+#include "combat/auto/auto_fight_set_panel.h"
 
 namespace jade {
 namespace {
@@ -44,12 +45,12 @@ constexpr int LAST_SKILL_KEY = 5;
 void SystemSetLogic::init() {
     instance = this;
     DialogUtils::Register<SystemSetDialog>(GameFunID::SYSTEMSET_BASE);
+    DialogUtils::RegisterPanel<AutoFightSetPanel>(GameFunID::SYSTEMSET_HOOKSET);
     DialogUtils::RegisterPanel<SystemSetPanel>(GameFunID::SYSTEMSET_SYSTEMSET);
     DialogUtils::RegisterPanel<LocalNotifySetPanel>(GameFunID::SYSTEMSET_LOCALNOTIFY);
     // The game server has granted the gift of a code.
     MsgAction::route(MsgAction::ACTION_MSG,
                      {this, [] { MessageLogic::ShowErrorMessage(SystemSetStrings::ACTIVATION_SUCCESS); }});
-    // TODO(auto_fight): register AutoFightSetPanel under SYSTEMSET_HOOKSET; it refreshes on `slotRead`.
 }
 
 void SystemSetLogic::initLogin() {

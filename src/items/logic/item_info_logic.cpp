@@ -16,6 +16,7 @@
 #include "net/messages/msg_action.h"
 #include "social/guild/xianmeng_const.h"
 #include "social/messages/message_logic.h"
+#include "combat/auto/hook_earning_logic.h"
 
 namespace jade {
 namespace {
@@ -25,6 +26,7 @@ using Position = ItemPositions;
 constexpr int USE_REMINDER_DELAY = 500;
 /// A gain of this "sort" is told in words, where others fly to the bag.
 constexpr uint32_t SORT_CONGRATULATED = 3;
+constexpr uint32_t COLOR_PURPLE = 3;
 
 bool isWornPosition(uint32_t position) {
     return ItemLogic::CheckIsEquipPosition(static_cast<int>(position)) || position == Position::ITEMPOSITION_DAOYIN;
@@ -193,8 +195,11 @@ void ItemInfoLogic::OnDropItem(const Ref<ItemInfo>& item) {
 void ItemInfoLogic::processItemEarning(const Ref<ItemInfo>& item, int earningAmount) {
     if (earningAmount < 1) return;
     earned(item, earningAmount);
-    // TODO(auto_fight): call HookEarningLogic's AddPropsCount(earningAmount) for what has no equipposition or lies in
-    // itemStorage, and else its AddEquipCount for a purple piece.
+    if (item->equipposition() == 0 || ItemLogic::instance->itemStorage.contains(item->id)) {
+        HookEarningLogic::AddPropsCount(earningAmount);
+    } else if (item->color() == COLOR_PURPLE) {
+        HookEarningLogic::AddEquipCount();
+    }
     if (item->sort() == SORT_CONGRATULATED) {
         MessageLogic::ShowUserInfoMessage(formatText(SystemStrings::EQUIP_PROPS_ADD, item->name(), earningAmount,
                                                      ItemUtils::colorCode(item->color())));

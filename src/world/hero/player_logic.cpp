@@ -21,6 +21,7 @@
 #include "world/hero/player_looks.h"
 #include "world/map/map_logic.h"
 #include "world/scene/map_effect_mgr.h"
+#include "combat/auto/hook_earning_logic.h"
 
 namespace jade {
 namespace {
@@ -58,7 +59,7 @@ void checkAttriChange() {
         const auto had = static_cast<uint32_t>(before.GetIdealItemCountBy(gain.type));
         if (has <= had) continue;
         showGain(gain.text, has - had);
-        // TODO(auto_fight): for ATTRIB_MONEY2, HookEarningLogic::AddMoney(has - had).
+        if (gain.type == PlayerInfo::ATTRIB_MONEY2) HookEarningLogic::AddMoney(has - had);
         if (gain.type == PlayerInfo::ATTRIB_EMONEY2) MapEffectMgr::GetEmoney2EffectPlay();
     }
 }

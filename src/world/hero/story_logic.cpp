@@ -7,6 +7,7 @@
 #include "world/hero/player_events.h"
 #include "world/map/map_logic.h"
 #include "world/walk/walk_logic.h"
+#include "combat/fighters/reborn_panel.h"
 
 namespace jade {
 namespace {
@@ -67,7 +68,7 @@ void StoryLogic::revive(RolePlayer& player) {
 
 void StoryLogic::endMourning() {
     if (const Ref<GrayScale> gray = GameMain::mainCamera->node()->get<GrayScale>()) gray->setEnabled(false);
-    // TODO(fighters): close the RebornPanel, if it is open.
+    if (const Ref<RebornPanel> panel = RebornPanel::existing()) panel->Close();
 }
 
 }  // namespace jade

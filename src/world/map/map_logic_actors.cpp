@@ -19,6 +19,7 @@
 #include "world/map/actor_records.h"
 #include "world/map/map_logic.h"
 #include "world/path/astar.h"
+#include "combat/target/target_info_logic.h"
 
 namespace jade {
 namespace {
@@ -111,8 +112,8 @@ void MapLogic::watch(Role& role) {
     role.onMoveEndHandler = {this, &MapLogic::checkActorOut};
 }
 
-void MapLogic::onMonsterUpdateLife(uint64_t /*id*/, int32_t /*life*/) {
-    // TODO(fighters): call TargetInfoLogic::OnMonsterLifeCallback(id, life).
+void MapLogic::onMonsterUpdateLife(uint64_t id, int32_t life) {
+    TargetInfoLogic::OnMonsterLifeCallback(id, life);
 }
 
 void MapLogic::OnActorDisappear(uint64_t id, int64_t /*type*/) {

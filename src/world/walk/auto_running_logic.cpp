@@ -6,6 +6,7 @@
 #include "world/actors/role_player.h"
 #include "world/hero/player_info.h"
 #include "world/map/map_logic.h"
+#include "combat/auto/hook_earning_logic.h"
 
 namespace jade {
 
@@ -33,6 +34,7 @@ void AutoRunningLogic::StopFindMonsterAndHook() {
     AutoFightLogic::Stop();
     MapLogic::instance->StopAutoRun();
     if (GameMain::player) GameMain::player->stopMoving(true, true);
+    HookEarningLogic::Clear();
 }
 
 }  // namespace jade

@@ -11,7 +11,7 @@ from .statuses import Status
 
 MSG_MAGICEFFECT = 1040
 EFFECT, DAMAGE = "u64 u64 u16 u16 u16 u16 u32 u8", "i16 u64 i32 i32"
-ACTION_QUICK_REBORN, ACTION_KILL, ACTION_MOVE_BUFF = 21, 103, 3112
+ACTION_QUICK_REBORN, ACTION_KILLED_INFO, ACTION_KILL, ACTION_MOVE_BUFF = 21, 43, 103, 3112
 STRING_USER_KILLED = 3
 DODGE, CRIT, IMMUNE = 1, 4, 128
 DODGE_CHANCE, CRIT_CHANCE, CRIT_FACTOR = 0.04, 0.15, 1.5
@@ -172,6 +172,7 @@ def _fall(player, killer):
         return
     name = "" if not killer else killer.row["name"] if isinstance(killer, Monster) else killer.character.name
     player.session.send_string(STRING_USER_KILLED, f"{name}|{int(player.session.clock.now())}")
+    player.session.send_action(ACTION_KILLED_INFO, 0, player.stage.row["autorevive"])
 
 
 def revive(player):

@@ -50,6 +50,7 @@ class Stage:
     def __init__(self, server, map_id, stage_id, line=1):
         self.server, self.sandbox, self.clock = server, server.sandbox, server.sandbox.clock
         self.map, self.id, self.line = map_id, stage_id, line
+        self.row = self.sandbox.db.row("client_zr_base_map", id=map_id)
         self.terrain = terrain_of(self.sandbox, map_id)
         self.actors = {}
         self.random = random.Random(stage_id)

@@ -1,0 +1,124 @@
+#include "combat/fighters/reborn_panel.h"
+
+#include "combat/status/status_logic.h"
+#include "core/constants/system_strings.h"
+#include "core/text/text.h"
+#include "hud/notices/emoney_shortage_dialog.h"
+#include "hud/settings/system_set_logic.h"
+#include "items/logic/item_logic.h"
+#include "net/messages/msg_action.h"
+#include "social/messages/message_logic.h"
+#include "world/hero/player_info.h"
+
+namespace jade {
+namespace {
+
+/// The kinds of revive request.
+enum Revival { ON_THE_SPOT = 1, AT_THE_POINT = 2 };
+
+constexpr uint32_t REVIVE_ITEM = 95000217;
+constexpr int SECOND = 1000;
+
+bool isDead() {
+    return StatusLogic::heroHas(StatusTypes::STATUS_DIE);
+}
+
+bool canPay() {
+    const PlayerInfo& hero = *GameMain::playerInfo;
+    return ItemLogic::instance->CheckItemCountInPackage(REVIVE_ITEM) != 0 ||
+           std::max(hero.emoney(), hero.emoney2()) >= RebornPanel::rebornCostMoney;
+}
+
+void riseByItself() {
+    MessageLogic::ShowErrorMessage(SystemStrings::REBORN_AUTO_TIPS);
+    MsgAction::QuickReborn(ON_THE_SPOT);
+}
+
+}  // namespace
+
+void RebornPanel::init() {
+    disposesOnClose = true;
+    coversModels = true;
+}
+
+void RebornPanel::Show(const std::string& killerName, const std::string&, int type, int autoRebornTime, int punishTime,
+                       bool isAutoReborn) {
+    if (risesByItself(type)) return;
+    if (!killerName.empty()) killerName_ = killerName;
+    canRebornInWild_ = type == REBORN_ANYWHERE;
+    autoRebornSeconds_ = autoRebornTime;
+    punishSeconds_ = punishTime;
+    isAutoReborn_ = isAutoReborn;
+    isOpened ? onOpened() : Open();
+}
+
+bool RebornPanel::risesByItself(int type) {
+    if (type != REBORN_ANYWHERE || !SystemSetLogic::instance->isAutoRebirth || !isDead()) return false;
+    if (!canPay()) {
+        MessageLogic::ShowErrorMessage(SystemStrings::MONEY_NOT_ENOUGH);
+        return false;
+    }
+    delayAutoRebornTimer_.setTimeout({this, [] { riseByItself(); }}, SECOND);
+    return true;
+}
+
+void RebornPanel::onUIReady() {
+    fields->btnBackReborn->onClick.connect(this, &RebornPanel::onBackRebornClick);
+    fields->btnRebornInWild->onClick.connect(this, &RebornPanel::onRebornInWildClick);
+    luaOnUIReadyUpdate_(funID);
+}
+
+void RebornPanel::onOpened() {
+    update();
+    countDown_.clear();
+    if (autoRebornSeconds_ > 0 || punishSeconds_ > 0) {
+        countDown_.setInterval({this, [this] { intervalHandler(1); }}, SECOND);
+        intervalHandler(0);
+    }
+    luaOnOpenedUpdate_();
+}
+
+void RebornPanel::update() {
+    // TODO(battlefield): on its map, show entry 18 of BATTLE_FIELD_STRINGS with the killer, a colour ("6bff1b" at 50
+    // Xianqi, "ff3838" at 0, else "bdd6ea") and Xianqi; when it was the last map and Xianqi is 0, entry 26.
+    fields->txtContent->setText(formatText(SystemStrings::KILLED_STRING, killerName_));
+    fields->txtRebornInWildCost->setText(toText(rebornCostMoney));
+    fields->txtBackRebornCountDown->setText("");
+    fields->btnBackReborn->setInteractable(true);
+    fields->rebornInWildObject->setActive(canRebornInWild_);
+    fields->btnList->Reposition();
+}
+
+/// Each time shows before it is counted down.
+void RebornPanel::intervalHandler(int secondsPassed) {
+    if (punishSeconds_ > 0) {
+        fields->btnBackReborn->setInteractable(false);
+        fields->txtBackRebornCountDown->setText(formatText(SystemStrings::REBORN_PANEL_PUNISH_MODEL, punishSeconds_));
+        punishSeconds_ -= secondsPassed;
+        if (punishSeconds_ > 0) return;
+    }
+    if (autoRebornSeconds_ <= 0) {
+        if (isAutoReborn_) MsgAction::QuickReborn(AT_THE_POINT);
+        return Close();
+    }
+    fields->btnBackReborn->setInteractable(true);
+    fields->txtBackRebornCountDown->setText(
+        formatText(SystemStrings::REBORN_PANEL_AUTO_REBORN_MODEL, autoRebornSeconds_));
+    autoRebornSeconds_ -= secondsPassed;
+}
+
+void RebornPanel::onBackRebornClick() {
+    if (isDead()) MsgAction::QuickReborn(AT_THE_POINT);
+    Close();
+}
+
+void RebornPanel::onRebornInWildClick() {
+    if (!isDead()) return;
+    if (canPay()) {
+        MsgAction::QuickReborn(ON_THE_SPOT);
+        return Close();
+    }
+    if (!onLuaRebornInWild_.ask(false)) EmoneyShortageDialog::Instance()->Open();
+}
+
+}  // namespace jade
