@@ -2,10 +2,12 @@
 // finds only those above it. The blank lines between the entries let changes to neighbours merge.
 
 #include "combat/auto/auto_fight_logic.h"
+#include "combat/auto/hook_earning_logic.h"
 #include "combat/auto/hook_logic.h"
 #include "combat/fighters/fighter_logic.h"
 #include "combat/skills/skill_logic.h"
 #include "combat/status/status_logic.h"
+#include "combat/target/target_info_logic.h"
 #include "combat/use/battle_logic.h"
 #include "combat/use/magic_logic.h"
 #include "combat/use/magic_type_logic.h"
@@ -22,6 +24,7 @@
 #include "items/logic/item_action_logic.h"
 #include "items/logic/item_info_logic.h"
 #include "items/logic/item_logic.h"
+#include "meta/profile/profile_logic.h"
 #include "meta/shops/consumer_guide_logic.h"
 #include "net/messages/msg_action.h"
 #include "net/system_client_control_logic.h"
@@ -50,9 +53,6 @@
 #include "world/map/map_logic.h"
 #include "world/walk/auto_running_logic.h"
 #include "world/walk/walk_logic.h"
-#include "combat/target/target_info_logic.h"
-#include "combat/auto/hook_earning_logic.h"
-#include "meta/profile/profile_logic.h"
 
 namespace jade {
 namespace {

@@ -79,7 +79,9 @@ TEST_F(AutoFight, HuntsItsTypeFirstAndWithRunBackNothingElse) {
 
 TEST_F(AutoFight, DashesAtAFarTargetAndTakesItsAnchorAlongOnABlink) {
     enterArmed(1);
-    SystemSetLogic::skillBarSlots = {this, [] { return SystemSetLogic::SkillSlots{{2, 104}, {3, 105}, {4, 106}, {5, 107}}; }};
+    SystemSetLogic::skillBarSlots = {this, [] {
+                                         return SystemSetLogic::SkillSlots{{2, 104}, {3, 105}, {4, 106}, {5, 107}};
+                                     }};
     settings().isSkills = {true, false, false, false};
     EXPECT_EQ(HookLogic::FindSkill()->type, 104);
 
@@ -101,8 +103,12 @@ TEST_F(AutoFight, DashesAtAFarTargetAndTakesItsAnchorAlongOnABlink) {
 TEST_F(AutoFight, GoesFromPointToPointAndAfreshInTheNextRun) {
     addMap(DUNGEON, {{"hooktype", 3}});
     for (const int n : {1, 2, 3}) {
-        addRow("client_zr_base_hook", Row::of({{"id", DUNGEON * 100 + n}, {"index1", n}, {"posx", 30 + n}, {"posy", 30},
-                                               {"monstertype", WOLF}, {"num", 2}}));
+        addRow("client_zr_base_hook", Row::of({{"id", DUNGEON * 100 + n},
+                                               {"index1", n},
+                                               {"posx", 30 + n},
+                                               {"posy", 30},
+                                               {"monstertype", WOLF},
+                                               {"num", 2}}));
     }
     enterArmed();
     goTo(DUNGEON);

@@ -7,6 +7,7 @@
 #include "combat/target/target_boss_panel.h"
 #include "combat/target/target_info_logic.h"
 #include "combat/use/battle_logic.h"
+#include "hud/gate/distribute_logic.h"
 #include "hud/main/world_logic.h"
 #include "hud/panels/main_top_right_panel.h"
 #include "hud/settings/system_set_logic.h"
@@ -15,7 +16,6 @@
 #include "support/messages.h"
 #include "world/hero/player_events.h"
 #include "world/hero/player_info.h"
-#include "hud/gate/distribute_logic.h"
 
 namespace jade {
 namespace {
@@ -40,7 +40,8 @@ protected:
     }
     static std::vector<int> bossBars() {
         std::vector<int> percent;
-        for (const auto& bar : TargetBossPanel::opened()->fields->bars) percent.push_back(std::lround(bar->value() * 100));
+        for (const auto& bar : TargetBossPanel::opened()->fields->bars)
+            percent.push_back(std::lround(bar->value() * 100));
         return percent;
     }
     static void attachFor(uint64_t roleID, uint32_t type, uint64_t milliseconds, uint32_t value = 0) {
@@ -171,8 +172,8 @@ TEST_F(FighterPanels, OnlyTheHerosRedNameShowsTheHerosFigures) {
 
     attachFor(HERO_ID, StatusTypes::STATUS_PK_RED, 0);
     tap("RoleInfoPanel/goBuffContainer");
-    EXPECT_EQ(textsIn("BuffTotalTip"), (Lines{"[ff8916]恶名[-][6bff1b](剩余[6bff1b]15小时[-])[-]",
-                                              "当前PK值为250点，降低玩家攻击和防御30%"}));
+    EXPECT_EQ(textsIn("BuffTotalTip"),
+              (Lines{"[ff8916]恶名[-][6bff1b](剩余[6bff1b]15小时[-])[-]", "当前PK值为250点，降低玩家攻击和防御30%"}));
 }
 
 TEST_F(FighterPanels, TheRedNamesTimeAndPenalty) {
@@ -191,8 +192,9 @@ TEST_F(FighterPanels, TheChooserOffersWhatTheMapAllowsAndKeepsToItsForcedMode) {
     enterWorld(50, 1, ARENA);
     Messages messages;
     tap("btnPKModel");
-    EXPECT_EQ(textsIn("sortUse"), (Lines{"[6bff1b]和平[-]", "[fff22a]不可攻击其他玩家[-]", "[ff8916]仙盟[-]",
-                                         "[bdd6ea]只可攻击非自己仙盟玩家[-]", "[ff3838]全体[-]", "[bdd6ea]可攻击所有玩家[-]"}));
+    EXPECT_EQ(textsIn("sortUse"),
+              (Lines{"[6bff1b]和平[-]", "[fff22a]不可攻击其他玩家[-]", "[ff8916]仙盟[-]",
+                     "[bdd6ea]只可攻击非自己仙盟玩家[-]", "[ff3838]全体[-]", "[bdd6ea]可攻击所有玩家[-]"}));
     net.takeSent();
     tap("btnPKMode2");
     tap("btnPKMode0");
@@ -201,8 +203,8 @@ TEST_F(FighterPanels, TheChooserOffersWhatTheMapAllowsAndKeepsToItsForcedMode) {
     EXPECT_EQ(net.takeActions(), Lines{"29(6)"});
 
     for (int answer = 0; answer < 2; ++answer) GameMain::evtMgr->dispatch(PlayerEvents::PKMODE_CHANGE, Value(6));
-    EXPECT_EQ(messages.take(), (Lines{"您尚未加入任何仙盟", "该地图无法切换攻击模式",
-                                      "攻击模式切换为[00FF00][ff3838]全体[-][-]模式"}));
+    EXPECT_EQ(messages.take(),
+              (Lines{"您尚未加入任何仙盟", "该地图无法切换攻击模式", "攻击模式切换为[00FF00][ff3838]全体[-][-]模式"}));
     EXPECT_EQ(textOf("txtPKModel"), "[ff3838]全体[-]");
 }
 

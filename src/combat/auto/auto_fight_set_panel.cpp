@@ -44,7 +44,8 @@ std::vector<std::pair<Ref<Toggle>, bool*>> switchesOf(const AutoFightSetPanelFie
 }
 
 void onClickActivationCodeExchange() {
-    if (const auto dialog = UIMgr::GetOpenedDialog<SystemSetDialog>(GameFunID::SYSTEMSET_BASE)) dialog->ShowMessageBox();
+    if (const auto dialog = UIMgr::GetOpenedDialog<SystemSetDialog>(GameFunID::SYSTEMSET_BASE))
+        dialog->ShowMessageBox();
 }
 
 void onClickSwitchAccount() {
@@ -68,7 +69,8 @@ void AutoFightSetPanel::onUIReady() {
     for (const auto& [toggle, flag] : switchesOf(*fields)) {
         toggle->onChange.connect(this, [setting = flag](const Ref<Toggle>& changed) { *setting = changed->value(); });
     }
-    fields->toggleAutoPickup->onChange.connect(this, [this](const Ref<Toggle>& all) { refreshAutoPickupSet(all->value()); });
+    fields->toggleAutoPickup->onChange.connect(this,
+                                               [this](const Ref<Toggle>& all) { refreshAutoPickupSet(all->value()); });
     fields->btnActivationCodeExchange->onClick.connect(this, [] { onClickActivationCodeExchange(); });
     fields->btnSwitchAccount->onClick.connect(this, [] { onClickSwitchAccount(); });
     fields->btnShare->onClick.connect(this, [] { onClickShare(); });

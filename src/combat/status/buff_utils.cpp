@@ -47,7 +47,8 @@ std::string describe(const StatusCellInfo& cell) {
         case PLAIN: return formatText(text, cell.value);
         case HUNDREDTHS: return formatText(text, percent(cell.value / 100));
         case PERCENT: return formatText(text, percent(cell.value));
-        default: return !text.empty() && cell.value != 0 && isNeedStatusValue(cell.type) ? text + toText(cell.value) : text;
+        default:
+            return !text.empty() && cell.value != 0 && isNeedStatusValue(cell.type) ? text + toText(cell.value) : text;
     }
 }
 

@@ -92,7 +92,8 @@ bool TargetBossPanel::IsInMainOrOutskyMap() {
 }
 
 void TargetBossPanel::checkActivityListSoon() {
-    if (!checkActTimer_.pending()) checkActTimer_.setTimeout({this, &TargetBossPanel::checkActivityList}, ACTIVITY_CHECK_MS);
+    if (!checkActTimer_.pending())
+        checkActTimer_.setTimeout({this, &TargetBossPanel::checkActivityList}, ACTIVITY_CHECK_MS);
 }
 
 void TargetBossPanel::checkActivityList() {

@@ -45,7 +45,8 @@ void TargetNormalPanel::onUIReady() {
 void TargetNormalPanel::showIdentity(const Role& role) {
     using namespace SystemConst;
     const auto& player = dynamic_cast<const RolePlayer&>(role);
-    const int state = ROLE_NAME_COLORS.contains(player.nameColorState()) ? player.nameColorState() : COLOR_STATE_VALUE_NONE;
+    const int state =
+        ROLE_NAME_COLORS.contains(player.nameColorState()) ? player.nameColorState() : COLOR_STATE_VALUE_NONE;
     fields->txtName->setText(formatText(SystemStrings::SYS_NAME_COLOR, ROLE_NAME_COLORS.at(state), player.Name()));
     fields->txtLevel->setText(formatText(SystemStrings::TARGET_LEVEL_MODEL, player.Level()));
     showTexture(*fields->icon, "role_head_icon_" + toText(player.profession), TEXTURE_TYPE::MAIN_UI_SKILL_ICON);

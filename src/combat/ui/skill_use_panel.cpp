@@ -2,6 +2,7 @@
 
 #include "combat/skills/skill_logic.h"
 #include "combat/skills/skill_utils.h"
+#include "combat/target/target_info_logic.h"
 #include "combat/use/battle_logic.h"
 #include "hud/main/world_logic.h"
 #include "hud/panels/main_bottom_right_panel.h"
@@ -10,7 +11,6 @@
 #include "ui/framework/ui_mgr.h"
 #include "widgets/input/pointer_listener.h"
 #include "world/hero/player_info.h"
-#include "combat/target/target_info_logic.h"
 
 namespace jade {
 namespace {

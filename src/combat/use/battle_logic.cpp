@@ -17,6 +17,7 @@
 #include "core/events/common_event.h"
 #include "core/map/point2d_utils.h"
 #include "core/numbers.h"
+#include "net/messages/msg_action.h"
 #include "net/messages/msg_string.h"
 #include "quests/tasks/task_events.h"
 #include "social/messages/message_logic.h"
@@ -27,7 +28,6 @@
 #include "world/hero/player_info.h"
 #include "world/map/map_logic.h"
 #include "world/walk/walk_logic.h"
-#include "net/messages/msg_action.h"
 
 namespace jade {
 namespace {

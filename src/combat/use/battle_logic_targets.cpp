@@ -4,20 +4,20 @@
 #include "combat/auto/auto_fight_logic.h"
 #include "combat/auto/hook_logic.h"
 #include "combat/fighters/fighter_logic.h"
+#include "combat/fighters/reborn_panel.h"
 #include "combat/status/status_logic.h"
+#include "combat/target/target_info_logic.h"
 #include "combat/use/battle_logic.h"
 #include "combat/use/magic_logic.h"
 #include "core/map/map_id_const.h"
 #include "core/text/text.h"
+#include "hud/main/world_logic.h"
+#include "net/messages/action_info.h"
 #include "quests/tasks/task_logic.h"
 #include "world/actors/role_player.h"
 #include "world/hero/player_events.h"
 #include "world/map/map_logic.h"
 #include "world/walk/walk_logic.h"
-#include "combat/target/target_info_logic.h"
-#include "combat/fighters/reborn_panel.h"
-#include "hud/main/world_logic.h"
-#include "net/messages/action_info.h"
 
 namespace jade {
 namespace {
@@ -121,7 +121,8 @@ void BattleLogic::onKilledInfo(const ActionInfo& action) {
     if ((action.param1 == 0 && action.param2 == 0) || MapLogic::instance->pMapID() == MapIDConst::ARENA_MAP) return;
     const Ref<Row> map = MapLogic::instance->GetMapData();
     const int wait = map ? MyJson::GetInt(map, "autorevive") : static_cast<int>(action.param2);
-    RebornPanel::instance()->Show({}, {}, MyJson::GetInt(map, "reborntype"), wait, static_cast<int>(action.param1), true);
+    RebornPanel::instance()->Show({}, {}, MyJson::GetInt(map, "reborntype"), wait, static_cast<int>(action.param1),
+                                  true);
     WorldLogic::RemoveAllAttakEnemyDelay();
 }
 

@@ -1,6 +1,9 @@
 #include "hud/head/role_info_panel.h"
 
 #include "assets/data/my_json.h"
+#include "combat/fighters/pk_mode_tip.h"
+#include "combat/status/buff_icon_container.h"
+#include "combat/status/status_logic.h"
 #include "core/events/common_event.h"
 #include "core/text/string_utils.h"
 #include "core/text/text.h"
@@ -16,9 +19,6 @@
 #include "world/hero/player_info.h"
 #include "world/map/map_logic.h"
 #include "world/map/map_utils.h"
-#include "combat/fighters/pk_mode_tip.h"
-#include "combat/status/buff_icon_container.h"
-#include "combat/status/status_logic.h"
 
 namespace jade {
 namespace {
@@ -53,7 +53,8 @@ void RoleInfoPanel::onUIReady() {
 void RoleInfoPanel::onOpened() {
     refreshAll();
     // Those that came while the panel was loading.
-    for (const auto& [type, cell] : StatusLogic::getUserAllStatus(GameMain::heroId())) UpdateBuff(GameMain::heroId(), cell);
+    for (const auto& [type, cell] : StatusLogic::getUserAllStatus(GameMain::heroId()))
+        UpdateBuff(GameMain::heroId(), cell);
     GameMain::evtMgr->dispatch(CommonEvent::ON_ROLEINFOPANEL_OPENED);
     if (MapLogic::instance) MapLogic::instance->AddStatusMoveBuff();
 }

@@ -1,12 +1,12 @@
 #include "assets/data/my_json.h"
+#include "combat/status/buff_icon_container.h"
 #include "combat/status/buff_utils.h"
 #include "combat/status/status_records.h"
+#include "combat/target/target_info_logic.h"
+#include "hud/head/role_info_panel.h"
 #include "hud/main/world_logic.h"
 #include "scene/effects/effect.h"
 #include "world/map/map_logic.h"
-#include "combat/target/target_info_logic.h"
-#include "combat/status/buff_icon_container.h"
-#include "hud/head/role_info_panel.h"
 
 namespace jade {
 namespace {

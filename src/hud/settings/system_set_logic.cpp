@@ -20,8 +20,8 @@
 #include "world/map/map_logic.h"
 
 // Applying the settings, and the frame-rate watchdog. Keeping them is in system_set_logic_slots.cpp.
-#include "engine/render/renderer.h"
 #include "combat/auto/auto_fight_set_panel.h"
+#include "engine/render/renderer.h"
 
 namespace jade {
 namespace {

@@ -1,6 +1,7 @@
 #include "items/logic/item_info_logic.h"
 
 #include "combat/auto/auto_fight_logic.h"
+#include "combat/auto/hook_earning_logic.h"
 #include "core/constants/system_strings.h"
 #include "core/numbers.h"
 #include "core/text/text.h"
@@ -16,7 +17,6 @@
 #include "net/messages/msg_action.h"
 #include "social/guild/xianmeng_const.h"
 #include "social/messages/message_logic.h"
-#include "combat/auto/hook_earning_logic.h"
 
 namespace jade {
 namespace {

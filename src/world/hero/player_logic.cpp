@@ -1,5 +1,6 @@
 #include "world/hero/player_logic.h"
 
+#include "combat/auto/hook_earning_logic.h"
 #include "combat/status/status_logic.h"
 #include "combat/status/status_simulator_logic.h"
 #include "core/constants/system_strings.h"
@@ -21,7 +22,6 @@
 #include "world/hero/player_looks.h"
 #include "world/map/map_logic.h"
 #include "world/scene/map_effect_mgr.h"
-#include "combat/auto/hook_earning_logic.h"
 
 namespace jade {
 namespace {

@@ -1,5 +1,6 @@
 #include "world/hero/story_logic.h"
 
+#include "combat/fighters/reborn_panel.h"
 #include "combat/status/status_logic.h"
 #include "engine/scene/node.h"
 #include "scene/camera/image_effects.h"
@@ -7,7 +8,6 @@
 #include "world/hero/player_events.h"
 #include "world/map/map_logic.h"
 #include "world/walk/walk_logic.h"
-#include "combat/fighters/reborn_panel.h"
 
 namespace jade {
 namespace {

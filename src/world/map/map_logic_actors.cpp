@@ -2,6 +2,7 @@
 
 #include "combat/fighters/fighter_logic.h"
 #include "combat/status/status_logic.h"
+#include "combat/target/target_info_logic.h"
 #include "core/constants/actor_enum.h"
 #include "core/lua/lua_hook.h"
 #include "core/map/map_const.h"
@@ -19,7 +20,6 @@
 #include "world/map/actor_records.h"
 #include "world/map/map_logic.h"
 #include "world/path/astar.h"
-#include "combat/target/target_info_logic.h"
 
 namespace jade {
 namespace {

@@ -2,11 +2,11 @@
 
 #include "assets/data/my_json.h"
 #include "combat/auto/auto_fight_logic.h"
+#include "combat/auto/hook_earning_logic.h"
 #include "world/actors/monster_utils.h"
 #include "world/actors/role_player.h"
 #include "world/hero/player_info.h"
 #include "world/map/map_logic.h"
-#include "combat/auto/hook_earning_logic.h"
 
 namespace jade {
 
