@@ -24,6 +24,7 @@ LUA_CLASS(AutoFightLogic) {
     LUA_MEMBER(ResetAutoFightTime);
     LUA_MEMBER(ResetAutoRunningTime);
     LUA_MEMBER(findMapItemToPick);
+    LUA_MEMBER(OnKillMonster);
 }
 
 LUA_CLASS(HookLogic) {
@@ -49,6 +50,11 @@ LUA_CLASS(HookEarningLogic) {
     LUA_READONLY(equipCount);
     LUA_MEMBER(isHookMap);
     LUA_MEMBER(Clear);
+    LUA_MEMBER(AddMoney);
+    LUA_MEMBER(AddEquipCount);
+    LUA_MEMBER(AddPropsCount);
+    LUA_MEMBER(RegisterHint);
+    LUA_MEMBER(UnregisterHint);
 }
 
 LUA_CLASS(HookEarningTipsPanel) {

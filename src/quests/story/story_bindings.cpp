@@ -30,6 +30,7 @@ LUA_CLASS(SpecialExpressionLogic) {
     LUA_MEMBER(guideUseTeleport);
     LUA_MEMBER(ShowFirstChangeMap);
     LUA_MEMBER(AutoTaskAppear);
+    LUA_MEMBER(IsSpecialJumpTo);
 }
 
 LUA_NAMESPACE(SituationUtils) {
