@@ -1,7 +1,7 @@
 """The hero fights by itself: ten minutes of grinding and what they earn, the settings page, and rising unasked."""
 
 from journey import Journey
-from sandbox.features import combat, hero, terrain, world
+from sandbox.features import combat, hero, maps, terrain, world
 
 TOWN, HEAVEN, CRANES = 1012, 2002, (165, 256)
 FIGHTING = "jade.AutoFightLogic.isAutoFighting()"
@@ -34,10 +34,10 @@ class Grinding(Journey):
         game.see_gone("HintMiniPanel/=挂")
         self.assertGreater(len(kills), 30)
 
-        with self.sandbox.lock:
-            for monster in world.player_of(self.sandbox.session_of(game.character)).stage.all(world.Monster):
-                world.remove(monster)
         game.wait("jade.MagicBase.playingCount() == 0")
+        with self.sandbox.lock:  # the town has no monsters
+            maps.teleport(self.sandbox.session_of(game.character), TOWN)
+        game.wait_for_map(TOWN)
         for pool in "MagicEffectInfo", "MagicDamageInfo", "MagicData", "RoleMonster":
             waiting, made, _ = game.eval(f"jade.{pool}.EffectCount()").split("/")
             self.assertEqual(waiting, made, pool)
