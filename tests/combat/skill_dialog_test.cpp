@@ -2,10 +2,12 @@
 #include "combat/ui/skill_render.h"
 #include "core/constants/game_fun_id.h"
 #include "hud/notices/remind_data.h"
+#include "scene/smesh.h"
 #include "support/combat.h"
 #include "support/messages.h"
 #include "support/pointer.h"
 #include "ui/controls/control_sheet.h"
+#include "world/actors/role_player.h"
 #include "world/hero/player_info.h"
 
 namespace jade::test {
@@ -60,6 +62,37 @@ TEST_F(SkillScreens, ARaisedSkillShowsAtOnce) {
     EXPECT_FALSE(shows("SkillIconRender_1/upNotice") || shows("togPersonSkill/redPoint"));
     tap("btnUpgrade");
     EXPECT_EQ(messages->take(), Lines{"角色铜币不够"});
+}
+
+/// The clip of the panel's model, once it stands; empty before.
+std::string modelAction() {
+    for (const Ref<EntityBindScripts>& bind : GameMain::RootUIActor->getAllInChildren<EntityBindScripts>()) {
+        if (const Ref<RolePlayer> model = Ref<Entity>(bind->entity).as<RolePlayer>()) return model->playingAction();
+    }
+    return "";
+}
+
+TEST_F(SkillScreens, TheNormalAttackShowsItsPhasesAndNothingCutsIn) {
+    open();
+    pass(100);
+    EXPECT_TRUE(shows("SkillIconRender_1/IconSelected"));
+    Lines clips{modelAction()};
+    pass(1000);
+    tap("SkillIconRender_4/bg");
+    EXPECT_EQ(textOf("detail/txtSkillName"), "金罡霸体");
+    clips.push_back(modelAction());
+    pass(1000);
+    clips.push_back(modelAction());
+    EXPECT_EQ(clips, (Lines{"magic0", "magic1", "magic2"}));
+
+    pass(600);
+    tap("SkillIconRender_2/bg");
+    EXPECT_EQ(modelAction(), "magic1");
+    pass(2000);
+    const std::string resting = modelAction();
+    tap("SkillIconRender_2/bg");
+    EXPECT_EQ(modelAction(), resting);
+    EXPECT_NE(resting, "magic1");
 }
 
 TEST_F(SkillScreens, TheTipOfAnUnlearnedSkillDescribesItsFirstLevelsAndGoesWithTheDialog) {

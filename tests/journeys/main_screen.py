@@ -136,6 +136,30 @@ class MainScreen(Journey):
         game.tap("mainChatPanel")
         game.see("chatDialog")
 
+    def test_quick_presses_of_the_pk_button_show_and_hide_the_log(self):
+        game = self.play("veteran")
+        log = "jade.D.debugPanel.node.activeSelf"
+
+        def press(times):
+            for _ in range(times):
+                game.tap("btnPKModel")
+                game.tap("PKModeTip/bgMask")
+                game.see_gone("PKModeTip")
+
+        press(6)
+        game.advance(3)
+        press(6)
+        self.assertFalse(game.eval(log))
+        game.tap("btnPKModel")
+        game.see("PKModeTip/=和平")
+        self.assertTrue(game.eval(log))
+        game.see("DebugPanel/txtLog")
+        game.picture("log")
+        game.tap("PKModeTip/bgMask")
+        press(3)
+        self.assertFalse(game.eval(log))
+        game.see_gone("DebugPanel")
+
     def test_the_tracker_runs_a_task(self):
         game = self.play("ann", name="云中君")
         game.tap("btnColl")
