@@ -133,10 +133,12 @@ TEST_F(Download, AFileThatCannotBeStoredIsNotRecorded) {
 TEST_F(Download, OnlyAScriptNeedsAnMd5) {
     publish("ui/loose", "fine").datamd5.clear();
     publish("luas/loose", "evil").datamd5.clear();
+    publish("luaload", "evil").datamd5.clear();
     publish("luas/unlisted", "evil");
     server.listed.erase("luas/unlisted");
     restart();
-    EXPECT_EQ(load({"ui/loose", "luas/loose", "luas/unlisted"}), (Texts{"fine", "failed", "failed"}));
+    EXPECT_EQ(load({"ui/loose", "luas/loose", "luaload", "luas/unlisted"}),
+              (Texts{"fine", "failed", "failed", "failed"}));
     EXPECT_TRUE(faulted("no md5"));
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <zip.h>
+
+#include <csignal>
+#include <filesystem>
 
 #include "engine/base/log.h"
 #include "engine/data/bundle.h"
@@ -59,6 +63,23 @@ TEST(Files, WriteCreatesFoldersAndFailuresNameTheFile) {
     EXPECT_NE(errorOf([&] { files::write(scratchDir() + "/a/b", "over a folder"); }).find("/a/b"), std::string::npos);
     EXPECT_FALSE(files::tryRead(scratchDir() + "/a"));
     EXPECT_NE(errorOf([&] { files::read(path + "2"); }).find("file2"), std::string::npos);
+}
+
+TEST(Files, AWriteThatRunsOutOfRoomLeavesTheEarlierFileWhole) {
+    const std::string path = scratchDir() + "/kept/file";
+    files::write(path, "earlier");
+    // A file size limit stands in for a full disk.
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit small{.rlim_cur = 4, .rlim_max = limit.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    const std::string error = errorOf([&] { files::write(path, std::string(4096, 'x')); });
+    setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_NE(error.find("kept/file"), std::string::npos) << error;
+    EXPECT_EQ(files::readText(path), "earlier");
+    const std::filesystem::directory_iterator folder(scratchDir() + "/kept");
+    EXPECT_EQ(std::distance(begin(folder), end(folder)), 1) << "what was written aside is gone";
 }
 
 TEST(Files, NamesFromOutsideStayInTheirFolder) {
