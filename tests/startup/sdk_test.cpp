@@ -1,5 +1,6 @@
 #include "core/game_main.h"
 #include "login_fixture.h"
+#include "startup/sdk/iapp_pay_platform.h"
 #include "support/logs.h"
 #include "ui/boxes/message_box.h"
 
@@ -48,6 +49,18 @@ TEST_F(LoginCheck, OneThatFailsOrRefusesForgetsTheLoginAndLogsNoPass) {
     GameMain::DEBUG_DEV = false;
     EXPECT_TRUE(logged("登录失败!"));
     EXPECT_FALSE(logged(SECRET));
+}
+
+using Payment = LoginFixture;
+
+TEST_F(Payment, TheOrderCarriesTheAccountEscapedOnceWithinItsEscapedParameters) {
+    WebParam::iAppPayRequestURL = "web/pay?w={0}&u={1}&p={2}&x={3}";
+    WebParam::accountID = "a&b c";
+    IAppPayPlatform::instance()->StartIAppPay(7, 9, 6.5);
+    settle();
+    EXPECT_EQ(http->requests("web/pay").at(0).url,
+              "web/pay?w=7&u=9&p=platform%3D2%26channelid%3D10%26server%3D5%26username%3Da%2526b%2520c%26userid%3D0"
+              "%26product%3D7&x=6.5");
 }
 
 }  // namespace
