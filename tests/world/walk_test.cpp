@@ -3,6 +3,7 @@
 #include "combat/use/battle_logic.h"
 #include "core/lua/lua_mgr.h"
 #include "engine/loop/frame_loop.h"
+#include "quests/story/situation_logic.h"
 #include "support/messages.h"
 #include "support/world.h"
 #include "world/actors/role_monster.h"
@@ -261,6 +262,21 @@ TEST_F(Walking, NPCsWithinTwentyNodesArePlacedUnderTheirLinesIds) {
     pass(600);
     EXPECT_TRUE(map().getActor(1200502));
     EXPECT_EQ(map().roleNPCs.size(), 1u);
+}
+
+TEST_F(Walking, AnNPCOnTheMapLeavesOnceTheStoryThatHidesItHasEnded) {
+    test::addRow("client_situations", {{"id", 7}});
+    test::addRow("client_zr_base_npc",
+                 {{"id", 50}, {"rid", "elder"}, {"mapid", FIELD}, {"posx", 32}, {"posy", 30}, {"hidebysituation", 7}});
+    const Ref<SituationLogic> story = test::addLogic<SituationLogic>();
+    enter();
+    pass(600);
+    ASSERT_TRUE(map().getActor(50));
+
+    story->StoryEnd(7);
+    walk().checkStaticNPC();
+    pass(600);
+    EXPECT_FALSE(map().getActor(50));
 }
 
 TEST_F(Walking, AnAutoRunOutlastsJumpsAndMapsAndEndsOnArrival) {
