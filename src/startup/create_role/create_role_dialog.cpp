@@ -102,7 +102,10 @@ void CreateRoleDialog::onOpened() {
     stage_ = make<CreateRoleStage>();
     createBtnEffect_ = requestOverlay(CreateRoleAssets::CREATE_BTN_EFFECT, 1);
     selectRoleBtnEffect_ = requestOverlay(CreateRoleAssets::SELECT_ROLE_BTN_EFFECT_RID, SELECTION_EFFECT_SCALE);
-    professionList_->SetSelectedIndex(MathUtils::RandInt(Profession::COUNT));
+    const int first = MathUtils::RandInt(Profession::COUNT);
+    professionList_->SetSelectedIndex(first);
+    // The tab bar has made the choice already; this only reports it a second time, which the action points count on.
+    onSelectProfession(fields->profBtns.at(first));
     after(EFFECT_PLACING_DELAY_MS, &CreateRoleDialog::showCreateBtnEffect);
     after(EFFECT_PLACING_DELAY_MS, &CreateRoleDialog::showSelectionEffect);
 }

@@ -9,6 +9,7 @@
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
 #include "engine/scene/node.h"
+#include "scene/camera/camera_shake.h"
 #include "scene/camera/image_effects.h"
 #include "scene/effects/effect.h"
 #include "scene/spot_name.h"
@@ -25,6 +26,12 @@ using Assets = CreateRoleAssets;
 constexpr float FIELD_OF_VIEW = 50;
 constexpr float BLUR_RISE_SECONDS = 0.3f;
 constexpr float BLUR_FALL_SECONDS = 0.4f;
+/// The figure lands as the blur is at its strongest.
+constexpr int LANDING_MS = 300;
+constexpr Vec2 LANDING_SHAKE{0, 0.5f};
+constexpr float SHAKE_WEAKENING = 0.5f;
+constexpr float SHAKE_SECONDS = 0.3f;
+constexpr int SHAKE_SWINGS = 7;
 
 }  // namespace
 
@@ -35,6 +42,7 @@ CreateRoleStage::~CreateRoleStage() = default;
 void CreateRoleStage::constructed() {
     blurEffect_ = GameMain::ui3DCamera->node()->add<RadialBlurEffect>();
     blurEffect_->setEnabled(false);
+    cameraShake_ = make<CameraShake>(GameMain::scene3DCamera->node());
 
     create3DScene_ = Effect::Request(Assets::CREATE_3D_SCENE_RID);
     create3DScene_->is3DScene = true;
@@ -109,6 +117,7 @@ void CreateRoleStage::onModelLoaded() {
     PlayEffect(roleRightEffect_, trail, bothHands ? SpotName::SPOT_EFFECT_RHAND : SpotName::SPOT_EFFECT_HURT);
     PlayEffect(roleLeftEffect_, bothHands ? trail : "", SpotName::SPOT_EFFECT_LHAND);
     startRadiaBlurEffectShake(BLUR_RISE_SECONDS, BLUR_FALL_SECONDS, bothHands);
+    shakeTimer_.setTimeout({this, [this] { playActionShake(LANDING_SHAKE); }}, LANDING_MS);
 }
 
 void CreateRoleStage::PlayEffect(Handle<Effect>& slot, const std::string& name, const char* spot) {
@@ -143,18 +152,32 @@ void CreateRoleStage::startRadiaBlurEffectShake(float riseSeconds, float fallSec
         blurTo(0.02, riseSeconds, Ease::OutCubic);
     }
     blurTo(0, fallSeconds, Ease::InCubic);
-    blurPulse_ = pulse->onComplete({this, &CreateRoleStage::clearShakeEffect});
+    blurPulse_ = pulse->onComplete({this, &CreateRoleStage::onCompleteBlurShake});
     blurEffect_->setEnabled(true);
 }
 
+void CreateRoleStage::playActionShake(Vec2 maxShake) {
+    // Until the stage stands, the camera is not where it will look from.
+    if (!skybox_) return;
+    cameraShake_->StartShakeBy({maxShake, 0}, SHAKE_WEAKENING, SHAKE_SECONDS, SHAKE_SWINGS);
+}
+
 void CreateRoleStage::clearShakeEffect() {
+    shakeTimer_.clear();
+    if (cameraShake_->isShaking()) cameraShake_->ShakeOver();
     Tween::stop(blurPulse_);
+    onCompleteBlurShake();
+}
+
+void CreateRoleStage::onCompleteBlurShake() {
+    if (!blurEffect_) return;
     blurEffect_->setEnabled(false);
     blurEffect_->blurFactor = 0;
 }
 
 void CreateRoleStage::Dispose() {
-    Tween::stop(blurPulse_);
+    clearShakeEffect();
+    cameraShake_->Destroy();
     if (blurEffect_) blurEffect_->destroy();
     if (skybox_) skybox_->destroy();
     // The camera is the game's, and must not go down with the stage.

@@ -3,11 +3,14 @@
 #include <map>
 #include <string>
 
+#include "core/time/timer_mgr.h"
+#include "engine/base/math.h"
 #include "engine/base/object.h"
 
 namespace jade {
 
 class Animation;
+class CameraShake;
 class Effect;
 class Material;
 class Node;
@@ -37,7 +40,11 @@ private:
     /// Replaces the effect in `slot`; with a spot, it rides on the figure.
     void PlayEffect(Handle<Effect>& slot, const std::string& name, const char* spot = nullptr);
     void startRadiaBlurEffectShake(float riseSeconds, float fallSeconds, bool flickers);
+    /// Jolts the stage's camera; `maxShake` is how far it first swings.
+    void playActionShake(Vec2 maxShake);
+    /// Ends both pulses, and what waits to start them.
     void clearShakeEffect();
+    void onCompleteBlurShake();
 
     uint32_t profession_ = 0;
     Handle<Effect> create3DScene_;
@@ -54,6 +61,8 @@ private:
 
     Handle<RadialBlurEffect> blurEffect_;
     Handle<Tween> blurPulse_;
+    Ref<CameraShake> cameraShake_;
+    Timer shakeTimer_;
 };
 
 }  // namespace jade

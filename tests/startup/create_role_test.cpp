@@ -1,0 +1,98 @@
+#include "engine/render/camera.h"
+#include "login_fixture.h"
+#include "startup/boot/base_assets.h"
+#include "support/logs.h"
+#include "support/scene.h"
+
+namespace jade::test {
+namespace {
+
+/// The creation stage, opened as start-up opens it for an account without a role.
+class CreateRoleStageTest : public LoginFixture {
+protected:
+    static constexpr Vec3 STAGE_CAMERA{0, 0, -1};
+
+    CreateRoleStageTest() {
+        WebParam::reportPlayerActionPointURL = "web/points";
+        startScene();
+        BaseAssets::loadTemplates({});
+        openDialog(GameFunID::CREATE_ROLE);
+        finishModels();
+    }
+
+    /// The choices reported so far.
+    size_t choices() const {
+        size_t count = 0;
+        for (const FakeHttp::Request& request : http->requests("web/points"))
+            count += request.field("apitype") == "SELECT_ROLE";
+        return count;
+    }
+
+    /// One of these tabs that is not chosen.
+    static std::string otherTab(std::initializer_list<const char*> names = {"BullyKnife", "FeatherBow",
+                                                                            "SpiritSword"}) {
+        for (const std::string name : names) {
+            if (!shows("ProfName" + name)) return name;
+        }
+        return {};
+    }
+
+    /// Whether the list of professions stands where the layout has it, rather than off the screen.
+    static bool listIsIn() { return find("professionListBg")->localPosition().x > -100; }
+
+    static Node& stageCamera() { return *GameMain::scene3DCamera->node(); }
+};
+
+TEST_F(CreateRoleStageTest, OnlyTheLastChoiceMakesItsEntrance) {
+    // One from the tab bar, and one more from the stage itself.
+    EXPECT_EQ(choices(), 2u);
+    EXPECT_TRUE(listIsIn());
+
+    // Their entrances wait 1620 or 1800 ms, then 1500 or 3000.
+    const std::string bow = otherTab({"BullyKnife", "FeatherBow"});
+    tap("tab" + bow);
+    FrameLoop::advance(500);
+    EXPECT_FALSE(listIsIn());
+    const std::string spell = otherTab({"AngerSpell", "SpiritSword"});
+    tap("tab" + spell);
+    EXPECT_EQ(choices(), 4u);
+    EXPECT_TRUE(shows("ProfName" + spell));
+    EXPECT_FALSE(shows("ProfName" + bow));
+
+    // The first choice's entrance would have been due by now, and does not come.
+    FrameLoop::advance(1300);
+    EXPECT_FALSE(listIsIn());
+    FrameLoop::advance(1900);
+    EXPECT_TRUE(listIsIn());
+}
+
+TEST_F(CreateRoleStageTest, TheStageJoltsAsTheFigureLandsAndSettlesOnAChange) {
+    tap("tab" + otherTab());
+    finishLoads();
+    float widest = 0;
+    for (int step = 0; step < 50; ++step) {
+        FrameLoop::advance(20);
+        widest = std::max(widest, std::abs(stageCamera().localPosition().y));
+    }
+    EXPECT_GT(widest, 0.2f);
+    EXPECT_EQ(stageCamera().localPosition(), STAGE_CAMERA);
+
+    // A change in the middle of a jolt puts the camera back at once.
+    tap("tab" + otherTab());
+    finishLoads();
+    for (int step = 0; step < 50 && stageCamera().localPosition() == STAGE_CAMERA; ++step) FrameLoop::advance(20);
+    ASSERT_NE(stageCamera().localPosition(), STAGE_CAMERA);
+    tap("tab" + otherTab());
+    EXPECT_EQ(stageCamera().localPosition(), STAGE_CAMERA);
+}
+
+TEST_F(CreateRoleStageTest, LeavingCancelsWhatWaits) {
+    tap("tab" + otherTab());
+    tap("btnBackLogin");
+    FrameLoop::advance(4000);
+    EXPECT_FALSE(shows("createRoleDialog"));
+    EXPECT_FALSE(stageCamera().activeSelf());
+}
+
+}  // namespace
+}  // namespace jade::test
