@@ -2,6 +2,7 @@
 #include "engine/loop/frame_loop.h"
 #include "hud/notices/hint_mini_logic.h"
 #include "items/logic/item_logic.h"
+#include "items/model/item_info.h"
 #include "social/mail/email_info.h"
 #include "social/mail/email_logic.h"
 #include "support/core.h"
@@ -9,6 +10,7 @@
 #include "support/hero.h"
 #include "support/messages.h"
 #include "support/ui.h"
+#include "world/hero/player_info.h"
 
 namespace jade::test {
 namespace {
@@ -97,6 +99,26 @@ TEST_F(Mail, TakingAllStopsAtOneThatCostsTooMuch) {
     FrameLoop::advance(500);
     EXPECT_EQ(net.takeBodies(MAIL_ACTION), (std::vector<std::string>{"040100000000000000", "020200000000000000"}));
     EXPECT_EQ(messages.take(), std::vector<std::string>{"提取邮件附件[元宝不足500]"});
+}
+
+TEST_F(Mail, ATakeNeedsASlotForEachItemThatIsKnown) {
+    const auto leaveFree = [](int freeSlots) {
+        ItemTable& bag = ItemLogic::instance->itemPack;
+        bag.clear();
+        for (int slot = freeSlots; slot < GameMain::playerInfo->packageCount(); ++slot) {
+            bag[slot + 1] = ItemInfo::FromTypeID(MEDICINE);
+        }
+    };
+    // Money needs no room, nor does an item that the table does not know.
+    arrive({.id = 1, .items = {MEDICINE, 0, 12345, MEDICINE, 0}, .resources = {9, 5}});
+    net.takeSent();
+    leaveFree(1);
+    EXPECT_FALSE(logic->awardEmailPrizeandCheck(1));
+    EXPECT_EQ(net.takeBodies(MAIL_ACTION), std::vector<std::string>{});
+    leaveFree(2);
+    EXPECT_TRUE(logic->awardEmailPrizeandCheck(1));
+    EXPECT_EQ(net.takeBodies(MAIL_ACTION), std::vector<std::string>{"040100000000000000"});
+    EXPECT_FALSE(logic->awardEmailPrizeandCheck(99));
 }
 
 }  // namespace
