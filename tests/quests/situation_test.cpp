@@ -8,6 +8,7 @@
 #include "quests/story/situations_const.h"
 #include "support/logs.h"
 #include "support/quests.h"
+#include "support/scene.h"
 
 namespace jade::test {
 namespace {
@@ -208,6 +209,33 @@ TEST_F(CameraSceneTest, TheRingAroundTheBossStartsItsSceneOnce) {
 
     stepTo(74, 120);
     EXPECT_FALSE(story().isPlay3DCameraAnimation());
+}
+
+TEST_F(CameraSceneTest, ASceneCutShortStillBringsTheMusicBack) {
+    // Its clip ends while the music is still fading out.
+    addEffect("stage_in_brief", R"(<material name="sky" shader="Mobile/Skybox"/>
+        <node name="stage">
+          <node name="camera">
+            <node name="root"/>
+            <animation play="entrance">
+              <clip name="entrance" wrap="once"><track node="root" position="0: 0 0 0; 0.4: 0 1 0"/></clip>
+            </animation>
+          </node>
+          <node name="sky_box"><skybox material="sky"/></node>
+        </node>)");
+    addSituation(4008001, "0", "0",
+                 {{"appearcameraeffect", "stage_in_brief"}, {"appearmonsterid", 1005}, {"appearanim", "magic2"}});
+    enterWorld(50, 1, FIRST_MAP, 75, 119);
+    hold({{TASK, TaskInfo::STATE_ACCEPT}});
+    const AudioSource& music = *SoundMgr::bgmPlayer;
+    tapNode(75, 120);
+    for (int step = 0; step < 100 && music.volume() == 1; ++step) FrameLoop::advance(20);
+    ASSERT_LT(music.volume(), 1);
+    ASSERT_TRUE(story().isPlay3DCameraAnimation());
+
+    FrameLoop::advance(1200);
+    EXPECT_FALSE(story().isPlay3DCameraAnimation());
+    EXPECT_FLOAT_EQ(music.volume(), 1);
 }
 
 TEST_F(CameraSceneTest, OnlyTheHeroWithTheTaskUnderWayTriggersIt) {
