@@ -10,11 +10,12 @@
 #include "support/logs.h"
 #include "support/quests.h"
 #include "support/ui.h"
+#include "world/hero/player_events.h"
 
 namespace jade::test {
 namespace {
 
-constexpr int GUIDE_SLOT = 4;
+constexpr int PALACE = 1001, FALL = 4008;
 constexpr int NARRATION = 4001001, TALK = 4001002;
 
 class StoryTest : public QuestTest {
@@ -78,6 +79,26 @@ TEST_F(StoryTest, AGuideFinishedBeforeTheRecordArrivesJoinsIt) {
     EXPECT_EQ(saved(), Lines{}) << "the stored record is not known yet";
     GuideLogic::Instance->OnQueryFinishedGuides("5");
     EXPECT_EQ(saved(), Lines{"4:5-3"});
+}
+
+TEST_F(StoryTest, AnEarlySceneJoinsTheStoredRecordAndAMissingStageEndsIt) {
+    addMap(PALACE);
+    addTask(FALL);
+    addRow("client_situations", {{"id", FALL * 1000 + 1}, {"appearcameraeffect", "nowhere"}});
+    enterWorld(50, 1, PALACE, 75, 120);
+    hold({{FALL, TaskInfo::STATE_ACCEPT}});
+    saved();
+    GameMain::evtMgr->dispatch(PlayerEvents::PLAYER_MOVING, hero().position());
+    EXPECT_TRUE(SituationLogic::instance->isPlay3DCameraAnimation());
+    EXPECT_EQ(saved(), Lines{}) << "the stored record is not known yet";
+    SituationLogic::instance->OnSceneAnimCompleteData("4165");
+    EXPECT_EQ(saved(), Lines{"100:4165-4008"});
+
+    FrameLoop::advance(600);
+    settle();
+    EXPECT_TRUE(faulted("nowhere"));
+    EXPECT_FALSE(SituationLogic::instance->isPlay3DCameraAnimation());
+    EXPECT_FALSE(SituationLogic::IgnoreWalking());
 }
 
 TEST_F(StoryTest, ANewCharacterFindsNothingOfTheLastOnesStoryAndListensOnce) {
