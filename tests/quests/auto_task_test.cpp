@@ -3,6 +3,7 @@
 #include "core/constants/game_fun_id.h"
 #include "quests/npc/npc_logic.h"
 #include "quests/pickup/drop_item_logic.h"
+#include "support/logs.h"
 #include "support/quests.h"
 #include "ui/framework/dialog_utils.h"
 #include "world/actors/map_item.h"
@@ -81,6 +82,22 @@ TEST_F(QuestTest, SomeTasksAreNotRun) {
     tasks().AutoTalk(MAYOR);
     EXPECT_EQ(messages->take(), Lines(2, "当前场景不可寻路!"));
     EXPECT_EQ(steps(), Lines{});
+}
+
+TEST_F(QuestTest, ATaskOrAnNPCWithoutARowIsLoggedAndSkipped) {
+    addTask(1, {{"finishnpc", 999}});
+    addTask(2, {{"startnpc", 998}});
+    enterWorld();
+    hold({{1, TaskInfo::STATE_FINISHABLE}});
+    for (const uint64_t id : {1, 2, 77}) {
+        tasks().StartAutoTask(id);
+        FrameLoop::advance(500);
+        EXPECT_EQ(steps(), Lines{}) << id;
+    }
+    EXPECT_TRUE(logged("NPC 999 has no row"));
+    EXPECT_TRUE(logged("NPC 998 has no row"));
+    EXPECT_TRUE(logged("task 77 has no row"));
+    EXPECT_FALSE(hero().isMoving());
 }
 
 TEST_F(QuestTest, KillsMoveTheRunFromCounterToCounter) {

@@ -1,6 +1,7 @@
 #include "core/constants/system_const.h"
 #include "login_fixture.h"
 #include "net/tcp_processor.h"
+#include "quests/story/situation_logic.h"
 #include "startup/boot/base_assets.h"
 
 namespace jade::test {
@@ -77,6 +78,15 @@ TEST_F(Reconnect, ALateReplyLeavesAWorkingConnectionAlone) {
         EXPECT_EQ(errors->isReConnect, !entered);
         EXPECT_FALSE(shows("ReconnectDialog"));
     }
+}
+
+TEST_F(Reconnect, AStoryCutShortByTheBreakLetsTheHeroWalkAgain) {
+    SituationLogic::IsInSituation = SituationLogic::IsSpecialExpression = true;
+    breakConnection();
+    reply("web/login", ADMITTED);
+    receiveUserInfo();
+    net.receiveAction(1);
+    EXPECT_FALSE(SituationLogic::IgnoreWalking());
 }
 
 TEST_F(Reconnect, ABreakBetweenTheUserInformationAndTheMapStartsOver) {

@@ -1,0 +1,126 @@
+// The story's windows, the guides' record, and what a new character finds of them.
+
+#include "core/logic/logic_mgr.h"
+#include "net/commands.h"
+#include "quests/guides/guide_logic.h"
+#include "quests/guides/hotspot_mgr.h"
+#include "quests/story/situation_logic.h"
+#include "quests/story/situations_const.h"
+#include "quests/story/special_expression_logic.h"
+#include "support/logs.h"
+#include "support/quests.h"
+#include "support/ui.h"
+#include "world/hero/player_events.h"
+
+namespace jade::test {
+namespace {
+
+constexpr int PALACE = 1001, FALL = 4008;
+constexpr int NARRATION = 4001001, TALK = 4001002;
+
+class StoryTest : public QuestTest {
+protected:
+    StoryTest() {
+        addLogic<SituationLogic>();
+        addLogic<GuideLogic>();
+        addLogic<SpecialExpressionLogic>();
+        addRow("client_situations", {{"id", NARRATION}, {"story1", "醒来"}, {"storynpc", "0"}, {"sound", "0"}});
+        addRow("client_situations", {{"id", TALK}, {"talk1", "跟上"}, {"talknpc", "0"}, {"sound", "0"}});
+        for (const int type : {3, 5}) addRow("client_guide", {{"id", type}, {"type", type}});
+    }
+
+    /// The client-control saves since the last call, as "slot:text".
+    Lines saved() {
+        Lines lines;
+        for (SentPacket& packet : net.takeSent()) {
+            if (packet.cmd != Commands::MSG_CLIENTCTRLBUF) continue;
+            const bool isQuery = packet.body.readByte() == 1;
+            const std::string slot = std::to_string(packet.body.readInt());
+            if (!isQuery) lines.push_back(slot + ":" + packet.body.readRestString());
+        }
+        return lines;
+    }
+
+    static void finishGuide(int type) { GuideLogic::Finished(Row::of({{"id", type}, {"type", type}}), true, false); }
+};
+
+TEST_F(StoryTest, ARunOfLinesEndsWhereItsLinesDoAndASituationWithoutARowIsSkipped) {
+    enterWorld();
+    int ended = 0;
+    GameMain::evtMgr->listen(SituationsEvent::SITUATIONS_END, unowned([&ended](int id) { ended = id; }));
+
+    SituationLogic::instance->StartSituation(NARRATION);
+    settle();
+    EXPECT_TRUE(shows("SituationAsideDialog"));
+    EXPECT_TRUE(SituationLogic::IgnoreWalking());
+    FrameLoop::advance(3200);
+    settle();
+    EXPECT_FALSE(shows("SituationAsideDialog"));
+    EXPECT_FALSE(SituationLogic::IgnoreWalking());
+    EXPECT_EQ(ended, NARRATION);
+
+    SituationLogic::instance->StartSituation(TALK);
+    settle();
+    EXPECT_TRUE(shows("SituationDialog"));
+    FrameLoop::advance(4700);
+    settle();
+    EXPECT_FALSE(shows("SituationDialog"));
+
+    SituationLogic::instance->StartSituation(4001099);
+    settle();
+    EXPECT_TRUE(logged("situation 4001099 has no row"));
+    EXPECT_FALSE(SituationLogic::IgnoreWalking());
+}
+
+TEST_F(StoryTest, AGuideFinishedBeforeTheRecordArrivesJoinsIt) {
+    enterWorld();
+    saved();
+    finishGuide(3);
+    EXPECT_EQ(saved(), Lines{}) << "the stored record is not known yet";
+    GuideLogic::Instance->OnQueryFinishedGuides("5");
+    EXPECT_EQ(saved(), Lines{"4:5-3"});
+}
+
+TEST_F(StoryTest, AnEarlySceneJoinsTheStoredRecordAndAMissingStageEndsIt) {
+    addMap(PALACE);
+    addTask(FALL);
+    addRow("client_situations", {{"id", FALL * 1000 + 1}, {"appearcameraeffect", "nowhere"}});
+    enterWorld(50, 1, PALACE, 75, 120);
+    hold({{FALL, TaskInfo::STATE_ACCEPT}});
+    saved();
+    GameMain::evtMgr->dispatch(PlayerEvents::PLAYER_MOVING, hero().position());
+    EXPECT_TRUE(SituationLogic::instance->isPlay3DCameraAnimation());
+    EXPECT_EQ(saved(), Lines{}) << "the stored record is not known yet";
+    SituationLogic::instance->OnSceneAnimCompleteData("4165");
+    EXPECT_EQ(saved(), Lines{"100:4165-4008"});
+
+    FrameLoop::advance(600);
+    settle();
+    EXPECT_TRUE(faulted("nowhere"));
+    EXPECT_FALSE(SituationLogic::instance->isPlay3DCameraAnimation());
+    EXPECT_FALSE(SituationLogic::IgnoreWalking());
+}
+
+TEST_F(StoryTest, ANewCharacterFindsNothingOfTheLastOnesStoryAndListensOnce) {
+    enterWorld();
+    HotspotMgr::Instance().RegisterHotspot("story_spot", "", nullptr, {}, 1, 1);
+    HotspotMgr::Instance().SetHotspotCompleted("story_spot");
+    GuideLogic::Instance->OnQueryFinishedGuides("3");
+    SituationLogic::instance->StartSituation(NARRATION);
+    settle();
+    const size_t listeners = GameMain::evtMgr->listenerCount();
+
+    GameMain::logicMgr->ResetLoginState();
+    settle();
+    EXPECT_FALSE(HotspotMgr::Instance().IsHotspotCompleted("story_spot"));
+    EXPECT_FALSE(SituationLogic::IgnoreWalking());
+    EXPECT_FALSE(shows("SituationAsideDialog"));
+    runLoginHooks();
+    EXPECT_LE(GameMain::evtMgr->listenerCount(), listeners);
+    saved();
+    finishGuide(5);
+    EXPECT_EQ(saved(), Lines{}) << "the new character's record is not known yet";
+}
+
+}  // namespace
+}  // namespace jade::test
