@@ -156,6 +156,7 @@ TEST_F(BagTest, TheFunctionIdChoosesTheTabAndTheModel) {
     EXPECT_EQ(PackageDialog::opened()->funID, ACHIEVE);
     openBag();
     EXPECT_TRUE(PackageDialog::opened()->playerModel());
+    EXPECT_FALSE(shows("btnCuiqu") || shows("btnEquipProperty")) << "the forge's and the profile's";
 }
 
 TEST_F(BagTest, ADestroyedPieceLeavesTheOpenPanel) {
