@@ -200,11 +200,11 @@ TEST_F(AutoFight, ThePageSavesOnlyAChangeAndLocksTheKindsWithTheMainSwitch) {
 
     const Ref<DialogBase> dialog = openDialog(GameFunID::SYSTEMSET_BASE);
     tap("toggleOrange");
-    tap("toggleSkill4");
+    tap("toggleSkill3");
     tap("toggleAutoPickup");
     EXPECT_ANY_THROW(tap("toggleDrug"));
     dialog->back();
-    EXPECT_EQ(settings().autoFightText(), "102_0-1-1-1-0-1-1-1-1-1-0-0-1-1-1-1-0-1-1-1-");
+    EXPECT_EQ(settings().autoFightText(), "102_0-1-1-1-0-1-1-1-1-1-0-0-1-1-1-0-1-1-1-1-");
     EXPECT_EQ(net.takeBodies(1065).size(), 1u);
 }
 

@@ -1,5 +1,8 @@
 #include "hud/quick/main_quick.h"
 
+#include "core/constants/game_fun_id.h"
+#include "core/events/common_event.h"
+#include "hud/gate/distribute_logic.h"
 #include "hud/main_screen_fixture.h"
 #include "quests/tasks/task_logic.h"
 
@@ -79,7 +82,10 @@ TEST_F(MainQuickTest, ItStaysOnlyBesideATalk) {
     EXPECT_TRUE(shows("MainQuick"));
 }
 
-TEST_F(MainQuickTest, TheTeamsLeaderComesFirst) {
+TEST_F(MainQuickTest, TheTeamsTabWaitsForItsFunctionAndItsLeaderComesFirst) {
+    EXPECT_FALSE(shows("tabTeam"));
+    DistributeLogic::otherFunIDs[GameFunID::TEAM_MY_TEAM] = DistributeLogic::OPEN | DistributeLogic::VISIBLE;
+    GameMain::evtMgr->dispatch(CommonEvent::DISTRIBUTE_CHANGE_OPEN_ALL, std::nullopt);
     tap("tabTeam");
     EXPECT_TRUE(shows("btnQuickCreateTeam"));
     quick->showTeam({{7, "甲", 10, 1, 50, 100}, {8, "乙", 20, 2, 0, 0}}, 8);

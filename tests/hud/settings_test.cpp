@@ -171,7 +171,7 @@ TEST_F(Settings, ThePageAppliesAtOnceAndSavesAsItCloses) {
     EXPECT_EQ(std::ranges::count_if(sent(), [](const std::string& line) { return line.starts_with("2"); }), 0);
 
     for (const char* control : {"toggleMusic", "optionQuality3", "optionRoleCount2", "optionVoice0", "toggleHide2",
-                                "toggleChannel4", "toggleInteract3", "toggleConfirm1", "optionTranslate0"}) {
+                                "toggleChannel4", "toggleInteract3", "optionTranslate0"}) {
         tap(control);
     }
     EXPECT_FALSE(SoundMgr::instance->isPlayBGM());
@@ -180,7 +180,7 @@ TEST_F(Settings, ThePageAppliesAtOnceAndSavesAsItCloses) {
     EXPECT_EQ(MapLogic::MAX_SHOW_TOTAL_PLAYER_COUNT, 10);
     EXPECT_EQ(sent(), Lines{});
     tap("btnClose");
-    EXPECT_EQ(sent(), Lines{"2:0-1-1-0-1-1-0-0-1-0-0-1-0-0-0-1-1-1-1-0-1-1-1-0-0-1-0-0-0-0-2-"});
+    EXPECT_EQ(sent(), Lines{"2:0-1-1-0-1-1-0-0-1-0-0-1-0-0-0-1-1-1-1-1-1-1-1-0-0-1-0-0-0-0-2-"});
 
     openDialog(GameFunID::SYSTEMSET_SYSTEMSET);
     EXPECT_FALSE(find("toggleMusic")->get<Toggle>()->value());

@@ -1,4 +1,5 @@
 #include "core/constants/game_fun_id.h"
+#include "hud/gate/distribute_logic.h"
 #include "items/bag/package_dialog.h"
 #include "items/bag/package_panel.h"
 #include "items/bag/storage_panel.h"
@@ -142,12 +143,20 @@ TEST_F(BagTest, TheSidePanelDecidesWhatATapDoes) {
 
 TEST_F(BagTest, TheFunctionIdChoosesTheTabAndTheModel) {
     openDialog(ACHIEVE);
+    EXPECT_FALSE(shows("tabAchieve") || shows("tabFashionDress") || shows("tabTitle") || shows("tabProfile"));
+    EXPECT_EQ(PackageDialog::opened()->funID, PACAKGE_BASE);
+    DialogUtils::CloseAllDialog();
+
+    DistributeLogic::otherFunIDs[ACHIEVE] = DistributeLogic::VISIBLE;
+    openDialog(ACHIEVE);
+    EXPECT_TRUE(shows("tabAchieve"));
     EXPECT_FALSE(PackageDialog::opened()->playerModel());
     EXPECT_FALSE(shows("btnQuestion"));
     openDialog(PACAKGE_STORAGE);
     EXPECT_EQ(PackageDialog::opened()->funID, ACHIEVE);
     openBag();
     EXPECT_TRUE(PackageDialog::opened()->playerModel());
+    EXPECT_FALSE(shows("btnCuiqu") || shows("btnEquipProperty")) << "the forge's and the profile's";
 }
 
 TEST_F(BagTest, ADestroyedPieceLeavesTheOpenPanel) {

@@ -58,8 +58,7 @@ class Bag(Journey):
         game.see("~整理功能正在冷却中")
         self.picture("arranged")
 
-        game.tap("tabProfile")
-        game.tap("tabPackage")
+        self.assertEqual([tab for tab in ("tabFashionDress", "tabTitle", "tabAchieve", "tabProfile") if game.shows(tab)], [])
         game.tap("header/btnClose")
         game.tap("btnPackage")
         game.see("PackageEquipPanel")

@@ -16,7 +16,7 @@ class Settings(Journey):
     def test_settings_are_kept_for_the_next_login(self):
         game = self.play("ann")
         open_settings(game)
-        for control in ("toggleMusic", "optionQuality3", "toggleInteract0", "toggleHide2"):
+        for control in ("toggleMusic", "optionQuality3", "toggleInteract2", "toggleHide2"):
             game.tap(control)
         game.picture("settings")
         game.tap("systemSetDialog/btnClose")
@@ -25,7 +25,7 @@ class Settings(Journey):
 
         game = self.play("ann")
         game.wait(f"not {STORE}.isMusic")
-        self.assertTrue(game.eval(f"{STORE}.isPlayerInteract0 and {STORE}.isHide2Monster and {STORE}.isSoundEffect"))
+        self.assertTrue(game.eval(f"{STORE}.isPlayerInteract2 and {STORE}.isHide2Monster and {STORE}.isSoundEffect"))
         self.assertEqual(game.eval(f"{STORE}.gameQulityLevel"), 5)
 
     def test_a_gift_code_is_good_once(self):
@@ -87,7 +87,8 @@ class Notices(Journey):
         game.see_gone("CommonFailTip")
 
         game.lua("jade.SharePanel.Show(jade.SHARE_TYPE.PLAYER_INFO)")
-        game.see("SharePanel/btnSave")
+        game.see("SharePanel/texPreview")
+        self.assertFalse(game.shows("SharePanel/btnSave"), "a desktop has no album")
         game.picture("share")
         game.tap_at(30, 30)
         game.see_gone("SharePanel")

@@ -1,6 +1,8 @@
 #include "chat_fixture.h"
 
+#include "core/constants/game_fun_id.h"
 #include "core/text/utf8.h"
+#include "hud/gate/distribute_logic.h"
 #include "items/logic/item_logic.h"
 #include "items/model/item_events.h"
 #include "items/tips/equip_tips.h"
@@ -16,6 +18,8 @@ namespace {
 
 constexpr auto TOO_OFTEN = "发言太过频繁，休息一下吧！";
 constexpr int STONE = 95000014;
+/// Between the tops of two channel tabs.
+constexpr float CHANNEL_STEP = 92;
 
 std::string repeated(const std::string& text, int count) {
     return join(std::vector(count, text), "");
@@ -132,6 +136,14 @@ TEST_F(ChatTest, TabsShowTheirChannelAndWhyOneMayNotWrite) {
     receive("world");
     receive("mine", 2001, HERO_ID);
     receive("notice", 2000, 0);
+    openChat();
+    EXPECT_FALSE(shows("tabChannelCountry") || shows("tabChannelTeam") || shows("tabChannelXianmeng"));
+    EXPECT_EQ(find("tabChannelSystem")->localPosition().y, find("tabChannelWorld")->localPosition().y - CHANNEL_STEP);
+    DialogUtils::CloseAllDialog();
+    tap("btnCloseChatPanel");
+    wait(300);
+    for (const int function : {GameFunID::CAMP_CHOICE_DIALOG, GameFunID::TEAM_MY_TEAM, GameFunID::XIANMENG_BASE})
+        DistributeLogic::otherFunIDs[function] = DistributeLogic::VISIBLE;
     openChat();
     EXPECT_EQ(textsIn("messages"), (Lines{"世界", "过客", "world", "[6f2f00]系统[-]", "notice"}));
     EXPECT_EQ(textsIn("inputRow/tips"), Lines{"等级不足44级，无法发言"});

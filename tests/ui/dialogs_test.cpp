@@ -185,7 +185,7 @@ TEST_F(Dialogs, TheHeaderFollowsTheHeroOnlyWhileItsDialogIsOpen) {
     DialogHeader::heroCount = unowned([&](int type) { return counts[type]; });
     registerScriptedUI();
     const Ref<DialogBase> dialog = openDialog(HANDBOOK);
-    EXPECT_EQ(textsIn("header"), (std::vector<std::string>{"修行手册", "9999999", "1.5亿", "9999.9万"}));
+    EXPECT_EQ(textsIn("header"), (std::vector<std::string>{"仙途手册", "9999999", "1.5亿", "9999.9万"}));
 
     const auto spend = [&](uint64_t left) {
         counts[8] = left;

@@ -108,6 +108,8 @@ void SharePanel::onOpened() {
     const bool isCard = shareType_ == SHARE_TYPE::PLAYER_INFO;
     fields_->panel->setDepth(PANEL_DEPTH);
     fields_->previewPart->setActive(false);
+    // Only a phone has an album to save to.
+    fields_->btnSave->node()->setActive(Device::platform() == Platform::Android);
     fields_->maskbg->setActive(isCard);
     fields_->playerInfoPart->setActive(isCard);
     if (isCard) return showPlayerCard();

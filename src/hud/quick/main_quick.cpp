@@ -68,7 +68,9 @@ void MainQuick::onUIReady() {
 void MainQuick::onOpened() {
     UpdateTask();
     UpdateTeam();
+    showTeamTab();
     fields->secondPanel->setActive(false);
+    listenWhileOpen(CommonEvent::DISTRIBUTE_CHANGE_OPEN_ALL, [this] { showTeamTab(); });
     listenWhileOpen(CommonEvent::DIALOG_ONE_OPENED, &MainQuick::onDialogOpened);
     listenWhileOpen(CommonEvent::DIALOG_ALL_CLOSED, [this] { SetActive(true); });
 }
@@ -107,6 +109,13 @@ void MainQuick::onClickColl() {
     const Vec3 goal = taskPartShowPos_ - Vec3(isColl_ ? fields->taskPart->width() : 0, 0, 0);
     Tween::stopAll(fields->taskPart->node());
     Tween::move(fields->taskPart->node(), goal, COLLAPSE_SECONDS)->ease(Ease::OutCubic)->onComplete({this, tellLines});
+}
+
+/// The team's tab is there while the gate shows the team's function.
+void MainQuick::showTeamTab() {
+    const bool shown = DistributeLogic::IsView(GameFunID::TEAM_MY_TEAM);
+    fields->tabTeam->node()->setActive(shown);
+    if (!shown && fields->tabTeam->value()) tabbar_->SetSelectedItem(fields->tabTask);
 }
 
 void MainQuick::onSelectTabbar() {

@@ -73,6 +73,7 @@ private:
     void onDialogOpened(int dialogID);
     void onClickColl();
     void showCollapsed(bool isColl);
+    void showTeamTab();
     void onSelectTabbar();
     void onTabClick(Tab tab);
 

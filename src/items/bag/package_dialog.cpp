@@ -2,6 +2,7 @@
 
 #include "assets/data/profession.h"
 #include "core/constants/game_fun_id.h"
+#include "hud/gate/distribute_logic.h"
 #include "items/bag/bag_controls.h"
 #include "items/equip/equip_string.h"
 #include "items/logic/item_logic.h"
@@ -58,6 +59,7 @@ void PackageDialog::onOpened() {
     bag.equipped.connect(whileOpen(&PackageDialog::OnEquip));
     bag.unequipped.connect(whileOpen(&PackageDialog::OnUnEquip));
     bag.redPointChecked.connect(whileOpen(&PackageDialog::UpdateRedPoint));
+    showOpenTabs();
     onOpenPackageDialog();
     UpdateRedPoint();
     tabAnimation_->ShowTabMove1(DIRECTION_TYPE::LEFT_TO_RIGHT, TAB_OFFSET, TAB_INTERVAL, TAB_MOVE_TIME);
@@ -72,10 +74,17 @@ void PackageDialog::onClosed() {
     DialogUtils::ClosePanel(ItemTips::existing());
 }
 
-/// An id that names no tab keeps the last one.
+/// The bag's tab is always there; the other pages are their functions', and stay hidden while the gate hides them.
+void PackageDialog::showOpenTabs() {
+    for (size_t i = 1; i < TAB_IDS.size(); ++i) fields->tabs[i]->node()->setActive(DistributeLogic::IsView(TAB_IDS[i]));
+}
+
+/// An id that names no shown tab keeps the last one.
 void PackageDialog::onOpenPackageDialog() {
     const auto named = std::ranges::find(TAB_IDS, funID);
-    const Ref<Toggle>& tab = fields->tabs[named != TAB_IDS.end() ? named - TAB_IDS.begin() : tabLeft_->selectedIndex];
+    const size_t index = named != TAB_IDS.end() ? named - TAB_IDS.begin() : TAB_IDS.size();
+    const bool shown = index < TAB_IDS.size() && fields->tabs[index]->node()->activeSelf();
+    const Ref<Toggle>& tab = fields->tabs[shown ? index : tabLeft_->selectedIndex];
     tab->value() ? onSelectTabLeft() : tabLeft_->SetSelectedItem(tab);
 }
 

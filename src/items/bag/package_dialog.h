@@ -46,6 +46,7 @@ private:
     void delaySetPosition() override { setModelPosition(); }
     void onClosed() override;
 
+    void showOpenTabs();
     void onOpenPackageDialog();
     void onSelectTabLeft();
     void OnEquip(const Ref<ItemInfo>& item);

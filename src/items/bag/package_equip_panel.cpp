@@ -35,7 +35,7 @@ void PackageEquipPanel::onUIReady() {
             ConsumerGuideLogic::showSources(ConsumerGuideUtils::GetItemResourceDataByEquipement(code));
         });
     }
-    // TODO(profile): have btnEquipProperty open RankEnhanceAttrTips with ItemLogic's equipPropertyCount.
+    // TODO(profile): show btnEquipProperty, and have it open RankEnhanceAttrTips with ItemLogic's equipPropertyCount.
 }
 
 void PackageEquipPanel::onOpened() {

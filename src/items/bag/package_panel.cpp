@@ -84,6 +84,8 @@ void PackagePanel::onUIReady() {
 
 void PackagePanel::onOpened() {
     setPosition(CORNER.x, CORNER.y);
+    // Extraction is the forge's; its button waits for it.
+    fields->btnCuiqu->node()->setActive(DistributeLogic::IsView(EQUIP_BASE));
     showBeside(SidePanel::Equipment);
     fields->tabs.front()->value() ? onSelectTabPackage() : tabPackage_->SetSelectedIndex(0);
     UpdateRedPoint();

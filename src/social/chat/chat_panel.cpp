@@ -9,6 +9,7 @@
 #include "social/chat/voice/voice_button.h"
 #include "ui/controls/tabbar.h"
 #include "ui/framework/dialog_utils.h"
+#include "widgets/controls/grid.h"
 #include "widgets/input/pointer_listener.h"
 #include "world/hero/player_info.h"
 
@@ -28,7 +29,7 @@ constexpr std::array TAB_CHANNELS{ChatConst::CHANNEL_ALL_ID,
                                   8200,
                                   8300,
                                   8400};
-constexpr int ALL_TAB = 0, WORLD_TAB = 1, ANCHOR_TAB = 6;
+constexpr int ALL_TAB = 0, WORLD_TAB = 1, COUNTRY_TAB = 2, TEAM_TAB = 3, GUILD_TAB = 4, ANCHOR_TAB = 6;
 
 constexpr int SELECT_WORLD_DELAY_MS = 100;
 constexpr int SCROLL_DELAY_MS = 30;
@@ -75,6 +76,7 @@ void ChatPanel::onBound() {
 
 void ChatPanel::Open() {
     node()->setActive(true);
+    showOpenChannels();
     updateInputView();
     if (currentChannel_ != ChatConst::CHANNEL_ALL_ID) {
         UpdateMessageByChannelID(currentChannel_, true);
@@ -84,6 +86,16 @@ void ChatPanel::Open() {
                                      SELECT_WORLD_DELAY_MS);
     }
     updateInputWordNum();
+}
+
+/// The channels of a camp, a team and a guild wait for their functions, so that no tab only says what one lacks.
+void ChatPanel::showOpenChannels() {
+    const bool hasCountry = GameMain::playerInfo->country != 0;
+    tabs[COUNTRY_TAB]->node()->setActive(hasCountry || DistributeLogic::IsView(GameFunID::CAMP_CHOICE_DIALOG));
+    tabs[TEAM_TAB]->node()->setActive(DistributeLogic::IsView(GameFunID::TEAM_MY_TEAM));
+    tabs[GUILD_TAB]->node()->setActive(DistributeLogic::IsView(GameFunID::XIANMENG_BASE));
+    if (const Ref<Grid> grid = tabs[ALL_TAB]->node()->parent()->get<Grid>()) grid->Reposition();
+    if (!tabs[channelTabbar_->selectedIndex]->node()->activeSelf()) channelTabbar_->SetSelectedIndex(WORLD_TAB);
 }
 
 void ChatPanel::Close() {

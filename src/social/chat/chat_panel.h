@@ -36,6 +36,7 @@ private:
 
     void onSelectChannel();
     void updateInputView();
+    void showOpenChannels();
     /// What takes the input's place on the current tab; null when the hero may write there.
     Ref<Node> refusalTip() const;
     void addRow(const Ref<ChatMessageData>& data);
