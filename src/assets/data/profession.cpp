@@ -1,6 +1,8 @@
 #include "assets/data/profession.h"
 
 #include "assets/data/table_cache.h"
+#include "assets/textures/texture_slot.h"
+#include "core/text/text.h"
 
 #include <array>
 
@@ -13,6 +15,7 @@ constexpr uint32_t EVERY_PROFESSION = (1u << COUNT) - 1;
 constexpr uint32_t MASK_BITS = 32;
 
 KeyedTable profDatas{"select * from client_zr_base_profession"};
+constexpr auto HEAD_ICON = "role_head_icon_{0}";
 
 }  // namespace
 
@@ -26,6 +29,14 @@ float SITUATION_MODEL_SCALE(uint32_t prof) {
 
 Ref<Row> GetProfData(uint32_t prof) {
     return profDatas.row(prof);
+}
+
+std::string headIconOf(int64_t prof) {
+    return formatText(HEAD_ICON, prof);
+}
+
+void showHeadIcon(TextureWidget& widget, int64_t prof) {
+    showTexture(widget, headIconOf(prof), TEXTURE_TYPE::MAIN_UI_SKILL_ICON);
 }
 
 bool matchAll(uint32_t mask) {

@@ -2,6 +2,10 @@
 
 #include "core/value.h"
 
+namespace jade {
+class TextureWidget;
+}
+
 /// The four professions. A profession mask has bit (profession - 1) set for each one that it allows.
 namespace jade::Profession {
 
@@ -25,6 +29,10 @@ float SITUATION_MODEL_SCALE(uint32_t prof);
 
 /// The profession's row, or null.
 Ref<Row> GetProfData(uint32_t prof);
+
+/// The name of the profession's head picture, a main-UI icon. Any number makes a name; only a profession has a picture.
+std::string headIconOf(int64_t prof);
+void showHeadIcon(TextureWidget& widget, int64_t prof);
 
 bool matchAll(uint32_t mask);
 bool matchProfession(uint32_t mask, uint32_t prof);

@@ -1,10 +1,10 @@
 #include "combat/auto/auto_fight_set_panel.h"
 
 #include "assets/data/my_json.h"
+#include "assets/data/profession.h"
 #include "assets/textures/texture_slot.h"
 #include "combat/skills/skill_utils.h"
 #include "core/constants/game_fun_id.h"
-#include "core/text/text.h"
 #include "core/web_param.h"
 #include "hud/notices/share_panel.h"
 #include "hud/settings/system_set_dialog.h"
@@ -81,8 +81,7 @@ void AutoFightSetPanel::showAccount() {
     const PlayerInfo& hero = *GameMain::playerInfo;
     fields->txtPlayerName->setText(hero.name);
     fields->txtServerName->setText(WebParam::serverInfo.serverName);
-    showTexture(*fields->imgheadPortrait, formatText("role_head_icon_{0}", hero.profession),
-                TEXTURE_TYPE::MAIN_UI_SKILL_ICON);
+    Profession::showHeadIcon(*fields->imgheadPortrait, hero.profession);
     fields->btnShare->node()->setActive(!WebParam::shareAppURL.empty());
 }
 

@@ -7,16 +7,12 @@
 #include "core/numbers.h"
 #include "core/text/text.h"
 #include "core/time/time_utils.h"
-#include "hud/notices/notice_support.h"
 #include "hud/panels/hud_panel.h"
-#include "scene/effects/effect.h"
 #include "ui/framework/dialog_utils.h"
 
 namespace jade {
 namespace {
 
-constexpr auto LIGHT_EFFECT_RID = "fx_tzcg_changxian";
-constexpr auto OPENSHOW_EFFECT_RID = "fx_chengjiudacheng";
 /// The id under which a script may take the tip over.
 constexpr int SCRIPT_FUN_ID = 7100000;
 /// So that a tap meant for the fight does not dismiss it unread.
@@ -50,17 +46,16 @@ void HookEarningTipsPanel::onUIReady() {
 }
 
 void HookEarningTipsPanel::delaySetPosition() {
-    effectOpenShow_ = playEffectOver(fields->effectShowPos, OPENSHOW_EFFECT_RID);
+    effects_.playOpenShow(fields->effectShowPos);
 }
 
 void HookEarningTipsPanel::onUnfolded() {
-    effectLight_ = playEffectOver(fields->effectLightPos, LIGHT_EFFECT_RID);
+    effects_.playLight(fields->effectLightPos);
     after(MASK_DELAY_MS, [this] { onTap(fields->bgMask, {this, &HookEarningTipsPanel::onClickReceive}); });
 }
 
 void HookEarningTipsPanel::onClosed() {
-    Effect::Release(effectLight_);
-    Effect::Release(effectOpenShow_);
+    effects_.release();
 }
 
 void HookEarningTipsPanel::RefreshAll() {

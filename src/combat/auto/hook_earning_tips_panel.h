@@ -1,13 +1,12 @@
 #pragma once
 
+#include "hud/notices/notice_support.h"
 #include "ui/framework/core_ui.h"
 #include "widgets/controls/button.h"
 #include "widgets/label.h"
 #include "widgets/tween/tweener.h"
 
 namespace jade {
-
-class Effect;
 
 struct HookEarningTipsPanelField : Fields {
     Field<Label> txtOfflineTime{this, "txtOfflineTime"};
@@ -42,8 +41,7 @@ private:
     void onClickAutoFightSet();
     void onClickReceive();
 
-    Handle<Effect> effectLight_;
-    Handle<Effect> effectOpenShow_;
+    RewardTipEffects effects_;
 };
 
 }  // namespace jade

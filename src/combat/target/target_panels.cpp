@@ -1,6 +1,6 @@
 #include "combat/target/target_panels.h"
 
-#include "assets/textures/texture_slot.h"
+#include "assets/data/profession.h"
 #include "core/constants/system_const.h"
 #include "core/constants/system_strings.h"
 #include "core/events/common_event.h"
@@ -49,7 +49,7 @@ void TargetNormalPanel::showIdentity(const Role& role) {
         ROLE_NAME_COLORS.contains(player.nameColorState()) ? player.nameColorState() : COLOR_STATE_VALUE_NONE;
     fields->txtName->setText(formatText(SystemStrings::SYS_NAME_COLOR, ROLE_NAME_COLORS.at(state), player.Name()));
     fields->txtLevel->setText(formatText(SystemStrings::TARGET_LEVEL_MODEL, player.Level()));
-    showTexture(*fields->icon, "role_head_icon_" + toText(player.profession), TEXTURE_TYPE::MAIN_UI_SKILL_ICON);
+    Profession::showHeadIcon(*fields->icon, player.profession);
 }
 
 void TargetNormalPanel::place() {

@@ -2,10 +2,8 @@
 
 #include "assets/data/common_tables.h"
 #include "core/text/text.h"
-#include "hud/notices/notice_support.h"
 #include "items/model/item_info.h"
 #include "items/slot/item_render.h"
-#include "scene/effects/effect.h"
 #include "ui/controls/render_data.h"
 #include "widgets/controls/grid.h"
 #include "widgets/controls/scroll_view.h"
@@ -35,8 +33,6 @@ namespace {
 
 constexpr auto SPRITE_NAME_TITLE_AWARD = "gongxihuode";
 constexpr auto SPRITE_NAME_TITLE_SWEEP = "saodangchenggong";
-constexpr auto LIGHT_EFFECT_RID = "fx_tzcg_changxian";
-constexpr auto OPENSHOW_EFFECT_RID = "fx_chengjiudacheng";
 constexpr auto BAG_NOTE = "提示:背包空间不足道具将通过邮件发送！";
 
 constexpr int MASK_DELAY = 1200;
@@ -119,10 +115,7 @@ std::vector<Ref<ItemRender>> AwardItemsTip::GetAllItems() const {
 void AwardItemsTip::onUIReady() {
     fields_ = bindFields<AwardItemsTipFields>(displayObject);
     PointerListener::of(fields_->bgMask)->onClick.connect(this, &AwardItemsTip::onMaskClick);
-    fields_->bgScale->onFinished.connect(this, [this] {
-        Effect::Release(lightEffect_);
-        lightEffect_ = playEffectOver(fields_->lightEffectPos, LIGHT_EFFECT_RID);
-    });
+    fields_->bgScale->onFinished.connect(this, [this] { effects_.playLight(fields_->lightEffectPos); });
 }
 
 void AwardItemsTip::onOpened() {
@@ -130,12 +123,11 @@ void AwardItemsTip::onOpened() {
 }
 
 void AwardItemsTip::delaySetPosition() {
-    openShowEffect_ = playEffectOver(fields_->openShowEffectPos, OPENSHOW_EFFECT_RID);
+    effects_.playOpenShow(fields_->openShowEffectPos);
 }
 
 void AwardItemsTip::onDisposed() {
-    Effect::Release(lightEffect_);
-    Effect::Release(openShowEffect_);
+    effects_.release();
     clearRows();
 }
 

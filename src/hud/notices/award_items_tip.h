@@ -1,10 +1,10 @@
 #pragma once
 
+#include "hud/notices/notice_support.h"
 #include "ui/framework/core_ui.h"
 
 namespace jade {
 
-class Effect;
 class ItemRender;
 class RowItems;
 struct AwardItemsTipFields;
@@ -50,8 +50,7 @@ private:
     int titleType_ = TITLE_TYPE_AWARD;
     bool isShowCBAnim_ = false;
     std::string downTipsText_;
-    Handle<Effect> lightEffect_;
-    Handle<Effect> openShowEffect_;
+    RewardTipEffects effects_;
     /// While it runs, a tap does not close the popup.
     Timer maskTimer_;
 };

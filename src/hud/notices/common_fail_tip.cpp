@@ -1,7 +1,6 @@
 #include "hud/notices/common_fail_tip.h"
 
 #include "core/constants/game_fun_id.h"
-#include "core/text/text.h"
 #include "ui/framework/dialog_utils.h"
 #include "widgets/controls/button.h"
 #include "widgets/input/pointer_listener.h"
@@ -43,16 +42,7 @@ void CommonFailTip::onUIReady() {
 void CommonFailTip::onOpened() {
     fields_->panel->setDepth(fields_->panel->depth() + DEPTH_LEAD);
     after(MASK_DELAY, [this] { PointerListener::of(fields_->maskbg)->onClick.connect(this, &CommonFailTip::Close); });
-    showTimeLeft();
-    every(MS_PER_SECOND, [this] {
-        --leftExitTime_;
-        showTimeLeft();
-        if (leftExitTime_ <= 0) Close();
-    });
-}
-
-void CommonFailTip::showTimeLeft() {
-    fields_->txtConfirm->setText(formatText(STR_EXIT_LEFT_TIME, leftExitTime_));
+    countDown_.start(fields_->txtConfirm, STR_EXIT_LEFT_TIME, EXIT_TIME, whileOpen(&CommonFailTip::Close));
 }
 
 void CommonFailTip::onClosed() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hud/notices/notice_support.h"
+#include "ui/controls/count_down.h"
 
 namespace jade {
 
@@ -19,10 +20,8 @@ private:
     void onOpened() override;
     void onClosed() override;
 
-    void showTimeLeft();
-
     Ref<CommonFailTipFields> fields_;
-    int leftExitTime_ = EXIT_TIME;
+    CountDown countDown_;
 };
 
 }  // namespace jade

@@ -16,6 +16,21 @@ Ref<Effect> playEffectOver(const Ref<Node>& anchor, const std::string& effectID,
     return effect;
 }
 
+void RewardTipEffects::playOpenShow(const Ref<Node>& anchor) {
+    Effect::Release(openShow_);
+    openShow_ = playEffectOver(anchor, OPENSHOW_EFFECT_RID);
+}
+
+void RewardTipEffects::playLight(const Ref<Node>& anchor) {
+    Effect::Release(light_);
+    light_ = playEffectOver(anchor, LIGHT_EFFECT_RID);
+}
+
+void RewardTipEffects::release() {
+    Effect::Release(openShow_);
+    Effect::Release(light_);
+}
+
 void YieldsToDialogs::beforeOnOpend() {
     listenWhileOpen(CommonEvent::DIALOG_ONE_OPENED, [this] { displayObject->setActive(false); });
     listenWhileOpen(CommonEvent::DIALOG_ALL_CLOSED, &YieldsToDialogs::uncover);

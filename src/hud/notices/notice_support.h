@@ -11,6 +11,23 @@ class Effect;
 /// Plays an effect over all widgets, where that node shows.
 Ref<Effect> playEffectOver(const Ref<Node>& anchor, const std::string& effectID, Vec3 scale = Vec3(1));
 
+/// The two effects of a tip that hands something out: a burst as it shows, and a light that stays once it has
+/// unfolded. Each replaces its own last one; `release` ends both when the tip goes.
+class RewardTipEffects {
+public:
+    static constexpr auto LIGHT_EFFECT_RID = "fx_tzcg_changxian";
+    static constexpr auto OPENSHOW_EFFECT_RID = "fx_chengjiudacheng";
+
+    /// From `delaySetPosition`.
+    void playOpenShow(const Ref<Node>& anchor);
+    void playLight(const Ref<Node>& anchor);
+    void release();
+
+private:
+    Handle<Effect> openShow_;
+    Handle<Effect> light_;
+};
+
 /// A piece over the main screen that hides while a dialog is open.
 class YieldsToDialogs : public CoreUI {
 protected:

@@ -97,18 +97,11 @@ void RemindItemTips::showItem(const Ref<ItemInfo>& item) {
 }
 
 void RemindItemTips::showButton(const RemindData& remind) {
-    timer_.clear();
-    countdownText_ = countdownTextOf(*remind.item);
-    fields_->txtButton->setFontSize(countdownText_ ? COUNTDOWN_FONT_SIZE : PLAIN_FONT_SIZE);
-    if (!countdownText_) return fields_->txtButton->setText(remind.text);
-    secondsLeft_ = COUNTDOWN_SECONDS;
-    fields_->txtButton->setText(formatText(countdownText_, secondsLeft_));
-    timer_.setInterval({this, &RemindItemTips::countDown}, MS_PER_SECOND);
-}
-
-void RemindItemTips::countDown() {
-    if (--secondsLeft_ < 1) return onBtnConfirm();
-    fields_->txtButton->setText(formatText(countdownText_, secondsLeft_));
+    countDown_.stop();
+    const char* countdownText = countdownTextOf(*remind.item);
+    fields_->txtButton->setFontSize(countdownText ? COUNTDOWN_FONT_SIZE : PLAIN_FONT_SIZE);
+    if (!countdownText) return fields_->txtButton->setText(remind.text);
+    countDown_.start(fields_->txtButton, countdownText, COUNTDOWN_SECONDS, {this, &RemindItemTips::onBtnConfirm});
 }
 
 void RemindItemTips::onCheckisNeedBox() {
@@ -121,7 +114,7 @@ void RemindItemTips::onCheckisNeedBox() {
 void RemindItemTips::finish(bool isConfirmed) {
     const Ref<RemindData> remind = remindData();
     const Ref<NotifyLogic> queue = NotifyLogic::instance;
-    timer_.clear();
+    countDown_.stop();
     // Ended before its callbacks run, or a reminder that they queue would be ended in its place.
     data = {};
     queue->endRemind();

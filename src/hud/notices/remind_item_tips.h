@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hud/notices/remind_tip.h"
+#include "ui/controls/count_down.h"
 
 namespace jade {
 
@@ -26,16 +27,13 @@ private:
     Ref<RemindData> remindData() const;
     void showItem(const Ref<ItemInfo>& item);
     void showButton(const RemindData& remind);
-    void countDown();
     void onCheckisNeedBox();
     void onBtnConfirm() { finish(true); }
     void onButtonClose() { finish(false); }
     void finish(bool isConfirmed);
 
     Ref<RemindItemTipsFields> fields_;
-    const char* countdownText_ = nullptr;
-    int secondsLeft_ = 0;
-    Timer timer_;
+    CountDown countDown_;
 };
 
 }  // namespace jade

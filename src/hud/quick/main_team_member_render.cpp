@@ -20,7 +20,7 @@ void MainTeamMemberRender::SetData(const Member& member, bool isLeader) {
     txtLevel_->setText(toText(member.level));
     txtProfessionName_->setText(MyJson::GetString(Profession::GetProfData(member.profession), "name"));
     releaseHead();
-    showTexture(*iconHead_, "role_head_icon_" + toText(member.profession), TEXTURE_TYPE::MAIN_UI_SKILL_ICON);
+    Profession::showHeadIcon(*iconHead_, member.profession);
     lifeBar_->setValue(static_cast<float>(member.life) / static_cast<float>(member.maxLife));
     leaderTag_->setActive(isLeader);
 }

@@ -2,11 +2,9 @@
 
 #include "assets/data/my_json.h"
 #include "core/text/text.h"
-#include "hud/notices/notice_support.h"
 #include "hud/notices/remind_data.h"
 #include "items/logic/item_info_logic.h"
 #include "items/logic/item_logic.h"
-#include "scene/effects/effect.h"
 #include "social/messages/message_logic.h"
 #include "widgets/controls/button.h"
 #include "widgets/input/pointer_listener.h"
@@ -35,8 +33,6 @@ JADE_FIELDS(FastUseItemsTipFields, "FastUseItemsTip");
 
 namespace {
 
-constexpr auto LIGHT_EFFECT_RID = "fx_tzcg_changxian";
-constexpr auto OPENSHOW_EFFECT_RID = "fx_chengjiudacheng";
 constexpr auto& TEXTS = RemindStrings::REMIND_STRINGS;
 constexpr auto LEVEL_TOO_LOW = TEXTS[4], GO_ON = TEXTS[5], STOP = TEXTS[6];
 
@@ -73,10 +69,7 @@ void FastUseItemsTip::onUIReady() {
     fields_ = bindFields<FastUseItemsTipFields>(displayObject);
     fields_->btnUse->onClick.connect(this, &FastUseItemsTip::onUseItem);
     fields_->btnBack->onClick.connect(this, &FastUseItemsTip::Close);
-    fields_->bgScale->onFinished.connect(this, [this] {
-        Effect::Release(effectLight_);
-        effectLight_ = playEffectOver(fields_->transformEffect, LIGHT_EFFECT_RID);
-    });
+    fields_->bgScale->onFinished.connect(this, [this] { effects_.playLight(fields_->transformEffect); });
 }
 
 void FastUseItemsTip::onOpened() {
@@ -89,12 +82,11 @@ void FastUseItemsTip::onOpened() {
 }
 
 void FastUseItemsTip::delaySetPosition() {
-    effectOpenShow_ = playEffectOver(fields_->transformOpenShowEffect, OPENSHOW_EFFECT_RID);
+    effects_.playOpenShow(fields_->transformOpenShowEffect);
 }
 
 void FastUseItemsTip::onDisposed() {
-    Effect::Release(effectLight_);
-    Effect::Release(effectOpenShow_);
+    effects_.release();
     itemRenders_.clear();
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "hud/notices/notice_support.h"
 #include "items/slot/item_render.h"
 #include "ui/framework/core_ui.h"
 
 namespace jade {
 
-class Effect;
 struct FastUseItemsTipFields;
 
 /// Uses one stack of the bag over and over, and lays out what that yields.
@@ -43,8 +43,7 @@ private:
     ItemSlots itemRenders_;
     /// Pending while the loop runs.
     Timer useTimer_;
-    Handle<Effect> effectLight_;
-    Handle<Effect> effectOpenShow_;
+    RewardTipEffects effects_;
 };
 
 }  // namespace jade

@@ -9,7 +9,6 @@ namespace jade {
 namespace {
 
 constexpr int COUNTDOWN_SECONDS = 5;
-constexpr int SECOND_MS = 1000;
 constexpr float SLOT_SCALE = 0.8f;
 constexpr float SLOT_PITCH = 125;
 
@@ -34,8 +33,6 @@ void LoopTaskSuccessTips::onUIReady() {
 }
 
 void LoopTaskSuccessTips::onOpened() {
-    countdownTime_ = COUNTDOWN_SECONDS;
-    every(SECOND_MS, &LoopTaskSuccessTips::countdownClose);
     countdownClose();
 
     fields->txtTaskName->setText(chain_->kind.name);
@@ -46,9 +43,9 @@ void LoopTaskSuccessTips::onOpened() {
     }
 }
 
+/// "5s" down to "0s", and the tip closes as by its button.
 void LoopTaskSuccessTips::countdownClose() {
-    fields->txtTime->setText(formatText("{0}s", countdownTime_));
-    if (--countdownTime_ < 0) onClickClose();
+    countDown_.start(fields->txtTime, "{0}s", COUNTDOWN_SECONDS, whileOpen(&LoopTaskSuccessTips::onClickClose));
 }
 
 void LoopTaskSuccessTips::onClickClose() {

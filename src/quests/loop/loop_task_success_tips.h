@@ -1,6 +1,7 @@
 #pragma once
 
 #include "items/slot/item_render.h"
+#include "ui/controls/count_down.h"
 #include "ui/framework/core_ui.h"
 #include "widgets/controls/button.h"
 #include "widgets/controls/toggle.h"
@@ -39,7 +40,7 @@ private:
     Handle<LoopTaskLogic> chain_;
     int loopNum_ = 0;
     Callback<void(bool)> onClickCloseCallback_;
-    int countdownTime_ = 0;
+    CountDown countDown_;
     ItemSlots awardItem_;
 };
 

@@ -3,7 +3,6 @@
 #include "assets/data/my_json.h"
 #include "combat/auto/auto_fight_logic.h"
 #include "core/constants/game_fun_id.h"
-#include "core/text/text.h"
 #include "hud/notices/share_panel.h"
 #include "quests/guides/guide_logic.h"
 #include "quests/npc/npc_logic.h"
@@ -66,8 +65,7 @@ void NPCDialog::onOpened() {
     fields->txtMsg->setText(talk.TextInfo);
     fields->txtName->setText(MyJson::GetString(npc, "name"));
     fields->txtNotice->node()->setActive(false);
-    countDownTime_ = COUNTDOWN_SECONDS;
-    every(SECOND_MS, &NPCDialog::btnCountDown);
+    after(SECOND_MS, &NPCDialog::btnCountDown);
     showRewards(task);
 
     GuideLogic::CheckAllGuide();
@@ -122,12 +120,13 @@ void NPCDialog::onModelLoaded() {
     Tween::move(fields->modelPos, showPos_, SLIDE_SECONDS);
 }
 
+/// A second after the opening: the notice reads 5 down to 0, and the answer goes out six seconds after the opening.
 void NPCDialog::btnCountDown() {
     const bool isAccept = opid_ == TaskInfo::OP_ACCEPT;
     fields->txtNotice->node()->setActive(true);
-    fields->txtNotice->setText(formatText(
-        isAccept ? TaskStrings::STRING_COUNT_DOWN_ACCEPT : TaskStrings::STRING_COUNT_DOWN_RECEIVE, countDownTime_));
-    if (--countDownTime_ < 0) answer();
+    countDown_.start(fields->txtNotice,
+                     isAccept ? TaskStrings::STRING_COUNT_DOWN_ACCEPT : TaskStrings::STRING_COUNT_DOWN_RECEIVE,
+                     COUNTDOWN_SECONDS, whileOpen(&NPCDialog::answer));
 }
 
 void NPCDialog::answer() {

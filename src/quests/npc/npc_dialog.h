@@ -1,6 +1,7 @@
 #pragma once
 
 #include "items/slot/item_render.h"
+#include "ui/controls/count_down.h"
 #include "ui/framework/dialog_base.h"
 #include "widgets/controls/button.h"
 #include "widgets/label.h"
@@ -52,7 +53,7 @@ private:
     uint64_t npcID_ = 0;
     uint64_t taskID_ = 0;
     uint32_t opid_ = 0;
-    int countDownTime_ = 0;
+    CountDown countDown_;
     bool isNormalClose_ = false;
 
     ItemSlots rewards_;

@@ -74,8 +74,7 @@ void ChatMessageRender::showSender() {
     clearTexture(*iconHead);
     // The sender names the profession, so only a real one has its picture fetched.
     if (!Profession::GetProfData(messageData_->senderProfession)) return;
-    showTexture(*iconHead, formatText("role_head_icon_{0}", messageData_->senderProfession),
-                TEXTURE_TYPE::MAIN_UI_SKILL_ICON);
+    Profession::showHeadIcon(*iconHead, messageData_->senderProfession);
 }
 
 void ChatMessageRender::SetMessage(const std::string& newMsg) {

@@ -43,7 +43,7 @@ void FriendRender::updateInfoShow(bool isOnline, uint32_t level, int32_t intimac
 }
 
 void FriendRender::showHead(uint32_t profession) {
-    const std::string wanted = formatText("role_head_icon_{0}", profession);
+    const std::string wanted = Profession::headIconOf(profession);
     if (wanted == headRid_) return;
     Reset();
     // A stranger has no profession until the server has described them.

@@ -1,10 +1,12 @@
 #include "support/logs.h"
 #include "support/pointer.h"
 #include "ui/controls/control_sheet.h"
+#include "ui/controls/count_down.h"
 #include "ui/controls/input_num_panel_fields.h"
 #include "ui/controls/page_turn_render.h"
 #include "ui/controls/pools_ui.h"
 #include "ui/controls/roll_number_panel.h"
+#include "widgets/label.h"
 #include "widgets/sprite.h"
 
 namespace jade {
@@ -19,6 +21,53 @@ std::string digitsOf(const Ref<Node>& display) {
         if (sprite->running() && sprite->fillAmount() > 0.5f) digits += sprite->spriteName().back();
     }
     return digits;
+}
+
+/// Keeps a count, as a panel does.
+struct CountHolder final : Object {
+    CountDown countDown;
+};
+
+TEST_F(NumbersTest, ACountDownShowsEachSecondDownToZeroAndActsOnceOnTheLast) {
+    const Ref<Label> label = Node::create("time", sheet)->add<Label>();
+    const Ref<CountHolder> holder = make<CountHolder>();
+    std::string ends;
+    holder->countDown.start(label, "{0}s", 3, {holder, [&] { ends += "first "; }});
+    std::vector<std::string> shown{label->text()};
+    for (int second = 0; second < 4; ++second) {
+        FrameLoop::advance(1000);
+        shown.push_back(label->text() + (ends.empty() ? "" : "!"));
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"3s", "2s", "1s", "0s!", "0s!"}));
+    EXPECT_FALSE(holder->countDown.running());
+
+    // Started again, it forgets the count before; stopped, it never acts.
+    holder->countDown.start(label, "{0}", 2, {holder, [&] { ends += "second "; }});
+    FrameLoop::advance(1000);
+    holder->countDown.start(label, "{0}", 2, {holder, [&] { ends += "third "; }});
+    FrameLoop::advance(1500);
+    EXPECT_EQ(label->text(), "1");
+    holder->countDown.stop();
+    FrameLoop::advance(3000);
+    EXPECT_EQ(label->text() + " " + ends, "1 first ");
+}
+
+TEST_F(NumbersTest, ACountDownEndsWithItsActionsOwnerAndItsActionMayDropItsHolder) {
+    const Ref<Label> label = Node::create("time", sheet)->add<Label>();
+    Ref<CountHolder> holder = make<CountHolder>();
+    {
+        const Ref<Object> closedPanel = make<Object>();
+        holder->countDown.start(label, "{0}", 2, {closedPanel, [] { ADD_FAILURE() << "a dead owner's action ran"; }});
+    }
+    FrameLoop::advance(1000);
+    EXPECT_EQ(label->text(), "2");
+    EXPECT_FALSE(holder->countDown.running());
+
+    const Handle<CountHolder> watched = holder;
+    holder->countDown.start(label, "{0}", 1, {holder, [&holder] { holder.reset(); }});
+    FrameLoop::advance(1000);
+    EXPECT_FALSE(watched);
+    EXPECT_EQ(label->text(), "0");
 }
 
 TEST_F(NumbersTest, ThePadTypesUpToItsLimitAndAnswersOnlyOnOK) {
