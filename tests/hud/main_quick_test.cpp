@@ -13,6 +13,7 @@ class MainQuickTest : public MainScreenTest {
 protected:
     MainQuickTest() {
         clearTable("client_zr_base_task");
+        addFunction(GameFunID::TEAM_MY_TEAM, 0, "1|1", 60, {{"error", "需要60级"}});
         tasks = addLogic<TaskLogic>();
         enter();
         tasks->checkOpenMainQuick();
@@ -43,6 +44,7 @@ protected:
 
     Ref<TaskLogic> tasks;
     Ref<MainQuick> quick;
+    Ref<Messages> messages = make<Messages>();
 };
 
 TEST_F(MainQuickTest, TheMainTaskLeadsAndAFourthLineScrolls) {
@@ -93,6 +95,13 @@ TEST_F(MainQuickTest, TheTeamsTabWaitsForItsFunctionAndItsLeaderComesFirst) {
     EXPECT_TRUE(shows("member1/leaderIcon") && !shows("member2/leaderIcon") && !shows("member3"));
     tap("member2");
     EXPECT_TRUE(shows("MenuList"));
+}
+
+TEST_F(MainQuickTest, TheTeamTabAndItsEmptyRoomLeadToTheTeamWhenItIsOpen) {
+    tap("tabTeam");
+    EXPECT_EQ(messages->take(), Lines{"功能90000需要60级"});
+    tap("teamPanel");
+    EXPECT_EQ(messages->take(), Lines{"功能90000需要60级"});
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "assets/sound/sound_mgr.h"
+#include "core/constants/game_fun_id.h"
 #include "core/text/text.h"
 #include "engine/audio/audio_source.h"
 #include "engine/loop/frame_loop.h"
@@ -9,6 +10,7 @@
 #include "support/logs.h"
 #include "support/quests.h"
 #include "support/scene.h"
+#include "ui/framework/ui_mgr.h"
 
 namespace jade::test {
 namespace {
@@ -136,6 +138,56 @@ TEST_F(SituationTest, ATalkWithoutNarrationLeavesTheHeroFree) {
     EXPECT_TRUE(shows("SituationDialog/~到为师这里来"));
     EXPECT_FALSE(shows("SituationAsideDialog"));
     EXPECT_FALSE(SituationLogic::IgnoreWalking());
+}
+
+TEST_F(SituationTest, TheSpeakersTakeTurnsLeftAndRightAndATapTurnsTheLineAtOnce) {
+    // The last speaker of the list speaks every later line.
+    addSituation(1000006, "醒来", "0",
+                 {{"story2", "我在哪里"}, {"story3", "天门之外"}, {"story4", "0"}, {"storynpc", "901-0"}});
+    enterWorld();
+    story().StartSituation(1000006);
+    settle();
+    const auto speaker = [] {
+        const bool left = shows("SituationAsideDialog/modelPosLeft"),
+                   right = shows("SituationAsideDialog/modelPosRight");
+        return formatText("{0} {1}: {2}",
+                          left    ? "left"
+                          : right ? "right"
+                                  : "nobody",
+                          textOf(left ? "SituationAsideDialog/txtNameLeft" : "SituationAsideDialog/txtNameRight"),
+                          textOf("SituationAsideDialog/txtTalk"));
+    };
+    EXPECT_EQ(speaker(), "left 老丈: 醒来");
+
+    tap("SituationAsideDialog/box");
+    settle();
+    EXPECT_EQ(speaker(), "right 青莲: 我在哪里");
+    // The tap began the line's three seconds anew.
+    FrameLoop::advance(2500);
+    EXPECT_EQ(speaker(), "right 青莲: 我在哪里");
+    FrameLoop::advance(600);
+    settle();
+    EXPECT_EQ(speaker(), "left 青莲: 天门之外");
+    EXPECT_EQ(takeBeats(), Lines{"start 1000006"});
+
+    FrameLoop::advance(3000);
+    EXPECT_EQ(takeBeats(), Lines{"end 1000006"});
+    EXPECT_FALSE(shows("SituationAsideDialog"));
+}
+
+TEST_F(SituationTest, TheTalkBubbleTurnsItsLinesAndGivesWayToADialog) {
+    addSituation(1000007, "0", "到为师这里来", {{"talk2", "快些"}, {"talk3", "0"}, {"talknpc", "901"}});
+    enterWorld();
+    story().StartSituation(1000007);
+    settle();
+    ASSERT_TRUE(UIMgr::GetOpenedUI(GameFunID::SITUATION_TALK));
+    EXPECT_EQ(textOf("SituationDialog/txtTalk"), "到为师这里来");
+    FrameLoop::advance(4600);
+    settle();
+    EXPECT_EQ(textOf("SituationDialog/txtTalk"), "快些");
+
+    openDialog(GameFunID::SYSTEMSET_BASE);
+    EXPECT_FALSE(UIMgr::GetOpenedUI(GameFunID::SITUATION_TALK));
 }
 
 TEST_F(SituationTest, CompletionFollowsTheTask) {

@@ -56,7 +56,8 @@ void MainQuick::onUIReady() {
     onTap(fields->btnColl, {this, &MainQuick::onClickColl});
     onTap(fields->btnExp, {this, &MainQuick::onClickColl});
     onTap(fields->tabTask->node(), {this, [this] { onTabClick(Tab::Task); }});
-    for (const Ref<Node>& node : {Ref<Node>(fields->tabTeam->node()), Ref<Node>(fields->btnQuickCreateTeam)}) {
+    for (const Ref<Node>& node :
+         {Ref<Node>(fields->tabTeam->node()), Ref<Node>(fields->teamPanel), Ref<Node>(fields->btnQuickCreateTeam)}) {
         onTap(node, {this, [this] { onTabClick(Tab::Team); }});
     }
     onTap(fields->boxClose, {this, [this] { fields->secondPanel->setActive(false); }});
