@@ -63,7 +63,7 @@ Ref<T> loaded(uint64_t id) {
 
 }  // namespace
 
-WorldTest::WorldTest() {
+WorldTest::WorldTest(Logics logics) {
     startUI();
     http = GameMain::cameraRoot->add<FakeHttp>();
     http->replies[""] = "ok";
@@ -73,6 +73,10 @@ WorldTest::WorldTest() {
     finishLoads();
     addMap(FIELD);
 
+    if (logics == Logics::Game) {
+        GameMain::InitlogicMgr();
+        return;
+    }
     addLogic<MapLogic>();
     addLogic<WalkLogic>();
     addLogic<ItemLogic>();

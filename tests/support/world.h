@@ -36,7 +36,10 @@ public:
     /// Sample monster types.
     static constexpr uint32_t WOLF = 11004, BOSS = 12001;
 
-    WorldTest();
+    /// Which feature logics there are: those named above, or all of the game's, as it creates them.
+    enum class Logics { World, Game };
+
+    explicit WorldTest(Logics logics = Logics::World);
 
     /// Adds a map like FIELD, whose picture has its id. Further cells replace those of its row.
     static void addMap(int mapID, std::initializer_list<Row::Entry> cells = {});

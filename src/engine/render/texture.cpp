@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/base/log.h"
+#include "engine/render/renderer.h"
 
 namespace jade {
 namespace {
@@ -22,8 +23,13 @@ std::vector<PooledTarget> targetPool;
 }  // namespace
 
 Ref<Texture> Texture::decode(std::string_view bytes, std::string name) {
-    const Image image = Image::decode(bytes, name);
-    return fromImage(image, std::move(name));
+    Ref<Texture> texture = fromImage(Image::decode(bytes, name), std::move(name));
+    // Pixels that may never be drawn take several times the room of their file.
+    if (!Renderer::isStarted()) {
+        texture->pixels_ = std::vector<uint8_t>();
+        texture->encoded_.assign(bytes);
+    }
+    return texture;
 }
 
 Ref<Texture> Texture::fromImage(const Image& image, std::string name) {
@@ -82,6 +88,11 @@ void Texture::bind() {
 }
 
 void Texture::upload() {
+    if (!encoded_.empty()) {
+        const Image image = Image::decode(std::exchange(encoded_, {}), name_);
+        const auto* bytes = reinterpret_cast<const uint8_t*>(image.pixels.data());
+        pixels_.assign(bytes, bytes + image.pixels.size() * sizeof(Color32));
+    }
     const bool coverage = format_ == Format::Coverage;
     glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, size_.x, size_.y, 0, coverage ? GL_RED : GL_RGBA,
                  GL_UNSIGNED_BYTE, pixels_.empty() ? nullptr : pixels_.data());

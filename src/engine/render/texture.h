@@ -15,7 +15,7 @@ namespace jade {
 enum class TextureWrap { Clamp, Repeat };
 
 /// A picture for drawing. Texture coordinates run from (0, 0) at its top-left corner to (1, 1). It reaches the GPU when
-/// it is first drawn, and its memory goes with its last `Ref`.
+/// it is first drawn, and its memory goes with its last `Ref`. One decoded while rendering is off keeps only its file.
 class Texture : public Object {
 public:
     /// A PNG or JPEG file's bytes. Throws an `Error` that gives `name` when they are no picture.
@@ -58,6 +58,8 @@ private:
     bool wrapDirty_ = true;
     /// A colour texture gives these up once the GPU has them.
     std::vector<uint8_t> pixels_;
+    /// In their place, until the GPU asks: the file that they came from.
+    std::string encoded_;
     int dirtyTop_ = 0;
     int dirtyBottom_ = 0;
     GlObject texture_{GlObject::Kind::Texture};

@@ -10,11 +10,16 @@ namespace {
 /// By family.
 std::unordered_map<int, DialogHandler> dialogFuns;
 std::unordered_map<int, PanelHandler> panelFuns;
+std::vector<int> registeredDialogs;
 
 }  // namespace
 
 void Register(int funID, DialogHandler handler) {
-    dialogFuns.emplace(UIMgr::familyOf(funID), std::move(handler));
+    if (dialogFuns.emplace(UIMgr::familyOf(funID), std::move(handler)).second) registeredDialogs.push_back(funID);
+}
+
+const std::vector<int>& RegisteredDialogs() {
+    return registeredDialogs;
 }
 
 void RegisterPanel(int funID, PanelHandler handler) {

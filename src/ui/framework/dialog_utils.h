@@ -25,6 +25,8 @@ void ClosePanel(const Ref<CoreUI>& ui);
 /// For a feature that decides for itself whether, or what, to open; it may end in `OpenDialogHandler`.
 void Register(int funID, DialogHandler handler);
 void RegisterPanel(int funID, PanelHandler handler);
+/// The id with which each family was first registered, in the order of registration.
+const std::vector<int>& RegisteredDialogs();
 
 template <class T>
 void OpenDialogHandler(int funID, const Value& param, bool isToggle) {

@@ -33,7 +33,9 @@ namespace {
 /// Above this many MiB, a change of map empties the caches.
 constexpr int MEMORY_LIMIT = 50;
 
-void freeMemory() {
+}  // namespace
+
+void MapLogic::freeMemory() {
     if (GameConfig::GameMemory() <= MEMORY_LIMIT) return;
     ModelLoader::instance->DisposAll();
     EffectMgr::instance->DisposAll();
@@ -41,8 +43,6 @@ void freeMemory() {
     TextureMgr::instance().DisposAll();
     if (GameConfig::GameMemory() > MEMORY_LIMIT) LuaMgr::luaEnv().collect();
 }
-
-}  // namespace
 
 void MapLogic::init() {
     instance = this;

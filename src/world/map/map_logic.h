@@ -205,6 +205,8 @@ private:
     void OnStatusChanged(uint64_t roleID, const std::vector<uint32_t>& changedIDs) override;
 
     // Entering and changing
+    /// Empties the caches of what nobody shows, when the game holds much memory.
+    static void freeMemory();
     void enterMap(const ActionInfo& action);
     void changeMap(const ActionInfo& action);
     void takeDestination(const ActionInfo& action);

@@ -170,6 +170,8 @@ void MapLogic::delayMapChanged() {
     doTransferSuccess();
     closeLoadSceneTimer_.setTimeout({this, &MapLogic::CloseLoadScenePanel}, CLOSE_SCREEN_DELAY_MS);
     PlayCurMapBgm();
+    // The creation stage that start-up loaded ahead, and the login's music, are of no more use.
+    if (lastMapID_ == 0) freeMemory();
 }
 
 /// Goes on to the auto-run's target, if that lies on this map.
