@@ -173,3 +173,9 @@ class Travel(Journey):
         game.tap("MapDialog/btnClose")
         game.see_gone("MapDialog")
         self.assertTrue(game.eval(STARLIGHT))
+
+        open_map(game, HEAVENS)  # the highest layer open to the veteran has a map of its own
+        game.see("btnLayer7")
+        game.tap_at(*game.ask("locate", path="btnLayer7"))
+        game.wait_for_map(2008)
+        game.see("RoleInfoPanel/~虚无天")
