@@ -10,6 +10,12 @@ POINTER = "GuideHotspotNewPanel"
 NARRATION = "SituationAsideDialog"
 HERO = "jade.GameMain.player"
 RIDING = f"{HERO}.mountTypeID == 12"
+FOUL_AIR = """(function()
+    for _, effect in ipairs(jade.GameMain.effectScene.children) do
+        if effect.name:find("fx_map_zhuoqi", 1, true) and effect.activeSelf then return true end
+    end
+    return false
+end)()"""
 
 
 class Story(Journey):
@@ -67,6 +73,7 @@ class Opening(Story):
         game.see(f"{NARRATION}/=明尘师兄", 60)
         game.wait(f"{HERO}.HasGodWeapon")
         game.see("SituationDialog/~桥面被浊气蚀空了")
+        self.assertTrue(game.eval(FOUL_AIR))
         self.shoot(game, "09_god_weapon")
         game.wait("not jade.SituationLogic.IsSpecialExpression")
         game.advance(0.7)
@@ -75,6 +82,7 @@ class Opening(Story):
         game.see_gone(NARRATION)
         self.shoot(game, "10_warden", 2.5)
         self.until_done(game, PUPPETS, 180)
+        self.assertFalse(game.eval(FOUL_AIR), "the warden's fall clears the bridge")
 
     def the_fall(self, game):
         game.see("CameraScene3D", 60)

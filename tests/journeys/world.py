@@ -82,6 +82,12 @@ class World(Journey):
 
 
 WORLD_MAP, HEAVENS, SMALL_MAP = 310100, 310200, 310300
+STARLIGHT = """(function()
+    for _, effect in ipairs(jade.GameMain.effectScene.children) do
+        if effect.name:find("fx_map_tianguang", 1, true) then return effect.activeSelf end
+    end
+    return false
+end)()"""
 
 
 def open_map(game, page):
@@ -159,6 +165,17 @@ class Travel(Journey):
         game.picture("heavens")
         game.tap_at(*game.ask("locate", path="btnLayer1"))  # it never stands still
         game.wait_for_map(2002)
+        self.assertTrue(game.eval(STARLIGHT))
         open_map(game, SMALL_MAP)
         game.see("btnSmallMonster/=太皇仙鹤")
+        self.assertFalse(game.eval(STARLIGHT), "a dialog covers the starlight")
         game.picture("heavens_map")
+        game.tap("MapDialog/btnClose")
+        game.see_gone("MapDialog")
+        self.assertTrue(game.eval(STARLIGHT))
+
+        open_map(game, HEAVENS)  # the highest layer open to the veteran has a map of its own
+        game.see("btnLayer7")
+        game.tap_at(*game.ask("locate", path="btnLayer7"))
+        game.wait_for_map(2008)
+        game.see("RoleInfoPanel/~虚无天")

@@ -66,6 +66,9 @@ TEST_F(MapDialogTest, TheFunctionIdChoosesTheTabAndTheGateHidesTheHeavens) {
     tap("btnClose");
     EXPECT_EQ(UIMgr::GetOpenedUI(GameFunID::LITTLE_MAP), nullptr);
     EXPECT_TRUE(openSmallMap());
+    openDialog(GameFunID::MAP_DIALOG);
+    EXPECT_TRUE(shows("WorldMapPanel"));
+    EXPECT_EQ(UIMgr::GetOpenedUI(GameFunID::LITTLE_MAP), nullptr);
 }
 
 TEST_F(MapDialogTest, TheWorldMapFliesOnlyWhereTheLevelAllows) {

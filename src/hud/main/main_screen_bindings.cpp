@@ -54,6 +54,7 @@ LUA_CLASS(WorldLogic) {
     LUA_MEMBER(QureyFightBossTotalCount);
     LUA_MEMBER(GetFightBossTotalCount);
     LUA_MEMBER(CheckOpenModuleIcon);
+    LUA_MEMBER(IsNeedParams);
     LUA_MEMBER(isSimplifyMode);
     LUA_MEMBER(AddRedPointChild);
     LUA_MEMBER(OnExpChanged).defaults(0);
@@ -64,7 +65,8 @@ LUA_CLASS(WorldLogic) {
 
 LUA_NAMESPACE(WorldStrings) {
     LUA_CONSTANTS(ROLE_INFO_STRINGS, ROLE_INFO_LINE_STRINGS, PK_MODE_NAME, PK_MODE_DESC, PKMODE_FORBIT, PKMODE_STRING,
-                  SKILL_COLDING);
+                  PKMODE_STRINQUESTION_TIPS, PKMODE_FORBID_XIANGMENG, PKMODE_FORBID_COUPLR, BUFF_TIP_STRINGS,
+                  SKILL_COLDING, LOADING_UPDATE_RESOURCE_DES, LOADING_CHANGE_MAP_DES);
 }
 
 LUA_CLASS(RoleInfoPanel) {

@@ -54,6 +54,9 @@ void MapDialog::onUIReady() {
 
 void MapDialog::onOpened() {
     onCheckTabView();
+    if (funID == GameFunID::MAP_DIALOG || funID == GameFunID::WORLD_MAP_PANEL) {
+        tabLeft_->SetSelectedItem(fields->tabWorld);
+    }
     if (funID == GameFunID::OUT_OF_SKY_PANEL) tabLeft_->SetSelectedItem(fields->tabSky);
     if (funID == GameFunID::LITTLE_MAP) tabLeft_->SetSelectedItem(fields->tabMap);
     onSelectTabLeft(tabLeft_->selectedItem);

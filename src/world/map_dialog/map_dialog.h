@@ -30,6 +30,8 @@ private:
     void init() override;
     void onUIReady() override;
     void onOpened() override;
+    /// Opened again by another function id, it turns to that one's tab.
+    void reopen() override { onOpened(); }
     void onDisposed() override;
 
     void onCheckTabView();
