@@ -85,8 +85,6 @@ TEST_F(MainQuickTest, ItStaysOnlyBesideATalk) {
 }
 
 TEST_F(MainQuickTest, TheTeamsTabWaitsForItsFunctionAndItsLeaderComesFirst) {
-    DistributeLogic::otherFunIDs[GameFunID::TEAM_MY_TEAM] = 0;
-    GameMain::evtMgr->dispatch(CommonEvent::DISTRIBUTE_CHANGE_OPEN_ALL, std::nullopt);
     EXPECT_FALSE(shows("tabTeam"));
     DistributeLogic::otherFunIDs[GameFunID::TEAM_MY_TEAM] = DistributeLogic::OPEN | DistributeLogic::VISIBLE;
     GameMain::evtMgr->dispatch(CommonEvent::DISTRIBUTE_CHANGE_OPEN_ALL, std::nullopt);
