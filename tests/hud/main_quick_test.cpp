@@ -4,7 +4,11 @@
 #include "core/events/common_event.h"
 #include "hud/gate/distribute_logic.h"
 #include "hud/main_screen_fixture.h"
+#include "hud/notices/hint_mini_logic.h"
+#include "quests/loop/loop_task_gang_logic.h"
+#include "quests/loop/loop_task_root_logic.h"
 #include "quests/tasks/task_logic.h"
+#include "ui/framework/ui_mgr.h"
 
 namespace jade::test {
 namespace {
@@ -14,6 +18,10 @@ protected:
     MainQuickTest() {
         clearTable("client_zr_base_task");
         addFunction(GameFunID::TEAM_MY_TEAM, 0, "1|1", 60, {{"error", "需要60级"}});
+        addFunction(GameFunID::TASK_BASE, 0, "1|1", 1);
+        addLogic<HintMiniLogic>();
+        addLogic<LoopTaskGangLogic>();
+        addLogic<LoopTaskRootLogic>();
         tasks = addLogic<TaskLogic>();
         enter();
         tasks->checkOpenMainQuick();
@@ -95,6 +103,13 @@ TEST_F(MainQuickTest, TheTeamsTabWaitsForItsFunctionAndItsLeaderComesFirst) {
     EXPECT_TRUE(shows("member1/leaderIcon") && !shows("member2/leaderIcon") && !shows("member3"));
     tap("member2");
     EXPECT_TRUE(shows("MenuList"));
+}
+
+TEST_F(MainQuickTest, ASecondTapOnTheShownTabOpensItsDialog) {
+    tap("tabTask");
+    EXPECT_FALSE(UIMgr::GetOpenedDialog(GameFunID::TASK_BASE));
+    tap("tabTask");
+    EXPECT_TRUE(UIMgr::GetOpenedDialog(GameFunID::TASK_BASE));
 }
 
 TEST_F(MainQuickTest, TheTeamTabAndItsEmptyRoomLeadToTheTeamWhenItIsOpen) {
