@@ -133,6 +133,22 @@ TEST_F(SimulatorAITest, AMonsterPulledTooFarGoesHomeAndHeedsNobodyOnTheWay) {
     EXPECT_EQ(takeCasts(), Lines{MONSTER + ">" + HERO + " 1901"});
 }
 
+TEST_F(SimulatorAITest, APatrolGoesRoundItsRouteWhileTheHeroIsAway) {
+    // 600 pixels from the hero, out of its warning distance.
+    addGroup(GROUP, 50, 50, {{"type", 1}, {"loopsecs", 1}, {"movelist", "50-54;54-54"}});
+    enterWorld();
+    const Ref<SimulatorMonster> monster = waitFor(GROUP);
+    ASSERT_TRUE(monster);
+    Lines stops;
+    for (int tenth = 0; tenth < 300 && stops.size() < 4; ++tenth) {
+        FrameLoop::advance(100);
+        const std::string at = formatText("{0},{1}", monster->nodeX, monster->nodeY);
+        if (!monster->isMoving() && at != "50,50" && (stops.empty() || stops.back() != at)) stops.push_back(at);
+    }
+    EXPECT_EQ(stops, (Lines{"50,54", "54,54", "50,54", "54,54"}));
+    EXPECT_EQ(takeCasts(), Lines{});
+}
+
 TEST_F(SimulatorAITest, AFriendFightsOnlyItsRivalAndWhileTheStoryPlaysNobodyFightsTheHero) {
     constexpr int RIVAL = 200102, HUNTER = 200103;
     addGroup(GROUP, START_X + 1, START_Y, {{"loopsecs", 1}, {"isfriend", 1}, {"targetid", RIVAL}});
