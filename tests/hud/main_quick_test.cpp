@@ -15,9 +15,10 @@ namespace {
 
 class MainQuickTest : public MainScreenTest {
 protected:
-    MainQuickTest() {
+    /// With the team's function shown from the first level and opened from level 60.
+    explicit MainQuickTest(bool hasTeamFunction = false) {
         clearTable("client_zr_base_task");
-        addFunction(GameFunID::TEAM_MY_TEAM, 0, "1|1", 60, {{"error", "需要60级"}});
+        if (hasTeamFunction) addFunction(GameFunID::TEAM_MY_TEAM, 0, "1|1", 60, {{"error", "需要60级"}});
         addFunction(GameFunID::TASK_BASE, 0, "1|1", 1);
         addLogic<HintMiniLogic>();
         addLogic<LoopTaskGangLogic>();
@@ -112,7 +113,12 @@ TEST_F(MainQuickTest, ASecondTapOnTheShownTabOpensItsDialog) {
     EXPECT_TRUE(UIMgr::GetOpenedDialog(GameFunID::TASK_BASE));
 }
 
-TEST_F(MainQuickTest, TheTeamTabAndItsEmptyRoomLeadToTheTeamWhenItIsOpen) {
+class MainQuickTeamTest : public MainQuickTest {
+protected:
+    MainQuickTeamTest() : MainQuickTest(true) {}
+};
+
+TEST_F(MainQuickTeamTest, TheTeamTabAndItsEmptyRoomLeadToTheTeamWhenItIsOpen) {
     tap("tabTeam");
     EXPECT_EQ(messages->take(), Lines{"功能90000需要60级"});
     tap("teamPanel");
