@@ -4,16 +4,25 @@
 #include "core/events/common_event.h"
 #include "hud/gate/distribute_logic.h"
 #include "hud/main_screen_fixture.h"
+#include "hud/notices/hint_mini_logic.h"
+#include "quests/loop/loop_task_gang_logic.h"
+#include "quests/loop/loop_task_root_logic.h"
 #include "quests/tasks/task_logic.h"
+#include "ui/framework/ui_mgr.h"
 
 namespace jade::test {
 namespace {
 
 class MainQuickTest : public MainScreenTest {
 protected:
-    MainQuickTest() {
+    /// With the team's function shown from the first level and opened from level 60.
+    explicit MainQuickTest(bool hasTeamFunction = false) {
         clearTable("client_zr_base_task");
-        addFunction(GameFunID::TEAM_MY_TEAM, 0, "1|1", 60, {{"error", "需要60级"}});
+        if (hasTeamFunction) addFunction(GameFunID::TEAM_MY_TEAM, 0, "1|1", 60, {{"error", "需要60级"}});
+        addFunction(GameFunID::TASK_BASE, 0, "1|1", 1);
+        addLogic<HintMiniLogic>();
+        addLogic<LoopTaskGangLogic>();
+        addLogic<LoopTaskRootLogic>();
         tasks = addLogic<TaskLogic>();
         enter();
         tasks->checkOpenMainQuick();
@@ -97,7 +106,19 @@ TEST_F(MainQuickTest, TheTeamsTabWaitsForItsFunctionAndItsLeaderComesFirst) {
     EXPECT_TRUE(shows("MenuList"));
 }
 
-TEST_F(MainQuickTest, TheTeamTabAndItsEmptyRoomLeadToTheTeamWhenItIsOpen) {
+TEST_F(MainQuickTest, ASecondTapOnTheShownTabOpensItsDialog) {
+    tap("tabTask");
+    EXPECT_FALSE(UIMgr::GetOpenedDialog(GameFunID::TASK_BASE));
+    tap("tabTask");
+    EXPECT_TRUE(UIMgr::GetOpenedDialog(GameFunID::TASK_BASE));
+}
+
+class MainQuickTeamTest : public MainQuickTest {
+protected:
+    MainQuickTeamTest() : MainQuickTest(true) {}
+};
+
+TEST_F(MainQuickTeamTest, TheTeamTabAndItsEmptyRoomLeadToTheTeamWhenItIsOpen) {
     tap("tabTeam");
     EXPECT_EQ(messages->take(), Lines{"功能90000需要60级"});
     tap("teamPanel");

@@ -1,10 +1,16 @@
 #include "combat/skills/magic_events.h"
+#include "combat/status/status_logic.h"
+#include "combat/status/status_types.h"
+#include "combat/use/battle_logic.h"
 #include "combat/use/magic_records.h"
+#include "core/constants/game_fun_id.h"
 #include "core/text/text.h"
 #include "quests/simulator/simulator_monster.h"
 #include "quests/simulator/simulator_monster_logic.h"
 #include "quests/story/situation_logic.h"
+#include "quests/story/special_expression_logic.h"
 #include "support/quests.h"
+#include "ui/framework/ui_mgr.h"
 
 namespace jade::test {
 namespace {
@@ -127,6 +133,22 @@ TEST_F(SimulatorAITest, AMonsterPulledTooFarGoesHomeAndHeedsNobodyOnTheWay) {
     EXPECT_EQ(takeCasts(), Lines{MONSTER + ">" + HERO + " 1901"});
 }
 
+TEST_F(SimulatorAITest, APatrolGoesRoundItsRouteWhileTheHeroIsAway) {
+    // 600 pixels from the hero, out of its warning distance.
+    addGroup(GROUP, 50, 50, {{"type", 1}, {"loopsecs", 1}, {"movelist", "50-54;54-54"}});
+    enterWorld();
+    const Ref<SimulatorMonster> monster = waitFor(GROUP);
+    ASSERT_TRUE(monster);
+    Lines stops;
+    for (int tenth = 0; tenth < 300 && stops.size() < 4; ++tenth) {
+        FrameLoop::advance(100);
+        const std::string at = formatText("{0},{1}", monster->nodeX, monster->nodeY);
+        if (!monster->isMoving() && at != "50,50" && (stops.empty() || stops.back() != at)) stops.push_back(at);
+    }
+    EXPECT_EQ(stops, (Lines{"50,54", "54,54", "50,54", "54,54"}));
+    EXPECT_EQ(takeCasts(), Lines{});
+}
+
 TEST_F(SimulatorAITest, AFriendFightsOnlyItsRivalAndWhileTheStoryPlaysNobodyFightsTheHero) {
     constexpr int RIVAL = 200102, HUNTER = 200103;
     addGroup(GROUP, START_X + 1, START_Y, {{"loopsecs", 1}, {"isfriend", 1}, {"targetid", RIVAL}});
@@ -158,6 +180,35 @@ TEST_F(SimulatorAITest, AMonsterWhoseSkillCoolsStrikesPlainlyMeanwhile) {
     ASSERT_GE(all.size(), 4u);
     const std::string cast = MONSTER + ">" + HERO + " ";
     EXPECT_EQ(Lines(all.begin(), all.begin() + 4), (Lines{cast + "1903", cast + "1", cast + "1", cast + "1"}));
+}
+
+TEST_F(SimulatorAITest, TheBossThrowsTheHeroOutOnlyWithItsGreatBlowAtAHeroWhoFacesIt) {
+    // Its great blow, 1903001, cools for 4 s; meanwhile it strikes with 1901001.
+    constexpr int BOSS_GROUP = 100104;
+    constexpr uint32_t CHIMERA = 10043;
+    addLogic<SpecialExpressionLogic>();
+    addGroup(BOSS_GROUP, START_X + 2, START_Y, {{"rid", CHIMERA}, {"life", 9000}, {"loopsecs", 1}});
+    enterWorld();
+    const Ref<SimulatorMonster> boss = waitFor(BOSS_GROUP);
+    ASSERT_TRUE(boss);
+    EXPECT_TRUE(StatusLogic::heroHas(StatusTypes::STATUS_SPECIAL_EXPRESSION));
+    boss->setLife(8299);
+    // Nobody strikes a hero who has not taken it on.
+    FrameLoop::advance(5000);
+    EXPECT_EQ(takeCasts(), Lines{});
+
+    BattleLogic::instance->SetTargetEnemy(boss);
+    const std::string cast = "100104001>" + HERO + " ";
+    for (int second = 0; second < 6 && !SituationLogic::IsSpecialExpression; ++second) {
+        FrameLoop::advance(1000);
+        ASSERT_FALSE(casts.empty());
+        EXPECT_EQ(SituationLogic::IsSpecialExpression, casts.back() == cast + "1903") << casts.back();
+    }
+    EXPECT_TRUE(SituationLogic::IsSpecialExpression);
+    EXPECT_TRUE(UIMgr::GetOpenedDialog(GameFunID::FIRST_CHANGE_MAP_DIALOG));
+    takeCasts();
+    FrameLoop::advance(6000);
+    EXPECT_EQ(takeCasts(), Lines{});
 }
 
 TEST_F(SimulatorAITest, ADragonHurtEnoughStartsTheSituationInWhichNezhaFalls) {
