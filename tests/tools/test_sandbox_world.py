@@ -7,7 +7,7 @@ from pathlib import Path
 
 from sandbox import Sandbox, pack
 from sandbox.client import Client
-from sandbox.features import actors, inhabitants, login, maps, world
+from sandbox.features import actors, combat, friends, inhabitants, login, maps, world
 
 
 class SandboxWorld(unittest.TestCase):
@@ -67,3 +67,11 @@ class SandboxWorld(unittest.TestCase):
                     self.assertTrue(all(stage.terrain.region(actor.cell) for actor in stage.actors.values()))
                     self.sandbox.clock.advance(1)
                 self.assertEqual(len(stage.actors), count)
+
+    def test_a_stroller_kills_and_is_killed_and_only_the_hero_bears_a_grudge(self):
+        with self.sandbox.lock:
+            hero = world.player_of(self.session)
+            stroller = next(player for player in hero.stage.all(actors.Player) if not player.session)
+            combat.kill(hero, stroller)
+            combat.kill(stroller, hero)
+            self.assertEqual(hero.character[friends.Relations].kinds, {stroller.id: friends.ENEMY})

@@ -108,9 +108,10 @@ def keep_out_the_blacklisted(session, receiver, refusals):
 
 @combat.slain
 def bear_a_grudge(killer, victim):
-    between_players = isinstance(killer, Player) and isinstance(victim, Player)
-    if between_players and killer.id not in victim.session.character[Relations].kinds:
-        relate(victim.session, killer.session.character, ENEMY)
+    # A stroller that the sandbox plays has no session, and keeps no grudges.
+    between_players = isinstance(killer, Player) and isinstance(victim, Player) and victim.session
+    if between_players and killer.id not in victim.character[Relations].kinds:
+        relate(victim.session, killer.character, ENEMY)
 
 
 def _announce(session, online):
