@@ -3,6 +3,7 @@
 #include "assets/loading/load_mgr.h"
 #include "core/constants/game_layer.h"
 #include "core/lua/lua_mgr.h"
+#include "core/lua/lua_registry.h"
 #include "driver.h"
 #include "engine/anim/animation.h"
 #include "engine/data/files.h"
@@ -87,6 +88,13 @@ Value lua(Game&, const Row& request) {
     return plain(LuaMgr::DoString(request.get("code").asText(), "journey"));
 }
 
+/// The names that scripts find on a bound class, its bases' included.
+Value members(Game&, const Row& request) {
+    ValueList names;
+    for (const LuaMember* member : lua::membersOf(request.get("name").asText())) names.push_back(member->name);
+    return names;
+}
+
 /// Rendering stays off until the first picture.
 Value picture(Game& game, const Row& request) {
     if (!game.application.window()) game.application.openWindow(game.window);
@@ -104,6 +112,7 @@ void addStageCommands(Commands& commands) {
                      {"figure", &figure},
                      {"show", &show},
                      {"lua", &lua},
+                     {"members", &members},
                      {"picture", &picture}});
 }
 

@@ -9,6 +9,14 @@
 
 namespace jade {
 
+LUA_CLASS(AutoFightInfo) {
+    LUA_READONLY(nodeX);
+    LUA_READONLY(nodeY);
+    LUA_READONLY(id);
+    LUA_READONLY(count);
+    LUA_MEMBER(isEmpty);
+}
+
 LUA_CLASS(AutoFightLogic) {
     LUA_MEMBER(instance);
     LUA_MEMBER(autoFightTargetID);
@@ -25,6 +33,9 @@ LUA_CLASS(AutoFightLogic) {
     LUA_MEMBER(ResetAutoRunningTime);
     LUA_MEMBER(findMapItemToPick);
     LUA_MEMBER(OnKillMonster);
+    LUA_MEMBER(StopIfFighting);
+    LUA_GETTER(mode);
+    LUA_GETTER(position);
 }
 
 LUA_CLASS(HookLogic) {

@@ -156,6 +156,10 @@ LUA_CLASS(SkillLogic) {
     LUA_MEMBER(setNotify);
     LUA_MEMBER(queryMagicSet);
     type.member("onLevelChange", &SkillLogic::checkCanSkillUp);
+    LUA_MEMBER(OnQueryMagicSet);
+    LUA_MEMBER(isMovingSkill);
+    LUA_MEMBER(onSelfAttributeChange);
+    LUA_MEMBER(reportNoCopper);
 }
 
 }  // namespace jade

@@ -81,6 +81,8 @@ LUA_CLASS(StatusLogic) {
     LUA_MEMBER(HasCantShowTimerBarStatus);
     LUA_MEMBER(ClearAllStates);
     LUA_MEMBER(QueryStatus);
+    LUA_MEMBER(heroHas);
+    LUA_MEMBER(onActorDisAppear);
 }
 
 LUA_NAMESPACE(StatusSimulatorLogic) {

@@ -16,6 +16,7 @@ LUA_CLASS(TargetInfoLogic) {
     LUA_MEMBER(UpdateTargetBuff);
     LUA_MEMBER(DeleteTargetBuff);
     LUA_MEMBER(AutoSelectTarget);
+    LUA_MEMBER(OnMonsterLifeCallback);
 }
 
 LUA_CLASS(TargetBossPanel) {

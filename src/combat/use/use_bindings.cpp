@@ -2,12 +2,19 @@
 #include "combat/skills/skill_logic.h"
 #include "combat/use/battle_logic.h"
 #include "combat/use/magic_logic.h"
+#include "combat/use/magic_records.h"
 #include "combat/use/magic_type_logic.h"
 #include "combat/use/msg_magic.h"
 #include "core/lua/lua_binder.h"
 #include "world/actors/role.h"
 
 namespace jade {
+
+LUA_CLASS(PackedNode) {
+    LUA_READONLY(x);
+    LUA_READONLY(y);
+    LUA_MEMBER(packed);
+}
 
 LUA_CLASS(MagicActionInfo) {
     type.constructor<>();
@@ -69,6 +76,8 @@ LUA_CLASS(MagicLogic) {
     LUA_MEMBER(getAttacker);
     LUA_GETTER(lastUseSkillType);
     type.member("isNeedMoveSkill", &SkillLogic::isFlashSkill);
+    LUA_MEMBER(isCastingOnTheMove);
+    LUA_MEMBER(CheckTarget);
 }
 
 LUA_CLASS(MagicTypeLogic) {
@@ -80,6 +89,7 @@ LUA_CLASS(MagicTypeLogic) {
     LUA_MEMBER(checkRoleBattleType);
     LUA_MEMBER(getMagicEffect);
     LUA_MEMBER(getMagicDamage);
+    LUA_MEMBER(damageOf);
 }
 
 LUA_CLASS(BattleLogic) {
@@ -96,6 +106,8 @@ LUA_CLASS(BattleLogic) {
     type.function("AutoSelectTarget", [](BattleLogic& logic, FighterLogic::Excluded excluded, bool playersFirst) {
         logic.AutoSelectTarget(excluded, playersFirst);
     });
+    LUA_MEMBER(usePharseSkill);
+    LUA_MEMBER(getMouseDirectionNode);
 }
 
 LUA_CLASS(FighterLogic) {
@@ -114,6 +126,10 @@ LUA_CLASS(FighterLogic) {
     type.function("GetTargetFighterInRange",
                   [](int range, uint64_t typeID) { return FighterLogic::GetTargetFighterInRange(range, typeID); });
     type.function("GetPlayerFighterPrior", [](int range) { return FighterLogic::GetPlayerFighterPrior(range); });
+    LUA_MEMBER(RemoveAll);
+    type.function("GetFighterInRange", [](int range, std::optional<FighterLogic::Excluded> excluded) {
+        return FighterLogic::GetFighterInRange(range, excluded ? &*excluded : nullptr);
+    });
 }
 
 LUA_CLASS(MsgMagic) {

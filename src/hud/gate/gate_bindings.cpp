@@ -24,6 +24,8 @@ LUA_CLASS(DistributeLogic) {
     LUA_MEMBER(updateActivityData);
     LUA_MEMBER(getCurrentActivity);
     LUA_MEMBER(SetActivityPredictPanelActive);
+    LUA_MEMBER(checkWaittingList);
+    LUA_MEMBER(onTaskComplete);
 }
 
 LUA_CLASS(DistributeData) {

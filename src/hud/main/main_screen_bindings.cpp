@@ -61,6 +61,9 @@ LUA_CLASS(WorldLogic) {
     LUA_MEMBER(UpdateBuff);
     LUA_MEMBER(DeleteBuff);
     LUA_MEMBER(RemoveAllAttakEnemyDelay);
+    LUA_MEMBER(IsNeedParams);
+    LUA_MEMBER(ProcessAttributeChangedLua);
+    LUA_MEMBER(ProcessOtherAttributeChangedLua);
 }
 
 LUA_NAMESPACE(WorldStrings) {

@@ -26,6 +26,7 @@ LUA_CLASS(NotifyLogic) {
     LUA_MEMBER(addNotNeedRemindFunId);
     LUA_MEMBER(removeNotNeedRemindFunid);
     LUA_MEMBER(isNeedRemindNextFunId);
+    LUA_MEMBER(endRemind);
 }
 
 LUA_CLASS(RemindData) {

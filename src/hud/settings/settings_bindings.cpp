@@ -102,6 +102,8 @@ LUA_CLASS(SystemSetLogic) {
     LUA_MEMBER(UpdateLocalNotifySetting);
     LUA_MEMBER(startFPS);
     LUA_MEMBER(checkAFPS);
+    LUA_MEMBER(chosenQuality);
+    LUA_MEMBER(isNotifyList);
 }
 
 LUA_CLASS(SystemSetDialog) {

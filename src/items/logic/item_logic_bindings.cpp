@@ -147,6 +147,9 @@ LUA_CLASS(ItemLogic) {
     LUA_MEMBER(GetUpgradeQualityTargetLevelBy);
     LUA_GETTER(equipPropertyCount);
     LUA_MEMBER(EquipBuildPartProperpty);
+    LUA_MEMBER(checkEquipRemindReplace);
+    LUA_MEMBER(checkReplace);
+    LUA_MEMBER(markWornChanged);
 }
 
 LUA_CLASS(ItemInfoLogic) {

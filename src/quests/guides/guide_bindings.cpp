@@ -6,6 +6,15 @@
 
 namespace jade {
 
+LUA_CLASS(MenuGuideSteps) {
+    type.property("openMenu", [](MenuGuideSteps& steps) { return std::string(steps.openMenu); });
+    type.property("mainIcon", [](MenuGuideSteps& steps) { return std::string(steps.mainIcon); });
+    type.property("button", [](MenuGuideSteps& steps) { return std::string(steps.button); });
+    type.property("closeDialog", [](MenuGuideSteps& steps) { return std::string(steps.closeDialog); });
+    type.property("closeMenu", [](MenuGuideSteps& steps) { return std::string(steps.closeMenu); });
+    type.property("goOnTask", [](MenuGuideSteps& steps) { return std::string(steps.goOnTask); });
+}
+
 LUA_CLASS(GuideLogic) {
     LUA_MEMBER(Instance);
     LUA_MEMBER(curGuide);
@@ -16,6 +25,10 @@ LUA_CLASS(GuideLogic) {
     LUA_MEMBER(SaveCompleteCurGuide);
     LUA_MEMBER(CloseGuideHotspotPanel);
     LUA_MEMBER(OnQueryFinishedGuides);
+    type.function("runningMenuGuide", [] {
+        const MenuGuideSteps* steps = GuideLogic::runningMenuGuide();
+        return steps ? std::optional(*steps) : std::nullopt;
+    });
 }
 
 LUA_CLASS(Hotspot) {

@@ -1,4 +1,5 @@
 #include "core/lua/lua_binder.h"
+#include "net/messages/action_info.h"
 #include "quests/loop/loop_task_gang_logic.h"
 #include "quests/loop/loop_task_root_logic.h"
 #include "world/walk/auto_transfer_info.h"
@@ -31,6 +32,7 @@ LUA_CLASS(LoopTaskRootLogic) {
     LUA_GETTER(canQuick);
     LUA_GETTER(rootTaskInfo);
     LUA_MEMBER(SendFinishAll).defaults(0);
+    LUA_MEMBER(OnRootTaskAction);
 }
 
 LUA_CLASS(LoopTaskGangLogic) {
@@ -40,6 +42,7 @@ LUA_CLASS(LoopTaskGangLogic) {
     LUA_MEMBER(getTipsString);
     LUA_MEMBER(queryUpdateStar);
     LUA_MEMBER(UpdateXianmengState);
+    LUA_MEMBER(OnGangTaskAction);
 }
 
 }  // namespace jade

@@ -21,6 +21,9 @@ LUA_CLASS(SituationLogic) {
     LUA_GETTER(isPlay3DCameraAnimation);
     LUA_MEMBER(Clear3DCamera);
     LUA_MEMBER(OnSceneAnimCompleteData);
+    LUA_MEMBER(allowsTransport);
+    LUA_MEMBER(isGone);
+    LUA_MEMBER(isYetToCome);
 }
 
 LUA_CLASS(SpecialExpressionLogic) {
@@ -31,6 +34,7 @@ LUA_CLASS(SpecialExpressionLogic) {
     LUA_MEMBER(ShowFirstChangeMap);
     LUA_MEMBER(AutoTaskAppear);
     LUA_MEMBER(IsSpecialJumpTo);
+    LUA_MEMBER(releaseHero);
 }
 
 LUA_NAMESPACE(SituationUtils) {

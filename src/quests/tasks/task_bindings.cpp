@@ -132,6 +132,14 @@ LUA_CLASS(TaskLogic) {
     LUA_MEMBER(GatherItem);
     LUA_MEMBER(UseingItem);
     LUA_MEMBER(checkOpenMainQuick);
+    LUA_MEMBER(setNPCState);
+    LUA_MEMBER(describeForReport);
+    LUA_MEMBER(markOf);
+    LUA_MEMBER(selectTrackerSort);
+    LUA_MEMBER(suggestOtherTasks);
+    LUA_MEMBER(trackedState);
+    LUA_MEMBER(updateTracker);
+    LUA_MEMBER(yieldToPlayer);
 }
 
 LUA_CLASS(AutoTask) {
@@ -152,6 +160,7 @@ LUA_CLASS(NPCLogic) {
     LUA_MEMBER(Answer).defaults("");
     LUA_MEMBER(AnswerNPC).defaults("");
     LUA_MEMBER(AutoTalkToCurrentNPC);
+    LUA_MEMBER(greet);
 }
 
 LUA_NAMESPACE(DropItemLogic) {

@@ -40,6 +40,12 @@ LUA_CLASS(ChatLogic) {
     LUA_MEMBER(IsWifiOfNetwork);
     LUA_MEMBER(isAutoPlayBy);
     LUA_MEMBER(AutoPlayVoice);
+    LUA_MEMBER(OnMessage);
+    LUA_MEMBER(checkVoiceMessage);
+    type.function("CheckAndRemoveOverstepMessage", [](ChatMessages list) {
+        ChatLogic::CheckAndRemoveOverstepMessage(list);
+        return list;
+    });
 }
 
 LUA_CLASS(ChatMessageData) {

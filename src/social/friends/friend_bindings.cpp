@@ -24,6 +24,15 @@ LUA_CLASS(FriendLogic) {
     LUA_MEMBER(SendMessage).defaults(false);
     LUA_MEMBER(AddMessage);
     LUA_MEMBER(UpdateFriend);
+    LUA_MEMBER(setShowFriendAddTips);
+    LUA_MEMBER(setReciveFriendMessage);
+    LUA_MEMBER(partnerOf);
+    LUA_MEMBER(OnAddfriend);
+    LUA_MEMBER(OnRemovefriend);
+    LUA_MEMBER(OnChangefriend);
+    LUA_MEMBER(OnUpdataFriendInfo);
+    LUA_MEMBER(OnUpdataFriendsInfo);
+    LUA_MEMBER(OnFriendOffline);
 }
 
 LUA_CLASS(FriendInfo) {

@@ -16,6 +16,8 @@ LUA_CLASS(EmailLogic) {
     LUA_MEMBER(EmailInfosUnReaded);
     LUA_MEMBER(EmailInfosReaded);
     LUA_MEMBER(EmailInfosUnget);
+    LUA_MEMBER(hasRoomFor);
+    LUA_MEMBER(sortEmail);
 }
 
 LUA_CLASS(EmailInfo) {

@@ -45,6 +45,22 @@ LUA_CLASS(MsgMessage) {
     LUA_MEMBER(TalkToLite).defaults("");
 }
 
+LUA_CLASS(TalkRecord) {
+    type.constructor<>();
+    LUA_MEMBER(color);
+    LUA_MEMBER(channel);
+    LUA_MEMBER(style);
+    LUA_MEMBER(time);
+    LUA_MEMBER(sender);
+    LUA_MEMBER(vip);
+    LUA_MEMBER(senderBrennicDY);
+    LUA_MEMBER(sendFlag);
+    LUA_MEMBER(senderName);
+    LUA_MEMBER(profession);
+    LUA_MEMBER(receiverName);
+    LUA_MEMBER(text);
+}
+
 LUA_NAMESPACE(MessageUtils) {
     LUA_MEMBER(FormatString).defaults(0);
     LUA_MEMBER(MessageAnalyse).defaults(0);

@@ -28,6 +28,9 @@ LUA_CLASS(LoginLogic) {
     LUA_MEMBER(getRecentLoginServers);
     LUA_MEMBER(Login).defaults("");
     LUA_MEMBER(SwitchAccount);
+    LUA_MEMBER(isDeveloperLogin);
+    LUA_MEMBER(isLeavingGame);
+    LUA_MEMBER(offerRecentServersRetry);
 }
 
 LUA_CLASS(ServerGroupInfo) {
@@ -68,6 +71,7 @@ LUA_CLASS(CreateRoleLogic) {
     LUA_MEMBER(roleName);
     LUA_MEMBER(profession);
     LUA_MEMBER(CreateRole);
+    LUA_MEMBER(refusalOf);
 }
 
 LUA_NAMESPACE(CreateRoleUtils) {
@@ -88,6 +92,8 @@ LUA_CLASS(ErrorLogic) {
     LUA_MEMBER(tcpBreakMapId);
     LUA_MEMBER(LastConnect);
     LUA_GETTER(reconnectDlg);
+    LUA_MEMBER(OnTcpStateChanged);
+    LUA_MEMBER(onUserInfo);
 }
 
 LUA_CLASS(ReConnectDialog) {

@@ -102,6 +102,7 @@ LUA_CLASS(PlayerInfo) {
 LUA_CLASS(PlayerLogic) {
     LUA_READONLY(instance);
     LUA_GETTER(WorldAverageLev);
+    LUA_MEMBER(onWorldLevChanged);
 }
 
 }  // namespace jade

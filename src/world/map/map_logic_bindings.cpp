@@ -87,6 +87,14 @@ LUA_CLASS(MapLogic) {
     LUA_MEMBER(GetHookLocation);
     LUA_MEMBER(CheckEntityIsNeedOverLapping);
     LUA_MEMBER(UpdateAllActorOverLapping);
+    LUA_MEMBER(checkActorDistance);
+    LUA_GETTER(mapFinder);
+    LUA_MEMBER(onPlayerMoveEnd);
+}
+
+LUA_ENUM(WalkEndType) {
+    LUA_CONSTANT(NORMAL);
+    LUA_CONSTANT(ERROR);
 }
 
 LUA_CLASS(MapEffectMgr) {

@@ -1,4 +1,5 @@
 #include "core/lua/lua_binder.h"
+#include "world/actors/role_player.h"
 #include "world/path/jump_finder.h"
 #include "world/path/map_finder.h"
 #include "world/path/path_utils.h"
@@ -30,6 +31,12 @@ LUA_CLASS(WalkLogic) {
     LUA_MEMBER(tryTransport);
     LUA_MEMBER(TryJump);
     LUA_MEMBER(checkStaticNPC);
+    LUA_MEMBER(drive);
+    LUA_MEMBER(onPlayerOverNode);
+    LUA_MEMBER(onPlayerMoving);
+    LUA_MEMBER(onPlayerMoveEnd);
+    LUA_MEMBER(onJumpHandler);
+    LUA_MEMBER(delayCheckMoving);
 }
 
 LUA_CLASS(MsgWalkInfo) {
