@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/events/system_event.h"
 #include "core/lua/lua_mgr.h"
+#include "engine/loop/clock.h"
+#include "engine/loop/frame_loop.h"
 #include "support/core.h"
 
 namespace jade {
@@ -19,6 +22,27 @@ TEST(LuaLogic, PassesTheStepsOfALoginToScriptsThatArriveAfterIt) {
     GameMain::logicMgr->ResetLoginState();
     EXPECT_EQ(LuaMgr::DoString("return table.concat(calls, ' ')").at(0),
               "InitLogin InitReady LoginOK OnMapChanged,1001,1000,0 OnRelogin");
+}
+
+TEST(LuaLogic, PassesAReconnectANewDayAndStatusesOnToScripts) {
+    test::addLogic<LuaLogic>();
+    test::runLoginHooks();
+    LuaMgr::DoString(R"(
+        calls = {}
+        for step in ("InitReConnect OnCrossUserReady MidNight OnStatusChanged"):gmatch("%S+") do
+            _G["lua" .. step] = function(...)
+                local args = {step}
+                for _, arg in ipairs({...}) do args[#args + 1] = type(arg) == "table" and table.concat(arg, "+") or arg end
+                calls[#calls + 1] = table.concat(args, ",")
+            end
+        end)");
+    // After a reconnect the crossing step runs the user's step first, and so the reconnect's hook.
+    GameMain::evtMgr->dispatch(SystemEvent::USER_CROSS_USERINFO, GameMain::playerInfo);
+    GameMain::evtMgr->dispatch(SystemEvent::GAME_MID_NIGHT);
+    GameMain::evtMgr->dispatch(SystemEvent::STATUS_CHANGED, uint64_t{7}, std::vector<uint32_t>{3, 12});
+    FrameLoop::advance(2 * Clock::FIXED_STEP_MS);
+    EXPECT_EQ(LuaMgr::DoString("return table.concat(calls, ' ')").at(0),
+              "OnStatusChanged,7,3+12 InitReConnect OnCrossUserReady MidNight");
 }
 
 }  // namespace jade

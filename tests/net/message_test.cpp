@@ -165,6 +165,15 @@ TEST_F(Messages, TheActionHookIsLookedUpOnceAndTheStringHookUntilFound) {
     EXPECT_EQ(seen(), Lines{"3069 8 253"});
 }
 
+TEST_F(Messages, APacketThatNoClassClaimsReachesTheScriptsWithItsWholeBody) {
+    GameMain::commander->regisiter<MsgProbe>();
+    net.receive(2900, bytes("01"));
+    LuaMgr::DoString("function processServerMsg(cmd, body) note(cmd, #body, body:byte(1), body:byte(-1)) end");
+    net.receive(2900, bytes("07 00 ff"));
+    net.receive(2001, bytes("01"));
+    EXPECT_EQ(seen(), Lines{"2900 3 7 255"});
+}
+
 TEST_F(Messages, StringMessages) {
     LuaMgr::DoString(R"(
         processMsgString = function() note("unrouted") end
