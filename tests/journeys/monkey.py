@@ -18,6 +18,7 @@ OPEN_GROUND = (WIDTH * 0.6, HEIGHT * 0.55)
 MAPS = (1012, 1002, 1003)
 STEPS_BETWEEN_CHECKS = 150
 RECOVERY_ROUNDS = 300
+HISTORY = 40
 WAY_OUT = re.compile("close|back|mask|skip|confirm|cancel|btnLogin|reborn|revive|bg", re.IGNORECASE)
 WORDS = ["你好", "jade", "[url=x]", "[ff0000]", "/emoji_1$", "@{", "999999999999", "'; --", "😀", " "]
 
@@ -32,7 +33,7 @@ class Monkey(Journey):
     def run_wild(self, account):
         self.random = random.Random(SEED)
         self.game = game = self.play(account, still=False)
-        self.history = deque(maxlen=12)
+        self.history = deque(maxlen=HISTORY)
         self.functions = [row["id"] for row in self.sandbox.db.rows("client_distribute")]
         moves = {self.tap_widget: 600, self.tap_anywhere: 130, self.drag: 90, self.hold: 30, self.type: 30,
                  self.pause: 60, self.open_dialog: 50, self.change_map: 5, self.drop_socket: 3, self.relogin: 2}
@@ -51,14 +52,17 @@ class Monkey(Journey):
     def assert_not_stuck(self):
         """A player who taps what looks like a way out gets back to the map."""
         game = self.game
+        tried = deque(maxlen=HISTORY)
         for _ in range(RECOVERY_ROUNDS):
             in_world = game.eval("jade.GameMain.isLoginOK and jade.GameMain.player ~= nil")
-            if in_world and not game.ask("taker", x=OPEN_GROUND[0], y=OPEN_GROUND[1]):
+            if in_world and not (cover := game.ask("taker", x=OPEN_GROUND[0], y=OPEN_GROUND[1])):
                 return
-            self.tap_widget(WAY_OUT if self.random.random() < 0.8 else None)
+            tried.append(self.tap_widget(WAY_OUT if self.random.random() < 0.8 else None))
             game.advance(0.4)
         game.picture(f"stuck_{SEED}")
-        self.fail("\n  ".join([f"stuck; see pictures/monkey/stuck_{SEED}.png", *self.history]))
+        state = f"in the world: {in_world}; the open ground is under {cover if in_world else '?'}"
+        self.fail("\n  ".join([f"stuck; see pictures/monkey/stuck_{SEED}.png", *self.history, "then tried:", *tried,
+                                state, game.log[-3000:]]))
 
     def point(self):
         return self.random.uniform(0, WIDTH), self.random.uniform(0, HEIGHT)
