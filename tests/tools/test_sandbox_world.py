@@ -7,7 +7,7 @@ from pathlib import Path
 
 from sandbox import Sandbox, pack
 from sandbox.client import Client
-from sandbox.features import actors, combat, friends, inhabitants, login, maps, world
+from sandbox.features import actors, combat, friends, inhabitants, login, maps, pk, world
 
 
 class SandboxWorld(unittest.TestCase):
@@ -75,3 +75,11 @@ class SandboxWorld(unittest.TestCase):
             combat.kill(hero, stroller)
             combat.kill(stroller, hero)
             self.assertEqual(hero.character[friends.Relations].kinds, {stroller.id: friends.ENEMY})
+
+    def test_requests_from_a_client_that_stands_nowhere_are_refused_or_dropped(self):
+        with self.sandbox.lock:
+            maps.leave_world(self.session)
+        for action in ((pk.ACTION_CHANGE_PKMODE, 2), (maps.ACTION_SERVER_LINE, 2), (maps.ACTION_CHANGEMAP,)):
+            self.client.send_action(*action)
+        self.client.send_action(2061, 3, 1003, 78, 122)
+        self.assertEqual(self.client.expect_action(2061)[2:4], (3, 2))

@@ -97,13 +97,15 @@ def leave_world(session):
 
 
 def _may_enter(session, map_id, line=1):
-    row = session.db.row("client_zr_base_map", id=map_id)
+    # A client may ask between a reconnect and its return to the map, when it stands nowhere.
+    row = world.player_of(session) and session.db.row("client_zr_base_map", id=map_id)
     return row and row["level"] <= session.character[hero.Hero].level and 1 <= line <= max(row["linemap"], 1)
 
 
 @action(ACTION_CHANGEMAP)
 def transport(session, _):
-    player = world.player_of(session)
+    if not (player := world.player_of(session)):
+        return
     point = player.stage.terrain.transport_at(player.goal)
     if point and _may_enter(session, point["targetmap"]):
         teleport(session, point["targetmap"], (point["targetposx"], point["targetposy"]))
@@ -147,7 +149,7 @@ def fly(session, request):
 @action(ACTION_SERVER_LINE)
 def change_line(session, request):
     player = world.player_of(session)
-    if not player.stage.is_instance and _may_enter(session, player.stage.map, request.p1):
+    if player and not player.stage.is_instance and _may_enter(session, player.stage.map, request.p1):
         teleport(session, player.stage.map, player.cell, request.p1)
 
 

@@ -46,7 +46,8 @@ def apply_mode(session):
 
 @action(ACTION_CHANGE_PKMODE)
 def choose(session, request):
-    if str(request.p1) in world.player_of(session).stage.row["allowpkmode"].split(","):
+    player = world.player_of(session)
+    if player and str(request.p1) in player.stage.row["allowpkmode"].split(","):
         session.character[Choice].mode = request.p1
         apply_mode(session)
 
