@@ -60,7 +60,10 @@ class Monkey(Journey):
             tried.append(self.tap_widget(WAY_OUT if self.random.random() < 0.8 else None))
             game.advance(0.4)
         game.picture(f"stuck_{SEED}")
-        state = f"in the world: {in_world}; the open ground is under {cover if in_world else '?'}"
+        state = game.lua(f"""local map, screen = jade.MapLogic.instance, jade.LoadScenePanel.Instance
+            return string.format("in the world: %s; changing map: %s; loading screen: %s (%s); ground under: %s",
+                {"true" if in_world else "false"}, tostring(map.isChangingMap), tostring(screen.isOpened),
+                tostring(screen.showType), "{cover if in_world else '?'}")""")
         self.fail("\n  ".join([f"stuck; see pictures/monkey/stuck_{SEED}.png", *self.history, "then tried:", *tried,
                                 state, game.log[-3000:]]))
 
