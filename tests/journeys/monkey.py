@@ -19,6 +19,7 @@ MAPS = (1012, 1002, 1003)
 STEPS_BETWEEN_CHECKS = 150
 RECOVERY_ROUNDS = 300
 HISTORY = 40
+BLANK_SHARE, WAY_OUT_SHARE = 0.1, 0.75
 WAY_OUT = re.compile("close|back|mask|skip|confirm|cancel|btnLogin|reborn|revive|bg", re.IGNORECASE)
 WORDS = ["你好", "jade", "[url=x]", "[ff0000]", "/emoji_1$", "@{", "999999999999", "'; --", "😀", " "]
 
@@ -29,6 +30,14 @@ class Monkey(Journey):
 
     def test_newcomer(self):
         self.run_wild("ann")
+
+    def test_the_way_out_of_a_tip_may_be_its_blank_space(self):
+        self.random, self.history = random.Random(SEED), []
+        self.game = self.play("ann")
+        self.game.lua("jade.SharePanel.Show(jade.SHARE_TYPE.PLAYER_INFO)")
+        self.game.see("SharePanel/previewPart")
+        self.assert_not_stuck()
+        self.assertFalse(self.game.shows("SharePanel"))
 
     def run_wild(self, account):
         self.random = random.Random(SEED)
@@ -57,7 +66,7 @@ class Monkey(Journey):
             in_world = game.eval("jade.GameMain.isLoginOK and jade.GameMain.player ~= nil")
             if in_world and not (cover := game.ask("taker", x=OPEN_GROUND[0], y=OPEN_GROUND[1])):
                 return
-            tried.append(self.tap_widget(WAY_OUT if self.random.random() < 0.8 else None))
+            tried.append(self.way_out())
             game.advance(0.4)
         game.picture(f"stuck_{SEED}")
         state = game.lua(f"""local map, screen = jade.MapLogic.instance, jade.LoadScenePanel.Instance
@@ -66,6 +75,13 @@ class Monkey(Journey):
                 tostring(screen.showType), "{cover if in_world else '?'}")""")
         self.fail("\n  ".join([f"stuck; see pictures/monkey/stuck_{SEED}.png", *self.history, "then tried:", *tried,
                                 state, game.log[-3000:]]))
+
+    def way_out(self):
+        """Mostly what looks like a way out, sometimes anything, and sometimes the blank space that closes a tip."""
+        chance = self.random.random()
+        if chance < BLANK_SHARE:
+            return self.tap_anywhere()
+        return self.tap_widget(WAY_OUT if chance < BLANK_SHARE + WAY_OUT_SHARE else None)
 
     def point(self):
         return self.random.uniform(0, WIDTH), self.random.uniform(0, HEIGHT)
