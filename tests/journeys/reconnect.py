@@ -1,7 +1,8 @@
 """Losing the game connection and getting it back, and moving it to the cross server."""
 
 from journey import Journey
-from sandbox.features import cross_server, login
+from journey.client import FRAME_SECONDS
+from sandbox.features import cross_server, hero, login
 
 
 class Reconnect(Journey):
@@ -60,6 +61,21 @@ class Reconnect(Journey):
         self.server.start()
         self.log_in()
         self.assertFalse(self.plays_on(self.server)[login.Visitor].reconnected)
+
+    def test_a_switch_of_account_as_the_reconnect_succeeds_leads_to_the_login(self):
+        game = self.game
+        game.wait_for_map()
+        with self.sandbox.lock:
+            self.role[hero.Hero].attributes[hero.Attr.LEVEL] = 3  # to tell the user information of the reconnect
+        self.server.drop_connections()
+        # It comes a moment before the client would enter the world again.
+        self.wait(lambda: game.eval("jade.GameMain.playerInfo.level == 3"), "the user information", poll=FRAME_SECONDS)
+        game.lua("jade.LoginLogic.instance:SwitchAccount()")
+        game.tap("VersionNoticePanel/btnConfirm")
+        game.see("currentServer/=青玉京")
+        self.assertTrue(game.eval("jade.GameMain.isRelogin"))
+        self.log_in()
+        game.wait_for_map()
 
     def test_cross_server_and_back(self):
         game, cross = self.game, self.sandbox.cross

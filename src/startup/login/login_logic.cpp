@@ -106,6 +106,7 @@ void LoginLogic::SwitchAccount() {
 }
 
 void LoginLogic::returnToLoginPanel() {
+    GameMain::commander->getCommandByType<MsgLogin>()->abandonEntry();
     if (MapLogic::instance) MapLogic::instance->ReturnLoginPanel();
     if (GameMain::playerInfo) {
         StatusLogic::ClearAllStates();

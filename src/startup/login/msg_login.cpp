@@ -142,7 +142,11 @@ void MsgLogin::onUserInfo(ByteArray& data) {
     const bool isNewLogin = !GameMain::playerInfo || GameMain::isRelogin;
     storeHero(received);
     const auto event = isNewLogin ? SystemEvent::USER_USERINFO : SystemEvent::USER_CROSS_USERINFO;
-    GameMain::timerMgr->setTimeout({this, [this, event] { delayOnUserInfo(event); }}, ENTER_DELAY_MS);
+    GameMain::timerMgr->setTimeout({this,
+                                    [this, event, returns = returns_] {
+                                        if (returns == returns_) delayOnUserInfo(event);
+                                    }},
+                                   ENTER_DELAY_MS);
 }
 
 void MsgLogin::delayOnUserInfo(Event<Ref<PlayerInfo>> event) {

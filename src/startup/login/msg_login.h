@@ -23,6 +23,10 @@ public:
     static void CreateRole(const std::string& rolename, int profession);
     static void selectRole(uint64_t id);
 
+    /// Forgets the user information that is still on its way into the game, since the player has gone back to the
+    /// login panel meanwhile.
+    void abandonEntry() { ++returns_; }
+
 private:
     void onUserLogin(ByteArray& data);
     void onRoleList(ByteArray& data);
@@ -30,6 +34,9 @@ private:
     void onRegisiter(ByteArray& data);
     void onUserInfo(ByteArray& data);
     void delayOnUserInfo(Event<Ref<PlayerInfo>> event);
+
+    /// The returns to the login panel so far.
+    int returns_ = 0;
 };
 
 }  // namespace jade
