@@ -94,6 +94,7 @@ class Errands(Quest):
         game.picture("npc_mark")
         game.tap_cell(120, 89, 1)
         game.see("NPCDialog/~云鹤")
+        game.wait('jade.SoundMgr.instance:isPlaying("greet_healer")')  # the first talk since the login
         game.tap("NPCDialog/btnCommit")
         self.until_state(game, FEATHERS, tasks.State.FINISHABLE)
 
