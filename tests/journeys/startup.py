@@ -10,6 +10,7 @@ from journey import Journey
 from journey.client import CONTENT
 from pack import forms
 from sandbox import Response, xml
+from sandbox.features.payments import ORDER_PATH, Orders
 from sandbox.features.resources import Resources
 from sandbox.features.web_service import Service
 
@@ -173,3 +174,22 @@ class Startup(Journey):
         game.see("currentServer/=青玉京")
         self.assertEqual(game.eval("jade.WebParam.accountID"), "tester")
         self.assertIn(GAME_DB, self.sandbox[Resources].fetched)
+
+
+class Payment(Journey):
+    def test_an_order_opens_a_transaction_that_the_payment_service_takes(self):
+        # A developer's build, which takes plain files, also logs the payment service's answer.
+        self.sandbox[Resources].plain = True
+        game = self.play("ann", developer=True)
+        game.lua("jade.IAppPayPlatform.instance():StartIAppPay(7, 9, 6.0)")
+        game.wait(lambda: self.sandbox[Orders].opened, "the order")
+        game.wait(lambda: "充值结果：" in game.log, "the payment's result")
+        [order] = self.sandbox[Orders].opened
+        self.assertEqual((order["goods"], order["player"], order["price"]), (7, 9, 6))
+        self.assertEqual(self.sandbox.web.requests(ORDER_PATH)[0]["price"], "6")
+        # Whoever it is bought for, the order names the hero and its account.
+        self.assertEqual((order["private"]["userid"], order["private"]["username"], order["private"]["product"]),
+                         (str(game.character.id), "ann", "7"))
+        self.assertIn(f"订单信息:transid={order['transid']}&appid=***", game.log)
+        self.assertIn("充值结果：failed: no store on a desktop", game.log)
+        self.assertNotIn("appid=0000000000", game.log)

@@ -16,7 +16,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 
 from sandbox import Reader, Response, Sandbox, hooks, pack, wire  # noqa: E402
 from sandbox.client import Client  # noqa: E402
-from sandbox.features import client_control, hero, login  # noqa: E402
+from sandbox.features import client_control, hero, login, payments  # noqa: E402
 
 START = 1_600_000_000
 
@@ -142,6 +142,21 @@ class SandboxTest(unittest.TestCase):
             self.ask("/channel/list?a=%E7%8E%89")
         self.assertEqual(caught.exception.code, 503)
         self.assertEqual(self.sandbox.web.requests("/channel/list"), [{"a": "玉"}])
+
+    def test_an_order_gets_a_transaction_and_a_malformed_one_an_error(self):
+        def order(**form):
+            query = urllib.parse.urlencode(form)
+            with urllib.request.build_opener(urllib.request.ProxyHandler({})).open(
+                    f"{self.sandbox.web.url}{payments.ORDER_PATH}?{query}") as reply:
+                return reply.read().decode()
+
+        private = "platform=2&channelid=10&server=1&username=ann&userid=5&product=7"
+        good = {"waresid": 7, "userid": 9, "cpprivateinfo": private, "price": "0.5"}
+        self.assertEqual(order(**good), '{"code": "0"}{"transid":"32011600"}')
+        for bad in ({"price": "0"}, {"waresid": "x"}, {"waresid": 8}, {"cpprivateinfo": "product=7"}):
+            self.assertEqual(order(**good | bad), "error", bad)
+        self.assertEqual([(each["goods"], each["player"], each["price"]) for each in
+                          self.sandbox[payments.Orders].opened], [(7, 9, 0.5)])
 
 
 if __name__ == "__main__":
