@@ -181,6 +181,7 @@ class Payment(Journey):
         # A developer's build, which takes plain files, also logs the payment service's answer.
         self.sandbox[Resources].plain = True
         game = self.play("ann", developer=True)
+        self.assertTrue(game.eval("jade.WebParam.IAppPaySchemesURL").startswith("pay."))
         game.lua("jade.IAppPayPlatform.instance():StartIAppPay(7, 9, 6.0)")
         game.wait(lambda: self.sandbox[Orders].opened, "the order")
         game.wait(lambda: "充值结果：" in game.log, "the payment's result")

@@ -9,8 +9,11 @@ from dataclasses import dataclass, field
 from urllib.parse import parse_qsl
 
 from .. import route
+from . import web_service
 
 ORDER_PATH = "/iapppay/addorder.php"
+ORDER_QUERY = "?waresid={0}&userid={1}&cpprivateinfo={2}&price={3}"
+THROUGH_THE_SERVICE = 2  # the pay way; 4 pays through the channel's own SDK
 FIRST_TRANSACTION = 32_011_600
 PRIVATE_FIELDS = {"platform", "channelid", "server", "username", "userid", "product"}
 
@@ -18,6 +21,12 @@ PRIVATE_FIELDS = {"platform", "channelid", "server", "username", "userid", "prod
 @dataclass
 class Orders:
     opened: list = field(default_factory=list)  # one dict an order, oldest first
+
+
+@web_service.configure
+def offer_payments(sandbox, parameters):
+    parameters["channelpayway"] = THROUGH_THE_SERVICE
+    parameters["iapppayrequesturl"] = sandbox.web.url + ORDER_PATH + ORDER_QUERY
 
 
 def _number(text):
