@@ -50,6 +50,17 @@ class Grinding(Journey):
         game.wait(FIGHTING, seconds=50)
         self.assertLess(terrain.distance(game.cell, CRANES), 10)
 
+    def test_after_a_relogin_the_town_waits_only_a_minute(self):
+        game = self.play("ann", level=60, map=TOWN)
+        game.lua("jade.MapLogic.instance:SwitchAccount()")
+        game.see("currentServer/=青玉京")
+        game.tap("VersionNoticePanel/btnConfirm")
+        game.tap("btnLogin")
+        game.wait_for_map(TOWN)
+        game.advance(50)
+        self.assertEqual(game.map, TOWN)
+        game.wait_for_map(HEAVEN, seconds=20)
+
 
 class Settings(Journey):
     def test_the_page_is_kept_and_the_dead_rise_by_themselves(self):
