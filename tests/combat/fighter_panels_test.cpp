@@ -7,6 +7,8 @@
 #include "combat/target/target_boss_panel.h"
 #include "combat/target/target_info_logic.h"
 #include "combat/use/battle_logic.h"
+#include "core/constants/game_fun_id.h"
+#include "core/events/common_event.h"
 #include "hud/gate/distribute_logic.h"
 #include "hud/main/world_logic.h"
 #include "hud/panels/main_top_right_panel.h"
@@ -151,13 +153,23 @@ TEST_F(FighterPanels, AStatusWithoutASlotTakesTheNextFreedAndTheTipListsAll) {
     EXPECT_EQ(texts[7], "[bdd6ea]移动速度降低25%。[-]");
 }
 
-TEST_F(FighterPanels, TheTipCountsDownAndClosesWithItsLastRow) {
+TEST_F(FighterPanels, TheTipCountsDownAndClosesWithItsLastRowOrForATalk) {
     enterArmed();
     attachFor(HERO_ID, 207, 3500);
     tap("RoleInfoPanel/goBuffContainer");
     pass(1000);
     EXPECT_TRUE(textOf("BuffTotalTip/txtName").starts_with("[ff8916]沉默[-][6bff1b](剩余:"));
     pass(3000);
+    EXPECT_FALSE(shows("BuffTotalTip"));
+
+    // Another dialog leaves it open; a talk with an NPC closes it.
+    attachFor(HERO_ID, 207, 60'000);
+    tap("RoleInfoPanel/goBuffContainer");
+    GameMain::evtMgr->dispatch(CommonEvent::DIALOG_ONE_OPENED, GameFunID::NPC_DIALOG + 1);
+    settle();
+    EXPECT_TRUE(shows("BuffTotalTip"));
+    GameMain::evtMgr->dispatch(CommonEvent::DIALOG_ONE_OPENED, GameFunID::NPC_DIALOG);
+    settle();
     EXPECT_FALSE(shows("BuffTotalTip"));
 }
 
