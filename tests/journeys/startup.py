@@ -187,7 +187,8 @@ class Payment(Journey):
         game.wait(lambda: "充值结果：" in game.log, "the payment's result")
         [order] = self.sandbox[Orders].opened
         self.assertEqual((order["goods"], order["player"], order["price"]), (7, 9, 6))
-        self.assertEqual(self.sandbox.web.requests(ORDER_PATH)[0]["price"], "6")
+        [request] = (request for request in self.sandbox.web.history if request.path == ORDER_PATH)
+        self.assertEqual((request.method, request.params["price"]), ("GET", "6"))
         # Whoever it is bought for, the order names the hero and its account.
         self.assertEqual((order["private"]["userid"], order["private"]["username"], order["private"]["product"]),
                          (str(game.character.id), "ann", "7"))
