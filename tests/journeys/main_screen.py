@@ -1,15 +1,24 @@
 """The main screen: its look at three shapes, the joystick, openings, previews, the forecast, medicine and tasks."""
 
+import math
+
 from journey import Journey
 from sandbox.features import hero, items, levels, messages, statuses, tasks, world
 from sandbox.features.hero import Attr
 
 SHAPES = {"16x9": (1920, 1080), "4x3": (1440, 1080), "20x9": (2400, 1080)}
 VALLEY, HERB = 1002, 40001001
+# Twelve kinds that stack in the bag.
+GOODS = [40001001, 40001002, 40002003, 40002004, 40003005, 40004006, 95000001, 95000217, 95001077, 95000014,
+         95000058, 95000011]
 # What must lie on the screen, clear of one another.
 PARTS = ["btnHeadIcon", "pbLife", "btnPKModel", "goLinePopList", "forecast", "activityIconContainer/9000000",
          "btnPackage", "btnOpenModuleIcons", "btnStartAutoFight", "mainChatPanel", "btnUsePill", "JoystickBg",
          "txtTime", "tabTask", "taskLine"]
+
+
+def centre(rect):
+    return (rect[0] + rect[2]) / 2, (rect[1] + rect[3]) / 2
 
 
 def overlap(a, b):
@@ -63,6 +72,38 @@ class MainScreen(Journey):
         game.advance(1)
         with self.sandbox.lock:
             self.assertEqual(tuple(world.player_of(self.session(game)).cell), game.cell)
+
+    def test_gained_items_fly_to_the_bag_one_after_another(self):
+        game = self.idler(level=10)
+        bag = game.see("btnPackage")["rect"]
+        # Each kind comes in its own amount, by which its flight is known.
+        goods = list(zip(GOODS, range(2, 2 + len(GOODS))))
+        with self.sandbox.lock:
+            items.give_all(self.session(game), goods)
+
+        seen, most, tracks = set(), 0, {}
+        for step in range(60):
+            game.advance(0.1)
+            flights = game.find("JumpItems/txtAmount")
+            most = max(most, len(flights))
+            for flight in flights:
+                seen.add(flight["text"])
+                tracks.setdefault(flight["text"], []).append(flight["rect"])
+            if step == 11:
+                game.picture("earned_items")
+        self.assertEqual(seen, {str(amount) for _, amount in goods[:10]}, "ten wait at most, the rest are dropped")
+        self.assertLessEqual(most, 4, "one leaves every 0.3 s and each flies for 1.1 s")
+        self.assertFalse(game.shows("JumpItems/txtAmount"))
+
+        track = tracks["2"]
+        away = [math.dist(centre(rect), centre(bag)) for rect in track]
+        self.assertEqual(away, sorted(away, reverse=True), "it heads for the bag button")
+        self.assertLess(away[-1], away[0] / 4, "and comes near it")
+        self.assertLess(track[-1][2] - track[-1][0], track[0][2] - track[0][0], "it shrinks on its way")
+
+        with self.sandbox.lock:
+            items.give(self.session(game), GOODS[0], 20)
+        game.see("JumpItems/=20", 1)
 
     def test_a_goal_is_reached_and_its_icon_flies_in(self):
         game = self.idler(level=14)
