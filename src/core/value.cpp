@@ -141,7 +141,7 @@ const Value* Row::find(std::string_view name) const {
 }
 
 const Value& Row::get(std::string_view name) const {
-    static const Value MISSING;
+    static const Value MISSING{};
     const Value* found = find(name);
     return found ? *found : MISSING;
 }

@@ -142,7 +142,9 @@ void MainQuick::showTeam(std::vector<MainTeamMemberRender::Member> members, uint
     if (!fields) return;
     fields->memberList->setActive(!members.empty());
     fields->btnQuickCreateTeam->setActive(members.empty());
-    std::ranges::stable_partition(members, [leaderID](const auto& member) { return member.id == leaderID; });
+    // Not the ranges form, whose result clang 14 cannot build from libstdc++ 12.
+    std::stable_partition(members.begin(), members.end(),
+                          [leaderID](const auto& member) { return member.id == leaderID; });
     for (size_t i = 0; i < fields->teamMembers.size(); ++i) {
         fields->teamMembers[i]->node()->setActive(i < members.size());
         if (i < members.size()) fields->teamMembers[i]->SetData(members[i], members[i].id == leaderID);

@@ -86,7 +86,7 @@ void SystemSetPanel::connectSwitches() {
 }
 
 void SystemSetPanel::connectGroups() {
-    const auto group = [this](const std::vector<Ref<Toggle>>& options, void (*choose)(int index)) {
+    const auto group = [](const std::vector<Ref<Toggle>>& options, void (*choose)(int index)) {
         const Ref<Tabbar> bar = make<Tabbar>(options, 0);
         bar->selectHandler = {bar, [choose, chosen = &bar->selectedIndex] { choose(*chosen); }};
         return bar;

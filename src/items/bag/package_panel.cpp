@@ -96,7 +96,7 @@ void PackagePanel::followBag() {
     ItemLogic::Bag& bag = ItemLogic::instance->bag;
     bag.added.connect(whileOpen(&PackagePanel::OnAddItem));
     bag.dropped.connect(whileOpen(&PackagePanel::OnDropItem));
-    bag.updated.connect(whileOpen([this](const Ref<ItemInfo>& item) { fields->pages->update(item); }));
+    bag.updated.connect(whileOpen([this](const Ref<ItemInfo>& item) { fields->pages->updateItem(item); }));
     bag.equipped.connect(whileOpen([this] { fields->pages->refresh(); }));
     bag.unequipped.connect(whileOpen([this] { fields->pages->refresh(); }));
     bag.redPointChecked.connect(whileOpen(&PackagePanel::UpdateRedPoint));

@@ -101,7 +101,7 @@ void PagedSlots::add(const Ref<ItemInfo>& item) const {
     }
 }
 
-void PagedSlots::update(const Ref<ItemInfo>& item) const {
+void PagedSlots::updateItem(const Ref<ItemInfo>& item) const {
     if (const Ref<ItemRender> slot = slotOf(slots(), item->id)) put(*slot, item);
 }
 

@@ -48,7 +48,7 @@ public:
 
     /// Into the first empty slot.
     void add(const Ref<ItemInfo>& item) const;
-    void update(const Ref<ItemInfo>& item) const;
+    void updateItem(const Ref<ItemInfo>& item) const;
     void remove(uint64_t itemID) const;
 
     /// The record of a slot in a grid that holds these items and has that many open slots.

@@ -66,7 +66,7 @@ void StoragePanel::onOpened() {
     refresh();
     ItemStorageLogic& storage = *ItemStorageLogic::instance;
     storage.OnAddItem.connect(whileOpen([this] { refresh(); }));
-    storage.OnUpdateItem.connect(whileOpen([this](const Ref<ItemInfo>& item) { fields->pages->update(item); }));
+    storage.OnUpdateItem.connect(whileOpen([this](const Ref<ItemInfo>& item) { fields->pages->updateItem(item); }));
     storage.OnDropItem.connect(whileOpen(&StoragePanel::DropItem));
     ItemLogic::instance->bag.slotsChanged.connect(whileOpen(&StoragePanel::UpdateStorageCount));
 }
