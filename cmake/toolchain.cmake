@@ -7,6 +7,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 set(JADE_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")
+option(JADE_FUZZERS "Build the fuzzers of fuzz/, which needs clang" OFF)
 
 # -Wrestrict is off because g++ 12 raises it falsely inside std::string.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
@@ -21,6 +22,10 @@ add_link_options(-pthread)
 if(JADE_SANITIZERS)
     add_compile_options(-fsanitize=${JADE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${JADE_SANITIZERS})
+endif()
+# Everything gets the coverage hooks; only the fuzzers link libFuzzer, which brings their main.
+if(JADE_FUZZERS)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(MOLD mold)

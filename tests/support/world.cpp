@@ -63,16 +63,28 @@ Ref<T> loaded(uint64_t id) {
 
 }  // namespace
 
-WorldTest::WorldTest(Logics logics) {
+Ref<FakeHttp> startWorld() {
     startUI();
-    http = GameMain::cameraRoot->add<FakeHttp>();
+    const Ref<FakeHttp> http = GameMain::cameraRoot->add<FakeHttp>();
     http->replies[""] = "ok";
     GameMain::astar = make<Astar>();
     createLoadingScreen();
     BaseAssets::loadTemplates({});
     finishLoads();
-    addMap(FIELD);
+    WorldTest::addMap(WorldTest::FIELD);
+    return http;
+}
 
+void logInOnField(FakeNetwork& net, int level, uint32_t profession, int64_t mapID, uint16_t x, uint16_t y) {
+    if (!GameMain::playerInfo) createHero(level, profession);
+    runLoginHooks();
+    const int64_t picture = MyJson::GetLong(MapUtils::GetMapData(mapID), "mapdoc");
+    net.receiveAction(MsgAction::ACTION_ENTERMAP, {mapID, picture, x, y, 0, mapID});
+    WorldTest::finishMapChange();
+    net.takeSent();
+}
+
+WorldTest::WorldTest(Logics logics) : http(startWorld()) {
     if (logics == Logics::Game) {
         GameMain::InitlogicMgr();
         return;
@@ -105,12 +117,7 @@ void WorldTest::addMap(int mapID, std::initializer_list<Row::Entry> cells) {
 }
 
 void WorldTest::enterWorld(int level, uint32_t profession, int64_t mapID, uint16_t x, uint16_t y) {
-    if (!GameMain::playerInfo) createHero(level, profession);
-    runLoginHooks();
-    const int64_t picture = MyJson::GetLong(MapUtils::GetMapData(mapID), "mapdoc");
-    net.receiveAction(MsgAction::ACTION_ENTERMAP, {mapID, picture, x, y, 0, mapID});
-    finishMapChange();
-    net.takeSent();
+    logInOnField(net, level, profession, mapID, x, y);
 }
 
 void WorldTest::changeMap(int64_t mapID, uint16_t x, uint16_t y, int64_t serverID) {

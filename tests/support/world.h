@@ -71,6 +71,13 @@ public:
     Ref<FakeHttp> http;
 };
 
+/// What WorldTest does before it adds its logics, for a client outside a test case: the UI, a web service that
+/// answers "ok", the path finder, the loading screen, the templates and the field. Gives the web service.
+Ref<FakeHttp> startWorld();
+/// WorldTest::enterWorld, for such a client.
+void logInOnField(FakeNetwork& net, int level = 50, uint32_t profession = 1, int64_t mapID = WorldTest::FIELD,
+                  uint16_t x = WorldTest::START_X, uint16_t y = WorldTest::START_Y);
+
 /// The bodies of command 1014. A player has profession 1, level 50 and 1000 life, and wears nothing.
 ByteArray monsterRecord(uint64_t id, uint32_t type, uint16_t x, uint16_t y, int life = 100);
 ByteArray playerRecord(uint64_t id, uint16_t x, uint16_t y, const std::string& name);

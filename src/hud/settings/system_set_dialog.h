@@ -16,6 +16,8 @@ public:
 
     /// Shows the box for gift codes.
     void ShowMessageBox();
+    /// Tells the player the web service's answer to a gift code.
+    static void onExchangeResult(const std::string& reply);
 
 private:
     void init() override;
@@ -29,7 +31,6 @@ private:
     void closeAllPanel();
     void onClickCloseMessageBox();
     void onClickConfirmExchange();
-    static void onExchangeResult(const std::string& reply);
 
     Ref<SystemSetDialogFields> fields_;
     Ref<Tabbar> tabLeft_;

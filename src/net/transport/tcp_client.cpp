@@ -148,11 +148,15 @@ void TCPClient::ReceiveData() {
     while (State() == TCP_STATE::CONNECTED) {
         const auto block = socket_->read(buffer);
         if (block.empty()) return breakOff(TCP_STATE::READ_ZERO, "ERROR:读取到网络数据为0， 是否服务器断开连接");
-        encryptRecv_.entrypt(block);
-        framer_.append(block);
-        if (!readPacks()) return;
+        if (!receive(block)) return;
         traffic_.addReceived(block.size());
     }
+}
+
+bool TCPClient::receive(std::span<uint8_t> block) {
+    encryptRecv_.entrypt(block);
+    framer_.append(block);
+    return readPacks();
 }
 
 /// Queues every whole packet that has arrived. False when the stream turned out to be garbled.

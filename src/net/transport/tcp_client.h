@@ -26,6 +26,10 @@ public:
     void Send(std::span<const uint8_t> packet) override;
     void Close(TCP_STATE state) override;
 
+    /// The receive thread's work on a block read from the socket: descrambles it, answers the ticks and queues the
+    /// packets that are whole. False when the stream turns out to be garbled, which ends the connection.
+    bool receive(std::span<uint8_t> block);
+
 private:
     void sendConnect(const ConnectParams& params);
     void runThread(void (TCPClient::*body)());

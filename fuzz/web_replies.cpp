@@ -1,0 +1,3 @@
+#include "fuzzer.h"
+
+JADE_FUZZER(WEB_REPLIES)
