@@ -46,7 +46,14 @@ inline void feedFuzzer(const Target& target, const uint8_t* data, size_t size) {
         faults.emplace_back(expectations.GetTestPartResult(i).message());
     }
     if (faults.empty()) return;
-    for (const std::string& fault : faults) __sanitizer_report_error_summary(("fault: " + fault).c_str());
+    // Also to a file, since a fork's log goes with it.
+    const char* path = std::getenv("JADE_FUZZ_FAULTS");
+    FILE* file = path ? std::fopen(path, "a") : nullptr;
+    for (const std::string& fault : faults) {
+        __sanitizer_report_error_summary(("fault: " + fault).c_str());
+        if (file) std::fprintf(file, "%s\n", fault.c_str());
+    }
+    if (file) std::fclose(file);
     std::abort();
 }
 

@@ -11,6 +11,8 @@ namespace {
 constexpr std::string_view EXPECTED_FAULTS[] = {
     "ByteArray: cannot read",                 // a read past a packet's end
     "is not a number in the expected range",  // a text field that should hold a number
+    "array::at: __n",                         // an index from outside, through at()
+    "vector::_M_range_check: __n",
 };
 
 }  // namespace
