@@ -143,14 +143,16 @@ bool Bundle::registerPreparer(std::string extension, Preparer preparer) {
 }
 
 bool Bundle::needsPreparing() const {
-    return std::any_of(entries_.begin(), entries_.end(),
-                       [](const Entry& entry) { return !entry.asset && !entry.prepared && preparerFor(entry.name); });
+    return std::any_of(entries_.begin(), entries_.end(), [](const Entry& entry) {
+        return !entry.asset && !entry.wasPrepared && preparerFor(entry.name);
+    });
 }
 
 void Bundle::prepare() {
     for (Entry& entry : entries_) {
-        const Preparer preparer = entry.asset || entry.prepared ? nullptr : preparerFor(entry.name);
+        const Preparer preparer = entry.asset || entry.wasPrepared ? nullptr : preparerFor(entry.name);
         if (!preparer) continue;
+        entry.wasPrepared = true;
         try {
             entry.prepared = preparer(bytes(entry.name), entry.name);
         } catch (const std::exception&) {

@@ -61,7 +61,7 @@ public:
     /// "NAME" of "NAME.ext".
     static std::string_view assetNameOf(std::string_view entry);
 
-    /// Whether an entry that is not loaded yet has a preparer.
+    /// Whether an entry that is not loaded yet has a preparer that has not run.
     bool needsPreparing() const;
     /// Runs the preparers ahead of the loads. It may run on any thread while nothing else uses the bundle; an entry
     /// that fails is left for its decoder to report.
@@ -78,6 +78,8 @@ private:
         std::string name;
         Ref<Object> asset;
         std::shared_ptr<void> prepared;
+        /// Once its preparer has run, whether or not that gave anything.
+        bool wasPrepared = false;
         bool decoding = false;
 
         bool answersTo(std::string_view wanted) const;
