@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include "engine/base/log.h"
 #include "engine/data/bundle.h"
@@ -122,6 +123,35 @@ TEST(Bundle, GivesAssetsByNameAndType) {
     EXPECT_TRUE(bundle->load<Note>("Main") == bundle->load<Note>("Main.note"));
     EXPECT_FALSE(bundle->load<Note>("empty"));
     EXPECT_EQ(errorOf([&] { bundle->load<Note>("loop"); }), "ui/Main holds no Note \"loop\"");
+}
+
+/// A memo is read in capitals. Its preparer refuses one that starts with "!", which its decoder then refuses in turn.
+std::shared_ptr<void> prepareMemo(ByteView bytes, std::string_view) {
+    std::string text(asText(bytes));
+    if (text.starts_with('!')) throw Error("unreadable");
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return std::make_shared<std::string>(text);
+}
+
+Ref<Object> decodeMemo(Bundle& bundle, const std::string& entry) {
+    const Ref<Note> note = make<Note>();
+    const std::shared_ptr<std::string> prepared = bundle.takePrepared<std::string>(entry);
+    note->text = prepared ? *prepared : bundle.text(entry);
+    if (note->text.starts_with('!')) throw Error("unreadable");
+    return note;
+}
+
+TEST(Bundle, PreparesOnAnotherThreadWhatItsDecodersTake) {
+    Bundle::registerDecoder<Note>(".memo", &decodeMemo);
+    Bundle::registerPreparer(".memo", &prepareMemo);
+    const Ref<Bundle> bundle =
+        Bundle::fromBytes(zipOf({{"a.memo", "ask"}, {"b.memo", "!"}, {"c.memo", "late"}, {"d.note", "x"}}), "memos");
+    EXPECT_EQ(bundle->load<Note>("c")->text, "late");
+    EXPECT_TRUE(bundle->needsPreparing());
+    std::thread([&] { bundle->prepare(); }).join();
+    EXPECT_FALSE(bundle->needsPreparing());
+    EXPECT_EQ(bundle->load<Note>("a")->text, "ASK");
+    EXPECT_EQ(errorOf([&] { bundle->load<Note>("b"); }), "memos: b.memo: unreadable");
 }
 
 TEST(Bundle, DamageIsAnErrorThatNamesIt) {

@@ -9,9 +9,11 @@
 #include "core/web_param.h"
 #include "engine/base/log.h"
 #include "engine/data/files.h"
+#include "engine/render/renderer.h"
 #include "net/http/http_transfer.h"
 
 #include <algorithm>
+#include <future>
 
 namespace jade {
 
@@ -27,9 +29,19 @@ struct LoadMgr::Loader {
     std::optional<std::string> datamd5;
 };
 
+/// A bundle whose pictures and sounds are decoded ahead.
+struct LoadMgr::Preparing {
+    Ref<LoadTask> task;
+    Ref<Bundle> bundle;
+    /// Not valid until a thread is free. Goes first, waiting for the thread, which uses the bundle.
+    std::future<void> prepared;
+};
+
 namespace {
 
 constexpr size_t LOADER_COUNT = 8;
+/// Bundles prepared at once, each on a thread of its own.
+constexpr size_t PREPARING_THREADS = 4;
 
 std::optional<std::string> listedMd5(const std::string& url) {
     const Ref<Row> row = GameDB::serverRow(url);
@@ -79,6 +91,7 @@ void LoadMgr::awake() {
 void LoadMgr::onDestroy() {
     logInfo("System:准备退出LoadMgr线程");
     for (Loader& loader : loaders_) loader = {};
+    preparing_.clear();
     for (Queue* queue : {&normalQueue_, &lowQueue_, &backgroundQueue_}) queue->clear();
     loadCache_.clear();
     updater_.reset();
@@ -86,6 +99,7 @@ void LoadMgr::onDestroy() {
 }
 
 void LoadMgr::update() {
+    pollPreparing();
     for (Loader& loader : loaders_) serve(loader);
 }
 
@@ -94,7 +108,8 @@ bool LoadMgr::isBusy() const {
 }
 
 bool LoadMgr::isDownloading() const {
-    return std::any_of(loaders_.begin(), loaders_.end(), [](const Loader& loader) { return bool(loader.task); });
+    return !preparing_.empty() ||
+           std::any_of(loaders_.begin(), loaders_.end(), [](const Loader& loader) { return bool(loader.task); });
 }
 
 void LoadMgr::RemoveTask(const std::string& url) {
@@ -230,13 +245,13 @@ void LoadMgr::finishDownload(const Ref<LoadTask>& task, Bytes content) {
     if (task->type == LoadType::NONE) return finish(task, LoadStatus::DONE);
     const Ref<Bundle> bundle = tryOpen([&] { return Bundle::fromBytes(std::move(content), task->rurl); });
     if (!bundle) return fail(task, "it is not a bundle");
-    finish(task, LoadStatus::DONE, bundle);
+    finishOpened(task, bundle);
 }
 
 void LoadMgr::loadTemplate(const Ref<LoadTask>& task) {
     const Ref<Bundle> bundle = tryOpen([&] { return Bundle::fromFile(GameConfig::localStreamURL + task->rurl); });
     if (!bundle) return fail(task, "the app package has no such template");
-    finish(task, LoadStatus::DONE, bundle);
+    finishOpened(task, bundle);
 }
 
 void LoadMgr::loadFromPackage(const Ref<LoadTask>& task) {
@@ -245,7 +260,7 @@ void LoadMgr::loadFromPackage(const Ref<LoadTask>& task) {
     std::optional<Bytes> scrambled = files::tryRead(GameConfig::localStreamURL + name);
     if (scrambled) {
         const auto open = [&] { return Bundle::fromBytes(decrypt(std::move(*scrambled)), task->rurl); };
-        if (const Ref<Bundle> bundle = tryOpen(open)) return finish(task, LoadStatus::DONE, bundle);
+        if (const Ref<Bundle> bundle = tryOpen(open)) return finishOpened(task, bundle);
         logError("the packaged bundle {} is damaged", name);
     }
     // An earlier start may have downloaded what the package lacks.
@@ -258,9 +273,7 @@ void LoadMgr::loadFromLocal(const Ref<LoadTask>& task) {
     const std::string path = GameConfig::LocalURL + task->rurl;
     // A plain file, such as a database, need not be a bundle.
     if (task->type == LoadType::NONE && files::exists(path)) return finish(task, LoadStatus::DONE);
-    if (const Ref<Bundle> bundle = tryOpen([&] { return Bundle::fromFile(path); })) {
-        return finish(task, LoadStatus::DONE, bundle);
-    }
+    if (const Ref<Bundle> bundle = tryOpen([&] { return Bundle::fromFile(path); })) return finishOpened(task, bundle);
     logError("加载本地资源错误, name = {}", task->rurl);
     downloadInstead(task);
 }
@@ -271,6 +284,31 @@ void LoadMgr::downloadInstead(const Ref<LoadTask>& task) {
 }
 
 // Completion
+
+void LoadMgr::finishOpened(const Ref<LoadTask>& task, const Ref<Bundle>& bundle) {
+    // Decoding a large picture or sound takes longer than a frame. Without rendering pixels are never kept anyway.
+    if (!Renderer::isStarted() || !bundle->needsPreparing()) return finish(task, LoadStatus::DONE, bundle);
+    preparing_.push_back({task, bundle});
+    pollPreparing();
+}
+
+void LoadMgr::pollPreparing() {
+    size_t running = 0;
+    for (size_t i = 0; i < preparing_.size();) {
+        std::future<void>& prepared = preparing_[i].prepared;
+        if (!prepared.valid() && running < PREPARING_THREADS) {
+            prepared = std::async(std::launch::async, &Bundle::prepare, preparing_[i].bundle.get());
+        }
+        if (!prepared.valid() || prepared.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            running += prepared.valid();
+            ++i;
+            continue;
+        }
+        const Preparing done = std::move(preparing_[i]);
+        preparing_.erase(preparing_.begin() + static_cast<std::ptrdiff_t>(i));
+        finish(done.task, LoadStatus::DONE, done.bundle);
+    }
+}
 
 void LoadMgr::fail(const Ref<LoadTask>& task, std::string_view reason) {
     reportFault(fmt::format("{}加载文件失败error：{}", task->rurl, reason));

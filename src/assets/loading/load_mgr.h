@@ -51,6 +51,7 @@ public:
 
 private:
     struct Loader;
+    struct Preparing;
     using Queue = std::deque<Ref<LoadTask>>;
 
     void awake() override;
@@ -69,6 +70,9 @@ private:
     void loadFromPackage(const Ref<LoadTask>& task);
     void loadFromLocal(const Ref<LoadTask>& task);
     void downloadInstead(const Ref<LoadTask>& task);
+    /// Finishes the load of a bundle, or first has it prepared away from the frame when its pictures will be drawn.
+    void finishOpened(const Ref<LoadTask>& task, const Ref<Bundle>& bundle);
+    void pollPreparing();
 
     void fail(const Ref<LoadTask>& task, std::string_view reason);
     void finish(const Ref<LoadTask>& task, LoadStatus status, const Ref<Bundle>& bundle = nullptr);
@@ -79,6 +83,8 @@ private:
     Queue lowQueue_;
     Queue backgroundQueue_;
     std::vector<Loader> loaders_;
+    /// In the order in which they were opened; those at the back wait for a thread.
+    std::vector<Preparing> preparing_;
     std::unique_ptr<ResourceUpdater> updater_;
 };
 

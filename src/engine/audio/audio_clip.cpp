@@ -35,21 +35,46 @@ void openMixer() {
     }();
 }
 
+Mix_Chunk* samplesOf(ByteView encoded, std::string_view name) {
+    openMixer();
+    Mix_Chunk* samples = Mix_LoadWAV_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), SDL_TRUE);
+    if (!samples) throw Error("{} is not a sound: {}", name, Mix_GetError());
+    return samples;
+}
+
+/// Decoded ahead; freed unless a clip takes them.
+struct Samples {
+    Mix_Chunk* chunk = nullptr;
+    ~Samples() { Mix_FreeChunk(chunk); }
+};
+
+/// Decoding a long piece of music takes many frames' time. The mixer is opened on the main thread, by the first clip.
+std::shared_ptr<void> prepare(ByteView encoded, std::string_view entry) {
+    if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) return nullptr;
+    const auto samples = std::make_shared<Samples>();
+    samples->chunk = samplesOf(encoded, entry);
+    return samples;
+}
+
 Ref<Object> decode(Bundle& bundle, const std::string& entry) {
+    if (const auto samples = bundle.takePrepared<Samples>(entry)) {
+        return make<AudioClip>(std::exchange(samples->chunk, nullptr), entry);
+    }
     return make<AudioClip>(bundle.bytes(entry), entry);
 }
 
-const bool registered = Bundle::registerDecoder<AudioClip>(".wav", &decode) &&
-                        Bundle::registerDecoder<AudioClip>(".ogg", &decode) &&
-                        Bundle::registerDecoder<AudioClip>(".mp3", &decode);
+bool registerFormat(std::string extension) {
+    return Bundle::registerDecoder<AudioClip>(extension, &decode) && Bundle::registerPreparer(extension, &prepare);
+}
+
+const bool registered = registerFormat(".wav") && registerFormat(".ogg") && registerFormat(".mp3");
 
 }  // namespace
 
-AudioClip::AudioClip(ByteView encoded, std::string name) : name_(std::move(name)) {
-    openMixer();
-    samples_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), SDL_TRUE);
-    if (!samples_) throw Error("{} is not a sound: {}", name_, Mix_GetError());
-}
+AudioClip::AudioClip(ByteView encoded, std::string name)
+    : name_(std::move(name)), samples_(samplesOf(encoded, name_)) {}
+
+AudioClip::AudioClip(Mix_Chunk* samples, std::string name) : name_(std::move(name)), samples_(samples) {}
 
 AudioClip::~AudioClip() {
     Mix_FreeChunk(samples_);

@@ -14,6 +14,8 @@ class AudioClip final : public Object {
 public:
     /// Throws an `Error` with `name` when the bytes are not a sound.
     AudioClip(ByteView encoded, std::string name);
+    /// Takes samples decoded elsewhere.
+    AudioClip(Mix_Chunk* samples, std::string name);
     AudioClip(const AudioClip&) = delete;
     ~AudioClip() override;
 

@@ -26,6 +26,18 @@ std::vector<Format>& formats() {
     return all;
 }
 
+std::vector<std::pair<std::string, Bundle::Preparer>>& preparers() {
+    static std::vector<std::pair<std::string, Bundle::Preparer>> all;
+    return all;
+}
+
+Bundle::Preparer preparerFor(std::string_view entry) {
+    for (const auto& [extension, preparer] : preparers()) {
+        if (entry.ends_with(extension)) return preparer;
+    }
+    return nullptr;
+}
+
 Bundle::Decoder decoderFor(std::string_view entry, const std::type_info& type) {
     for (const Format& format : formats()) {
         if (*format.type == type && entry.ends_with(format.extension)) return format.decoder;
@@ -123,6 +135,36 @@ Bytes Bundle::bytes(std::string_view name) const {
 
 std::string Bundle::text(std::string_view name) const {
     return std::string(asText(bytes(name)));
+}
+
+bool Bundle::registerPreparer(std::string extension, Preparer preparer) {
+    preparers().emplace_back(std::move(extension), preparer);
+    return true;
+}
+
+bool Bundle::needsPreparing() const {
+    return std::any_of(entries_.begin(), entries_.end(), [](const Entry& entry) {
+        return !entry.asset && !entry.wasPrepared && preparerFor(entry.name);
+    });
+}
+
+void Bundle::prepare() {
+    for (Entry& entry : entries_) {
+        const Preparer preparer = entry.asset || entry.wasPrepared ? nullptr : preparerFor(entry.name);
+        if (!preparer) continue;
+        entry.wasPrepared = true;
+        try {
+            entry.prepared = preparer(bytes(entry.name), entry.name);
+        } catch (const std::exception&) {
+            // Its decoder meets the fault again, and reports it.
+        }
+    }
+}
+
+std::shared_ptr<void> Bundle::takePreparedData(std::string_view name) {
+    const auto entry =
+        std::find_if(entries_.begin(), entries_.end(), [name](const Entry& e) { return e.name == name; });
+    return entry == entries_.end() ? nullptr : std::exchange(entry->prepared, nullptr);
 }
 
 bool Bundle::addDecoder(std::string extension, const std::type_info& type, Decoder decoder) {

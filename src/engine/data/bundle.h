@@ -29,6 +29,10 @@ public:
     static bool registerDecoder(std::string extension, Decoder decoder) {
         return addDecoder(std::move(extension), typeid(T), decoder);
     }
+    /// The slow part of decoding such an entry, which may run on any thread: from its bytes to plain data, without
+    /// counted objects. Its decoder takes that with `takePrepared`.
+    using Preparer = std::shared_ptr<void> (*)(ByteView bytes, std::string_view entry);
+    static bool registerPreparer(std::string extension, Preparer preparer);
 
     Bundle(Bytes zip, std::string name);
     ~Bundle() override;
@@ -57,11 +61,25 @@ public:
     /// "NAME" of "NAME.ext".
     static std::string_view assetNameOf(std::string_view entry);
 
+    /// Whether an entry that is not loaded yet has a preparer that has not run.
+    bool needsPreparing() const;
+    /// Runs the preparers ahead of the loads. It may run on any thread while nothing else uses the bundle; an entry
+    /// that fails is left for its decoder to report.
+    void prepare();
+    /// What `prepare` made of an entry, given up; null when it made nothing.
+    template <class T>
+    std::shared_ptr<T> takePrepared(std::string_view entry) {
+        return std::static_pointer_cast<T>(takePreparedData(entry));
+    }
+
 private:
     struct Archive;
     struct Entry {
         std::string name;
         Ref<Object> asset;
+        std::shared_ptr<void> prepared;
+        /// Once its preparer has run, whether or not that gave anything.
+        bool wasPrepared = false;
         bool decoding = false;
 
         bool answersTo(std::string_view wanted) const;
@@ -70,6 +88,7 @@ private:
     static bool addDecoder(std::string extension, const std::type_info& type, Decoder decoder);
     Ref<Object> loadAs(std::string_view name, const std::type_info& type);
     Ref<Object> requireAs(std::string_view name, const std::type_info& type);
+    std::shared_ptr<void> takePreparedData(std::string_view entry);
     void decode(Entry& entry, Decoder decoder);
 
     std::string name_;

@@ -26,21 +26,18 @@ Ref<Texture> Texture::decode(std::string_view bytes, std::string name) {
     Ref<Texture> texture = fromImage(Image::decode(bytes, name), std::move(name));
     // Pixels that may never be drawn take several times the room of their file.
     if (!Renderer::isStarted()) {
-        texture->pixels_ = std::vector<uint8_t>();
+        texture->image_ = {};
         texture->encoded_.assign(bytes);
     }
     return texture;
 }
 
-Ref<Texture> Texture::fromImage(const Image& image, std::string name) {
+Ref<Texture> Texture::fromImage(Image image, std::string name) {
     Ref<Texture> texture = make<Texture>();
     texture->define({image.width, image.height}, Format::Color, std::move(name));
-    const auto* bytes = reinterpret_cast<const uint8_t*>(image.pixels.data());
-    const size_t size = image.pixels.size() * sizeof(Color32);
-    texture->pixels_.assign(bytes, bytes + size);
-    size_t alpha = offsetof(Color32, a);
-    while (alpha < size && bytes[alpha] == UINT8_MAX) alpha += sizeof(Color32);
-    texture->opaque_ = alpha >= size;
+    texture->opaque_ =
+        std::all_of(image.pixels.begin(), image.pixels.end(), [](Color32 pixel) { return pixel.a == UINT8_MAX; });
+    texture->image_ = std::move(image);
     return texture;
 }
 
@@ -88,19 +85,16 @@ void Texture::bind() {
 }
 
 void Texture::upload() {
-    if (!encoded_.empty()) {
-        const Image image = Image::decode(std::exchange(encoded_, {}), name_);
-        const auto* bytes = reinterpret_cast<const uint8_t*>(image.pixels.data());
-        pixels_.assign(bytes, bytes + image.pixels.size() * sizeof(Color32));
-    }
+    if (!encoded_.empty()) image_ = Image::decode(std::exchange(encoded_, {}), name_);
     const bool coverage = format_ == Format::Coverage;
+    const void* pixels = coverage ? static_cast<const void*>(pixels_.data()) : image_.pixels.data();
     glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, size_.x, size_.y, 0, coverage ? GL_RED : GL_RGBA,
-                 GL_UNSIGNED_BYTE, pixels_.empty() ? nullptr : pixels_.data());
+                 GL_UNSIGNED_BYTE, pixels_.empty() && image_.pixels.empty() ? nullptr : pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     dirtyTop_ = dirtyBottom_ = 0;
     if (!coverage) {
-        pixels_ = std::vector<uint8_t>();
+        image_ = {};
         return;
     }
     // Reads as white, with the coverage for alpha.

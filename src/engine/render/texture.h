@@ -20,7 +20,7 @@ class Texture : public Object {
 public:
     /// A PNG or JPEG file's bytes. Throws an `Error` that gives `name` when they are no picture.
     static Ref<Texture> decode(std::string_view bytes, std::string name);
-    static Ref<Texture> fromImage(const Image& image, std::string name = {});
+    static Ref<Texture> fromImage(Image image, std::string name = {});
     /// A blank texture of one byte a pixel that `write` fills piece by piece: a glyph atlas.
     static Ref<Texture> coverage(int width, int height, std::string name = {});
 
@@ -56,9 +56,10 @@ private:
     TextureWrap wrap_ = TextureWrap::Clamp;
     bool opaque_ = false;
     bool wrapDirty_ = true;
-    /// A colour texture gives these up once the GPU has them.
+    /// A coverage texture's. A colour texture keeps `image_`, and gives it up once the GPU has it.
     std::vector<uint8_t> pixels_;
-    /// In their place, until the GPU asks: the file that they came from.
+    Image image_;
+    /// In place of `image_`, until the GPU asks: the file that it came from.
     std::string encoded_;
     int dirtyTop_ = 0;
     int dirtyBottom_ = 0;

@@ -26,8 +26,14 @@ MaterialDescription::TextureUse readTextureUse(const XmlNode& element, std::stri
     return {std::move(property), std::move(texture), element.vec2("offset"), element.vec2("tiling", Vec2(1))};
 }
 
+std::shared_ptr<void> preparePicture(ByteView bytes, std::string_view entry) {
+    return std::make_shared<Image>(Image::decode(asText(bytes), entry));
+}
+
 Ref<Object> decodeTexture(Bundle& bundle, const std::string& entry) {
-    return Texture::decode(bundle.text(entry), std::string(Bundle::assetNameOf(entry)));
+    std::string name(Bundle::assetNameOf(entry));
+    if (const auto picture = bundle.takePrepared<Image>(entry)) return Texture::fromImage(std::move(*picture), name);
+    return Texture::decode(bundle.text(entry), std::move(name));
 }
 
 Ref<Object> decodeModel(Bundle& bundle, const std::string& entry) {
@@ -38,9 +44,9 @@ Ref<Object> decodeTemplate(Bundle& bundle, const std::string& entry) {
     return TemplateReader::read(bundle.text(entry), entry, &bundle);
 }
 
-const bool registered = Bundle::registerDecoder<Texture>(".png", &decodeTexture) &&
-                        Bundle::registerDecoder<Node>(".glb", &decodeModel) &&
-                        Bundle::registerDecoder<Node>(".prefab", &decodeTemplate);
+const bool registered =
+    Bundle::registerDecoder<Texture>(".png", &decodeTexture) && Bundle::registerPreparer(".png", &preparePicture) &&
+    Bundle::registerDecoder<Node>(".glb", &decodeModel) && Bundle::registerDecoder<Node>(".prefab", &decodeTemplate);
 
 }  // namespace
 
