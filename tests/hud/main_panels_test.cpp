@@ -253,10 +253,17 @@ TEST_F(MainScreenTest, TheMenuStaysOnTheScreen) {
         return glm::round(placeOf("MenuList"));
     };
     EXPECT_EQ(openAt({100, 400}, MENULIST_MODE_NORMAL), Vec2(100, 400));
-    EXPECT_EQ(openAt({900, -400}, MENULIST_MODE_NORMAL), Vec2(720, -60));
-    EXPECT_EQ(textsIn("MenuList"), (Lines{"查看资料", "窗口私聊", "加为好友", "赠送鲜花", "拉黑名单"}));
+    EXPECT_EQ(openAt({900, -400}, MENULIST_MODE_NORMAL), Vec2(720, -400 + 212)) << "three entries rise from the point";
+    EXPECT_EQ(textsIn("MenuList"), (Lines{"窗口私聊", "加为好友", "拉黑名单"})) << "no profiles and no flowers";
+
+    std::vector<Value> profiles;
+    DialogUtils::Register(GameFunID::PROFILE_OTHER_DIALOG,
+                          unowned([&](int, const Value& param, bool) { profiles.push_back(param); }));
+    openAt({100, 400}, MENULIST_MODE_NORMAL);
+    EXPECT_EQ(textsIn("MenuList"), (Lines{"查看资料", "窗口私聊", "加为好友", "拉黑名单"}));
     tap("MenuList/01");
     EXPECT_FALSE(shows("MenuList"));
+    EXPECT_EQ(profiles.size(), 1u);
 }
 
 }  // namespace

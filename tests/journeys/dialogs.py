@@ -20,7 +20,7 @@ class Dialogs(Journey):
         game.picture("handbook")
 
         game.tap("tabGrowth")
-        game.see("HandbookDialog/=灵宠")
+        game.see("HandbookDialog/=天外天")
         self.assertFalse(game.shows("=行走"))
 
         game.tap("btnLegend")
@@ -30,14 +30,14 @@ class Dialogs(Journey):
         self.assertTrue(game.eval("jade.GameMain.blurEffect.enabled"))
 
         game.tap("LegendDialog/btnClose")
-        game.see("HandbookDialog/=灵宠")
+        game.see("HandbookDialog/=天外天")
         game.tap("header/btnBack")
         game.locate("btnLogin")
 
     def test_a_box_closes_the_whole_stack_on_a_narrow_screen(self):
         game = self.at_login(size=(1024, 768))
         game.lua(f"jade.DialogUtils.OpenDialog({GROWTH_PAGE})")
-        game.see("HandbookDialog/=灵宠")
+        game.see("HandbookDialog/=天外天")
         game.picture("narrow")
         game.tap("btnLegend")
 

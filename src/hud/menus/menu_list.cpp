@@ -85,6 +85,25 @@ bool isOffered(MenuID id, const MenuList::Relation& to) {
     }
 }
 
+/// An entry is offered while what it leads to is in the game.
+bool isThere(MenuID id) {
+    switch (id) {
+        case MENU_ID_CHECK_PROFILE: return DialogUtils::HasDialog(GameFunID::PROFILE_OTHER_DIALOG);
+        case MENU_ID_SEND_FLOWERS: return DialogUtils::HasPanel(FLOWERS_PANEL);
+        case MENU_ID_INVITE_TO_TEAM:
+        case MENU_ID_APPLY_TO_TEAM:
+        case MENU_ID_KICK_OUT_FROM_TEAM:
+        case MENU_ID_APPOINT_TEAM_LEADER: return DialogUtils::HasDialog(GameFunID::TEAM_MY_TEAM);
+        case MENU_ID_APPOINT_CHAIR_ALLIANCE:
+        case MENU_ID_APPOINT_VICE_CHAIR_ALLIANCE:
+        case MENU_ID_APPOINT_ELDER:
+        case MENU_ID_APPOINT_ELITE:
+        case MENU_ID_APPOINT_MEMBER:
+        case MENU_ID_KICK_OUT_ALLIANCE: return DialogUtils::HasDialog(GameFunID::XIANMENG_BASE);
+        default: return true;
+    }
+}
+
 MenuList::Relation relationTo(uint64_t roleID) {
     MenuList::Relation relation;
     if (const Ref<FriendInfo> known = FriendLogic::instance ? FriendLogic::instance->find(roleID) : nullptr) {
@@ -147,7 +166,8 @@ void MenuList::onUIReady() {
 
 void MenuList::onOpened() {
     for (const Ref<Node>& button : menuBtns_) button->setActive(false);
-    const std::vector<MenuID> entries = entriesFor(mode_, relationTo(roleID_));
+    std::vector<MenuID> entries = entriesFor(mode_, relationTo(roleID_));
+    std::erase_if(entries, [](MenuID id) { return !isThere(id); });
     int y = PADDING;
     for (size_t i = 0; i < entries.size(); ++i) {
         const Ref<Node> button = buttonAt(i);

@@ -81,6 +81,8 @@ void DailyTaskPanel::onUIReady() {
 
 void DailyTaskPanel::SetTaskData(int taskType) {
     currentTaskTypeID_ = taskType;
+    // The month card is the welfare's; its link waits for it.
+    fields->txtPrivilege->setActive(DialogUtils::HasDialog(MONTH_CARD_DIALOG));
     const Ref<LoopTaskLogic> chain = LoopTaskLogic::of(taskType);
     fields->txtTaskName->setText(chain->kind.name);
     fields->txtResetTaskTips->setText(formatText(TaskStrings::RESET_TASK_TIPS, chain->kind.name));

@@ -26,6 +26,14 @@ void RegisterPanel(int funID, PanelHandler handler) {
     panelFuns.emplace(funID, std::move(handler));
 }
 
+bool HasDialog(int funID) {
+    return dialogFuns.contains(UIMgr::familyOf(funID));
+}
+
+bool HasPanel(int funID) {
+    return panelFuns.contains(funID);
+}
+
 void OpenDialog(int funID, const Value& param, bool isToggle) {
     const auto found = dialogFuns.find(UIMgr::familyOf(funID));
     if (found != dialogFuns.end()) found->second(funID, param, isToggle);

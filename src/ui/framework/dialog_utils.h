@@ -22,6 +22,10 @@ void CloseAllDialog();
 void ClosePanel(int funID);
 void ClosePanel(const Ref<CoreUI>& ui);
 
+/// Whether something would open: a dialog of the family of `funID`, a panel of exactly that id.
+bool HasDialog(int funID);
+bool HasPanel(int funID);
+
 /// For a feature that decides for itself whether, or what, to open; it may end in `OpenDialogHandler`.
 void Register(int funID, DialogHandler handler);
 void RegisterPanel(int funID, PanelHandler handler);
