@@ -112,3 +112,38 @@ class Opening(Story):
         self.shoot(game, "20_loop_guide", 4)
         game.tap("MainQuick/~除妖")
         game.see_gone(POINTER)
+
+
+class LostLink(Story):
+    def begin(self):
+        game = self.launch("ann")
+        game.see("currentServer/=青玉京")
+        game.tap("btnLogin")
+        game.tap("btnCreate")
+        game.see("ChapterTaskStartDialog", 60)
+        game.character, = self.sandbox.characters.find(account="ann")
+        return game
+
+    def come_back(self, game):
+        server = self.sandbox.servers[1]
+        server.drop_connections()
+        game.wait(server.players, "the character back in the world")
+        game.wait("not jade.ErrorLogic.instance.isReConnect")
+
+    def test_the_chain_goes_on_after_a_drop_in_the_first_fight(self):
+        game = self.begin()
+        game.tap("NPCDialog/btnCommit", 60)
+        game.see(f"{NARRATION}/modelPosLeft/=玄清真人")
+        self.come_back(game)
+        game.picture("back")
+        self.until_done(game, FIRST_FIGHT, 90)
+        self.until_done(game, FLIGHT, 120)
+
+    def test_the_chain_goes_on_after_a_drop_on_the_phoenix(self):
+        game = self.begin()
+        game.tap("NPCDialog/btnCommit", 60)
+        game.wait(RIDING, seconds=90)
+        self.come_back(game)
+        game.picture("back_from_the_flight")
+        self.until_done(game, FLIGHT, 120)
+        self.until_done(game, DISCIPLE, 120)

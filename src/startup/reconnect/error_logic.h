@@ -38,6 +38,8 @@ private:
     void onEnterMap();
 
     Handle<TCPProcessor> acceptedConnection_;
+    /// A story or the auto task had the hero when the connection broke, and goes on once it is back.
+    bool resumesStory_ = false;
 };
 
 /// Connects a new game processor, if the last login file allows it.
