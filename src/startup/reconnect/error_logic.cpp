@@ -24,6 +24,9 @@
 namespace jade {
 namespace {
 
+/// Long enough for the map's people and things to have come again.
+constexpr int RESUME_DELAY_MS = 1000;
+
 bool isConnected() {
     return GameMain::server && GameMain::server->state() == TCP_STATE::CONNECTED;
 }
@@ -104,8 +107,15 @@ void ErrorLogic::onEnterMap() {
     SituationLogic::IsInSituation = SituationLogic::IsSpecialExpression = false;
     isReConnect = false;
     DialogUtils::CloseDialog(GameFunID::RECONNECT);
-    // The story that the break cut short has ended without its hand-over to the next task.
-    if (std::exchange(resumesStory_, false) && TaskLogic::instance) TaskLogic::instance->AutoFindTaskToDo();
+    if (std::exchange(resumesStory_, false)) timerMgr->setTimeout({this, &ErrorLogic::resumeStory}, RESUME_DELAY_MS);
+}
+
+/// What the auto task was about went with the old actors, and a story that the break cut short has ended without
+/// handing over to the next task.
+void ErrorLogic::resumeStory() {
+    if (isReConnect || !TaskLogic::instance) return;
+    TaskLogic::instance->StopAutoTask();
+    TaskLogic::instance->AutoFindTaskToDo();
 }
 
 }  // namespace jade

@@ -36,6 +36,7 @@ private:
     void onRelogin() override;
     void onLoginFileLoaded();
     void onEnterMap();
+    void resumeStory();
 
     Handle<TCPProcessor> acceptedConnection_;
     /// A story or the auto task had the hero when the connection broke, and goes on once it is back.
