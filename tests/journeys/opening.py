@@ -16,6 +16,7 @@ FOUL_AIR = """(function()
     end
     return false
 end)()"""
+SCREEN_SHOWS = "jade.LoadScenePanel.Instance.isOpened"
 
 
 class Story(Journey):
@@ -27,6 +28,10 @@ class Story(Journey):
         game.advance(after)
         game.picture(name)
 
+    def see_banner(self, game):
+        game.see("ChapterTaskStartDialog", 60)
+        self.assertFalse(game.eval(SCREEN_SHOWS), "the chapter's banner plays over the map, not the loading screen")
+
     def slot(self, game, number):
         return game.character[client_control.Slots].texts.get(number)
 
@@ -37,7 +42,7 @@ class Opening(Story):
         game.see("currentServer/=青玉京")
         game.tap("btnLogin")
         game.tap("btnCreate")
-        game.see("ChapterTaskStartDialog", 60)
+        self.see_banner(game)
         game.character, = self.sandbox.characters.find(account="ann")
         began = self.sandbox.clock.now()
         self.shoot(game, "01_chapter", 1.2)
@@ -95,6 +100,7 @@ class Opening(Story):
         self.shoot(game, "14_fall", 5.5)
         self.shoot(game, "15_fall", 3.2)
         game.wait_for_map(VALLEY)
+        self.see_banner(game)
         self.shoot(game, "16_chapter", 1)
         self.assertFalse(game.eval(f"{HERO}.HasGodWeapon"))
         self.until_done(game, FIRST_IN_VALLEY)
@@ -106,3 +112,38 @@ class Opening(Story):
         self.shoot(game, "20_loop_guide", 4)
         game.tap("MainQuick/~除妖")
         game.see_gone(POINTER)
+
+
+class LostLink(Story):
+    def begin(self):
+        game = self.launch("ann")
+        game.see("currentServer/=青玉京")
+        game.tap("btnLogin")
+        game.tap("btnCreate")
+        game.see("ChapterTaskStartDialog", 60)
+        game.character, = self.sandbox.characters.find(account="ann")
+        return game
+
+    def come_back(self, game):
+        server = self.sandbox.servers[1]
+        server.drop_connections()
+        game.wait(server.players, "the character back in the world")
+        game.wait("not jade.ErrorLogic.instance.isReConnect")
+
+    def test_the_chain_goes_on_after_a_drop_in_the_first_fight(self):
+        game = self.begin()
+        game.tap("NPCDialog/btnCommit", 60)
+        game.see(f"{NARRATION}/modelPosLeft/=玄清真人")
+        self.come_back(game)
+        game.picture("back")
+        self.until_done(game, FIRST_FIGHT, 90)
+        self.until_done(game, FLIGHT, 120)
+
+    def test_the_chain_goes_on_after_a_drop_on_the_phoenix(self):
+        game = self.begin()
+        game.tap("NPCDialog/btnCommit", 60)
+        game.wait(RIDING, seconds=90)
+        self.come_back(game)
+        game.picture("back_from_the_flight")
+        self.until_done(game, FLIGHT, 120)
+        self.until_done(game, DISCIPLE, 120)

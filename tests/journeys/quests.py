@@ -51,6 +51,18 @@ class MainChain(Quest):
         game.see("MainQuick/secondPanel")
         game.picture("chain_done")
 
+    def test_a_drop_in_the_middle_of_gathering_lets_the_chain_go_on(self):
+        game = self.set_out(HERBS, map=VALLEY, cell=(72, 122), level=2)
+        game.tap("MainQuick/~和药师青黛交谈")
+        game.tap("NPCDialog/btnCommit")
+        game.see("GatherItemPanel", 60)
+        server = self.sandbox.servers[1]
+        server.drop_connections()
+        game.wait(server.players, "the character back in the world")
+        game.wait("not jade.ErrorLogic.instance.isReConnect")
+        game.picture("gathering_again")
+        self.until_state(game, HERBS, tasks.State.FINISHED)
+
     def test_a_tap_on_the_map_takes_over_and_a_relogin_keeps_the_progress(self):
         game = self.set_out(HERBS, map=VALLEY, cell=(72, 122), level=2)
         game.tap("MainQuick/~和药师青黛交谈")

@@ -12,6 +12,8 @@
 #include "net/tcp_processor.h"
 #include "quests/story/situation_logic.h"
 #include "quests/story/special_expression_logic.h"
+#include "quests/tasks/auto_task.h"
+#include "quests/tasks/task_logic.h"
 #include "startup/boot/game_pre_loader.h"
 #include "startup/login/login_logic.h"
 #include "startup/reconnect/reconnect_dialog.h"
@@ -21,6 +23,9 @@
 
 namespace jade {
 namespace {
+
+/// Long enough for the map's people and things to have come again.
+constexpr int RESUME_DELAY_MS = 1000;
 
 bool isConnected() {
     return GameMain::server && GameMain::server->state() == TCP_STATE::CONNECTED;
@@ -53,7 +58,7 @@ void ErrorLogic::init() {
 }
 
 void ErrorLogic::onRelogin() {
-    isReConnect = false;
+    isReConnect = resumesStory_ = false;
     isOtherPlaceLogin = false;
 }
 
@@ -69,6 +74,9 @@ void ErrorLogic::OnTcpStateChanged(TCP_STATE state) {
     if (!isReConnect) {
         isReConnect = true;
         tcpBreakMapId = MapLogic::instance ? MapLogic::instance->pMapID() : 0;
+        const bool autoTaskRuns = TaskLogic::instance && TaskLogic::instance->getAutoTask() &&
+                                  TaskLogic::instance->getAutoTask()->isProcessing();
+        resumesStory_ = SituationLogic::IsInSituation || SituationLogic::IsSpecialExpression || autoTaskRuns;
     }
     // Also when a reconnect is under way: the user information closes the dialog before the map is entered.
     if (!reconnectDlg()) DialogUtils::OpenDialog(GameFunID::RECONNECT);
@@ -99,6 +107,15 @@ void ErrorLogic::onEnterMap() {
     SituationLogic::IsInSituation = SituationLogic::IsSpecialExpression = false;
     isReConnect = false;
     DialogUtils::CloseDialog(GameFunID::RECONNECT);
+    if (std::exchange(resumesStory_, false)) timerMgr->setTimeout({this, &ErrorLogic::resumeStory}, RESUME_DELAY_MS);
+}
+
+/// What the auto task was about went with the old actors, and a story that the break cut short has ended without
+/// handing over to the next task.
+void ErrorLogic::resumeStory() {
+    if (isReConnect || !TaskLogic::instance) return;
+    TaskLogic::instance->StopAutoTask();
+    TaskLogic::instance->AutoFindTaskToDo();
 }
 
 }  // namespace jade

@@ -36,8 +36,11 @@ private:
     void onRelogin() override;
     void onLoginFileLoaded();
     void onEnterMap();
+    void resumeStory();
 
     Handle<TCPProcessor> acceptedConnection_;
+    /// A story or the auto task had the hero when the connection broke, and goes on once it is back.
+    bool resumesStory_ = false;
 };
 
 /// Connects a new game processor, if the last login file allows it.

@@ -9,6 +9,7 @@
 
 namespace jade {
 
+class ChapterTaskStartDialog;
 class Entity;
 class JumpFinder;
 class MapFinder;
@@ -224,7 +225,7 @@ private:
     void onMapLoadFailed();
     void delayMapChanged();
     bool resumeRun();
-    bool waitsForChapterBanner();
+    bool waitsForChapterBanner(Ref<ChapterTaskStartDialog>& ready);
     void reportMapEntered() const;
     void resetCameraBounds();
 

@@ -43,6 +43,8 @@ constexpr int ENTER_DELAY_MS = 35;
 constexpr int MAP_CHANGED_DELAY_MS = 120;
 constexpr int CLOSE_SCREEN_DELAY_MS = 800;
 constexpr int BANNER_WAIT_MS = 5000;
+/// Longer than the loading screen's bar takes to fill.
+constexpr int BANNER_FILL_LIMIT_MS = 1500;
 constexpr int RESUME_FIGHT_DELAY_MS = 500;
 /// The shares of the view that lie above and below the camera's root.
 constexpr float VIEW_ABOVE = 0.68f, VIEW_BELOW = 0.32f;
@@ -193,21 +195,31 @@ void MapLogic::resetCameraBounds() {
 }
 
 void MapLogic::CloseLoadScenePanel() {
-    if (waitsForChapterBanner()) return;
-    LoadScenePanel::Instance->LoadOver();
+    Ref<ChapterTaskStartDialog> banner;
+    if (waitsForChapterBanner(banner)) return;
+    LoadScenePanel& screen = *LoadScenePanel::Instance;
+    const bool covers = screen.isOpened();
+    // The banner waits for the bar to fill, so that it plays over the map and not over the screen; and
+    // plays all the same if something else closes the screen first.
+    if (screen.LoadOver() && covers && banner) {
+        screen.SetLoadOverCallBack({banner.get(), &ChapterTaskStartDialog::PLayTweenStart});
+        bannerTimer_.setTimeout({banner.get(), &ChapterTaskStartDialog::PLayTweenStart}, BANNER_FILL_LIMIT_MS);
+    } else if (banner) {
+        banner->PLayTweenStart();
+    }
     // TODO(welfare): call OfflineAwardLogic::CheckIsShowOfflineAwardTips.
     reportMapEntered();
 }
 
-/// Starts the banner of a new chapter if it is ready; if not, waits for it once.
-bool MapLogic::waitsForChapterBanner() {
+/// Gives the banner of a new chapter if it is ready to play; if not, waits for it once.
+bool MapLogic::waitsForChapterBanner(Ref<ChapterTaskStartDialog>& ready) {
     const bool hasBanner = (pMapID_ == FIRST_MAPID && GameMain::firstLogin) || lastMapID_ == FIRST_MAPID;
     const bool hasWaited = std::exchange(hasWaitedForBanner_, false);
     bannerTimer_.clear();
     isWaitCloseLoadPanel = false;
     const auto banner = UIMgr::GetOpenedDialog<ChapterTaskStartDialog>(GameFunID::CHAPTER_TASK_START_SHOW);
     if (hasBanner && banner && (banner->isTextureLoaded() || hasWaited)) {
-        banner->PLayTweenStart();
+        ready = banner;
         return false;
     }
     if (!hasBanner || hasWaited) return false;
