@@ -167,7 +167,7 @@ TEST_F(Dialogs, AScriptAloneMakesADialogWithPages) {
     registerScriptedUI();
     LuaMgr::DoString("jade.GameMain.evtMgr:dispatch('lua_open_dialog', 9000200, nil, false)");
     settle();
-    EXPECT_EQ(textOf("topic1/Label"), "装备");
+    EXPECT_EQ(textOf("topic1/Label"), "技能");
     tap("tabBasics");
     EXPECT_EQ(textOf("topic1/Label"), "行走");
     EXPECT_FALSE(UIMgr::GetOpenedUI(9000200));
