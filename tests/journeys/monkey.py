@@ -80,7 +80,7 @@ class Monkey(Journey):
         """Mostly what looks like a way out, sometimes anything, and sometimes the blank space that closes a tip."""
         chance = self.random.random()
         if chance < BLANK_SHARE:
-            return self.tap_anywhere()
+            return f"anywhere {self.tap_anywhere()}"
         return self.tap_widget(WAY_OUT if chance < BLANK_SHARE + WAY_OUT_SHARE else None)
 
     def point(self):
