@@ -13,6 +13,7 @@
 #include "quests/story/situation_logic.h"
 #include "quests/story/special_expression_logic.h"
 #include "quests/tasks/auto_task.h"
+#include "quests/tasks/task_info.h"
 #include "quests/tasks/task_logic.h"
 #include "startup/boot/game_pre_loader.h"
 #include "startup/login/login_logic.h"
@@ -110,12 +111,17 @@ void ErrorLogic::onEnterMap() {
     if (std::exchange(resumesStory_, false)) timerMgr->setTimeout({this, &ErrorLogic::resumeStory}, RESUME_DELAY_MS);
 }
 
-/// What the auto task was about went with the old actors, and a story that the break cut short has ended without
-/// handing over to the next task.
+/// What the auto task was about went with the old actors, so it starts its task afresh; and a story that the break cut
+/// short has ended without handing over to the next task, which the main story then finds.
 void ErrorLogic::resumeStory() {
     if (isReConnect || !TaskLogic::instance) return;
-    TaskLogic::instance->StopAutoTask();
-    TaskLogic::instance->AutoFindTaskToDo();
+    TaskLogic& tasks = *TaskLogic::instance;
+    const uint64_t running = tasks.execTaskID;
+    if (const Ref<TaskInfo> task = tasks.GetTaskInfo(running); task && task->state != TaskInfo::STATE_FINISHED) {
+        return tasks.StartAutoTask(running);
+    }
+    tasks.StopAutoTask();
+    tasks.AutoFindTaskToDo();
 }
 
 }  // namespace jade
