@@ -58,8 +58,9 @@ class Notices(Journey):
             session = self.sandbox.session_of(game.character)
             items.give(session, sabre)
             messages.announce(session.server, "恭喜@{ann-1||USER}获得@{神兵-4||ITEM}")
-        game.see("remindItemTips/=立即装备")
+        # The broadcast fades after a while, so it is looked for before the reminder, which may wait for its loads.
         game.see("MessageSystem/~恭喜")
+        game.see("remindItemTips/=立即装备")
         game.lua("jade.HintMiniLogic.Instance:RegisterHint(260000).count = 1")
         game.see("HintMiniPanel/=技")
         game.advance(1)
