@@ -66,6 +66,23 @@ TEST(Astar, OfTwoEqualWaysTheNeighbourMetLastWins) {
     EXPECT_EQ(way(3, 1, 3, 3), "3,1 4,2 3,3");
 }
 
+TEST(Astar, AmongEqualCostsANewCellGoesBeforeTheFirstThatTheBisectionMeets) {
+    // Here the cheapest of the equally good ways is not the one met last: the new cell goes into the middle of the
+    // cells of its cost, where the bisection of the open list first meets that cost.
+    useMask({".....#.........#",  //
+             ".........##...#.",  //
+             "..##............",  //
+             "#.........#....."});
+    EXPECT_EQ(way(10, 1, 2, 2), "10,1 9,2 8,2 7,2 6,2 5,2 4,2 3,1 2,2");
+    useMask({"......#.##.....",  //
+             "..........##...",  //
+             "..........#....",  //
+             ".......#.....#.",  //
+             "......#..#..#..",  //
+             "....#.....#...."});
+    EXPECT_EQ(way(0, 4, 12, 3), "0,4 1,3 2,3 3,3 4,3 5,3 6,3 7,2 8,3 9,3 10,3 11,3 12,3");
+}
+
 TEST(PathUtils, ALineMovesItsRowFirstAndSoDependsOnItsDirection) {
     const MapMask& mask = useMask({"####",  //
                                    "#.##",  //
