@@ -59,7 +59,8 @@ class Grinding(Journey):
         game.wait_for_map(TOWN)
         game.advance(50)
         self.assertEqual(game.map, TOWN)
-        game.wait_for_map(HEAVEN, seconds=20)
+        # Far short of the first login's six minutes, with room for a slow flight.
+        game.wait_for_map(HEAVEN, seconds=90)
 
 
 class Settings(Journey):
