@@ -97,6 +97,17 @@ TEST_F(Logics, EachReconnectBeforeTheConfirmationWaitsForEveryLogicAgain) {
     EXPECT_EQ(after("user_cross_userinfo"), "reconnect ");
 }
 
+TEST_F(Logics, AConfirmationWaitsForTheUserInformationThatFollowsTheBreak) {
+    after("user_userinfo");
+    GameMain::isLoginOK = true;
+    EXPECT_EQ(after("user_cross_userinfo"), "reconnect ");
+    // A relogin whose connection breaks before the server has confirmed it
+    GameMain::isLoginOK = false;
+    GameMain::logicMgr->StartCheckReconnect();
+    EXPECT_EQ(after("nothing"), "");
+    EXPECT_EQ(after("user_cross_userinfo"), "reconnect SEND ");
+}
+
 TEST_F(Logics, AReloginResetsEveryLogicThoughOneFails) {
     test::runLoginHooks();
     takeTrace();

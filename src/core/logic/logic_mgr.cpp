@@ -58,7 +58,10 @@ void LogicMgr::pollReady() {
 }
 
 void LogicMgr::StartCheckReconnect() {
-    if (!GameMain::isLoginOK) reconnectTimer_.setInterval({this, &LogicMgr::pollReconnect}, READY_POLL_MS);
+    if (GameMain::isLoginOK) return;
+    // What the logics made ready for an earlier connection is gone with it: a confirmation sent now would be lost.
+    for (const auto& logic : logics_) logic->isReconnetReady = false;
+    reconnectTimer_.setInterval({this, &LogicMgr::pollReconnect}, READY_POLL_MS);
 }
 
 void LogicMgr::pollReconnect() {

@@ -100,6 +100,8 @@ void ErrorLogic::onUserInfo() {
     prevConectIpAddress = IPUtils::GetIP(ADDRESSFAM::IPv4);
     acceptedConnection_ = GameMain::server;
     DialogUtils::CloseDialog(GameFunID::RECONNECT);
+    // The confirmation of a login that broke may have gone out on a connection that was already lost.
+    if (isReConnect) GameMain::logicMgr->StartCheckReconnect();
 }
 
 void ErrorLogic::onEnterMap() {
