@@ -48,7 +48,7 @@ class Monkey(Journey):
                  self.pause: 60, self.open_dialog: 50, self.change_map: 5, self.drop_socket: 3, self.relogin: 2}
         # Going on after a fault lets a long run report every one, each with the steps that led to it.
         game.tolerate("")
-        found = {}
+        self.found = found = {}
         for step in range(1, STEPS + 1):
             move, = self.random.choices(list(moves), list(moves.values()))
             self.history.append(f"{step}: {move.__name__} {move() or ''}")
@@ -73,8 +73,10 @@ class Monkey(Journey):
             return string.format("in the world: %s; changing map: %s; loading screen: %s (%s); ground under: %s",
                 {"true" if in_world else "false"}, tostring(map.isChangingMap), tostring(screen.isOpened),
                 tostring(screen.showType), "{cover if in_world else '?'}")""")
+        # A fault on the way in, such as one that kept the loading screen from closing, tells more than the taps.
+        faults = [*getattr(self, "found", {}), *game.faults]
         self.fail("\n  ".join([f"stuck; see pictures/monkey/stuck_{SEED}.png", *self.history, "then tried:", *tried,
-                                state, game.log[-3000:]]))
+                                state, "faults so far:", *faults, game.log[-3000:]]))
 
     def way_out(self):
         """Mostly what looks like a way out, sometimes anything, and sometimes the blank space that closes a tip."""
