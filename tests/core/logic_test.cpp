@@ -35,7 +35,11 @@ struct Traced : LogicBase {
 struct Fragile : LogicBase {
     void init() override { foundLaterLogic = static_cast<bool>(logicOf<Traced>()); }
     void onRelogin() override { throw Error("broken"); }
-    void onMapChanged(int64_t, int64_t, int64_t) override { trace += "first "; }
+    void onMapChanged(int64_t map, int64_t, int64_t) override {
+        trace += "first ";
+        if (map == BROKEN_MAP) throw Error("no such map");
+    }
+    static constexpr int64_t BROKEN_MAP = 4444;
     bool foundLaterLogic = true;
 };
 
@@ -116,6 +120,12 @@ TEST_F(Logics, AReloginResetsEveryLogicThoughOneFails) {
     EXPECT_TRUE(test::faulted("Fragile::onRelogin: broken"));
     EXPECT_EQ(after("user_userinfo"), "relogin login ready SEND ");
     EXPECT_EQ(after("user_login_ok"), "ok ");
+}
+
+TEST_F(Logics, AMapChangeReachesEveryLogicThoughOneFails) {
+    GameMain::logicMgr->onMapChanged(Fragile::BROKEN_MAP, 1002, 1001);
+    EXPECT_TRUE(test::faulted("Fragile::onMapChanged: no such map"));
+    EXPECT_EQ(takeTrace(), "first map4444,1002,1001 ");
 }
 
 TEST_F(Logics, HoursAndDaysAreAnnouncedOnlyWhileLoggedIn) {

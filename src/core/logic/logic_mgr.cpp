@@ -86,16 +86,20 @@ void LogicMgr::ResetLoginState() {
     for (const auto& logic : logics_) guarded(nameOf(*logic) + "::onRelogin", [&] { logic->ResetLoginState(); });
 }
 
+// One logic that fails on a map change must not keep the others, or the map, from going on.
+
 void LogicMgr::onBeforEnterMap() {
-    for (const auto& logic : logics_) logic->onPreEnterMap();
+    for (const auto& logic : logics_) guarded(nameOf(*logic) + "::onPreEnterMap", [&] { logic->onPreEnterMap(); });
 }
 
 void LogicMgr::onBeforChangeMap() {
-    for (const auto& logic : logics_) logic->onPreChangeMap();
+    for (const auto& logic : logics_) guarded(nameOf(*logic) + "::onPreChangeMap", [&] { logic->onPreChangeMap(); });
 }
 
 void LogicMgr::onMapChanged(int64_t mapID, int64_t pMapID, int64_t lastMapID) {
-    for (const auto& logic : logics_) logic->onMapChanged(mapID, pMapID, lastMapID);
+    for (const auto& logic : logics_) {
+        guarded(nameOf(*logic) + "::onMapChanged", [&] { logic->onMapChanged(mapID, pMapID, lastMapID); });
+    }
 }
 
 }  // namespace jade

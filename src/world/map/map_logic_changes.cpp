@@ -152,6 +152,8 @@ void MapLogic::onMapLoadFailed() {
 void MapLogic::delayMapChanged() {
     isChangingMap = false;
     GameMain::server->setPause(false);
+    // Armed first, so that the loading screen goes even if what follows fails.
+    closeLoadSceneTimer_.setTimeout({this, &MapLogic::CloseLoadScenePanel}, CLOSE_SCREEN_DELAY_MS);
     GameMain::logicMgr->onMapChanged(mapID_, pMapID_, lastMapID_);
     evtMgr->dispatch(SystemEvent::MAP_CHANGED, mapID_, pMapID_, lastMapID_);
     // The mask is new even when the map is not.
@@ -170,7 +172,6 @@ void MapLogic::delayMapChanged() {
         checkBestMapLine(pMapID_, GameMain::playerInfo->nodeX, GameMain::playerInfo->nodeY);
     }
     doTransferSuccess();
-    closeLoadSceneTimer_.setTimeout({this, &MapLogic::CloseLoadScenePanel}, CLOSE_SCREEN_DELAY_MS);
     PlayCurMapBgm();
     // The creation stage that start-up loaded ahead, and the login's music, are of no more use.
     if (lastMapID_ == 0) freeMemory();
