@@ -97,6 +97,13 @@ TEST_F(Reconnect, ABreakBetweenTheUserInformationAndTheMapStartsOver) {
     EXPECT_EQ(textOf("txtCountDown"), "10");
 }
 
+TEST_F(Reconnect, BackAtTheLoginNoBreakIsRemembered) {
+    breakConnection();
+    EXPECT_NE(errors->tcpBreakMapId, ErrorLogic::NO_MAP);
+    GameMain::logicMgr->ResetLoginState();
+    EXPECT_EQ(errors->tcpBreakMapId, ErrorLogic::NO_MAP);
+}
+
 TEST_F(Reconnect, NoneFollowsALoginFromElsewhere) {
     // The way back to the login preloads the creation stage's figures, which have shadows.
     BaseAssets::loadTemplates({});

@@ -61,6 +61,8 @@ void ErrorLogic::init() {
 void ErrorLogic::onRelogin() {
     isReConnect = resumesStory_ = false;
     isOtherPlaceLogin = false;
+    // Back at the login, no reconnect is under way: the next login's maps load as any first entry does.
+    tcpBreakMapId = NO_MAP;
 }
 
 Ref<ReConnectDialog> ErrorLogic::reconnectDlg() {
