@@ -42,6 +42,8 @@ public:
 
     uint8_t getMask(int x, int y) const { return isInside(x, y) ? cells_[keyOf(x, y)] : MASK_BLOCK; }
     void setMask(int x, int y, uint8_t mask);
+    /// Every node's mask, row after row of `width()`, for whoever reads much of the grid at once; empty once disposed.
+    std::span<const uint8_t> masks() const { return cells_; }
     /// Whether the node lies beyond the last column or row. Negative coordinates do not count.
     bool isInvalid(int x, int y) const { return x >= width_ || y >= height_; }
 

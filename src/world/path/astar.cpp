@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <span>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -43,34 +44,56 @@ size_t Astar::OpenList::rankFor(int f) const {
     if (f > entries_.front().f) return count;
     if (f == entries_.front().f) return count - 1;
 
+    // Two steps of the bisection a round: the costs at both middles that the second step may look at are read along
+    // with the first, so that a round waits for memory once. Which way a step goes is a coin toss, so it is taken by
+    // arithmetic rather than by a branch.
+    const auto costAt = [&](size_t middle) { return entries_[count - 1 - std::min(middle, count - 1)].f; };
     size_t low = 0;
     size_t high = count;
     while (low < high) {
         const size_t middle = low + (high - low) / 2;
-        const int cost = entries_[count - 1 - middle].f;
+        const size_t lowerMiddle = low + (middle - low) / 2;
+        const size_t upperMiddle = middle + 1 + (high - middle - 1) / 2;
+        const int cost = costAt(middle);
+        const int lowerCost = costAt(lowerMiddle);
+        const int upperCost = costAt(upperMiddle);
         if (f == cost) return middle;
-        // By arithmetic: which way a step goes is a coin toss, and a branch would cost a good part of the search.
-        const size_t isDearer = f > cost;
-        low += isDearer * (middle + 1 - low);
-        high = middle + isDearer * (high - middle);
+        const bool isDearer = f > cost;
+        low = isDearer ? middle + 1 : low;
+        high = isDearer ? high : middle;
+        if (low >= high) break;
+        const size_t next = isDearer ? upperMiddle : lowerMiddle;
+        const int nextCost = isDearer ? upperCost : lowerCost;
+        if (f == nextCost) return next;
+        const bool isNextDearer = f > nextCost;
+        low = isNextDearer ? next + 1 : low;
+        high = isNextDearer ? high : next;
     }
     return low;
 }
 
 void Astar::OpenList::insert(int cell, int f) {
-    entries_.insert(entries_.end() - static_cast<ptrdiff_t>(rankFor(f)), {f, cell});
+    const size_t rank = rankFor(f);
+    entries_.push_back({f, cell});
+    const auto place = entries_.end() - 1 - static_cast<ptrdiff_t>(rank);
+    std::copy_backward(place, entries_.end() - 1, entries_.end());
+    *place = {f, cell};
 }
 
 void Astar::OpenList::remove(int cell) {
-    const auto found =
-        std::find_if(entries_.rbegin(), entries_.rend(), [&](Entry entry) { return entry.cell == cell; });
-    entries_.erase(std::prev(found.base()));
+    Entry* const first = entries_.data();
+    Entry* found = first + entries_.size() - 1;
+    while (found->cell != cell) --found;
+    std::copy(found + 1, first + entries_.size(), found);
+    entries_.pop_back();
 }
 
 void Astar::setMapMasks(const Ref<MapMask>& mdat) {
     mapdat_ = mdat;
+    rowShift_ = mdat ? std::countr_zero(std::bit_ceil(static_cast<unsigned>(mdat->width()) + 2)) : 0;
     costs_.assign(mdat ? static_cast<size_t>(stride()) * (mdat->height() + 2) : 0, CLOSED);
-    parents_.resize(costs_.size());
+    arrivals_.resize(costs_.size());
+    for (size_t i = 0; mdat && i < std::size(nears); ++i) stepOffsets_[i] = nears[i].column + nears[i].row * stride();
 }
 
 NodePath Astar::findPath(int startX, int startY, int endX, int endY, int distance) {
@@ -95,10 +118,16 @@ NodePath Astar::findPath(int startX, int startY, int endX, int endY, int distanc
 }
 
 void Astar::beginSearch(int start) {
-    const MapMask& mask = *mapdat_;
-    for (int y = 0; y < mask.height(); ++y) {
+    const int width = mapdat_->width();
+    const std::span<const uint8_t> masks = mapdat_->masks();
+    for (int y = 0; y < mapdat_->height(); ++y) {
         int* const row = &costs_[cellAt({0, y})];
-        for (int x = 0; x < mask.width(); ++x) row[x] = mask.getMask(x, y) == MapMask::MASK_BLOCK ? CLOSED : UNSEEN;
+        if (masks.empty()) {
+            std::fill_n(row, width, CLOSED);
+            continue;
+        }
+        const uint8_t* const rowMasks = &masks[static_cast<size_t>(y) * width];
+        for (int x = 0; x < width; ++x) row[x] = rowMasks[x] == MapMask::MASK_BLOCK ? CLOSED : UNSEEN;
     }
     costs_[start] = 0;
     open_.clear();
@@ -106,35 +135,39 @@ void Astar::beginSearch(int start) {
 }
 
 void Astar::expand(int cell, glm::ivec2 toEnd) {
-    const int cost = std::exchange(costs_[cell], CLOSED);
-    const int rowLength = stride();
-    const auto neighbour = [&](const Step& step) { return cell + step.column + step.row * rowLength; };
+    int* const costs = costs_.data();
+    const int cost = std::exchange(costs[cell], CLOSED);
 
-    // A bit for each step that gains, so that the many that do not cost no branch.
+    // A bit for each step that gains, so that the many that do not cost no branch. Each neighbour is read from its
+    // row at a fixed distance, in the order of `nears`.
+    const int* const rows[]{costs + cell - stride(), costs + cell, costs + cell + stride()};
     unsigned gaining = 0;
 #pragma GCC unroll 8
-    for (size_t i = 0; i < std::size(nears); ++i) gaining |= (cost + nears[i].cost < costs_[neighbour(nears[i])]) << i;
+    for (size_t i = 0; i < std::size(nears); ++i)
+        gaining |= static_cast<unsigned>(cost + nears[i].cost < rows[nears[i].row + 1][nears[i].column]) << i;
 
     for (; gaining != 0; gaining &= gaining - 1) {
-        const Step& step = nears[std::countr_zero(gaining)];
-        const int next = neighbour(step);
+        const int index = std::countr_zero(gaining);
+        const Step& step = nears[index];
+        const int next = cell + stepOffsets_[index];
         const int g = cost + step.cost;
         const int h = estimate(toEnd.x - step.column, toEnd.y - step.row);
-        if (costs_[next] != UNSEEN) open_.remove(next);
-        costs_[next] = g;
-        parents_[next] = cell;
+        if (costs[next] != UNSEEN) open_.remove(next);
+        costs[next] = g;
+        arrivals_[next] = static_cast<uint8_t>(index);
         open_.insert(next, g + h);
     }
 }
 
 NodePath Astar::trace(int start, int cell, glm::ivec2 last) const {
-    NodePath path{MapNode::request(last.x, last.y)};
-    for (;; cell = parents_[cell]) {
-        const glm::ivec2 node = nodeOf(cell);
-        path.push_back(MapNode::request(node.x, node.y));
-        if (cell == start) break;
+    size_t length = 2;
+    for (int back = cell; back != start; back -= stepOffsets_[arrivals_[back]]) ++length;
+    NodePath path(length);
+    path.back() = MapNode::request(last.x, last.y);
+    for (auto node = path.rbegin() + 1; node != path.rend(); ++node, cell -= stepOffsets_[arrivals_[cell]]) {
+        const glm::ivec2 at = nodeOf(cell);
+        *node = MapNode::request(at.x, at.y);
     }
-    std::reverse(path.begin(), path.end());
     return path;
 }
 

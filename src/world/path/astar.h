@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "core/map/map_mask.h"
@@ -45,20 +46,26 @@ private:
         std::vector<Entry> entries_;
     };
 
-    // Cells are numbered on a grid with a blocked rim, so that a step needs no test of bounds.
-    int stride() const { return mapdat_->width() + 2; }
-    int cellAt(glm::ivec2 node) const { return node.x + 1 + (node.y + 1) * stride(); }
-    glm::ivec2 nodeOf(int cell) const { return {cell % stride() - 1, cell / stride() - 1}; }
+    // Cells are numbered on a grid with a blocked rim, so that a step needs no test of bounds, and rows of a power of
+    // two, so that a cell's node needs no division.
+    int stride() const { return 1 << rowShift_; }
+    int cellAt(glm::ivec2 node) const { return node.x + 1 + ((node.y + 1) << rowShift_); }
+    glm::ivec2 nodeOf(int cell) const { return {(cell & (stride() - 1)) - 1, (cell >> rowShift_) - 1}; }
     bool isOnMask(glm::ivec2 node) const { return node.x >= 0 && node.y >= 0 && !mapdat_->isInvalid(node.x, node.y); }
 
     void beginSearch(int start);
+    /// Closes the cell and opens or improves each neighbour that a step from it reaches more cheaply.
     void expand(int cell, glm::ivec2 toEnd);
     NodePath trace(int start, int cell, glm::ivec2 last) const;
 
     Ref<MapMask> mapdat_;
+    int rowShift_ = 0;
     /// For each cell, the cost that a way there has to beat: none can when it is blocked or closed.
     std::vector<int> costs_;
-    std::vector<int> parents_;
+    /// For each cell reached, which of the eight steps reached it: a byte, so that the search's data stays in cache.
+    std::vector<uint8_t> arrivals_;
+    /// How far each of the eight steps moves in cell numbers.
+    std::array<int, 8> stepOffsets_{};
     OpenList open_;
 };
 

@@ -1,7 +1,9 @@
 #include "world/path/path_utils.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <span>
 
 #include "core/game_main.h"
 
@@ -38,60 +40,137 @@ bool walkLine(Cell from, Cell to, Visitor visit) {
     return true;
 }
 
+/// The grid as plain memory, for the loops that read it cell by cell.
+class Grid {
+public:
+    explicit Grid(const MapMask& mask)
+        : masks_(mask.masks().data()), size_(mask.masks().empty() ? Cell(0) : Cell(mask.width(), mask.height())) {}
+
+    bool isInside(Cell cell) const {
+        return static_cast<unsigned>(cell.x) < static_cast<unsigned>(size_.x) &&
+               static_cast<unsigned>(cell.y) < static_cast<unsigned>(size_.y);
+    }
+    bool isOpen(Cell cell) const { return isInside(cell) && *at(cell) != MapMask::MASK_BLOCK; }
+    /// Empty outside the grid.
+    std::span<const uint8_t> rowOf(int y) const {
+        if (static_cast<unsigned>(y) >= static_cast<unsigned>(size_.y)) return {};
+        return {at({0, y}), static_cast<size_t>(size_.x)};
+    }
+
+    /// `walkLine` with a pointer instead of a cell, and no branch for the direction of each step, which is a coin toss
+    /// along a slanted line.
+    bool isClear(Cell from, Cell to) const {
+        if (!isInside(from) || !isInside(to)) return walkLine(from, to, [&](Cell cell) { return isOpen(cell); });
+        // A line keeps within the box of its ends, so no step of it leaves the grid.
+        const Cell span = glm::abs(to - from);
+        const ptrdiff_t across = to.x > from.x ? 1 : -1;
+        const ptrdiff_t down = to.y > from.y ? size_.x : -size_.x;
+        const uint8_t* mask = at(from);
+        int error = span.x - span.y;
+        for (int left = span.x + span.y; left >= 0; --left) {
+            if (*mask == MapMask::MASK_BLOCK) return false;
+            const bool goesDown = error < 1;
+            mask += goesDown ? down : across;
+            error += goesDown ? 2 * span.x : -2 * span.y;
+        }
+        return true;
+    }
+
+private:
+    const uint8_t* at(Cell cell) const { return masks_ + cell.x + static_cast<ptrdiff_t>(cell.y) * size_.x; }
+
+    const uint8_t* masks_;
+    Cell size_;
+};
+
 bool isClear(Cell from, Cell to, const MapMask& mask) {
-    return walkLine(from, to, [&](Cell cell) { return isOpen(mask, cell); });
+    return Grid(mask).isClear(from, to);
 }
 
-/// A box around all cells from which a line to `centre` can be clear. A line never turns back, so it suffices to
-/// follow, row by row in each quadrant, the span of columns that such a walk could reach.
+/// What can be seen from a cell: for each quadrant around it, and in each row of that quadrant, the span of columns
+/// that a clear line to it can start from. A line never turns back, so a walk row by row in each quadrant finds them;
+/// their box bounds how far along a path the next such cell can be.
 class Sight {
 public:
-    Sight(Cell centre, const MapMask& mask) : min_(centre), max_(centre) {
-        for (const Cell& quadrant : {Cell{1, 1}, Cell{1, -1}, Cell{-1, 1}, Cell{-1, -1}}) sweep(centre, quadrant, mask);
+    explicit Sight(const Grid& grid) : grid_(grid) {}
+
+    void lookFrom(Cell centre) {
+        centre_ = min_ = max_ = centre;
+        for (size_t quadrant = 0; quadrant < QUADRANTS.size(); ++quadrant) sweep(quadrant);
     }
 
     /// The fewest steps from the cell into the box.
     int distanceFrom(Cell cell) const {
-        return std::max({0, min_.x - cell.x, cell.x - max_.x, min_.y - cell.y, cell.y - max_.y});
+        const Cell outside = glm::max(glm::max(min_ - cell, cell - max_), Cell(0));
+        return std::max(outside.x, outside.y);
+    }
+
+    /// False when no line from the cell can reach the centre clear.
+    bool maySee(Cell cell) const {
+        const Cell offset = cell - centre_;
+        const std::vector<Span>& spans = spans_[(offset.x < 0) * 2 + (offset.y < 0)];
+        const Cell away = glm::abs(offset);
+        return static_cast<size_t>(away.y) < spans.size() && spans[away.y].first <= away.x &&
+               away.x <= spans[away.y].last;
     }
 
 private:
-    void sweep(Cell centre, Cell quadrant, const MapMask& mask) {
+    struct Span {
+        int first;
+        int last;
+    };
+
+    static constexpr std::array<Cell, 4> QUADRANTS{Cell{1, 1}, Cell{1, -1}, Cell{-1, 1}, Cell{-1, -1}};
+
+    void sweep(size_t quadrant) {
+        std::vector<Span>& spans = spans_[quadrant];
+        spans.clear();
+        const Cell direction = QUADRANTS[quadrant];
         int first = 0;
         int last = 0;
         for (int row = 0;; ++row) {
-            const auto open = [&](int column) { return isOpen(mask, centre + Cell{column, row} * quadrant); };
+            const std::span<const uint8_t> masks = grid_.rowOf(centre_.y + row * direction.y);
+            const auto open = [&](int column) {
+                const auto x = static_cast<size_t>(centre_.x + column * direction.x);
+                return x < masks.size() && masks[x] != MapMask::MASK_BLOCK;
+            };
             while (first <= last && !open(first)) ++first;
             if (first > last) return;
             while (!open(last)) --last;
             while (open(last + 1)) ++last;
-            const Cell corner = centre + Cell{last, row} * quadrant;
+            spans.push_back({first, last});
+            const Cell corner = centre_ + Cell{last, row} * direction;
             min_ = glm::min(min_, corner);
             max_ = glm::max(max_, corner);
         }
     }
 
-    Cell min_;
-    Cell max_;
+    const Grid& grid_;
+    Cell centre_{};
+    Cell min_{};
+    Cell max_{};
+    std::array<std::vector<Span>, QUADRANTS.size()> spans_;
 };
 
 /// The earliest cell, short of the anchor's predecessor, with a clear line to the anchor. Skipping what is out of sight
 /// keeps a long winding path from costing the square of its length.
-std::optional<int> earliestInSight(const Cells& path, int anchor, const MapMask& mask) {
-    const Sight sight(path[anchor], mask);
+std::optional<int> earliestInSight(const Cells& path, int anchor, const Grid& grid, Sight& sight) {
+    sight.lookFrom(path[anchor]);
     for (int index = 0; index < anchor - 1;) {
         const int distance = sight.distanceFrom(path[index]);
-        if (distance == 0 && isClear(path[index], path[anchor], mask)) return index;
+        if (distance == 0 && sight.maySee(path[index]) && grid.isClear(path[index], path[anchor])) return index;
         index += std::max(distance, 1);
     }
     return std::nullopt;
 }
 
 Cells straightened(const Cells& path, const MapMask& mask) {
+    const Grid grid(mask);
+    Sight sight(grid);
     Cells backwards;
     int anchor = static_cast<int>(path.size()) - 1;
     while (anchor > 0) {
-        const std::optional<int> from = earliestInSight(path, anchor, mask);
+        const std::optional<int> from = earliestInSight(path, anchor, grid, sight);
         if (!from) {
             backwards.push_back(path[anchor--]);
             continue;
@@ -107,10 +186,11 @@ Cells straightened(const Cells& path, const MapMask& mask) {
 }
 
 Cells turningCells(const Cells& path, const MapMask& mask) {
+    const Grid grid(mask);
     Cells backwards{path.back()};
     for (int anchor = static_cast<int>(path.size()) - 1; anchor > 0;) {
         int kept = std::max(0, anchor - 1 - MINIMIZE_NODE_STEP);
-        while (kept < anchor - 1 && !isClear(path[anchor], path[kept], mask)) ++kept;
+        while (kept < anchor - 1 && !grid.isClear(path[anchor], path[kept])) ++kept;
         backwards.push_back(path[kept]);
         anchor = kept;
     }
@@ -127,6 +207,7 @@ Cells cellsOf(const NodePath& path) {
 void refill(NodePath& path, const Cells& cells) {
     MapNode::releaseVector(path);
     path.clear();
+    path.reserve(cells.size());
     for (const Cell& cell : cells) path.push_back(MapNode::request(cell.x, cell.y));
 }
 
