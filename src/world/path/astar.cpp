@@ -29,25 +29,17 @@ int estimate(int columns, int rows) {
     return (std::abs(columns) + std::abs(rows)) * STRAIGHT_COST;
 }
 
-}  // namespace
-
-int Astar::OpenList::takeCheapest() {
-    const int cell = entries_.back().cell;
-    entries_.pop_back();
-    return cell;
-}
-
-/// How many entries stay ahead of a new one: it goes before the first equal cost that the bisection meets.
-size_t Astar::OpenList::rankFor(int f) const {
-    const size_t count = entries_.size();
-    if (count == 0 || f <= entries_.back().f) return 0;
-    if (f > entries_.front().f) return count;
-    if (f == entries_.front().f) return count - 1;
+/// How many of `count` entries stay ahead of a new one of cost `f`: it goes before the first equal cost that the
+/// bisection meets. `costAt(n)` is the cost of the entry with n cheaper ones behind it.
+template <class Costs>
+size_t rankAmong(size_t count, int f, Costs costAt) {
+    if (count == 0 || f <= costAt(0)) return 0;
+    if (f > costAt(count - 1)) return count;
+    if (f == costAt(count - 1)) return count - 1;
 
     // Two steps of the bisection a round: the costs at both middles that the second step may look at are read along
     // with the first, so that a round waits for memory once. Which way a step goes is a coin toss, so it is taken by
     // arithmetic rather than by a branch.
-    const auto costAt = [&](size_t middle) { return entries_[count - 1 - std::min(middle, count - 1)].f; };
     size_t low = 0;
     size_t high = count;
     while (low < high) {
@@ -72,6 +64,19 @@ size_t Astar::OpenList::rankFor(int f) const {
     return low;
 }
 
+}  // namespace
+
+int Astar::OpenList::takeCheapest() {
+    const int cell = entries_.back().cell;
+    entries_.pop_back();
+    return cell;
+}
+
+size_t Astar::OpenList::rankFor(int f) const {
+    const size_t count = entries_.size();
+    return rankAmong(count, f, [&](size_t rank) { return entries_[count - 1 - std::min(rank, count - 1)].f; });
+}
+
 void Astar::OpenList::insert(int cell, int f) {
     const size_t rank = rankFor(f);
     entries_.push_back({f, cell});
@@ -80,12 +85,24 @@ void Astar::OpenList::insert(int cell, int f) {
     *place = {f, cell};
 }
 
-void Astar::OpenList::remove(int cell) {
-    Entry* const first = entries_.data();
-    Entry* found = first + entries_.size() - 1;
-    while (found->cell != cell) --found;
-    std::copy(found + 1, first + entries_.size(), found);
-    entries_.pop_back();
+void Astar::OpenList::update(int cell, int f) {
+    // Where the cell would go once taken out, and then one move of what lies between its old place and its new.
+    Entry* const entries = entries_.data();
+    const size_t count = entries_.size();
+    size_t hole = count - 1;
+    while (entries[hole].cell != cell) --hole;
+    const size_t holeRank = count - 1 - hole;
+    const size_t rank = rankAmong(count - 1, f, [&](size_t rank) {
+        rank = std::min(rank, count - 2);
+        return entries[count - 1 - rank - (rank >= holeRank)].f;
+    });
+    const size_t place = count - 1 - rank;
+    if (place >= hole) {
+        std::copy(entries + hole + 1, entries + place + 1, entries + hole);
+    } else {
+        std::copy_backward(entries + place, entries + hole, entries + hole + 1);
+    }
+    entries[place] = {f, cell};
 }
 
 void Astar::setMapMasks(const Ref<MapMask>& mdat) {
@@ -152,10 +169,13 @@ void Astar::expand(int cell, glm::ivec2 toEnd) {
         const int next = cell + stepOffsets_[index];
         const int g = cost + step.cost;
         const int h = estimate(toEnd.x - step.column, toEnd.y - step.row);
-        if (costs[next] != UNSEEN) open_.remove(next);
+        if (costs[next] == UNSEEN) {
+            open_.insert(next, g + h);
+        } else {
+            open_.update(next, g + h);
+        }
         costs[next] = g;
         arrivals_[next] = static_cast<uint8_t>(index);
-        open_.insert(next, g + h);
     }
 }
 

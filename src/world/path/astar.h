@@ -32,7 +32,8 @@ private:
         bool empty() const { return entries_.empty(); }
         int takeCheapest();
         void insert(int cell, int f);
-        void remove(int cell);
+        /// Moves a cell that is in the list to where `insert` would put it after taking it out.
+        void update(int cell, int f);
 
     private:
         struct Entry {

@@ -128,6 +128,7 @@ private:
         const Cell direction = QUADRANTS[quadrant];
         int first = 0;
         int last = 0;
+        int widest = 0;
         for (int row = 0;; ++row) {
             const std::span<const uint8_t> masks = grid_.rowOf(centre_.y + row * direction.y);
             const auto open = [&](int column) {
@@ -135,14 +136,16 @@ private:
                 return x < masks.size() && masks[x] != MapMask::MASK_BLOCK;
             };
             while (first <= last && !open(first)) ++first;
-            if (first > last) return;
+            if (first > last) break;
             while (!open(last)) --last;
             while (open(last + 1)) ++last;
             spans.push_back({first, last});
-            const Cell corner = centre_ + Cell{last, row} * direction;
-            min_ = glm::min(min_, corner);
-            max_ = glm::max(max_, corner);
+            widest = std::max(widest, last);
         }
+        if (spans.empty()) return;
+        const Cell corner = centre_ + Cell{widest, static_cast<int>(spans.size()) - 1} * direction;
+        min_ = glm::min(min_, corner);
+        max_ = glm::max(max_, corner);
     }
 
     const Grid& grid_;
