@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
+#include <set>
 
 #include "core/game_main.h"
 #include "net/byte_array.h"
@@ -81,6 +83,112 @@ TEST(Astar, AmongEqualCostsANewCellGoesBeforeTheFirstThatTheBisectionMeets) {
              "......#..#..#..",  //
              "....#.....#...."});
     EXPECT_EQ(way(0, 4, 12, 3), "0,4 1,3 2,3 3,3 4,3 5,3 6,3 7,2 8,3 9,3 10,3 11,3 12,3");
+}
+
+/// The search as it reads most plainly: a sorted list, every cost's cell taken out and put back, a parent for each
+/// cell. The game's own must find the very same ways, since they shape what is sent.
+std::string plainWay(const MapMask& mask, glm::ivec2 start, glm::ivec2 end, int distance) {
+    struct Entry {
+        int f;
+        glm::ivec2 node;
+    };
+    const auto estimate = [](glm::ivec2 offset) { return (std::abs(offset.x) + std::abs(offset.y)) * 10; };
+    const auto onMask = [&](glm::ivec2 node) { return node.x >= 0 && node.y >= 0 && !mask.isInvalid(node.x, node.y); };
+    if (start == end || !onMask(start)) return "";
+    std::map<std::pair<int, int>, int> costs;
+    std::map<std::pair<int, int>, glm::ivec2> parents;
+    std::set<std::pair<int, int>> closed;
+    std::vector<Entry> open{{0, start}};  // the cheapest last
+    costs[{start.x, start.y}] = 0;
+    const auto insert = [&](Entry entry) {
+        const size_t count = open.size();
+        size_t rank = 0;
+        if (count == 0 || entry.f <= open.back().f) {
+            rank = 0;
+        } else if (entry.f > open.front().f) {
+            rank = count;
+        } else if (entry.f == open.front().f) {
+            rank = count - 1;
+        } else {
+            size_t low = 0;
+            size_t high = count;
+            rank = SIZE_MAX;
+            while (low < high && rank == SIZE_MAX) {
+                const size_t middle = low + (high - low) / 2;
+                const int cost = open[count - 1 - middle].f;
+                if (entry.f == cost) {
+                    rank = middle;
+                } else if (entry.f > cost) {
+                    low = middle + 1;
+                } else {
+                    high = middle;
+                }
+            }
+            if (rank == SIZE_MAX) rank = low;
+        }
+        open.insert(open.end() - static_cast<ptrdiff_t>(rank), entry);
+    };
+    constexpr int STEPS[8][3]{{-1, -1, 14}, {0, -1, 10}, {1, -1, 14}, {-1, 0, 10},
+                              {1, 0, 10},   {-1, 1, 14}, {0, 1, 10},  {1, 1, 14}};
+    while (!open.empty()) {
+        const glm::ivec2 node = open.back().node;
+        open.pop_back();
+        if (estimate(end - node) <= distance + 20) {
+            for (const auto& step : STEPS) {
+                const glm::ivec2 next = node + glm::ivec2(step[0], step[1]);
+                if (estimate(end - next) > distance || !onMask(next)) continue;
+                std::vector<glm::ivec2> way{next};
+                for (glm::ivec2 at = node; at != start; at = parents[{at.x, at.y}]) way.push_back(at);
+                way.push_back(start);
+                std::string text;
+                for (auto at = way.rbegin(); at != way.rend(); ++at)
+                    text += fmt::format("{}{},{}", text.empty() ? "" : " ", at->x, at->y);
+                return text;
+            }
+        }
+        const int cost = costs[{node.x, node.y}];
+        closed.insert({node.x, node.y});
+        for (const auto& step : STEPS) {
+            const glm::ivec2 next = node + glm::ivec2(step[0], step[1]);
+            const std::pair key{next.x, next.y};
+            if (mask.getMask(next.x, next.y) == MapMask::MASK_BLOCK || closed.contains(key)) continue;
+            const int g = cost + step[2];
+            const auto known = costs.find(key);
+            if (known != costs.end() && known->second <= g) continue;
+            if (known != costs.end()) {
+                std::erase_if(open, [&](const Entry& entry) { return entry.node == next; });
+            }
+            costs[key] = g;
+            parents[key] = node;
+            insert({g + estimate(end - next), next});
+        }
+    }
+    return "";
+}
+
+TEST(Astar, FindsTheWaysOfThePlainSearch) {
+    std::mt19937 dice(11);
+    int found = 0;
+    for (int round = 0; round < 150; ++round) {
+        const int width = 8 + static_cast<int>(dice() % 50);
+        const int height = 8 + static_cast<int>(dice() % 40);
+        std::vector<std::string> rows(height, std::string(width, '.'));
+        const unsigned density = dice() % 40;
+        for (std::string& row : rows) {
+            for (char& cell : row) cell = dice() % 100 < density ? '#' : '.';
+        }
+        const MapMask& mask = useMask(rows);
+        for (int query = 0; query < 4; ++query) {
+            const glm::ivec2 start(static_cast<int>(dice() % (width + 1)) - 1, static_cast<int>(dice() % height));
+            const glm::ivec2 end(static_cast<int>(dice() % width), static_cast<int>(dice() % (height + 1)) - 1);
+            const int distance = query == 3 ? static_cast<int>(dice() % 40) : 0;
+            const std::string expected = plainWay(mask, start, end, distance);
+            EXPECT_EQ(textOf(GameMain::astar->findPath(start.x, start.y, end.x, end.y, distance)), expected)
+                << "round " << round << ", query " << query;
+            found += !expected.empty();
+        }
+    }
+    EXPECT_GT(found, 300);
 }
 
 TEST(PathUtils, ALineMovesItsRowFirstAndSoDependsOnItsDirection) {
