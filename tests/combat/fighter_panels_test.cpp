@@ -173,6 +173,21 @@ TEST_F(FighterPanels, TheTipCountsDownAndClosesWithItsLastRowOrForATalk) {
     EXPECT_FALSE(shows("BuffTotalTip"));
 }
 
+TEST_F(FighterPanels, AStatusDetachedBeforeItsTimeRanOutLeavesTheTip) {
+    enterArmed();
+    attachFor(HERO_ID, 207, 60'000);
+    attachFor(HERO_ID, 208, 60'000);
+    tap("RoleInfoPanel/goBuffContainer");
+    pass(1000);
+    detachStatus(HERO_ID, 207);
+    settle();
+    EXPECT_EQ(textsIn("BuffTotalTip").size(), 2u);
+    EXPECT_TRUE(textOf("BuffTotalTip/txtName").starts_with("[ff8916]定身[-]"));
+    detachStatus(HERO_ID, 208);
+    settle();
+    EXPECT_FALSE(shows("BuffTotalTip"));
+}
+
 TEST_F(FighterPanels, OnlyTheHerosRedNameShowsTheHerosFigures) {
     enterArmed();
     GameMain::playerInfo->SetIdealItemCount(PlayerInfo::ATTRIB_PK_VALUE, 250);

@@ -45,6 +45,8 @@ void BuffIconContainer::UpdateBuff(uint64_t roleID, const Ref<StatusCellInfo>& c
 
 void BuffIconContainer::DeleteBuff(uint64_t roleID, const Ref<StatusCellInfo>& cell) {
     if (roleID != roleID_ || cells_.erase(cell->type) == 0) return;
+    // Its time stops counting here, so a tip showing it would wait on it for ever.
+    BuffTotalTip::statusEnded(*cell);
     if (BuffIconRender* slot = slotOf(cell->type)) slot->Delete();
     refreshShowBuff();
 }

@@ -1,5 +1,7 @@
 #include "combat/status/buff_total_tip.h"
 
+#include <algorithm>
+
 #include "assets/data/my_json.h"
 #include "combat/fighters/pk_red_utils.h"
 #include "combat/status/buff_utils.h"
@@ -25,6 +27,7 @@ constexpr float DROP = 32;
 }  // namespace
 
 void BuffDetailRender::Update(const Ref<StatusCellInfo>& cell) {
+    shown_ = cell;
     BuffUtils::showIcon(*icon_, cell->type);
     buffName_ = MyJson::GetString(BuffUtils::GetBuffData(cell->type), "name");
     const std::string name = formatText(WorldStrings::BUFF_TIP_STRINGS[0], buffName_);
@@ -54,6 +57,16 @@ void BuffTotalTip::Show(std::vector<Ref<StatusCellInfo>> cells) {
     tip->cells_ = std::move(cells);
     tip->showPosition_ = Pointer::lastWorldPosition();
     tip->Open();
+}
+
+void BuffTotalTip::statusEnded(const StatusCellInfo& cell) {
+    const Ref<BuffTotalTip> tip = opened();
+    if (!tip) return;
+    const auto row = std::ranges::find_if(
+        tip->rows_, [&](const auto& each) { return each->node()->activeSelf() && each->shows(cell); });
+    if (row == tip->rows_.end()) return;
+    (*row)->node()->setActive(false);
+    tip->layOut();
 }
 
 void BuffTotalTip::onUIReady() {

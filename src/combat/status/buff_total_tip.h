@@ -16,6 +16,7 @@ public:
     void Update(const Ref<StatusCellInfo>& cell);
     /// Shows the time left, if it counts down; false when that has run out.
     bool RefreshLeftTime();
+    bool shows(const StatusCellInfo& cell) const { return shown_.get() == &cell; }
 
 private:
     Field<TextureWidget> icon_{this, "icon"};
@@ -23,6 +24,7 @@ private:
     Field<Label> txtDesc_{this, "txtDesc"};
 
     std::string buffName_;
+    Ref<StatusCellInfo> shown_;
     /// Null unless it counts down.
     Ref<StatusCellInfo> counted_;
 };
@@ -42,6 +44,8 @@ JADE_FIELDS(BuffTotalTipFields, "BuffTotalTip");
 class BuffTotalTip final : public PanelOf<BuffTotalTipFields>, public SingleUI<BuffTotalTip> {
 public:
     static void Show(std::vector<Ref<StatusCellInfo>> cells);
+    /// Drops the row of a status that has left its role, whether or not its time had run out.
+    static void statusEnded(const StatusCellInfo& cell);
 
 private:
     void onUIReady() override;
