@@ -2,9 +2,7 @@
 
 import json
 import os
-import re
 import subprocess
-import sys
 from contextlib import suppress
 from pathlib import Path
 
@@ -16,12 +14,6 @@ PICTURES = BUILD / "pictures"
 FRAME_SECONDS = 0.02
 DRAG_STEPS = 8
 EXIT_SECONDS = 120
-
-# LeakSanitizer reads every thread's stack from a tracer of its own. On rare exits, after the game has torn down
-# cleanly, that tracer itself crashes while scanning: the run ends in exit code 1 with nothing said about leaks.
-CHECKER_CRASHED = re.compile(
-    r"^Tracer caught signal \d+: .*\n(==\d+==.*\n)*?==\d+==LeakSanitizer has encountered a fatal error", re.MULTILINE)
-SANITIZER_REPORT = re.compile(r"ERROR: (Address|Leak)Sanitizer|runtime error:")
 
 
 class Refused(AssertionError):
@@ -79,16 +71,7 @@ class Client:
         if self in self.journey.clients:
             self.journey.clients.remove(self)
             self._process.communicate(timeout=EXIT_SECONDS)
-            if self._process.returncode == 1 and self.leak_checker_crashed(self.log):
-                print(f"warning: the leak checker crashed as {self.data.name}'s game ended; that exit went unchecked",
-                      file=sys.stderr)
-                return
             assert self._process.returncode == 0, f"exit code {self._process.returncode}\n{self.log[-6000:]}"
-
-    @staticmethod
-    def leak_checker_crashed(log):
-        """Whether the checker's own tracer crashed, with no fault of the game reported before it."""
-        return bool(CHECKER_CRASHED.search(log)) and not SANITIZER_REPORT.search(log)
 
     def pull_the_plug(self):
         """Kills the process, from any thread. Call `kill` afterwards to clean up."""
