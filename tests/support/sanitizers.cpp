@@ -9,7 +9,7 @@ extern "C" int dlclose(void*) {
 
 // The runtime guesses the extent of a library's dynamic TLS from where the block lies: one that the C library placed
 // 16 bytes past a page boundary is taken for an old-style block and its "range" read from the bytes before it. The leak
-// check then scans that garbage and crashes, at about one exit in seven hundred. The C library takes those blocks from
+// check then scans that garbage and crashes, on about one exit in four hundred. The C library takes those blocks from
 // malloc, so the check finds what they hold without the guess.
 extern "C" const char* __asan_default_options() {
     return "intercept_tls_get_addr=0";
