@@ -47,6 +47,18 @@ TEST_F(ToggleTest, AGroupReportsChangesOnlyAndAtOnce) {
     EXPECT_EQ(trace, "c+ c-");
 }
 
+TEST_F(ToggleTest, OnlyAToggleThatMayBeNoneIsClickedOffInItsGroup) {
+    FrameLoop::advance(20);
+    tap(sheet->at("a"));
+    EXPECT_TRUE(toggle("a")->value());
+    toggle("a")->optionCanBeNone = true;
+    tap(sheet->at("a"));
+    tap(sheet->at("a"));
+    toggle("a")->setValue(false);
+    EXPECT_EQ(takeTrace(), "a+ a- a+ a-");
+    EXPECT_FALSE(toggle("b")->value());
+}
+
 TEST_F(ToggleTest, AChoiceBeforeTheFirstFrameOverridesStartsActive) {
     toggle("b")->setValue(true);
     FrameLoop::advance(20);

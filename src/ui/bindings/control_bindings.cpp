@@ -37,6 +37,7 @@ LUA_CLASS(Toggle) {
     LUA_MEMBER(onChange);
     LUA_PROPERTY(value, setValue);
     LUA_MEMBER(setValueSilently);
+    LUA_MEMBER(optionCanBeNone);
     LUA_GETTER(group);
     LUA_MEMBER(setGroup);
 }

@@ -56,7 +56,7 @@ void Toggle::remap(const CloneMap& map) {
 }
 
 void Toggle::clicked() {
-    if (!value_ || group_ == NO_GROUP) setValue(!value_);
+    if (!value_ || group_ == NO_GROUP || optionCanBeNone) setValue(!value_);
 }
 
 void Toggle::change(bool value, bool report) {

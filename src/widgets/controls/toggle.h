@@ -10,7 +10,7 @@ namespace jade {
 class Widget;
 
 /// On or off; a click flips it. Of the toggles that share a group, hidden ones included, at most one is on, and a click
-/// does not switch that one off.
+/// does not switch that one off unless it has `optionCanBeNone`. Code may always switch it off.
 class Toggle final : public Cloned<Toggle, PointerHandler> {
 public:
     static constexpr int NO_GROUP = 0;
@@ -18,6 +18,8 @@ public:
     /// Raised inside the call that changes the value, and only by a change: first by the toggle of the group that goes
     /// off, then by the one that goes on.
     Signal<Ref<Toggle>> onChange;
+    /// Lets a click switch off the toggle of its group that is on, which leaves the group with none.
+    bool optionCanBeNone = false;
 
     bool value() const { return value_; }
     void setValue(bool value);
