@@ -5,6 +5,7 @@
 #include "ui/controls/input_num_panel_fields.h"
 #include "ui/controls/page_turn_render.h"
 #include "ui/controls/pools_ui.h"
+#include "ui/controls/profile_image_num_render.h"
 #include "ui/controls/roll_number_panel.h"
 #include "widgets/label.h"
 #include "widgets/sprite.h"
@@ -155,6 +156,44 @@ TEST_F(NumbersTest, APooledDisplayComesBackCleanEvenAfterItsPanelWasDestroyed) {
     power->Update(77, 0, false);
     EXPECT_EQ(power->displayObject()->name(), "RollNumberAdvance1");
     EXPECT_EQ(digitsOf(power->displayObject()), "77");
+}
+
+TEST_F(NumbersTest, AnImageNumberFillsItsSlotsFromTheLeftAndReportsItsWidthLater) {
+    const Ref<Node> display = sheet->at("fpNumber");
+    const auto shown = [&] {
+        std::string names;
+        for (const Ref<Node>& slot : display->at("values")->children()) {
+            if (slot->activeSelf())
+                names += slot->get<Sprite>()->spriteName() + "@" +
+                         std::to_string(static_cast<int>(slot->localPosition().x)) + " ";
+        }
+        return names;
+    };
+    const Ref<ProfileImageNumRender> number = make<ProfileImageNumRender>(display, "fp_", nullptr);
+    std::vector<int> widths;
+    const Ref<Object> panel = make<Object>();
+    number->Update(1234567, {panel, [&](const Ref<Node>& root, int width) {
+                                 EXPECT_EQ(root, display);
+                                 widths.push_back(width);
+                             }});
+    // Six slots: the last figure has none.
+    EXPECT_EQ(shown(), "fp_1@0 fp_2@32 fp_3@64 fp_4@96 fp_5@128 fp_6@160 ");
+    EXPECT_EQ(number->FightPowerWidth(), 240 + 192 - 32);
+    EXPECT_EQ(display->at<Widget>("values")->width(), 192);
+    EXPECT_TRUE(widths.empty());
+
+    // A second update before the first report: both report, each with the width of its moment.
+    FrameLoop::advance(200);
+    number->Update(0);
+    EXPECT_EQ(shown(), "fp_0@0 ");
+    EXPECT_EQ(number->FightPowerWidth(), 240 + 32 - 192);
+    FrameLoop::advance(200);
+    EXPECT_EQ(widths, std::vector{240});
+    number->Update(85, {panel, [&](const Ref<Node>&, int width) { widths.push_back(-width); }});
+    display->get<Widget>()->setWidth(300);
+    FrameLoop::advance(400);
+    EXPECT_EQ(widths, (std::vector{240, -300}));
+    EXPECT_EQ(shown(), "fp_8@0 fp_5@32 ");
 }
 
 }  // namespace
