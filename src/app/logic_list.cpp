@@ -26,6 +26,8 @@
 #include "items/logic/item_logic.h"
 #include "meta/profile/profile_logic.h"
 #include "meta/shops/consumer_guide_logic.h"
+#include "modes/dungeons/common_step_duplicate_logic.h"
+#include "modes/dungeons/duplicate_logic.h"
 #include "net/messages/msg_action.h"
 #include "net/system_client_control_logic.h"
 #include "quests/guides/guide_logic.h"
@@ -71,7 +73,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<ItemLogic>,
 
-    // TODO(dungeons): create<CommonStepDuplicateLogic>,
+    create<CommonStepDuplicateLogic>,
 
     create<ItemInfoLogic>,
 
@@ -159,7 +161,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<EntityClickLogic>,
 
-    // TODO(dungeons): create<DuplicateLogic>,
+    create<DuplicateLogic>,
 
     // TODO(dungeons): create<GodTravelDuplicateLogic>,
 

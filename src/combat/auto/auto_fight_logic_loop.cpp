@@ -8,7 +8,9 @@
 #include "combat/skills/skill_utils.h"
 #include "combat/use/battle_logic.h"
 #include "combat/use/combat_actors.h"
+#include "core/numbers.h"
 #include "engine/base/log.h"
+#include "modes/dungeons/common_step_duplicate_logic.h"
 #include "quests/pickup/drop_item_logic.h"
 #include "quests/tasks/task_logic.h"
 #include "world/actors/role_player.h"
@@ -99,8 +101,11 @@ void AutoFightLogic::autoFightInCommonStepDuplicate() {
 }
 
 void AutoFightLogic::getNextCommonStepDuplicateFightPosition() {
-    // TODO(dungeons): take the two nodes from CommonStepDuplicateLogic::getNextCommonStepDuplicateFightPosition.
     position_ = {};
+    if (const Ref<CommonStepDuplicateLogic> steps = CommonStepDuplicateLogic::Instance) {
+        const Vec2 node = steps->getNextCommonStepDuplicateFightPosition();
+        position_ = {truncateTo<uint16_t>(node.x), truncateTo<uint16_t>(node.y)};
+    }
     mode_ = AUTO_FIGHT_MODE_ATTACK;
 }
 

@@ -1,6 +1,7 @@
 #include "hud/notices/common_fail_tip.h"
 
 #include "core/constants/game_fun_id.h"
+#include "modes/dungeons/common_step_duplicate_logic.h"
 #include "ui/framework/dialog_utils.h"
 #include "widgets/controls/button.h"
 #include "widgets/input/pointer_listener.h"
@@ -49,7 +50,7 @@ void CommonFailTip::onClosed() {
     if (MapLogic::instance && MapLogic::instance->lastMapId() == TRIALS_BOSS_MAP) {
         DialogUtils::OpenDialog(GameFunID::CHALLENGE_BOSS_TRIALS);
     }
-    // TODO(dungeons): CommonStepDuplicateLogic::ToExit.
+    if (const Ref<CommonStepDuplicateLogic> steps = CommonStepDuplicateLogic::Instance) steps->ToExit();
 }
 
 }  // namespace jade

@@ -6,6 +6,7 @@
 #include "core/map/map_id_const.h"
 #include "core/web_param.h"
 #include "hud/notices/remind_data.h"
+#include "modes/dungeons/common_step_duplicate_logic.h"
 #include "social/messages/message_logic.h"
 #include "widgets/controls/button.h"
 #include "widgets/label.h"
@@ -29,10 +30,11 @@ JADE_FIELDS(RemindPictureFields, "RemindMonsterTip");
 namespace {
 
 bool canLeaveForBoss() {
-    // TODO(dungeons): nor while CommonStepDuplicateLogic::IsInDuplicateMap.
     const Ref<MapLogic> map = MapLogic::instance;
+    const Ref<CommonStepDuplicateLogic> steps = CommonStepDuplicateLogic::Instance;
     return !WebParam::isRemoted() &&
-           !(map && (map->pMapID() == MapIDConst::SINGLE_CROSSBATTLE_MAP || map->IsDuplicate()));
+           !(map && (map->pMapID() == MapIDConst::SINGLE_CROSSBATTLE_MAP || map->IsDuplicate())) &&
+           !(steps && steps->IsInDuplicateMap(0));
 }
 
 }  // namespace

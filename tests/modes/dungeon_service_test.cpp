@@ -1,0 +1,199 @@
+#include "core/constants/game_fun_id.h"
+#include "core/text/text.h"
+#include "engine/loop/frame_loop.h"
+#include "modes/dungeons/common_step_duplicate_logic.h"
+#include "modes/dungeons/duplicate_data.h"
+#include "modes/dungeons/duplicate_logic.h"
+#include "modes/dungeons/sweep_info.h"
+#include "support/logs.h"
+#include "support/messages.h"
+#include "support/world.h"
+#include "world/hero/player_info.h"
+
+namespace jade {
+namespace {
+
+using namespace test;
+using Lines = std::vector<std::string>;
+
+constexpr int16_t DUPLICATE = 1093;
+/// Dungeon 1 (two steps on map 20001, stars at 120 and 200 s), its unlock dungeon 901 and the money dungeon 28.
+constexpr int64_t ISLE_1 = 101001, ISLE_2 = 101002, HERALD = 90102001, VAULT_3 = 2801003;
+constexpr int ISLE_MAP = 20001;
+
+ByteArray reply(uint8_t action, std::array<int64_t, 6> values, std::string_view text = {}) {
+    ByteArray data = bytes().writeByte(action);
+    for (const int64_t value : values) data.writeInt64(value);
+    return data.writeString(text);
+}
+
+/// "action v1 v2 ..." with the trailing zeros left out.
+std::string request(ByteArray data) {
+    std::string text = toText(data.readByte());
+    std::vector<int64_t> values(6);
+    for (int64_t& value : values) value = data.readInt64();
+    while (!values.empty() && values.back() == 0) values.pop_back();
+    for (const int64_t value : values) text += " " + toText(value);
+    EXPECT_EQ(data.bytesAvailable(), 0) << "a request ends after its six values";
+    return text;
+}
+
+class DungeonService : public WorldTest, public Object {
+protected:
+    DungeonService() {
+        steps = addLogic<CommonStepDuplicateLogic>();
+        hall = addLogic<DuplicateLogic>();
+        enterWorld(50);
+        sent();
+    }
+
+    Lines sent() {
+        Lines lines;
+        for (SentPacket& packet : net.takeSent()) {
+            if (packet.cmd == DUPLICATE) lines.push_back(request(std::move(packet.body)));
+        }
+        return lines;
+    }
+    void receive(uint8_t action, std::array<int64_t, 6> values, std::string_view text = {}) {
+        net.receive(DUPLICATE, reply(action, values, text));
+    }
+    void enterIsle() {
+        changeMap(ISLE_MAP, 64, 70, 880001);
+        finishMapChange();
+    }
+    static void pass(int ms) {
+        for (int left = ms; left > 0; left -= 100) FrameLoop::advance(std::min(left, 100));
+    }
+
+    Ref<CommonStepDuplicateLogic> steps;
+    Ref<DuplicateLogic> hall;
+    Messages messages;
+};
+
+TEST_F(DungeonService, WritesItsRequestsAsAnActionAndSixValues) {
+    steps->ToEnterFromDuplicateConfigID(2803001);
+    steps->ToEnterFromDuplicateConfigID(0);
+    steps->ToEnterFromDuplicateConfigID(-5);
+    steps->ToQueryDuplicate(28);
+    steps->ToQueryDuplicateTopTime(28, 3);
+    steps->ToExit();
+    EXPECT_EQ(sent(), (Lines{"1 28 3", "7 28", "8 28 3"})) << "no exit request off a dungeon map";
+
+    EXPECT_TRUE(steps->ToEnter(1, 1, 7));
+    EXPECT_FALSE(steps->ToEnter(1, 9, 0)) << "no such difficulty";
+    EXPECT_EQ(sent(), Lines{"1 1 1 7"});
+    EXPECT_EQ(messages.take(), Lines{});
+}
+
+TEST_F(DungeonService, FollowsTheStepsAndAsksForEachThatHasNotStarted) {
+    enterIsle();
+    receive(4, {ISLE_1, 0, 0, 0, 0, 300});
+    EXPECT_EQ(sent(), Lines{"2"});
+    EXPECT_EQ(steps->curStep(), 1);
+    EXPECT_EQ(steps->maxStep(), 2);
+    EXPECT_EQ(steps->maxMonsters(), 4);
+    EXPECT_EQ(steps->getNextCommonStepDuplicateFightPosition(), Vec2(60, 58));
+
+    receive(4, {ISLE_1, 1, 2, 0, 0, 300});
+    EXPECT_EQ(sent(), Lines{});
+    EXPECT_FALSE(steps->CheckBossHasKilled(1)) << "the guardian comes in step 2";
+    receive(4, {ISLE_1, 1, 3, 0, 0, 290});
+    EXPECT_EQ(steps->getNextCommonStepDuplicateFightPosition(), Vec2(0, 0)) << "all of step 1 has fallen";
+
+    receive(4, {ISLE_2, 0, 0, 0, 0, 200});
+    EXPECT_EQ(sent(), Lines{"2"});
+    EXPECT_EQ(steps->getNextCommonStepDuplicateFightPosition(), Vec2(66, 66));
+    EXPECT_NEAR(steps->timeLeft(), 200000, 100);
+    receive(4, {ISLE_2, 1, 1, 0, 0, 190});
+    EXPECT_TRUE(steps->CheckBossHasKilled(1));
+}
+
+TEST_F(DungeonService, LeavesByItselfTwentySecondsAfterTheLastStep) {
+    enterIsle();
+    receive(4, {ISLE_2, 1, 1, 0, 0, 200});
+    receive(5, {ISLE_2, 2, 0, 100}, "95000014 2|");
+    EXPECT_EQ(steps->curStepStatus(), CommonStepDuplicateLogic::STATUS_BEFORE + 1) << "only p2 = 1 finishes";
+    EXPECT_EQ(sent(), (Lines{"7 1", "8 1 1"}));
+
+    receive(5, {ISLE_2, 1, 0, 100}, "95000014 2|");
+    EXPECT_EQ(steps->curStepStatus(), CommonStepDuplicateLogic::STATUS_END);
+    EXPECT_EQ(sent(), (Lines{"7 1", "8 1 1"}));
+    pass(19500);
+    EXPECT_EQ(sent(), Lines{});
+    EXPECT_GT(steps->autoExitTimeLeft, 0);
+    pass(600);
+    EXPECT_EQ(sent(), Lines{"3"});
+    EXPECT_EQ(steps->autoExitTimeLeft, 0);
+}
+
+TEST_F(DungeonService, KeepsTheFirstTracePanelAndTheLatestHandler) {
+    steps->SetTracePanelTypebyDuplicateID(77, 1);
+    steps->SetTracePanelTypebyDuplicateID(77, 2);
+    EXPECT_EQ(steps->GetTracePanelTypebyDuplicateID(77), 1);
+    EXPECT_EQ(steps->GetTracePanelTypebyDuplicateID(78), -1);
+
+    Lines calls;
+    steps->SetStepFinishedHandlerbyDuplicdateID(1, {this, [&] { calls.push_back("A"); }});
+    steps->SetStepFinishedHandlerbyDuplicdateID(
+        1, {this, [&](const ValueList& payload) { calls.push_back("B " + payload.at(4).asText()); }});
+    receive(5, {ISLE_1, 0, 0, 30}, "95000014 1|");
+    EXPECT_EQ(calls, Lines{"B 95000014 1|"});
+}
+
+TEST_F(DungeonService, SplitsRewardsAndSweepsAndLogsWhatItCannotRead) {
+    startRecordingLog();
+    const auto split = CommonStepDuplicateLogic::SplitRewards("1001 2;;1001 3;7|5 6 7 1;bad", true);
+    EXPECT_EQ(split.rewards.size(), 1u);
+    EXPECT_EQ(split.rewards.at(1001), 5);
+    ASSERT_EQ(split.cardRewards.size(), 1u);
+    EXPECT_EQ(split.cardRewards.at(0), (std::array<int64_t, 4>{5, 6, 7, 1}));
+    EXPECT_TRUE(logged("通关奖励解析异常 str = 7"));
+    EXPECT_TRUE(logged("翻牌奖励解析异常 str = bad"));
+    EXPECT_TRUE(CommonStepDuplicateLogic::SplitRewards("", false).rewards.empty());
+
+    Ref<SweepInfo> swept;
+    GameMain::evtMgr->listen(CommonEvent::FB_SWEEP_FINISHED, this, [&](const Ref<SweepInfo>& info) { swept = info; });
+    receive(11, {1, 2, 1}, "1001 5;1002 1|1001 2=1003 1|x");
+    ASSERT_TRUE(swept);
+    EXPECT_EQ(swept->difficulty, 2);
+    EXPECT_EQ((std::vector<std::pair<int, int>>(swept->awards.begin(), swept->awards.end())),
+              (std::vector<std::pair<int, int>>{{1001, 7}, {1002, 1}, {1003, 1}}));
+    EXPECT_TRUE(logged("扫荡结果奖励解析异常 str = x"));
+}
+
+TEST_F(DungeonService, RatesBestTimesAndUnlocksThroughTheUnlockDungeon) {
+    const Ref<DuplicateData> isle = hall->duplicateDatas().at(1);
+    for (const auto& [time, stars] : {std::pair{0, 0}, {120, 3}, {121, 2}, {200, 2}, {201, 1}}) {
+        receive(8, {1, 1, time});
+        EXPECT_EQ(isle->difficultyData(1)->star, stars) << time;
+    }
+    receive(8, {901, 2, 75});
+    EXPECT_EQ(isle->difficultyData(2)->unLockTime, 75000);
+    receive(8, {901, 1, 0});
+    EXPECT_EQ(isle->difficultyData(1)->unLockTime, 1) << "difficulty 1 is never locked";
+
+    receive(7, {1, 2});
+    EXPECT_EQ(steps->allDailyDupLeftChallengeCount, 0) << "two entries, both used";
+    receive(7, {28, 0});
+    EXPECT_EQ(steps->allDailyDupLeftChallengeCount, 1);
+}
+
+TEST_F(DungeonService, TheHallRefusesWhatTheDayOrTheStarsDoNotAllow) {
+    receive(7, {1, 2});
+    EXPECT_FALSE(hall->ToEnterFromDialog(1, 1, false));
+    hall->ToQuickFight(1, 1);
+    EXPECT_EQ(messages.take(), (Lines{"该副本今日可参与次数耗尽！", "该副本今日可参与次数耗尽！"}));
+    EXPECT_TRUE(hall->ToEnterFromDialog(901, 2, true)) << "the unlock dungeon does not count entries";
+    EXPECT_EQ(sent(), Lines{"1 901 2"});
+
+    receive(7, {1, 0});
+    receive(8, {1, 1, 150});
+    hall->ToQuickFight(1, 1);
+    EXPECT_EQ(messages.take(), Lines{"该副本需要[FF0000]三星[-]通关后才可进行扫荡"});
+    receive(8, {1, 1, 100});
+    hall->ToQuickFight(1, 1);
+    EXPECT_EQ(sent(), Lines{"10 1 1 1"});
+}
+
+}  // namespace
+}  // namespace jade
