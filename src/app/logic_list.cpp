@@ -28,6 +28,8 @@
 #include "meta/shops/consumer_guide_logic.h"
 #include "modes/dungeons/common_step_duplicate_logic.h"
 #include "modes/dungeons/duplicate_logic.h"
+#include "meta/vip/vip_card_logic.h"
+#include "meta/vip/vip_logic.h"
 #include "net/messages/msg_action.h"
 #include "net/system_client_control_logic.h"
 #include "quests/guides/guide_logic.h"
@@ -199,9 +201,9 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     // TODO(welfare): create<OfflineAwardLogic>,
 
-    // TODO(vip): create<VipLogic>,
+    create<VipLogic>,
 
-    // TODO(vip): create<VipCardLogic>,
+    create<VipCardLogic>,
 
     // TODO(forge): create<EquipGatherLogic>,
 

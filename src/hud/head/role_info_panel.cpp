@@ -13,6 +13,7 @@
 #include "hud/main/world_logic.h"
 #include "hud/main/world_strings.h"
 #include "hud/panels/main_ui.h"
+#include "meta/vip/vip_logic.h"
 #include "social/messages/message_logic.h"
 #include "ui/controls/roll_number_panel.h"
 #include "ui/framework/dialog_utils.h"
@@ -92,8 +93,8 @@ void RoleInfoPanel::RefreshLevel() {
 }
 
 void RoleInfoPanel::RefreshVip() {
-    if (!GameMain::playerInfo) return;
-    fields->txtVip->setText(formatText(WorldStrings::ROLE_INFO_STRINGS[0], GameMain::playerInfo->vipLevel()));
+    const int32_t level = VipLogic::instance ? VipLogic::instance->VipLevel() : 0;
+    fields->txtVip->setText(formatText(WorldStrings::ROLE_INFO_STRINGS[0], level));
 }
 
 void RoleInfoPanel::RefreshHeadPic() {
@@ -122,7 +123,6 @@ void RoleInfoPanel::setVIPRedPoint(bool isShow) {
     if (fields) fields->vipRedPoint->setActive(isShow);
 }
 
-// TODO(vip): the layout starts with vipObj hidden; show it there.
 void RoleInfoPanel::SetVipButton(bool isActive) {
     if (fields && fields->vipObj) fields->vipObj->setActive(isActive);
 }

@@ -1,0 +1,115 @@
+#include "core/events/common_event.h"
+#include "meta/vip/vip_logic.h"
+#include "meta/vip/vip_strings.h"
+#include "support/assets.h"
+#include "support/core.h"
+#include "support/fake_network.h"
+#include "support/hero.h"
+
+namespace jade::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+constexpr int VIP_INFO = 131, VIP_REWARDS = 2035;
+
+class Vip : public testing::Test {
+protected:
+    Vip() {
+        openGameDB();
+        createHero(10, 1);
+        logic = addLogic<VipLogic>();
+        runLoginHooks();
+    }
+
+    void report(int level, int progress) { net.receiveAction(VIP_INFO, {level, progress}); }
+    void mask(int64_t taken) { net.receiveAction(VIP_REWARDS, {5, taken}); }
+
+    FakeNetwork net;
+    Ref<VipLogic> logic;
+};
+
+TEST_F(Vip, AsksForLevelAndRewardsAtLogin) {
+    EXPECT_EQ(net.takeActions(), (Lines{"131()", "2035(5)"}));
+    logic->QueryGainVipReward(3);
+    EXPECT_EQ(net.takeActions(), Lines{"2035(4, 3)"});
+}
+
+TEST_F(Vip, LoadsTheTableInLevelOrder) {
+    EXPECT_EQ(VipLogic::VIP_LEVEL_MAX, 12);
+    const VipPrizeData* first = logic->prizeOf(1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->vipProgressMax, 60);
+    EXPECT_EQ(first->prizeIdList, (std::vector<int32_t>{4, 95000014, 40001002}));
+    EXPECT_EQ(first->prizeAmountList, (std::vector<int32_t>{100, 5, 10}));
+    EXPECT_EQ(first->desc.size(), 3U);
+    EXPECT_EQ(logic->prizeOf(12)->vipLevel, 12);
+    EXPECT_EQ(logic->prizeOf(13), nullptr);
+}
+
+TEST_F(Vip, ReadsPrizeTexts) {
+    struct Case {
+        std::vector<std::string> texts;
+        std::vector<int32_t> ids, amounts;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{"1001"}, {1001}, {1}},
+             {{"1001*5"}, {1001}, {5}},
+             {{"0*5", "1*2*3", "", "x*2", "7*y"}, {}, {}},
+             {{"1001*5", "1002", "1001*9"}, {1001, 1002}, {5, 1}},
+         }) {
+        VipPrizeData data;
+        for (const std::string& text : c.texts) data.addPrize(text);
+        EXPECT_EQ(data.prizeIdList, c.ids) << c.texts.front();
+        EXPECT_EQ(data.prizeAmountList, c.amounts) << c.texts.front();
+    }
+}
+
+TEST_F(Vip, AnnouncesEveryReportAndKeepsTheLast) {
+    int announced = 0;
+    GameMain::evtMgr->listen(VipStrings::VIP_LEVEL_CHANGED, {logic.get(), [&] { ++announced; }});
+    report(3, 1000);
+    report(3, 1000);
+    EXPECT_EQ(announced, 2);
+    EXPECT_EQ(logic->VipLevel(), 3);
+    EXPECT_EQ(logic->VipProgress(), 1000);
+    EXPECT_FALSE(VipLogic::IsCurrentVipLevelMax());
+    report(14, 200000);
+    EXPECT_EQ(logic->VipLevel(), 14) << "kept as reported";
+    EXPECT_TRUE(VipLogic::IsCurrentVipLevelMax());
+}
+
+TEST_F(Vip, FindsRewardsWaitingInARange) {
+    report(3, 1000);
+    EXPECT_TRUE(logic->hasRewardInLevels(1, VipLogic::VIP_LEVEL_MAX));
+    mask(0b111);
+    EXPECT_TRUE(logic->hasGainVipReward(2));
+    EXPECT_FALSE(logic->hasGainVipReward(4));
+    EXPECT_FALSE(logic->hasRewardInLevels(1, VipLogic::VIP_LEVEL_MAX));
+    mask(0b101);
+    EXPECT_TRUE(logic->hasRewardInLevels(0, 99)) << "level 2 waits; the range is clamped";
+    EXPECT_FALSE(logic->hasRewardInLevels(3, 2));
+    EXPECT_FALSE(logic->hasRewardInLevels(3, 99));
+    report(0, 0);
+    EXPECT_FALSE(logic->hasRewardInLevels(1, 12));
+}
+
+TEST_F(Vip, WidensTheRewardBitWithItsSign) {
+    mask(int64_t{1} << 40);
+    EXPECT_TRUE(logic->hasGainVipReward(32)) << "the bit of level 32 covers the upper half";
+    EXPECT_FALSE(logic->hasGainVipReward(31));
+}
+
+TEST_F(Vip, ForgetsTheTableAtRelogin) {
+    report(5, 3000);
+    mask(1);
+    logic->ResetLoginState();
+    EXPECT_EQ(VipLogic::VIP_LEVEL_MAX, 0);
+    EXPECT_TRUE(logic->VipPrizeList().empty());
+    EXPECT_TRUE(VipLogic::IsCurrentVipLevelMax());
+    EXPECT_EQ(logic->VipLevel(), 5) << "until the next report";
+    EXPECT_EQ(logic->VipProgress(), 0);
+    EXPECT_FALSE(logic->hasGainVipReward(1));
+}
+
+}  // namespace
+}  // namespace jade::test
