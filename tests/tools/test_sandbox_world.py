@@ -7,7 +7,7 @@ from pathlib import Path
 
 from sandbox import Sandbox, pack
 from sandbox.client import Client
-from sandbox.features import actors, combat, equipment, friends, hero, inhabitants, items, login, maps, pk, world
+from sandbox.features import actors, combat, equipment, forge, friends, hero, inhabitants, items, login, maps, pk, world
 
 
 class SandboxWorld(unittest.TestCase):
@@ -87,9 +87,9 @@ class SandboxWorld(unittest.TestCase):
     def test_an_extracted_piece_turns_into_essence(self):
         with self.sandbox.lock:
             piece = items.stock(self.session.character, self.session.db, items.piece(1, 1, 3))
-        self.client.send(equipment.MSG_EQUIPFORGE, pack("u8 u64*4", equipment.FORGE_EXTRACT, piece.id, 1, 0, 0))
+        self.client.send(equipment.MSG_EQUIPFORGE, pack("u8 u64*4", forge.EXTRACT, piece.id, 1, 0, 0))
         self.client.send_action(2061, 3, 4444, 5, 5)
         self.client.expect_action(2061)
         with self.sandbox.lock:
             self.assertIsNone(self.session.character[items.Inventory].get(piece.id))
-            self.assertEqual(self.session.character[hero.Hero][hero.Attr.ESSENCE], equipment.ESSENCE_A_PIECE)
+            self.assertEqual(self.session.character[hero.Hero][hero.Attr.ESSENCE], 40)  # purple, level 20

@@ -3,11 +3,13 @@
 #include "engine/base/log.h"
 #include "items/equip/equip_attribute.h"
 #include "items/equip/equip_utils.h"
+#include "items/forge/equip_dialog.h"
 #include "items/logic/item_logic.h"
 #include "items/logic/msg_item.h"
 #include "items/model/item_events.h"
 #include "net/byte_array.h"
 #include "net/system_client_control_logic.h"
+#include "ui/framework/dialog_utils.h"
 
 namespace jade {
 namespace {
@@ -28,7 +30,7 @@ std::vector<EquipPartInfo> EquipPartInfo::FromBytes(ByteArray& data) {
 void EquipPartLogic::init() {
     instance = this;
     evtMgr->listen(ItemEvents::EQUIP_PARTINFO, this, &EquipPartLogic::onEquipPartInfo);
-    // TODO(forge): register EquipDialog under GameFunID::EQUIP_BASE.
+    DialogUtils::Register<EquipDialog>(GameFunID::EQUIP_BASE);
 }
 
 void EquipPartLogic::initLogin() {

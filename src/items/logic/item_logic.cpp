@@ -10,6 +10,7 @@
 #include "items/bag/package_panel.h"
 #include "items/bag/storage_panel.h"
 #include "items/equip/equip_attribute.h"
+#include "items/forge/equip_player_panel.h"
 #include "items/logic/goods_logic.h"
 #include "items/logic/item_storage_logic.h"
 #include "items/logic/msg_item.h"
@@ -69,8 +70,8 @@ void ItemLogic::init() {
     // TODO(titles): register ProfileTitlePanel under TITLE.
     // TODO(achievements): register AchievePanel under ACHIEVE.
     // TODO(profile): register ProfilePanel under PROFILE.
-    // TODO(forge): register EquipUpgradeLevelPanel (6930500), EquipUpgradeQualityPanel (6930100) and EquipPlayerPanel
-    // (250800).
+    // TODO(forge): register EquipUpgradeLevelPanel (6930500) and EquipUpgradeQualityPanel (6930100).
+    DialogUtils::RegisterPanel<EquipPlayerPanel>(GameFunID::EQUIP_PLAYER);
 }
 
 void ItemLogic::listenForChanges() {

@@ -293,6 +293,11 @@ public:
     /// Lets `Add` show one refusal.
     bool isNeedShowAddtionErrorMessage = true;
 
+    /// Whether the bag holds the amount that one column of a row names of the item that another does.
+    bool holds(const Ref<Row>& row, std::string_view itemColumn, std::string_view amountColumn) const;
+    /// The highest level of a kind, "smax" or "amax", that a piece lets its slot have.
+    static int64_t levelCap(const ItemInfo& piece, std::string_view column);
+
     bool Strengthen(const Ref<ItemInfo>& item, bool isAutoBuy, uint64_t protectItemID);
     bool Add(uint32_t slot);
     static bool Bless(int slot);
@@ -327,8 +332,6 @@ private:
     void LoginOK() override;
     void onRelogin() override;
     void listenForChanges();
-    /// Whether the bag holds the amount that one column of a row names of the item that another does.
-    bool holds(const Ref<Row>& row, std::string_view itemColumn, std::string_view amountColumn) const;
 
     bool specailUseHandle(const Ref<ItemInfo>& item, uint64_t targetID, int number);
     std::string refusalOf(const ItemInfo& item) const;
@@ -341,8 +344,6 @@ private:
 
     void saveCurrentSuitLevel() const;
 
-    /// The highest level of a kind, "smax" or "amax", that a piece lets its slot have.
-    static int64_t levelCap(const ItemInfo& piece, std::string_view column);
     bool hasPiecesToExtract() const;
     bool canUpgradeQuality(FORGE_TYPE type, const ItemInfo& piece) const;
     bool canUpgradeLevel(const ItemInfo& piece) const;

@@ -7,6 +7,7 @@
 #include "items/equip/equip_part_logic.h"
 #include "items/equip/equip_string.h"
 #include "items/equip/equip_utils.h"
+#include "items/forge/equip_dialog.h"
 #include "items/logic/item_logic.h"
 #include "items/logic/msg_item.h"
 #include "items/model/item_events.h"
@@ -160,18 +161,33 @@ uint32_t ItemLogic::GetUpgradeQualityTargetLevelBy(FORGE_TYPE type) {
     return QUALITY_STEPS.contains(type) ? QUALITY_STEPS.at(type).level : 0;
 }
 
-// TODO(forge): first hand each reply to its window. EquipDialog: 1 OnStrengthnReceive(data2, data0, data1, data3), 2
-// OnAddReceive(data2), 3 OnBlessnReceive, 7 OnTransferReceive; while it is open, 5 OnExtractionReceive(data0) and,
-// after onGodStone, 4 UpdateGodStone. 8: the open quality tab's OnReceive, then EquipGatherLogic::UpdateTabOpenStatus
-// for the item data0 of itemOwn. 9: the open level tab's OnUpgradeLevelSuccess.
+// The windows hear of a reply first; the bless and god-stone counters then follow.
 void ItemLogic::onEquipForge(const EquipForgeAction& reply) {
-    if (reply.action == ItemAction::EQUIPFORGE_STRENGTHEN && reply.data2 == STRENGTHENED) {
-        SystemClientControlLogic::Query(ClientControlAction::TYPE_EQUIP_PROPERTY_COUNT);
-    } else if (reply.action == ItemAction::EQUIPFORGE_BLESS) {
-        onCheckEquipNotify();
-    } else if (reply.action == ItemAction::EQUIPFORGE_GODDAN) {
-        onGodStone(reply);
+    const Ref<EquipDialog> dialog = EquipDialog::existing();
+    const auto low = [](uint64_t value) { return static_cast<int>(static_cast<uint32_t>(value)); };
+    switch (reply.action) {
+        case ItemAction::EQUIPFORGE_STRENGTHEN:
+            if (dialog) dialog->OnStrengthnReceive(low(reply.data2), reply.data0, low(reply.data1), low(reply.data3));
+            if (reply.data2 == STRENGTHENED) {
+                SystemClientControlLogic::Query(ClientControlAction::TYPE_EQUIP_PROPERTY_COUNT);
+            }
+            break;
+        case ItemAction::EQUIPFORGE_ADD:
+            if (dialog) dialog->OnAddReceive(low(reply.data2));
+            break;
+        case ItemAction::EQUIPFORGE_BLESS:
+            if (dialog) dialog->OnBlessnReceive();
+            onCheckEquipNotify();
+            break;
+        case ItemAction::EQUIPFORGE_GODDAN:
+            onGodStone(reply);
+            if (dialog && dialog->isOpened) dialog->UpdateGodStone();
+            break;
+        // TODO(forge): 5 OnExtractionReceive(data0) while the dialog is open, 7 OnTransferReceive, 8 the open quality
+        // tab's OnReceive, 9 the open level tab's OnUpgradeLevelSuccess.
+        default: break;
     }
+    // TODO(gems): for action 8, EquipGatherLogic::UpdateTabOpenStatus with the item data0 of itemOwn.
 }
 
 void ItemLogic::onGodStone(const EquipForgeAction& reply) {

@@ -4,6 +4,7 @@
 #include "hud/gate/distribute_logic.h"
 #include "items/equip/equip_part_logic.h"
 #include "items/equip/equip_utils.h"
+#include "items/forge/equip_dialog.h"
 #include "items/logic/item_logic.h"
 #include "items/model/item_utils.h"
 #include "world/hero/player_info.h"
@@ -36,7 +37,7 @@ void ItemLogic::CheckEquipNotify() {
     DistributeLogic::showRedPoint(GameFunID::EQUIP_BASE, GameFunID::EQUIP_BASE,
                                   can(FORGE_TYPE::BLESS) || IsShowExtractionNotify || can(FORGE_TYPE::STRENGTHEN) ||
                                       can(FORGE_TYPE::SUPER_ADDITION));
-    // TODO(forge): while the EquipDialog is open, call its UpdateTabRedPoint.
+    if (const Ref<EquipDialog> dialog = EquipDialog::opened()) dialog->UpdateTabRedPoint();
 
     DistributeLogic::showRedPoint(GameFunID::PACAKGE_BASE, GameFunID::PACAKGE_PANEL, IsShowExtractionNotify);
     bag.redPointChecked();

@@ -9,8 +9,6 @@ from .items import BAG, STORAGE, Inventory
 
 MSG_EQUIPPART, MSG_QUERYOTHER, MSG_EQUIPFORGE = 1039, 1073, 1120
 REPORT_EQUIP, REPORT_UNEQUIP = 3, 6
-FORGE_INIT, FORGE_COUNTERS, FORGE_EXTRACT = 0, 4, 5
-ESSENCE_A_PIECE = 10  # what extracting a piece yields here; the forge's own rules are not played
 QUERY_OTHER_ITEM = 3
 ARMOUR, WEAPON, FIRST_RIDING_SLOT = 6, 12, 16
 SLOTS = (*range(1, 13), *range(16, 20))
@@ -101,26 +99,6 @@ def take_off(session, slot):
         piece.position = BAG
         items.report(session, REPORT_UNEQUIP, piece.id, slot)
         _after_change(session, slot)
-
-
-# TODO(forge): keep the levels of the slots and the forge's counters, and answer the other actions of the forge.
-@command(MSG_EQUIPPART)
-def list_slot_levels(session, _):
-    session.send(MSG_EQUIPPART, pack("u8", len(SLOTS)), *(pack("u8*6", slot) for slot in SLOTS))
-
-
-@command(MSG_EQUIPFORGE)
-def forge(session, reader):
-    if (act := reader.read("u8")) == FORGE_INIT:
-        essence = session.character[hero.Hero][Attr.ESSENCE]
-        session.send(MSG_EQUIPFORGE, pack("u8 u64*4", FORGE_COUNTERS, 0, 0, 0, essence))
-    elif act == FORGE_EXTRACT:
-        # Auto fight may extract what it picks up.
-        if piece := session.character[Inventory].get(reader.read("u64"), BAG):
-            items.set_amount(session, piece, 0)
-            hero.gain(session, Attr.ESSENCE, ESSENCE_A_PIECE)
-    else:
-        session.sandbox.note_unknown(f"forge action {act}")
 
 
 @command(MSG_QUERYOTHER)

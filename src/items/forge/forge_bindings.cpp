@@ -1,0 +1,78 @@
+#include "core/lua/lua_binder.h"
+#include "items/forge/equip_bless_panel.h"
+#include "items/forge/equip_dialog.h"
+#include "items/forge/equip_player_panel.h"
+#include "items/forge/equip_strengthen_panel.h"
+#include "items/forge/equip_super_addition_panel.h"
+
+namespace jade {
+
+LUA_ENUM(FORGE_TYPE) {
+    LUA_CONSTANT(NONE);
+    LUA_CONSTANT(SUPER_ADDITION);
+    LUA_CONSTANT(EXTRACTION);
+    LUA_CONSTANT(TRANSFER);
+    LUA_CONSTANT(STRENGTHEN);
+    LUA_CONSTANT(BLESS);
+    LUA_CONSTANT(UPGRADE_QUALITY);
+    LUA_CONSTANT(UPGRADE_LEVEL);
+    LUA_CONSTANT(ORANGE_TO_GOLDEN);
+    LUA_CONSTANT(GOLDEN_TO_RED_GOLDEN);
+    LUA_CONSTANT(REAL_GOLDEN_TO_RED);
+}
+
+LUA_CLASS(EquipDialog) {
+    LUA_MEMBER(opened);
+    LUA_MEMBER(existing);
+    LUA_MEMBER(currentType);
+    LUA_MEMBER(selectEquipPosition);
+    LUA_MEMBER(playerEquipPanel);
+    LUA_MEMBER(equipBlessPanle);
+    LUA_MEMBER(equipSuperAdditionPanel);
+    LUA_MEMBER(equipStrengthenPanel);
+    LUA_MEMBER(SelectFirstTab);
+    LUA_MEMBER(onSelectEquip);
+    LUA_MEMBER(updateEquipData);
+    LUA_MEMBER(updateEquipSpriteCount);
+    LUA_MEMBER(UpdateTabRedPoint);
+    LUA_MEMBER(UpdateGodStone);
+    LUA_MEMBER(PlaySuccessEffect);
+    LUA_MEMBER(CreateMoveUVEffect);
+}
+
+LUA_CLASS(EquipPlayerPanel) {
+    LUA_MEMBER(opened);
+    LUA_MEMBER(onSelectEquipPositionCallBack);
+    LUA_GETTER(type);
+    LUA_MEMBER(SetType);
+    LUA_MEMBER(Refresh);
+    LUA_MEMBER(SetCurrentForgeType);
+    LUA_MEMBER(SelectEquipByPosition);
+    LUA_MEMBER(SetSelectState);
+    LUA_MEMBER(UnselectEquip);
+    LUA_MEMBER(CanUpgradeOfEquip);
+    LUA_MEMBER(cellAt);
+    LUA_MEMBER(SetEquipSuitAndGodStoneNum);
+    LUA_MEMBER(onCheckGodStoneRedPoint);
+}
+
+LUA_CLASS(EquipStrengthenPanel) {
+    LUA_MEMBER(SetSelectEquipPosition);
+    LUA_MEMBER(OnStrengthnReceive);
+    LUA_MEMBER(OpenDiscriptionTips);
+}
+
+LUA_CLASS(EquipSuperAdditionPanel) {
+    LUA_MEMBER(SetSelectEquipPosition);
+    LUA_MEMBER(OnAddReceive);
+    LUA_MEMBER(OpenDiscriptionTips);
+}
+
+LUA_CLASS(EquipBlessPanel) {
+    LUA_MEMBER(isBlessAllAtPrev);
+    LUA_MEMBER(SetSelectEquipPosition);
+    LUA_MEMBER(OnPlayBlessSuccessEffect);
+    LUA_MEMBER(OpenDiscriptionTips);
+}
+
+}  // namespace jade

@@ -1,0 +1,56 @@
+#include "items/forge/forge_support.h"
+
+#include "assets/textures/texture_slot.h"
+#include "core/text/text.h"
+#include "widgets/texture_widget.h"
+#include "world/hero/player_info.h"
+
+namespace jade {
+namespace {
+
+constexpr auto TEXTURE_FOLDER = "equip/";
+constexpr auto ENOUGH = "00FF00";
+constexpr auto SHORT = "FF0000";
+
+}  // namespace
+
+void setActive(std::initializer_list<Ref<Node>> nodes, bool active) {
+    for (const Ref<Node>& node : nodes) node->setActive(active);
+}
+
+void showForgeTextures(const Node& root) {
+    for (const Ref<TextureWidget>& widget : root.getAllInChildren<TextureWidget>()) {
+        if (!widget->textureName.empty()) showTexture(*widget, TEXTURE_FOLDER + widget->textureName);
+    }
+}
+
+std::optional<uint32_t> slotIn(const Value& data) {
+    if (data.isInteger()) {
+        const auto number = data.as<int64_t>();
+        if (number >= 0 && number <= UINT32_MAX) return static_cast<uint32_t>(number);
+        return std::nullopt;
+    }
+    if (!data.isText()) return std::nullopt;
+    return tryParseNumber<uint32_t>(data.as<std::string>());
+}
+
+Ref<ItemRender> requestCellAt(const Ref<Node>& place, RenderData record) {
+    const Ref<ItemRender> cell = ItemRender::Request();
+    cell->SetParent(place->parent());
+    const Vec3 at = place->localPosition();
+    cell->SetPosition(at.x, at.y);
+    cell->SetScale(place->localScale().x);
+    cell->setData(std::move(record));
+    place->setActive(false);
+    return cell;
+}
+
+void releaseCell(Ref<ItemRender>& cell) {
+    if (cell) ItemRender::Release(std::exchange(cell, nullptr));
+}
+
+std::string moneyCost(int64_t need) {
+    return colored(GameMain::playerInfo->HasEnoughMoney(need) ? ENOUGH : SHORT, need);
+}
+
+}  // namespace jade

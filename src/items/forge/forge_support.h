@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+
+#include "core/text/text.h"
+#include "items/slot/item_render.h"
+
+namespace jade {
+
+class TextureWidget;
+
+/// Shows or hides all of them.
+void setActive(std::initializer_list<Ref<Node>> nodes, bool active);
+
+/// Loads "uitexture/equip/NAME" into every texture widget under the node that names a texture.
+void showForgeTextures(const Node& root);
+
+/// The slot that a forge page is opened with: a whole number that is not negative, or its text.
+std::optional<uint32_t> slotIn(const Value& data);
+
+/// A cell from the pool where the place stands, in its parent at its position and width scale; the place hides.
+Ref<ItemRender> requestCellAt(const Ref<Node>& place, RenderData record = {.isOnlyTips = true});
+/// Gives the cell back, and empties the member.
+void releaseCell(Ref<ItemRender>& cell);
+
+/// "[COLOUR]TEXT[-]".
+std::string colored(std::string_view color, const auto& text) {
+    return formatText("[{0}]{1}[-]", color, text);
+}
+
+/// Green when the hero has that much copper, else red.
+std::string moneyCost(int64_t need);
+
+}  // namespace jade

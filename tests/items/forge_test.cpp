@@ -1,0 +1,184 @@
+// The forge dialog, its worn picker and its pages, against the sample tables.
+
+#include "core/constants/game_fun_id.h"
+#include "engine/loop/frame_loop.h"
+#include "hud/gate/distribute_logic.h"
+#include "items/equip/equip_part_logic.h"
+#include "items/forge/equip_bless_panel.h"
+#include "items/forge/equip_dialog.h"
+#include "items/forge/equip_player_panel.h"
+#include "items/slot/item_render_fields.h"
+#include "startup/boot/base_assets.h"
+#include "support/core.h"
+#include "support/items.h"
+#include "support/pointer.h"
+#include "support/ui.h"
+#include "world/hero/player_info.h"
+
+namespace jade::test {
+namespace {
+
+using namespace GameFunID;
+
+constexpr uint32_t PROTECT_STONE = 95000015;
+
+class ForgeTest : public ItemsTest {
+protected:
+    ForgeTest() {
+        BaseAssets::loadTemplates({});
+        finishLoads();
+        addRow("client_distribute", {{"id", EQUIP_TRANSFER},
+                                     {"name", "转移"},
+                                     {"field", 3},
+                                     {"opentype", 1},
+                                     {"level", 60},
+                                     {"link", "250000"},
+                                     {"error", "需要60级"}});
+        addLogic<DistributeLogic>();
+        runLoginHooks();
+        FrameLoop::advance(1100);
+        net.takeSent();
+    }
+
+    static Ref<EquipDialog> openForge(int funID) {
+        openDialog(funID);
+        settle();
+        return EquipDialog::opened();
+    }
+    static Ref<EquipPlayerPanel> picker() { return EquipPlayerPanel::opened(); }
+    static std::string cellLabel(uint32_t slot) {
+        return textOf(fmt::format("equipPlayerPanel/equipListContainer/=ItemRender{}", slot));
+    }
+    void reportForge(uint8_t action, uint64_t data0, uint64_t data1 = 0, uint64_t data2 = 0, uint64_t data3 = 0) {
+        ByteArray body = bytes();
+        body.writeByte(action).writeUInt64(data0).writeUInt64(data1).writeUInt64(data2).writeUInt64(data3);
+        net.receive(1120, body);
+    }
+    void reportSlot(uint32_t slot, uint8_t strength, uint8_t addition = 0, uint8_t bless = 0) {
+        reportLevels({slot}, {strength, addition, bless, 0, 0});
+        takeRequests();
+    }
+    static void tapSlot(uint32_t slot) {
+        tap(picker()->cellAt(slot)->displayObject());
+        settle();
+    }
+};
+
+TEST_F(ForgeTest, EveryOpeningChoosesItsTabByTheFunctionID) {
+    wear(piece(12, 4, 4));
+    openForge(EQUIP_STRENGTHEN);
+    EXPECT_TRUE(shows("equipStrengthenPanel"));
+    EXPECT_EQ(picker()->type(), FORGE_TYPE::STRENGTHEN);
+    EXPECT_EQ(textOf("equipStrengthenPanel/txtEquipPlaceName"), "武器");
+    EquipDialog::opened()->back();
+    settle();
+
+    openForge(EQUIP_BLESS);
+    EXPECT_TRUE(shows("equipBlessPanel"));
+    EXPECT_FALSE(shows("equipStrengthenPanel"));
+    tap("tabs/tabSuperAddition");
+    EXPECT_TRUE(shows("equipSuperAdditionPanel"));
+    EXPECT_FALSE(shows("equipBlessPanel"));
+    EXPECT_EQ(picker()->type(), FORGE_TYPE::SUPER_ADDITION);
+}
+
+TEST_F(ForgeTest, AClosedTabGivesWayToThePreviousOne) {
+    openForge(EQUIP_BASE);
+    tap("tabs/tabTransfer");
+    EXPECT_TRUE(shows("equipSuperAdditionPanel"));
+    EXPECT_EQ(EquipDialog::opened()->currentType, FORGE_TYPE::SUPER_ADDITION);
+    EXPECT_EQ(messages->take(), Lines{"转移需要60级"});
+}
+
+TEST_F(ForgeTest, ThePickerLabelsTheSlotsOfEachKind) {
+    wear(piece(12, 4, 4));
+    wear(piece(1, 4, 3));
+    reportSlot(12, 3, 2, 5);
+    receive(STONE, 2);
+    openForge(EQUIP_STRENGTHEN);
+    const auto cell = [](uint32_t slot) { return picker()->cellAt(slot); };
+    EXPECT_EQ(cell(12)->fields()->txtAmount->text(), "[dde3ea]+3  ");
+    EXPECT_TRUE(picker()->CanUpgradeOfEquip(12));
+    EXPECT_FALSE(cell(13));
+
+    tap("tabs/tabBless");
+    EXPECT_EQ(cell(12)->fields()->txtAmount->text(), "Lv.5");
+    EXPECT_EQ(cell(12)->fields()->iconEquipPlaceMark->spriteName(), "equip_place_mark_light12");
+    EXPECT_FALSE(cell(12)->fields()->icon->node()->activeSelf());
+
+    tap("tabs/tabStrengthen");
+    picker()->SetType(FORGE_TYPE::TRANSFER);
+    EXPECT_TRUE(cell(1)->fields()->icon->isGray());
+    EXPECT_FALSE(cell(12)->fields()->icon->isGray());
+    EXPECT_EQ(cell(12)->fields()->txtAmount->text(), "");
+    EXPECT_FALSE(picker()->CanUpgradeOfEquip(12));
+}
+
+TEST_F(ForgeTest, StrengthenShowsTheChanceAndOffersTheProtectStone) {
+    wear(piece(12, 4, 4));
+    reportSlot(12, 7);
+    receive(STONE, 9);
+    receive(PROTECT_STONE, 1);
+    openForge(EQUIP_STRENGTHEN);
+    EXPECT_EQ(textOf("equipStrengthenPanel/txtSuccessRate"), "成功率：82%");
+    EXPECT_TRUE(shows("equipStrengthenPanel/labelFailedTip"));
+    EXPECT_TRUE(shows("equipStrengthenPanel/checkBoxUseItemLevelProtect"));
+    EXPECT_EQ(textsIn("equipStrengthenPanel/propertyRender1"), (Lines{"强化", "7", "8"}));
+
+    tap("equipStrengthenPanel/checkBoxUseItemLevelProtect");
+    tap("equipStrengthenPanel/btnStrengthen");
+    EXPECT_EQ(takeRequests(), Lines{"1120(1, 12, 0, 95000015, 0)"});
+    reportSlot(12, 6);
+    reportForge(1, 1, 6, 0, 1);
+    EXPECT_EQ(textsIn("equipStrengthenPanel/propertyRender1"), (Lines{"强化", "6", "7"}));
+}
+
+TEST_F(ForgeTest, WithoutProtectStonesTheBoxCannotBeTicked) {
+    wear(piece(12, 4, 4));
+    reportSlot(12, 9);
+    openForge(EQUIP_STRENGTHEN);
+    tap("equipStrengthenPanel/checkBoxUseItemLevelProtect");
+    EXPECT_FALSE(find("equipStrengthenPanel/checkBoxUseItemLevelProtect")->get<Toggle>()->value());
+    EXPECT_EQ(messages->take(), Lines{"祝福石数量不足，无法勾选！"});
+    tap("equipStrengthenPanel/btnStrengthen");
+    EXPECT_EQ(takeRequests(), Lines{});
+}
+
+TEST_F(ForgeTest, AddingAllRaisesOnlyTheLowestSlots) {
+    for (const uint32_t slot : {1, 2, 3}) wear(piece(slot, 4, 4));
+    reportSlot(1, 0, 5);
+    reportSlot(2, 0, 3);
+    reportSlot(3, 0, 3);
+    for (const uint32_t slot : {4, 5, 6, 7, 8, 9, 10, 11, 12, 16, 17, 18, 19}) reportSlot(slot, 0, 9);
+    reportForge(4, 0, 0, 0, 80);
+    openForge(EQUIP_SUPER_ADDITION);
+    tapSlot(2);
+    EXPECT_EQ(textsIn("equipSuperAdditionPanel/costPanel"), (Lines{"消耗精华：", "[00FF00]40[-]"}));
+    tap("equipSuperAdditionPanel/btnAddAll");
+    EXPECT_EQ(takeRequests(), (Lines{"1120(2, 2, 0, 0, 0)", "1120(2, 3, 0, 0, 0)"}));
+    reportForge(2, 0, 0, 0);
+    EXPECT_TRUE(shows("equipSuperAdditionPanel/failedEffect"));
+}
+
+TEST_F(ForgeTest, ABurstOfBlessingsMakesOneRefresh) {
+    for (const uint32_t slot : {1, 2, 3}) wear(piece(slot, 4, 4));
+    reportSlot(1, 0, 0, 4);
+    reportSlot(2, 0, 0, 2);
+    reportSlot(3, 0, 0, 2);
+    for (const uint32_t slot : {4, 5, 6, 7, 8, 9, 10, 11, 12, 16, 17, 18, 19}) reportSlot(slot, 0, 0, 3);
+    hero().SetIdealItemCount(PlayerInfo::ATTRIB_MONEY2, 100000);
+    openForge(EQUIP_BLESS);
+    tapSlot(1);
+    tap("equipBlessPanel/btnBlessAll");
+    FrameLoop::advance(100);
+    EXPECT_EQ(takeRequests(), (Lines{"1120(3, 2, 0, 0, 0)", "1120(3, 3, 0, 0, 0)"}));
+    const Ref<EquipBlessPanel> page = UIMgr::GetOpenedUI<EquipBlessPanel>(EQUIP_BLESS);
+    reportSlot(2, 0, 0, 3);
+    reportForge(3, 2);
+    EXPECT_TRUE(page->isBlessAllAtPrev);
+    FrameLoop::advance(700);
+    EXPECT_FALSE(page->isBlessAllAtPrev);
+}
+
+}  // namespace
+}  // namespace jade::test

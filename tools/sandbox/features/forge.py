@@ -1,0 +1,191 @@
+"""The forge: the levels of the hero's slots, the god stones and essence, and every forge action (command 1120).
+
+Each reply follows the item, slot and money messages of the change, because the client's pages redraw on the reply.
+"""
+
+import random
+from dataclasses import dataclass, field
+
+from .. import command, pack, saved
+from . import equipment, hero, item_use, items
+from .hero import Attr
+from .items import BAG, Inventory
+
+MSG_EQUIPPART, MSG_EQUIPFORGE = equipment.MSG_EQUIPPART, equipment.MSG_EQUIPFORGE
+INIT, STRENGTHEN, ADD, BLESS, COUNTERS, EXTRACT, ENCHANT, TRANSFER, QUALITY, LEVEL = range(10)
+SUCCESS, FAILURE = 1, 0
+STRENGTH_STONE, ADDITION_STONE = 95000011, 95000012
+DEMOTES = 100  # from this demotion a failure costs levels
+TRANSFER_COST, TRANSFER_MIN_COLOR, TRANSFERRED = 100_000, 4, 3  # the first three random properties change places
+NEXT_COLOR, NEXT_LEVEL = 1000, 1
+# Essence of an extracted piece, by colour and then by required level / 20, as the client shows it.
+ESSENCE = {1: (1, 2, 4, 6, 8, 10, 12), 2: (2, 4, 8, 12, 16, 20, 24), 3: (20, 40, 80, 120, 160, 200, 240),
+           4: (100, 200, 400, 600, 800, 1000, 1200)}
+
+
+@saved("forge")
+class Forge:
+    levels: dict[int, list[int]] = field(default_factory=dict)  # by slot: strengthen, addition, bless
+    strength_stones: int = 0
+    addition_stones: int = 0
+    star_dust: int = 0
+
+
+@dataclass
+class Dice:
+    roll: random.Random = field(default_factory=lambda: random.Random(7))
+
+
+def levels(character, slot):
+    return character[Forge].levels.setdefault(slot, [0, 0, 0])
+
+
+def _send_levels(session, slots):
+    rows = [pack("u8*6", slot, *levels(session.character, slot), 0, 0) for slot in slots]
+    session.send(MSG_EQUIPPART, pack("u8", len(rows)), *rows)
+
+
+def _reply(session, act, *values):
+    session.send(MSG_EQUIPFORGE, pack("u8 u64*4", act, *(list(values) + [0] * 4)[:4]))
+
+
+def send_counters(session):
+    state = session.character[Forge]
+    _reply(session, COUNTERS, state.strength_stones, state.addition_stones, state.star_dust,
+           session.character[hero.Hero][Attr.ESSENCE])
+
+
+@command(MSG_EQUIPPART)
+def list_slot_levels(session, _):
+    _send_levels(session, equipment.SLOTS)
+
+
+def _strengthen(session, slot, protect_id):
+    piece = session.character[Inventory].worn().get(slot)
+    current = levels(session.character, slot)
+    row = session.db.row("client_zr_base_equipstrengthen", id=current[0] + 1)
+    if not (piece and row and items.take(session, row["item"], row["neednum"])):
+        return session.sandbox.note_unknown(f"a strengthen of slot {slot} that cannot be paid")
+    protects = {row[f"protectitem{n}"] for n in range(1, 5)} - {0}
+    demotes = row["demotion"] >= DEMOTES
+    protected = demotes and protect_id in protects and items.take(session, protect_id, row["protectnum"])
+    lost, rose = 0, session.character[Dice].roll.randrange(10_000) < row["rate"]
+    if rose:
+        current[0] += 1
+    elif demotes and not protected:
+        lost = min(current[0], row["demotion"] // DEMOTES)
+        current[0] -= lost
+    _send_levels(session, [slot])
+    _reply(session, STRENGTHEN, piece.id, current[0], SUCCESS if rose else FAILURE, lost)
+
+
+def _add(session, slot):
+    current = levels(session.character, slot)
+    row = session.db.row("client_zr_base_equippropertyadd", id=current[1] + 1)
+    paid = bool(row) and slot in session.character[Inventory].worn() and hero.spend(session, Attr.ESSENCE,
+                                                                                     row["neednum"])
+    if paid:
+        current[1] += 1
+        _send_levels(session, [slot])
+        send_counters(session)
+    _reply(session, ADD, slot, 0, SUCCESS if paid else FAILURE)
+
+
+def _bless(session, slot):
+    current = levels(session.character, slot)
+    row = session.db.row("client_zr_base_equipbless", id=current[2] + 1)
+    if row and items.pay_copper(session, row["money"]):
+        current[2] += 1
+        _send_levels(session, [slot])
+        _reply(session, BLESS, slot)
+
+
+def extraction_essence(db, piece):
+    row = items.template(db, piece.type)
+    by_level = ESSENCE.get(row["color"], ())
+    return by_level[row["reqlevel"] // 20] if row["reqlevel"] // 20 < len(by_level) else 0
+
+
+def extract(session, item_id):
+    """Also what auto fight does with what it picks up."""
+    piece = session.character[Inventory].get(item_id, BAG)
+    if not (piece and items.template(session.db, piece.type)["equipposition"]):
+        return session.sandbox.note_unknown(f"extraction of item {item_id}, which is no piece in the bag")
+    essence = extraction_essence(session.db, piece)
+    items.set_amount(session, piece, 0)
+    hero.gain(session, Attr.ESSENCE, essence)
+    send_counters(session)
+    _reply(session, EXTRACT, item_id)
+
+
+def _transfer(session, worn_id, packed_id):
+    inventory = session.character[Inventory]
+    worn, packed = inventory.get(worn_id), inventory.get(packed_id, BAG)
+    row = worn and packed and items.template(session.db, worn.type)
+    if not (row and worn.position < BAG and row["color"] >= TRANSFER_MIN_COLOR
+            and items.template(session.db, packed.type)["equipposition"] == row["equipposition"]
+            and items.pay_copper(session, TRANSFER_COST)):
+        return session.sandbox.note_unknown(f"a transfer of {worn_id} and {packed_id} that cannot be made")
+    worn.properties[:TRANSFERRED], packed.properties[:TRANSFERRED] = (packed.properties[:TRANSFERRED],
+                                                                      worn.properties[:TRANSFERRED])
+    worn.bound = packed.bound = True
+    for piece in worn, packed:
+        items.describe(session, piece, items.INFO_UPDATE)
+    _reply(session, TRANSFER, worn_id, packed_id)
+
+
+def _change(session, act, item_id):
+    """Gilds or refines a worn piece into type + 1000, or raises its level into type + 1."""
+    piece = session.character[Inventory].get(item_id)
+    row = piece and piece.position < BAG and items.template(session.db, piece.type)
+    table = "client_zr_base_equipcolor" if act == QUALITY else "client_zr_base_equipupgrade"
+    cost = row and session.db.row(table, id=1000 * row["color"] + row["reqlevel"])
+    target = piece and piece.type + (NEXT_COLOR if act == QUALITY else NEXT_LEVEL)
+    materials = [(cost[f"constItem{n}"], cost[f"num{n}"]) for n in (1, 2) if cost and cost[f"constItem{n}"] > 0]
+    if not (cost and items.template(session.db, target) and all(
+            items.count(session.character, kind) >= amount for kind, amount in materials)
+            and items.pay_copper(session, cost["costMoney"])):
+        return session.sandbox.note_unknown(f"an upgrade of item {item_id} that cannot be made")
+    for kind, amount in materials:
+        items.take(session, kind, amount)
+    piece.type = target
+    items.describe(session, piece, items.INFO_UPDATE)
+    equipment.changed.run(session, piece.position)
+    _reply(session, act, item_id)
+
+
+@command(MSG_EQUIPFORGE)
+def forge(session, reader):
+    act, *values = reader.read("u8 u64*4")
+    if act == INIT:
+        send_counters(session)
+    elif act == STRENGTHEN:
+        _strengthen(session, values[0], values[2])
+    elif act == ADD:
+        _add(session, values[0])
+    elif act == BLESS:
+        _bless(session, values[0])
+    elif act == EXTRACT:
+        extract(session, values[0])
+    elif act == TRANSFER:
+        _transfer(session, values[0], values[1])
+    elif act in (QUALITY, LEVEL):
+        _change(session, act, values[0])
+    else:
+        session.sandbox.note_unknown(f"forge action {act}")
+
+
+@item_use.effect(STRENGTH_STONE, ADDITION_STONE)
+def eat_god_stone(session, row, amount):
+    state = session.character[Forge]
+    if row["id"] == STRENGTH_STONE:
+        state.strength_stones += amount
+    else:
+        state.addition_stones += amount
+    return True
+
+
+@item_use.used
+def after_eating(session, item_type, _):
+    if item_type in (STRENGTH_STONE, ADDITION_STONE):
+        send_counters(session)
