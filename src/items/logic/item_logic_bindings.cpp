@@ -130,6 +130,8 @@ LUA_CLASS(ItemLogic) {
     LUA_MEMBER(CheckCanUpgradeEquipByForgeType);
     LUA_MEMBER(CheckCanUpgradeEquipBy);
     LUA_MEMBER(CheckGodStoneRedPoint);
+    LUA_MEMBER(holds);
+    LUA_MEMBER(levelCap);
     LUA_MEMBER(Strengthen);
     LUA_MEMBER(Add);
     LUA_MEMBER(Bless);
