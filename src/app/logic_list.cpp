@@ -24,8 +24,10 @@
 #include "items/logic/item_action_logic.h"
 #include "items/logic/item_info_logic.h"
 #include "items/logic/item_logic.h"
+#include "meta/fashion/fashion_dress_logic.h"
 #include "meta/profile/profile_logic.h"
 #include "meta/shops/consumer_guide_logic.h"
+#include "meta/titles/profile_title_logic.h"
 #include "meta/vip/vip_card_logic.h"
 #include "meta/vip/vip_logic.h"
 #include "modes/dungeons/common_step_duplicate_logic.h"
@@ -131,7 +133,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     // TODO(map_travel): create<MapTravelLogic>,
 
-    // TODO(titles): create<ProfileTitleLogic>,
+    create<ProfileTitleLogic>,
 
     // TODO(dungeons): create<GodTravelLogic>,
 
@@ -141,7 +143,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     // TODO(bosses): create<ChallengeTrialsLogic>,
 
-    // TODO(fashion): create<FashionDressLogic>,
+    create<FashionDressLogic>,
 
     // TODO(guild): create<XianmengLogic>,
 

@@ -58,7 +58,8 @@ class Bag(Journey):
         game.see("~整理功能正在冷却中")
         self.picture("arranged")
 
-        self.assertEqual([tab for tab in ("tabFashionDress", "tabTitle", "tabAchieve", "tabProfile") if game.shows(tab)], [])
+        self.assertEqual([tab for tab in ("tabFashionDress", "tabTitle", "tabAchieve", "tabProfile") if game.shows(tab)],
+                         ["tabFashionDress", "tabTitle"])
         game.tap("header/btnClose")
         game.tap("btnPackage")
         game.see("PackageEquipPanel")

@@ -10,6 +10,7 @@
 #include "combat/ui/skill_display.h"
 #include "core/constants/game_fun_id.h"
 #include "core/text/text.h"
+#include "meta/fashion/fashion_dress_logic.h"
 #include "quests/guides/guide_logic.h"
 #include "quests/guides/hotspot_mgr.h"
 #include "scene/effects/effect.h"
@@ -142,7 +143,7 @@ void SkillPanel::ChangeModel() {
     model->profession = hero.profession;
     model->sex = hero.sex;
     model->suit = PlayerLooks::GetPlayerClothRID(GameMain::heroId());
-    // TODO(fashion): set model->fashionDressTypeID to the id of the dress that the hero wears.
+    model->fashionDressTypeID = FashionDressLogic::wornDressID();
     model->AddListener(EntityEvent::ANIMATION_READY,
                        whileOpen([this] { select(fields->leftTabSkills.front()->skillType()); }));
     playerModel_.show(model, fields->modPos,

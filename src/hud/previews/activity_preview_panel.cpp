@@ -11,6 +11,7 @@
 #include "engine/platform/preferences.h"
 #include "hud/notices/share_panel.h"
 #include "hud/panels/hud_panel.h"
+#include "meta/fashion/fashion_dress_utils.h"
 #include "quests/guides/guide_logic.h"
 #include "ui/controls/roll_number_panel.h"
 #include "ui/framework/dialog_mask_panel.h"

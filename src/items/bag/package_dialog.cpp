@@ -8,6 +8,7 @@
 #include "items/logic/item_logic.h"
 #include "items/tips/equip_tips.h"
 #include "items/tips/item_tips.h"
+#include "meta/fashion/fashion_dress_logic.h"
 #include "ui/controls/tab_animation.h"
 #include "ui/controls/tabbar.h"
 #include "ui/framework/dialog_header.h"
@@ -130,8 +131,7 @@ void PackageDialog::OnUnEquip(const Ref<ItemInfo>& item) {
 }
 
 void PackageDialog::showHero() {
-    // TODO(fashion): the dress is FashionDressLogic's myEquipDressID, as text.
-    ChangeModel(PlayerLooks::GetPlayerClothRID(GameMain::playerInfo->id), "");
+    ChangeModel(PlayerLooks::GetPlayerClothRID(GameMain::playerInfo->id), FashionDressLogic::wornDressID());
 }
 
 void PackageDialog::ChangeModel(const std::string& clothID, const std::string& dressID) {

@@ -13,6 +13,7 @@
 #include "items/model/item_strings.h"
 #include "items/model/item_utils.h"
 #include "items/tips/tip_card.h"
+#include "meta/fashion/fashion_dress_utils.h"
 #include "scene/effects/effect.h"
 #include "social/messages/message_utils.h"
 #include "widgets/input/pointer_listener.h"

@@ -36,11 +36,7 @@ std::vector<PlayerBaseAttribute::Source> sources;
 
 // TODO(hallows): in HallowsLogic::init, PlayerBaseAttribute::addSource for hallowAttribute.
 
-// TODO(titles): in ProfileTitleLogic::init, PlayerBaseAttribute::addSource for titleAttribute.
-
 // TODO(guild): in XianmengLogic::init, PlayerBaseAttribute::addSource for xianmengProperty.
-
-// TODO(fashion): in FashionDressLogic::init, PlayerBaseAttribute::addSource for dressAttribute.
 
 // TODO(achievements): in AchieveLogic::init, PlayerBaseAttribute::addSource for achieveAttribute.
 

@@ -10,6 +10,7 @@
 #include "items/model/item_events.h"
 #include "items/model/item_info.h"
 #include "items/model/item_positions.h"
+#include "meta/fashion/fashion_dress_logic.h"
 #include "net/commander.h"
 #include "net/messages/msg_action.h"
 #include "social/messages/message_logic.h"
@@ -179,8 +180,7 @@ void PlayerLogic::onChangeWeapon() {
 
 void PlayerLogic::onChangeClothes() {
     if (!GameMain::player) return;
-    // TODO(fashion): the dress is FashionDressLogic's myEquipDressID, in decimal.
-    const std::string dress = "0";
+    const std::string dress = FashionDressLogic::wornDressID();
     const std::string suit = PlayerLooks::GetPlayerClothRID(GameMain::heroId());
     if (GameMain::player->fashionDressTypeID == dress && GameMain::player->suit == suit) return;
     GameMain::player->fashionDressTypeID = dress;

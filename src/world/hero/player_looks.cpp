@@ -5,6 +5,8 @@
 #include "items/logic/item_logic.h"
 #include "items/model/item_info.h"
 #include "items/model/item_utils.h"
+#include "meta/fashion/fashion_dress_logic.h"
+#include "meta/fashion/fashion_dress_utils.h"
 
 namespace jade::PlayerLooks {
 namespace {
@@ -25,7 +27,11 @@ uint32_t GetPlayerWeaponRID(uint64_t userID) {
 }
 
 std::string GetPlayerClothRID(uint64_t userID) {
-    // TODO(fashion): a dress that the player wears and does not hide gives the "rid" of its row instead.
+    const Ref<FashionDressLogic> fashion = FashionDressLogic::instance.get();
+    if (fashion && userID == GameMain::heroId() && fashion->myEquipDressID != 0 && !fashion->isDressHiding) {
+        const std::string dress = MyJson::GetString(FashionDressUtils::GetData(fashion->myEquipDressID), "rid");
+        if (!dress.empty()) return dress;
+    }
     const Ref<ItemInfo> cloth = wornAt(ItemLogic::ITEMPOSITION_CLOTH, userID);
     if (!cloth || (cloth->time != 0 && GameMain::timerMgr->serverTime() >= cloth->time)) return "0";
     const std::string suit = MyJson::GetString(ItemUtils::GetItemData(cloth->itemTypeId()), "rid3d");

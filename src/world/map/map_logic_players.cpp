@@ -11,6 +11,8 @@
 #include "engine/scene/node.h"
 #include "hud/settings/system_set_logic.h"
 #include "items/model/item_utils.h"
+#include "meta/fashion/fashion_dress_utils.h"
+#include "meta/titles/title_info.h"
 #include "world/actors/gear/gear_rows.h"
 #include "world/actors/role_pet.h"
 #include "world/actors/role_player.h"
@@ -25,8 +27,6 @@ constexpr uint32_t PROF_BASE = 10;
 /// The first skin of a wing is its type times this.
 constexpr uint32_t WING_SKINS = 100;
 constexpr uint64_t PET_IDS = 1000;
-/// Titles that only their bearer sees.
-constexpr std::array IGNORE_WHEN_NOT_SELF{67, 185};
 /// What "isEnemyPlayer" answers for an enemy: the orange and the red name colour.
 constexpr std::array ENEMY_STATES{1, 100};
 
@@ -47,7 +47,7 @@ void showNames(RolePlayer& role, const MsgPlayerInfo& info) {
     role.SetQuvardenBangName(info.quvardenBangLevel);
     role.SetRoleName(info.name);
     role.SetRoleLevel(info.level);
-    if (info.id == GameMain::heroId() || std::ranges::count(IGNORE_WHEN_NOT_SELF, info.titleID) == 0) {
+    if (info.id == GameMain::heroId() || std::ranges::count(TitleInfo::IGNORE_WHEN_NOT_SELF, info.titleID) == 0) {
         role.SetTitle(info.titleID);
     }
 }

@@ -9,8 +9,6 @@ TableCache rideTypes{"select * from client_zr_base_ridingtype where id = ?"};
 TableCache wingSkins{"select * from client_zr_base_wingunreal where id = ?"};
 TableCache petTypes{"select * from client_zr_base_pet_type where id = ?"};
 TableCache godWeapons{"select * from client_zr_base_godweapon where id = ?"};
-KeyedTable dresses{"select * from client_zr_base_fashiondress"};
-TableCache titles{"select * from client_zr_base_title where id = ?", TableCache::Misses::AskAgain};
 
 Ref<Row> rowOf(TableCache& table, int64_t id) {
     return id == 0 ? nullptr : table.row(id);
@@ -32,15 +30,6 @@ Ref<Row> PetUtils::GetPetTypeData(int64_t petTypeID) {
 
 Ref<Row> GodWeaponUtils::GetGodWeaponData(int64_t godWeaponID) {
     return rowOf(godWeapons, godWeaponID);
-}
-
-Ref<Row> FashionDressUtils::GetData(const Value& dressID) {
-    const std::string key = dressID.toString();
-    return key.empty() || key == "0" ? nullptr : dresses.row(dressID);
-}
-
-Ref<Row> TitleUtils::GetTitleData(int64_t titleID) {
-    return rowOf(titles, titleID);
 }
 
 }  // namespace jade

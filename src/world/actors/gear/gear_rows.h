@@ -26,15 +26,4 @@ namespace GodWeaponUtils {
 Ref<Row> GetGodWeaponData(int64_t godWeaponID);
 }
 
-// TODO(fashion): move into fashion_dress_utils.h.
-namespace FashionDressUtils {
-/// The id is a number or its text, which may be empty.
-Ref<Row> GetData(const Value& dressID);
-}  // namespace FashionDressUtils
-
-// TODO(titles): move into title_utils.h.
-namespace TitleUtils {
-Ref<Row> GetTitleData(int64_t titleID);
-}
-
 }  // namespace jade

@@ -7,7 +7,7 @@
 #include "core/pool/object_pool.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
-#include "world/actors/gear/gear_rows.h"
+#include "meta/titles/title_utils.h"
 
 namespace jade {
 namespace {

@@ -1,0 +1,44 @@
+#include "meta/titles/msg_title.h"
+
+#include "core/game_main.h"
+#include "meta/titles/profile_title_logic.h"
+
+namespace jade {
+namespace {
+
+int64_t hero() {
+    return static_cast<int64_t>(GameMain::heroId());
+}
+
+}  // namespace
+
+MsgTitle::MsgTitle() {
+    handle(Commands::MSG_ACHIEVE, {this, &MsgTitle::onTitle});
+}
+
+void MsgTitle::sendAction(uint8_t action, int64_t data1, int64_t data2, int64_t data3, int64_t data4) {
+    send(request(Commands::MSG_ACHIEVE)
+             .writeByte(action)
+             .writeInt64(data1)
+             .writeInt64(data2)
+             .writeInt64(data3)
+             .writeInt64(data4));
+}
+
+void MsgTitle::QueryTitleInfo() {
+    sendAction(TITLEACT_QUERY, hero(), 0, 0, 0);
+}
+
+void MsgTitle::QueryTitleEquip(int32_t titleID) {
+    sendAction(TITLEACT_EQUIP, hero(), hero(), titleID, 0);
+}
+
+void MsgTitle::QueryTitleUnequip(int32_t titleID) {
+    sendAction(TITLEACT_UNEQUIP, hero(), hero(), titleID, 0);
+}
+
+void MsgTitle::onTitle(ByteArray& data) {
+    if (ProfileTitleLogic::Instance) ProfileTitleLogic::Instance->OnTitleAction(data);
+}
+
+}  // namespace jade

@@ -1,0 +1,107 @@
+"""Titles: granted by the server, some for a time. The one a character wears stands above its name for everyone."""
+
+from dataclasses import dataclass, field
+
+from .. import command, hooks, pack, saved
+from . import world
+
+MSG_TITLE = 1029
+QUERY, AWARD, RELEASE, QUERY_OTHER, EQUIP, UNEQUIP = range(1, 7)
+
+
+@dataclass
+class Held:
+    id: int
+    until: float = 0  # 0 for good
+    worn: bool = False
+
+
+@saved("titles")
+class Titles:
+    held: list[Held] = field(default_factory=list)
+
+
+def _reply(session, act, title=0, text=""):
+    me = session.character.id
+    session.send(MSG_TITLE, pack("u8 u64 u64 i32 text", act, me, me, title, text))
+
+
+def _list(session):
+    now = session.clock.now()
+    return "-".join(f"{held.id}-{max(0, int(held.until - now)) if held.until else 0}-{int(held.worn)}"
+                    for held in session.character[Titles].held)
+
+
+def _find(character, title):
+    return next((held for held in character[Titles].held if held.id == title), None)
+
+
+def grant(session, title, seconds=0):
+    """Gives a title, or renews it; `seconds` limits it."""
+    held = _find(session.character, title)
+    if not held:
+        held = Held(title)
+        session.character[Titles].held.append(held)
+    held.until = session.clock.now() + seconds if seconds else 0
+    if seconds:
+        session.after(seconds, lambda: _expire(session, title))
+    _reply(session, AWARD, title)
+
+
+def _expire(session, title):
+    held = _find(session.character, title)
+    if not held or not held.until or held.until > session.clock.now() + 0.5:
+        return
+    session.character[Titles].held.remove(held)
+    _reply(session, RELEASE, title)
+    if held.worn:
+        _show(session)
+
+
+def _show(session):
+    if player := world.player_of(session):
+        dressing(player)
+        world.refresh(player)
+
+
+@command(MSG_TITLE)
+def title_action(session, reader):
+    act, _, _, title, _ = reader.read("u8 i64 i64 i64 i64")
+    held = _find(session.character, title)
+    if act == QUERY:
+        _reply(session, QUERY, 0, _list(session))
+    elif act == EQUIP and held:
+        for other in session.character[Titles].held:
+            other.worn = other is held
+        _reply(session, EQUIP, title)
+        _show(session)
+    elif act == UNEQUIP and held and held.worn:
+        held.worn = False
+        _reply(session, UNEQUIP, title)
+        _show(session)
+
+
+@world.dressing
+def dressing(player):
+    worn = next((held.id for held in player.character[Titles].held if held.worn), 0)
+    player.looks.title = worn
+
+
+@hooks.login
+def end_while_away(session):
+    titles = session.character[Titles]
+    now = session.clock.now()
+    titles.held = [held for held in titles.held if not held.until or held.until > now]
+    for held in titles.held:
+        if held.until:
+            session.after(held.until - now, lambda title=held.id: _expire(session, title))
+
+
+@hooks.created
+def newcomer(character, db):
+    character[Titles].held.append(Held(1))
+
+
+@hooks.veteran
+def honours(character, db):
+    character[Titles].held += [Held(2, worn=True), Held(10), Held(30), Held(40)]
