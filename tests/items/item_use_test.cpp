@@ -2,7 +2,9 @@
 
 #include "core/lua/lua_mgr.h"
 #include "engine/loop/frame_loop.h"
+#include "hud/gate/distribute_logic.h"
 #include "hud/notices/emoney_shortage_dialog.h"
+#include "support/core.h"
 #include "support/items.h"
 #include "support/logs.h"
 #include "support/ui.h"
@@ -115,6 +117,9 @@ TEST_F(ItemUse, EachKindHasItsRequest) {
     EXPECT_EQ(use(receive(MADE_UP)), Lines{});
     EXPECT_EQ(opened, Value(31));
     addRow(TYPES, {{"id", MADE_UP + 1}, {"linktype", "20100"}});
+    addLogic<DistributeLogic>();  // the fashion tab is behind the gate
+    runLoginHooks();
+    takeRequests();
     const auto dress = receive(MADE_UP + 1);
     EXPECT_EQ(use(dress), sentUse(dress));
 
