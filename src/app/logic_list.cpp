@@ -26,6 +26,7 @@
 #include "items/logic/item_logic.h"
 #include "meta/fashion/fashion_dress_logic.h"
 #include "meta/profile/profile_logic.h"
+#include "meta/rank_gods/quvardenbang_logic.h"
 #include "meta/shops/consumer_guide_logic.h"
 #include "meta/titles/profile_title_logic.h"
 #include "meta/vip/vip_card_logic.h"
@@ -155,7 +156,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     // TODO(achievements): create<AchieveLogic>,
 
-    // TODO(battlefield): create<QuvardenbangLogic>,
+    create<QuvardenbangLogic>,
 
     create<NotifyLogic>,
 

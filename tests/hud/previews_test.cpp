@@ -89,8 +89,15 @@ TEST_F(MainScreenTest, TheForecastCountsToTheStartAndToTheEnd) {
 }
 
 TEST_F(MainScreenTest, TheGateFindsThePeriodOfTheMoment) {
-    addRow("client_godexpsource", {{"id", 1}, {"type", 1}, {"time", "20:00-21:00|10:00-12:00"}});
-    addRow("client_godexpsource", {{"id", 2}, {"type", 1}, {"time", "11:00-11:30"}});
+    clearTable("client_godexpsource");
+    const auto everyDay = [](int id, const char* time) {
+        addRow("client_godexpsource",
+               {{"id", id}, {"type", 1}, {"time", time}, {"directopen", "0"}, {"day", "0"}, {"directnoopen", "-1"}});
+    };
+    everyDay(1, "20:00-21:00|10:00-12:00");
+    everyDay(2, "11:00-11:30");
+    // Not today.
+    addRow("client_godexpsource", {{"id", 3}, {"type", 1}, {"time", "08:00-09:30"}, {"directopen", "0"}});
     enter();
     DistributeLogic& gate = *DistributeLogic::instance;
     gate.updateActivityData();

@@ -87,7 +87,6 @@ public:
         Callback<bool(int64_t taskID)> isTaskFinished;
         // TODO(welfare): set to whether LoginAwardLogic has received that day's award.
         Callback<bool(int day)> isLoginAwardReceived;
-        // TODO(battlefield): set to QuvardenbangLogic's level.
         Callback<int()> quvardenbangLevel;
         Callback<bool()> isInDuplicate;
         Callback<bool()> isInSituation;

@@ -9,6 +9,7 @@
 #include "hud/previews/distribute_panel.h"
 #include "hud/previews/goal_previews.h"
 #include "hud/previews/preview_tips.h"
+#include "meta/rank_gods/quvardenbang_utils.h"
 #include "ui/framework/dialog_utils.h"
 #include "world/hero/player_info.h"
 
@@ -91,7 +92,8 @@ void DistributeLogic::checkGoal() {
 void DistributeLogic::updateActivityData() {
     activityDataList.clear();
     for (const Ref<Row>& source : TimeActivityUtils::readAllActivityData()) {
-        // TODO(battlefield): skip a source unless QuvardenbangUtils::IsOpenDay, and when IsNoOpenDay.
+        const int id = MyJson::GetInt(source, "id");
+        if (QuvardenbangUtils::IsNoOpenDay(id) || !QuvardenbangUtils::IsOpenDay(id)) continue;
         for (const std::string& period : split(MyJson::GetString(source, "time"), '|')) {
             const std::vector<std::string> ends = split(period, '-');
             const auto start = TimeActivityUtils::secondsOfDay(ends.front());

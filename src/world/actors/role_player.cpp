@@ -13,6 +13,8 @@
 #include "core/pool/object_pool.h"
 #include "core/text/text.h"
 #include "meta/fashion/fashion_dress_utils.h"
+#include "meta/rank_gods/quvardenbang_logic.h"
+#include "meta/rank_gods/quvardenbang_utils.h"
 #include "quests/story/special_expression_logic.h"
 #include "scene/camera/camera_shake.h"
 #include "scene/effects/effect.h"
@@ -161,7 +163,9 @@ void RolePlayer::updateRoleName() {
         text += formatText(SystemStrings::SYS_NAME_COLOR,
                            colors.at(colors.contains(nameColorState_) ? nameColorState_ : 0), name_);
     }
-    // TODO(battlefield): for a quvardenbangLevel_ of 1 to 100, append QuvardenbangUtils::GetQuvardenBangName of it.
+    if (quvardenbangLevel_ >= 1 && quvardenbangLevel_ <= QuvardenbangLogic::QUVARDENGBANG_MAX_LEVEL) {
+        text += '\n' + QuvardenbangUtils::GetQuvardenBangName(quvardenbangLevel_);
+    }
     namePanel_->setRoleName(text);
     GameMain::evtMgr->dispatch(PlayerEvents::PLAYER_UPDATE_ROLE_NAME, id);
 }

@@ -42,8 +42,6 @@ std::vector<PlayerBaseAttribute::Source> sources;
 
 // TODO(map_travel): in MapTravelLogic::init, PlayerBaseAttribute::addSource for mapTravelAttribute.
 
-// TODO(battlefield): in QuvardenbangLogic::init, PlayerBaseAttribute::addSource for quvardengbangAtrribute.
-
 }  // namespace
 
 void PlayerLevelAttribute::calcAttribute() {

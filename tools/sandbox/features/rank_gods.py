@@ -1,0 +1,156 @@
+"""The rank of gods: a level of 1 to 100 that rank experience raises, and the day's experience sources with their
+counts, the day's activity score and its four boxes. What the hero does counts as completions of its sources."""
+
+from dataclasses import dataclass, field
+
+from .. import action, command, hooks, pack, saved
+from . import combat, items, messages, tasks, world
+
+MSG_QUVARDENBANG = 1130
+ACTION_QUVARDENGBANG = 3084
+STRING_QUVARDENBANG_DAILY = 3076
+QUERY, UP_LEV, EXP_ADD = 1, 2, 5
+QUERY_YESTERDAY, TODAY_PROGRESS, QUERY_BOX, AWARD_BOX = 1, 2, 4, 5
+MAX_LEVEL = 100
+UNLIMITED = -1
+BOX_POINTS = (40, 80, 120, 180)
+BOX_ITEMS = {1: ((95020011, 2), (95000004, 5)), 2: ((1, 1000000), (95000004, 5)),
+             3: ((4, 50), (95001112, 1)), 4: ((4, 50), (95000303, 2))}
+# The sources that the hero's deeds count for.
+KILLS, QUESTS, DRAWS, QUIZ, BATTLEFIELD = 1, 2, 3, 14, 18
+
+
+@saved("rank_gods")
+class Rank:
+    level: int = 0
+    experience: int = 0
+    day: str = ""  # the day that the counts below belong to
+    counts: dict[int, int] = field(default_factory=dict)  # completions by source id
+    score: int = 0
+    boxes: int = 0  # bit k: box k + 1 taken
+
+
+@dataclass
+class _Sources:
+    rows: dict = None
+
+
+def _sources(session):
+    known = session.sandbox[_Sources]
+    if known.rows is None:
+        known.rows = {row["id"]: row for row in session.db.query("select * from client_godexpsource")}
+    return known.rows
+
+
+def _today(session):
+    rank = session.character[Rank]
+    day = session.clock.local().date().isoformat()
+    if rank.day != day:
+        rank.day, rank.counts, rank.score, rank.boxes = day, {}, 0, 0
+    return rank
+
+
+def _send(session, act, data1=0, data2=0, data3=0):
+    session.send(MSG_QUVARDENBANG, pack("u8 i64 i64 i64", act, data1, data2, data3))
+
+
+def _answer_query(session):
+    rank = session.character[Rank]
+    _send(session, QUERY, rank.level, rank.experience)
+
+
+def _progress(session):
+    rank = _today(session)
+    top = max(_sources(session), default=0)
+    session.send_string(STRING_QUVARDENBANG_DAILY, "|".join(str(rank.counts.get(id, 0)) for id in range(1, top + 1)))
+
+
+def _boxes(session):
+    rank = _today(session)
+    session.send_action(ACTION_QUVARDENGBANG, QUERY_BOX, rank.boxes, rank.score)
+
+
+def complete(session, source_id, times=1):
+    """Counts a deed for a source, within its daily limit, and pays its experience and score."""
+    row = _sources(session).get(source_id)
+    if not row:
+        return
+    rank = _today(session)
+    allowed = row["num"] or 0
+    done = rank.counts.get(source_id, 0)
+    if allowed != UNLIMITED:
+        times = min(times, allowed - done)
+    if times <= 0:
+        return
+    rank.counts[source_id] = done + times
+    rank.experience += (row["exp"] or 0) * times
+    rank.score += (row["exp"] or 0) * times
+    _send(session, EXP_ADD, rank.experience)
+    _progress(session)
+    _boxes(session)
+
+
+@command(MSG_QUVARDENBANG)
+def act(session, reader):
+    what, _target = reader.read("u8 u64")
+    rank = session.character[Rank]
+    if what == UP_LEV:
+        needed = session.db.row("client_zr_base_quvardenlevel", id=rank.level + 1)
+        if not needed or rank.experience < (needed["exp"] or 0):
+            return messages.tell(session, "Quvarden经验不足")
+        rank.experience -= (needed["exp"] or 0)
+        rank.level += 1
+        _dress(session)
+    _answer_query(session)
+
+
+@action(ACTION_QUVARDENGBANG)
+def daily(session, request):
+    if request.p1 == TODAY_PROGRESS:
+        return _progress(session)
+    if request.p1 == QUERY_BOX:
+        return _boxes(session)
+    if request.p1 == AWARD_BOX:
+        return _award(session, request.p2)
+    if request.p1 == QUERY_YESTERDAY:
+        session.send_action(ACTION_QUVARDENGBANG, QUERY_YESTERDAY, 0)
+
+
+def _award(session, box):
+    rank = _today(session)
+    bit = 1 << (box - 1)
+    if box not in BOX_ITEMS or rank.boxes & bit or rank.score < BOX_POINTS[box - 1]:
+        return _boxes(session)
+    if not items.give_all(session, BOX_ITEMS[box]):
+        messages.tell(session, "背包空间不足")
+        return _boxes(session)
+    rank.boxes |= bit
+    _boxes(session)
+
+
+def _dress(session):
+    player = world.player_of(session)
+    if player:
+        player.looks.rank = session.character[Rank].level
+        world.refresh(player)
+
+
+@world.dressing
+def wear_rank(player):
+    player.looks.rank = player.character[Rank].level
+
+
+@combat.killed
+def count_kill(session, monster):
+    complete(session, KILLS)
+
+
+@tasks.finished
+def count_quest(session, task):
+    complete(session, QUESTS)
+
+
+@hooks.veteran
+def ranked(character, db):
+    rank = character[Rank]
+    rank.level, rank.experience = 9, 180
