@@ -1,0 +1,80 @@
+"""The rank of gods: the daily page with the rank and its dress, the two lists with their buttons and tips, a box, a
+level-up that titles the hero and opens a function, and the week's calendar."""
+
+from journey import Journey
+from sandbox.features import items, rank_gods
+
+KILLS, QUESTS = 1, 2
+PILL = 95020011
+
+
+class RankOfGods(Journey):
+    def deed(self, game, source, times):
+        with self.sandbox.lock:
+            rank_gods.complete(self.sandbox.session_of(game.character), source, times)
+
+    def test_a_day_of_the_rank(self):
+        game = self.play("veteran")
+        game.tap("btnQuvarden")
+        game.see("QuvardenbangDailyPanel/=【 九重 】")
+        game.see("txtSliderValue/=180/240")
+        game.see("scrollView/~斩妖除魔")
+        game.advance(1)
+        game.picture("daily")
+
+        game.tap("btnRight")
+        game.wait("jade.UIMgr.GetPanel(190100).fashionShowIndex == 2")
+        game.advance(0.5)
+        game.picture("next_dress")
+        game.tap("btnPreview")
+        game.see("PackageDialog")
+        game.tap("PackageDialog/btnBack")
+        game.see("QuvardenbangDailyPanel/btnUpgrade")
+
+        game.tap("btnAttribibute")
+        game.see("QuvardenbangAttributeTip/txtNextLife")
+        game.picture("attributes")
+        game.tap("QuvardenbangAttributeTip/btnClose")
+        game.tap("scrollView/btnTips")
+        game.see("QuvardenAwardPreviewTips/txtActivityCount/=0/20")
+        game.picture("award_preview")
+        game.tap("QuvardenAwardPreviewTips/btnClose")
+        game.see_gone("QuvardenAwardPreviewTips")
+        game.tap("scrollView/btnGo")
+        game.see("=前往野外击败妖怪即可积累活跃。")
+
+        # Twenty kills fill the first box, and four quests the experience for the next level.
+        self.deed(game, KILLS, 20)
+        game.see("txtActiveCount/=40")
+        game.see("scrollView/~次数: 20/20")
+        pills = items.count(game.character, PILL)
+        game.tap("box1")
+        game.see("AwardItemsTip")
+        game.advance(1)
+        game.picture("box")
+        game.wait(f"#jade.QuvardenbangLogic.instance.boxAwardStates == 4 and "
+                  f"jade.QuvardenbangLogic.instance.boxAwardStates[1]")
+        self.assertEqual(items.count(game.character, PILL), pills + 2)
+        game.tap("AwardItemsTip/bgMask")
+        game.see_gone("AwardItemsTip")
+
+        self.deed(game, QUESTS, 4)
+        game.see("txtSliderValue/=240/240")
+        game.tap("btnUpgrade")
+        game.see("QuvardenbangDailyPanel/=【 十重 】")
+        game.see("~〔筑基10重〕")
+        self.assertEqual(game.character[rank_gods.Rank].level, 10)
+        game.advance(1)
+        game.picture("level_ten")
+
+        game.tap("tabLimitActivity")
+        game.see("scrollView/~仙盟首领")
+        game.advance(0.5)
+        game.picture("time_limited")
+        game.tap("togWeek")
+        game.see("QuvardenbangWeekPanel/~星期一")
+        game.advance(0.5)
+        game.picture("week")
+        game.tap("quvardenbangdialog/btnBack")
+        game.see("activityIconContainer/190200")
+        game.picture("week_icon")
