@@ -17,7 +17,7 @@ class RankOfGods(Journey):
         game = self.play("veteran")
         game.tap("btnQuvarden")
         game.see("QuvardenbangDailyPanel/=【 九重 】")
-        game.see("txtSliderValue/=180/240")
+        game.see("QuvardenbangDailyPanel/=180/240")
         game.see("scrollView/~斩妖除魔")
         game.advance(1)
         game.picture("daily")
@@ -27,8 +27,8 @@ class RankOfGods(Journey):
         game.advance(0.5)
         game.picture("next_dress")
         game.tap("btnPreview")
-        game.see("PackageDialog")
-        game.tap("PackageDialog/btnBack")
+        game.see("packagedialog")
+        game.tap("packagedialog/btnBack")
         game.see("QuvardenbangDailyPanel/btnUpgrade")
 
         game.tap("btnAttribibute")
@@ -36,7 +36,7 @@ class RankOfGods(Journey):
         game.picture("attributes")
         game.tap("QuvardenbangAttributeTip/btnClose")
         game.tap("scrollView/btnTips")
-        game.see("QuvardenAwardPreviewTips/txtActivityCount/=0/20")
+        game.see("QuvardenAwardPreviewTips/=0/20")
         game.picture("award_preview")
         game.tap("QuvardenAwardPreviewTips/btnClose")
         game.see_gone("QuvardenAwardPreviewTips")
@@ -45,7 +45,7 @@ class RankOfGods(Journey):
 
         # Twenty kills fill the first box, and four quests the experience for the next level.
         self.deed(game, KILLS, 20)
-        game.see("txtActiveCount/=40")
+        game.see("activeCount/=40")
         game.see("scrollView/~次数: 20/20")
         pills = items.count(game.character, PILL)
         game.tap("box1")
@@ -55,16 +55,17 @@ class RankOfGods(Journey):
         game.wait(f"#jade.QuvardenbangLogic.instance.boxAwardStates == 4 and "
                   f"jade.QuvardenbangLogic.instance.boxAwardStates[1]")
         self.assertEqual(items.count(game.character, PILL), pills + 2)
-        game.tap("AwardItemsTip/bgMask")
+        game.advance(1)
+        game.tap_at(30, 30)
         game.see_gone("AwardItemsTip")
 
         self.deed(game, QUESTS, 4)
-        game.see("txtSliderValue/=240/240")
+        game.see("QuvardenbangDailyPanel/=240/240")
         game.tap("btnUpgrade")
         game.see("QuvardenbangDailyPanel/=【 十重 】")
         game.see("~〔筑基10重〕")
         self.assertEqual(game.character[rank_gods.Rank].level, 10)
-        game.advance(1)
+        game.advance(6)
         game.picture("level_ten")
 
         game.tap("tabLimitActivity")

@@ -5,6 +5,8 @@
 #include "core/constants/game_fun_id.h"
 #include "core/text/text.h"
 #include "hud/gate/distribute_logic.h"
+#include "meta/fashion/fashion_dress_logic.h"
+#include "meta/fashion/fashion_dress_utils.h"
 #include "meta/rank_gods/quvarden_activity_item_render.h"
 #include "meta/rank_gods/quvardenbang_dialog.h"
 #include "meta/rank_gods/quvardenbang_logic.h"
@@ -19,7 +21,6 @@
 #include "widgets/input/pointer_listener.h"
 #include "widgets/sprite.h"
 #include "widgets/sprite_animation.h"
-#include "world/actors/gear/gear_rows.h"
 #include "world/actors/role_player.h"
 #include "world/hero/player_info.h"
 
@@ -148,8 +149,11 @@ void QuvardenbangDailyPanel::onButtonRight() {
 
 void QuvardenbangDailyPanel::setDressTitleImg(int range) {
     if (range < 1 || range > DRESS_RANGES) return;
-    // TODO(fashion): when FashionDressLogic::getIsActiveById(fashionid of the range) is true, show imgActivated, hide
-    // imgTitle and stop here.
+    if (FashionDressLogic::instance->getIsActiveById(QuvardenDressDatas.at(range - 1).fashionid)) {
+        fields->imgActivated->node()->setActive(true);
+        fields->imgTitle->node()->setActive(false);
+        return;
+    }
     fields->imgActivated->node()->setActive(false);
     fields->imgTitle->node()->setActive(false);
     QuvardenbangUtils::LoadTexture(*fields->imgTitle, QuvardenbangStrings::QUVAR_DEN_TITLE_TEXTURE_NAMES.at(range - 1),

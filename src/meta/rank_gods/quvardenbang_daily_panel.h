@@ -82,6 +82,7 @@ public:
     void onClickAttribute();
 
 private:
+    void init() override { isNeedAtlas = true; }
     void onUIReady() override;
     void onOpened() override;
     void delaySetPosition() override;

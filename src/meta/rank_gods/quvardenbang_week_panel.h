@@ -73,6 +73,7 @@ public:
     void updateSelectedDayBg(int day);
 
 private:
+    void init() override { isNeedAtlas = true; }
     void onUIReady() override;
     void onOpened() override;
     void delaySetPosition() override;
