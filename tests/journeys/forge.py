@@ -1,31 +1,136 @@
-"""The forge: strengthening, adding to and blessing the slots, played by taps against the sandbox's forge."""
+"""The forge, played by taps against the sandbox's forge: its pages, its tips and the upgrade window."""
 
 from journey import Journey
-from sandbox.features import forge, items
+from sandbox.features import forge, hero, items
+from sandbox.features.hero import Attr
+from sandbox.features.items import BAG, Inventory
 
-STONE, PROTECT_STONE = 95000014, 95000015
+PROTECT_STONE = 95000015
 WEAPON = 12
+DEMOTING_LEVEL = 8
 
 
 class Forge(Journey):
-    def enter(self, goods=()):
+    def enter(self, goods=(), essence=0):
         game = self.game = self.play("veteran")
         with self.sandbox.lock:
-            items.give_all(self.sandbox.session_of(game.character), goods)
+            self.session = self.sandbox.session_of(game.character)
+            items.give_all(self.session, goods)
+            if essence:
+                hero.gain(self.session, Attr.ESSENCE, essence)
+                forge.send_counters(self.session)
         game.advance(1)
+        game.tap("btnOpenModuleIcons")
+        game.tap("=锻造")
+        game.see("equipSuperAdditionPanel")
         return game
 
     def levels(self, slot):
         return forge.levels(self.game.character, slot)
 
+    def worn(self):
+        return [slot for slot in forge.equipment.SLOTS if slot in self.game.character[Inventory].worn()]
+
+    @staticmethod
+    def cell(slot):
+        return f"equipListContainer/ItemRender{slot}"
+
+    def picture(self, name):
+        self.game.advance(1)
+        self.game.picture(name)
+
+    def strengthen(self):
+        dice = self.session[forge.Dice]
+        asked = dice.strengthened
+        self.game.tap("equipStrengthenPanel/btnStrengthen")
+        self.game.wait(lambda: dice.strengthened > asked, "the strengthen reply")
+        self.game.advance(0.2)
+        return dice.last
+
+    def strengthen_until_a_failure(self):
+        for _ in range(60):
+            rose, lost = self.strengthen()
+            if not rose:
+                return lost
+        self.fail("the strengthening never failed")
+
     def test_strengthen_add_and_bless(self):
-        game = self.enter()
-        game.tap("btnOpenModuleIcons")
-        game.tap("=锻造")
-        game.see("equipSuperAdditionPanel")
-        game.advance(1)
-        game.picture("addition")
+        game = self.enter(goods=[(PROTECT_STONE, 5)], essence=20_000)
         game.tap("tabStrengthen")
         game.see("equipStrengthenPanel/btnStrengthen")
+        self.picture("strengthen")
+        with self.sandbox.lock:
+            self.levels(WEAPON)[0] = DEMOTING_LEVEL
+            forge._send_levels(self.session, [WEAPON])
+        game.tap(self.cell(1))
+        game.tap(self.cell(WEAPON))
+        game.see("equipStrengthenPanel/labelFailedTip")
+        self.assertGreater(self.strengthen_until_a_failure(), 0)
+        self.picture("demoted")
+
+        with self.sandbox.lock:
+            self.levels(WEAPON)[0] = DEMOTING_LEVEL
+            forge._send_levels(self.session, [WEAPON])
+        game.tap(self.cell(1))
+        game.tap(self.cell(WEAPON))
+        game.tap("equipStrengthenPanel/checkBoxUseItemLevelProtect")
+        stones = items.count(game.character, PROTECT_STONE)
+        self.assertEqual(self.strengthen_until_a_failure(), 0)
+        self.assertLess(items.count(game.character, PROTECT_STONE), stones)
+        self.picture("protected")
+
+        game.tap("tabSuperAddition")
+        game.tap("equipSuperAdditionPanel/btnAddAll")
+        game.wait(lambda: all(self.levels(slot)[1] == 1 for slot in self.worn()), "every worn slot added to")
+        game.see("equipSuperAdditionPanel/~追加")
+        self.picture("added")
+
+        game.tap("tabBless")
+        game.see("equipBlessPanel/btnBlessAll")
+        game.tap("equipBlessPanel/btnBlessAll")
+        game.wait(lambda: all(self.levels(slot)[2] == 1 for slot in self.worn()), "every worn slot blessed")
+        game.see(f"{self.cell(WEAPON)}/=Lv.1")
+        self.picture("blessed")
+
+    def marked(self):
+        return self.game.eval("""(function()
+            local ids = {}
+            for _, slot in ipairs(jade.EquipDialog.existing().equipPackagePanel:itemRenders()) do
+                if slot.data.info and slot.data.isSelectedArrowhead then ids[#ids + 1] = slot.data.info.id end
+            end
+            return ids end)()""") or []
+
+    def marked_slot(self):
+        name = self.game.eval("""(function()
+            for _, slot in ipairs(jade.EquipDialog.existing().equipPackagePanel:itemRenders()) do
+                if slot.data.isSelectedArrowhead then return slot.displayObject.name end
+            end end)()""")
+        return f"equipPackagePanel/{name}"
+
+    def test_extraction_marks_by_colour_and_by_hand(self):
+        spare = [(items.piece(slot, 1, 3), 1) for slot in (1, 2, 3, 4, 5, 6)] * 5
+        game = self.enter(goods=spare)
+        game.tap("tabExtraction")
+        game.see("equipPackagePanel")
+        game.tap("checkBoxEquipGreen")
+        game.tap("checkBoxEquipPurple")
+        game.wait(lambda: len(self.marked()) >= 30, "the purple pieces marked")
+        self.picture("marked")
+        marked = len(self.marked())
+        game.tap(self.marked_slot())
+        game.wait(lambda: len(self.marked()) == marked - 1, "one piece unmarked")
+        game.drag("equipPackagePanel/scrollView", -400, 0)
         game.advance(1)
-        game.picture("strengthen")
+        self.picture("second_page")
+        game.drag("equipPackagePanel/scrollView", 400, 0)
+        game.advance(1)
+        chosen = self.marked()
+        essence = game.character[hero.Hero][Attr.ESSENCE]
+        game.tap("btnExtranction")
+        game.advance(0.35)
+        game.picture("flying")
+        bag = game.character[Inventory]
+        game.wait(lambda: not any(bag.get(item_id, BAG) for item_id in chosen), "the marked pieces extracted")
+        self.assertGreater(game.character[hero.Hero][Attr.ESSENCE], essence)
+        game.see("btnDisabledExtranction")
+        self.picture("extracted")

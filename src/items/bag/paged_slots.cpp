@@ -34,7 +34,7 @@ void PagedSlots::build(const Shape& shape) {
 
     pageNumTabbar_ = make<Tabbar>();
     const Ref<Node> mark = pageNumTogs->node()->child(0);
-    for (int page = 0; page < PAGE_COUNT; ++page) {
+    for (int page = 0; page < shape_.pages; ++page) {
         pageNumTabbar_->AddTab(mark->clone(pageNumTogs->node())->get<Toggle>());
     }
     mark->setActive(false);
@@ -67,6 +67,7 @@ void PagedSlots::requestSlots(Frame& frame) const {
 void PagedSlots::refresh() {
     if (frames_.front().slots.size() == 0) return;
     for (int i = 0; i < FRAME_COUNT; ++i) draw(firstPage() + i);
+    onRedrawn();
 }
 
 void PagedSlots::release() {
@@ -124,14 +125,19 @@ void PagedSlots::onScrollEnd() {
     if (!startDragViewValue_) return;
     const float way = scrollView->valueX - *std::exchange(startDragViewValue_, std::nullopt);
     const int turn = std::abs(way) < LEAST_DRAG ? 0 : way > 0 ? 1 : -1;
-    TurnPageTo(std::clamp(showPage_ + turn, 0, PAGE_COUNT - 1));
+    TurnPageTo(std::clamp(showPage_ + turn, 0, shape_.pages - 1));
 }
 
 void PagedSlots::TurnPageTo(int page) {
     showPage_ = page;
+    bool redrawn = false;
     for (int held = firstPage(); held < firstPage() + FRAME_COUNT; ++held) {
-        if (frames_[held % FRAME_COUNT].page != held) draw(held);
+        if (frames_[held % FRAME_COUNT].page != held) {
+            draw(held);
+            redrawn = true;
+        }
     }
+    if (redrawn) onRedrawn();
     pageNumTabbar_->SetSelectedIndex(page);
     scrollView->stop();
     scrollView->InvalidateBounds();

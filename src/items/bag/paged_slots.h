@@ -9,8 +9,8 @@ namespace jade {
 
 class Tabbar;
 
-/// Eight pages of slots that turn sideways: the theme's component "slot-pages". Only the page that shows and its
-/// neighbours have widgets; page p is always drawn in frame p % 3.
+/// Pages of slots, eight unless the shape says otherwise, that turn sideways: the theme's component "slot-pages". Only
+/// the page that shows and its neighbours have widgets; page p is always drawn in frame p % 3.
 class PagedSlots final : public Fields {
 public:
     static constexpr int PAGE_COUNT = 8;
@@ -23,12 +23,15 @@ public:
         Vec2 step;
         /// By how much neighbouring pages overlap.
         int padding = 0;
+        int pages = PAGE_COUNT;
     };
 
     /// What the slots with these numbers show, in that order.
     Callback<std::vector<RenderData>(int first, int count)> describe;
     /// See `ItemRender::clickHandler`.
     Callback<bool(const Ref<ItemRender>&)> onSlotClick;
+    /// After slots have been drawn anew from `describe`: a refresh or a turn of the page.
+    Callback<void()> onRedrawn;
 
     /// Once, before all else.
     void build(const Shape& shape);
@@ -63,7 +66,7 @@ private:
         int page = 0;
     };
 
-    int firstPage() const { return std::clamp(showPage_ - 1, 0, PAGE_COUNT - FRAME_COUNT); }
+    int firstPage() const { return std::clamp(showPage_ - 1, 0, shape_.pages - FRAME_COUNT); }
     int slotsPerPage() const { return shape_.columns * shape_.rows; }
     float stride() const { return static_cast<float>(itemPage->width() - shape_.padding); }
 

@@ -6,6 +6,8 @@
 #include "hud/gate/distribute_logic.h"
 #include "hud/notices/notice_support.h"
 #include "items/forge/equip_bless_panel.h"
+#include "items/forge/equip_extraction_panel.h"
+#include "items/forge/equip_package_panel.h"
 #include "items/forge/equip_player_panel.h"
 #include "items/forge/equip_strengthen_panel.h"
 #include "items/forge/equip_super_addition_panel.h"
@@ -51,6 +53,8 @@ void EquipDialog::init() {
     dialogType = DIALOG_TYPE::FULL_SCREEN;
     isNeedAtlas = true;
     DialogUtils::RegisterPanel<EquipBlessPanel>(EQUIP_BLESS);
+    DialogUtils::RegisterPanel<EquipPackagePanel>(EQUIP_PACKAGE);
+    DialogUtils::RegisterPanel<EquipExtractionPanel>(EQUIP_EXTRACTION);
     DialogUtils::RegisterPanel<EquipSuperAdditionPanel>(EQUIP_SUPER_ADDITION);
     DialogUtils::RegisterPanel<EquipStrengthenPanel>(EQUIP_STRENGTHEN);
 }
@@ -121,7 +125,7 @@ void EquipDialog::onSelectTab(const Ref<Toggle>& tab) {
         return;
     }
     currentType = entry.first;
-    if (entry.first != FORGE_TYPE::EXTRACTION) openWornTab(entry.first, entry.second);
+    entry.first == FORGE_TYPE::EXTRACTION ? openExtractionTab() : openWornTab(entry.first, entry.second);
     prevSelectTab_ = tab;
 }
 
@@ -144,6 +148,20 @@ void EquipDialog::openWornTab(FORGE_TYPE type, int panelID) {
     if (type == FORGE_TYPE::TRANSFER) return;
     if (playerEquipPanel) playerEquipPanel->SelectEquipByPosition(ItemLogic::ITEMPOSITION_WEAPON);
     selectEquipPosition = ItemLogic::ITEMPOSITION_WEAPON;
+}
+
+void EquipDialog::openExtractionTab() {
+    DialogUtils::OpenPanel(EQUIP_EXTRACTION, fields->panelContainer, this);
+    DialogUtils::OpenPanel(EQUIP_PACKAGE, fields->panelContainer, this);
+    equipExtractionPanel = UIMgr::GetPanelByType<EquipExtractionPanel>(EQUIP_EXTRACTION);
+    equipPackagePanel = UIMgr::GetPanelByType<EquipPackagePanel>(EQUIP_PACKAGE);
+    if (!equipExtractionPanel || !equipPackagePanel) return;
+    equipExtractionPanel->updatePackageEquipSelectStateCallback = {equipPackagePanel.get(),
+                                                                   &EquipPackagePanel::UpdatePackageEquipSelectState};
+    equipPackagePanel->SetOnSelectEquipPositionCallBack(
+        {equipExtractionPanel.get(), &EquipExtractionPanel::OnEquipSelectStateChanged});
+    // On a later opening the page has opened before these were connected.
+    equipExtractionPanel->applyMarks();
 }
 
 void EquipDialog::onSelectEquip(uint32_t slot, bool /*isShowError*/) {
@@ -208,6 +226,12 @@ void EquipDialog::onBlessDelay() {
     UpdateTabRedPoint();
     updateEquipData();
     if (equipBlessPanle && equipBlessPanle->isOpened) equipBlessPanle->OnPlayBlessSuccessEffect();
+}
+
+void EquipDialog::OnExtractionReceive(uint64_t itemID) {
+    if (equipPackagePanel && equipPackagePanel->isOpened) equipPackagePanel->OnExtractionSuccess(itemID);
+    if (equipExtractionPanel) equipExtractionPanel->RefreshPackageItems();
+    updateEquipSpriteCount();
 }
 
 void EquipDialog::UpdateGodStone() {

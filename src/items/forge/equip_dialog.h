@@ -51,7 +51,9 @@ public:
 
     // Each is set when its tab first opens it. The worn picker disposes itself at every close.
     Handle<EquipPlayerPanel> playerEquipPanel;
+    Handle<EquipPackagePanel> equipPackagePanel;
     Handle<EquipBlessPanel> equipBlessPanle;
+    Handle<EquipExtractionPanel> equipExtractionPanel;
     Handle<EquipSuperAdditionPanel> equipSuperAdditionPanel;
     Handle<EquipStrengthenPanel> equipStrengthenPanel;
 
@@ -67,6 +69,7 @@ public:
     void OnStrengthnReceive(int result, uint64_t equipID, int level, int levelsLost);
     void OnAddReceive(int result);
     void OnBlessnReceive();
+    void OnExtractionReceive(uint64_t itemID);
     void UpdateGodStone();
 
     /// Over all widgets, where the node shows; the last one stays until the next or the close.
@@ -86,6 +89,7 @@ private:
     void showViewableTabs();
     void onSelectTab(const Ref<Toggle>& tab);
     void openWornTab(FORGE_TYPE type, int funID);
+    void openExtractionTab();
     void onBlessDelay();
     void showFlowingTexture();
 

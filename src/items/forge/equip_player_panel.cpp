@@ -145,8 +145,12 @@ void EquipPlayerPanel::buildCells() {
     if (tabbar_) return;
     tabbar_ = make<Tabbar>();
     for (const uint32_t slot : ItemLogic::EQUIPPART_INDEX) {
-        const Ref<Node> place = fields->equipListContainer->at(fmt::format("ItemRender{}", slot));
+        const std::string name = fmt::format("ItemRender{}", slot);
+        const Ref<Node> place = fields->equipListContainer->at(name);
         const Ref<ItemRender> cell = equips_[slot] = ItemRender::Request();
+        pooledNames_[slot] = cell->displayObject()->name();
+        // Named after its place, which it stands in for.
+        cell->displayObject()->setName(name);
         cell->SetParent(place->parent());
         const Vec3 at = place->localPosition();
         cell->SetPosition(at.x, at.y);
@@ -165,10 +169,12 @@ void EquipPlayerPanel::releaseCells() {
     for (Ref<Toggle>& toggle : toggles_) {
         if (toggle) std::exchange(toggle, nullptr)->destroyNow();
     }
-    for (Ref<ItemRender>& cell : equips_) {
+    for (size_t slot = 0; slot < CELL_COUNT; ++slot) {
+        Ref<ItemRender>& cell = equips_[slot];
         if (!cell) continue;
         cell->clickHandler.reset();
         cell->setSelected(false);
+        cell->displayObject()->setName(pooledNames_[slot]);
         ItemRender::Release(std::exchange(cell, nullptr));
     }
 }

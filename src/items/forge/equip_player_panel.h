@@ -106,6 +106,7 @@ private:
     Ref<Tabbar> tabbar_;
     Ref<RolePlayer> playerModel_;
     Ref<RollNumberPanel> fightPowerRender_;
+    std::array<std::string, CELL_COUNT> pooledNames_;
     Timer updateTimer_;
     Timer centreTimer_;
 };

@@ -1,9 +1,13 @@
 #include "core/lua/lua_binder.h"
 #include "items/forge/equip_bless_panel.h"
 #include "items/forge/equip_dialog.h"
+#include "items/forge/equip_extraction_panel.h"
+#include "items/forge/equip_fly_effect.h"
+#include "items/forge/equip_package_panel.h"
 #include "items/forge/equip_player_panel.h"
 #include "items/forge/equip_strengthen_panel.h"
 #include "items/forge/equip_super_addition_panel.h"
+#include "items/model/item_info.h"
 
 namespace jade {
 
@@ -14,10 +18,13 @@ LUA_CLASS(EquipDialog) {
     LUA_MEMBER(selectEquipPosition);
     LUA_MEMBER(playerEquipPanel);
     LUA_MEMBER(equipBlessPanle);
+    LUA_MEMBER(equipPackagePanel);
+    LUA_MEMBER(equipExtractionPanel);
     LUA_MEMBER(equipSuperAdditionPanel);
     LUA_MEMBER(equipStrengthenPanel);
     LUA_MEMBER(SelectFirstTab);
     LUA_MEMBER(onSelectEquip);
+    LUA_MEMBER(OnExtractionReceive);
     LUA_MEMBER(updateEquipData);
     LUA_MEMBER(updateEquipSpriteCount);
     LUA_MEMBER(UpdateTabRedPoint);
@@ -59,6 +66,34 @@ LUA_CLASS(EquipBlessPanel) {
     LUA_MEMBER(SetSelectEquipPosition);
     LUA_MEMBER(OnPlayBlessSuccessEffect);
     LUA_MEMBER(OpenDiscriptionTips);
+}
+
+LUA_CLASS(EquipPackagePanel) {
+    LUA_MEMBER(SetOnSelectEquipPositionCallBack);
+    LUA_MEMBER(OnExtractionSuccess);
+    LUA_MEMBER(OnItemSelectState);
+    LUA_MEMBER(SetEquipInfo);
+    LUA_MEMBER(equipList);
+    type.function("itemRenders", [](EquipPackagePanel& panel) { return panel.fields->pages->slots(); });
+}
+
+LUA_CLASS(EquipExtractionPanel) {
+    LUA_MEMBER(isExtraction);
+    LUA_MEMBER(isNeedShowConfirmOfExtraction);
+    LUA_MEMBER(isExtractionButHoldBetterEquip);
+    LUA_MEMBER(essenceOf);
+    LUA_MEMBER(checkMeetBatterEquip);
+    LUA_MEMBER(applyMarks);
+    LUA_MEMBER(OnEquipSelectStateChanged);
+    LUA_MEMBER(RefreshPackageItems);
+    LUA_MEMBER(onCheckBox);
+    LUA_MEMBER(OpenDiscriptionTips);
+}
+
+LUA_CLASS(EquipFlyEffect) {
+    LUA_MEMBER(Play);
+    LUA_MEMBER(Dispose);
+    LUA_GETTER(flyPoints);
 }
 
 }  // namespace jade

@@ -183,8 +183,11 @@ void ItemLogic::onEquipForge(const EquipForgeAction& reply) {
             onGodStone(reply);
             if (dialog && dialog->isOpened) dialog->UpdateGodStone();
             break;
-        // TODO(forge): 5 OnExtractionReceive(data0) while the dialog is open, 7 OnTransferReceive, 8 the open quality
-        // tab's OnReceive, 9 the open level tab's OnUpgradeLevelSuccess.
+        case ItemAction::EQUIPFORGE_EXTRACT:
+            if (dialog && dialog->isOpened) dialog->OnExtractionReceive(reply.data0);
+            break;
+        // TODO(forge): 7 OnTransferReceive, 8 the open quality tab's OnReceive, 9 the open level tab's
+        // OnUpgradeLevelSuccess.
         default: break;
     }
     // TODO(gems): for action 8, EquipGatherLogic::UpdateTabOpenStatus with the item data0 of itemOwn.

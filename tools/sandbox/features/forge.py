@@ -34,6 +34,8 @@ class Forge:
 @dataclass
 class Dice:
     roll: random.Random = field(default_factory=lambda: random.Random(7))
+    strengthened: int = 0  # how often it was asked, and the last outcome
+    last: tuple[bool, int] = (False, 0)
 
 
 def levels(character, slot):
@@ -69,13 +71,15 @@ def _strengthen(session, slot, protect_id):
     protects = {row[f"protectitem{n}"] for n in range(1, 5)} - {0}
     demotes = row["demotion"] >= DEMOTES
     protected = demotes and protect_id in protects and items.take(session, protect_id, row["protectnum"])
-    lost, rose = 0, session.character[Dice].roll.randrange(10_000) < row["rate"]
+    lost, rose = 0, session[Dice].roll.randrange(10_000) < row["rate"]
     if rose:
         current[0] += 1
     elif demotes and not protected:
         lost = min(current[0], row["demotion"] // DEMOTES)
         current[0] -= lost
     _send_levels(session, [slot])
+    dice = session[Dice]
+    dice.strengthened, dice.last = dice.strengthened + 1, (rose, lost)
     _reply(session, STRENGTHEN, piece.id, current[0], SUCCESS if rose else FAILURE, lost)
 
 
