@@ -9,6 +9,7 @@
 #include "items/tips/equip_tips.h"
 #include "items/tips/item_tips.h"
 #include "meta/fashion/fashion_dress_logic.h"
+#include "meta/titles/profile_title_panel.h"
 #include "ui/controls/tab_animation.h"
 #include "ui/controls/tabbar.h"
 #include "ui/framework/dialog_header.h"
@@ -98,9 +99,11 @@ void PackageDialog::onSelectTabLeft() {
         case FASHION_DRESS: return DialogUtils::OpenPanel(funID, fields->frontPanel, nullptr, std::exchange(data, {}));
         case TITLE:
             showHero();
-            // TODO(titles): at its first opening, set the panel's roleHeadTitlePos to the model's
-            // GetNamePanelPosition.
-            return DialogUtils::OpenPanel(funID, fields->frontPanel);
+            DialogUtils::OpenPanel(funID, fields->frontPanel);
+            if (const Ref<ProfileTitlePanel> titles = UIMgr::GetPanelByType<ProfileTitlePanel>(TITLE)) {
+                if (!std::exchange(titlePlaced_, true)) titles->roleHeadTitlePos = playerModel_->GetNamePanelPosition();
+            }
+            return;
         case ACHIEVE: releaseModel(); return DialogUtils::OpenPanel(funID, fields->frontPanel);
         default:
             releaseModel();

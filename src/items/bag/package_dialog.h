@@ -61,6 +61,8 @@ private:
     Ref<Tabbar> tabLeft_;
     Ref<TabAnimation> tabAnimation_;
     Ref<RolePlayer> playerModel_;
+    /// Whether the title tab has been told where the model shows its name.
+    bool titlePlaced_ = false;
 };
 
 }  // namespace jade

@@ -18,6 +18,7 @@
 #include "items/model/item_grid_attribute.h"
 #include "items/model/item_utils.h"
 #include "meta/shops/shop_panel.h"
+#include "meta/titles/profile_title_panel.h"
 #include "net/messages/msg_action.h"
 #include "net/messages/msg_utils.h"
 #include "net/system_client_control_logic.h"
@@ -67,7 +68,7 @@ void ItemLogic::init() {
     DialogUtils::RegisterPanel<StoragePanel>(GameFunID::PACAKGE_STORAGE);
     DialogUtils::RegisterPanel<ShopPanel>(GameFunID::PACAKGE_SHOP);
     // TODO(fashion): register FashionDressPanel under FASHION_DRESS.
-    // TODO(titles): register ProfileTitlePanel under TITLE.
+    DialogUtils::RegisterPanel<ProfileTitlePanel>(GameFunID::TITLE);
     // TODO(achievements): register AchievePanel under ACHIEVE.
     // TODO(profile): register ProfilePanel under PROFILE.
     // TODO(forge): register EquipUpgradeLevelPanel (6930500) and EquipUpgradeQualityPanel (6930100).

@@ -1,12 +1,15 @@
 #include "meta/titles/profile_title_logic.h"
 #include "assets/data/my_json.h"
 
+#include "core/constants/game_fun_id.h"
 #include "core/text/text.h"
 #include "core/time/time_utils.h"
 #include "engine/base/log.h"
 #include "meta/titles/msg_title.h"
+#include "meta/titles/profile_title_panel.h"
 #include "meta/titles/title_attribute.h"
 #include "meta/titles/title_utils.h"
+#include "ui/framework/ui_mgr.h"
 #include "world/actors/role_player.h"
 #include "world/hero/player_attributes.h"
 
@@ -113,6 +116,7 @@ void ProfileTitleLogic::OnTitleInfo(const TitleInteractiveAction& record) {
     titleAttribute->DataChanged();
     updateDialogTitle();
     if (_equipedTitleID != before) setHeroTitle(_equipedTitleID);
+    if (const Ref<ProfileTitlePanel> panel = mTitlePanel()) panel->UpdateTitlePanel();
 }
 
 void ProfileTitleLogic::OnTitleAward(int32_t titleID) {
@@ -128,6 +132,7 @@ void ProfileTitleLogic::OnTitleAdorn(int32_t titleID) {
     _equipedTitleID = titleID;
     updateDialogTitle();
     setHeroTitle(titleID);
+    if (const Ref<ProfileTitlePanel> panel = mTitlePanel()) panel->OnTitleEquiped(titleID);
 }
 
 void ProfileTitleLogic::OnTitleDischarge(int32_t titleID) {
@@ -135,6 +140,11 @@ void ProfileTitleLogic::OnTitleDischarge(int32_t titleID) {
     _equipedTitleID = 0;
     updateDialogTitle();
     setHeroTitle(NO_TITLE);
+    if (const Ref<ProfileTitlePanel> panel = mTitlePanel()) panel->OnTitleUnequiped(titleID);
+}
+
+Ref<ProfileTitlePanel> ProfileTitleLogic::mTitlePanel() {
+    return UIMgr::GetOpenedUI<ProfileTitlePanel>(GameFunID::TITLE);
 }
 
 void ProfileTitleLogic::setHeroTitle(int32_t titleID) {

@@ -8,6 +8,7 @@
 
 namespace jade {
 
+class ProfileTitlePanel;
 class TitleAttribute;
 
 /// The titles that the hero holds, the one worn, and the lists by group that the title panel shows.
@@ -39,6 +40,8 @@ public:
     int32_t GetSortDefalutShowTitileID(int32_t sort) const;
     void OnTitleAction(ByteArray& data);
     void updateDialogTitle();
+    /// The title panel while it is open.
+    static Ref<ProfileTitlePanel> mTitlePanel();
 
 private:
     void init() override;
