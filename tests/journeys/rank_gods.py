@@ -37,6 +37,7 @@ class RankOfGods(Journey):
         game.tap("QuvardenbangAttributeTip/btnClose")
         game.tap("scrollView/btnTips")
         game.see("QuvardenAwardPreviewTips/=0/20")
+        game.advance(0.5)
         game.picture("award_preview")
         game.tap("QuvardenAwardPreviewTips/btnClose")
         game.see_gone("QuvardenAwardPreviewTips")

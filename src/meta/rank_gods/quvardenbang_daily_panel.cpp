@@ -351,8 +351,8 @@ void QuvardenbangDailyPanel::RefreshQuvardenActivityPanel(const Records& list) {
 }
 
 void QuvardenbangDailyPanel::setLimitActivityNotify() {
-    const std::optional<ActivityTimeData>& timed = DistributeLogic::instance->currentActivityTimeData;
-    const bool isRunning = timed && timed->isActive;
+    const bool isRunning = DistributeLogic::instance && DistributeLogic::instance->currentActivityTimeData &&
+                           DistributeLogic::instance->currentActivityTimeData->isActive;
     if (tabQuvarden_->selectedItem == fields->tabLimitActivity) {
         limitNotifyFlag_ = false;
         fields->limitActivityRedPoint->setActive(false);

@@ -4,6 +4,8 @@
 #include "assets/data/my_json.h"
 #include "core/d.h"
 #include "core/text/text.h"
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
 #include "items/model/item_info.h"
 #include "meta/rank_gods/quvardenbang_const.h"
 #include "meta/rank_gods/quvardenbang_data.h"
@@ -19,7 +21,8 @@ namespace {
 using QuvardenbangStrings::QUVAR_DEN_STRINGS;
 
 constexpr float SLOT_SCALE = 0.8F;
-constexpr Vec2 PREVIEW_POSITION{330, 360};
+// Its top-left corner, from the middle of the screen: beside the lists.
+constexpr Vec2 PREVIEW_POSITION{250, 380};
 /// A source whose count is that of another source, named by "spvalue".
 constexpr int SPTYPE_BORROWED_COUNT = 1;
 
@@ -104,6 +107,12 @@ void QuvardenAwardPreviewTips::showRewards(const std::string& rewards) {
 void QuvardenbangAttributeTip::onUIReady() {
     fields->btnClose->onClick.connect(this, &QuvardenbangAttributeTip::Close);
     PointerListener::of(fields->closeHandler)->onClick.connect(this, [this] { Close(); });
+}
+
+void QuvardenbangAttributeTip::delaySetPosition() {
+    const Vec2 touch = Input::pointerPosition();
+    const Vec3 point = GameMain::uiCamera->screenToWorld({touch.x, touch.y, 0});
+    displayObject->setPosition({point.x, point.y, displayObject->position().z});
 }
 
 void QuvardenbangAttributeTip::RefreshData() {

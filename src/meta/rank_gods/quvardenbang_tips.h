@@ -76,6 +76,8 @@ public:
 private:
     void onUIReady() override;
     void onOpened() override { RefreshData(); }
+    /// Where the player touched, so that it opens by the button.
+    void delaySetPosition() override;
 };
 
 }  // namespace jade

@@ -154,6 +154,11 @@ void changeTogLabelColor(Label& label, std::string_view name, bool isSelected) {
 }
 
 void LoadTexture(TextureWidget& widget, const std::string& rid, Action onShown) {
+    // A row that names no picture leaves the widget empty rather than ask for the folder.
+    if (rid.empty()) {
+        clearTexture(widget);
+        return onShown();
+    }
     showTexture(widget, TEXTURE_FOLDER + rid, TEXTURE_TYPE::NORMAL, std::move(onShown));
 }
 
