@@ -33,7 +33,7 @@ class Forge(Journey):
 
     @staticmethod
     def cell(slot):
-        return f"equipListContainer/ItemRender{slot}"
+        return f"equipListContainer/slot{slot}"
 
     def picture(self, name):
         self.game.advance(1)
@@ -134,3 +134,28 @@ class Forge(Journey):
         self.assertGreater(game.character[hero.Hero][Attr.ESSENCE], essence)
         game.see("btnDisabledExtranction")
         self.picture("extracted")
+
+    def test_transfer_after_the_bind_confirmation(self):
+        game = self.enter()
+        belt = 3
+        worn = game.character[Inventory].worn()[belt]
+        packed = next(item for item in game.character[Inventory].at(BAG) if item.type == items.piece(belt, 3, 4))
+        swapped = packed.properties[:3], worn.properties[:3]
+        game.tap("tabTransfer")
+        game.see("equipTransferPanel")
+        game.tap(self.cell(belt))
+        game.tap("equipTransferPanel/btnPutPackageEquip")
+        game.see("tableEquipList/row")
+        game.advance(0.5)
+        self.picture("transfer_list")
+        game.tap("tableEquipList/row")
+        game.see("equipTransferPanel/txtChangeValue")
+        self.picture("transfer_chosen")
+        game.tap("equipTransferPanel/btnTransfer")
+        game.see("MessageBox5/~绑定")
+        self.picture("transfer_confirm")
+        game.tap("MessageBox5/=确  认")
+        game.wait(lambda: (worn.properties[:3], packed.properties[:3]) == swapped, "the properties swapped")
+        self.assertTrue(worn.bound and packed.bound)
+        game.see("equipTransferPanel/btnDisabledTransfer")
+        self.picture("transferred")

@@ -11,6 +11,7 @@
 #include "items/forge/equip_player_panel.h"
 #include "items/forge/equip_strengthen_panel.h"
 #include "items/forge/equip_super_addition_panel.h"
+#include "items/forge/equip_transfer_panel.h"
 #include "items/forge/forge_support.h"
 #include "items/logic/item_logic.h"
 #include "quests/guides/guide_logic.h"
@@ -57,6 +58,7 @@ void EquipDialog::init() {
     DialogUtils::RegisterPanel<EquipExtractionPanel>(EQUIP_EXTRACTION);
     DialogUtils::RegisterPanel<EquipSuperAdditionPanel>(EQUIP_SUPER_ADDITION);
     DialogUtils::RegisterPanel<EquipStrengthenPanel>(EQUIP_STRENGTHEN);
+    DialogUtils::RegisterPanel<EquipTransferPanel>(EQUIP_TRANSFER);
 }
 
 void EquipDialog::onUIReady() {
@@ -141,6 +143,7 @@ void EquipDialog::openWornTab(FORGE_TYPE type, int panelID) {
         case FORGE_TYPE::SUPER_ADDITION:
             equipSuperAdditionPanel = UIMgr::GetPanelByType<EquipSuperAdditionPanel>(panelID);
             break;
+        case FORGE_TYPE::TRANSFER: equipTransferPanel = UIMgr::GetPanelByType<EquipTransferPanel>(panelID); break;
         case FORGE_TYPE::STRENGTHEN: equipStrengthenPanel = UIMgr::GetPanelByType<EquipStrengthenPanel>(panelID); break;
         case FORGE_TYPE::BLESS: equipBlessPanle = UIMgr::GetPanelByType<EquipBlessPanel>(panelID); break;
         default: break;
@@ -171,6 +174,9 @@ void EquipDialog::onSelectEquip(uint32_t slot, bool /*isShowError*/) {
             if (equipSuperAdditionPanel && equipSuperAdditionPanel->isOpened) {
                 equipSuperAdditionPanel->SetSelectEquipPosition(slot);
             }
+            break;
+        case FORGE_TYPE::TRANSFER:
+            if (equipTransferPanel) equipTransferPanel->SetSelectEquipPosition(slot);
             break;
         case FORGE_TYPE::STRENGTHEN:
             if (equipStrengthenPanel) equipStrengthenPanel->SetSelectEquipPosition(slot);
@@ -232,6 +238,10 @@ void EquipDialog::OnExtractionReceive(uint64_t itemID) {
     if (equipPackagePanel && equipPackagePanel->isOpened) equipPackagePanel->OnExtractionSuccess(itemID);
     if (equipExtractionPanel) equipExtractionPanel->RefreshPackageItems();
     updateEquipSpriteCount();
+}
+
+void EquipDialog::OnTransferReceive() {
+    if (equipTransferPanel) equipTransferPanel->OnTransferReceive();
 }
 
 void EquipDialog::UpdateGodStone() {

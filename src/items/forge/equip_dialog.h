@@ -56,6 +56,7 @@ public:
     Handle<EquipExtractionPanel> equipExtractionPanel;
     Handle<EquipSuperAdditionPanel> equipSuperAdditionPanel;
     Handle<EquipStrengthenPanel> equipStrengthenPanel;
+    Handle<EquipTransferPanel> equipTransferPanel;
 
     /// The addition tab, and runs its selection.
     void SelectFirstTab();
@@ -70,6 +71,7 @@ public:
     void OnAddReceive(int result);
     void OnBlessnReceive();
     void OnExtractionReceive(uint64_t itemID);
+    void OnTransferReceive();
     void UpdateGodStone();
 
     /// Over all widgets, where the node shows; the last one stays until the next or the close.

@@ -6,6 +6,7 @@
 #include "items/forge/equip_dialog.h"
 #include "items/forge/equip_extraction_panel.h"
 #include "items/forge/equip_fly_effect.h"
+#include "items/forge/forge_support.h"
 #include "items/logic/item_logic.h"
 #include "items/slot/item_render_fields.h"
 #include "social/messages/message_logic.h"
@@ -20,18 +21,12 @@ using namespace GameFunID;
 
 constexpr Vec2 CORNER{190, -110};
 constexpr int EXCLUSION_MASK = 2;
-/// The bag's equipment, and only that.
-constexpr uint32_t SORT_MASK = ItemInfo::ITEM_SORT_EQUIP;
 constexpr PagedSlots::Shape SHAPE{.columns = EquipPackagePanel::COUNT_ONE_ROW,
                                   .rows = EquipPackagePanel::COUNT_ONE_PAGE / EquipPackagePanel::COUNT_ONE_COL,
                                   .margin = {20, 14},
                                   .step = {144, 140},
                                   .padding = EquipPackagePanel::PAGE_PADDING_X,
                                   .pages = EquipPackagePanel::PAGE_COUNT};
-
-bool isOfKind(uint32_t sort, uint32_t mask) {
-    return sort == mask || (sort != 0 && (sort & mask) == sort);
-}
 
 bool contains(const auto& values, uint32_t value) {
     return std::ranges::find(values, value) != values.end();
@@ -71,15 +66,12 @@ void EquipPackagePanel::onClosed() {
 }
 
 std::vector<Ref<ItemInfo>> EquipPackagePanel::equipList() {
-    std::vector<Ref<ItemInfo>> list;
+    std::vector<Ref<ItemInfo>> list = bagEquipment(ItemInfo::ITEM_SORT_EQUIP);
     const Ref<EquipDialog> dialog = EquipDialog::existing();
-    const bool extracting = dialog && dialog->currentType == FORGE_TYPE::EXTRACTION;
-    for (const auto& [id, item] : ItemLogic::instance->itemPack) {
-        if (!item || item->isYuanGod() || item->isDaoyin() || item->isGodSwordItem()) continue;
-        if (extracting && !contains(EquipExtractionPanel::COLORS, item->color())) continue;
-        if (isOfKind(item->sort(), SORT_MASK)) list.push_back(item);
+    if (dialog && dialog->currentType == FORGE_TYPE::EXTRACTION) {
+        std::erase_if(list,
+                      [](const Ref<ItemInfo>& item) { return !contains(EquipExtractionPanel::COLORS, item->color()); });
     }
-    std::ranges::stable_sort(list, {}, [](const Ref<ItemInfo>& item) { return item->itemTypeId(); });
     if (list.size() > MOST_SHOWN) {
         logWarning("the forge shows {} of the bag's {} pieces", MOST_SHOWN, list.size());
         list.resize(MOST_SHOWN);

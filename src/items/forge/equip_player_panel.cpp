@@ -145,12 +145,11 @@ void EquipPlayerPanel::buildCells() {
     if (tabbar_) return;
     tabbar_ = make<Tabbar>();
     for (const uint32_t slot : ItemLogic::EQUIPPART_INDEX) {
-        const std::string name = fmt::format("ItemRender{}", slot);
-        const Ref<Node> place = fields->equipListContainer->at(name);
+        const Ref<Node> place = fields->equipListContainer->at(fmt::format("ItemRender{}", slot));
         const Ref<ItemRender> cell = equips_[slot] = ItemRender::Request();
         pooledNames_[slot] = cell->displayObject()->name();
-        // Named after its place, which it stands in for.
-        cell->displayObject()->setName(name);
+        // Named after the slot, so that it can be found.
+        cell->displayObject()->setName(fmt::format("slot{}", slot));
         cell->SetParent(place->parent());
         const Vec3 at = place->localPosition();
         cell->SetPosition(at.x, at.y);

@@ -7,6 +7,7 @@
 #include "items/forge/equip_player_panel.h"
 #include "items/forge/equip_strengthen_panel.h"
 #include "items/forge/equip_super_addition_panel.h"
+#include "items/forge/equip_transfer_panel.h"
 #include "items/model/item_info.h"
 
 namespace jade {
@@ -20,11 +21,13 @@ LUA_CLASS(EquipDialog) {
     LUA_MEMBER(equipBlessPanle);
     LUA_MEMBER(equipPackagePanel);
     LUA_MEMBER(equipExtractionPanel);
+    LUA_MEMBER(equipTransferPanel);
     LUA_MEMBER(equipSuperAdditionPanel);
     LUA_MEMBER(equipStrengthenPanel);
     LUA_MEMBER(SelectFirstTab);
     LUA_MEMBER(onSelectEquip);
     LUA_MEMBER(OnExtractionReceive);
+    LUA_MEMBER(OnTransferReceive);
     LUA_MEMBER(updateEquipData);
     LUA_MEMBER(updateEquipSpriteCount);
     LUA_MEMBER(UpdateTabRedPoint);
@@ -88,6 +91,22 @@ LUA_CLASS(EquipExtractionPanel) {
     LUA_MEMBER(RefreshPackageItems);
     LUA_MEMBER(onCheckBox);
     LUA_MEMBER(OpenDiscriptionTips);
+}
+
+LUA_CLASS(EquipTransferPanel) {
+    LUA_MEMBER(SetSelectEquipPosition);
+    LUA_MEMBER(OnTransferReceive);
+    LUA_MEMBER(OnPlaySuccessEffect);
+    LUA_MEMBER(OpenDiscriptionTips);
+    LUA_MEMBER(getEquipList);
+    LUA_MEMBER(bodyEquipItemInfo);
+    LUA_MEMBER(packageEquipItemInfo);
+}
+
+LUA_CLASS(EquipTransferItemInfoRender) {
+    LUA_MEMBER(root);
+    LUA_MEMBER(itemRender);
+    LUA_MEMBER(SetEquipInfo);
 }
 
 LUA_CLASS(EquipFlyEffect) {

@@ -2,6 +2,7 @@
 
 #include "assets/textures/texture_slot.h"
 #include "core/text/text.h"
+#include "items/logic/item_logic.h"
 #include "widgets/texture_widget.h"
 #include "world/hero/player_info.h"
 
@@ -47,6 +48,20 @@ Ref<ItemRender> requestCellAt(const Ref<Node>& place, RenderData record) {
 
 void releaseCell(Ref<ItemRender>& cell) {
     if (cell) ItemRender::Release(std::exchange(cell, nullptr));
+}
+
+std::vector<Ref<ItemInfo>> bagEquipment(int kind) {
+    const auto isOfKind = [kind](uint32_t sort) {
+        const auto mask = static_cast<uint32_t>(kind);
+        return kind == -1 || sort == mask || (sort != 0 && (sort & mask) == sort);
+    };
+    std::vector<Ref<ItemInfo>> list;
+    for (const auto& [id, item] : ItemLogic::instance->itemPack) {
+        if (!item || item->isYuanGod() || item->isDaoyin() || item->isGodSwordItem()) continue;
+        if (isOfKind(item->sort())) list.push_back(item);
+    }
+    std::ranges::stable_sort(list, {}, [](const Ref<ItemInfo>& item) { return item->itemTypeId(); });
+    return list;
 }
 
 std::string moneyCost(int64_t need) {

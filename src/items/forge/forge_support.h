@@ -28,6 +28,10 @@ std::string colored(std::string_view color, const auto& text) {
     return formatText("[{0}]{1}[-]", color, text);
 }
 
+/// The bag's equipment of a kind of template sort, -1 for all, without the yuan-god, daoyin and god-sword pieces;
+/// by type.
+std::vector<Ref<ItemInfo>> bagEquipment(int kind);
+
 /// Green when the hero has that much copper, else red.
 std::string moneyCost(int64_t need);
 

@@ -186,8 +186,10 @@ void ItemLogic::onEquipForge(const EquipForgeAction& reply) {
         case ItemAction::EQUIPFORGE_EXTRACT:
             if (dialog && dialog->isOpened) dialog->OnExtractionReceive(reply.data0);
             break;
-        // TODO(forge): 7 OnTransferReceive, 8 the open quality tab's OnReceive, 9 the open level tab's
-        // OnUpgradeLevelSuccess.
+        case ItemAction::EQUIPFORGE_TRANSFER:
+            if (dialog) dialog->OnTransferReceive();
+            break;
+        // TODO(forge): 8 the open quality tab's OnReceive, 9 the open level tab's OnUpgradeLevelSuccess.
         default: break;
     }
     // TODO(gems): for action 8, EquipGatherLogic::UpdateTabOpenStatus with the item data0 of itemOwn.
