@@ -37,10 +37,13 @@ local function markEveryday()
     end
 end
 
+-- The red points of the daily tab and of the main screen's button: a level-up, and a box to claim.
 local function checkNotices()
     local rank = logic()
     rank:checkLevelUpNotify()
     rank:checkBoxNotify()
+    jade.DistributeLogic.showRedPoint(FunID.QUVAR_DEN_BASE, FunID.QUVAR_DEN_DAILY, rank.notifyTwo)
+    jade.DistributeLogic.showRedPoint(FunID.QUVAR_DEN_BASE, FunID.QUVAR_DEN_BASE, rank.notifyOne)
     local shown = dialog()
     if shown then shown:CheckDailyNotify() end
 end

@@ -79,4 +79,5 @@ class RankOfGods(Journey):
         game.picture("week")
         game.tap("quvardenbangdialog/btnBack")
         game.see("activityIconContainer/190200")
+        game.advance(2)
         game.picture("week_icon")
