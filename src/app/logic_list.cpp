@@ -45,6 +45,7 @@
 #include "quests/tasks/task_logic.h"
 #include "social/chat/chat_logic.h"
 #include "social/friends/friend_logic.h"
+#include "social/guild/xianmeng_logic.h"
 #include "social/mail/email_logic.h"
 #include "social/messages/message_logic.h"
 #include "startup/create_role/create_role_logic.h"
@@ -146,7 +147,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<FashionDressLogic>,
 
-    // TODO(guild): create<XianmengLogic>,
+    create<XianmengLogic>,
 
     // TODO(bosses): create<ExpeditionLogic>,
 

@@ -7,7 +7,7 @@ from pathlib import Path
 
 from sandbox import Sandbox, pack
 from sandbox.client import Client
-from sandbox.features import combat, hero, items, login, loop_tasks, tasks, world
+from sandbox.features import combat, guild, hero, items, login, loop_tasks, tasks, world
 
 
 class SandboxQuests(unittest.TestCase):
@@ -39,11 +39,15 @@ class SandboxQuests(unittest.TestCase):
         return self.client.expect_action(2013)[3:7]
 
     def test_the_guild_loop_answers_only_what_changes_it(self):
+        with self.sandbox.lock:
+            members = guild.found(self.sandbox, self.character, "青云").members
         self.assertEqual(self.guild_loop(4, 5, 2), (0, 0, 11005, 5))
         self.slay(11005, 6)
         self.assertEqual([self.guild_loop(2)[3] for _ in range(5)], [4, 3, 2, 1, 0])
         self.assertEqual(self.guild_loop(4, 4), (1, 0, 11005, 5))
         self.assertEqual(self.client.expect_action(2013).p1, 4)
+        first_loop = self.sandbox.db.row("client_loopgang", id=1)["itemnum"]
+        self.assertEqual(members[self.character.id].con, first_loop, "a loop pays the guild contribution")
 
         self.character[loop_tasks.GuildChain].done = 20
         self.assertEqual(self.guild_loop(5, 5)[:2], (20, 2000))

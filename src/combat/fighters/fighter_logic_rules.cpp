@@ -8,6 +8,7 @@
 #include "core/map/map_id_const.h"
 #include "quests/simulator/simulator_monster.h"
 #include "quests/simulator/simulator_utils.h"
+#include "social/guild/xianmeng_logic.h"
 #include "social/messages/message_logic.h"
 #include "world/actors/monster_utils.h"
 #include "world/actors/role_player.h"
@@ -100,7 +101,9 @@ bool FighterLogic::checkPKMode(const Ref<Role>& role, bool needWarning) {
         case PlayerInfo::PK_MODE_CATCH:
             return player->nameColorState() == YELLOW_NAME || player->nameColorState() == RED_NAME ||
                    refuse(INNOCENT, needWarning);
-        // TODO(guild): in PK_MODE_GANG, refuse a member of the hero's guild as SAME_GUILD.
+        case PlayerInfo::PK_MODE_GANG:
+            return !XianmengLogic::instance || !XianmengLogic::instance->IsXianmengMember(player->id) ||
+                   refuse(SAME_GUILD, needWarning);
         case PlayerInfo::PKMODE_COUNTRY:
             return player->country != GameMain::playerInfo->country || refuse(SAME_CAMP, needWarning);
         // TODO(teams): in PK_MODE_TEAM, refuse whom TeamLogic::isTeammate as SAME_TEAM.

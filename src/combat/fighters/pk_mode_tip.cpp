@@ -6,6 +6,7 @@
 #include "hud/menus/module_discription_tips.h"
 #include "hud/panels/hud_panel.h"
 #include "meta/profile/profile_logic.h"
+#include "social/guild/xianmeng_logic.h"
 #include "social/messages/message_logic.h"
 #include "world/hero/player_info.h"
 #include "world/map/map_logic.h"
@@ -60,8 +61,9 @@ void PKModeTip::showAllowedModes() {
 }
 
 void PKModeTip::onBtnSelectPKModeClick(uint32_t mode) {
-    // TODO(guild): refuse only a hero who belongs to no guild.
-    if (mode == PlayerInfo::PK_MODE_GANG) return MessageLogic::ShowErrorMessage(WorldStrings::PKMODE_FORBID_XIANGMENG);
+    const bool hasGuild = XianmengLogic::instance && XianmengLogic::instance->hasXianmeng();
+    if (mode == PlayerInfo::PK_MODE_GANG && !hasGuild)
+        return MessageLogic::ShowErrorMessage(WorldStrings::PKMODE_FORBID_XIANGMENG);
     if (mode == PlayerInfo::PKMODE_COUNTRY && GameMain::playerInfo->country == 0) {
         return MessageLogic::ShowErrorMessage(WorldStrings::PKMODE_FORBID_COUPLR);
     }

@@ -15,6 +15,7 @@
 #include "hud/main/world_logic.h"
 #include "hud/notices/hint_mini_logic.h"
 #include "items/attributes/lua_attribute.h"
+#include "social/guild/xianmeng_logic.h"
 #include "ui/framework/dialog_utils.h"
 #include "world/hero/player_info.h"
 
@@ -51,9 +52,9 @@ std::vector<int32_t> removeLent(SkillLogic::Skills& skills) {
 }
 
 /// The nodes that sum up the skills are not their parents, and so must be told.
-void attributesChanged(int32_t /*type*/) {
+void attributesChanged(int32_t type) {
     if (LuaLogic::instance && LuaLogic::instance->luaAttribute) LuaLogic::instance->luaAttribute->DataChanged();
-    // TODO(guild): when isXianmengSkill(type), also call DataChanged on XianmengLogic's xianmengProperty.
+    if (SkillLogic::isXianmengSkill(type) && XianmengLogic::instance) XianmengLogic::instance->attributesChanged();
 }
 
 }  // namespace

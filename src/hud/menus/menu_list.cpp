@@ -7,6 +7,9 @@
 #include "core/web_param.h"
 #include "hud/panels/hud_panel.h"
 #include "social/friends/friend_logic.h"
+#include "social/guild/xianmeng_logic.h"
+#include "social/guild/xianmeng_strings.h"
+#include "ui/boxes/message_box.h"
 #include "ui/framework/dialog_utils.h"
 #include "widgets/input/pointer_listener.h"
 #include "widgets/label.h"
@@ -112,7 +115,12 @@ MenuList::Relation relationTo(uint64_t roleID) {
         relation.isBlacklisted = known->relation == RELATION_BLACKLIST;
     }
     // TODO(teams): hasTeam and leadsTeam from TeamLogic, leadsRoom from RoomLogic.
-    // TODO(guild): heroPost from mySelfXianmengMemberInfomation, playerPost from xianmengMember.
+    if (const XianmengLogic* guild = XianmengLogic::instance.get(); guild && guild->hasXianmeng()) {
+        relation.heroPost = guild->myPost();
+        if (const auto member = guild->xianmengMember.find(roleID); member != guild->xianmengMember.end()) {
+            relation.playerPost = member->second->post;
+        }
+    }
     return relation;
 }
 
@@ -130,8 +138,18 @@ void act(int id, uint64_t roleID, const std::string& name) {
             return DialogUtils::OpenPanel(FLOWERS_PANEL, nullptr, nullptr, Value::list(0, 1, roleID, name));
             // TODO(teams): INVITE_TO_TEAM is Invite(id) and APPLY_TO_TEAM JoinUserTeam(id), both only when IsTeamOpen;
             // KICK_OUT_FROM_TEAM is KickoutMember(id), APPOINT_TEAM_LEADER SetLeader(id).
-            // TODO(guild): the five APPOINT entries are onChangeXianmengPost(id, 1 to 5), the first after a MessageBox
-            // with XIANMENG_STRINGS[46]; KICK_OUT_ALLIANCE is KickOutXianmeng(id).
+        case MENU_ID_APPOINT_CHAIR_ALLIANCE:
+            return MessageBox3::instance()->Show(std::string(XianmengString::XIANMENG_STRINGS[46]),
+                                                 {unowned([roleID](bool confirmed) {
+                                                     if (confirmed)
+                                                         XianmengLogic::instance->onChangeXianmengPost(roleID, 1);
+                                                 })});
+        case MENU_ID_APPOINT_VICE_CHAIR_ALLIANCE:
+        case MENU_ID_APPOINT_ELDER:
+        case MENU_ID_APPOINT_ELITE:
+        case MENU_ID_APPOINT_MEMBER:
+            return XianmengLogic::instance->onChangeXianmengPost(roleID, id - MENU_ID_APPOINT_CHAIR_ALLIANCE + 1);
+        case MENU_ID_KICK_OUT_ALLIANCE: return XianmengLogic::instance->KickOutXianmeng(roleID);
         default: return;
     }
 }

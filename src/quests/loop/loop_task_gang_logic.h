@@ -15,8 +15,7 @@ public:
     static constexpr int STAR_NEED_MONEY = 20000;
 
     static inline Handle<LoopTaskGangLogic> instance;
-    /// Whether the hero is in a guild.
-    // TODO(guild): set to XianmengLogic's hasXianmeng; call UpdateXianmengState when the guild is learned or left.
+    /// Whether the hero is in a guild; the guild's logic answers it.
     static inline Callback<bool()> hasXianmeng;
 
     LoopTaskGangLogic();

@@ -7,6 +7,7 @@
 #include "social/chat/chat_strings.h"
 #include "social/chat/chat_utils.h"
 #include "social/chat/voice/voice_button.h"
+#include "social/guild/xianmeng_logic.h"
 #include "ui/controls/tabbar.h"
 #include "ui/framework/dialog_utils.h"
 #include "widgets/controls/grid.h"
@@ -137,8 +138,9 @@ Ref<Node> ChatPanel::refusalTip() const {
             return labelNoCountryTip;
         // TODO(teams): no tip while the hero has a team.
         case MsgMessage::CHL_TEAM: return labelNoTeamTip;
-        // TODO(guild): no tip while the hero has a guild.
-        case MsgMessage::CHL_GANG: return labelNoXianmengTip;
+        case MsgMessage::CHL_GANG:
+            if (XianmengLogic::instance && XianmengLogic::instance->hasXianmeng()) return nullptr;
+            return labelNoXianmengTip;
         case MsgMessage::CHL_USERSYSTEMTIPS: return labelSystemChannelTip;
         default: return nullptr;
     }

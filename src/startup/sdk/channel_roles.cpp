@@ -6,6 +6,8 @@
 #include "core/text/text.h"
 #include "core/web_param.h"
 #include "social/friends/friend_logic.h"
+#include "social/guild/xianmeng_logic.h"
+#include "social/guild/xianmeng_strings.h"
 #include "startup/login/login_logic.h"
 #include "startup/login/role_info.h"
 #include "world/hero/player_info.h"
@@ -87,7 +89,10 @@ ChannelRole heroBasics() {
     record.balance = toText(hero.emoney());
     record.vipLevel = toText(hero.vipLevel());
     record.roleLevel = toText(hero.level());
-    // TODO(guild): partyName is the name of the hero's guild.
+    if (const XianmengLogic* guild = XianmengLogic::instance.get();
+        guild && guild->hasXianmeng() && guild->mySelfXianmengInfomation) {
+        record.partyName = guild->mySelfXianmengInfomation->name;
+    }
     return record;
 }
 
@@ -110,7 +115,13 @@ ChannelRole ofHero(int channelType) {
     if (channelType != DETAILED_CHANNEL) return record;
     PlayerInfo& hero = *GameMain::playerInfo;
     addDetails(record, hero.sex, hero.profession, toText(hero.fightPower()));
-    // TODO(guild): in a guild, partyId is its id, partyRoleId the member id, partyRoleName the post's name (1 to 5).
+    if (const XianmengLogic* guild = XianmengLogic::instance.get(); guild && guild->hasXianmeng()) {
+        record.partyId = toText(guild->xianmengID());
+        if (const Ref<XianmengMemberInfomation>& me = guild->mySelfXianmengMemberInfomation) {
+            record.partyRoleId = toText(me->id);
+            record.partyRoleName = std::string(XianmengString::postName(me->post));
+        }
+    }
     record.friendList = GetFirendJsonList();
     return record;
 }

@@ -36,8 +36,6 @@ std::vector<PlayerBaseAttribute::Source> sources;
 
 // TODO(hallows): in HallowsLogic::init, PlayerBaseAttribute::addSource for hallowAttribute.
 
-// TODO(guild): in XianmengLogic::init, PlayerBaseAttribute::addSource for xianmengProperty.
-
 // TODO(achievements): in AchieveLogic::init, PlayerBaseAttribute::addSource for achieveAttribute.
 
 // TODO(map_travel): in MapTravelLogic::init, PlayerBaseAttribute::addSource for mapTravelAttribute.

@@ -13,6 +13,7 @@
 #include "items/model/item_utils.h"
 #include "meta/fashion/fashion_dress_utils.h"
 #include "meta/titles/title_info.h"
+#include "social/guild/xianmeng_logic.h"
 #include "world/actors/gear/gear_rows.h"
 #include "world/actors/role_pet.h"
 #include "world/actors/role_player.h"
@@ -36,8 +37,9 @@ LuaHook luaUpdatePlayer{"maplogicUpdatePlayer"};
 
 bool isHiddenBySettings(const MsgPlayerInfo& info) {
     const SystemSetLogic& settings = *SystemSetLogic::instance;
-    // TODO(guild): also when isHide3OurXianmeng is on and info.gangID is the hero's guild, other than 0.
-    return settings.isHide0AllPlayer ||
+    const int64_t guild = XianmengLogic::instance ? XianmengLogic::instance->xianmengID() : 0;
+    const bool ourGuild = guild > 0 && info.gangID == static_cast<uint64_t>(guild);
+    return settings.isHide0AllPlayer || (settings.isHide3OurXianmeng && ourGuild) ||
            (settings.isHide4OurFaction && info.country != 0 && info.country == GameMain::playerInfo->country);
 }
 

@@ -3,7 +3,7 @@
 from dataclasses import dataclass
 
 from .. import action, saved
-from . import combat, hero, items
+from . import combat, guild, hero, items
 
 ACTION_GUILD_LOOP, ACTION_ROOT_LOOP = 2013, 2014
 INFO, ACCEPT, CLAIM = 1, 2, 5
@@ -14,6 +14,7 @@ FINISH_ALL_GOLD = 100
 EXPERIENCE, COPPER, GOLD = 7, 3, 5
 PREY = 11003, 11004, 11005, 11006, 11007  # weakest first
 PREY_CHOICES = 3
+EXTRA_CONTRIBUTION = 4000
 
 
 @dataclass
@@ -90,8 +91,20 @@ class RootChain(Chain):
 
 @saved("guild_loop")
 class GuildChain(Chain):
-    # TODO(guild): be open to members only, and pay contribution: the row's "itemnum" a loop, 4000 as an extra.
     ACTION, FUNCTION, TABLE, FINISH = ACTION_GUILD_LOOP, 270102, "client_loopgang", GUILD_FINISH
+
+    def is_open_to(self, session):
+        return super().is_open_to(session) and guild.guild_of(session.character, session.sandbox) is not None
+
+    def complete(self, session):
+        guild.pay_contribution(session, self.row(session.db)["itemnum"])
+        super().complete(session)
+
+    def serve(self, session, request):
+        claimed = self.claimed
+        super().serve(session, request)
+        if self.claimed and not claimed:
+            guild.pay_contribution(session, EXTRA_CONTRIBUTION)
 
     def state(self):
         return 1000 * ((self.done == LOOPS) + self.claimed)

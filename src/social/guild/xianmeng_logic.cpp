@@ -1,0 +1,595 @@
+#include "social/guild/xianmeng_logic.h"
+
+#include <algorithm>
+
+#include "assets/data/db_utils.h"
+#include "assets/data/my_json.h"
+#include "combat/skills/skill_logic.h"
+#include "combat/skills/skill_utils.h"
+#include "combat/status/status_logic.h"
+#include "combat/status/status_records.h"
+#include "core/constants/game_fun_id.h"
+#include "core/events/common_event.h"
+#include "core/text/string_utils.h"
+#include "core/text/text.h"
+#include "core/text/utf8.h"
+#include "core/text/word_filter.h"
+#include "core/time/time_utils.h"
+#include "hud/gate/distribute_data.h"
+#include "hud/gate/distribute_logic.h"
+#include "hud/main/world_logic.h"
+#include "hud/settings/system_set_logic.h"
+#include "items/logic/item_logic.h"
+#include "items/model/item_positions.h"
+#include "items/model/item_utils.h"
+#include "net/messages/msg_action.h"
+#include "quests/loop/loop_task_gang_logic.h"
+#include "social/guild/msg_xianmeng.h"
+#include "social/guild/xianmeng_const.h"
+#include "social/guild/xianmeng_dialog.h"
+#include "social/guild/xianmeng_replies.h"
+#include "social/guild/xianmeng_strings.h"
+#include "social/guild/xianmeng_utils.h"
+#include "social/messages/message_logic.h"
+#include "ui/boxes/message_box.h"
+#include "ui/framework/dialog_utils.h"
+#include "world/actors/role_player.h"
+#include "world/hero/player_attributes.h"
+#include "world/hero/player_info.h"
+#include "world/map/map_logic.h"
+
+namespace jade {
+
+using namespace XianmengConst;
+using XianmengString::XIANMENG_STRINGS;
+
+namespace {
+
+constexpr int FULI_PERIOD_MS = 3'600'000;
+constexpr int WARNING_PERIOD_MS = 60'000;
+constexpr int64_t DAY_MS = 86'400'000;
+constexpr int JOIN_MODE = 1'000'000, JOIN_VIP = 1'000;
+
+void refuse(std::string_view text) {
+    MessageLogic::ShowErrorMessage(std::string(text));
+}
+
+std::string said(int entry) {
+    return std::string(XIANMENG_STRINGS[static_cast<size_t>(entry)]);
+}
+
+/// Names are measured as the phone's text fields measure them: in UTF-16 units.
+size_t utf16Length(std::string_view text) {
+    size_t units = 0;
+    for (const char32_t character : Utf8::decode(text)) units += character > 0xFFFF ? 2 : 1;
+    return units;
+}
+
+uint32_t heroVip() {
+    const Ref<StatusCellInfo> vip = StatusLogic::getStatus(GameMain::heroId(), StatusTypes::STATUS_VIP);
+    return vip ? vip->value : 0;
+}
+
+/// The day and the time of day as minutes, from "HH:mm".
+std::optional<int64_t> minutesOf(std::string_view text) {
+    const std::vector<std::string> parts = split(text, ':');
+    if (parts.size() != 2) return std::nullopt;
+    const auto hours = tryParseNumber<int64_t>(parts[0]), minutes = tryParseNumber<int64_t>(parts[1]);
+    if (!hours || !minutes) return std::nullopt;
+    return *hours * 60 + *minutes;
+}
+
+}  // namespace
+
+// Set-up and lifetime
+
+void XianmengLogic::init() {
+    instance = this;
+    _actionLogic = make<XianmengActionLogic>(*this);
+    _infoLogic = make<XianmengInfoLogic>(*this);
+    _memberInfoLogic = make<XianmengMemberLogic>(*this);
+    _recordLogic = make<XianmengRecordLogic>(*this);
+    xianmengProperty = make<XianmengProperty>();
+    PlayerBaseAttribute::addSource({this, [this] { return Ref<BaseAttribute>(xianmengProperty); }});
+    GameMain::commander->regisiter<MsgXianmeng>();
+    MsgAction::route(MsgAction::ACTION_XIANMENG, {this, &XianmengLogic::onActionDonate});
+    DialogUtils::Register<XianmengDialog>(GameFunID::XIANMENG_BASE);
+    LoopTaskGangLogic::hasXianmeng = {this, [this] { return hasXianmeng(); }};
+}
+
+void XianmengLogic::LoginOK() {
+    MsgXianmeng::OnQueryMyXianmengInfomation();
+    MsgXianmeng::OnQueryMyGangwarInfomation();
+    MsgXianmeng::QueryGbBox();
+    MsgXianmeng::QueryAwardGbBox();
+    MsgXianmeng::FlyToLeader();
+    QueryXianmengFuli();
+    initSkills();
+    // One pair of timers a login: a relogin stops them.
+    stopTimers();
+    fuliTimer_ = timerMgr->setInterval({this, [this](TimerTask&) { QueryXianmengFuli(); }}, FULI_PERIOD_MS);
+    warningTimer_ = timerMgr->setInterval({this, [this](TimerTask&) { CheckWarning(); }}, WARNING_PERIOD_MS);
+}
+
+void XianmengLogic::stopTimers() {
+    timerMgr->clearTask(fuliTimer_);
+    timerMgr->clearTask(warningTimer_);
+    fuliTimer_ = warningTimer_ = NO_TIMER;
+}
+
+void XianmengLogic::onRelogin() {
+    stopTimers();
+    _actionLogic->reset();
+    isShowXmChallengeNotified = isShowRedpacketNotified = false;
+    _isInitSkills = false;
+    bossOverTime = bossId = 0;
+    myselfXianmeng.reset();
+    mySelfXianmengInfomation = nullptr;
+    mySelfXianmengMemberInfomation = nullptr;
+    mySelfXianmengBossState = 0;
+    xianmengFuli_ = xianmengTodayCon = banknotes = liveness = allXianmengCount = 0;
+    canDonate = false;
+    xianmengRecord = {};
+    xianmengMember.clear();
+    xianmengList.clear();
+    skills.clear();
+    applyEquipList.clear();
+    eventList.clear();
+    // Invitations were meant for the character that has gone.
+    inviteMessage.clear();
+    attributesChanged();
+}
+
+void XianmengLogic::onMapChanged(int64_t /*mapID*/, int64_t pMapID, int64_t /*lastMapID*/) {
+    if (pMapID != XIANMENG_BOSS_MAPID) return;
+    if (const Ref<XianmengDialog> dialog = xianmengDialog(); dialog && dialog->isOpened) {
+        DialogUtils::CloseDialog(Ref<DialogBase>(dialog));
+    }
+    WorldLogic::ShowDuplicateExitButton({this, [this] { ExitXianmengBossMap(); }});
+}
+
+void XianmengLogic::initSkills() {
+    if (_isInitSkills) return;
+    _isInitSkills = true;
+    const std::vector<int32_t>& types = XianmengUtils::ReadAllXianmengSkillRecordDatas();
+    skills.insert(skills.end(), types.begin(), types.end());
+    std::ranges::stable_sort(skills);
+    attributesChanged();
+    CheckWarning();
+}
+
+void XianmengLogic::attributesChanged() {
+    if (xianmengProperty) xianmengProperty->DataChanged();
+}
+
+// Questions
+
+Ref<XianmengDialog> XianmengLogic::xianmengDialog() const {
+    return UIMgr::GetDialogByType<XianmengDialog>(GameFunID::XIANMENG_BASE);
+}
+
+bool XianmengLogic::IsXianmengMember(uint64_t playerID) const {
+    return hasXianmeng() && xianmengMember.contains(playerID);
+}
+
+void XianmengLogic::setXianmengFuli(int32_t value) {
+    xianmengFuli_ = value;
+    CheckWarning();
+}
+
+void XianmengLogic::setNeedNotifyDepotStore(bool value) {
+    if (std::exchange(needNotifyDepotStore_, value) != value) CheckWarning();
+}
+
+bool XianmengLogic::IsRefuseAllInvite() const {
+    return SystemSetLogic::instance && SystemSetLogic::instance->isPlayerInteract1;
+}
+
+void XianmengLogic::setRefuseAllInvite(bool value) {
+    SystemSetLogic::instance->SetPlayerInteract1(value);
+}
+
+bool XianmengLogic::isShowXianmengDonateConfirm() const {
+    return SystemSetLogic::instance && SystemSetLogic::instance->isTipsComfirmXianmeng;
+}
+
+void XianmengLogic::setShowXianmengDonateConfirm(bool value) {
+    SystemSetLogic::instance->SetTipsComfirmXianmeng(value);
+}
+
+bool XianmengLogic::inJoinCd() const {
+    if (!mySelfXianmengMemberInfomation) return false;
+    const std::optional<DateTime> joined =
+        DateTime::tryParse(zeroPadded(mySelfXianmengMemberInfomation->joinTime, 6), TimeUtils::FORMAT_YYMMDD);
+    return joined && timerMgr->serverDateTime() < joined->date().addDays(1);
+}
+
+bool XianmengLogic::permittedToActiveBoss(uint64_t playerID) const {
+    if (playerID == 0) return false;
+    const auto found = xianmengMember.find(playerID);
+    return found != xianmengMember.end() &&
+           std::ranges::find(POSITIONS_HAS_PERMITTION_OF_ACTIVE_BOSS, found->second->post) !=
+               POSITIONS_HAS_PERMITTION_OF_ACTIVE_BOSS.end();
+}
+
+bool XianmengLogic::isInChallengeBossTime() const {
+    if (mySelfXianmengBossState == BOSS_UP) return true;
+    const Ref<Row> activity = DBUtils::GetDailyActivities(XIANMENG_BOSS_ACTIVITY_ID);
+    if (!activity) return false;
+    const std::vector<std::string> window = split(MyJson::GetString(activity, "time"), '-');
+    if (window.size() != 2) return false;
+    const std::optional<int64_t> from = minutesOf(window[0]), to = minutesOf(window[1]);
+    if (!from || !to) return false;
+    const int64_t now = timerMgr->serverDateTime().timeOfDay() / 60'000;
+    return *from <= now && now < *to;
+}
+
+bool XianmengLogic::IsInXianmengBossMap(int64_t mapID) {
+    if (mapID == 0 && MapLogic::instance) mapID = MapLogic::instance->pMapID();
+    return mapID == XIANMENG_BOSS_MAPID;
+}
+
+bool XianmengLogic::checkIsInFight() const {
+    return luaCheckIsInFightActivity.ask(false);
+}
+
+int XianmengLogic::getCurrentPostCount(int post) const {
+    return static_cast<int>(
+        std::ranges::count_if(xianmengMember, [post](const auto& entry) { return entry.second->post == post; }));
+}
+
+bool XianmengLogic::CheckSkillCanLevelUp(int32_t type) const {
+    const Ref<MagicInfo> learned = SkillLogic::instance ? SkillLogic::instance->GetSkill(type) : nullptr;
+    const int nextLevel = learned ? learned->level + 1 : 1;
+    const Ref<Row> record = SkillUtils::GetSkillRecord(type, nextLevel);
+    const int itemType = MyJson::GetInt(record, "needitemtype");
+    return itemType >= 1 &&
+           ItemLogic::instance->CheckItemCountInPackage(itemType) >= MyJson::GetUInt(record, "needitemcount");
+}
+
+int32_t XianmengLogic::memberCap(int level) {
+    return MyJson::GetInt(XianmengUtils::GetXianmengData(level), "member");
+}
+
+bool XianmengLogic::mayJoin(const XianmengInfomation* guild, std::string* reason) const {
+    const auto no = [reason](std::string text) {
+        if (reason) *reason = std::move(text);
+        return false;
+    };
+    if (!guild) return no({});
+    const int32_t cap = memberCap(guild->level);
+    if (cap >= 0 && static_cast<uint32_t>(cap) == guild->member) return no(said(23));
+    if (guild->join - XIANMENG_SET_NOT_ALLOW * JOIN_MODE >= 0 &&
+        guild->join - XIANMENG_SET_NOT_ALLOW * JOIN_MODE < JOIN_MODE) {
+        return no(said(8));
+    }
+    const int32_t rest = guild->join % JOIN_MODE, vip = rest / JOIN_VIP, level = rest % JOIN_VIP;
+    if (GameMain::playerInfo->level() < level) return no(formatText(said(10), level));
+    if (rest >= JOIN_VIP && heroVip() < static_cast<uint32_t>(vip)) return no(formatText(said(9), vip));
+    return true;
+}
+
+// Red points
+
+void XianmengLogic::CheckWarning() {
+    const bool show = CheckMapRedPoint();
+    if (DistributeLogic::IsOpen(GameFunID::XIANMENG_BASE)) {
+        if (const Ref<DistributeData> data = DistributeLogic::GetData(toText(GameFunID::XIANMENG_BASE))) {
+            data->SetRedPointRemind(GameFunID::XIANMENG_BASE, show);
+            evtMgr->dispatch(CommonEvent::DISTRIBUTE_CHANGE_ONE, GameFunID::XIANMENG_BASE);
+        }
+    }
+    if (const Ref<XianmengDialog> dialog = xianmengDialog(); dialog && dialog->isOpened) dialog->UpdateRedPoint();
+}
+
+bool XianmengLogic::CheckMapRedPoint() const {
+    if (CheckWelfareRedPoint() || CheckSkillLevelUpRedPoint() || canDonate || CheckBossStatePoint() ||
+        isShowImperialFightNotified) {
+        return true;
+    }
+    return luaCheckXianmengMapRedPoint.ask(false);
+}
+
+bool XianmengLogic::CheckSkillLevelUpRedPoint() const {
+    return std::ranges::any_of(skills, [this](int32_t type) { return CheckSkillCanLevelUp(type); });
+}
+
+bool XianmengLogic::CheckBossStatePoint() const {
+    const int state = mySelfXianmengBossState;
+    return (permittedToActiveBoss(GameMain::heroId()) && isInChallengeBossTime() &&
+            (state == BOSS_NONE || state == BOSS_IDLE)) ||
+           state == BOSS_SUMMONED_TODAY || state == BOSS_FIGHTING;
+}
+
+// Requests with checks
+
+void XianmengLogic::CreatXianmeng(int type, const std::string& rawName) {
+    if (rawName.empty()) return;
+    const std::string name = StringUtils::Trim(rawName);
+    if (WordFilter::CheckDirtyWord(name)) return refuse(XianmengString::XIANMENG_CREATE_ERROR);
+    const size_t units = utf16Length(name);
+    if (units < NAME_MIN_UNITS || units > NAME_MAX_UNITS) return refuse(said(11));
+    if (GameMain::playerInfo->level() < createLevel) return refuse(formatText(said(113), createLevel));
+    if (GameMain::playerInfo->country == 0) return refuse(said(119));
+    if (type == CREAT_XIANMENG_TYPE_ITEM && ItemLogic::instance->CheckItemCountInPackage(CREAT_ITEM) == 0) {
+        return refuse(formatText(said(21), MyJson::GetString(ItemUtils::GetItemData(CREAT_ITEM), "name"), 1));
+    }
+    if (type == CREAT_XIANMENG_TYPE_MONEY) {
+        const int64_t cost = xianmengList.size() > FREE_GUILDS ? CREAT_MONEY : 0;
+        if (!GameMain::playerInfo->HasEnoughMoney(cost)) return refuse(said(22));
+    }
+    MsgXianmeng::onCreatXianmeng(type, name);
+}
+
+void XianmengLogic::JoinXianmeng(int64_t id) {
+    const auto found = std::find_if(xianmengList.rbegin(), xianmengList.rend(),
+                                    [id](const Ref<XianmengInfomation>& guild) { return guild->id == id; });
+    if (found == xianmengList.rend()) return;
+    std::string reason;
+    if (!mayJoin(found->get(), &reason)) return refuse(reason);
+    MsgXianmeng::OnJoinXianmeng(id);
+}
+
+bool XianmengLogic::checkCanJoin(const XianmengInfomation* guild) {
+    if (!mayJoin(guild, nullptr)) return false;
+    MsgXianmeng::OnJoinXianmeng(guild->id);
+    return true;
+}
+
+void XianmengLogic::autoJoinXianmeng() {
+    const Guilds guilds = xianmengList;
+    for (auto guild = guilds.rbegin(); guild != guilds.rend(); ++guild) {
+        if (checkCanJoin(guild->get())) return;
+    }
+    refuse(said(125));
+}
+
+void XianmengLogic::OnChangeXianmengNotice(const std::string& text) {
+    const int post = myPost();
+    if (post != XIANMENG_POST_BOSS && post != XIANMENG_POST_ASSOCIATEBOSS) return;
+    if (text.empty()) return;
+    if (WordFilter::HasDirtyWord(text) || text.find_first_of("\"'") != std::string::npos) {
+        return refuse(XianmengString::XIANMENG_CREATE_ERROR);
+    }
+    if (text.size() > NOTICE_MAX_BYTES) return refuse(said(25));
+    MsgXianmeng::ChangeXianmengNotice(text);
+}
+
+void XianmengLogic::OnInformXianmengLeader() {
+    if (checkIsInFight() || !mySelfXianmengInfomation || !mySelfXianmengMemberInfomation) return;
+    const auto leader = xianmengMember.find(mySelfXianmengInfomation->bossid);
+    if (leader == xianmengMember.end()) return;
+    const int64_t logout = static_cast<int64_t>(
+        TimeUtils::MillSecondByTimeString(toText(leader->second->lastlogouttime), TimeUtils::FORMAT_YYYYMMDDHHmmSS));
+    const int days = leader->second->level < 60 ? 1 : leader->second->level < 80 ? 2 : 3;
+    const int64_t now = static_cast<int64_t>(timerMgr->serverTime());
+    if (logout == 0 || now - logout < days * DAY_MS) return refuse(formatText(said(32), days));
+    if (mySelfXianmengMemberInfomation->allcon < IMPEACH_ALLCON) return refuse(formatText(said(55), IMPEACH_ALLCON));
+    if (GameMain::playerInfo->emoney() < IMPEACH_EMONEY) return refuse(XianmengString::XIANMENG_DONATE_STRINGS[2]);
+    MessageBox::instance()->Show(said(57), {this, [](bool) { MsgXianmeng::InformXianmengLeader(); }});
+}
+
+void XianmengLogic::OnExitXianmeng() {
+    if (checkIsInFight()) return;
+    if (mySelfXianmengMemberInfomation && mySelfXianmengMemberInfomation->post == XIANMENG_POST_BOSS &&
+        mySelfXianmengInfomation && mySelfXianmengInfomation->member > 1) {
+        return refuse(said(13));
+    }
+    if (mySelfXianmengBossState == BOSS_FIGHTING) return refuse(said(72));
+    if (xianmengDialog()) DialogUtils::CloseDialog(GameFunID::XIANMENG_BASE);
+    MsgXianmeng::OnExitXianmeng();
+}
+
+void XianmengLogic::onAddXianmengMember(uint64_t playerID, const std::string& name) {
+    const int post = myPost();
+    if (!hasXianmeng() || post < XIANMENG_POST_BOSS || post > XIANMENG_POST_ELDER || !mySelfXianmengInfomation) return;
+    const int32_t cap = memberCap(mySelfXianmengInfomation->level);
+    if (cap >= 0 && static_cast<uint32_t>(cap) == mySelfXianmengInfomation->member) return refuse(said(24));
+    MsgXianmeng::addXianmengMember(static_cast<int64_t>(playerID), name);
+}
+
+void XianmengLogic::onSetXianmeng(int32_t join) {
+    // Kept only once the server accepts it, so that a refusal shows the old setting and may be tried again.
+    if (mySelfXianmengInfomation && mySelfXianmengInfomation->join == join) return;
+    MsgXianmeng::onSetXianmeng(join);
+}
+
+void XianmengLogic::onChangeXianmengPost(uint64_t playerID, int post) {
+    if (checkIsInFight()) return;
+    const auto member = xianmengMember.find(playerID);
+    if (member == xianmengMember.end() || member->second->post == post) return;
+    if (post != XIANMENG_POST_BOSS) {
+        const int* quota = POST_QUOTAS.find(post);
+        if (!quota) {
+            logWarning("guild: no post {} to appoint to", post);
+            return;
+        }
+        if (*quota != 0 && getCurrentPostCount(post) >= *quota) {
+            return refuse(formatText(said(47), XianmengString::postName(post)));
+        }
+    }
+    MsgXianmeng::ChangeXianmengPost(static_cast<int64_t>(playerID), post);
+}
+
+void XianmengLogic::KickOutXianmeng(uint64_t playerID) {
+    if (checkIsInFight()) return;
+    MsgXianmeng::KickOutXianmeng(static_cast<int64_t>(playerID));
+}
+
+void XianmengLogic::Donate(int kind, int amount) {
+    const PlayerInfo& hero = *GameMain::playerInfo;
+    std::string question;
+    switch (kind) {
+        case DONATE_TYPE_EMONEY:
+            if (hero.emoney() < static_cast<uint32_t>(amount))
+                return refuse(XianmengString::XIANMENG_DONATE_STRINGS[0]);
+            question = formatText(said(56), amount);
+            break;
+        case DONATE_TYPE_EMONEY2:
+            if (hero.emoney2() < static_cast<uint32_t>(amount))
+                return refuse(XianmengString::XIANMENG_DONATE_STRINGS[4]);
+            question = formatText(said(131), amount);
+            break;
+        case DONATE_TYPE_MONEY:
+            if (!hero.HasEnoughMoney(amount)) return refuse(XianmengString::XIANMENG_DONATE_STRINGS[5]);
+            question = formatText(said(132), amount);
+            break;
+        default: break;
+    }
+    if (!isShowXianmengDonateConfirm()) return MsgAction::QueryXianmengDonate(kind);
+    MessageBox5::instance()->ShowRechargeConfirm(question, {this, [kind](bool confirmed) {
+                                                                if (confirmed) MsgAction::QueryXianmengDonate(kind);
+                                                            }});
+}
+
+void XianmengLogic::ChallengeBoss() {
+    if (xianmengLevel() <= 1) return refuse(said(49));
+    if (!isInChallengeBossTime()) return refuse(said(130));
+    if (!MapLogic::instance->IsCanFly(true)) return;
+    switch (mySelfXianmengBossState) {
+        case BOSS_UP: return EnterXianmengBossMap();
+        case BOSS_SUMMONED_TODAY: return refuse(said(80));
+        default: break;
+    }
+    if (!permittedToActiveBoss(GameMain::heroId())) return refuse(said(52));
+    // A confirmed summons goes out whatever the box's tick says: it only concerns being asked again.
+    MessageBox::instance()->Show(said(120), {this, [](bool) { MsgXianmeng::Challengeboss(0); }});
+}
+
+void XianmengLogic::EnterXianmengBossMap() {
+    if (IsInXianmengBossMap()) return refuse(said(92));
+    MsgXianmeng::EnterXianmengBossMap();
+}
+
+// Plain requests
+
+void XianmengLogic::OnQueryAllXianmengInfomatio(int64_t page, int64_t count, int64_t needAll) {
+    MsgXianmeng::onQueryAllXianmengInfomation(page, count, needAll);
+}
+void XianmengLogic::OnQueryAllXianmengCount() {
+    MsgXianmeng::onQueryAllXianmengCount(hasXianmeng());
+}
+void XianmengLogic::OnQueryXianmengInfomation(int64_t id) {
+    MsgXianmeng::onQueryXianmengInfomation(id);
+}
+void XianmengLogic::OnQueryXianmengMemberList() {
+    MsgXianmeng::onQueryXianmengMember();
+}
+void XianmengLogic::XianmengBossState() {
+    MsgXianmeng::XianmengBossState();
+}
+void XianmengLogic::QueryXianmengFuli() {
+    MsgXianmeng::QueryFuli();
+}
+void XianmengLogic::AwardWelfare() {
+    MsgXianmeng::AwardFuli();
+}
+void XianmengLogic::QueryXianmengDonateState() {
+    MsgAction::QueryXianmengDonateState();
+}
+void XianmengLogic::ExitXianmengBossMap() {
+    MsgXianmeng::ExitXianmengBossMap();
+}
+void XianmengLogic::RequestExchangeItems() {
+    ItemLogic::instance->xianmengExchangeItems.clear();
+    MsgXianmeng::QueryDepot(ItemPositions::ITEMPOSITION_XIANMENG_EXCHANGE);
+}
+void XianmengLogic::QueryDepotEvent(int32_t position) {
+    eventList.erase(position);
+    MsgXianmeng::RequestXianmengEvent(position);
+}
+void XianmengLogic::onQueryXianmengRecord(int kind, int64_t value) {
+    switch (kind) {
+        case XianmengRecordInfomation::XIANMENG_RECORD_TYPE_ONE: xianmengRecord.xianmengFightRecordList.clear(); break;
+        case XianmengRecordInfomation::XIANMENG_RECORD_TYPE_TWO: xianmengRecord.xianmengMemberRecordList.clear(); break;
+        case XianmengRecordInfomation::XIANMENG_RECORD_TYPE_THREE:
+            xianmengRecord.xianmengDonateRecordList.clear();
+            break;
+        default: logWarning("guild: no record kind {}", kind); return;
+    }
+    MsgXianmeng::onQueryXianmengRecord(kind, value);
+}
+
+// Replies
+
+void XianmengLogic::onActionDonate(const ActionInfo& info) {
+    switch (info.param1) {
+        case 1: return OnXianmengDonateSuccess(static_cast<int32_t>(info.param3));
+        case 2: return OnXianmengCanDonateOfToday(static_cast<int32_t>(info.param2));
+        default: return;
+    }
+}
+
+void XianmengLogic::ReciveInviteMessage(int64_t id, const std::string& text) {
+    if (IsRefuseAllInvite()) return;
+    inviteMessage.try_emplace(id, text);
+    showInviteMessageBox();
+}
+
+void XianmengLogic::showInviteMessageBox() {
+    while (!inviteMessage.empty()) {
+        const auto [id, text] = *inviteMessage.begin();
+        inviteMessage.erase(inviteMessage.begin());
+        const std::vector<std::string> parts = split(text, '|');
+        if (parts.size() < 2) {
+            logWarning("guild: an invitation without its two names: {}", text);
+            continue;
+        }
+        // The names are other players' text: shown as they are, with no markup of theirs.
+        const std::string question = formatText(XianmengString::XIANMENG_INVITE_ME, XianmengUtils::shownText(parts[1]),
+                                                XianmengUtils::shownText(parts[0]));
+        MessageBox4::instance()->Show(question, {this, [this, id](bool yes) { onConfirmInvited(yes, id); }}, "确  认",
+                                      "取  消");
+        return;
+    }
+}
+
+void XianmengLogic::onConfirmInvited(bool confirmed, int64_t id) {
+    MsgXianmeng::toResponseInvited(id, confirmed ? 1 : 0);
+    if (confirmed) return inviteMessage.clear();
+    showInviteMessageBox();
+}
+
+void XianmengLogic::ReciveStorageInfo() {
+    if (const Ref<XianmengDialog> dialog = xianmengDialog(); dialog && dialog->isOpened)
+        dialog->UpdateStorageItemList();
+}
+
+void XianmengLogic::ReciveBankNoteAndLiveness(int32_t notes, int32_t live) {
+    banknotes = notes;
+    liveness = live;
+    if (const Ref<XianmengDialog> dialog = xianmengDialog(); dialog && dialog->isOpened) dialog->UpdateBanknotesCount();
+}
+
+void XianmengLogic::ReciveExchargeSellResult(int64_t result, int64_t count, int64_t itemID) {
+    if (const Ref<XianmengDialog> dialog = xianmengDialog()) dialog->ReciveExchargeSellResult(result, count, itemID);
+}
+
+void XianmengLogic::ReciveExchargebuyResult(int64_t result, int64_t count, int64_t itemID) {
+    if (const Ref<XianmengDialog> dialog = xianmengDialog()) dialog->ReciveExchargebuyResult(result, count, itemID);
+}
+
+void XianmengLogic::OnXianmengCanDonateOfToday(int32_t state) {
+    canDonate = state == 0;
+    if (const Ref<XianmengDialog> dialog = xianmengDialog()) dialog->UpdateDonateBuildPanel();
+}
+
+void XianmengLogic::ClearXianmengData() {
+    ClearXianmengList();
+    xianmengMember.clear();
+}
+
+void XianmengLogic::forgetOwnGuild() {
+    myselfXianmeng = MyselfXianmengInfomation{};
+    mySelfXianmengInfomation = nullptr;
+    mySelfXianmengMemberInfomation = nullptr;
+    attributesChanged();
+    ClearXianmengData();
+    if (const Ref<XianmengDialog> dialog = xianmengDialog(); dialog && dialog->isOpened) {
+        DialogUtils::CloseDialog(Ref<DialogBase>(dialog));
+    }
+    if (GameMain::player) GameMain::player->SetGangName("");
+    if (LoopTaskGangLogic::instance) LoopTaskGangLogic::instance->UpdateXianmengState(false);
+}
+
+}  // namespace jade

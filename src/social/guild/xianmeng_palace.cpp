@@ -1,0 +1,478 @@
+// The fight palace with the guild skills and the god animal, and the surrender devil with the guild boss.
+
+#include <algorithm>
+
+#include "assets/data/common_tables.h"
+#include "assets/data/db_utils.h"
+#include "assets/data/my_json.h"
+#include "assets/textures/texture_slot.h"
+#include "combat/skills/magic_events.h"
+#include "combat/skills/magic_info.h"
+#include "combat/skills/skill_logic.h"
+#include "combat/skills/skill_utils.h"
+#include "core/constants/property_utils.h"
+#include "core/constants/system_const.h"
+#include "core/constants/system_strings.h"
+#include "core/events/common_event.h"
+#include "core/text/text.h"
+#include "core/time/time_utils.h"
+#include "hud/menus/module_discription_tips.h"
+#include "items/logic/item_logic.h"
+#include "social/guild/msg_xianmeng.h"
+#include "social/guild/xianmeng_buildings.h"
+#include "social/guild/xianmeng_const.h"
+#include "social/guild/xianmeng_logic.h"
+#include "social/guild/xianmeng_strings.h"
+#include "social/guild/xianmeng_utils.h"
+#include "social/messages/message_logic.h"
+#include "social/messages/message_utils.h"
+#include "ui/controls/tabbar.h"
+#include "widgets/input/pointer_listener.h"
+#include "world/hero/player_info.h"
+
+namespace jade {
+
+using namespace XianmengConst;
+
+namespace {
+
+constexpr int SELECT_FIRST_MS = 200;
+constexpr float GOD_ANIMAL_SCALE = 0.8f, BOSS_SCALE = 0.75f;
+constexpr auto GOD_ANIMAL_RID = "xianmengshenlong";
+constexpr int HELP_BOSS = 200901;
+/// The unit values scale these award items: copper and experience.
+constexpr int32_t ITEM_COPPER = 3, ITEM_EXPERIENCE = 17;
+constexpr auto MET_COLOUR = "6bff1b", UNMET_COLOUR = "fff22a";
+constexpr auto NONE_NAME = "无";
+
+void colourTabs(const Ref<Toggle>& selected, const std::vector<Ref<Toggle>>& tabs) {
+    constexpr Color SELECTED{1, 0.9490196f, 0.92156863f, 1}, UNSELECTED{0.7411765f, 0.8392157f, 0.91764706f, 1};
+    for (const Ref<Toggle>& tab : tabs) {
+        if (const Ref<Node> label = tab->node()->find("TxtName")) {
+            if (const Ref<Label> text = label->get<Label>()) text->setColor(tab == selected ? SELECTED : UNSELECTED);
+        }
+    }
+}
+
+/// The bonus of a skill level: the name of its attribute and "+value"; none without its row.
+std::optional<std::pair<std::string, std::string>> bonusOf(const Ref<Row>& record) {
+    const Ref<Row> bonus = DBUtils::GetOtherAttribData(MyJson::GetInt(record, "power"));
+    if (!bonus) return std::nullopt;
+    return std::pair{PropertyUtils::property(MyJson::GetInt(bonus, "attrib1type")),
+                     formatText(XianmengString::SKILL_ADD_VALUE, MyJson::GetInt(bonus, "attrib1value"))};
+}
+
+Ref<MagicInfo> learned(int32_t type) {
+    return SkillLogic::instance ? SkillLogic::instance->GetSkill(type) : nullptr;
+}
+
+}  // namespace
+
+// A skill cell
+
+void XianmengSkillRender::SetData(int32_t id) {
+    skillId = id;
+    showTexture(*skillIcon, MyJson::GetString(SkillUtils::GetSkillEffectData(id), "rid"),
+                TEXTURE_TYPE::PERSON_SKILL_PANEL_ICON);
+    txtSkillLevel->setText(formatText(XianmengString::SKILL_LEVEL, 0));
+    propertyRender->SetAttrValue(formatText(XianmengString::SKILL_ADD_VALUE, 0));
+    int32_t type = id;
+    if (const Ref<MagicInfo> skill = learned(id)) {
+        type = skill->type;
+        txtSkillLevel->setText(formatText(XianmengString::SKILL_LEVEL, skill->level));
+        if (const auto bonus = bonusOf(SkillUtils::GetSkillRecord(skill->type, skill->level))) {
+            propertyRender->SetAttrValue(bonus->second);
+        }
+    }
+    propertyRender->SetAttrName(MyJson::GetString(SkillUtils::GetSkillEffectData(type), "name"));
+}
+
+// The skills
+
+XianmengSkillPanel::XianmengSkillPanel(const Ref<XianmengSkillPanelFields>& fields) : viewData(fields) {
+    skillListTabbar = make<Tabbar>();
+    skillListTabbar->selectHandler = {this, &XianmengSkillPanel::onSelectSkill};
+    viewData->costItem->itemRender->data = RenderData{};
+    viewData->costItem->itemRender->data.isOnlyTips = true;
+    viewData->btnUpgrade->onClick.connect(this, [this] { onUpgradeLevel(); });
+}
+
+void XianmengSkillPanel::Open() {
+    GameMain::evtMgr->listen(MagicEvents::MAGIC_UPDATE, this, &XianmengSkillPanel::onUpdateMagicInfo);
+    viewData->node()->setActive(true);
+    updateSkillList();
+    selectTimer_.setTimeout({this, &XianmengSkillPanel::selectFirst}, SELECT_FIRST_MS);
+}
+
+void XianmengSkillPanel::selectFirst() {
+    if (renders.empty()) return;
+    renders.front()->toggle->setValue(true);
+    onSelectSkill(skillListTabbar->selectedItem ? skillListTabbar->selectedItem : renders.front()->toggle);
+}
+
+void XianmengSkillPanel::Close() {
+    clearTexture(*viewData->iconSkill);
+    GameMain::evtMgr->cancel(MagicEvents::MAGIC_UPDATE, this, &XianmengSkillPanel::onUpdateMagicInfo);
+    selectTimer_.clear();
+    viewData->node()->setActive(false);
+}
+
+bool XianmengSkillPanel::isOpen() const {
+    return viewData->node()->activeInHierarchy();
+}
+
+void XianmengSkillPanel::updateSkillList() {
+    const Ref<Node> grid = viewData->skillList->node();
+    for (const Ref<Node>& child : grid->children()) child->setActive(false);
+    skillListTabbar->ClearTab();
+    renders.clear();
+    const std::vector<int32_t>& skills = XianmengLogic::instance->skills;
+    for (size_t i = 0; i < skills.size(); ++i) {
+        const Ref<Node> node =
+            i < grid->children().size() ? grid->children()[i] : grid->children().front()->clone(grid);
+        node->setLocalScale(Vec3(1));
+        const Ref<XianmengSkillRender> cell = bindFields<XianmengSkillRender>(node);
+        cell->SetData(skills[i]);
+        skillListTabbar->AddTab(cell->toggle);
+        renders.push_back(cell);
+        node->setActive(true);
+    }
+    viewData->skillList->Reposition();
+    if (const Ref<ScrollView> scroll = grid->getInParents<ScrollView>()) scroll->ResetPosition();
+    refreshMarks();
+}
+
+void XianmengSkillPanel::refreshMarks() {
+    for (const Ref<XianmengSkillRender>& cell : renders) {
+        cell->canLevelUp->setActive(XianmengLogic::instance->CheckSkillCanLevelUp(cell->skillId));
+    }
+}
+
+void XianmengSkillPanel::onSelectSkill(const Ref<Toggle>& toggle) {
+    if (!toggle) return;
+    int32_t id = 0;
+    for (const Ref<XianmengSkillRender>& cell : renders) {
+        if (cell->toggle == toggle) id = cell->skillId;
+    }
+    XianmengSkillPanelFields& view = *viewData;
+    view.txtSkillLevel->setText(formatText(XianmengString::SKILL_LEVEL, 0));
+    for (const Ref<PropertyRender>& row : std::array<Ref<PropertyRender>, 2>{view.currentProperty, view.nextProperty}) {
+        row->SetAttrName(NONE_NAME);
+        row->SetAttrValue("");
+    }
+    view.requestProperty->SetAttrValue("");
+    view.btnUpgrade->node()->setActive(false);
+    view.btnUpgradeDisable->setActive(false);
+    view.costItemPanel->setActive(false);
+    showTexture(*view.iconSkill, MyJson::GetString(SkillUtils::GetSkillEffectData(id), "rid"),
+                TEXTURE_TYPE::PERSON_SKILL_PANEL_ICON);
+    Ref<Row> effect, next;
+    if (const Ref<MagicInfo> skill = learned(id)) {
+        effect = SkillUtils::GetSkillEffectData(skill->type);
+        view.txtSkillLevel->setText(formatText(XianmengString::SKILL_LEVEL, skill->level));
+        if (const auto bonus = bonusOf(SkillUtils::GetSkillRecord(skill->type, skill->level))) {
+            view.currentProperty->SetAttrName(bonus->first);
+            view.currentProperty->SetAttrValue(bonus->second);
+        }
+        next = SkillUtils::GetSkillRecord(skill->type, skill->level + 1);
+    } else {
+        next = SkillUtils::GetSkillRecord(id, 1);
+        effect = SkillUtils::GetSkillEffectData(id);
+    }
+    view.txtAttriName->setText(MyJson::GetString(effect, "name"));
+    view.requestProperty->node()->setActive(true);
+    view.txtXinFaManji->setActive(false);
+    // The cost slot shows nothing of an earlier skill.
+    ItemRender& cost = *view.costItem->itemRender;
+    cost.data = RenderData{};
+    cost.data.isOnlyTips = true;
+    costItemCount = 0;
+    cost.Update();
+    if (!next) {
+        view.requestProperty->node()->setActive(false);
+        view.txtXinFaManji->setActive(true);
+        view.btnUpgradeDisable->setActive(true);
+        return;
+    }
+    const int needed = MyJson::GetInt(next, "needlevel");
+    if (const auto bonus = bonusOf(next)) {
+        view.nextProperty->SetAttrName(bonus->first);
+        view.nextProperty->SetAttrValue(bonus->second);
+    }
+    const XianmengLogic& guild = *XianmengLogic::instance;
+    const bool met = guild.hasXianmeng() && guild.mySelfXianmengInfomation && guild.xianmengLevel() >= needed;
+    view.btnUpgrade->node()->setActive(met);
+    view.requestProperty->SetAttrValue(
+        formatText(XianmengString::SKILL_COLOR_LEVEL, met ? MET_COLOUR : UNMET_COLOUR, needed));
+    const int itemType = MyJson::GetInt(next, "needitemtype");
+    if (itemType >= 1) {
+        view.costItemPanel->setActive(true);
+        costItemCount = MyJson::GetInt(next, "needitemcount");
+        cost.data.id = itemType;
+        cost.data.info = ItemInfo::FromTypeID(itemType);
+        cost.data.amount = static_cast<int32_t>(ItemLogic::instance->CheckItemCountInPackage(itemType));
+        cost.data.costAmount = costItemCount;
+        cost.Update();
+    }
+    refreshMarks();
+}
+
+void XianmengSkillPanel::onUpgradeLevel() {
+    const Ref<Toggle> selected = skillListTabbar->selectedItem;
+    if (!selected) return;
+    const ItemRender& cost = *viewData->costItem->itemRender;
+    if (cost.data.id > 0 &&
+        ItemLogic::instance->CheckItemCountInPackage(cost.data.id) < static_cast<uint32_t>(costItemCount)) {
+        GameMain::evtMgr->dispatch(CommonEvent::MSG_ITEMRESOURCE_GUIDE, cost.data.id);
+        return;
+    }
+    for (const Ref<XianmengSkillRender>& cell : renders) {
+        if (cell->toggle != selected) continue;
+        SkillLogic::LearnSkill(static_cast<uint16_t>(cell->skillId), 0);
+        upgrading_ = cell->skillId;
+    }
+}
+
+void XianmengSkillPanel::onUpdateMagicInfo(const Ref<MagicInfo>& skill) {
+    // Only the answer about the skill that was asked for.
+    if (upgrading_ == 0 || !skill || skill->type != upgrading_) return;
+    upgrading_ = 0;
+    XianmengLogic::instance->CheckWarning();
+    MessageLogic::ShowErrorMessage(formatText(XianmengString::SKILL_LEVEL_UP,
+                                              MyJson::GetString(SkillUtils::GetSkillEffectData(skill->type), "name"),
+                                              skill->level));
+    const Ref<Toggle> selected = skillListTabbar->selectedItem;
+    const size_t index = static_cast<size_t>(std::max(skillListTabbar->selectedIndex, 0));
+    updateSkillList();
+    if (index < renders.size()) {
+        renders[index]->toggle->setValue(true);
+        onSelectSkill(renders[index]->toggle);
+    } else if (selected) {
+        onSelectSkill(skillListTabbar->selectedItem);
+    }
+}
+
+// The god animal
+
+XianmengGodAnimalPanel::XianmengGodAnimalPanel(const Ref<XianmengGodAnimalPanelFields>& fields) : viewData(fields) {
+    godAnimalModel.load(XIANMENG_BOSS_MODEL_TYPEID, GOD_ANIMAL_RID, GOD_ANIMAL_SCALE);
+    godAnimalModel.place(viewData->roleRoot);
+}
+
+void XianmengGodAnimalPanel::Open() {
+    viewData->node()->setActive(true);
+    godAnimalModel.setShown(true);
+    godAnimalModel.place(viewData->roleRoot);
+    Update();
+}
+
+void XianmengGodAnimalPanel::Close() {
+    godAnimalModel.setShown(false);
+    viewData->node()->setActive(false);
+}
+
+bool XianmengGodAnimalPanel::isOpen() const {
+    return viewData->node()->activeInHierarchy();
+}
+
+void XianmengGodAnimalPanel::Update() {
+    const int level = XianmengLogic::instance->xianmengLevel();
+    viewData->txtLevel->setText(formatText(XianmengString::XIANMENG_STRINGS[39], level));
+    const Ref<Row> totem = XianmengUtils::GetXianmengTotemData(level);
+    if (!totem) return;
+    const auto line = [&](int type, std::string_view column) {
+        const std::string name = PropertyUtils::property(type);
+        return formatText(XianmengString::GOD_ANIMAL_ATTRIBUTE, name, level, MyJson::GetInt(totem, column), name);
+    };
+    viewData->txtAtkAttri->setText(line(PropertyUtils::PROPERTY_PHYATK, "atk"));
+    viewData->txtDefAttri->setText(line(PropertyUtils::PROPERTY_PHYDEF, "def"));
+    viewData->txtLifeAttri->setText(line(PropertyUtils::PROPERTY_LIFE, "life"));
+    viewData->txtExpAttri->setText(formatText(XianmengString::GOD_ANIMAL_EXP, level, MyJson::GetInt(totem, "exp")));
+    viewData->txtMoneyAttri->setText(
+        formatText(XianmengString::GOD_ANIMAL_MONEY, level, MyJson::GetInt(totem, "money")));
+}
+
+// The fight palace
+
+XianmengFightPalacePanel::XianmengFightPalacePanel(const Ref<XianmengFightPalacePanelFields>& fields)
+    : viewData(fields) {
+    tabLeft = make<Tabbar>(std::vector<Ref<Toggle>>{viewData->tabSkill, viewData->tabGodAnimal}, 0);
+    tabLeft->selectHandler = {this, &XianmengFightPalacePanel::onSelectTab};
+    skillPanel = make<XianmengSkillPanel>(viewData->skillPanel);
+    godAnimalPanel = make<XianmengGodAnimalPanel>(viewData->godAnimalPanel);
+    viewData->btnClose->onClick.connect(this, [this] { Close(); });
+    viewData->lockScreen->node()->getOrAdd<PointerListener>()->onClick.connect(this, [this] { Close(); });
+}
+
+void XianmengFightPalacePanel::Open() {
+    viewData->node()->setActive(true);
+    godAnimalPanel->Close();
+    tabLeft->SetSelectedItem(viewData->tabSkill);
+    colourTabs(viewData->tabSkill, {viewData->tabSkill, viewData->tabGodAnimal});
+    skillPanel->Open();
+    UpdateRedPoint();
+}
+
+void XianmengFightPalacePanel::Close() {
+    godAnimalPanel->Close();
+    skillPanel->Close();
+    viewData->node()->setActive(false);
+}
+
+bool XianmengFightPalacePanel::isOpen() const {
+    return viewData->node()->activeSelf();
+}
+
+void XianmengFightPalacePanel::onSelectTab(const Ref<Toggle>& toggle) {
+    skillPanel->Close();
+    godAnimalPanel->Close();
+    if (toggle != viewData->tabSkill && toggle != viewData->tabGodAnimal) return;
+    colourTabs(toggle, {viewData->tabSkill, viewData->tabGodAnimal});
+    if (toggle == viewData->tabSkill) return skillPanel->Open();
+    godAnimalPanel->Open();
+}
+
+void XianmengFightPalacePanel::UpdateRedPoint() {
+    viewData->btnSkillRedPoint->setActive(XianmengLogic::instance->CheckSkillLevelUpRedPoint());
+}
+
+// The guild boss
+
+XianmengBossPanel::XianmengBossPanel(const Ref<XianmengBossPanelFields>& fields) : viewData(fields) {
+    if (const Ref<Row> activity = DBUtils::GetDailyActivities(XIANMENG_BOSS_ACTIVITY_ID)) {
+        viewData->txtActiveTime->setText(
+            formatText(XianmengString::BOSS_ACTIVE_TIME, MyJson::GetString(activity, "time")));
+    }
+    bossModel.load(XIANMENG_BOSS_MODEL_TYPEID, XIANMENG_BOSS_MODEL_RID, BOSS_SCALE);
+    bossModel.place(viewData->roleRoot);
+    viewData->btnStart->node()->setActive(false);
+    viewData->btnStart->onClick.connect(this, [] { XianmengLogic::instance->ChallengeBoss(); });
+    viewData->btnChallenge->onClick.connect(this, [] { XianmengLogic::instance->ChallengeBoss(); });
+}
+
+void XianmengBossPanel::Open() {
+    MsgXianmeng::QueryBossIsDead();
+    bossModel.setShown(true);
+    viewData->node()->setActive(true);
+    bossModel.place(viewData->roleRoot);
+    Update();
+}
+
+void XianmengBossPanel::Close() {
+    bossModel.setShown(false);
+    viewData->node()->setActive(false);
+}
+
+bool XianmengBossPanel::isOpen() const {
+    return viewData->node()->activeInHierarchy();
+}
+
+void XianmengBossPanel::Update() {
+    for (const Ref<Grid>& grid : std::array<Ref<Grid>, 2>{viewData->memberAwardList, viewData->activeteEquipList}) {
+        for (const Ref<Node>& child : grid->node()->children()) child->setActive(false);
+    }
+    RefreshOverTime();
+    UpdateBtnState();
+    if (const Ref<Row> boss = XianmengUtils::GetXianmengBossData(XianmengLogic::instance->bossId)) {
+        updateListBy(MyJson::GetString(boss, "reward1"), *viewData->memberAwardList, rewardRenders);
+        updateListBy(MyJson::GetString(boss, "reward2"), *viewData->activeteEquipList, equipRenders);
+    }
+}
+
+void XianmengBossPanel::RefreshOverTime() {
+    const XianmengLogic& guild = *XianmengLogic::instance;
+    int64_t left = guild.bossOverTime;
+    if (guild.mySelfXianmengBossState == BOSS_FIGHTING) left -= BOSS_FIGHT_SECONDS;
+    viewData->txtTime->node()->setActive(left > 0);
+    if (left > 0) viewData->txtTime->setText(TimeUtils::TimeSecToString(left));
+}
+
+void XianmengBossPanel::UpdateBtnState() {
+    // Up, it may be entered; with none yet today, a leader may summon one.
+    const int state = XianmengLogic::instance->mySelfXianmengBossState;
+    viewData->btnChallenge->node()->setActive(true);
+    viewData->btnChallenge->setInteractable(state == BOSS_UP || state == BOSS_NONE || state == BOSS_IDLE);
+}
+
+void XianmengBossPanel::updateListBy(const std::string& rewards, Grid& grid, std::vector<Ref<ItemRender>>& renders) {
+    for (const Ref<ItemRender>& render : renders) render->displayObject()->setActive(false);
+    const Ref<Row> unit = UnitValueUtils::GetUnitValeData(GameMain::playerInfo->level());
+    if (rewards.empty()) return;
+    const std::vector<std::string> entries = split(rewards, '|');
+    const Ref<Node> node = grid.node();
+    for (size_t i = 0; i < entries.size() && i < node->children().size(); ++i) {
+        if (i >= renders.size()) {
+            const Ref<ItemRender> slot = make<ItemRender>();
+            slot->setDisplayObject(node->children()[i]);
+            renders.push_back(slot);
+        }
+        const std::vector<std::string> parts = split(entries[i], '*');
+        const int32_t type = parts.empty() ? 0 : tryParseNumber<int32_t>(parts[0]).value_or(0);
+        int64_t factor = 1;
+        if (type == ITEM_COPPER) factor = MyJson::GetInt(unit, "money");
+        if (type == ITEM_EXPERIENCE) factor = MyJson::GetInt(unit, "exp");
+        ItemRender& slot = *renders[i];
+        const int64_t amount = parts.size() > 1 ? tryParseNumber<int64_t>(parts[1]).value_or(0) : 0;
+        slot.data = RenderData{.id = type};
+        slot.data.amount = static_cast<int32_t>(amount * factor);
+        slot.data.isOnlyTips = true;
+        if (VirtualitemUtils::IsSpecialID(type)) {
+            slot.data.data = VirtualitemUtils::GetVirtualitemData(type);
+        } else {
+            slot.data.info = ItemInfo::FromTypeID(type);
+            slot.data.info->amount = static_cast<uint32_t>(slot.data.amount);
+        }
+        slot.Update();
+        slot.displayObject()->setActive(true);
+    }
+}
+
+// The surrender devil
+
+XianmengSurrenderDevilPanel::XianmengSurrenderDevilPanel(const Ref<XianmengSurrenderDevilPanelFields>& fields)
+    : viewData(fields) {
+    tabLeft = make<Tabbar>(std::vector<Ref<Toggle>>{viewData->tabBoss, viewData->tabChallenge}, 0);
+    bossPanel = make<XianmengBossPanel>(viewData->bossPanel);
+    tabLeft->selectHandler = {this, &XianmengSurrenderDevilPanel::onSelectTab};
+    viewData->btnClose->onClick.connect(this, [this] { Close(); });
+    viewData->lockScreen->node()->getOrAdd<PointerListener>()->onClick.connect(this, [this] { Close(); });
+    viewData->btnQuestion->onClick.connect(this, [this] { onBtnQuestionClick(); });
+}
+
+void XianmengSurrenderDevilPanel::Open() {
+    viewData->node()->setActive(true);
+    tabLeft->SetSelectedItem(viewData->tabBoss);
+    bossPanel->Open();
+    UpdateRedPoint();
+}
+
+void XianmengSurrenderDevilPanel::Close() {
+    bossPanel->Close();
+    viewData->node()->setActive(false);
+}
+
+bool XianmengSurrenderDevilPanel::isOpen() const {
+    return viewData->node()->activeSelf();
+}
+
+void XianmengSurrenderDevilPanel::UpdateRedPoint() {
+    viewData->BossRedPoint->setActive(XianmengLogic::instance->CheckBossStatePoint());
+}
+
+void XianmengSurrenderDevilPanel::onSelectTab(const Ref<Toggle>& toggle) {
+    if (toggle == viewData->tabBoss) {
+        bossPanel->Close();
+        return bossPanel->Open();
+    }
+    MessageLogic::ShowErrorMessage(SystemStrings::NOT_OPEN);
+    tabLeft->SetSelectedItem(viewData->tabBoss);
+}
+
+void XianmengSurrenderDevilPanel::onBtnQuestionClick() {
+    const Ref<Row> help = HelpNoticeUtils::GetData(HELP_BOSS);
+    if (!help) return;
+    ModuleDiscriptionTips::Show(MessageUtils::FormatString(MyJson::GetString(help, "desc"), 0),
+                                MyJson::GetString(help, "title"));
+}
+
+}  // namespace jade

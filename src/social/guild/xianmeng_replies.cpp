@@ -1,0 +1,404 @@
+#include "social/guild/xianmeng_replies.h"
+
+#include "core/constants/system_strings.h"
+#include "core/text/text.h"
+#include "items/logic/item_logic.h"
+#include "net/byte_array.h"
+#include "quests/loop/loop_task_gang_logic.h"
+#include "social/guild/msg_xianmeng.h"
+#include "social/guild/xianmeng_const.h"
+#include "social/guild/xianmeng_dialog.h"
+#include "social/guild/xianmeng_logic.h"
+#include "social/guild/xianmeng_strings.h"
+#include "social/guild/xianmeng_utils.h"
+#include "social/messages/message_logic.h"
+#include "ui/boxes/message_box.h"
+#include "world/actors/role_player.h"
+#include "world/hero/player_info.h"
+#include "world/map/map_logic.h"
+
+namespace jade {
+
+using A = XianmengAction;
+using namespace XianmengConst;
+
+namespace {
+
+constexpr int LIST_REDRAW_MS = 200, MEMBER_REDRAW_MS = 100, RECORD_REDRAW_MS = 300, COUNTDOWN_MS = 1000;
+
+int32_t low(int64_t value) {
+    return static_cast<int32_t>(value);
+}
+
+void setHeroGuildName(const std::string& name) {
+    if (GameMain::player) GameMain::player->SetGangName(name);
+}
+
+}  // namespace
+
+// Actions
+
+XianmengActionLogic::XianmengActionLogic(XianmengLogic& parent) : parent_(parent) {
+    instance = this;
+}
+
+void XianmengActionLogic::reset() {
+    cooldownTimer_.clear();
+    isNeedNotify = true;
+}
+
+void XianmengActionLogic::refresh(bool onlyWhenOpen) {
+    const Ref<XianmengDialog> dialog = parent_.xianmengDialog();
+    if (dialog && (!onlyWhenOpen || dialog->isOpened)) dialog->UpdateXianmengInfomation();
+}
+
+void XianmengActionLogic::OnXianmengAction(const XianmengAction& action) {
+    const int64_t d1 = action.data1, d2 = action.data2, d3 = action.data3;
+    switch (action.action) {
+        case A::GANGACT_QUERYALLGANG:
+            if (d2 == 1) parent_.OnQueryAllXianmengInfomatio(d1 + 1, LIST_PAGE, parent_.hasXianmeng());
+            return;
+        case A::GANGACT_JOINTOGANG:
+        case A::GANGACT_CREATEGANG: return creatXianmengSuccess();
+        case A::GANGACT_UPLEV: return updateMyselfXianmenglevel(d1, d2);
+        case A::GANGACT_GANGMEMBERCOUNT:
+            if (parent_.mySelfXianmengInfomation)
+                parent_.mySelfXianmengInfomation->member = static_cast<uint32_t>(low(d1));
+            return refresh();
+        case A::GANGACT_CHANGEANOUNCE: return xianmengNoticeChangeSuccess(d1, action.other);
+        case A::GANGACT_EXITGANG: return exitXianmengSuccess(d1, d2);
+        case A::GANGACT_KICKOUTGANG: return kickOutXianmengSuccess(d1, d2);
+        case A::GANGACT_CHANGEPOST: return xianmengPostChange(d1, d2);
+        case A::GANGACT_QUERYGANGCOUNT: parent_.allXianmengCount = low(d1); return;
+        case A::GANGACT_SETJOIN: return setXianmengSuccess(d1);
+        case A::GANGACT_RECRUITMEMBER:
+            if (static_cast<uint64_t>(d2) == GameMain::heroId()) parent_.ReciveInviteMessage(d1, action.other);
+            return;
+        case A::GANGACT_QUERYMYGANGINFO: return querMyGangInfoBack(action);
+        case A::GANGACT_ADDUSERCONTRIBUTION:
+            onGangConAdded(d1, d2);
+            xianmengConUpdate(d1, d2, d3);
+            GameMain::evtMgr->dispatch(XianmengEvents::XIANMENG_UPDATE_CON, d1, d2, d3);
+            return parent_.QueryXianmengFuli();
+        case A::GANGACT_CHALLENGE_GANGBOSS_STATE: return xianmengBossState(d1, d2, d3);
+        case A::GANGACT_CHALLENGE_QUERYGBBOX: parent_.isGetBox = d1 == 1; return;
+        case A::GANGACT_CHALLENGE_AWARDGBBOX: return MsgXianmeng::QueryGbBox();
+        case A::GANGACT_FULI: return queryXianmengFuli(d1, d2);
+        case A::GANGACT_AWARD_FULI: return awardXianmengFuli(d1);
+        case A::GANGACT_GANG_ITEMBAG:
+            parent_.ReciveStorageInfo();
+            GameMain::evtMgr->dispatch(XianmengEvents::XIANMENG_RECEIVEITEM_FINISH, d1);
+            return;
+        case A::GANGACT_ASK_GETEQUIP:
+            if (d1 == 1) parent_.applyEquipList[low(d2)] = split(action.other, '|');
+            return;
+        case A::GANGACT_DELETEASK_GETEQUIP:
+            if (d1 == 1) parent_.applyEquipList.erase(low(d2));
+            return;
+        case A::GANGACT_SELL_ITEMTOBAG: return parent_.ReciveExchargeSellResult(d1, d2, d3);
+        case A::GANGACT_BUY_ITEMTOBAG:
+            if (d1 == 1) ItemLogic::instance->xianmengExchangeItems.erase(static_cast<uint64_t>(d3));
+            return parent_.ReciveExchargebuyResult(d1, d2, d3);
+        case A::GANGACT_QUERY_YINPIAOANDACT: return parent_.ReciveBankNoteAndLiveness(low(d1), low(d2));
+        case A::GANGACT_QUERY_ASKEQULIST: parent_.applyEquipList[low(d1)] = split(action.other, '|'); return;
+        case A::GANGACT_LEADER_ALLOTGIFTITEM:
+        case A::GANGACT_QUERY_BAG3NUM:
+        case A::GANGACT_QUERY_BAGEVENT:
+        case A::GANGACT_QUERY_PERSONALVBOSSRECORD:
+        case A::GANGACT_QUERY_ACTMEMBERLIST:
+        case A::GANGACT_QUERY_CHALLENGEBOSSNOTIFY:
+        case A::GANGACT_RAISEFLAG:
+        case A::GANGACT_GANGTHISDIS: return;
+        default: xianmengMsgLua_(action); return;
+    }
+}
+
+void XianmengActionLogic::querMyGangInfoBack(const XianmengAction& action) {
+    parent_.myselfXianmeng = MyselfXianmengInfomation::FromAction(action);
+    const bool has = parent_.hasXianmeng();
+    if (has) {
+        parent_.OnQueryXianmengInfomation(parent_.myselfXianmeng->id);
+        parent_.OnQueryXianmengMemberList();
+        parent_.XianmengBossState();
+        parent_.QueryXianmengDonateState();
+        parent_.QueryXianmengFuli();
+    }
+    if (LoopTaskGangLogic::instance) LoopTaskGangLogic::instance->UpdateXianmengState(has);
+}
+
+void XianmengActionLogic::creatXianmengSuccess() {
+    if (!parent_.hasXianmeng()) return;
+    if (const Ref<XianmengDialog> dialog = parent_.xianmengDialog()) dialog->OpenXianmengPanel();
+}
+
+void XianmengActionLogic::updateMyselfXianmenglevel(int64_t level, int64_t exp) {
+    const Ref<XianmengInfomation>& guild = parent_.mySelfXianmengInfomation;
+    if (!guild) return;
+    guild->level = static_cast<uint8_t>(low(level));
+    guild->exp = static_cast<uint32_t>(low(exp));
+    parent_.attributesChanged();
+    refresh();
+}
+
+void XianmengActionLogic::xianmengNoticeChangeSuccess(int64_t changerID, const std::string& notice) {
+    if (!parent_.mySelfXianmengInfomation) return;
+    parent_.mySelfXianmengInfomation->notice = notice;
+    refresh();
+    const Ref<XianmengMemberInfomation>& me = parent_.mySelfXianmengMemberInfomation;
+    if (me && static_cast<uint64_t>(changerID) == me->id) {
+        MessageLogic::ShowErrorMessage(std::string(XianmengString::XIANMENG_STRINGS[27]));
+    }
+}
+
+void XianmengActionLogic::removeOther(uint64_t playerID, int64_t memberCount) {
+    if (parent_.mySelfXianmengInfomation)
+        parent_.mySelfXianmengInfomation->member = static_cast<uint32_t>(low(memberCount));
+    parent_.xianmengMember.erase(playerID);
+}
+
+void XianmengActionLogic::exitXianmengSuccess(int64_t memberCount, int64_t playerID) {
+    if (!parent_.mySelfXianmengMemberInfomation) return;
+    if (static_cast<uint64_t>(playerID) != parent_.mySelfXianmengMemberInfomation->id) {
+        removeOther(static_cast<uint64_t>(playerID), memberCount);
+        return refresh();
+    }
+    parent_.forgetOwnGuild();
+}
+
+void XianmengActionLogic::kickOutXianmengSuccess(int64_t playerID, int64_t memberCount) {
+    if (!parent_.mySelfXianmengMemberInfomation) return;
+    if (static_cast<uint64_t>(playerID) != parent_.mySelfXianmengMemberInfomation->id) {
+        removeOther(static_cast<uint64_t>(playerID), memberCount);
+        return refresh(true);
+    }
+    parent_.forgetOwnGuild();
+}
+
+void XianmengActionLogic::xianmengPostChange(int64_t playerID, int64_t post) {
+    const auto member = parent_.xianmengMember.find(static_cast<uint64_t>(playerID));
+    if (member != parent_.xianmengMember.end()) {
+        if (post < XIANMENG_POST_BOSS || post > XIANMENG_POST_MEMBER) {
+            logWarning("guild: player {} is given a post {} that there is not", playerID, post);
+            return;
+        }
+        member->second->post = static_cast<uint8_t>(post);
+        if (post == XIANMENG_POST_BOSS && parent_.mySelfXianmengInfomation) {
+            parent_.mySelfXianmengInfomation->bossid = member->second->id;
+            parent_.mySelfXianmengInfomation->bossname = member->second->name;
+        }
+    }
+    refresh(true);
+}
+
+void XianmengActionLogic::setXianmengSuccess(int64_t join) {
+    if (!parent_.mySelfXianmengInfomation) return;
+    parent_.mySelfXianmengInfomation->join = low(join);
+    MessageLogic::ShowErrorMessage(std::string(XianmengString::XIANMENG_STRINGS[19]));
+    refresh(true);
+}
+
+void XianmengActionLogic::onGangConAdded(int64_t playerID, int64_t contribution) {
+    PlayerInfo& hero = *GameMain::playerInfo;
+    if (static_cast<uint64_t>(playerID) != hero.id || !hero.oldPlayerInfo) return;
+    const auto value = static_cast<uint32_t>(contribution);
+    hero.gangCon = value;
+    PlayerInfo& before = *hero.oldPlayerInfo;
+    if (before.gangCon == 0) {
+        if (const auto me = parent_.xianmengMember.find(hero.id); me != parent_.xianmengMember.end()) {
+            before.gangCon = me->second->con;
+        }
+    }
+    const int64_t change = int64_t{value} - int64_t{before.gangCon};
+    if (change < 0) {
+        MessageLogic::ShowErrorMessage(formatText(SystemStrings::PLAYER_ATTRIB_CHANGE_STRING[17], -change));
+    } else if (change > 0) {
+        MessageLogic::ShowErrorMessage(formatText(SystemStrings::PLAYER_ATTRIB_CHANGE_STRING[16], change));
+    }
+    before.gangCon = value;
+}
+
+void XianmengActionLogic::xianmengConUpdate(int64_t playerID, int64_t contribution, int64_t total) {
+    const auto member = parent_.xianmengMember.find(static_cast<uint64_t>(playerID));
+    if (member == parent_.xianmengMember.end()) return;
+    member->second->con = static_cast<uint32_t>(contribution);
+    member->second->allcon = total;
+    if (static_cast<uint64_t>(playerID) == GameMain::heroId()) refresh();
+}
+
+void XianmengActionLogic::xianmengBossState(int64_t state, int64_t secondsLeft, int64_t bossID) {
+    const int32_t previous = parent_.mySelfXianmengBossState;
+    if (state == BOSS_UP && !parent_.needNotifyDepotStore()) parent_.setNeedNotifyDepotStore(true);
+    parent_.mySelfXianmengBossState = low(state);
+    parent_.bossId = bossID;
+    if (state == BOSS_UP) {
+        // A new summons may be announced once.
+        if (previous != BOSS_UP) isNeedNotify = true;
+        parent_.bossOverTime = secondsLeft;
+        if (!cooldownTimer_.pending())
+            cooldownTimer_.setInterval({this, &XianmengActionLogic::onCoolDown}, COUNTDOWN_MS);
+        refresh(true);
+    } else {
+        parent_.bossOverTime = 0;
+        cooldownTimer_.clear();
+        onCoolDown();
+    }
+    parent_.CheckWarning();
+    if (const Ref<XianmengDialog> dialog = parent_.xianmengDialog(); dialog && dialog->isOpened) {
+        dialog->UpdateBossBtnState();
+    }
+}
+
+void XianmengActionLogic::onCoolDown() {
+    if (parent_.bossOverTime > 0) {
+        --parent_.bossOverTime;
+        const bool inDungeon = MapLogic::instance && MapLogic::instance->IsDuplicate(MapLogic::instance->pMapID());
+        if (parent_.mySelfXianmengBossState == BOSS_UP && !inDungeon && isNeedNotify) {
+            // Shown once a summons, whether it is answered or dismissed.
+            isNeedNotify = false;
+            MessageBox5::instance()->ShowInfoConfirm(std::string(XianmengString::XIANMENG_STRINGS[70]),
+                                                     {this, &XianmengActionLogic::confirmChallengeBoss});
+        }
+    }
+    if (const Ref<XianmengDialog> dialog = parent_.xianmengDialog(); dialog && dialog->isOpened) {
+        dialog->RefreshBossOverTime();
+    }
+}
+
+void XianmengActionLogic::confirmChallengeBoss(bool confirmed) {
+    if (confirmed) parent_.ChallengeBoss();
+}
+
+void XianmengActionLogic::queryXianmengFuli(int64_t todayCon, int64_t packs) {
+    parent_.xianmengTodayCon = low(todayCon);
+    parent_.setXianmengFuli(low(packs));
+    if (const Ref<XianmengDialog> dialog = parent_.xianmengDialog()) dialog->UpdateWelfare(low(todayCon), low(packs));
+}
+
+void XianmengActionLogic::awardXianmengFuli(int64_t packs) {
+    parent_.setXianmengFuli(0);
+    if (const Ref<XianmengDialog> dialog = parent_.xianmengDialog(); dialog && dialog->isOpened) {
+        dialog->UpdateHallWelfare(parent_.xianmengTodayCon, low(packs));
+    }
+}
+
+// Guilds
+
+XianmengInfoLogic::XianmengInfoLogic(XianmengLogic& parent) : parent_(parent) {
+    instance = this;
+}
+
+void XianmengInfoLogic::OnXianmengInfo(const XianmengInfo& info) {
+    switch (info.action) {
+        case XianmengInfo::GANGINFOACT_ADD: return addXianmengList(XianmengInfomation::fromInfo(info));
+        case XianmengInfo::GANGINFOACT_UPDATE: return updateXianmengList(XianmengInfomation::fromInfo(info));
+        default: logWarning("guild: no guild message of kind {}", info.action);
+    }
+}
+
+Ref<XianmengInfomation> XianmengInfoLogic::find(int64_t id) const {
+    const auto& list = parent_.xianmengList;
+    const auto found = std::find_if(list.rbegin(), list.rend(), [id](const auto& guild) { return guild->id == id; });
+    return found == list.rend() ? nullptr : *found;
+}
+
+void XianmengInfoLogic::addXianmengList(const Ref<XianmengInfomation>& record) {
+    Ref<XianmengInfomation> entry = find(record->id);
+    if (entry) {
+        entry->updateInfo(*record);
+    } else {
+        parent_.xianmengList.push_back(record);
+        entry = record;
+    }
+    delay_.setTimeout({this, &XianmengInfoLogic::delayupdateXianmengList}, LIST_REDRAW_MS);
+    if (record->id != parent_.xianmengID() || !parent_.hasXianmeng()) return;
+    // The hero's guild is the entry that the list holds, so that updates of either reach both.
+    parent_.mySelfXianmengInfomation = entry;
+    setHeroGuildName(entry->name);
+    parent_.attributesChanged();
+    if (const Ref<XianmengDialog> dialog = parent_.xianmengDialog()) dialog->UpdateXianmengInfomation();
+}
+
+void XianmengInfoLogic::updateXianmengList(const Ref<XianmengInfomation>& record) {
+    const Ref<XianmengInfomation> entry = find(record->id);
+    const bool mine = parent_.hasXianmeng() && record->id == parent_.xianmengID();
+    if (entry) entry->updateInfo(*record);
+    const Ref<XianmengInfomation>& own = parent_.mySelfXianmengInfomation;
+    if (mine && own && own != entry) own->updateInfo(*record);
+    if (!entry && !(mine && own)) return;
+    delay_.setTimeout({this, &XianmengInfoLogic::delayupdateXianmengList}, LIST_REDRAW_MS);
+    if (mine) {
+        if (const Ref<XianmengDialog> dialog = parent_.xianmengDialog()) dialog->UpdateXianmengInfomation();
+    }
+}
+
+void XianmengInfoLogic::delayupdateXianmengList() {
+    if (const Ref<XianmengDialog> dialog = parent_.xianmengDialog()) dialog->UpdateGuildList();
+}
+
+// Members
+
+XianmengMemberLogic::XianmengMemberLogic(XianmengLogic& parent) : parent_(parent) {
+    instance = this;
+}
+
+void XianmengMemberLogic::OnMemberList(const XianmengMemberListInfo& list) {
+    const bool adds = list.action == XianmengMemberListInfo::GANGMEMBER_ACT_ADD;
+    if (!adds && list.action != XianmengMemberListInfo::GANGMEMBER_ACT_UPDATE) {
+        logWarning("guild: no member message of kind {}", list.action);
+        return;
+    }
+    for (const Ref<XianmengMemberInfomation>& received : list.memberlist) {
+        if (received->post < XIANMENG_POST_BOSS || received->post > XIANMENG_POST_MEMBER) {
+            logWarning("guild: member {} holds a post {} that there is not", received->id, received->post);
+            continue;
+        }
+        const auto held = parent_.xianmengMember.find(received->id);
+        if (held != parent_.xianmengMember.end()) {
+            held->second->updateInfo(*received);
+        } else if (adds) {
+            parent_.xianmengMember.emplace(received->id, received->fromInfo());
+        } else {
+            continue;
+        }
+        if (adds && received->id == GameMain::heroId()) {
+            parent_.mySelfXianmengMemberInfomation = parent_.xianmengMember.at(received->id);
+        }
+    }
+    delayUpdateTimer_.setTimeout({this, &XianmengMemberLogic::redraw}, MEMBER_REDRAW_MS);
+}
+
+void XianmengMemberLogic::redraw() {
+    if (const Ref<XianmengDialog> dialog = parent_.xianmengDialog()) dialog->UpdateXianmengInfomation();
+}
+
+// Records
+
+XianmengRecordLogic::XianmengRecordLogic(XianmengLogic& parent) : parent_(parent) {
+    instance = this;
+}
+
+void XianmengRecordLogic::OnXianmengInfo(ByteArray& data) {
+    // A page that ends early is dropped whole, and the records held stay as they were.
+    XianmengRecordInfomation page;
+    XianmengRecordInfomation::fromBytes(data, page);
+    XianmengRecordInfomation& held = parent_.xianmengRecord;
+    held.type = page.type;
+    held.num = page.num;
+    held.recordnumber = page.recordnumber;
+    const auto append = [](auto& list, auto& more) { list.insert(list.end(), more.begin(), more.end()); };
+    append(held.xianmengFightRecordList, page.xianmengFightRecordList);
+    append(held.xianmengMemberRecordList, page.xianmengMemberRecordList);
+    append(held.xianmengDonateRecordList, page.xianmengDonateRecordList);
+    if (page.type < XianmengRecordInfomation::XIANMENG_RECORD_TYPE_ONE ||
+        page.type > XianmengRecordInfomation::XIANMENG_RECORD_TYPE_THREE) {
+        logWarning("guild: no record kind {}", page.type);
+    }
+    delayId_.setTimeout({this, &XianmengRecordLogic::redraw}, RECORD_REDRAW_MS);
+}
+
+void XianmengRecordLogic::redraw() {
+    if (const Ref<XianmengDialog> dialog = parent_.xianmengDialog(); dialog && dialog->isOpened)
+        dialog->UpdateRecordList();
+}
+
+}  // namespace jade

@@ -1,0 +1,327 @@
+#include "core/constants/game_fun_id.h"
+#include "core/text/text.h"
+#include "core/time/time_utils.h"
+#include "engine/loop/frame_loop.h"
+#include "items/logic/item_logic.h"
+#include "social/guild/xianmeng_buildings.h"
+#include "social/guild/xianmeng_information_panel.h"
+#include "social/guild/xianmeng_logic.h"
+#include "social/guild/xianmeng_record_panel.h"
+#include "social/guild/xianmeng_replies.h"
+#include "social/guild/xianmeng_utils.h"
+#include "support/assets.h"
+#include "support/core.h"
+#include "support/fake_network.h"
+#include "support/hero.h"
+#include "support/messages.h"
+#include "support/ui.h"
+#include "ui/boxes/message_box.h"
+#include "world/hero/player_info.h"
+
+namespace jade::test {
+namespace {
+
+constexpr int16_t GANG = 1076, GANG_INFO = 1077, GANG_MEMBERS = 1078, GANG_EVENT = 1037;
+constexpr uint64_t MATE = 2'000'002, OTHER = 2'000'003;
+constexpr int64_t GUILD = 7;
+
+struct Member {
+    uint64_t id;
+    uint8_t post = 5;
+    uint8_t online = 1;
+    int16_t level = 40;
+    std::string name = "同道";
+    int64_t lastLogout = 0;
+};
+
+ByteArray action(uint8_t act, int64_t d1 = 0, int64_t d2 = 0, int64_t d3 = 0, std::string_view other = {}) {
+    ByteArray data = bytes();
+    data.writeByte(act).writeInt64(d1).writeInt64(d2).writeInt64(d3).writeString(other);
+    return data;
+}
+
+ByteArray guildInfo(uint8_t act, int64_t id, std::string_view name, uint8_t level = 2, uint32_t members = 2,
+                    int64_t fightPower = 900, std::string_view notice = "同心") {
+    ByteArray data = bytes();
+    data.writeByte(act).writeInt64(id).writeShort(3).writeNameString(name).writeUInt64(HERO_ID);
+    data.writeNameString("青莲").writeUInt(0).writeByte(level).writeUInt(1200).writeUInt(members).writeUInt(1'000'044);
+    data.writeByte(1).writeByte(level).writeByte(0).writeUInt(0).writeInt64(fightPower).writeInt(0);
+    return data.writeString(notice);
+}
+
+ByteArray memberList(uint8_t act, const std::vector<Member>& members) {
+    ByteArray data = bytes();
+    data.writeByte(act).writeByte(static_cast<uint8_t>(members.size()));
+    for (const Member& m : members) {
+        data.writeUInt64(m.id).writeByte(0).writeShort(m.level).writeByte(m.post).writeByte(1).writeByte(m.online);
+        data.writeUInt(100).writeInt64(6000).writeInt64(m.lastLogout).writeUInt(5000).writeByte(1);
+        data.writeNameString(m.name).writeUInt(250601).writeInt(0);
+    }
+    return data;
+}
+
+class Guild : public UITest {
+protected:
+    Guild() {
+        openGameDB();
+        hero = createHero(40, 1);
+        hero->country = 1;
+        addLogic<ItemLogic>();
+        logic = addLogic<XianmengLogic>();
+        runLoginHooks();
+        net.takeSent();
+    }
+
+    /// What went out on command 1076, as "act d1 d2 d3 text".
+    std::vector<std::string> sent() {
+        std::vector<std::string> acts;
+        for (const std::string& hex : net.takeBodies(GANG)) {
+            ByteArray body = bytes(hex);
+            body.setPosition(0);
+            const XianmengAction request = XianmengAction::fromBytes(body);
+            acts.push_back(formatText("{0} {1} {2} {3} {4}", request.action, request.data1, request.data2,
+                                      request.data3, request.other));
+        }
+        return acts;
+    }
+
+    /// The hero leads guild 7, with a mate.
+    void belong(uint8_t myPost = 1) {
+        net.receive(GANG, action(20, GUILD));
+        net.receive(GANG_INFO, guildInfo(1, GUILD, "青云"));
+        net.receive(GANG_MEMBERS, memberList(1, {{.id = HERO_ID, .post = myPost}, {.id = MATE}}));
+        net.takeSent();
+    }
+
+    FakeNetwork net;
+    Ref<PlayerInfo> hero;
+    Ref<XianmengLogic> logic;
+    Ref<Messages> messages = make<Messages>();
+};
+
+TEST_F(Guild, RecordsReadTheirLayoutsAndAShortPageChangesNothing) {
+    belong();
+    const XianmengInfomation& mine = *logic->mySelfXianmengInfomation;
+    EXPECT_EQ(
+        std::tuple(mine.id, mine.position, mine.name, mine.bossid, mine.level, mine.member, mine.join, mine.notice),
+        std::tuple(GUILD, int16_t{3}, std::string("青云"), HERO_ID, uint8_t{2}, 2u, 1'000'044, std::string("同心")));
+    EXPECT_EQ(logic->xianmengMember.size(), 2u);
+    EXPECT_EQ(logic->mySelfXianmengMemberInfomation->post, 1);
+
+    ByteArray page = bytes();
+    page.writeByte(2).writeByte(1).writeShort(10).writeByte(4).writeUInt(2506021230).writeByte(3);
+    page.writeNameString("同道").writeByte(1).writeNameString("青莲").writeUInt(0).writeUInt(0);
+    net.receive(GANG_EVENT, page);
+    ByteArray shortPage = bytes();
+    shortPage.writeByte(2).writeByte(5).writeShort(10).writeByte(4);
+    net.receive(GANG_EVENT, shortPage);
+    ASSERT_EQ(logic->xianmengRecord.xianmengMemberRecordList.size(), 1u);
+    EXPECT_EQ(XianmengRecordPanel::memberLine(logic->xianmengRecord.xianmengMemberRecordList[0]),
+              "[33BBFF]【2025年06月02日 "
+              "12:30:00】[-]玩家[00FF00]同道[-]被[FFD400]盟主[-][00FF00]青莲[-]更改仙盟职位为[FFD400]长老[-]。");
+
+    net.receive(GANG_MEMBERS, memberList(1, {{.id = OTHER, .post = 9}}));
+    EXPECT_FALSE(logic->xianmengMember.contains(OTHER)) << "a post that there is not is dropped";
+}
+
+TEST_F(Guild, FoundingChecksNameLevelCampAndCopper) {
+    struct Case {
+        std::string name;
+        int level;
+        uint32_t camp;
+        std::vector<std::string> sent;
+        std::vector<std::string> said;
+    };
+    const std::vector<Case> cases{
+        {"  六个字的仙盟 ", 40, 1, {"5 1 0 0 六个字的仙盟"}, {}},
+        {"七个字的好仙盟", 40, 1, {}, {"仙盟的名字长度必须在2到6个字之间！"}},
+        {"仙", 40, 1, {}, {"仙盟的名字长度必须在2到6个字之间！"}},
+        {"青云", 29, 1, {}, {"等级达到30级才可以创建仙盟"}},
+        {"青云", 40, 0, {}, {"请先加入阵营"}},
+    };
+    for (const Case& c : cases) {
+        hero->SetIdealItemCount(PlayerInfo::ATTRIB_LEV, c.level);
+        hero->country = c.camp;
+        logic->CreatXianmeng(1, c.name);
+        EXPECT_EQ(sent(), c.sent) << c.name;
+        EXPECT_EQ(messages->take(), c.said) << c.name;
+    }
+    hero->SetIdealItemCount(PlayerInfo::ATTRIB_LEV, 40);
+    hero->country = 1;
+    // From the fourth guild on, founding costs copper.
+    for (int64_t id : {1, 2, 3}) net.receive(GANG_INFO, guildInfo(1, id, "他盟"));
+    logic->CreatXianmeng(1, "青云");
+    EXPECT_EQ(messages->take(), std::vector<std::string>{"铜币不足， 无法创建仙盟！"});
+    hero->SetIdealItemCount(PlayerInfo::ATTRIB_MONEY, 500'000);
+    logic->CreatXianmeng(1, "青云");
+    EXPECT_EQ(sent(), std::vector<std::string>{"5 1 0 0 青云"});
+}
+
+TEST_F(Guild, ApplyingHonoursTheJoinSetting) {
+    const auto guild = [](int32_t join, uint32_t members = 2) {
+        const Ref<XianmengInfomation> record = make<XianmengInfomation>();
+        record->level = 1;
+        record->member = members;
+        record->join = join;
+        return record;
+    };
+    addRow("client_zr_base_gang_lev", {{"id", 1}, {"member", 20}});
+    std::string reason;
+    EXPECT_FALSE(logic->mayJoin(guild(2'000'000).get(), &reason));
+    EXPECT_EQ(reason, "该仙盟不允许任何人加入！");
+    EXPECT_TRUE(logic->mayJoin(guild(1'000'040).get(), nullptr));
+    EXPECT_FALSE(logic->mayJoin(guild(1'000'041).get(), &reason));
+    EXPECT_EQ(reason, "该仙盟需要等级[FF0000]41[-]以上的玩家才可以加入！");
+    EXPECT_FALSE(logic->mayJoin(guild(1'005'030).get(), &reason)) << "without the VIP status";
+    EXPECT_EQ(reason, "该仙盟需要[FF0000]至尊5[-]以上的玩家才可以加入！");
+    EXPECT_TRUE(logic->mayJoin(guild(0).get(), nullptr));
+    EXPECT_FALSE(logic->mayJoin(guild(0, 20).get(), &reason));
+    EXPECT_EQ(reason, "该仙盟人数已达上限， 无法加入！");
+}
+
+TEST_F(Guild, TheNoticeCountsBytesAndQuotasLimitPosts) {
+    belong();
+    std::string notice;
+    for (int i = 0; i < 120; ++i) notice += "盟";
+    logic->OnChangeXianmengNotice(notice);
+    EXPECT_EQ(sent().size(), 1u);
+    logic->OnChangeXianmengNotice(notice + "盟");
+    logic->OnChangeXianmengNotice("它'说");
+    EXPECT_EQ(messages->take(), (std::vector<std::string>{"仙盟公告最多只可以设置180个字！", "含有非法字符"}));
+
+    net.receive(GANG_MEMBERS, memberList(1, {{.id = 11, .post = 2}, {.id = 12, .post = 2}, {.id = OTHER}}));
+    logic->onChangeXianmengPost(OTHER, 2);
+    EXPECT_EQ(messages->take(), std::vector<std::string>{"[c][00FF00]副盟主[-]人数已达上限，无法再任命了！"});
+    logic->onChangeXianmengPost(OTHER, 5);
+    logic->onChangeXianmengPost(OTHER, 4);
+    logic->onChangeXianmengPost(OTHER, 1);
+    EXPECT_EQ(sent(), (std::vector<std::string>{"12 2000003 4 0 ", "12 2000003 1 0 "}));
+}
+
+TEST_F(Guild, TheRecruitSettingIsKeptOnlyOnceTheServerAcceptsIt) {
+    belong();
+    logic->onSetXianmeng(1'000'060);
+    EXPECT_EQ(sent(), std::vector<std::string>{"18 1000060 0 0 "});
+    EXPECT_EQ(logic->mySelfXianmengInfomation->join, 1'000'044) << "a refusal leaves the old one";
+    logic->onSetXianmeng(1'000'060);
+    EXPECT_EQ(sent().size(), 1u) << "and the same value may be sent again";
+    net.receive(GANG, action(18, 1'000'060));
+    EXPECT_EQ(logic->mySelfXianmengInfomation->join, 1'000'060);
+    logic->onSetXianmeng(1'000'060);
+    EXPECT_EQ(sent(), std::vector<std::string>{});
+    EXPECT_EQ(XianmengMembers::joinSetting(true, false, "60"), 1'000'060);
+    EXPECT_EQ(XianmengMembers::joinSetting(false, true, ""), 2'000'044);
+    EXPECT_EQ(XianmengMembers::joinSetting(true, false, "六十"), std::nullopt);
+    EXPECT_EQ(XianmengMembers::clampLevel("30"), 44);
+    EXPECT_EQ(XianmengMembers::clampLevel("200"), 120);
+}
+
+TEST_F(Guild, LeavingAndExpulsionClearOnlyTheHerosOwnGuild) {
+    belong(5);
+    const Ref<XianmengInfomation> kept = logic->mySelfXianmengInfomation;
+    net.receive(GANG, action(10, 1, MATE));
+    EXPECT_TRUE(logic->hasXianmeng());
+    EXPECT_EQ(logic->mySelfXianmengInfomation->member, 1u);
+    EXPECT_FALSE(logic->xianmengMember.contains(MATE));
+
+    logic->xianmengProperty->GetAttribute(11);
+    logic->ClearXianmengData();
+    EXPECT_EQ(logic->mySelfXianmengInfomation, kept) << "the hero's records outlive the emptied lists";
+    net.receive(GANG, action(11, HERO_ID, 1));
+    EXPECT_FALSE(logic->hasXianmeng());
+    EXPECT_EQ(logic->mySelfXianmengInfomation, nullptr);
+    EXPECT_EQ(logic->mySelfXianmengMemberInfomation, nullptr);
+}
+
+TEST_F(Guild, AnUpdateOfTheHerosGuildReachesItsRecord) {
+    belong();
+    logic->ClearXianmengList();
+    net.receive(GANG_INFO, guildInfo(1, GUILD, "青云", 3, 5, 1));
+    EXPECT_EQ(logic->mySelfXianmengInfomation, logic->xianmengList.back());
+    net.receive(GANG_INFO, guildInfo(2, GUILD, "青云门", 4, 6, 2));
+    EXPECT_EQ(logic->mySelfXianmengInfomation->name, "青云门");
+    EXPECT_EQ(logic->mySelfXianmengInfomation->fightNumber, 1) << "an update keeps the fight power";
+}
+
+TEST_F(Guild, TheBossCountsDownAndAnnouncesEachSummonsOnce) {
+    belong();
+    net.receive(GANG, action(33, 3, 90, 1));
+    EXPECT_TRUE(logic->_actionLogic->countingDown());
+    net.receive(GANG, action(33, 3, 80, 1));
+    EXPECT_EQ(logic->bossOverTime, 80);
+    FrameLoop::advance(3000);
+    EXPECT_EQ(logic->bossOverTime, 77);
+    EXPECT_TRUE(shows("MessageBox5")) << "the boss is up";
+    MessageBox5::instance()->Close();
+    settle();
+    FrameLoop::advance(3000);
+    EXPECT_FALSE(shows("MessageBox5")) << "a dismissed prompt stays away";
+    net.receive(GANG, action(33, 2, 0, 1));
+    EXPECT_FALSE(logic->_actionLogic->countingDown());
+    net.receive(GANG, action(33, 3, 90, 1));
+    FrameLoop::advance(1500);
+    EXPECT_TRUE(shows("MessageBox5")) << "a new summons is announced";
+}
+
+TEST_F(Guild, InvitationsNeedBothNamesAndMayBeRefusedAltogether) {
+    net.receive(GANG, action(19, GUILD, HERO_ID, 0, "没有分隔"));
+    settle();
+    EXPECT_FALSE(shows("MessageBox4"));
+    net.receive(GANG, action(19, GUILD, HERO_ID, 0, "青云|[url=x]坏人"));
+    settle();
+    EXPECT_EQ(textOf("MessageBox4/txtContent"), "玩家[00ff00]［url=x]坏人[-]邀请你加入仙盟[00ff00]青云[-]");
+    tap("MessageBox4/btnConfirm");
+    EXPECT_EQ(sent(), std::vector<std::string>{"66 7 1 0 "});
+}
+
+TEST_F(Guild, RecordLinesNameWhatHappened) {
+    XianmengMemberRecord water{.type = 9, .time = 2506021200, .targetPost = 1, .targetName = "青莲", .exp = 3};
+    EXPECT_EQ(XianmengRecordPanel::memberLine(water),
+              "[33BBFF]【2025年06月02日 "
+              "12:00:00】[-][FFD400]盟主[-][00FF00]青莲[-]将神兽水魂升级为[00FF00]3[-]级，仙盟实力得到巨大提升。");
+    XianmengDonateRecord both{.type = 52, .time = 2506021200, .name = "同道", .con = 5000, .money = 1, .emoney = 1};
+    EXPECT_EQ(XianmengRecordPanel::donateLine(both),
+              "[33BBFF]【2025年06月02日 "
+              "12:00:00】[-]玩家[00FF00]同道[-]捐献了[00FF00]500000[-]铜币，获得了[00FF00]5000[-]仙盟贡献。");
+    EXPECT_EQ(XianmengRecordPanel::donateLine({.type = 52, .time = 2506021200}), "");
+    EXPECT_EQ(XianmengRecordPanel::dateOf(0), "") << "no date is no fault";
+    EXPECT_EQ(XianmengRecordPanel::memberLine({.type = 99}), "");
+}
+
+TEST_F(Guild, MembersAreOrderedOnlineFirstAndTellWhenTheyLeft) {
+    const auto member = [](uint8_t online, uint8_t post, int16_t level) {
+        XianmengMemberInfomation record;
+        record.online = online;
+        record.post = post;
+        record.level = level;
+        return record;
+    };
+    EXPECT_TRUE(XianmengMembers::sortMember(member(1, 5, 40), member(2, 1, 40))) << "online before the leader";
+    EXPECT_TRUE(XianmengMembers::sortMember(member(1, 1, 90), member(1, 5, 40)));
+    EXPECT_TRUE(XianmengMembers::sortMember(member(2, 5, 30), member(2, 5, 40)));
+    EXPECT_FALSE(XianmengMembers::sortMember(member(2, 5, 40), member(2, 5, 40)));
+
+    XianmengMemberInfomation away = member(2, 5, 40);
+    const int64_t now =
+        static_cast<int64_t>(TimeUtils::MillSecondByTimeString("20250602120000", TimeUtils::FORMAT_YYYYMMDDHHmmSS));
+    for (const auto& [logout, text] : std::vector<std::pair<int64_t, std::string>>{{20250601130000, "[8f8f8f]23小时前"},
+                                                                                   {20250601060000, "[8f8f8f]2天前"},
+                                                                                   {20250430080000, "[8f8f8f]2月前"}}) {
+        away.lastlogouttime = logout;
+        EXPECT_EQ(XianmengMembers::lastLogin(away, "8f8f8f", now), text);
+    }
+}
+
+TEST_F(Guild, TheHallAndTheDepotLayOutTheirNumbers) {
+    EXPECT_FLOAT_EQ(XianmengHallPanel::progressOf(0), 0);
+    EXPECT_FLOAT_EQ(XianmengHallPanel::progressOf(30'000), 0.091f);
+    EXPECT_FLOAT_EQ(XianmengHallPanel::progressOf(65'000), 0.091f / 100'000 * 65'000 + 0.606f);
+    EXPECT_GT(XianmengHallPanel::progressOf(250'000), 1.0f);
+    EXPECT_EQ(XianmengExchargePanel::cellCount(17, 4, 16, 0), 20u);
+    EXPECT_EQ(XianmengExchargePanel::cellCount(5, 4, 16, 0), 16u);
+    EXPECT_EQ(XianmengExchargePanel::cellCount(5, 4, 16, 20), 20u) << "cells are only added";
+    EXPECT_EQ(XianmengUtils::shownText("[ff0000]红"), "［ff0000]红");
+}
+
+}  // namespace
+}  // namespace jade::test
