@@ -133,6 +133,8 @@ TEST_F(ChatTest, AMessageCarriesOneLink) {
 
 TEST_F(ChatTest, TabsShowTheirChannelAndWhyOneMayNotWrite) {
     setLevel(43);
+    // The sample content opens the guild from level 30: close it until the case wants it.
+    DistributeLogic::toolFunIDs.erase(GameFunID::XIANMENG_BASE);
     receive("world");
     receive("mine", 2001, HERO_ID);
     receive("notice", 2000, 0);
