@@ -19,6 +19,7 @@
 #include "modes/dungeons/duplicate_logic.h"
 #include "modes/dungeons/duplicate_strings.h"
 #include "modes/dungeons/duplicate_utils.h"
+#include "modes/dungeons/dupover_success_panel.h"
 #include "modes/dungeons/msg_duplicate.h"
 #include "modes/dungeons/trace_panel.h"
 #include "social/messages/message_logic.h"
@@ -360,7 +361,7 @@ void CommonStepDuplicateLogic::onEnterDuplicateMap(int64_t pMapID) {
 void CommonStepDuplicateLogic::onLeaveDuplicateMap() {
     stopNextStepLoop();
     curStep_ = curStepStatus_ = 0;
-    // TODO(dungeons): close DupoverSuccessPanel when it is open.
+    if (const Ref<DupoverSuccessPanel> result = DupoverSuccessPanel::opened()) result->Close();
     if (!isLimitChallengeMap(preMapID_) && !isExpeditionMap(preMapID_)) {
         if (!exitDuplicateNeddCloseAllDialog_ || exitDuplicateNeddCloseAllDialog_.ask(false, preMapID_)) {
             UIMgr::CloseAllDialog();

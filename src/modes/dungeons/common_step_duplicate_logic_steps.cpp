@@ -9,11 +9,13 @@
 #include "hud/gate/distribute_logic.h"
 #include "hud/notices/common_fail_tip.h"
 #include "modes/dungeons/common_step_duplicate_logic.h"
+#include "modes/dungeons/daily_duplicate_panel.h"
 #include "modes/dungeons/duplicate_const.h"
 #include "modes/dungeons/duplicate_data.h"
 #include "modes/dungeons/duplicate_logic.h"
 #include "modes/dungeons/duplicate_strings.h"
 #include "modes/dungeons/duplicate_utils.h"
+#include "modes/dungeons/dupover_success_panel.h"
 #include "modes/dungeons/trace_panel.h"
 #include "ui/framework/ui_mgr.h"
 #include "world/map/map_logic.h"
@@ -206,9 +208,9 @@ void CommonStepDuplicateLogic::OnFinishedAward(int64_t usedTime, Awards awardIte
                    : std::string();
     const int stars = starsFor(curConfig_, usedTime);
     if (!awardItems.empty()) {
-        // TODO(dungeons): DupoverSuccessPanel::ShowSuccessPanel(title, stars, usedTime, awardItems, confirm).
-        (void)title, (void)stars;
-        return;
+        return DupoverSuccessPanel::instance()->ShowSuccessPanel(
+            title, stars, usedTime, std::move(awardItems),
+            {this, &CommonStepDuplicateLogic::onDupOverSuccessBtnConfirmClick});
     }
     const int duplicateID = currentDuplicateID();
     const int difficulty = MyJson::GetInt(curConfig_, "difficulty");
@@ -221,7 +223,7 @@ void CommonStepDuplicateLogic::OnFinishedAward(int64_t usedTime, Awards awardIte
             if (known->second->enterTimes() - known->second->usedTimes() < 0) return;
         }
     }
-    // TODO(dungeons): DupoverSuccessPanel::ShowSuccessPanel(title, stars, usedTime, awardItems) without confirm.
+    DupoverSuccessPanel::instance()->ShowSuccessPanel(title, stars, usedTime, std::move(awardItems), {});
 }
 
 void CommonStepDuplicateLogic::startAutoExit() {
@@ -272,7 +274,9 @@ void CommonStepDuplicateLogic::OnQueryDuplicate(int duplicateID, int times) {
             const Ref<DuplicateData>& data = known->second;
             data->setUsedTimes(times);
             const int left = data->enterTimes() - data->usedTimes();
-            // TODO(dungeons): the open daily dungeon panel's OnSweepDuplicateFinished(duplicateID).
+            if (const auto daily = UIMgr::GetOpenedUI<DailyDuplicatePanel>(GameFunID::DUPLICATE_SELF_DAILY)) {
+                daily->OnSweepDuplicateFinished(duplicateID);
+            }
             if (data->sort() == DuplicateConst::DUPLICATE_TYPE_DAILY) updateDailyDupLeftCount(duplicateID, left);
             if (duplicateID == DuplicateConst::TEAM_DUPLICATE_SHALL_ID &&
                 data->sort() == DuplicateConst::DUPLICATE_TYPE_TEAM) {

@@ -7,11 +7,17 @@
 #include "items/logic/item_logic.h"
 #include "items/model/item_utils.h"
 #include "modes/dungeons/common_step_duplicate_logic.h"
+#include "modes/dungeons/daily_duplicate_panel.h"
 #include "modes/dungeons/duplicate_const.h"
 #include "modes/dungeons/duplicate_data.h"
+#include "modes/dungeons/duplicate_dialog.h"
 #include "modes/dungeons/duplicate_strings.h"
+#include "modes/dungeons/duplicate_trace.h"
 #include "modes/dungeons/duplicate_utils.h"
+#include "modes/dungeons/self_challenge_panel.h"
 #include "modes/dungeons/sweep_info.h"
+#include "modes/dungeons/unlock_dup_over_success_panel.h"
+#include "modes/dungeons/unlock_duplicate_trace.h"
 #include "social/messages/message_logic.h"
 #include "ui/framework/dialog_utils.h"
 #include "world/hero/player_events.h"
@@ -39,7 +45,11 @@ const Ref<DuplicateData>* findIn(const DuplicateLogic::Datas& datas, int duplica
 void DuplicateLogic::init() {
     instance = this;
     sweepInfo_ = make<SweepInfo>();
-    // TODO(dungeons): register the hall's dialog and panels.
+    DialogUtils::Register<DuplicateDialog>(GameFunID::DUPLICATE_BASE);
+    DialogUtils::RegisterPanel<SelfChallengePanel>(GameFunID::DUPLICATE_SELF_PANEL);
+    DialogUtils::RegisterPanel<DailyDuplicatePanel>(GameFunID::DUPLICATE_SELF_DAILY);
+    DialogUtils::RegisterPanel<DuplicateTrace>(GameFunID::TRACE_DUPLICATE);
+    DialogUtils::RegisterPanel<UnLockDuplicateTrace>(GameFunID::TRACE_UNLOCK_DUPLICATE);
     // TODO(teams): register TeamDuplicateListPanel (DUPLICATE_TEAM_LIST), TeamSealEvilPanel (DUPLICATE_SEAL_EVIL) and
     // TeamDuplicatePanel (DUPLICATE_TEAM).
     // TODO(bosses): register SealMonsterPanel (DUPLICATE_SEAL_MONSTER), LimitChallengePanel
@@ -107,7 +117,9 @@ void DuplicateLogic::onRelogin() {
 
 void DuplicateLogic::onLevelChanged() {
     setAllDuplicateIsActive(true);
-    // TODO(dungeons): refresh the open daily dungeon panel.
+    if (const auto daily = UIMgr::GetOpenedUI<DailyDuplicatePanel>(GameFunID::DUPLICATE_SELF_DAILY)) {
+        daily->UpdateDailyDuplicatePanel();
+    }
 }
 
 void DuplicateLogic::setAllDuplicateIsActive(bool query) {
@@ -188,14 +200,14 @@ void DuplicateLogic::OnQuickFightFinish(int duplicateID, int difficulty, int tim
 }
 
 void DuplicateLogic::onUnlockStepFinished(const ValueList& payload) {
+    // Only the last step unlocks; the reports of the steps before it carry no result.
+    if (!payload.at(1).asBool()) return;
     const Ref<Row> row = DuplicateUtils::GetDuplicateByType(payload.at(0).asInteger());
     const std::string title =
         row ? formatText(DuplicateStrings::DUPOVER_SUCCESS_STRINGS[1], MyJson::GetString(row, "name")) : "";
     const CommonStepDuplicateLogic::Awards rewards =
         CommonStepDuplicateLogic::SplitRewards(payload.at(4).asText(), false).rewards;
-    // TODO(dungeons): UnLockDupOverSuccessPanel::ShowSuccessPanel(title, rewards) once every step is finished.
-    (void)title;
-    (void)rewards;
+    UnLockDupOverSuccessPanel::instance()->ShowSuccessPanel(title, rewards);
 }
 
 std::optional<std::vector<std::string>> DuplicateLogic::GetDuplicateViewRewards(int duplicateID, int diff) const {

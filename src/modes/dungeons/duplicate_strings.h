@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <utility>
 
+#include "core/constants/game_fun_id.h"
 #include "core/events/event.h"
 
 namespace jade::DuplicateStrings {
@@ -88,6 +90,19 @@ inline constexpr std::array DUPLICATE_ENTER_ERRORS{
     "Quvarden战场中，无法进行此操作",
     "护送状态下无法飞行",
 };
+
+/// The backgrounds of the self-challenge icons, by function id.
+inline constexpr std::array<std::pair<int, const char*>, 5> SELF_DUPLICATE_TEXURE_BG{{
+    {GameFunID::DUPLICATE_SELF_DAILY, "rcfb_tp"},
+    {GameFunID::DUPLICATE_SELF_GOD_TRAVEL, "qvsl_tp"},
+    {GameFunID::DUPLICATE_SELF_TREASURE, "dtbd_tp"},
+    {GameFunID::DUPLICATE_EXPEDITION, "ylyz_tp"},
+    {GameFunID::DUPLICATE_SELF_LIMITCHALLENGE, "jxtz_tp"},
+}};
+
+/// The self-challenge icons' nodes, in strip order.
+inline constexpr std::array SELF_ICON_NAMES{"dailyIconRender", "godTravelIconRender", "treasureIconRender",
+                                            "expeditionIconRender", "limitChallengeIconRender"};
 
 /// The star clock of a trace: three, two and one star left.
 inline constexpr auto TRACE_THREE_STAR_TIME = "[bdd6ea]三星剩余时间[-]  [5df03b]{0}[-]";

@@ -1,10 +1,14 @@
 #include "assets/data/my_json.h"
 #include "combat/auto/auto_fight_logic.h"
 #include "combat/status/status_logic.h"
+#include "core/constants/game_fun_id.h"
 #include "core/constants/system_const.h"
 #include "core/constants/system_strings.h"
 #include "core/map/map_id_const.h"
 #include "core/web_param.h"
+#include "modes/dungeons/duplicate_const.h"
+#include "modes/dungeons/duplicate_logic.h"
+#include "quests/guides/guide_const.h"
 #include "quests/guides/guide_logic.h"
 #include "quests/npc/npc_logic.h"
 #include "quests/story/situation_logic.h"
@@ -16,6 +20,8 @@
 #include "quests/tasks/task_utils.h"
 #include "social/messages/message_logic.h"
 #include "startup/reconnect/error_logic.h"
+#include "ui/framework/dialog_base.h"
+#include "ui/framework/dialog_utils.h"
 #include "world/actors/role_player.h"
 #include "world/hero/player_events.h"
 #include "world/hero/player_info.h"
@@ -177,9 +183,21 @@ void TaskLogic::armDuplicateHelp() {
 
 void TaskLogic::delayDuplicateAutoTask() {
     endDuplicateHelp();
-    // TODO(dungeons): ToEnterFromDialog(dungeon 1, difficulty 1, not locked). When the request has gone out: close and
-    // dispose DUPLICATE_SELF_DAILY if it is open, else finish the current guide if its "type" is 5; then close
-    // DUPLICATE_BASE if it is open.
+    const Ref<DuplicateLogic> hall = DuplicateLogic::instance;
+    if (!hall ||
+        !hall->ToEnterFromDialog(DuplicateConst::XIANDAO_DUPLICATE_ID, DuplicateConst::DIFFICULTY_EASY, false)) {
+        return;
+    }
+    if (const Ref<CoreUI> daily = UIMgr::GetOpenedUI<CoreUI>(GameFunID::DUPLICATE_SELF_DAILY)) {
+        DialogUtils::ClosePanel(daily);
+        daily->Dispose();
+    } else if (const Ref<Row> guide = GuideLogic::curGuide();
+               MyJson::GetInt(guide, "type") == GuideConst::GUIDE_TYPE_DAILYDUPLICATE) {
+        GuideLogic::Finished(guide, true, false);
+    }
+    if (const Ref<DialogBase> dungeonHall = UIMgr::GetOpenedDialog<DialogBase>(GameFunID::DUPLICATE_BASE)) {
+        DialogUtils::CloseDialog(dungeonHall);
+    }
 }
 
 void TaskLogic::endDuplicateHelp() {

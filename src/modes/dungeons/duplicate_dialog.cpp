@@ -1,0 +1,95 @@
+#include "modes/dungeons/duplicate_dialog.h"
+
+#include "assets/data/my_json.h"
+#include "core/constants/game_fun_id.h"
+#include "modes/dungeons/common_step_duplicate_logic.h"
+#include "modes/dungeons/duplicate_const.h"
+#include "modes/dungeons/duplicate_logic.h"
+#include "modes/dungeons/duplicate_utils.h"
+#include "ui/controls/tabbar.h"
+#include "ui/framework/dialog_header.h"
+#include "ui/framework/dialog_utils.h"
+
+namespace jade {
+
+void DuplicateDialog::init() {
+    DialogBase::init();
+    dialogType = DIALOG_TYPE::FULL_SCREEN;
+    isNeedAtlas = true;
+}
+
+void DuplicateDialog::onUIReady() {
+    useHeader(fields->dialogHeader)->SetBtnQuestionActive(false);
+    tabbar_ = make<Tabbar>(std::vector<Ref<Toggle>>{fields->togSelf, fields->togTeam}, Tabbar::NO_SELECTION);
+    tabbar_->selectHandler = {this, &DuplicateDialog::onSelectTabLeft};
+    closeAllTeamDuplicateListLuaPanel_ = LuaHook("CloseAllTeamDuplicateListLuaPanel");
+    onSelectTeamDupByDupID_ = LuaHook("OnSelectTeamDupByDupID");
+}
+
+void DuplicateDialog::onOpened() {
+    fields->togTeam->node()->setActive(DuplicateLogic::CheckDuplicateIsView());
+    const Ref<Row> hallRow = DuplicateUtils::GetDuplicateShallDataByFunID(funID);
+    Ref<Toggle> chosen = fields->togSelf;
+    if (funID != GameFunID::DUPLICATE_BASE && hallRow &&
+        MyJson::GetInt(hallRow, "sort") == DuplicateConst::DUPLICATE_TYPE_TEAM) {
+        needOpenTeamDuplicateID_ = MyJson::GetInt(hallRow, "id");
+        chosen = fields->togTeam;
+    }
+    if (tabbar_->selectedItem == chosen) return onSelectTabLeft(chosen);
+    tabbar_->SetSelectedItem(chosen);
+    updateNotify();
+}
+
+void DuplicateDialog::onSelectTabLeft(const Ref<Toggle>& tab) {
+    if (tab == fields->togSelf) {
+        return DialogUtils::OpenPanel(GameFunID::DUPLICATE_SELF_PANEL, fields->frontPanel, this);
+    }
+    DialogUtils::OpenPanel(GameFunID::DUPLICATE_TEAM_LIST, fields->frontPanel, this, needOpenTeamDuplicateID_);
+    needOpenTeamDuplicateID_ = 0;
+}
+
+void DuplicateDialog::OnSelectDuplicate(int duplicateID) {
+    switch (duplicateID) {
+        case DuplicateConst::TEAM_DUPLICATE_SHALL_ID:
+            closeFrontPanel(GameFunID::DUPLICATE_SEAL_MONSTER);
+            closeAllTeamDuplicateListLuaPanel_();
+            // TODO(teams): tell an open TeamSealEvilPanel to SelectDuplicate(34) instead of opening another.
+            return DialogUtils::OpenPanel(GameFunID::DUPLICATE_SEAL_EVIL, fields->frontPanel, this, duplicateID);
+        case DuplicateConst::SEAL_DUPLICATE_SHALL_ID:
+            closeFrontPanel(GameFunID::DUPLICATE_SEAL_EVIL);
+            closeAllTeamDuplicateListLuaPanel_();
+            return DialogUtils::OpenPanel(GameFunID::DUPLICATE_SEAL_MONSTER, fields->frontPanel, this);
+        default:
+            closeFrontPanel(GameFunID::DUPLICATE_SEAL_EVIL);
+            closeFrontPanel(GameFunID::DUPLICATE_SEAL_MONSTER);
+            onSelectTeamDupByDupID_(duplicateID);
+    }
+}
+
+void DuplicateDialog::closeFrontPanel(int id) {
+    if (const Ref<CoreUI> panel = UIMgr::GetPanel(id); panel && panel->isOpened) DialogUtils::ClosePanel(panel);
+}
+
+void DuplicateDialog::updateNotify() {
+    const Ref<CommonStepDuplicateLogic> steps = CommonStepDuplicateLogic::Instance;
+    // TODO(dungeons): or god travel's or the treasure cave's red point.
+    // TODO(bosses): or the expedition's (ExpeditionLogic::IsShowExpeditionNotify) or the limit challenge's
+    // (LimitChallengeLogic::IsShowLimitChallengeNotify).
+    selfChallengeNotify_ = steps && steps->IsShowDailyDupNotify();
+    // TODO(bosses): or the seal-monster hunt's notice (SealMonsterLogic::IsShowSealMonsterNotify).
+    teamChallengeNotify_ = steps && steps->IsShowTeamDupNotify();
+    if (!fields) return;
+    fields->selfDupRedPoint->setActive(selfChallengeNotify_);
+    fields->teamDupRedPoint->setActive(teamChallengeNotify_);
+}
+
+void DuplicateDialog::onClosed() {
+    for (const int id : {GameFunID::DUPLICATE_TEAM_LIST, GameFunID::DUPLICATE_SEAL_MONSTER,
+                         GameFunID::DUPLICATE_SEAL_EVIL, GameFunID::DUPLICATE_SELF_PANEL}) {
+        closeFrontPanel(id);
+    }
+    closeAllTeamDuplicateListLuaPanel_();
+    closeFrontPanel(GameFunID::DUPLICATE_SELF_DAILY);
+}
+
+}  // namespace jade

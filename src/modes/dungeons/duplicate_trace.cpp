@@ -1,0 +1,182 @@
+#include "modes/dungeons/duplicate_trace.h"
+
+#include "assets/data/my_json.h"
+#include "core/numbers.h"
+#include "core/text/text.h"
+#include "core/time/time_utils.h"
+#include "modes/dungeons/common_step_duplicate_logic.h"
+#include "modes/dungeons/duplicate_cells.h"
+#include "modes/dungeons/duplicate_const.h"
+#include "modes/dungeons/duplicate_logic.h"
+#include "modes/dungeons/duplicate_strings.h"
+#include "modes/dungeons/duplicate_utils.h"
+#include "widgets/controls/button.h"
+#include "widgets/controls/progress_bar.h"
+#include "widgets/label.h"
+
+namespace jade {
+
+namespace {
+
+constexpr float AWARD_SCALE = 0.65f;
+constexpr int MAX_KILL_COLUMNS = 9;
+constexpr int64_t MONEY_FIRST = 2800000, MONEY_LAST = 2899999;
+
+CommonStepDuplicateLogic& steps() {
+    return *Ref<CommonStepDuplicateLogic>(CommonStepDuplicateLogic::Instance);
+}
+
+}  // namespace
+
+void DuplicateTrace::onUIReady() {
+    for (const Ref<Node>& head : fields->objBossHeadPart->children())
+        listBossHead_.push_back(make<BossHeadRender>(head));
+    // The slots join the places' parent, so walk a copy.
+    const std::vector<Ref<Node>> places = fields->objAwardItems->children();
+    for (const Ref<Node>& place : places) {
+        dropItemPlaces_.push_back(place);
+        const Ref<ItemRender> slot = listDropItem_.add(fields->objAwardItems, {}, AWARD_SCALE);
+        slot->SetPosition(place->localPosition().x, place->localPosition().y);
+        place->setActive(false);
+    }
+    fields->btnOpen->onClick.connect(this, &DuplicateTrace::onClickColl);
+    fields->btnClose->onClick.connect(this, &DuplicateTrace::onClickColl);
+    fields->btnClose->node()->setActive(false);
+    fields->btnOpen->node()->setActive(true);
+    fields->goTopTip->setActive(false);
+}
+
+void DuplicateTrace::delaySetPosition() {
+    TracePanelOf::delaySetPosition();
+    mShowPos_ = fields->content->localPosition();
+    mHidePos_ = {mShowPos_.x - HIDE_OFFSET, mShowPos_.y, mShowPos_.z};
+}
+
+void DuplicateTrace::onOpened() {
+    UpdateDuplicateInfo();
+    // TODO(teams): while the hero is a member of a team whose leader is another player, check every 200 ms (and at
+    // once) whether the step has started: until it has, TopTip shows STR_WAITING_LEADER_IN; then the check stops and
+    // the tip hides.
+}
+
+void DuplicateTrace::onDisposed() {
+    for (const Ref<BossHeadRender>& head : listBossHead_) head->SetActive(false);
+    listBossHead_.clear();
+    listDropItem_.clear();
+}
+
+void DuplicateTrace::ReDisplay() {
+    const Ref<Row>& row = steps().curCommonDuplicateConfig();
+    if (!isOpened || !row) return;
+    UpdateBossInfo(row);
+    UpdateKilledCount();
+}
+
+void DuplicateTrace::RefreshLeftTime() {
+    const Ref<Row>& row = steps().curCommonDuplicateConfig();
+    if (!isOpened || !row) return;
+    if (steps().curStepStatus() != CommonStepDuplicateLogic::STATUS_END) return UpdateLeftTime(row);
+    fields->goTopTip->setActive(true);
+    fields->txtTopTip->setText(
+        formatText(DuplicateStrings::STR_LEAVEL_ING, truncateTo<int64_t>(steps().autoExitTimeLeft / 1000)));
+}
+
+void DuplicateTrace::UpdateDuplicateInfo() {
+    const Ref<Row>& row = steps().curCommonDuplicateConfig();
+    if (!row) return;
+    fields->txtName->setText(MyJson::GetString(row, "name"));
+    UpdateBossInfo(row);
+    UpdateKilledCount();
+    UpdateLeftTime(row);
+    updateItemInfos(row);
+}
+
+void DuplicateTrace::UpdateBossInfo(const Ref<Row>& row) {
+    isShowBossHead_ = false;
+    for (size_t i = 0; i < listBossHead_.size(); ++i) {
+        const int index = static_cast<int>(i) + 1;
+        const int type = MyJson::GetInt(row, CommonStepDuplicateLogic::CONFIG_BOSSTYPE_NAME + toText(index));
+        BossHeadRender& head = *listBossHead_[i];
+        if (type == 0) {
+            head.SetActive(false);
+            continue;
+        }
+        isShowBossHead_ = true;
+        head.SetActive(true);
+        head.monsterType = type;
+        head.isKilled = steps().CheckBossHasKilled(index);
+        head.Update();
+    }
+}
+
+void DuplicateTrace::UpdateKilledCount() {
+    const int64_t id = MyJson::GetLong(steps().curCommonDuplicateConfig(), "id");
+    if (isShowBossHead_ || id < MONEY_FIRST || id > MONEY_LAST) return;
+    fields->killCountPart->setActive(true);
+    const int64_t max = steps().maxMonsters(), left = max - killedSoFar();
+    fields->txtTotalKillCount->setText(formatText(DuplicateStrings::DAILY_DUPLICATE_STRINGS[15], left, max));
+    // No monsters to count leaves the bar as it is.
+    if (max != 0) fields->progressKillCount->setValue(static_cast<float>(left) / static_cast<float>(max));
+}
+
+int64_t DuplicateTrace::killedSoFar() const {
+    const int64_t id = MyJson::GetLong(steps().curCommonDuplicateConfig(), "id");
+    const int current = std::max(0, DuplicateUtils::stepOf(id));
+    const int difficulty = DuplicateUtils::difficultyOf(id), duplicateID = DuplicateUtils::duplicateOf(id);
+    int64_t killed = 0;
+    for (int step = 1; step <= current; ++step) {
+        const Ref<Row> row =
+            DuplicateUtils::GetDuplicateByType(DuplicateUtils::GetConfigID(duplicateID, difficulty, step));
+        if (!row) continue;
+        if (step < current || steps().curStepStatus() == CommonStepDuplicateLogic::STATUS_END) {
+            for (int j = 1; j <= MAX_KILL_COLUMNS; ++j) {
+                const int64_t needed =
+                    MyJson::GetLong(row, CommonStepDuplicateLogic::CONFIG_MONSTERNUM_NAME + toText(j));
+                if (needed == 0) break;
+                killed += needed;
+            }
+        } else {
+            killed += steps().numMonsterKilled1() + steps().numMonsterKilled2() + steps().numMonsterKilled3();
+        }
+    }
+    return killed;
+}
+
+void DuplicateTrace::UpdateLeftTime(const Ref<Row>& row) {
+    const double total = MyJson::GetDouble(row, "totalsecs") * 1000, left = std::max(0.0, steps().timeLeft());
+    const double star3 = MyJson::GetDouble(row, "star3secs") * 1000, star2 = MyJson::GetDouble(row, "star2secs") * 1000;
+    const double elapsed = total - left;
+    double shown = left, divisor = total - star2;
+    const char* text = DuplicateStrings::TRACE_ONE_STAR_TIME;
+    if (elapsed <= star3) {
+        shown = star3 - elapsed, divisor = star3, text = DuplicateStrings::TRACE_THREE_STAR_TIME;
+    } else if (elapsed <= star2) {
+        shown = star2 - elapsed, divisor = star2 - star3, text = DuplicateStrings::TRACE_TWO_STAR_TIME;
+    }
+    // An unrated dungeon, or one whose one-star span is empty, keeps its bar as it is.
+    if (divisor != 0) fields->progressBar->setValue(static_cast<float>(shown / divisor));
+    fields->txtLeftTime->setText(formatText(text, TimeUtils::FormatTimeSec2(truncateTo<int64_t>(shown / 1000))));
+}
+
+void DuplicateTrace::updateItemInfos(const Ref<Row>& row) {
+    const auto rewards = DuplicateLogic::instance
+                             ? DuplicateLogic::instance->GetDuplicateViewRewards(MyJson::GetInt(row, "duplicateid"),
+                                                                                 MyJson::GetInt(row, "difficulty"))
+                             : std::nullopt;
+    const std::vector<std::string> entries = rewards.value_or(std::vector<std::string>());
+    for (size_t k = 0; k < listDropItem_.size(); ++k) {
+        const Ref<ItemRender>& slot = listDropItem_.at(k);
+        slot->displayObject()->setActive(k < entries.size());
+        if (k >= entries.size() || entries[k].empty()) continue;
+        if (const auto award = DuplicateAwards::parse(entries[k])) {
+            slot->setData(DuplicateAwards::record(award->first, award->second));
+            slot->Update();
+        }
+    }
+}
+
+void DuplicateTrace::onClickColl() {
+    slide(fields->content, mShowPos_, mHidePos_, fields->btnOpen->node(), fields->btnClose->node());
+}
+
+}  // namespace jade

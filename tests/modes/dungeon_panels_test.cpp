@@ -1,0 +1,142 @@
+#include "core/constants/game_fun_id.h"
+#include "modes/dungeon_fixture.h"
+#include "modes/dungeons/daily_duplicate_panel.h"
+#include "modes/dungeons/duplicate_trace.h"
+#include "modes/dungeons/dupover_success_panel.h"
+#include "modes/dungeons/unlock_dup_over_success_panel.h"
+#include "quests/tasks/task_events.h"
+#include "quests/tasks/task_info.h"
+#include "quests/tasks/task_logic.h"
+#include "support/assets.h"
+#include "support/logs.h"
+#include "widgets/controls/progress_bar.h"
+
+namespace jade {
+namespace {
+
+using namespace test;
+
+/// A step of dungeon 1 at difficulty 9 that is not rated: no star times.
+constexpr int64_t UNRATED = 109001;
+
+void addDailyDungeons() {
+    // Seven daily dungeons in all, and one step without star times.
+    for (int id = 4; id <= 6; ++id) {
+        addRow("client_duplicateshall", {{"id", id},
+                                         {"name", "试炼" + toText(id)},
+                                         {"sort", 0},
+                                         {"times", 1},
+                                         {"diff0", 1},
+                                         {"diff1", 2},
+                                         {"diff2", 3},
+                                         {"diff3", 4},
+                                         {"diff4", 5},
+                                         {"diff5", 6},
+                                         {"ordertype", 10 + id}});
+    }
+    addRow("client_zr_base_duplicate", {{"id", UNRATED},
+                                        {"duplicateid", 1},
+                                        {"difficulty", 9},
+                                        {"step", 1},
+                                        {"name", "无星"},
+                                        {"mapid", 20001},
+                                        {"totalsecs", 100}});
+}
+
+class DungeonPanels : public DungeonService {
+protected:
+    DungeonPanels() : DungeonService(&addDailyDungeons) {}
+
+    static float bar(std::string_view path) { return find(path)->get<ProgressBar>()->value(); }
+    void step(int64_t config, int status, std::array<int64_t, 3> kills, int secondsLeft) {
+        receive(4, {config, status, kills[0], kills[1], kills[2], secondsLeft});
+    }
+};
+
+TEST_F(DungeonPanels, TheTraceShowsTheTimeLeftForEachStarAndSparesAnEmptySpan) {
+    enterIsle();
+    step(ISLE_2, 1, {0, 0, 0}, 300);
+    settle();  // the trace opens
+    struct Case {
+        int left;
+        const char* text;
+        float bar;
+    };
+    // 300 s in all, three stars within 120 s, two within 200 s.
+    for (const Case& c : {Case{250, "[bdd6ea]三星剩余时间[-]  [5df03b]01:10[-]", 70.f / 120},
+                          Case{150, "[bdd6ea]二星剩余时间[-]  [5df03b]00:50[-]", 50.f / 80},
+                          Case{60, "[bdd6ea]一星剩余时间[-]  [5df03b]01:00[-]", 60.f / 100},
+                          Case{-5, "[bdd6ea]一星剩余时间[-]  [5df03b]00:00[-]", 0}}) {
+        step(ISLE_2, 1, {0, 0, 0}, 300);  // another step, so that the next report starts afresh
+        step(ISLE_1, 1, {0, 0, 0}, c.left);
+        EXPECT_EQ(textOf("DuplicateTrace/txtLeftTime"), c.text) << c.left;
+        EXPECT_NEAR(bar("DuplicateTrace/progressBar"), c.bar, 1e-4) << c.left;
+    }
+    step(ISLE_2, 1, {0, 0, 0}, 300);
+    step(UNRATED, 1, {0, 0, 0}, 40);
+    EXPECT_EQ(textOf("DuplicateTrace/txtLeftTime"), "[bdd6ea]一星剩余时间[-]  [5df03b]00:40[-]");
+    EXPECT_NEAR(bar("DuplicateTrace/progressBar"), 0.4f, 1e-4) << "without star times the whole step counts";
+    savePicture("dungeon_trace");
+}
+
+TEST_F(DungeonPanels, TheMoneyDungeonCountsWhatIsStillToFall) {
+    changeMap(22800, 64, 70, 880002);
+    finishMapChange();
+    step(VAULT_3, 1, {4, 0, 0}, 200);
+    settle();
+    EXPECT_EQ(textOf("DuplicateTrace/killCountPart/txtTotalKillCount"), "[bdd6ea]剩余需击杀怪物:[-]  [6bff1b]6/30[-]");
+    EXPECT_NEAR(bar("DuplicateTrace/progressKillCount"), 0.2f, 1e-4);
+    EXPECT_FALSE(shows("DuplicateTrace/head1")) << "the money dungeon has no bosses";
+}
+
+TEST_F(DungeonPanels, SevenDailyDungeonsTakeThreePages) {
+    openDialog(GameFunID::DUPLICATE_BASE);
+    const Ref<DailyDuplicatePanel> daily = openPanel(GameFunID::DUPLICATE_SELF_DAILY).as<DailyDuplicatePanel>();
+    ASSERT_EQ(daily->duplicateIDList().size(), 7u);
+    EXPECT_EQ(daily->page(), 3);
+    tap("DailyDuplicatePanel/btnRight");
+    tap("DailyDuplicatePanel/btnRight");
+    tap("DailyDuplicatePanel/btnRight");
+    EXPECT_EQ(daily->curPage(), 3) << "the seventh card has a page of its own";
+    EXPECT_TRUE(faulted("rcfb_icon4")) << "the added dungeons have no pictures";
+}
+
+TEST_F(DungeonPanels, OnlyTheLastStepOfAnUnlockDungeonShowsItsResult) {
+    changeMap(20002, 64, 70, 880003);
+    finishMapChange();
+    receive(5, {HERALD, 0, 0, 30}, "95000001 1|");
+    settle();
+    EXPECT_FALSE(UnLockDupOverSuccessPanel::opened());
+    receive(5, {HERALD, 1, 0, 30}, "95000001 1;0 5|");
+    settle();
+    ASSERT_TRUE(UnLockDupOverSuccessPanel::opened());
+    EXPECT_EQ(textOf("UnLockDupOverSuccessPanel/txtPassDupName"), "[BDD6EA]解锁副本：[-][FFFFFF]仙岛试炼·普通[-]");
+    EXPECT_FALSE(DupoverSuccessPanel::opened());
+    EXPECT_EQ(sent(), (Lines{"7 901", "8 901 2", "7 901", "8 901 2"}));
+}
+
+TEST_F(DungeonPanels, AResultWithoutRewardsShowsTheViewRewardsAndNoStarsRaiseTheText) {
+    enterIsle();
+    receive(5, {UNRATED, 1, 0, 75}, "");
+    settle();
+    ASSERT_TRUE(DupoverSuccessPanel::opened());
+    EXPECT_EQ(textOf("DupoverSuccessPanel/txtUsedTime"), "[BDD6EA]通关时间：[-][6BFF1B]75秒[-]");
+    EXPECT_FALSE(shows("DupoverSuccessPanel/threeStar")) << "an unrated run has no stars";
+    tap("DupoverSuccessPanel/btnConfirm");
+    FrameLoop::advance(600);
+    EXPECT_EQ(sent(), (Lines{"7 1", "8 1 9"})) << "without rewards the confirm only closes";
+}
+
+TEST_F(DungeonPanels, TheAutoTaskEntersTheFirstDungeonOnceTheHeroStands) {
+    addLogic<TaskLogic>();
+    const Ref<TaskInfo> task = make<TaskInfo>();
+    task->id = TaskConst::FIRST_DUPLICATE_TASK_ID;
+    GameMain::evtMgr->dispatch(TaskEvents::TASK_ACCEPT, task);
+    pass(9000);
+    EXPECT_EQ(sent(), Lines{});
+    pass(1500);
+    EXPECT_EQ(sent(), Lines{"1 1 1"});
+}
+
+}  // namespace
+}  // namespace jade
