@@ -262,15 +262,7 @@ void DailyDupCatePanel::refreshChallengeCountAndItems() {
 }
 
 void DailyDupCatePanel::refreshAwardItems(const std::vector<std::string>& items) {
-    for (size_t i = 0; i < listDropItem_.size(); ++i) {
-        const Ref<ItemRender>& slot = listDropItem_.at(i);
-        slot->displayObject()->setActive(i < items.size());
-        if (i >= items.size()) continue;
-        if (const auto award = DuplicateAwards::parse(items[i])) {
-            slot->setData(DuplicateAwards::record(award->first, award->second));
-            slot->Update();
-        }
-    }
+    DuplicateAwards::fill(listDropItem_, items);
     fields_->itemGrid->Reposition();
 }
 

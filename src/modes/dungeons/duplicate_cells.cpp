@@ -40,6 +40,27 @@ RenderData record(int id, int amount) {
     return data;
 }
 
+void placeSlots(ItemSlots& slots, const Ref<Node>& places, float scale) {
+    // The slots join the places' parent, so walk a copy.
+    const std::vector<Ref<Node>> marks = places->children();
+    for (const Ref<Node>& place : marks) {
+        slots.add(places, {}, scale)->SetPosition(place->localPosition().x, place->localPosition().y);
+        place->setActive(false);
+    }
+}
+
+void fill(const ItemSlots& slots, const std::vector<std::string>& entries, bool amountOptional) {
+    for (size_t k = 0; k < slots.size(); ++k) {
+        const Ref<ItemRender>& slot = slots.at(k);
+        slot->displayObject()->setActive(k < entries.size());
+        if (k >= entries.size() || entries[k].empty()) continue;
+        if (const auto award = parse(entries[k], amountOptional)) {
+            slot->setData(record(award->first, award->second));
+            slot->Update();
+        }
+    }
+}
+
 }  // namespace DuplicateAwards
 
 // The star row

@@ -3,9 +3,11 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/time/timer_mgr.h"
 #include "engine/base/object.h"
+#include "items/slot/item_render.h"
 #include "ui/controls/render_data.h"
 
 namespace jade {
@@ -23,6 +25,10 @@ namespace DuplicateAwards {
 std::optional<std::pair<int, int>> parse(const std::string& entry, bool amountOptional = false);
 /// A tips-only record for a slot: a virtual item by its row, any other as an item of that type and amount.
 RenderData record(int id, int amount);
+/// One slot from the pool where each child of `places` stands; the children hide.
+void placeSlots(ItemSlots& slots, const Ref<Node>& places, float scale);
+/// Shows a slot for each entry and hides the rest; an entry that does not parse leaves its slot as it was.
+void fill(const ItemSlots& slots, const std::vector<std::string>& entries, bool amountOptional = false);
 }  // namespace DuplicateAwards
 
 /// A row of three stars, "lightStar1" to "lightStar3", lit up to a number, or one after another with a burst each.

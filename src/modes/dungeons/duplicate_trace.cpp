@@ -31,14 +31,7 @@ CommonStepDuplicateLogic& steps() {
 void DuplicateTrace::onUIReady() {
     for (const Ref<Node>& head : fields->objBossHeadPart->children())
         listBossHead_.push_back(make<BossHeadRender>(head));
-    // The slots join the places' parent, so walk a copy.
-    const std::vector<Ref<Node>> places = fields->objAwardItems->children();
-    for (const Ref<Node>& place : places) {
-        dropItemPlaces_.push_back(place);
-        const Ref<ItemRender> slot = listDropItem_.add(fields->objAwardItems, {}, AWARD_SCALE);
-        slot->SetPosition(place->localPosition().x, place->localPosition().y);
-        place->setActive(false);
-    }
+    DuplicateAwards::placeSlots(listDropItem_, fields->objAwardItems, AWARD_SCALE);
     fields->btnOpen->onClick.connect(this, &DuplicateTrace::onClickColl);
     fields->btnClose->onClick.connect(this, &DuplicateTrace::onClickColl);
     fields->btnClose->node()->setActive(false);
@@ -164,15 +157,7 @@ void DuplicateTrace::updateItemInfos(const Ref<Row>& row) {
                                                                                  MyJson::GetInt(row, "difficulty"))
                              : std::nullopt;
     const std::vector<std::string> entries = rewards.value_or(std::vector<std::string>());
-    for (size_t k = 0; k < listDropItem_.size(); ++k) {
-        const Ref<ItemRender>& slot = listDropItem_.at(k);
-        slot->displayObject()->setActive(k < entries.size());
-        if (k >= entries.size() || entries[k].empty()) continue;
-        if (const auto award = DuplicateAwards::parse(entries[k])) {
-            slot->setData(DuplicateAwards::record(award->first, award->second));
-            slot->Update();
-        }
-    }
+    DuplicateAwards::fill(listDropItem_, entries);
 }
 
 void DuplicateTrace::onClickColl() {

@@ -56,7 +56,6 @@ private:
 
     std::vector<Ref<BossHeadRender>> listBossHead_;
     ItemSlots listDropItem_;
-    std::vector<Ref<Node>> dropItemPlaces_;
     Vec3 mShowPos_{}, mHidePos_{};
     bool isShowBossHead_ = false;
 };

@@ -24,13 +24,7 @@ CommonStepDuplicateLogic& steps() {
 }  // namespace
 
 void UnLockDuplicateTrace::onUIReady() {
-    // The slots join the places' parent, so walk a copy.
-    const std::vector<Ref<Node>> places = fields->awardItems->children();
-    for (const Ref<Node>& place : places) {
-        const Ref<ItemRender> slot = listAwardItems_.add(fields->awardItems, {}, AWARD_SCALE);
-        slot->SetPosition(place->localPosition().x, place->localPosition().y);
-        place->setActive(false);
-    }
+    DuplicateAwards::placeSlots(listAwardItems_, fields->awardItems, AWARD_SCALE);
     fields->btnOpen->onClick.connect(this, &UnLockDuplicateTrace::onClickColl);
     fields->btnClose->onClick.connect(this, &UnLockDuplicateTrace::onClickColl);
     fields->btnClose->node()->setActive(false);
@@ -80,15 +74,7 @@ void UnLockDuplicateTrace::updateItemInfos(const Ref<Row>& row) {
     fields->goTracePart->setActive(any);
     fields->btnClose->node()->setActive(false);
     fields->btnOpen->node()->setActive(any);
-    for (size_t k = 0; k < listAwardItems_.size(); ++k) {
-        const Ref<ItemRender>& slot = listAwardItems_.at(k);
-        slot->displayObject()->setActive(k < rewards->size());
-        if (k >= rewards->size() || rewards->at(k).empty()) continue;
-        if (const auto award = DuplicateAwards::parse(rewards->at(k), true)) {
-            slot->setData(DuplicateAwards::record(award->first, award->second));
-            slot->Update();
-        }
-    }
+    DuplicateAwards::fill(listAwardItems_, *rewards, true);
 }
 
 void UnLockDuplicateTrace::onClickColl() {
