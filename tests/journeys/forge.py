@@ -5,7 +5,7 @@ from sandbox.features import forge, hero, items
 from sandbox.features.hero import Attr
 from sandbox.features.items import BAG, Inventory
 
-PROTECT_STONE = 95000015
+PROTECT_STONE, STRENGTH_GOD_STONE = 95000015, 95000011
 WEAPON = 12
 DEMOTING_LEVEL = 8
 
@@ -159,3 +159,23 @@ class Forge(Journey):
         self.assertTrue(worn.bound and packed.bound)
         game.see("equipTransferPanel/btnDisabledTransfer")
         self.picture("transferred")
+
+    def test_suits_and_eating_a_god_stone(self):
+        game = self.enter(goods=[(STRENGTH_GOD_STONE, 2)])
+        with self.sandbox.lock:
+            for slot in forge.equipment.SLOTS:
+                self.levels(slot)[0] = 5
+            forge._send_levels(self.session, forge.equipment.SLOTS)
+        game.tap("tabStrengthen")
+        game.tap("btnStrengthSuit")
+        game.see("equipSuitTips/txtCurrentLevel")
+        self.picture("strengthen_suit")
+        game.tap("equipSuitTips/btnClose")
+        game.tap("btnStrengthGodStone")
+        game.see("equipGodStoneAddTips/=(可使用0/2)")
+        self.picture("god_stone")
+        game.tap("equipGodStoneAddTips/btnItemUse")
+        game.see("equipGodStoneAddTips/=(可使用1/2)")
+        self.assertEqual(game.character[forge.Forge].strength_stones, 1)
+        self.assertEqual(items.count(game.character, STRENGTH_GOD_STONE), 1)
+        self.picture("god_stone_eaten")

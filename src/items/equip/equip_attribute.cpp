@@ -52,7 +52,6 @@ EquipAttribute::EquipAttribute(const WornSetSource& worn)
     addPart(equipAdditionSuitAttribute);
     addPart(equipBlessSuitAttribute);
     addPart(equipToGoldSuitAttribute);
-    // TODO(forge): make the GodStoneAttribute a part too, with addPart().
 }
 
 void EquipAttribute::addPart(const Ref<BaseAttribute>& part) {

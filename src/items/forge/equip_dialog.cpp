@@ -7,9 +7,11 @@
 #include "hud/notices/notice_support.h"
 #include "items/forge/equip_bless_panel.h"
 #include "items/forge/equip_extraction_panel.h"
+#include "items/forge/equip_god_stone_tips.h"
 #include "items/forge/equip_package_panel.h"
 #include "items/forge/equip_player_panel.h"
 #include "items/forge/equip_strengthen_panel.h"
+#include "items/forge/equip_suit_tips.h"
 #include "items/forge/equip_super_addition_panel.h"
 #include "items/forge/equip_transfer_panel.h"
 #include "items/forge/forge_support.h"
@@ -249,6 +251,17 @@ void EquipDialog::UpdateGodStone() {
         playerEquipPanel->SetEquipSuitAndGodStoneNum();
         playerEquipPanel->onCheckGodStoneRedPoint();
     }
+    if (godStoneTips_ && godStoneTips_->isOpened) godStoneTips_->UpdateCurrentData();
+}
+
+void EquipDialog::OpenSuitTips(FORGE_TYPE type) {
+    if (!suitTips_) suitTips_ = EquipSuitTips::instance();
+    suitTips_->Open(static_cast<int>(type));
+}
+
+void EquipDialog::OpenGodStoneTips(FORGE_TYPE type) {
+    if (!godStoneTips_) godStoneTips_ = EquipGodStoneTips::instance();
+    godStoneTips_->Show(type, 0, true, GameMain::playerInfo->id);
 }
 
 void EquipDialog::PlaySuccessEffect(const Ref<Node>& at) {
@@ -291,6 +304,8 @@ void EquipDialog::onClosed() {
     flowTarget_ = nullptr;
     flowTexture_.clear();
     flowMask_.clear();
+    if (suitTips_) suitTips_->Close();
+    if (godStoneTips_) godStoneTips_->Close();
     for (const int id : {EQUIP_PLAYER, EQUIP_PACKAGE, EQUIP_BLESS, EQUIP_EXTRACTION, EQUIP_SUPER_ADDITION,
                          EQUIP_STRENGTHEN, EQUIP_TRANSFER}) {
         DialogUtils::ClosePanel(UIMgr::GetPanel(id));

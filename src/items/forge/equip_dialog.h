@@ -74,6 +74,11 @@ public:
     void OnTransferReceive();
     void UpdateGodStone();
 
+    /// For the addition, strengthen and bless types.
+    void OpenSuitTips(FORGE_TYPE type);
+    /// For the addition and strengthen types; the hero's own stones.
+    void OpenGodStoneTips(FORGE_TYPE type);
+
     /// Over all widgets, where the node shows; the last one stays until the next or the close.
     void PlaySuccessEffect(const Ref<Node>& at);
     /// Streams the texture through the mask over the widget.
@@ -98,6 +103,8 @@ private:
     Ref<Tabbar> tabLeft_;
     Ref<Toggle> prevSelectTab_;
     Handle<Effect> successEffect_;
+    Handle<EquipSuitTips> suitTips_;
+    Handle<EquipGodStoneTips> godStoneTips_;
     Timer blessDelay_;
 
     // The flowing texture: the wanted names, where it goes, and the two pictures as they arrive

@@ -111,7 +111,19 @@ void EquipPlayerPanel::init() {
     disposesOnClose = true;
 }
 
-void EquipPlayerPanel::onUIReady() {}
+void EquipPlayerPanel::onUIReady() {
+    const auto tipButton = [this](const Ref<Node>& button, auto open) {
+        PointerListener::of(button)->onClick.connect(this, [open] {
+            if (const Ref<EquipDialog> dialog = EquipDialog::existing()) open(*dialog);
+        });
+    };
+    tipButton(fields->btnBlessSuit, [](EquipDialog& dialog) { dialog.OpenSuitTips(FORGE_TYPE::BLESS); });
+    tipButton(fields->btnStrengthSuit, [](EquipDialog& dialog) { dialog.OpenSuitTips(FORGE_TYPE::STRENGTHEN); });
+    tipButton(fields->btnStrengthGodStone,
+              [](EquipDialog& dialog) { dialog.OpenGodStoneTips(FORGE_TYPE::STRENGTHEN); });
+    tipButton(fields->btnAddSuit, [](EquipDialog& dialog) { dialog.OpenSuitTips(FORGE_TYPE::SUPER_ADDITION); });
+    tipButton(fields->btnGodStoneAdd, [](EquipDialog& dialog) { dialog.OpenGodStoneTips(FORGE_TYPE::SUPER_ADDITION); });
+}
 
 void EquipPlayerPanel::onOpened() {
     setPosition(CORNER.x, CORNER.y);

@@ -3,9 +3,11 @@
 #include "items/forge/equip_dialog.h"
 #include "items/forge/equip_extraction_panel.h"
 #include "items/forge/equip_fly_effect.h"
+#include "items/forge/equip_god_stone_tips.h"
 #include "items/forge/equip_package_panel.h"
 #include "items/forge/equip_player_panel.h"
 #include "items/forge/equip_strengthen_panel.h"
+#include "items/forge/equip_suit_tips.h"
 #include "items/forge/equip_super_addition_panel.h"
 #include "items/forge/equip_transfer_panel.h"
 #include "items/model/item_info.h"
@@ -32,6 +34,8 @@ LUA_CLASS(EquipDialog) {
     LUA_MEMBER(updateEquipSpriteCount);
     LUA_MEMBER(UpdateTabRedPoint);
     LUA_MEMBER(UpdateGodStone);
+    LUA_MEMBER(OpenSuitTips);
+    LUA_MEMBER(OpenGodStoneTips);
     LUA_MEMBER(PlaySuccessEffect);
     LUA_MEMBER(CreateMoveUVEffect);
 }
@@ -107,6 +111,22 @@ LUA_CLASS(EquipTransferItemInfoRender) {
     LUA_MEMBER(root);
     LUA_MEMBER(itemRender);
     LUA_MEMBER(SetEquipInfo);
+}
+
+LUA_CLASS(EquipSuitTips) {
+    LUA_MEMBER(instance);
+    LUA_MEMBER(opened);
+    LUA_GETTER(type);
+}
+
+LUA_CLASS(EquipGodStoneTips) {
+    LUA_MEMBER(instance);
+    LUA_MEMBER(opened);
+    LUA_MEMBER(Show);
+    LUA_MEMBER(UpdateCurrentData);
+    LUA_GETTER(itemTypeId);
+    LUA_GETTER(usedNum);
+    LUA_GETTER(maxUsedNum);
 }
 
 LUA_CLASS(EquipFlyEffect) {

@@ -11,6 +11,7 @@
 #include "items/bag/storage_panel.h"
 #include "items/equip/equip_attribute.h"
 #include "items/forge/equip_player_panel.h"
+#include "items/forge/god_stone_attribute.h"
 #include "items/logic/goods_logic.h"
 #include "items/logic/item_storage_logic.h"
 #include "items/logic/msg_item.h"
@@ -51,6 +52,8 @@ void ItemLogic::init() {
     MsgUtils::routeOther(OtherAction::QUERYOTHER_ITEM, &onOtherPlayersItem);
 
     equipAttribute = make<EquipAttribute>(WornSetSource(this, [this] { return wornBy(); }));
+    godStoneAttribute = make<GodStoneAttribute>();
+    equipAttribute->addPart(godStoneAttribute);
     itemGridAttribute = make<ItemGridAttribute>();
     PlayerBaseAttribute::addSource({this, [this] { return equipAttribute; }});
     PlayerBaseAttribute::addSource({this, [this] { return itemGridAttribute; }});
@@ -105,6 +108,7 @@ void ItemLogic::onRelogin() {
     itemShop.clear();
     itemShopOwn.clear();
     starDust = spirit = usedStrengthStoneNum = usedAdditionStoneNum = 0;
+    godStoneAttribute->DataChanged();
     packageLockTime = -1;
     isNeedShowAddtionErrorMessage = true;
     isQueryStorage_ = false;

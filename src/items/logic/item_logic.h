@@ -14,6 +14,7 @@
 namespace jade {
 
 class EquipAttribute;
+class GodStoneAttribute;
 class GoodsLogic;
 class ItemGridAttribute;
 class ItemStorageLogic;
@@ -96,8 +97,9 @@ public:
     ItemTable xianmengDepotEquips;
     ItemTable xianmengExchangeItems;
 
-    /// The four suit nodes are its members.
+    /// The four suit nodes are its members, and the god stones' node a part.
     Ref<EquipAttribute> equipAttribute;
+    Ref<GodStoneAttribute> godStoneAttribute;
     Ref<ItemGridAttribute> itemGridAttribute;
 
     /// What the bag's windows are told, each time before the matching event of ItemEvents.

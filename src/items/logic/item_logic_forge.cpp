@@ -8,6 +8,7 @@
 #include "items/equip/equip_string.h"
 #include "items/equip/equip_utils.h"
 #include "items/forge/equip_dialog.h"
+#include "items/forge/god_stone_attribute.h"
 #include "items/logic/item_logic.h"
 #include "items/logic/msg_item.h"
 #include "items/model/item_events.h"
@@ -200,9 +201,14 @@ void ItemLogic::onGodStone(const EquipForgeAction& reply) {
         const auto count = static_cast<int>(reported);
         if (std::exchange(counter, count) != count) evtMgr->dispatch(change);
     };
-    // TODO(forge): mark the GodStoneAttribute changed ahead of each GODSTONE_USE.
-    follow(usedStrengthStoneNum, reply.data0, ItemEvents::GODSTONE_USE);
-    follow(usedAdditionStoneNum, reply.data1, ItemEvents::GODSTONE_USE);
+    const auto followStones = [this](int& counter, uint64_t reported) {
+        const auto count = static_cast<int>(reported);
+        if (std::exchange(counter, count) == count) return;
+        godStoneAttribute->DataChanged();
+        evtMgr->dispatch(ItemEvents::GODSTONE_USE);
+    };
+    followStones(usedStrengthStoneNum, reply.data0);
+    followStones(usedAdditionStoneNum, reply.data1);
     follow(starDust, reply.data2, ItemEvents::ADD_STAR_DUST);
     follow(spirit, reply.data3, ItemEvents::ADD_SPIRIT);
 }
