@@ -60,3 +60,60 @@ class Appearance(Journey):
         game.wait(lambda: not game.eval("jade.ProfileTitleLogic.Instance:CheckIsActiveTitle(22)"))
         game.see("titleNotActive")
         self.assertEqual(game.eval("jade.GameMain.player.titleID"), 0)
+
+    def parts_of(self, game, dress):
+        return sorted(part.position for part in game.character[fashion.Wardrobe].parts if part.dress == dress)
+
+    def test_dresses(self):
+        character = self.sandbox.create_character("player", "player")
+        with self.sandbox.lock:  # a part that lasts two hours, activated a minute ago
+            character[fashion.Wardrobe].parts.append(fashion.Part(1, 1, self.sandbox.clock.now() - 60, 120))
+        game = self.play("player")
+        game.wait(lambda: game.eval("jade.FashionDressLogic.instance:dressOf(1) ~= nil"))
+        self.assertTrue(7000 < game.eval("jade.FashionDressLogic.instance:dressOf(1):getTime(1)") <= 7200)
+        power = game.eval("jade.GameMain.playerInfo.fightPower")
+
+        # The four parts of 玄甲天衣: the first through its reminder, which opens the fashion tab on the dress, and
+        # the others by the buttons beside them.
+        with self.sandbox.lock:
+            items.give_all(self.session(game), [(99010020 + position, 1) for position in range(1, 5)])
+        game.wait(lambda: game.text("remindItemTips/btnConfirm/Label") == "立即激活")
+        game.picture("dress_reminder")
+        game.tap("remindItemTips/btnConfirm")
+        game.wait(lambda: self.parts_of(game, 2) == [1])
+        game.wait(lambda: game.text("FashionDressPanel/txtDressName") == "玄甲天衣")
+        for position in range(2, 5):
+            game.tap(f"FashionDressPanel/btnActive{position}")
+            game.wait(lambda: self.parts_of(game, 2) == list(range(1, position + 1)))
+            if position == 3:
+                game.wait(lambda: "已激活" in game.text("txtItemsDesc3"))
+                game.picture("dress_parts")
+        game.see("ActivityPreviewPanel/btnClose")
+        game.advance(1)
+        game.picture("dress_preview")
+        game.tap("ActivityPreviewPanel/btnClose")
+        game.see_gone("ActivityPreviewPanel")
+        game.wait(lambda: game.eval("jade.GameMain.playerInfo.fightPower") > power)
+
+        game.tap("FashionDressPanel/btnWear")
+        game.wait(lambda: game.character[fashion.Wardrobe].worn == 2)
+        game.see("FashionDressPanel/labelEquiping")
+        game.wait(lambda: game.eval("jade.GameMain.player.fashionDressTypeID") == "2")
+        game.advance(1)
+        game.picture("dress_worn")
+
+        # 开服礼服 is one piece, from an activity of the open-server days 30 to 60.
+        game.tap("btnSort1")
+        game.tap("btnSort3")
+        game.see("dresses3/btnDress2")
+        game.tap("dresses3/btnDress2")
+        game.wait(lambda: game.text("FashionDressPanel/txtDressName") == "开服礼服")
+        game.tap("FashionDressPanel/txtGetDressDesc")
+        game.see("~活动未开启!")
+
+        game.tap("btnSuitAttribute")
+        game.see("FashionDressAttributeTip/tip")
+        game.advance(0.5)
+        game.picture("dress_suit_tip")
+        game.tap("FashionDressAttributeTip/btnClose")
+        game.see_gone("FashionDressAttributeTip")

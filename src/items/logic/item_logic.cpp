@@ -18,6 +18,7 @@
 #include "items/model/item_events.h"
 #include "items/model/item_grid_attribute.h"
 #include "items/model/item_utils.h"
+#include "meta/fashion/fashion_dress_panel.h"
 #include "meta/shops/shop_panel.h"
 #include "meta/titles/profile_title_panel.h"
 #include "net/messages/msg_action.h"
@@ -70,7 +71,7 @@ void ItemLogic::init() {
     DialogUtils::RegisterPanel<PackageEquipPanel>(GameFunID::PACAKGE_EQUIP);
     DialogUtils::RegisterPanel<StoragePanel>(GameFunID::PACAKGE_STORAGE);
     DialogUtils::RegisterPanel<ShopPanel>(GameFunID::PACAKGE_SHOP);
-    // TODO(fashion): register FashionDressPanel under FASHION_DRESS.
+    DialogUtils::RegisterPanel<FashionDressPanel>(GameFunID::FASHION_DRESS);
     DialogUtils::RegisterPanel<ProfileTitlePanel>(GameFunID::TITLE);
     // TODO(achievements): register AchievePanel under ACHIEVE.
     // TODO(profile): register ProfilePanel under PROFILE.

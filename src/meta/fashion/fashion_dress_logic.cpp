@@ -14,6 +14,7 @@
 #include "items/model/item_info.h"
 #include "items/model/item_utils.h"
 #include "meta/fashion/fashion_dress_info.h"
+#include "meta/fashion/fashion_dress_panel.h"
 #include "meta/fashion/fashion_dress_utils.h"
 #include "net/messages/action_info.h"
 #include "net/messages/msg_action.h"
@@ -160,7 +161,7 @@ void FashionDressLogic::delayUpdateDressAttribute() {
 }
 
 void FashionDressLogic::onActionFashionDress(const ActionInfo& action) {
-    const Ref<CoreUI> panel = UIMgr::GetOpenedUI(GameFunID::FASHION_DRESS);
+    const Ref<FashionDressPanel> panel = UIMgr::GetOpenedUI<FashionDressPanel>(GameFunID::FASHION_DRESS);
     switch (action.param1) {
         case ACTION_DRESS_TYPE_EQUIP:
             if (action.param2 == 0) return onWorn(action);
@@ -180,6 +181,7 @@ void FashionDressLogic::onActionFashionDress(const ActionInfo& action) {
             break;
         default: break;
     }
+    if (panel) panel->RefreshFashionDressPanel();
 }
 
 void FashionDressLogic::onWorn(const ActionInfo& action) {
