@@ -73,6 +73,11 @@ TEST_F(DungeonPanels, TheTraceShowsTheTimeLeftForEachStarAndSparesAnEmptySpan) {
         EXPECT_NEAR(bar("DuplicateTrace/progressBar"), c.bar, 1e-4) << c.left;
     }
     step(ISLE_2, 1, {0, 0, 0}, 300);
+    const float full = bar("DuplicateTrace/progressBar");
+    step(UNRATED, 1, {0, 0, 0}, 100);
+    EXPECT_EQ(textOf("DuplicateTrace/txtLeftTime"), "[bdd6ea]三星剩余时间[-]  [5df03b]00:00[-]");
+    EXPECT_EQ(bar("DuplicateTrace/progressBar"), full) << "no span of three stars to divide by";
+    step(ISLE_2, 1, {0, 0, 0}, 300);
     step(UNRATED, 1, {0, 0, 0}, 40);
     EXPECT_EQ(textOf("DuplicateTrace/txtLeftTime"), "[bdd6ea]一星剩余时间[-]  [5df03b]00:40[-]");
     EXPECT_NEAR(bar("DuplicateTrace/progressBar"), 0.4f, 1e-4) << "without star times the whole step counts";

@@ -16,7 +16,7 @@ constexpr auto SQL_QUERY_DUPLICATE_BY_FUNID = "select * from client_duplicatesha
 constexpr auto SQL_QUERY_GODTRAVAL_DUPLICATE =
     "select t0.id,t0.name,t0.duplicateid,t0.difficulty,t0.step,t0.totalsecs,t0.star3secs,t0.star2secs,t0.times from "
     "client_zr_base_duplicate as t0 inner join client_godchallenge as t1 on t0.id=t1.duplicate";
-constexpr auto SQL_QUERY_DAILY =
+constexpr auto SQL_QUERY_Daily =
     "select t0.* from client_zr_base_duplicate as t0 inner join client_duplicateshall as t1 on t0.id / 100000 = "
     "t1.id and t0.id % 10 = 1";
 
@@ -81,7 +81,7 @@ RowList GetAllDuplicateShallDatas() {
 
 void GetDailyDuplicate() {
     if (std::exchange(dailyLoaded, true)) return;
-    keepSteps(SQL_QUERY_DAILY);
+    keepSteps(SQL_QUERY_Daily);
 }
 
 void GetGodTravlDuplicate() {

@@ -12,11 +12,9 @@
 
 namespace jade {
 
-const std::array<int, 5> SelfChallengePanel::SELF_DISTRIBUTE_ID{
-    GameFunID::DUPLICATE_SELF_DAILY, GameFunID::DUPLICATE_SELF_GOD_TRAVEL, GameFunID::DUPLICATE_SELF_TREASURE,
-    GameFunID::DUPLICATE_EXPEDITION, GameFunID::DUPLICATE_SELF_LIMITCHALLENGE};
-
 namespace {
+
+using SelfChallengeConst::SELF_DISTRIBUTE_ID;
 
 /// A feature is shown from this level unless its gate row says otherwise.
 constexpr int DEFAULT_VIEW_LEVEL = 35;

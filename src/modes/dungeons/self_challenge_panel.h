@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <unordered_map>
+
+#include "core/constants/game_fun_id.h"
 
 #include "ui/framework/core_ui.h"
 #include "widgets/controls/button.h"
@@ -16,11 +19,16 @@ struct SelfChallengePanelFields : Fields {
 };
 JADE_FIELDS(SelfChallengePanelFields, "SelfChallengePanel");
 
+namespace SelfChallengeConst {
+/// The icons by strip position: daily dungeons, god travel, treasure cave, expedition, limit challenge.
+inline constexpr std::array SELF_DISTRIBUTE_ID{GameFunID::DUPLICATE_SELF_DAILY, GameFunID::DUPLICATE_SELF_GOD_TRAVEL,
+                                               GameFunID::DUPLICATE_SELF_TREASURE, GameFunID::DUPLICATE_EXPEDITION,
+                                               GameFunID::DUPLICATE_SELF_LIMITCHALLENGE};
+}  // namespace SelfChallengeConst
+
 /// The hall's first tab: a strip of the five solo challenges, two pages wide. An open icon opens its feature.
 class SelfChallengePanel final : public PanelOf<SelfChallengePanelFields> {
 public:
-    /// By strip position: daily dungeons, god travel, treasure cave, expedition, limit challenge.
-    static const std::array<int, 5> SELF_DISTRIBUTE_ID;
     static constexpr float PAGE_STEP = 1616;
     static constexpr Vec2 POSITION{178, 0};
 

@@ -33,9 +33,11 @@ void UnLockDupOverSuccessPanel::ShowSuccessPanel(std::string passDupName, Ordere
 void UnLockDupOverSuccessPanel::onUIReady() {
     fields->btnConfirm->onClick.connect(this, &UnLockDupOverSuccessPanel::Close);
     fields->bgScale->onFinished.connect(this, [this] { effects_.playLight(fields->transformEffect); });
-    PointerListener::of(fields->goCloseHandler)->onClick.connect(this, [this] {
-        if (!delaySetBgMaskClickTimer_.pending()) Close();
-    });
+    PointerListener::of(fields->goCloseHandler)->onClick.connect(this, &UnLockDupOverSuccessPanel::CloseSuccessPanel);
+}
+
+void UnLockDupOverSuccessPanel::CloseSuccessPanel() {
+    if (!delaySetBgMaskClickTimer_.pending()) Close();
 }
 
 void UnLockDupOverSuccessPanel::onOpened() {

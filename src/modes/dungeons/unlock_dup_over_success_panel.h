@@ -34,6 +34,8 @@ public:
     static constexpr int CLOSE_BY_TAP_DELAY = 1200;
 
     void ShowSuccessPanel(std::string passDupName, OrderedMap<int, int> awardItems);
+    /// A tap on the background, once it may close the panel.
+    void CloseSuccessPanel();
 
 private:
     void init() override;
