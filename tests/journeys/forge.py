@@ -179,3 +179,22 @@ class Forge(Journey):
         self.assertEqual(game.character[forge.Forge].strength_stones, 1)
         self.assertEqual(items.count(game.character, STRENGTH_GOD_STONE), 1)
         self.picture("god_stone_eaten")
+
+    def test_a_young_hero_sees_the_slot_of_a_new_piece(self):
+        game = self.game = self.play("player", level=40)
+        helmet = items.piece(1, 1, 2)
+        with self.sandbox.lock:
+            items.give(self.sandbox.session_of(game.character), helmet)
+        game.advance(1)
+        game.tap("btnPackage")
+        game.see("PackagePanel")
+        game.tap("header/btnClose")
+        game.advance(1)
+        with self.sandbox.lock:
+            session = self.sandbox.session_of(game.character)
+            piece = next(item for item in game.character[Inventory].at(BAG) if item.type == helmet)
+            forge.equipment.wear(session, piece)
+        game.see("equipGatherPanel")
+        self.picture("slot_popup")
+        game.advance(3)
+        game.see_gone("equipGatherPanel")

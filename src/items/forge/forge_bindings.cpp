@@ -3,6 +3,7 @@
 #include "items/forge/equip_dialog.h"
 #include "items/forge/equip_extraction_panel.h"
 #include "items/forge/equip_fly_effect.h"
+#include "items/forge/equip_gather_panel.h"
 #include "items/forge/equip_god_stone_tips.h"
 #include "items/forge/equip_package_panel.h"
 #include "items/forge/equip_player_panel.h"
@@ -127,6 +128,13 @@ LUA_CLASS(EquipGodStoneTips) {
     LUA_GETTER(itemTypeId);
     LUA_GETTER(usedNum);
     LUA_GETTER(maxUsedNum);
+}
+
+LUA_CLASS(EquipGatherPanel) {
+    LUA_MEMBER(instance);
+    LUA_MEMBER(opened);
+    LUA_MEMBER(ShowFor);
+    LUA_MEMBER(slotAt);
 }
 
 LUA_CLASS(EquipFlyEffect) {

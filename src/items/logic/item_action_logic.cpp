@@ -1,6 +1,7 @@
 #include "items/logic/item_action_logic.h"
 
 #include "engine/base/log.h"
+#include "items/forge/equip_gather_panel.h"
 #include "items/logic/item_actions.h"
 #include "items/logic/item_info_logic.h"
 #include "items/logic/item_logic.h"
@@ -76,8 +77,7 @@ void ItemActionLogic::equipItem(uint64_t itemID, uint64_t ownerID, uint32_t slot
     evtMgr->dispatch(ItemEvents::ITEM_EQUIP, item);
 
     if (isShownInBag(slot)) items.bag.equipped(item);
-    // TODO(forge): for the slots 1 to 12 and a hero of level 42 or less, open EquipGatherPanel with the slot, unless it
-    // or the bag's dialog is open.
+    if (ownerID == GameMain::heroId()) EquipGatherPanel::ShowFor(slot);
     SystemClientControlLogic::Query(ClientControlAction::TYPE_EQUIP_PROPERTY_COUNT);
 }
 
