@@ -33,6 +33,11 @@
 #include "meta/vip/vip_logic.h"
 #include "modes/dungeons/common_step_duplicate_logic.h"
 #include "modes/dungeons/duplicate_logic.h"
+#include "meta/welfare/daily_sign_logic.h"
+#include "meta/welfare/login_award_logic.h"
+#include "meta/welfare/offline_award_logic.h"
+#include "meta/welfare/online_award_logic.h"
+#include "meta/welfare/pray_logic.h"
 #include "net/messages/msg_action.h"
 #include "net/system_client_control_logic.h"
 #include "quests/guides/guide_logic.h"
@@ -183,7 +188,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     // TODO(teams): create<RoomLogic>,
 
-    // TODO(welfare): create<PrayLogic>,
+    create<PrayLogic>,
 
     // TODO(dungeons): create<TreasureCaveLogic>,
 
@@ -201,9 +206,9 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<ChatLogic>,
 
-    // TODO(welfare): create<OnlineAwardLogic>,
+    create<OnlineAwardLogic>,
 
-    // TODO(welfare): create<OfflineAwardLogic>,
+    create<OfflineAwardLogic>,
 
     create<VipLogic>,
 
@@ -229,9 +234,9 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<FriendLogic>,
 
-    // TODO(welfare): create<LoginAwardLogic>,
+    create<LoginAwardLogic>,
 
-    // TODO(welfare): create<DailySignLogic>,
+    create<DailySignLogic>,
 
     create<ConsumerGuideLogic>,
 

@@ -85,7 +85,6 @@ public:
     /// What other features know of the hero's progress; each sets its own in `init`. Unset, it is false or 0.
     struct Progress {
         Callback<bool(int64_t taskID)> isTaskFinished;
-        // TODO(welfare): set to whether LoginAwardLogic has received that day's award.
         Callback<bool(int day)> isLoginAwardReceived;
         Callback<int()> quvardenbangLevel;
         Callback<bool()> isInDuplicate;

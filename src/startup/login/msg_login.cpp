@@ -1,4 +1,5 @@
 #include "startup/login/msg_login.h"
+#include "meta/welfare/offline_award_logic.h"
 
 #include "assets/data/profession.h"
 #include "core/constants/game_fun_id.h"
@@ -155,7 +156,10 @@ void MsgLogin::delayOnUserInfo(Event<Ref<PlayerInfo>> event) {
     GameMain::evtMgr->dispatch(event, hero);
     GameMain::isRelogin = false;
 
-    // TODO(welfare): set OfflineAwardLogic's isShowTips, and call its QueryExpInfo(1).
+    if (OfflineAwardLogic::instance) {
+        OfflineAwardLogic::instance->isShowTips = true;
+        OfflineAwardLogic::instance->QueryExpInfo(1);
+    }
     ChatVoiceMgr::instance()->LoginVoiceSdk(hero->name, toText(hero->id), toText(WebParam::serverInfo.serverID));
     CrashReporter::setUserId(formatText("{0}--{1}", WebParam::accountID, hero->name));
     PlatformManager::instance()->EnterGame();

@@ -12,6 +12,7 @@
 #include "core/map/map_mask.h"
 #include "core/web_param.h"
 #include "engine/loop/clock.h"
+#include "meta/welfare/offline_award_logic.h"
 #include "net/messages/action_info.h"
 #include "net/tcp_processor.h"
 #include "quests/story/chapter_task_start_dialog.h"
@@ -208,7 +209,7 @@ void MapLogic::CloseLoadScenePanel() {
     } else if (banner) {
         banner->PLayTweenStart();
     }
-    // TODO(welfare): call OfflineAwardLogic::CheckIsShowOfflineAwardTips.
+    if (OfflineAwardLogic::instance) OfflineAwardLogic::instance->CheckIsShowOfflineAwardTips();
     reportMapEntered();
 }
 

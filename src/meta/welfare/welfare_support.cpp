@@ -1,0 +1,33 @@
+#include "meta/welfare/welfare_support.h"
+
+#include "assets/data/common_tables.h"
+#include "core/text/text.h"
+#include "engine/base/log.h"
+#include "items/model/item_info.h"
+
+namespace jade::WelfareSupport {
+
+RenderData rewardOf(int itemId, int amount) {
+    RenderData record{.id = itemId, .isOnlyTips = true};
+    if (VirtualitemUtils::IsSpecialID(itemId)) {
+        record.data = VirtualitemUtils::GetVirtualitemData(itemId);
+        record.amount = amount;
+    } else if (itemId != RenderData::STATE_NONE_DATA) {
+        record.info = ItemInfo::FromTypeID(itemId);
+        record.info->amount = static_cast<uint32_t>(std::max(amount, 0));
+    }
+    return record;
+}
+
+std::optional<RenderData> rewardOf(std::string_view entry) {
+    const std::vector<std::string> parts = split(entry, '*');
+    const std::optional<int> id = tryParseNumber<int>(parts.front());
+    const std::optional<int> amount = parts.size() == 2 ? tryParseNumber<int>(parts.back()) : std::optional<int>(1);
+    if (parts.size() > 2 || !id || !amount) {
+        logWarning("A reward is not of the form id*amount: {}", entry);
+        return std::nullopt;
+    }
+    return rewardOf(*id, *amount);
+}
+
+}  // namespace jade::WelfareSupport
