@@ -9,6 +9,8 @@
 #include "hud/settings/system_set_logic.h"
 #include "meta/vip/vip_attribute.h"
 #include "meta/vip/vip_card_strings.h"
+#include "meta/welfare/pray_dialog.h"
+#include "meta/welfare/pray_logic.h"
 #include "net/messages/msg_action.h"
 #include "social/messages/message_logic.h"
 #include "ui/boxes/message_box.h"
@@ -101,7 +103,8 @@ bool VipCardLogic::NeedNotice() const {
 
 void VipCardLogic::setNeedNotice(bool isNeed) {
     if (!isNeed) return;
-    // TODO(welfare): PrayLogic::UpdateIconNotice(), and PrayDialog::UpdateVipCardNotice() while the hall is open.
+    if (const Ref<PrayDialog> hall = PrayDialog::opened()) hall->UpdateVipCardNotice();
+    if (PrayLogic::instance) PrayLogic::instance->UpdateIconNotice();
 }
 
 void VipCardLogic::QueryVipCardInfo() {

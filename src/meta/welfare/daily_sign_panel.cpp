@@ -4,6 +4,7 @@
 #include "assets/sound/sound_mgr.h"
 #include "core/constants/game_fun_id.h"
 #include "core/text/text.h"
+#include "meta/vip/vip_card_logic.h"
 #include "meta/welfare/daily_sign_logic.h"
 #include "meta/welfare/daily_sign_strings.h"
 #include "meta/welfare/daily_sign_utils.h"
@@ -253,8 +254,8 @@ void DailySignPanel::onClickSign() {
                                               {this, &DailySignPanel::onClickConfirmVip});
     }
     if (cell.signStatus != DailySignRender::OPEN) return;
-    // TODO(vip): a make-up sign also goes out at once while VipCardLogic's HasCard(2) holds.
-    if (cell.isToday) return DailySignLogic::instance->QuerySign(cell.position);
+    const bool hasBigCard = VipCardLogic::instance && VipCardLogic::instance->HasCard(VipCardLogic::VIP_BIG_CARD);
+    if (cell.isToday || hasBigCard) return DailySignLogic::instance->QuerySign(cell.position);
     if (!isNeedShowMsgBoxCard) return goToVipCard();
     MessageBox3::instance()->Show2(DailySignStrings::STRING_NOTICE_BUY_CARD,
                                    {this, &DailySignPanel::onClickConfirmCard});

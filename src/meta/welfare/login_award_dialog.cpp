@@ -5,6 +5,7 @@
 #include "assets/textures/texture_slot.h"
 #include "core/constants/game_fun_id.h"
 #include "core/text/text.h"
+#include "meta/fashion/fashion_dress_utils.h"
 #include "meta/welfare/login_award_logic.h"
 #include "meta/welfare/login_award_strings.h"
 #include "meta/welfare/login_award_utils.h"

@@ -3,6 +3,7 @@
 #include "core/constants/game_fun_id.h"
 #include "core/text/text.h"
 #include "hud/gate/distribute_utils.h"
+#include "meta/vip/vip_card_logic.h"
 #include "meta/welfare/daily_sign_logic.h"
 #include "meta/welfare/offline_award_logic.h"
 #include "meta/welfare/online_award_logic.h"
@@ -163,7 +164,8 @@ void PrayDialog::OnSelectTabLeft(const Ref<Toggle>& toggle) {
         case TAB_OFFLINE: open(offlineAwardPanel, WELFARE_HALL_OFFLINEAWARD, this); break;
         case TAB_ONLINE: open(onlineAwardPanel, WELFARE_HALL_ONLINEAWARD, nullptr); break;
         case TAB_CARD:
-            // TODO(vip): set VipCardLogic's alreadyOpen when it is false.
+            // The card tab's red point for a player who has never looked at the cards goes once they are seen.
+            if (VipCardLogic::instance) VipCardLogic::instance->alreadyOpen = true;
             open(vipCardPanel, WELFARE_HALL_CARD, this);
             break;
         case TAB_RECOVER:
@@ -212,8 +214,7 @@ void PrayDialog::UpdateDivinationNotice() {
 }
 
 void PrayDialog::UpdateVipCardNotice() {
-    showRedPoint(TAB_CARD, false);
-    // TODO(vip): show it while VipCardLogic's NeedNotice is set.
+    showRedPoint(TAB_CARD, VipCardLogic::instance && VipCardLogic::instance->NeedNotice());
 }
 
 void PrayDialog::UpdateFundNotice() {

@@ -10,6 +10,7 @@
 #include "core/time/time_utils.h"
 #include "hud/gate/distribute_data.h"
 #include "hud/gate/distribute_logic.h"
+#include "meta/vip/vip_card_logic.h"
 #include "meta/welfare/daily_sign_logic.h"
 #include "meta/welfare/offline_award_logic.h"
 #include "meta/welfare/online_award_logic.h"
@@ -144,7 +145,7 @@ bool PrayLogic::WelfareHallNeedNotice() const {
     notice |=
         OfflineAwardLogic::instance && OfflineAwardLogic::instance->NeedNotice() && open(WELFARE_HALL_OFFLINEAWARD);
     notice |= OnlineAwardLogic::instance && OnlineAwardLogic::instance->NeedNotice() && open(WELFARE_HALL_ONLINEAWARD);
-    // TODO(vip): also VipCardLogic's NeedNotice, while WELFARE_HALL_CARD is open.
+    notice |= VipCardLogic::instance && VipCardLogic::instance->NeedNotice() && open(WELFARE_HALL_CARD);
     // TODO(synthesis): also ResourceRecoverLogic's NeedNotice, while WELFARE_HALL_RECOVER is open.
     // TODO(activities): also InvestmentLogic::CheckNeedNotice for InvestFund while WELFARE_HALL_FUND is open and
     // getOpenServerDay() has reached InvestmentUtils::GetInvestOpenDay(InvestFund); the same for InvestFinancing.

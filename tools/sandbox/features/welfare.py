@@ -8,12 +8,7 @@ import random
 from dataclasses import dataclass, field
 
 from .. import action, hooks, saved
-from . import hero, items, levels, messages
-
-try:
-    from . import vip
-except ImportError:
-    vip = None
+from . import hero, items, levels, messages, vip
 from .hero import Attr
 
 ACTION_WELFARE_EXP, ACTION_PRAY, ACTION_ONLINE_AWARD, ACTION_DAILY_SIGN = 2076, 2084, 3080, 3081
@@ -111,8 +106,6 @@ def _today(session):
 
 
 def _vip_level(session):
-    if vip is None:
-        return 0
     return vip.level_of(session.db, session.character[vip.Vip].growth)
 
 
@@ -192,7 +185,7 @@ def _sign(session, sign, day):
         return
     if sign.signed & bit or day > today:
         return
-    if day < today and not (vip and vip._in_force(session, vip.BIG)):
+    if day < today and not vip._in_force(session, vip.BIG):
         return messages.tell(session, "购买尊享大月卡，即可无限补签")
     if items.give_all(session, _day_reward(session, day)):
         sign.signed |= bit
