@@ -1,9 +1,7 @@
 """The welfare hall and the login award, from a late evening into the next day."""
 
-from datetime import timedelta
-
 from journey import Journey
-from sandbox.features import hero, items, vip, welfare
+from sandbox.features import hero, items, login, vip, welfare
 from sandbox.features.hero import Attr
 
 HALL, LOGIN_AWARD = "activityIconContainer/70000", "activityIconContainer/150000"
@@ -17,13 +15,10 @@ class Welfare(Journey):
     def reads(self, game, path, text):
         self.wait(lambda: game.text(path) == text, f"{path} to read {text}")
 
-    def jump(self, game, **delta):
-        """Moves the servers' calendar, and lets the next heartbeat tell the client."""
-        self.sandbox.clock.set(self.sandbox.clock.now() + timedelta(**delta).total_seconds())
-        game.advance(11)
-
     def test_a_day_of_welfare(self):
-        self.sandbox.clock.set(self.sandbox.clock.local().replace(hour=23, minute=30, second=0))
+        self.sandbox.clock.set(self.sandbox.clock.local().replace(hour=23, minute=58, second=0))
+        with self.sandbox.lock:
+            welfare.away(login.roles_of(self.sandbox, "veteran", 1)[0], 5 * 60 * 60)
         game = self.play("veteran")
 
         # The offline tip comes after the first map; the settings button leaves the award for later.
@@ -106,12 +101,13 @@ class Welfare(Journey):
         game.advance(1)
         game.picture("signed")
 
-        # The wheel counts down to its first draw; ten minutes later there is one, and a close in mid-spin claims it.
+        # The wheel counts down to its first draw; after ten minutes there is one, and a close in mid-spin claims it.
         game.tap("welfareDialog/toOnlineAward")
         countdown = game.text("txtTimeToPlus")
         game.advance(2)
         self.assertNotEqual(game.text("txtTimeToPlus"), countdown)
-        self.jump(game, minutes=10)
+        with self.sandbox.lock:
+            welfare.online_for(game.character, 10 * 60)
         game.tap("welfareDialog/toOfflineAward")
         game.tap("welfareDialog/toOnlineAward")
         self.reads(game, "txtRemainTimes", "1")
@@ -148,8 +144,7 @@ class Welfare(Journey):
         game.see_gone("LoginAwardDialog")
 
         # At midnight the prays come back, today moves on, and a fourth login day is counted.
-        self.jump(game, minutes=30)
-        game.wait(lambda: game.eval("jade.PrayLogic.instance:MoneyTimes()") == 0, "the new day's prays")
+        game.wait(lambda: game.eval("jade.PrayLogic.instance:MoneyTimes()") == 0, "the new day's prays", seconds=150)
         game.wait(lambda: game.eval("jade.LoginAwardLogic.instance:LoginDays()") == 4, "a fourth login day")
         game.tap(HALL)
         self.reads(game, "txtMoneyTimes", "10/10")

@@ -335,8 +335,17 @@ def login_award(session, request):
 
 
 @hooks.veteran
-def long_since(character, db):
-    """Back after a night away, on the third day of logging in, with the first day's gift taken."""
+def regular(character, db):
+    """On the third day of logging in, with the first day's gift taken."""
     welfare = character[Welfare]
-    welfare.offline.seconds = 5 * 60 * 60
     welfare.login.days, welfare.login.claimed = 2, 1
+
+
+def online_for(character, seconds):
+    """For a test: the character has been online so much longer today."""
+    character[Welfare].online.seconds += seconds
+
+
+def away(character, seconds):
+    """For a test: the character comes back from so long offline."""
+    character[Welfare].offline.seconds = min(seconds, OFFLINE_LIMIT)
