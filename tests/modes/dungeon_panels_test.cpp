@@ -10,6 +10,7 @@
 #include "support/assets.h"
 #include "support/logs.h"
 #include "widgets/controls/progress_bar.h"
+#include "world/hero/player_info.h"
 
 namespace jade {
 namespace {
@@ -141,6 +142,25 @@ TEST_F(DungeonPanels, TheAutoTaskEntersTheFirstDungeonOnceTheHeroStands) {
     EXPECT_EQ(sent(), Lines{});
     pass(1500);
     EXPECT_EQ(sent(), Lines{"1 1 1"});
+}
+
+TEST_F(DungeonPanels, LeavingADailyDungeonBringsItsCardsBackFromLevelFortyUnlessTheRunFailed) {
+    int opened = 0;
+    DialogUtils::Register(GameFunID::DUPLICATE_SELF_DAILY, {this, [&] { ++opened; }});
+    struct Case {
+        int level;
+        bool failed;
+        bool daily;
+    };
+    for (const Case& c : {Case{39, false, false}, Case{40, true, false}, Case{40, false, true}}) {
+        GameMain::playerInfo->SetIdealItemCount(PlayerInfo::ATTRIB_LEV, c.level);
+        enterIsle();
+        if (c.failed) receive(9, {});
+        changeMap(FIELD, START_X, START_Y);
+        finishMapChange();
+        settle();
+        EXPECT_EQ(std::exchange(opened, 0), c.daily ? 1 : 0) << c.level << (c.failed ? ", failed" : "");
+    }
 }
 
 }  // namespace
