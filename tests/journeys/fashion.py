@@ -117,3 +117,33 @@ class Appearance(Journey):
         game.picture("dress_suit_tip")
         game.tap("FashionDressAttributeTip/btnClose")
         game.see_gone("FashionDressAttributeTip")
+
+    def test_combining(self):
+        game = self.play("player")
+        with self.sandbox.lock:
+            items.give_all(self.session(game), [(99010071, 1), (99010082, 1), (99010093, 1)])
+        game.advance(1)
+        game.tap("btnPackage")
+        game.see("PackagePanel")
+        # The gem dialog that hosts this tab is not in the game yet: the bag stands in for it.
+        game.lua("""local bag = jade.UIMgr.GetDialog(20000)
+            jade.GameMain.evtMgr:dispatch("lua_open_panel", 30400, bag.displayObject:at("frontPanel"), bag, nil)""")
+        game.see("FashionDressCombinePanel/rightPanel")
+        game.tap("pages/scrollView/page0/slot0")
+        game.tap("pages/scrollView/page0/slot1")
+        game.tap("pages/scrollView/page0/slot2")
+        self.assertIn("(2/2)", game.text("txtCheckCount"))
+        game.see("slot0/iconCheck")
+        self.assertFalse(game.shows("slot2/iconCheck"), "a third cannot be ticked")
+        game.tap("btnCombine")
+        game.tap("btnCombine")
+        game.advance(1)
+        game.picture("combine_spinning")
+        game.advance(3)
+        game.wait(lambda: items.count(game.character, 99010071) == 0)
+        self.assertEqual(items.count(game.character, 99010093), 1, "the second press sent nothing")
+        game.wait(lambda: "(0/2)" in game.text("txtCheckCount"))
+        game.advance(0.5)
+        game.picture("combine_landed")
+        got = [kind for kind in range(95000159, 95000171) if items.count(game.character, kind)]
+        self.assertEqual(len(got), 1)

@@ -13,6 +13,7 @@
 #include "items/model/item_events.h"
 #include "items/model/item_info.h"
 #include "items/model/item_utils.h"
+#include "meta/fashion/fashion_dress_combine_panel.h"
 #include "meta/fashion/fashion_dress_info.h"
 #include "meta/fashion/fashion_dress_panel.h"
 #include "meta/fashion/fashion_dress_utils.h"
@@ -51,6 +52,9 @@ void FashionDressLogic::init() {
     evtMgr->listen(ItemEvents::ITEM_COUNT_CHANGE, this, &FashionDressLogic::showRemind);
     MsgAction::route(MsgAction::ACTION_FASHIONDRESS, {this, &FashionDressLogic::onActionFashionDress});
     MsgString::route(MsgString::STRING_TYPE_FASHIONDRESS, {this, &FashionDressLogic::OnMyDressQueried});
+    // TODO(gems): GemLogic::init registers FashionDressCombinePanel under FASHION_DRESS_COMBINE in place of this line,
+    // and GemDialog's combine tab opens it in its front area.
+    DialogUtils::RegisterPanel<FashionDressCombinePanel>(GameFunID::FASHION_DRESS_COMBINE);
 }
 
 void FashionDressLogic::initLogin() {
@@ -167,7 +171,12 @@ void FashionDressLogic::onActionFashionDress(const ActionInfo& action) {
             if (action.param2 == 0) return onWorn(action);
             onWorn(action);
             break;
-        case ACTION_DRESS_TYPE_COMBINE: return;
+        case ACTION_DRESS_TYPE_COMBINE: {
+            const Ref<FashionDressCombinePanel> combine =
+                UIMgr::GetOpenedUI<FashionDressCombinePanel>(GameFunID::FASHION_DRESS_COMBINE);
+            if (combine) combine->OnCombined(static_cast<int32_t>(action.param2));
+            return;
+        }
         case ACTION_DRESS_TYPE_ACTIVE_POSITION: onPartActivated(action, panel != nullptr); break;
         case ACTION_DRESS_TYPE_DEACTIVE_POSITION:
             if (const Ref<FashionDressInfo> dress = dressOf(static_cast<int32_t>(action.param2))) {
