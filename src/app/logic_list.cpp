@@ -14,6 +14,7 @@
 #include "core/logic/logic_mgr.h"
 #include "core/lua/lua_logic.h"
 #include "engine/scene/node.h"
+#include "growth/mounts/ride_logic.h"
 #include "hud/gate/distribute_logic.h"
 #include "hud/main/world_logic.h"
 #include "hud/notices/hint_mini_logic.h"
@@ -122,7 +123,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<SimulatorMonsterLogic>,
 
-    // TODO(mounts): create<RideLogic>,
+    create<RideLogic>,
 
     create<MessageLogic>,
 

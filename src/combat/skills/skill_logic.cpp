@@ -12,6 +12,7 @@
 #include "core/constants/game_fun_id.h"
 #include "core/lua/lua_logic.h"
 #include "core/map/map_id_const.h"
+#include "growth/mounts/ride_logic.h"
 #include "hud/main/world_logic.h"
 #include "hud/notices/hint_mini_logic.h"
 #include "items/attributes/lua_attribute.h"
@@ -155,7 +156,7 @@ void SkillLogic::onPetSkill(const Ref<MagicInfo>& info) {
 
 void SkillLogic::onRideSkill(const Ref<MagicInfo>& info) {
     skillLearned[info->type] = info;
-    // TODO(mounts): call RideLogic::onRideMagicInfo(info).
+    if (RideLogic::instance) RideLogic::instance->onRideMagicInfo(info);
 }
 
 void SkillLogic::onHeroSkill(const Ref<MagicInfo>& info) {

@@ -4,6 +4,8 @@
 #include "combat/skills/skill_logic.h"
 #include "combat/ui/skill_display.h"
 #include "core/text/text.h"
+#include "growth/common/ride_skill_learn_dialog.h"
+#include "growth/mounts/ride_logic.h"
 #include "scene/effects/effect.h"
 #include "ui/framework/core_ui.h"
 #include "widgets/input/pointer_listener.h"
@@ -83,9 +85,13 @@ int SkillRender::GetNeedLevel() const {
     return IsWingSkill() ? SKILL_NEED_LEVEL[magicType - MagicInfo::MAGICTYPE_WING_BEGIN] : 0;
 }
 
+int SkillRender::GetCurLevel() const {
+    return IsRideSkill() && RideLogic::instance ? RideLogic::instance->mountLevel() : 0;
+}
+
 void SkillRender::onBtnUpSkillClick() {
     if (onClickHandler) return onClickHandler(magicType);
-    // TODO(mounts): when IsRideSkill or IsWingSkill, open RideSkillLearnDialog with this cell, as a tip if isOnlyTip.
+    if (IsRideSkill() || IsWingSkill()) return RideSkillLearnDialog::Instance()->Open(this, isOnlyTip);
     // TODO(hallows): when IsHallowsSkill, open HallowsSkillTip with this cell.
 }
 

@@ -44,7 +44,8 @@ public:
     int GetSkillMaxLevel() const;
     /// The stage of the mount or the wings at which the skill unlocks; 0 for any other skill.
     int GetNeedLevel() const;
-    // TODO(mounts): add GetCurLevel(): the mount's level for a mount skill, else 0.
+    /// The stage that GetNeedLevel() is measured against: the mount's level for a mount skill, else 0.
+    int GetCurLevel() const;
     // TODO(wings): have GetCurLevel() give the wings' current level for a wing skill.
 
     Vec3 worldPosition() const { return widget_->worldCenter(); }
@@ -69,11 +70,11 @@ struct SkillLearnFields : Fields {
     Field<Label> txtNextSkillDesc{this, "txtNextSkillDesc"};
     Field<Label> txtNeedLevel{this, "txtNeedLevel"};
     Field<Label> txtNeedRideSkillBook{this, "txtNeedRideSkillBook"};
-    Field<Label> labelLearnCondition{this, "labelLearnCondition"};
+    Field<Label> txtLearnCondition{this, "txtLearnCondition"};
     Field<Node> btnLearnSkill{this, "btnLearnSkill"};
     Field<Node> btnClose{this, "btnClose"};
     Field<Node> goCloseHandler{this, "goCloseHandler"};
 };
-// TODO(mounts): declare JADE_FIELDS(SkillLearnFields, ...) with the layout of RideSkillLearnDialog.
+JADE_FIELDS(SkillLearnFields, "RideSkillLearnDialog");
 
 }  // namespace jade

@@ -11,6 +11,8 @@
 #include "combat/use/msg_magic.h"
 #include "core/d.h"
 #include "core/events/common_event.h"
+#include "growth/mounts/ride_const.h"
+#include "growth/mounts/ride_logic.h"
 #include "net/messages/msg_action.h"
 #include "quests/story/situation_logic.h"
 #include "world/actors/role_player.h"
@@ -36,7 +38,7 @@ void readyHeroFor(int32_t type) {
     if (GameMain::player->isMoving()) GameMain::player->stopMoving(true, true);
     MapLogic::instance->StopAutoRun();
     if (StatusLogic::heroHas(StatusCellInfo::STATUS_RIDE)) {
-        // TODO(mounts): first send the ride action 12 (dismount), with tips, by RideLogic::SendRideAction.
+        RideLogic::instance->SendRideAction(RideAction::MRD_ACT_DISMOUNT, true);
         GameMain::player->ChangeMount(0, 0);
     }
     if (SkillLogic::isShunyiSkill(type)) {

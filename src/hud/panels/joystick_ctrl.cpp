@@ -5,6 +5,7 @@
 #include "core/map/map_node.h"
 #include "engine/loop/clock.h"
 #include "engine/scene/node.h"
+#include "growth/mounts/ride_logic.h"
 #include "hud/gate/distribute_logic.h"
 #include "quests/story/situation_logic.h"
 #include "quests/tasks/task_logic.h"
@@ -49,7 +50,7 @@ void JoystickCtrl::OnPress(bool isDown) {
 void JoystickCtrl::OnClick() {
     if (isPress || !DistributeLogic::IsOpen(GameFunID::RIDE_BASE)) return;
     if (!GameMain::player || GameMain::player->isJumping()) return;
-    // TODO(mounts): RideLogic::DoMount().
+    RideLogic::instance->DoMount();
 }
 
 void JoystickCtrl::update() {

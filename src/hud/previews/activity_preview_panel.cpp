@@ -1,4 +1,5 @@
 #include "hud/previews/activity_preview_panel.h"
+#include "growth/mounts/ride_utils.h"
 
 #include "assets/data/my_json.h"
 #include "assets/data/profession.h"

@@ -115,8 +115,7 @@ public:
 
     /// What the rules ask of the growth features; each sets its own in `init`. Unset, the hero has nothing of it.
     struct Growth {
-        // TODO(mounts): set to RideLogic's hasMount and mountLevel. Special kind 5 is spare when CheckUnrealMaxStar
-        // says so, kind 8 when the skin is in mountSkins and active.
+        /// Special kind 5 is spare when CheckUnrealMaxStar says so, kind 8 when the skin is owned.
         Callback<bool()> hasMount;
         Callback<int()> mountLevel;
         // TODO(wings): set to WingLogic's currentLevel. Special kind 4 is spare when CheckWingSpecialUnrealMaxStar says

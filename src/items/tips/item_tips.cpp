@@ -1,4 +1,5 @@
 #include "items/tips/item_tips.h"
+#include "growth/mounts/ride_utils.h"
 
 #include "assets/data/common_tables.h"
 #include "assets/data/my_json.h"

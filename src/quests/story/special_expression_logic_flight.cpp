@@ -7,6 +7,7 @@
 #include "core/map/map_id_const.h"
 #include "core/map/map_node.h"
 #include "core/map/point2d_utils.h"
+#include "growth/mounts/ride_utils.h"
 #include "quests/story/situation_logic.h"
 #include "quests/story/special_expression_logic.h"
 #include "quests/tasks/task_logic.h"

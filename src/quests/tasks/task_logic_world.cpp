@@ -3,6 +3,7 @@
 #include "core/constants/system_const.h"
 #include "core/d.h"
 #include "core/map/point2d_utils.h"
+#include "growth/mounts/ride_logic.h"
 #include "hud/notices/gather_item_panel.h"
 #include "items/logic/msg_item.h"
 #include "items/model/item_info.h"
@@ -35,7 +36,7 @@ void openCircle(int kind, const Value& subject) {
 }
 
 void dismount() {
-    // TODO(mounts): when the hero has STATUS_RIDE, dismount, with the tip.
+    if (StatusLogic::heroHas(StatusCellInfo::STATUS_RIDE)) RideLogic::instance->DownMount(true);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/game_main.h"
 #include "core/numbers.h"
 #include "engine/scene/node.h"
+#include "growth/mounts/ride_utils.h"
 #include "hud/panels/joystick_ctrl.h"
 #include "scene/effects/effect.h"
 #include "world/actors/gear/attached_models.h"

@@ -28,8 +28,6 @@ std::vector<PlayerBaseAttribute::Source> sources;
 
 // TODO(god_weapons): in GodWeaponLogic::init, PlayerBaseAttribute::addSource for godWeaponProperty.
 
-// TODO(mounts): in RideLogic::init, PlayerBaseAttribute::addSource for rideAttribute.
-
 // TODO(pets): in PetLogic::init, PlayerBaseAttribute::addSource for petProperty.
 
 // TODO(wings): in WingLogic::init, PlayerBaseAttribute::addSource for wingAttribute.

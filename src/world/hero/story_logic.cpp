@@ -3,6 +3,8 @@
 #include "combat/fighters/reborn_panel.h"
 #include "combat/status/status_logic.h"
 #include "engine/scene/node.h"
+#include "growth/mounts/ride_const.h"
+#include "growth/mounts/ride_logic.h"
 #include "scene/camera/image_effects.h"
 #include "world/actors/role_player.h"
 #include "world/hero/player_events.h"
@@ -52,7 +54,7 @@ void StoryLogic::changeSpeed(RolePlayer& player) {
 
 void StoryLogic::die(RolePlayer& player) {
     if (isHero(player) && StatusLogic::heroHas(StatusCellInfo::STATUS_RIDE)) {
-        // TODO(mounts): RideLogic::SendRideAction with action 12, and a tip.
+        RideLogic::instance->SendRideAction(RideAction::MRD_ACT_DISMOUNT, true);
         player.ChangeMount(0, 0);
     }
     player.PlayAction(AnimationType::DIE);

@@ -9,6 +9,9 @@
 #include "core/d.h"
 #include "core/events/common_event.h"
 #include "core/map/map_id_const.h"
+#include "core/map/point2d_utils.h"
+#include "growth/mounts/ride_const.h"
+#include "growth/mounts/ride_logic.h"
 #include "hud/main/world_logic.h"
 #include "net/messages/msg_action.h"
 #include "quests/story/situation_logic.h"
@@ -28,6 +31,9 @@ namespace {
 
 /// A server that refuses a jump says nothing.
 constexpr int JUMP_ANSWER_MS = 5000;
+/// A walk longer than this, in nodes, mounts the hero, except on the map where walks stay on foot.
+constexpr double MOUNT_WALK_NODES = 60;
+constexpr int64_t NO_MOUNT_WALK_MAP = 40000;
 
 constexpr auto LEVEL_TOO_LOW_TEXT = SystemStrings::TRANSFER_TEXTS[10];
 constexpr auto IN_A_FIGHT_TEXT = SystemStrings::TRANSFER_TEXTS[11];
@@ -94,8 +100,7 @@ void WalkLogic::OnStatusChanged(uint64_t roleID, const std::vector<uint32_t>& ch
         return std::count(changedIDs.begin(), changedIDs.end(), status) > 0 && !StatusLogic::heroHas(status);
     };
     if (hasEnded(StatusCellInfo::STATUS_USEMAGIC)) {
-        // TODO(mounts): first, when RideLogic::isCacheRideData: ChangeMount(cacheMountTypeID, cacheAddSpeed) on the
-        // hero, WorldLogic::ChangeSpeed and RideLogic::ClearCacheRideData.
+        RideLogic::instance->applyCachedRide();
         doCacheRun(roleID);
     }
     // A flash has taken the hero elsewhere.
@@ -165,20 +170,28 @@ WalkLogic::Cell WalkLogic::firstGoal(Cell start, Cell target) {
     return {takeoff->column(), takeoff->row()};
 }
 
-void WalkLogic::walk(Cell start, Cell goal, bool /*isCheckMount*/, bool isAnswerNpcWalking) {
+void WalkLogic::walk(Cell start, Cell goal, bool isCheckMount, bool isAnswerNpcWalking) {
     NodePath path = GameMain::astar->findPath(start.x, start.y, goal.x, goal.y);
     if (path.empty()) return D::L("找不到路径, 目标点：", goal.x, goal.y);
     PathUtils::compact(path, *GameMain::astar->getMapMasks());
 
-    // TODO(mounts): with isCheckMount, off table map 40000, when RideLogic::hasMount, the hero lacks STATUS_RIDE and
-    // start and goal are more than 60 nodes apart (Point2DUtils::getDistance): SendRideAction(MRD_ACT_MOUNT, false).
-    // When that says true during an auto-run, stop the hero as below but do not start: the new speed restarts the run.
+    const bool isMounting = isCheckMount && mountsFor(start, goal);
     setTarget(goal);
     evtMgr->dispatch(PlayerEvents::PLAYER_PATH_FOUND, path);
     stopForNewWalk();
+    // The mount's speed plans the run again once the hero sits on it.
+    if (isMounting && MapLogic::instance->isAutoRuning()) return MapNode::releaseVector(path);
     if (isAnswerNpcWalking) GameMain::player->isMovingTalkNpc = true;
     GameMain::player->WalkWithPath(path);
     MapNode::releaseVector(path);
+}
+
+bool WalkLogic::mountsFor(Cell start, Cell goal) {
+    const RideLogic& ride = *RideLogic::instance;
+    if (MapLogic::instance->pMapID() == NO_MOUNT_WALK_MAP || !ride.hasMount) return false;
+    if (StatusLogic::heroHas(StatusCellInfo::STATUS_RIDE)) return false;
+    if (Point2DUtils::getDistance(start.x, start.y, goal.x, goal.y) <= MOUNT_WALK_NODES) return false;
+    return RideLogic::instance->SendRideAction(RideAction::MRD_ACT_MOUNT, false);
 }
 
 void WalkLogic::setTarget(Cell target) {
@@ -249,7 +262,9 @@ void WalkLogic::doCheckChangeMap(uint16_t nodeX, uint16_t nodeY) {
         if (StatusLogic::heroHas(StatusCellInfo::STATUS_FIGHT)) return MessageLogic::ShowErrorMessage(IN_A_FIGHT_TEXT);
         tryTransport(nodeX, nodeY);
     } else if (MapLogic::instance->IsJump(nodeX, nodeY)) {
-        // TODO(mounts): with STATUS_RIDE, first RideLogic::SendRideAction(MRD_ACT_DISMOUNT, true).
+        if (StatusLogic::heroHas(StatusCellInfo::STATUS_RIDE)) {
+            RideLogic::instance->SendRideAction(RideAction::MRD_ACT_DISMOUNT, true);
+        }
         TryJump();
     }
 }

@@ -92,6 +92,8 @@ private:
     bool scriptsAllow(Cell start, Cell target) const;
     Cell firstGoal(Cell start, Cell target);
     void walk(Cell start, Cell goal, bool isCheckMount, bool isAnswerNpcWalking);
+    /// Asks for the mount before a long walk, and says whether it did.
+    static bool mountsFor(Cell start, Cell goal);
     void setTarget(Cell target);
     void walkOn(bool isCheckMount);
     bool sendStep(Cell node, uint8_t updateMode);

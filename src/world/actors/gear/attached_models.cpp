@@ -1,4 +1,5 @@
 #include "world/actors/gear/attached_models.h"
+#include "growth/mounts/ride_utils.h"
 
 #include "assets/data/db_utils.h"
 #include "core/pool/object_pool.h"

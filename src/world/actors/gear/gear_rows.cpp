@@ -5,7 +5,6 @@
 namespace jade {
 namespace {
 
-TableCache rideTypes{"select * from client_zr_base_ridingtype where id = ?"};
 TableCache wingSkins{"select * from client_zr_base_wingunreal where id = ?"};
 TableCache petTypes{"select * from client_zr_base_pet_type where id = ?"};
 TableCache godWeapons{"select * from client_zr_base_godweapon where id = ?"};
@@ -15,10 +14,6 @@ Ref<Row> rowOf(TableCache& table, int64_t id) {
 }
 
 }  // namespace
-
-Ref<Row> RideUtils::GetRideTypeData(int64_t rideTypeID) {
-    return rowOf(rideTypes, rideTypeID);
-}
 
 Ref<Row> WingUtils::GetWingUnrealData(int64_t skinID) {
     return rowOf(wingSkins, skinID);

@@ -6,11 +6,6 @@
 
 namespace jade {
 
-// TODO(mounts): move into ride_utils.h.
-namespace RideUtils {
-Ref<Row> GetRideTypeData(int64_t rideTypeID);
-}
-
 // TODO(wings): move into wing_utils.h.
 namespace WingUtils {
 Ref<Row> GetWingUnrealData(int64_t skinID);

@@ -1,0 +1,67 @@
+#include "growth/pills/demon_medicine_tip.h"
+#include "assets/data/my_json.h"
+
+#include "growth/mounts/ride_const.h"
+#include "growth/mounts/ride_logic.h"
+#include "growth/mounts/ride_strings.h"
+#include "growth/mounts/ride_utils.h"
+
+namespace jade {
+namespace {
+
+using MedicineTipFill::Limit;
+
+/// The same whatever the tables hold; the last row, 13, is the awakening's.
+constexpr std::array<Limit, 7> STAGE_LIMITS{{{6, 10}, {7, 20}, {8, 40}, {9, 60}, {10, 100}, {11, 150}, {12, 200}}};
+constexpr int FIRST_LIMIT_ROW = 6, LIMIT_ROWS = 8;
+
+}  // namespace
+
+void DemonMedicineTip::Open(DemonMedicineTipType type, Action useItemHandler, bool isOnlyTip, bool isOtherPlayer) {
+    useItemHandler_ = std::move(useItemHandler);
+    isOnlyTip_ = isOnlyTip;
+    counts_.isOtherPlayer = isOtherPlayer;
+    CoreUI::Open(Value(static_cast<int>(type)));
+}
+
+void DemonMedicineTip::onUIReady() {
+    MedicineTipFill::connectButtons(*fields, *this, {this, &DemonMedicineTip::onBtnItemUse});
+}
+
+void DemonMedicineTip::onOpened() {
+    fields->btnItemUse->node()->setActive(!isOnlyTip_);
+    switch (static_cast<int>(data.asInteger())) {
+        case TYPE_RIDE_DEMON: return UpdateRideDemonMedicineTip();
+        // TODO(wings): TYPE_WING_DEMON runs UpdateWingDemonMedicineTip.
+        // TODO(god_weapons): TYPE_GODWEAPON_WAKE_DEMON runs UpdateGodWeaponWakeDemonMedicineTip.
+        default: return;
+    }
+}
+
+void DemonMedicineTip::UpdateRideDemonMedicineTip() {
+    if (counts_.isOtherPlayer) {
+        // TODO(profile): the counts of ProfileLogic's GetOtherRides: used = evil, allowed = "pellet2" of the level row
+        // of allStar; unchanged without a record.
+    } else if (const Ref<RideLogic> ride = RideLogic::instance.lock()) {
+        counts_.hasUseCount = ride->pellet(RideConst::PELLET_DEMON);
+        counts_.maxUseCount = MyJson::GetInt(RideUtils::GetRideLevelAttrData(ride->mountAllStar()), "pellet2");
+    }
+    counts_.itemTypeId = RideConst::ITEM_DEMON_MEDICINE;
+    if (!fields) return;
+    MedicineTipFill::fill(*fields, counts_, {.percent = RideConst::MEDICINE_DEMON_FACTOR_PERCENT}, true);
+    MedicineTipFill::fillLimits(*fields, RideStrings::STR_RIDE_NAME, RideStrings::STR_PILL_RELATION_EACH_LEVEL,
+                                FIRST_LIMIT_ROW, STAGE_LIMITS, LIMIT_ROWS);
+}
+
+void DemonMedicineTip::onBtnItemUse() {
+    if (useItemHandler_) return useItemHandler_();
+    MedicineTipFill::usePill(counts_, true);
+}
+
+void DemonMedicineTip::Close() {
+    isOnlyTip_ = false;
+    useItemHandler_ = nullptr;
+    CoreUI::Close();
+}
+
+}  // namespace jade

@@ -1,0 +1,73 @@
+#include "growth/pills/god_medicine_tip.h"
+#include "assets/data/my_json.h"
+
+#include "growth/mounts/ride_const.h"
+#include "growth/mounts/ride_logic.h"
+#include "growth/mounts/ride_strings.h"
+#include "growth/mounts/ride_utils.h"
+
+namespace jade {
+namespace {
+
+using MedicineTipFill::Limit;
+
+/// The same whatever the tables hold.
+constexpr std::array<Limit, 9> STAGE_LIMITS{
+    {{4, 10}, {5, 20}, {6, 40}, {7, 60}, {8, 80}, {9, 120}, {10, 200}, {11, 360}, {12, 600}}};
+constexpr int FIRST_LIMIT_ROW = 4;
+constexpr MedicineTipFill::Gains GOD_GAINS{.atk = RideConst::MEDICINE_GOD_FACTOR_ATK,
+                                           .def = RideConst::MEDICINE_GOD_FACTOR_DEF,
+                                           .life = RideConst::MEDICINE_GOD_FACTOR_LIFE};
+
+}  // namespace
+
+void GodMedicineTip::Open(GodMedicineTipType type, bool isOnlyTip, bool isOtherPlayer) {
+    isOnlyTip_ = isOnlyTip;
+    counts_.isOtherPlayer = isOtherPlayer;
+    CoreUI::Open(Value(static_cast<int>(type)));
+}
+
+void GodMedicineTip::onUIReady() {
+    MedicineTipFill::connectButtons(*fields, *this, {this, &GodMedicineTip::onBtnItemUse});
+}
+
+void GodMedicineTip::onOpened() {
+    fields->btnItemUse->node()->setActive(!isOnlyTip_);
+    godType_ = static_cast<int>(data.asInteger());
+    switch (godType_) {
+        case TYPE_RIDE_GOD: return UpdateRideGodMedicineTip();
+        // TODO(wings): TYPE_WING_GOD runs UpdateWingGodMedicineTip.
+        // TODO(hallows): TYPE_HALLOWS_GOD runs UpdateHallowsGodMedicineTip.
+        default: return;
+    }
+}
+
+void GodMedicineTip::UpdateRideGodMedicineTip() {
+    if (counts_.isOtherPlayer) {
+        // TODO(profile): the counts of ProfileLogic's GetOtherRides: used = gods, allowed = "pellet1" of the level row
+        // of allStar; unchanged without a record.
+    } else if (const Ref<RideLogic> ride = RideLogic::instance.lock()) {
+        counts_.hasUseCount = ride->pellet(RideConst::PELLET_GOD);
+        counts_.maxUseCount = MyJson::GetInt(RideUtils::GetRideLevelAttrData(ride->mountAllStar()), "pellet1");
+    }
+    counts_.itemTypeId = RideConst::ITEM_GOD_MEDICINE;
+    show(RideStrings::STR_RIDE_NAME);
+}
+
+void GodMedicineTip::show(const std::string& systemName) {
+    if (!fields) return;
+    MedicineTipFill::fill(*fields, counts_, GOD_GAINS, true);
+    MedicineTipFill::fillLimits(*fields, systemName, RideStrings::STR_PILL_RELATION_EACH_LEVEL, FIRST_LIMIT_ROW,
+                                STAGE_LIMITS, std::ssize(STAGE_LIMITS));
+}
+
+void GodMedicineTip::onBtnItemUse() {
+    MedicineTipFill::usePill(counts_, true);
+}
+
+void GodMedicineTip::Close() {
+    isOnlyTip_ = false;
+    CoreUI::Close();
+}
+
+}  // namespace jade

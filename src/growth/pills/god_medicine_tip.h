@@ -1,0 +1,37 @@
+#pragma once
+
+#include "growth/pills/medicine_tip_fields.h"
+
+namespace jade {
+
+/// The god pill of one growth system: pills used of those allowed, the flat gains, the limits by stage, and a use
+/// button unless it only informs.
+class GodMedicineTip final : public PanelOf<GodMedicineTipFields>, public SingleUI<GodMedicineTip> {
+public:
+    enum GodMedicineTipType : uint16_t { TYPE_RIDE_GOD = 1, TYPE_WING_GOD = 3, TYPE_HALLOWS_GOD = 5 };
+
+    void Open(GodMedicineTipType type, bool isOnlyTip, bool isOtherPlayer);
+    /// Refill the open tip from the system's present counts.
+    void UpdateRideGodMedicineTip();
+    // TODO(wings): UpdateWingGodMedicineTip: pill 95001048, used = WingLogic's pellets[1], allowed = "pellet1" of
+    // WingUtils::GetWingData(currentLevel); another player's from OtherWing's gods and level; system name "神翼".
+    // TODO(hallows): UpdateHallowsGodMedicineTip: pill 95000040, used = HallowsLogic's UsedGods, allowed = "goddan" of
+    // HallowsUtils::GetHallowsData(HallowsLevel); another player's from OtherHallows; system name "神甲".
+    void Close() override;
+
+    int godType() const { return godType_; }
+    const MedicineTipFill::Counts& counts() const { return counts_; }
+
+private:
+    void onUIReady() override;
+    void onOpened() override;
+    void delaySetPosition() override { setPosition(0, 0); }
+    void show(const std::string& systemName);
+    void onBtnItemUse();
+
+    int godType_ = 0;
+    bool isOnlyTip_ = false;
+    MedicineTipFill::Counts counts_;
+};
+
+}  // namespace jade

@@ -1,0 +1,43 @@
+#include "growth/pills/god_weapon_demon_medicine_tip.h"
+#include "assets/data/my_json.h"
+
+namespace jade {
+
+void GodWeaponDemonMedicineTip::Open(Action useItemHandler, bool isOnlyTip, int id, bool isOtherPlayer, int tipType) {
+    useItemHandler_ = std::move(useItemHandler);
+    isOnlyTip_ = isOnlyTip;
+    id_ = id;
+    counts_.isOtherPlayer = isOtherPlayer;
+    tipType_ = tipType;
+    CoreUI::Open();
+}
+
+void GodWeaponDemonMedicineTip::onUIReady() {
+    MedicineTipFill::connectButtons(*fields, *this, {this, &GodWeaponDemonMedicineTip::onBtnItemUse});
+}
+
+void GodWeaponDemonMedicineTip::onOpened() {
+    fields->btnItemUse->node()->setActive(!isOnlyTip_);
+    // TODO(god_weapons): GOD_WEAPON_MEDICINE_TIP runs UpdateGodWeaponDemonMedicineTip.
+    // TODO(pets): PET_MEDICINE_TIP runs UpdatePetMedicineTip.
+}
+
+void GodWeaponDemonMedicineTip::showCounts(const MedicineTipFill::Counts& counts) {
+    counts_ = {counts.itemTypeId, counts.hasUseCount, counts.maxUseCount, counts_.isOtherPlayer};
+    if (!fields) return;
+    MedicineTipFill::fill(*fields, counts_, {.percent = PERCENT_A_PILL}, false);
+    fields->btnItemUse->node()->setActive(!isOnlyTip_ && counts_.hasUseCount != counts_.maxUseCount);
+}
+
+void GodWeaponDemonMedicineTip::onBtnItemUse() {
+    if (useItemHandler_) return useItemHandler_();
+    MedicineTipFill::usePill(counts_, false);
+}
+
+void GodWeaponDemonMedicineTip::Close() {
+    isOnlyTip_ = false;
+    useItemHandler_ = nullptr;
+    CoreUI::Close();
+}
+
+}  // namespace jade

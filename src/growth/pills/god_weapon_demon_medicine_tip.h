@@ -1,0 +1,45 @@
+#pragma once
+
+#include "growth/pills/medicine_tip_fields.h"
+
+namespace jade {
+
+/// The pill of one god weapon or one pet: a percent of seven attributes a pill. Its use button goes once the limit is
+/// reached.
+class GodWeaponDemonMedicineTip final : public PanelOf<GodWeaponDemonMedicineTipFields>,
+                                        public SingleUI<GodWeaponDemonMedicineTip> {
+public:
+    static constexpr int GOD_WEAPON_MEDICINE_TIP = 1;
+    static constexpr int PET_MEDICINE_TIP = 2;
+    /// The gain of a pill of either kind, in percent.
+    static constexpr int PERCENT_A_PILL = 5;
+
+    /// `id` is the god weapon or the pet type.
+    void Open(Action useItemHandler, bool isOnlyTip, int id, bool isOtherPlayer, int tipType = GOD_WEAPON_MEDICINE_TIP);
+    // TODO(god_weapons): UpdateGodWeaponDemonMedicineTip: pill 95000815, used = pillNum of godWeapons[id] (unchanged
+    // when missing), allowed = "vitalitynum" of GodWeaponUtils::GetGodWeaponData(id), then showCounts.
+    // TODO(pets): UpdatePetMedicineTip: pill 95000712, used = pelletNum of the hero's pet of type id (nothing without
+    // one), allowed = "vitalitynum" of PetUtils::GetPetTypeData(id), then showCounts.
+    // TODO(profile): for another player, kind 1 takes weapon id / 100 (below 1000001, else / 10000) and pills
+    // id % 100 of the packed value; kind 2 takes OtherPet's petPillList[id].
+    /// Fills the tip for a kind's counts, which its owner works out.
+    void showCounts(const MedicineTipFill::Counts& counts);
+    void Close() override;
+
+    int id() const { return id_; }
+    int tipType() const { return tipType_; }
+    bool isOtherPlayer() const { return counts_.isOtherPlayer; }
+
+private:
+    void onUIReady() override;
+    void onOpened() override;
+    void onBtnItemUse();
+
+    Action useItemHandler_;
+    bool isOnlyTip_ = false;
+    int id_ = 0;
+    int tipType_ = GOD_WEAPON_MEDICINE_TIP;
+    MedicineTipFill::Counts counts_;
+};
+
+}  // namespace jade

@@ -1,0 +1,169 @@
+"""The hero's mount (command 1070): its stars and growth, pills, skins and skills, and riding, which every client in
+view sees as the status 7 of the rider."""
+
+import math
+import random
+from dataclasses import dataclass, field
+
+from .. import command, hooks, pack, saved
+from . import hero, item_use, items, skills, statuses, world
+
+MSG_RIDING = 1070
+QUERY, STATUS, SKIN, PILLS, MULTIPLIER = 1, 2, 3, 4, 5
+MOUNT, DISMOUNT, SHOW_SKIN, GROW, SKIN_STAR, SKILL = 11, 12, 13, 14, 15, 16
+RIDING = 7
+OPEN_LEVEL, TOP_STARS, TOP_SKIN_STAR = 29, 70, 5
+GOD_PILL, DEMON_PILL = 95001046, 95001045
+FIRST_SKILL, TOP_SKILL_LEVEL = 2000, 20
+SKILL_NEED_LEVEL = 3, 4, 5, 6, 7, 8
+# A try adds this much growth for each mount level, times a lucky multiplier now and then.
+GROWTH_A_TRY = 4
+MULTIPLIERS = (1,) * 8 + (2, 3)
+VETERAN_STARS, VETERAN_SKINS = 23, {1: 5, 2: 3, 3: 1, 4: 1, 5: 0, 101: 2}
+VETERAN_GOODS = {95000155: 300, GOD_PILL: 5, DEMON_PILL: 3, 95001042: 10, 95001043: 10, 95001044: 5}
+
+
+@saved("mount")
+class Mount:
+    stars: int = 1
+    progress: int = 0
+    gods: int = 0
+    demons: int = 0
+    skins: dict[int, int] = field(default_factory=dict)  # stars by active skin type
+    shown: int = 0  # 0 before the mount is had
+
+
+@dataclass
+class Luck:
+    dice: random.Random = field(default_factory=lambda: random.Random(7))
+
+
+def level_of(stars):
+    return math.ceil(stars / 5) if stars <= 50 else 10 + math.ceil((stars - 50) / 10)
+
+
+def _send(session, what, data1=0, data2=0, data3=0):
+    session.send(MSG_RIDING, pack("u8 u32 u32 u32", what, data1, data2, data3))
+
+
+def _tell_all(session):
+    mount = session.character[Mount]
+    _send(session, QUERY, mount.stars, mount.progress)
+    _send(session, STATUS, mount.shown, int(_rider(session) is not None))
+    for skin, star in sorted(mount.skins.items()):
+        _send(session, SKIN, skin, star)
+    _send(session, PILLS, mount.gods, mount.demons)
+
+
+def _grant(session):
+    """The mount comes with its opening level."""
+    mount = session.character[Mount]
+    if mount.shown or session.character[hero.Hero].level < OPEN_LEVEL:
+        return
+    mount.shown, mount.skins[1] = 1, mount.skins.get(1, 0)
+    _send(session, STATUS, mount.shown, 0)
+    _send(session, SKIN, 1, mount.skins[1])
+
+
+def _rider(session):
+    player = world.player_of(session)
+    return player if player and statuses.has(player, RIDING) else None
+
+
+def _seat(session):
+    mount = session.character[Mount]
+    statuses.attach(world.player_of(session), RIDING, value=mount.shown, level=level_of(mount.stars))
+
+
+@hooks.veteran(order=1)
+def give_mount(character, db):
+    mount = character[Mount]
+    mount.stars, mount.shown, mount.skins, mount.gods = VETERAN_STARS, 1, dict(VETERAN_SKINS), 2
+    for item_type, amount in VETERAN_GOODS.items():
+        items.stock(character, db, item_type, amount)
+    for skill_type in FIRST_SKILL, FIRST_SKILL + 1:
+        character[skills.Book].levels[skill_type] = 2
+
+
+@hero.changed
+def on_level(session, values):
+    if hero.Attr.LEVEL in values:
+        _grant(session)
+
+
+@command(MSG_RIDING)
+def riding(session, reader):
+    what, data1, data2 = reader.read("u8 u32 u32")
+    mount = session.character[Mount]
+    if what == QUERY:
+        _grant(session)
+        return _tell_all(session)
+    if not mount.shown:
+        return
+    player = world.player_of(session)
+    if what == MOUNT and player and not statuses.has(player, RIDING):
+        _seat(session)
+    elif what == DISMOUNT and player:
+        statuses.detach(player, RIDING)
+    elif what == SHOW_SKIN and data1 in mount.skins:
+        mount.shown = data1
+        _send(session, SHOW_SKIN, data1)
+        if _rider(session):
+            _seat(session)
+    elif what == GROW:
+        _grow(session, mount)
+    elif what == SKIN_STAR:
+        _raise_skin(session, mount, data1)
+    elif what == SKILL:
+        _learn(session, mount, data1)
+
+
+def _grow(session, mount):
+    row = session.db.row("client_zr_base_ridinglevelattr", id=mount.stars + 1)
+    if row and items.take(session, row["needitem"], row["needitemcount"]):
+        multiplier = session[Luck].dice.choice(MULTIPLIERS)
+        mount.progress += GROWTH_A_TRY * level_of(mount.stars) * multiplier
+        _send(session, MULTIPLIER, multiplier)
+        if mount.progress >= row["growth"]:
+            was = level_of(mount.stars)
+            mount.stars, mount.progress = mount.stars + 1, 0
+            if _rider(session) and level_of(mount.stars) != was:
+                _seat(session)
+    # Always an answer, so that the client's request ends.
+    _send(session, QUERY, mount.stars, mount.progress)
+
+
+def _raise_skin(session, mount, skin):
+    star = mount.skins.get(skin)
+    row = star is not None and star < TOP_SKIN_STAR and session.db.row("client_zr_base_ridingunreal",
+                                                                         id=skin * 100 + star + 1)
+    if row and items.take(session, row["needitem"], row["needitemcount"]):
+        mount.skins[skin] = star + 1
+        _send(session, SKIN, skin, star + 1)
+
+
+def _learn(session, mount, index):
+    if not 0 <= index < len(SKILL_NEED_LEVEL) or level_of(mount.stars) < SKILL_NEED_LEVEL[index]:
+        return
+    skill_type = FIRST_SKILL + index
+    level = session.character[skills.Book].levels.get(skill_type, 0)
+    row = skills.row_of(session.db, skill_type, level + 1)
+    if level < TOP_SKILL_LEVEL and row and items.take(session, row["needitemtype"], row["needitemcount"]):
+        skills.teach(session, skill_type, level + 1)
+        _send(session, SKILL, index, level + 1)
+
+
+@item_use.effect(GOD_PILL, DEMON_PILL)
+def feed(session, template, amount):
+    mount = session.character[Mount]
+    row = session.db.row("client_zr_base_ridinglevelattr", id=mount.stars)
+    god = template["id"] == GOD_PILL
+    used, cap = (mount.gods, row["pellet1"]) if god else (mount.demons, row["pellet2"])
+    if not mount.shown or not row or used + amount > cap:
+        return False
+    if god:
+        mount.gods += amount
+    else:
+        mount.demons += amount
+    _send(session, PILLS, mount.gods, mount.demons)
+    return True
