@@ -38,7 +38,7 @@ void readyHeroFor(int32_t type) {
     if (GameMain::player->isMoving()) GameMain::player->stopMoving(true, true);
     MapLogic::instance->StopAutoRun();
     if (StatusLogic::heroHas(StatusCellInfo::STATUS_RIDE)) {
-        RideLogic::instance->SendRideAction(RideAction::MRD_ACT_DISMOUNT, true);
+        if (RideLogic::instance) RideLogic::instance->SendRideAction(RideAction::MRD_ACT_DISMOUNT, true);
         GameMain::player->ChangeMount(0, 0);
     }
     if (SkillLogic::isShunyiSkill(type)) {

@@ -11,9 +11,13 @@
 #include "core/events/common_event.h"
 #include "core/events/system_event.h"
 #include "core/game_main.h"
+#include "growth/common/ride_dialog.h"
+#include "growth/common/ride_skill_learn_dialog.h"
 #include "growth/mounts/msg_riding.h"
 #include "growth/mounts/ride_attributes.h"
 #include "growth/mounts/ride_const.h"
+#include "growth/mounts/ride_panel.h"
+#include "growth/mounts/ride_unreal_panel.h"
 #include "growth/mounts/ride_utils.h"
 #include "hud/gate/distribute_logic.h"
 #include "hud/notices/hint_mini_logic.h"
@@ -70,6 +74,9 @@ void RideLogic::init() {
     evtMgr->listen(RideEvents::MSG_RIDING_ACTION, this, &RideLogic::onRidingAction);
     evtMgr->listen(ItemEvents::ITEM_EQUIP, this, &RideLogic::onItemEquip);
     evtMgr->listen(ItemEvents::ITEM_UN_EQUIP, this, &RideLogic::onItemEquip);
+    DialogUtils::Register<RideDialog>(GameFunID::RIDE_BASE);
+    DialogUtils::RegisterPanel<RidePanel>(GameFunID::RIDE_PANEL);
+    DialogUtils::RegisterPanel<RideUnrealPanel>(GameFunID::RIDE_UNREAL_PANEL);
     // TODO(wings): register WingDialog under WING_PANEL.
     // TODO(hallows): register HallowsPanel under GOD_ARMS.
     evtMgr->listen(CommonEvent::DISTRIBUTE_OPEN_TAG, this, &RideLogic::onOpenTag);
@@ -286,6 +293,10 @@ void RideLogic::onMagicInfo(const RideInfo& info) {
     skill->DataChanged();
     rideAttribute->DataChanged();
     views.magicChanged(skill);
+    if (const Ref<RideSkillLearnDialog> dialog = RideSkillLearnDialog::existing();
+        dialog && dialog->state == UIState::READY) {
+        dialog->updateDialogInfo();
+    }
 }
 
 void RideLogic::onDisactive(const RideInfo& info) {

@@ -108,7 +108,10 @@ void RideLogic::onMapChanged(int64_t /*mapID*/, int64_t /*pMapID*/, int64_t /*la
 void RideLogic::OnStatusChanged(uint64_t roleID, const std::vector<uint32_t>& changedIDs) {
     if (std::ranges::count(changedIDs, StatusTypes::STATUS_RIDE) == 0) return;
     const Ref<StatusCellInfo> status = StatusLogic::getStatus(roleID, StatusTypes::STATUS_RIDE);
-    const Ref<RolePlayer> player = MapLogic::instance ? MapLogic::instance->getActor<RolePlayer>(roleID) : nullptr;
+    const bool isHero = roleID == GameMain::heroId();
+    const Ref<RolePlayer> player = isHero               ? GameMain::player.lock()
+                                   : MapLogic::instance ? MapLogic::instance->getActor<RolePlayer>(roleID)
+                                                        : nullptr;
     if (!player || !player->IsUseable()) return;
 
     int32_t typeID = 0, addSpeed = 0;
@@ -118,7 +121,6 @@ void RideLogic::OnStatusChanged(uint64_t roleID, const std::vector<uint32_t>& ch
         addSpeed = addSpeedOf(status->level);
         typeID = MyJson::GetInt(row, "id");
     }
-    const bool isHero = roleID == GameMain::heroId();
     // Only the hero's own skill holds its mount back; anyone else changes at once.
     if (isHero && status && StatusLogic::hasStatus(roleID, StatusTypes::STATUS_USEMAGIC)) {
         cacheMountTypeID = typeID;

@@ -22,6 +22,7 @@ public:
     const MedicineTipFill::Counts& counts() const { return counts_; }
 
 private:
+    void init() override { coversModels = true; }
     void onUIReady() override;
     void onOpened() override;
     void delaySetPosition() override { setPosition(0, 0); }

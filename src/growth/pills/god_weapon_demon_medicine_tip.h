@@ -31,6 +31,7 @@ public:
     bool isOtherPlayer() const { return counts_.isOtherPlayer; }
 
 private:
+    void init() override { coversModels = true; }
     void onUIReady() override;
     void onOpened() override;
     void onBtnItemUse();

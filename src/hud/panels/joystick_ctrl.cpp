@@ -50,7 +50,7 @@ void JoystickCtrl::OnPress(bool isDown) {
 void JoystickCtrl::OnClick() {
     if (isPress || !DistributeLogic::IsOpen(GameFunID::RIDE_BASE)) return;
     if (!GameMain::player || GameMain::player->isJumping()) return;
-    RideLogic::instance->DoMount();
+    if (RideLogic::instance) RideLogic::instance->DoMount();
 }
 
 void JoystickCtrl::update() {

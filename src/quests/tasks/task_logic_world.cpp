@@ -36,7 +36,7 @@ void openCircle(int kind, const Value& subject) {
 }
 
 void dismount() {
-    if (StatusLogic::heroHas(StatusCellInfo::STATUS_RIDE)) RideLogic::instance->DownMount(true);
+    if (RideLogic::instance && StatusLogic::heroHas(StatusCellInfo::STATUS_RIDE)) RideLogic::instance->DownMount(true);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ void StoryLogic::changeSpeed(RolePlayer& player) {
 
 void StoryLogic::die(RolePlayer& player) {
     if (isHero(player) && StatusLogic::heroHas(StatusCellInfo::STATUS_RIDE)) {
-        RideLogic::instance->SendRideAction(RideAction::MRD_ACT_DISMOUNT, true);
+        if (RideLogic::instance) RideLogic::instance->SendRideAction(RideAction::MRD_ACT_DISMOUNT, true);
         player.ChangeMount(0, 0);
     }
     player.PlayAction(AnimationType::DIE);

@@ -100,7 +100,7 @@ void WalkLogic::OnStatusChanged(uint64_t roleID, const std::vector<uint32_t>& ch
         return std::count(changedIDs.begin(), changedIDs.end(), status) > 0 && !StatusLogic::heroHas(status);
     };
     if (hasEnded(StatusCellInfo::STATUS_USEMAGIC)) {
-        RideLogic::instance->applyCachedRide();
+        if (RideLogic::instance) RideLogic::instance->applyCachedRide();
         doCacheRun(roleID);
     }
     // A flash has taken the hero elsewhere.
@@ -187,11 +187,11 @@ void WalkLogic::walk(Cell start, Cell goal, bool isCheckMount, bool isAnswerNpcW
 }
 
 bool WalkLogic::mountsFor(Cell start, Cell goal) {
-    const RideLogic& ride = *RideLogic::instance;
-    if (MapLogic::instance->pMapID() == NO_MOUNT_WALK_MAP || !ride.hasMount) return false;
+    const Ref<RideLogic> ride = RideLogic::instance.lock();
+    if (!ride || MapLogic::instance->pMapID() == NO_MOUNT_WALK_MAP || !ride->hasMount) return false;
     if (StatusLogic::heroHas(StatusCellInfo::STATUS_RIDE)) return false;
     if (Point2DUtils::getDistance(start.x, start.y, goal.x, goal.y) <= MOUNT_WALK_NODES) return false;
-    return RideLogic::instance->SendRideAction(RideAction::MRD_ACT_MOUNT, false);
+    return ride->SendRideAction(RideAction::MRD_ACT_MOUNT, false);
 }
 
 void WalkLogic::setTarget(Cell target) {
@@ -263,7 +263,7 @@ void WalkLogic::doCheckChangeMap(uint16_t nodeX, uint16_t nodeY) {
         tryTransport(nodeX, nodeY);
     } else if (MapLogic::instance->IsJump(nodeX, nodeY)) {
         if (StatusLogic::heroHas(StatusCellInfo::STATUS_RIDE)) {
-            RideLogic::instance->SendRideAction(RideAction::MRD_ACT_DISMOUNT, true);
+            if (RideLogic::instance) RideLogic::instance->SendRideAction(RideAction::MRD_ACT_DISMOUNT, true);
         }
         TryJump();
     }

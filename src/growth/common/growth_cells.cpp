@@ -1,0 +1,87 @@
+#include "growth/common/growth_cells.h"
+
+#include "combat/skills/skill_logic.h"
+#include "combat/ui/skill_render.h"
+#include "ui/framework/core_ui.h"
+#include "widgets/controls/arranger.h"
+
+namespace jade {
+
+std::vector<Ref<AttributeCell>> GrowthCells::makeAttributeRows(const Ref<Node>& first,
+                                                               std::span<const char* const> names) {
+    std::vector<Ref<AttributeCell>> rows{make<AttributeCell>(first)};
+    const Vec3 origin = first->localPosition();
+    for (size_t i = 0; i < names.size(); ++i) {
+        const Ref<Node> copy = first->clone(Ref<Node>(first->parent()));
+        copy->setLocalScale(Vec3(1));
+        copy->setLocalPosition(origin + Vec3(0, -ATTRIBUTE_ROW_STEP * static_cast<float>(i + 1), 0));
+        rows.push_back(make<AttributeCell>(copy, names[i]));
+    }
+    return rows;
+}
+
+std::vector<Ref<Node>> GrowthCells::cloneCells(const Ref<Node>& grid, int count, CoreUI* host) {
+    const Ref<Node> model = grid->child(0);
+    std::vector<Ref<Node>> cells;
+    for (int i = 0; i < count; ++i) {
+        const Ref<Node> cell = model->clone(grid);
+        cell->setLocalScale(Vec3(1));
+        cell->setActive(true);
+        if (host) host->AddUISprites(cell);
+        cells.push_back(cell);
+    }
+    model->setActive(false);
+    if (const Ref<Arranger> arranger = grid->get<Arranger>()) arranger->Reposition();
+    return cells;
+}
+
+GrowthStarRow::GrowthStarRow(const Ref<Node>& grid, int count, CoreUI* host) {
+    for (const Ref<Node>& cell : GrowthCells::cloneCells(grid, count, host)) cells_.push_back(make<StarCell>(cell));
+}
+
+void GrowthStarRow::show(int lit, bool isSuccess) {
+    lit_ = lit;
+    for (int i = 0; i < size(); ++i) cells_[i]->SetActive(i < lit, true);
+    if (isSuccess && lit > 0 && lit <= size()) cells_[lit - 1]->PlayUpStarSuccessEffect();
+    if (!resync_.pending()) resync_.setTimeout({this, &GrowthStarRow::resync}, GrowthCells::STAR_RESYNC_MS);
+}
+
+void GrowthStarRow::hideAll() {
+    lit_ = 0;
+    for (const Ref<StarCell>& cell : cells_) cell->SetActive(false, true);
+}
+
+void GrowthStarRow::releaseEffects() {
+    for (const Ref<StarCell>& cell : cells_) cell->ReleaseStarEffect();
+}
+
+void GrowthStarRow::placeEffects() {
+    for (const Ref<StarCell>& cell : cells_) cell->ResetRegularEffectPos();
+}
+
+void GrowthStarRow::resync() {
+    for (int i = 0; i < std::min(lit_, size()); ++i) cells_[i]->ResetRegularEffectTime();
+}
+
+GrowthSkillCells::GrowthSkillCells(const Ref<Node>& grid, std::span<const int32_t> types, CoreUI* host) {
+    const std::vector<Ref<Node>> nodes = GrowthCells::cloneCells(grid, static_cast<int>(types.size()), host);
+    for (size_t i = 0; i < types.size(); ++i) {
+        const Ref<SkillRender> cell = bindFields<SkillRender>(nodes[i]);
+        cell->magicType = types[i];
+        cell->magicInfo = SkillLogic::instance ? SkillLogic::instance->GetSkill(types[i]) : nullptr;
+        cells_.push_back(cell);
+    }
+}
+
+Ref<SkillRender> GrowthSkillCells::cellOf(int32_t type) const {
+    for (const Ref<SkillRender>& cell : cells_) {
+        if (cell->magicType == type) return cell;
+    }
+    return nullptr;
+}
+
+void GrowthSkillCells::reset() {
+    for (const Ref<SkillRender>& cell : cells_) cell->Reset();
+}
+
+}  // namespace jade

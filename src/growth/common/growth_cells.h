@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "core/time/timer_mgr.h"
+#include "ui/controls/attribute_cell.h"
+#include "ui/controls/star_cell.h"
+
+namespace jade {
+
+class CoreUI;
+class MagicInfo;
+class SkillRender;
+
+/// What the growth panels of the mount, the wings and the hallows share.
+namespace GrowthCells {
+
+/// Rows below one another, by this step.
+inline constexpr float ATTRIBUTE_ROW_STEP = 52;
+/// The star glows are brought into step this long after a change.
+inline constexpr int STAR_RESYNC_MS = 600;
+
+/// The attribute rows: the layout's own, then copies below it captioned by `names`.
+std::vector<Ref<AttributeCell>> makeAttributeRows(const Ref<Node>& first, std::span<const char* const> names);
+
+/// The first child of the grid, copied to `count` cells; the template is hidden and the grid placed again.
+std::vector<Ref<Node>> cloneCells(const Ref<Node>& grid, int count, CoreUI* host);
+
+}  // namespace GrowthCells
+
+/// A row of stars, lit from the left, whose glows pulse together.
+class GrowthStarRow final : public Object {
+public:
+    GrowthStarRow(const Ref<Node>& grid, int count, CoreUI* host);
+
+    /// With `isSuccess` the last lit star bursts.
+    void show(int lit, bool isSuccess);
+    void hideAll();
+    void releaseEffects();
+    /// Moves each glow back over its star.
+    void placeEffects();
+    void clearTimer() { resync_.clear(); }
+    int size() const { return static_cast<int>(cells_.size()); }
+
+private:
+    void resync();
+
+    std::vector<Ref<StarCell>> cells_;
+    int lit_ = 0;
+    Timer resync_;
+};
+
+/// The six skill cells of a growth system, copied from the layout's one.
+class GrowthSkillCells final : public Object {
+public:
+    GrowthSkillCells(const Ref<Node>& grid, std::span<const int32_t> types, CoreUI* host);
+
+    const std::vector<Ref<SkillRender>>& cells() const { return cells_; }
+    /// Null for a type that is not one of them.
+    Ref<SkillRender> cellOf(int32_t type) const;
+    void reset();
+
+private:
+    std::vector<Ref<SkillRender>> cells_;
+};
+
+}  // namespace jade

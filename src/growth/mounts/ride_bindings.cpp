@@ -1,0 +1,94 @@
+#include "core/lua/lua_binder.h"
+#include "growth/common/ride_dialog.h"
+#include "growth/mounts/msg_riding.h"
+#include "growth/mounts/ride_attributes.h"
+#include "growth/mounts/ride_logic.h"
+#include "growth/mounts/ride_panel.h"
+#include "growth/pills/demon_medicine_tip.h"
+#include "growth/pills/god_medicine_tip.h"
+#include "growth/pills/god_weapon_demon_medicine_tip.h"
+#include "items/model/item_info.h"
+
+namespace jade {
+
+LUA_CLASS(RideLogic) {
+    LUA_READONLY(instance);
+    LUA_READONLY(rideAttribute);
+    LUA_READONLY(pellets);
+    LUA_READONLY(hasMount);
+    LUA_READONLY(isRiding);
+    LUA_READONLY(mountProgress);
+    LUA_READONLY(unrealType);
+    LUA_READONLY(isNotify);
+    LUA_READONLY(isNotifyUpLevel);
+    LUA_READONLY(isNotifyUnreal);
+    LUA_READONLY(isCacheRideData);
+    LUA_MEMBER(mountAllStar);
+    LUA_MEMBER(mountLevel);
+    LUA_MEMBER(mountStar);
+    LUA_MEMBER(GetTargetMountLevel);
+    LUA_MEMBER(GetTargetStar);
+    LUA_MEMBER(QueryUpStarInfo);
+    LUA_MEMBER(UpStar);
+    LUA_MEMBER(Unreal);
+    LUA_MEMBER(UpSkinStar);
+    LUA_MEMBER(UpSkill);
+    LUA_MEMBER(SendRideAction);
+    LUA_MEMBER(DoMount);
+    LUA_MEMBER(UpMount);
+    LUA_MEMBER(DownMount);
+    LUA_MEMBER(checkCanRiding);
+    LUA_MEMBER(GetRideName);
+    LUA_MEMBER(GetRideSkinInfo);
+    LUA_MEMBER(GetUnrealType);
+    LUA_MEMBER(CheckNeedShow).defaults(nullptr);
+    LUA_MEMBER(CheckCanUsePill);
+    LUA_MEMBER(CheckSkinUpStar);
+    LUA_MEMBER(CheckUnrealMaxStar);
+    LUA_MEMBER(openRideDialog);
+}
+
+LUA_CLASS(RideSkinInfo) {
+    LUA_READONLY(id);
+    LUA_READONLY(star);
+    LUA_READONLY(canUpStar);
+    LUA_READONLY(isActive);
+    LUA_READONLY(name);
+}
+
+LUA_CLASS(RideAttribute) {
+    LUA_MEMBER(speed);
+}
+
+LUA_CLASS(RideDialog) {
+    LUA_MEMBER(opened);
+    LUA_MEMBER(SetTabNotify);
+    LUA_MEMBER(luaCheckClearWishTip);
+}
+
+LUA_CLASS(RidePanel) {
+    LUA_MEMBER(opened);
+    LUA_MEMBER(curShowRideID);
+}
+
+LUA_CLASS(GodMedicineTip) {
+    LUA_MEMBER(Instance);
+    LUA_MEMBER(opened);
+    LUA_MEMBER(Open);
+    LUA_MEMBER(UpdateRideGodMedicineTip);
+}
+
+LUA_CLASS(DemonMedicineTip) {
+    LUA_MEMBER(Instance);
+    LUA_MEMBER(opened);
+    LUA_MEMBER(Open);
+    LUA_MEMBER(UpdateRideDemonMedicineTip);
+}
+
+LUA_CLASS(GodWeaponDemonMedicineTip) {
+    LUA_MEMBER(Instance);
+    LUA_MEMBER(opened);
+    LUA_MEMBER(Open);
+}
+
+}  // namespace jade

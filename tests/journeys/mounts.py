@@ -1,0 +1,115 @@
+"""The mount: the growth dialog from its icon, stars, skins, skills and pills, and riding that others see."""
+
+from journey import Journey
+from sandbox.features import maps
+
+TOWN, MEADOW, CLOUDS = 1012, 1002, 1003
+RIDE = "jade.RideLogic.instance"
+HERO = "jade.GameMain.player"
+
+
+def mount_of(game, player_id):
+    return game.lua(f"local actor = jade.MapLogic.instance:getActor({player_id}) return actor and actor.mountTypeID")
+
+
+class Mounts(Journey):
+    def open_dialog(self, game):
+        game.wait(f"{RIDE}.hasMount")
+        game.tap("btnOpenModuleIcons")
+        game.tap("moduleIconContainer/=坐骑")
+        game.see("RidePanel/objRightUpLevelPart")
+        game.advance(1)
+
+    def stars(self, game):
+        return game.eval(f"{RIDE}:mountAllStar()")
+
+    def test_growing_the_mount(self):
+        game = self.play("veteran")
+        self.open_dialog(game)
+        game.picture("up_level")
+        start = self.stars(game)
+
+        # By hand, then the auto button until a star is gained.
+        game.tap("BtnUpLevel")
+        game.wait(f"{RIDE}.mountProgress > 0 or {RIDE}:mountAllStar() > {start}")
+        game.tap("BtnAutoUpLevel")
+        game.see("BtnAutoUpLevel/=取消")
+        game.wait(lambda: self.stars(game) > start, "a star")
+        game.see("BtnAutoUpLevel/=自动进阶")
+        game.advance(1)
+        game.picture("a_star_more")
+
+        # A god pill from its tip.
+        gods = game.eval(f"{RIDE}.pellets[1]")
+        game.tap("btnGodPill")
+        game.see("godmedicinetip/=使 用")
+        game.advance(0.5)
+        game.picture("god_pill_tip")
+        game.tap("godmedicinetip/btnItemUse")
+        game.wait(f"{RIDE}.pellets[1] == {gods + 1}")
+        game.wait(lambda: game.text("godmedicinetip/txtPillUseCount") == f"当前已使用：{gods + 1}/20", "the tip's count")
+        game.tap("godmedicinetip/btnClose")
+
+        # A skill with a book.
+        game.tap("RideSkillPanel/skillCell")
+        game.see("RideSkillLearnDialog/txtSkillName")
+        game.advance(0.5)
+        game.picture("skill")
+        level = game.eval("jade.SkillLogic.instance:GetSkill(2000).level")
+        game.tap("RideSkillLearnDialog/btnLearnSkill")
+        game.wait(f"jade.SkillLogic.instance:GetSkill(2000).level == {level + 1}")
+        game.tap("RideSkillLearnDialog/btnClose")
+
+        # The skins: wear one and raise its star.
+        game.tap("togUnreal")
+        game.see("RideUnrealPanel/UnrealPanel")
+        game.advance(1)
+        game.tap("NormalScrollView/2")
+        game.tap("RideUnrealPanel/btnUnreal")
+        game.wait(f"{RIDE}.unrealType == 2")
+        star = game.eval(f"{RIDE}:GetRideSkinInfo(2).star")
+        game.tap("RideUnrealPanel/BtnUpLevel")
+        game.wait(f"{RIDE}:GetRideSkinInfo(2).star == {star + 1}")
+        game.advance(1)
+        game.picture("skins")
+        game.tap("ridedialog/header/btnClose")
+        game.see_gone("ridedialog")
+
+    def test_riding_seen_by_others(self):
+        ann = self.play("veteran", map=TOWN, cell=(114, 114))
+        bob = self.play("bob", name="山鬼", map=TOWN, cell=(118, 110))
+        ann.wait(f"{RIDE}.hasMount")
+        bob.wait(f"jade.MapLogic.instance:getActor({ann.character.id})")
+
+        ann.tap("Joystick/knob")
+        self.wait(lambda: mount_of(bob, ann.character.id) == 1, "Bob to see Ann ride")
+        ann.wait(f"{HERO}.mountTypeID == 1")
+        bob.picture("a_rider")
+        ann.tap("Joystick/knob")
+        self.wait(lambda: mount_of(bob, ann.character.id) == 0, "Bob to see Ann walk")
+
+        # A long walk mounts; a skill dismounts.
+        bob.close()
+        with self.sandbox.lock:
+            maps.teleport(self.sandbox.session_of(ann.character), MEADOW, (160, 163))
+        ann.wait_for_map(MEADOW)
+        ann.lua("jade.WalkLogic.instance:runPlayerTo(84, 122)")
+        ann.wait(f"{HERO}.mountTypeID == 1")
+        ann.advance(1)
+        ann.picture("riding_far")
+        # A map that asks for more stars takes the rider off.
+        with self.sandbox.lock:
+            maps.teleport(self.sandbox.session_of(ann.character), CLOUDS)
+        ann.wait_for_map(CLOUDS)
+        ann.wait(f"{HERO}.mountTypeID == 0")
+        ann.tap("Joystick/knob")
+        ann.see("=当前场景不能骑乘！")
+
+        # Back where it may ride, a skill takes it off.
+        with self.sandbox.lock:
+            maps.teleport(self.sandbox.session_of(ann.character), MEADOW, (160, 163))
+        ann.wait_for_map(MEADOW)
+        ann.tap("Joystick/knob")
+        ann.wait(f"{HERO}.mountTypeID == 1")
+        ann.tap("SkillUsePanel/skill2")
+        ann.wait(f"{HERO}.mountTypeID == 0")
