@@ -2,8 +2,10 @@
 
 #include "combat/skills/skill_logic.h"
 #include "combat/ui/skill_render.h"
+#include "ui/controls/sigle_ui_animation.h"
 #include "ui/framework/core_ui.h"
 #include "widgets/controls/arranger.h"
+#include "widgets/input/hit_area.h"
 
 namespace jade {
 
@@ -33,6 +35,15 @@ std::vector<Ref<Node>> GrowthCells::cloneCells(const Ref<Node>& grid, int count,
     model->setActive(false);
     if (const Ref<Arranger> arranger = grid->get<Arranger>()) arranger->Reposition();
     return cells;
+}
+
+Ref<SigleUIAnimation> GrowthCells::slideIn(const Ref<Node>& part, Vec3 offset, float seconds) {
+    const Ref<SigleUIAnimation> anim = make<SigleUIAnimation>(part);
+    anim->endPos = part->localPosition();
+    anim->startPos = anim->endPos + offset;
+    anim->duration = seconds;
+    anim->boxColliders = part->getAllInChildren<HitArea>();
+    return anim;
 }
 
 GrowthStarRow::GrowthStarRow(const Ref<Node>& grid, int count, CoreUI* host) {

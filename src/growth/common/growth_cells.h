@@ -12,6 +12,7 @@ namespace jade {
 
 class CoreUI;
 class MagicInfo;
+class SigleUIAnimation;
 class SkillRender;
 
 /// What the growth panels of the mount, the wings and the hallows share.
@@ -27,6 +28,9 @@ std::vector<Ref<AttributeCell>> makeAttributeRows(const Ref<Node>& first, std::s
 
 /// The first child of the grid, copied to `count` cells; the template is hidden and the grid placed again.
 std::vector<Ref<Node>> cloneCells(const Ref<Node>& grid, int count, CoreUI* host);
+
+/// Slides a part from `offset` away into its place from the layout; its hit areas are off while it moves.
+Ref<SigleUIAnimation> slideIn(const Ref<Node>& part, Vec3 offset, float seconds);
 
 }  // namespace GrowthCells
 

@@ -43,15 +43,6 @@ RideLogic& ride() {
     return *RideLogic::instance;
 }
 
-Ref<SigleUIAnimation> slide(const Ref<Node>& part, Vec3 offset) {
-    const Ref<SigleUIAnimation> anim = make<SigleUIAnimation>(part);
-    anim->endPos = part->localPosition();
-    anim->startPos = anim->endPos + offset;
-    anim->duration = SLIDE_SECONDS;
-    anim->boxColliders = part->getAllInChildren<HitArea>();
-    return anim;
-}
-
 }  // namespace
 
 Ref<RidePanel> RideUnrealPanel::host() const {
@@ -62,8 +53,8 @@ void RideUnrealPanel::onUIReady() {
     cellWidth_ = fields->kindLists[0]->getInChildren<Grid>()->cellWidth;
     mUnrealTabbar_ = make<Tabbar>(fields->kindToggles);
     mUnrealTabbar_->selectHandler = {this, &RideUnrealPanel::onSelectKind};
-    bottomPartAnim_ = slide(fields->bottomUnrealPart, {0, -BOTTOM_SLIDE_DROP, 0});
-    rightPartAnim_ = slide(fields->objUnrealRightPart, {RIGHT_SLIDE_SHIFT, 0, 0});
+    bottomPartAnim_ = GrowthCells::slideIn(fields->bottomUnrealPart, {0, -BOTTOM_SLIDE_DROP, 0}, SLIDE_SECONDS);
+    rightPartAnim_ = GrowthCells::slideIn(fields->objUnrealRightPart, {RIGHT_SLIDE_SHIFT, 0, 0}, SLIDE_SECONDS);
     rightPartAnim_->moveCompleteCallBack = {this, &RideUnrealPanel::onRightPartMoved};
     const std::span names(RideStrings::STR_PROP_NAMES.data() + 1, 6);
     attrs_ = GrowthCells::makeAttributeRows(fields->lifeAttr, names);

@@ -63,15 +63,6 @@ RideLogic& ride() {
     return *RideLogic::instance;
 }
 
-Ref<SigleUIAnimation> slide(const Ref<Node>& part, Vec3 offset) {
-    const Ref<SigleUIAnimation> anim = make<SigleUIAnimation>(part);
-    anim->endPos = part->localPosition();
-    anim->startPos = anim->endPos + offset;
-    anim->duration = SLIDE_SECONDS;
-    anim->boxColliders = part->getAllInChildren<HitArea>();
-    return anim;
-}
-
 Ref<ItemRender> requestSlot(const Ref<Node>& parent, Vec2 position) {
     const Ref<ItemRender> slot = ItemRender::Request();
     slot->SetParent(parent);
@@ -93,8 +84,8 @@ RideUpLevelPanel::RideUpLevelPanel(RidePanel& host, const Ref<Node>& leftPart, c
       left_(bindFields<RideUpLevelLeftFields>(leftPart)),
       right_(bindFields<RideUpLevelRightFields>(rightPart)) {
     rideSkillRenders_ = make<GrowthSkillCells>(left_->rideSkillPanel, RideConst::SKILL_TYPES, &host);
-    skillpartAnim_ = slide(left_->leftRideSkillPanel, {0, -SKILL_SLIDE_DROP, 0});
-    rightPartAnim_ = slide(objRightPart_, {RIGHT_SLIDE_SHIFT, 0, 0});
+    skillpartAnim_ = GrowthCells::slideIn(left_->leftRideSkillPanel, {0, -SKILL_SLIDE_DROP, 0}, SLIDE_SECONDS);
+    rightPartAnim_ = GrowthCells::slideIn(objRightPart_, {RIGHT_SLIDE_SHIFT, 0, 0}, SLIDE_SECONDS);
     rightPartAnim_->moveCompleteCallBack = {this, &RideUpLevelPanel::onRightPartMoved};
     mFightPower_ = make<ProfileImageNumRender>(right_->fightPower, ProfileImageNumRender::FIGHT_POWER_PREFIX, nullptr);
     const std::span names(RideStrings::STR_PROP_NAMES.data() + 1, RideStrings::STR_PROP_NAMES.size() - 1);
