@@ -1,6 +1,7 @@
 #include "meta/welfare/daily_sign_logic.h"
 
 #include "core/constants/game_fun_id.h"
+#include "engine/base/log.h"
 #include "items/logic/item_logic.h"
 #include "meta/welfare/daily_sign_panel.h"
 #include "meta/welfare/pray_dialog.h"
@@ -58,9 +59,14 @@ void DailySignLogic::GetSignInfo(const ActionInfo& info) {
     const DateTime first = DateTime::of(now.year(), now.month(), 1);
     const int day = now.day();
     start_ = first.dayOfWeek() == 0 ? DAYS_A_WEEK : first.dayOfWeek();
-    end_ = start_ + GetDaysForMonth(now);
+    const int days = GetDaysForMonth(now);
+    end_ = start_ + days;
     todayIndex_ = day + start_ - 1;
     signTimes_ = static_cast<int>(static_cast<int32_t>(info.param2));
+    if ((static_cast<uint32_t>(info.param1) >> days) != 0 ||
+        (static_cast<uint32_t>(info.param3) >> AWARD_TIMES.size())) {
+        logWarning("A sign-in beyond its month or its awards: days {:#x}, awards {:#x}", info.param1, info.param3);
+    }
     canSign_ = !bitSet(info.param1, day - 1);
     hasDoubleAward_ = info.param5 == 1;
     canAward_ = !GetAwardIndex().empty();

@@ -238,6 +238,8 @@ void DailySignPanel::onClickSign() {
     const int index = indexIn(toggleCalendar, tabCalendar->selectedItem);
     if (index < 0 || index >= static_cast<int>(renderList.size())) return;
     const DailySignRender& cell = *renderList[index];
+    // Before the first reply the calendar holds no days.
+    if (cell.position == -1) return;
     if (!luaOnClickSign) luaOnClickSign = LuaHook("PrayDialog_OnClickSign");
     if (luaOnClickSign) {
         luaOnClickSign(cell.position, cell.signStatus, cell.isToday);
