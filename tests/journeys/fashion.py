@@ -147,3 +147,23 @@ class Appearance(Journey):
         game.picture("combine_landed")
         got = [kind for kind in range(95000159, 95000171) if items.count(game.character, kind)]
         self.assertEqual(len(got), 1)
+
+    def test_a_relogin_starts_both_afresh(self):
+        game = self.play("veteran")
+        game.wait(lambda: game.eval("jade.FashionDressLogic.instance.myEquipDressID") == 6)
+        game.wait(lambda: game.eval("jade.ProfileTitleLogic.Instance.equipedTitleID") == 2)
+        power = game.eval("jade.FashionDressLogic.instance.dressAttribute.fightPower")
+        hero = game.eval("jade.GameMain.playerInfo.fightPower")
+        game.lua("jade.MapLogic.instance:SwitchAccount()")
+        game.tap("VersionNoticePanel/btnConfirm")
+        self.assertEqual(game.eval("#jade.FashionDressLogic.instance:dressIDs()"), 0)
+        self.assertEqual(game.eval("#jade.ProfileTitleLogic.Instance:activeTitleIDs()"), 0)
+        self.assertEqual(game.eval("jade.FashionDressLogic.instance.myEquipDressID"), 0)
+        game.tap("btnLogin")
+        game.wait_for_map()
+        game.wait(lambda: game.eval("jade.FashionDressLogic.instance.myEquipDressID") == 6)
+        game.wait(lambda: game.eval("jade.GameMain.player.titleID") == 2)
+        self.assertEqual(game.eval("#jade.ProfileTitleLogic.Instance:activeTitleIDs()"), 5)
+        game.wait(lambda: game.eval("jade.FashionDressLogic.instance.dressAttribute.fightPower") == power)
+        game.wait(lambda: game.eval("jade.GameMain.playerInfo.fightPower") == hero, "the hero to count the new layer")
+        self.assertEqual(game.eval("jade.GameMain.player.fashionDressTypeID"), "6")
