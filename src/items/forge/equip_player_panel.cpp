@@ -11,6 +11,7 @@
 #include "items/logic/item_logic.h"
 #include "items/model/item_utils.h"
 #include "items/slot/item_render_fields.h"
+#include "meta/fashion/fashion_dress_logic.h"
 #include "ui/controls/roll_number_panel.h"
 #include "ui/controls/tabbar.h"
 #include "ui/framework/ui_mgr.h"
@@ -366,7 +367,7 @@ void EquipPlayerPanel::showModel() {
     model.profession = GameMain::playerInfo->profession;
     model.sex = GameMain::playerInfo->sex;
     model.suit = PlayerLooks::GetPlayerClothRID(GameMain::playerInfo->id);
-    // TODO(fashion): set fashionDressTypeID to FashionDressLogic's myEquipDressID, as text.
+    model.fashionDressTypeID = FashionDressLogic::wornDressID();
     model.setScale(Profession::MODEL_SCALE(model.profession) * MODEL_ZOOM);
     model.setRotationY(MODEL_FACING);
     model.doLoad();
