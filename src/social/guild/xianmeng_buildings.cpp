@@ -64,6 +64,17 @@ void fillSlot(ItemRender& slot, std::string_view entry, int64_t factor = 1) {
     slot.Update();
 }
 
+/// The cell of a table that a slot stands in: the slot itself, or the cell that holds it beside its price.
+Ref<Node> cellOf(const ItemRender& slot) {
+    const Ref<Node>& node = slot.displayObject();
+    return node->name() == "slot" && node->parent() ? Ref<Node>(node->parent()) : node;
+}
+
+Ref<Label> priceOf(const ItemRender& slot) {
+    const Ref<Node> price = cellOf(slot)->find("txtPrice");
+    return price ? price->get<Label>() : nullptr;
+}
+
 Ref<ItemRender> slotOver(const Ref<Node>& node) {
     const Ref<ItemRender> slot = make<ItemRender>();
     slot->setDisplayObject(node);
@@ -383,16 +394,16 @@ void XianmengExchargePanel::updateItemRenderList(Table& table, std::vector<Ref<I
         Ref<Node> cell =
             index < node->children().size() ? node->children()[index] : node->children().front()->clone(node);
         cell->setLocalScale(Vec3(1));
-        renders.push_back(slotOver(cell));
+        // A depot cell holds its slot and, beside it, the price.
+        const Ref<Node> slot = cell->find("slot");
+        renders.push_back(slotOver(slot ? slot : cell));
     }
     for (const Ref<ItemRender>& render : renders) {
-        show(render->displayObject(), true);
+        show(cellOf(*render), true);
         render->data = RenderData{};
         render->clickHandler = {};
         render->Update();
-        if (const Ref<Node> price = render->displayObject()->find("txtPrice")) {
-            if (const Ref<Label> label = price->get<Label>()) label->setText("");
-        }
+        if (const Ref<Label> price = priceOf(*render)) price->setText("");
     }
     table.Reposition();
 }
@@ -405,8 +416,8 @@ void XianmengExchargePanel::UpdateExcahgeList() {
         ItemRender& cell = *exchargeEquipRenders[i];
         cell.data = RenderData{.id = items[i]->itemTypeId(), .info = items[i]};
         cell.Update();
-        if (const Ref<Node> price = cell.displayObject()->find("txtPrice")) {
-            price->get<Label>()->setText(formatText(XianmengString::EXCHARGE_EQUIP_PRICE, items[i]->param2));
+        if (const Ref<Label> price = priceOf(cell)) {
+            price->setText(formatText(XianmengString::EXCHARGE_EQUIP_PRICE, items[i]->param2));
         }
         if (const Ref<Node> amount = cell.displayObject()->find("txtAmount")) {
             if (const Ref<Label> label = amount->get<Label>()) {

@@ -235,10 +235,11 @@ void XianmengInformationPanel::UpdateMemberList() {
             node->setLocalScale(Vec3(1));
             row = bindFields<XianmengMemberItemRender>(node);
             row->toggleBtn->setGroup(MEMBER_TOGGLE_GROUP);
-            row->toggleBtn->onChange.connect(this, [this, cell = Handle<XianmengMemberItemRender>(row)] {
-                if (cell && cell->toggleBtn->value() && cell->member)
-                    onOpenMenu(Ref<XianmengMemberInfomation>(cell->member));
-            });
+            // Every tap opens the menu, also on the row that is highlighted already.
+            row->toggleBtn->node()->getOrAdd<PointerListener>()->onClick.connect(
+                this, [this, cell = Handle<XianmengMemberItemRender>(row)] {
+                    if (cell && cell->member) onOpenMenu(Ref<XianmengMemberInfomation>(cell->member));
+                });
             AddUISprites(node);
         }
         row->node()->setActive(true);

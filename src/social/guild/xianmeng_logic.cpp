@@ -119,6 +119,7 @@ void XianmengLogic::stopTimers() {
 
 void XianmengLogic::onRelogin() {
     stopTimers();
+    inBossMap_ = false;
     _actionLogic->reset();
     isShowXmChallengeNotified = isShowRedpacketNotified = false;
     _isInitSkills = false;
@@ -141,6 +142,8 @@ void XianmengLogic::onRelogin() {
 }
 
 void XianmengLogic::onMapChanged(int64_t /*mapID*/, int64_t pMapID, int64_t /*lastMapID*/) {
+    // The way out of the boss's map goes when the hero does.
+    if (std::exchange(inBossMap_, pMapID == XIANMENG_BOSS_MAPID) && !inBossMap_) WorldLogic::HideDuplicateExitButton();
     if (pMapID != XIANMENG_BOSS_MAPID) return;
     if (const Ref<XianmengDialog> dialog = xianmengDialog(); dialog && dialog->isOpened) {
         DialogUtils::CloseDialog(Ref<DialogBase>(dialog));

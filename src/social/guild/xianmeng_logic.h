@@ -169,6 +169,7 @@ private:
     int32_t xianmengFuli_ = 0;
     bool needNotifyDepotStore_ = false;
     bool _isInitSkills = false;
+    bool inBossMap_ = false;
     int64_t fuliTimer_ = 0;
     int64_t warningTimer_ = 0;
     LuaHook luaCheckXianmengMapRedPoint{"luaCheckXianmengMapRedPoint"};

@@ -211,6 +211,7 @@ void XianmengSkillPanel::onSelectSkill(const Ref<Toggle>& toggle) {
         cost.data.id = itemType;
         cost.data.info = ItemInfo::FromTypeID(itemType);
         cost.data.amount = static_cast<int32_t>(ItemLogic::instance->CheckItemCountInPackage(itemType));
+        cost.data.info->amount = static_cast<uint32_t>(cost.data.amount);
         cost.data.costAmount = costItemCount;
         cost.Update();
     }

@@ -37,6 +37,7 @@ BOSS_SECONDS = 1800
 IMPEACH_GOLD = 50
 
 DEPOT_POSITION = 73
+INFO_DEPOT = 6  # the item message that fills a guild depot
 DEPOT_DAYS = 20
 DAY = 24 * 60 * 60
 EXCHANGE_COST = {20: (600, 800), 40: (800, 1600), 60: (1000, 2000), 80: (1200, 2400), 100: (1500, 3000),
@@ -438,7 +439,7 @@ def _cost(row):
 def _depot(session, guild, request):
     if guild and request[1] == DEPOT_POSITION:
         for item in guild.depot:
-            items.describe(session, item)
+            items.describe(session, item, INFO_DEPOT)
     _send(session, DEPOT, request[1])
 
 
@@ -465,7 +466,7 @@ def _sell(session, guild, request):
     item.position, item.expires = DEPOT_POSITION, int(session.clock.now()) + DEPOT_DAYS * DAY
     guild.depot.append(item)
     _send(session, SELL, 1, member.gifts, item.id)
-    _resources(session, guild, None)
+    _to_all(guild, session, RESOURCES, guild.banknotes)
 
 
 def _buy(session, guild, request):
@@ -481,7 +482,7 @@ def _buy(session, guild, request):
     session.character[items.Inventory].items.append(item)
     items.describe(session, item)
     _send(session, BUY, 1, 1, item.id)
-    _resources(session, guild, None)
+    _to_all(guild, session, RESOURCES, guild.banknotes)
 
 
 def _exchange_count(session, guild, _):

@@ -1,0 +1,142 @@
+"""Two players found and run a guild: joining, posts, the hall, skills, the exchange depot, the boss and the records."""
+
+from journey import Journey
+from sandbox.features import guild, hero, items
+from sandbox.features.hero import Attr
+
+TOKEN, WELFARE_PACK = 95000327, 95001116
+
+
+def purple_pieces(character):
+    return [item for item in character[items.Inventory].at(items.BAG) if item.type // 10 % 10 == 3 and item.type < 2e7]
+
+
+class Guild(Journey):
+    def setUp(self):
+        super().setUp()
+        with self.sandbox.lock:
+            ann = self.sandbox.create_character("ann", "云中君", 3)
+            ann[hero.Hero].attributes.update({Attr.LEVEL: 40, Attr.LIFE: hero.base_life(40)})
+            old = self.sandbox.create_character("veteran", "山鬼", 2, veteran=True)
+            items.stock(old, self.sandbox.db, TOKEN, 10)
+            # Both have chosen the immortals' camp.
+            ann[hero.Hero].country = old[hero.Hero].country = 1
+
+    @staticmethod
+    def open_guild(game):
+        game.tap("btnOpenModuleIcons")
+        game.tap("=仙盟")
+
+    def guild_of(self, game):
+        with self.sandbox.lock:
+            return guild.guild_of(game.character, self.sandbox)
+
+    def test_two_players_found_join_and_run_a_guild(self):
+        leader = self.play("ann")
+        member = self.play("veteran")
+
+        self.open_guild(leader)
+        leader.see("xianmengJoinPanel")
+        leader.tap("btnOpenCreate")
+        leader.type("inputTxtName", "青云盟")
+        leader.picture("founding")
+        leader.tap("btnCreate")
+        leader.see("xianmengMapPanel")
+        leader.see("GameActorUI/~青云盟")
+        leader.picture("territory")
+
+        self.open_guild(member)
+        member.see("xianmengJoinPanel/list/~青云盟")
+        member.picture("guilds")
+        member.tap("list/btnJoin")
+        member.see("xianmengMapPanel")
+        self.wait(lambda: len(self.guild_of(leader).members) == 2, "the member to join")
+
+        # The leader writes the notice, asks for level 50 and makes the member an elder.
+        leader.tap("tabInfomation")
+        leader.see("memberList/~山鬼")
+        leader.tap("btnSetNotice")
+        leader.type("inputNotice", "同心协力，共御妖魔")
+        leader.tap("btnSaveNotice")
+        leader.see("noticeCard/=同心协力，共御妖魔")
+        leader.tap("btnSet")
+        leader.tap("checkBoxSetLevelLimite")
+        leader.type("txtLevelLimite", "50")
+        leader.tap("btnSaveSetPanel")
+        self.wait(lambda: self.guild_of(leader).join == 1_000_050, "the recruitment to change")
+        leader.tap("memberList/row[1]/toggleBtn")
+        leader.tap("=任命长老")
+        leader.see("memberList/~长老")
+        leader.picture("information")
+
+        # The member donates ingots, which opens a welfare box, and claims it.
+        member.tap("btnBuildHall")
+        member.tap("tabBuild")
+        member.tap("donateBuild3/btnDonate")
+        member.tap("MessageBox5/btnConfirm")
+        self.wait(lambda: self.guild_of(member).today_con == 50_000, "the donation")
+        member.tap("tabWelfare")
+        member.see("btnClaimBox")
+        member.picture("hall")
+        member.tap("btnClaimBox")
+        self.wait(lambda: items.count(member.character, WELFARE_PACK) == 1, "the welfare pack")
+        member.tap("hallPanel/btnClose")
+
+        # A guild skill, paid in tokens.
+        member.tap("btnBuildFightPalace")
+        member.see("btnUpgrade")
+        member.picture("skills")
+        member.tap("btnUpgrade")
+        self.wait(lambda: items.count(member.character, TOKEN) == 8, "the skill's tokens")
+        member.see("skillList/=1级")
+        member.tap("tabGodAnimal")
+        member.see("txtAtkAttri")
+        member.picture("god_animal")
+        member.tap("fightPalacePanel/btnClose")
+
+        # A purple piece goes to the depot, and the leader takes it.
+        with self.sandbox.lock:
+            self.guild_of(member).banknotes = 1000  # what earlier gifts brought
+        pieces = len(purple_pieces(member.character))
+        member.tap("btnBuildStorage")
+        member.tap("packageEquipList/cell")
+        member.tap("btnSell")
+        self.wait(lambda: len(purple_pieces(member.character)) == pieces - 1, "the piece to leave the bag")
+        member.picture("depot")
+        member.tap("storagePanel/btnClose")
+
+        leader.tap("tabMap")
+        leader.tap("btnBuildStorage")
+        leader.tap("exchargeList/slot")
+        leader.tap("btnBuy")
+        self.wait(lambda: not self.guild_of(leader).depot, "the piece to leave the depot")
+        leader.tap("storagePanel/btnClose")
+
+        # The leader summons the boss; both go to its map and come back.
+        leader.tap("btnBuildSurrenderDevil")
+        leader.advance(1)
+        leader.picture("boss")
+        leader.tap("btnChallenge")
+        leader.tap("MessageBox/btnConfirm")
+        for game in (leader, member):
+            game.see("MessageBox5/=仙盟BOSS已经出现，是否立即前往")
+            game.tap("MessageBox5/btnMiddle")
+            game.wait_for_map(21044)
+        leader.picture("boss_map")
+        for game in (leader, member):
+            game.tap("btnDuplicateExit")
+            game.wait_for_map(1012)
+
+        # The records, and an expulsion.
+        self.open_guild(leader)
+        leader.tap("tabRecord")
+        leader.tap("checkBoxSetMemberRecord")
+        leader.see("list/~加入了本盟")
+        leader.picture("records")
+        leader.tap("tabInfomation")
+        leader.tap("memberList/row[1]/toggleBtn")
+        leader.tap("=踢出仙盟")
+        self.wait(lambda: len(self.guild_of(leader).members) == 1, "the member to go")
+        self.open_guild(member)
+        member.see("xianmengJoinPanel")
+        member.picture("expelled")
