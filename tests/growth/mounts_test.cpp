@@ -4,6 +4,8 @@
 #include "combat/status/status_simulator_logic.h"
 #include "core/constants/game_fun_id.h"
 #include "core/game_main.h"
+#include "growth/common/ride_dialog.h"
+#include "growth/common/ride_skill_learn_dialog.h"
 #include "growth/mounts/ride_attributes.h"
 #include "growth/mounts/ride_const.h"
 #include "growth/mounts/ride_logic.h"
@@ -18,6 +20,7 @@
 #include "support/combat.h"
 #include "support/logs.h"
 #include "support/messages.h"
+#include "widgets/label.h"
 #include "world/hero/player_attributes.h"
 #include "world/hero/player_info.h"
 
@@ -313,6 +316,78 @@ TEST_F(Mounts, TheDemonPillTipsGiveAPercentAndTheirOwnersUse) {
     EXPECT_EQ(textOf("godWeaponDemonMedicineTip/addAttrs/atkAttr/txtValue"), "+30%");
     EXPECT_EQ(textOf("godWeaponDemonMedicineTip/txtPillName"), "坐骑入魔丹");
     EXPECT_FALSE(shows("godWeaponDemonMedicineTip/btnItemUse"));
+}
+
+TEST_F(Mounts, TheUpLevelPartStepsAStarAndStopsItsAnimationsWhenClosed) {
+    own(21);
+    give(RideConst::ITEM_UPSTAR_MEDICINE, 4);
+    openDialog(GameFunID::RIDE_BASE);
+    settle();
+    pass(600);
+    EXPECT_EQ(textOf("RidePanel/ProgressSlider/Label"), "0/50");
+    EXPECT_EQ(textOf("UpLevelAttrBg/lifeAttr/txtBaseValue"), "9400");
+    EXPECT_EQ(textOf("UpLevelAttrBg/lifeAttr/txtAddValue"), "+400");
+
+    // The auto button sends at once, and again after a reply without a star.
+    net.takeSent();
+    tap("BtnAutoUpLevel");
+    EXPECT_EQ(takeRides(), std::vector<std::string>{"14 21 0"});
+    EXPECT_EQ(textOf("BtnAutoUpLevel/Label"), "取消");
+    tap("BtnUpLevel");
+    EXPECT_TRUE(takeRides().empty()) << "the up-level button rests while the run goes on";
+    reply(RideAction::MRD_ACT_SEND_MULTI, 2);
+    EXPECT_EQ(messages->take(),
+              std::vector<std::string>{"[0099ff]恭喜你，本次升阶触发双倍暴击，[-][0099ff]成长值+2[-]"});
+    reply(RideAction::MRD_ACT_QUERY, 21, 40);
+    pass(200);
+    EXPECT_EQ(textOf("RidePanel/ProgressSlider/Label"), "40/50");
+    EXPECT_EQ(takeRides(), std::vector<std::string>{"14 21 0"});
+
+    // A star ends the run; closing in the middle of the bar's filling stops it where it stands.
+    reply(RideAction::MRD_ACT_QUERY, 22, 0);
+    pass(400);
+    EXPECT_EQ(textOf("BtnAutoUpLevel/Label"), "自动进阶");
+    EXPECT_TRUE(takeRides().empty());
+    reply(RideAction::MRD_ACT_QUERY, 23, 0);
+    pass(60);
+    const Ref<Label> bar = find("RidePanel/ProgressSlider/Label")->get<Label>();
+    tap("ridedialog/header/btnClose");
+    const std::string midway = bar->text();
+    EXPECT_NE(midway, "0/50");
+    pass(1000);
+    EXPECT_FALSE(shows("RidePanel"));
+    EXPECT_EQ(bar->text(), midway) << "the filling stopped";
+}
+
+TEST_F(Mounts, ASkillIsLearnedWithItsBookOrItsSourceIsShownBesideIt) {
+    own(20);
+    openDialog(GameFunID::RIDE_BASE);
+    settle();
+    pass(600);
+    tap("RideSkillPanel/skillCell");
+    settle();
+    EXPECT_EQ(textOf("RideSkillLearnDialog/txtSkillLevel"), "[edc790]技能效果（[6bff1b]Lv.0/20[-]）[-]");
+    EXPECT_EQ(textOf("txtSkillDesc"), "[fd472f]未学习");
+    EXPECT_EQ(textOf("txtNextSkillLevel"), "[edc790]下级效果（[6bff1b]Lv.1/20[-]）[-]");
+    EXPECT_EQ(textOf("txtNeedLevel"), "[bdd6ea]阶位：[6bff1b]3阶[-][-]");
+    EXPECT_EQ(textOf("txtNeedRideSkillBook"), "[7d96bf]坐骑技能书·初：[fd472f]0/1[-][-]");
+
+    // Without the book the dialog stands aside for the book's sources, and stays until they close.
+    net.takeSent();
+    tap("RideSkillLearnDialog/btnLearnSkill");
+    pass(500);
+    EXPECT_TRUE(shows("ItemGuideTips"));
+    EXPECT_FLOAT_EQ(find("RideSkillLearnDialog")->localPosition().x, -565);
+    EXPECT_TRUE(RideSkillLearnDialog::Instance()->isMove());
+    tap("ItemGuideTips/btnClose");
+    pass(500);
+    EXPECT_FLOAT_EQ(find("RideSkillLearnDialog")->localPosition().x, -380);
+
+    give(RideConst::ITEM_RIDE_SKILL_BOOK_1, 1);
+    tap("RideSkillLearnDialog/btnLearnSkill");
+    EXPECT_EQ(takeRides(), std::vector<std::string>{"16 0 0"});
+    reply(RideAction::MRD_ACT_UPDATE_MAGIC, 0, 1);
+    EXPECT_EQ(textOf("RideSkillLearnDialog/txtSkillLevel"), "[edc790]技能效果（[6bff1b]Lv.1/20[-]）[-]");
 }
 
 }  // namespace

@@ -75,6 +75,16 @@ class Mounts(Journey):
         game.tap("ridedialog/header/btnClose")
         game.see_gone("ridedialog")
 
+        # A relogin forgets the mount and asks for it again.
+        stars = self.stars(game)
+        game.lua("jade.MapLogic.instance:SwitchAccount()")
+        game.tap("VersionNoticePanel/btnConfirm")
+        game.tap("btnLogin")
+        game.wait_for_map()
+        game.wait(f"{RIDE}.hasMount and {RIDE}:mountAllStar() == {stars} and {RIDE}.unrealType == 2")
+        self.open_dialog(game)
+        game.see("RideSkillPanel/=3/20")
+
     def test_riding_seen_by_others(self):
         ann = self.play("veteran", map=TOWN, cell=(114, 114))
         bob = self.play("bob", name="山鬼", map=TOWN, cell=(118, 110))
