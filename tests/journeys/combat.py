@@ -160,8 +160,9 @@ class Hunting(Fight):
         wolf = self.spawn(game, WOLF, 2, -2, life=90000)
         self.use(game, 106)
         game.wait(lambda: self.has(game, 506), "the buff")
-        game.wait(lambda: self.hero.life < 3200, "the wolf's bite")
-        self.assertEqual(self.hero.life, 3200 - 8)
+        full = self.hero.life  # the level's life and what the newcomer's title adds
+        game.wait(lambda: self.hero.life < full, "the wolf's bite")
+        self.assertEqual(self.hero.life, full - 8)
         game.see("TargetMonsterPanel/=灰狼")
         game.tap("RoleInfoPanel/buffIcon1")
         game.see("BuffTotalTip/~金罡霸体(剩余:")
@@ -178,8 +179,9 @@ class Hunting(Fight):
         def wolves():
             return [monster for monster in stage.all(world.Monster) if monster.type == WOLF]
 
+        full = game.character[hero.Hero][hero.Attr.LIFE]
         self.use(game, 201)
-        game.wait(lambda: game.character[hero.Hero][hero.Attr.LIFE] < 1000, "a wolf's revenge")
+        game.wait(lambda: game.character[hero.Hero][hero.Attr.LIFE] < full, "a wolf's revenge")
         wolf = next(monster for monster in wolves() if monster.busy)
         self.slay(game, wolf)
         game.wait(lambda: len(wolves()) == 5, "the corpse to go")

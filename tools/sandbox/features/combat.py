@@ -1,6 +1,8 @@
 """Blows and what follows them: life, death, experience, loot and revival. See "Combat" in docs/sandbox.md."""
 
-from dataclasses import dataclass
+import struct
+from collections import Counter
+from dataclasses import dataclass, field
 from typing import NamedTuple
 
 from .. import Hook, action, hooks, pack
@@ -36,6 +38,38 @@ class Strength:
     attack: int
     defence: int
     life: int
+    percent: Counter = field(default_factory=Counter)  # by flat property type: added after every grant
+
+
+# The property types of the tables that a strength follows, and the offset of a type that is a percentage of another.
+PROPERTY_ATTACK, PROPERTY_DEFENCE, PROPERTY_LIFE = 11, 13, 15
+PERCENT_OFFSET, PERCENT_SCALE = 100, 10000  # a percentage type counts in ten-thousandths
+
+
+def grant(strength, grants):
+    """Adds {property type: amount} as the client's attribute layers do: flat types at once, percentages at the end."""
+    for kind, amount in grants.items():
+        if kind > PERCENT_OFFSET:
+            strength.percent[kind - PERCENT_OFFSET] += amount
+        elif kind == PROPERTY_ATTACK:
+            strength.attack += amount
+        elif kind == PROPERTY_DEFENCE:
+            strength.defence += amount
+        elif kind == PROPERTY_LIFE:
+            strength.life += amount
+
+
+@arming(order=0.5)
+def _percentages(actor, strength):
+    """The client works a percentage out on the whole of the flat attribute, in single precision, rounded down."""
+    for kind, name in ((PROPERTY_ATTACK, "attack"), (PROPERTY_DEFENCE, "defence"), (PROPERTY_LIFE, "life")):
+        if share := strength.percent[kind]:
+            whole = getattr(strength, name)
+            setattr(strength, name, whole + int(_single(_single(whole * share) / _single(PERCENT_SCALE))))
+
+
+def _single(value):
+    return struct.unpack("f", struct.pack("f", value))[0]
 
 
 @dataclass

@@ -49,7 +49,7 @@ def arm(player, strength):
         strength.life += _bonus(character, db, "life")
 
 
-def _refit(player):
+def refit(player):
     """Brings the most life up to date. An unhurt hero stays so, or the client would reach for a medicine."""
     numbers, most = player.character[hero.Hero], combat.strength_of(player).life
     was_unhurt = player.life > 0 and player.life in (numbers[Attr.MAX_LIFE], hero.base_life(numbers.level))
@@ -61,7 +61,7 @@ def _refit(player):
 @hero.changed
 def follow_growth(session, values):
     if values.keys() & {Attr.LEVEL, Attr.PACKAGE_COUNT, Attr.STORAGE_COUNT} and (player := world.player_of(session)):
-        _refit(player)
+        refit(player)
 
 
 @world.dressing
@@ -69,7 +69,7 @@ def dress(player):
     worn = player.character[Inventory].worn()
     player.looks.weapon, player.looks.suit = (worn[slot].type if slot in worn else 0 for slot in (WEAPON, ARMOUR))
     if player.session:
-        _refit(player)
+        refit(player)
 
 
 def _after_change(session, slot):

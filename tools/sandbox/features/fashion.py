@@ -2,16 +2,18 @@
 that a character wears shows to everyone, unless it hides it."""
 
 import random
+from collections import Counter
 from dataclasses import dataclass, field
 from datetime import datetime
 
 from .. import action, hooks, saved
 from ..clock import ZONE
-from . import item_use, items, world
+from . import combat, equipment, item_use, items, world
 
 ACTION_DRESS, STRING_DRESSES = 2091, 3068
 QUERY, EQUIP, QUERY_EQUIP, COMBINE, ACTIVATED, DEACTIVATED, HIDE = range(1, 8)
 POSITIONS = 4
+BONUSES = 3  # a dress of n parts grants its first n - 1 bonuses, three at the most
 FIRST_PART, LAST_PART = 99010001, 99019999
 # What combining two parts of a position may give, and which marks on the dial point at each.
 CANDIDATES = {1: (95000167, 95000159, 95000163), 2: (95000168, 95000160, 95000164),
@@ -76,8 +78,14 @@ def activate(session, dress, position, minutes=0):
     wardrobe.parts = [part for part in wardrobe.parts if (part.dress, part.position) != (dress, position)]
     wardrobe.parts.append(Part(dress, position, now, minutes))
     session.send_action(ACTION_DRESS, ACTIVATED, dress, position, _stamp(now))
+    _refit(session)
     if minutes:
         session.after(minutes * 60, lambda: _lapse(session, dress, position))
+
+
+def _refit(session):
+    if player := world.player_of(session):
+        equipment.refit(player)
 
 
 def _lapse(session, dress, position):
@@ -87,6 +95,7 @@ def _lapse(session, dress, position):
         return
     wardrobe.parts.remove(part)
     session.send_action(ACTION_DRESS, DEACTIVATED, dress, position)
+    _refit(session)
     if wardrobe.worn == dress:
         _wear(session, 0)
 
@@ -176,3 +185,30 @@ def wardrobe_full(character, db):
     wardrobe.worn = 6
     for kind in (99010013, 99010014, 99010073, 99010083, 99010084):
         items.stock(character, db, kind)
+
+
+@combat.arming
+def arm(player, strength):
+    """What the active parts, the bonuses of a dress's fuller sets and the suit of complete dresses grant, as the
+    client's dress layer counts them."""
+    if not player.session:
+        return
+    db, wardrobe, grants = player.session.db, player.character[Wardrobe], Counter()
+    for dress in {part.dress for part in wardrobe.parts}:
+        row, parts = db.row("client_zr_base_fashiondress", id=dress), _active(wardrobe, dress)
+        if not row:
+            continue
+        for position in parts:
+            if item := items.template(db, row[f"item{position}"]):
+                grants[combat.PROPERTY_ATTACK] += item["atk"] or 0
+                grants[combat.PROPERTY_LIFE] += item["life"] or 0
+        for n in range(1, min(len(parts) - 1, BONUSES) + 1):
+            if row[f"property{n}"]:
+                grants[row[f"property{n}"]] += row[f"param{n}"] or 0
+    whole = sum(complete(player.character, dress) for dress in {part.dress for part in wardrobe.parts})
+    reached = [suit for suit in db.query("select * from client_zr_base_fashionsuit order by id") if suit["id"] <= whole]
+    if reached:
+        suit = reached[-1]
+        grants.update({combat.PROPERTY_ATTACK: suit["atk"], combat.PROPERTY_DEFENCE: suit["def"],
+                       combat.PROPERTY_LIFE: suit["life"]})
+    combat.grant(strength, grants)

@@ -4,7 +4,7 @@ counts, the day's activity score and its four boxes. What the hero does counts a
 from dataclasses import dataclass, field
 
 from .. import action, command, hooks, pack, saved
-from . import combat, items, messages, tasks, world
+from . import combat, equipment, items, messages, tasks, world
 
 MSG_QUVARDENBANG = 1130
 ACTION_QUVARDENGBANG = 3084
@@ -101,6 +101,8 @@ def act(session, reader):
         rank.experience -= (needed["exp"] or 0)
         rank.level += 1
         _dress(session)
+        if player := world.player_of(session):
+            equipment.refit(player)
     _answer_query(session)
 
 
@@ -154,3 +156,11 @@ def count_quest(session, task):
 def ranked(character, db):
     rank = character[Rank]
     rank.level, rank.experience = 9, 180
+
+
+@combat.arming
+def arm(player, strength):
+    """The rank's level row grants its attributes, as the client's rank layer counts them."""
+    if player.session and (row := player.session.db.row("client_zr_base_quvardenlevel", id=player.character[Rank].level)):
+        combat.grant(strength, {combat.PROPERTY_LIFE: row["life"] or 0, combat.PROPERTY_ATTACK: row["atk"] or 0,
+                                combat.PROPERTY_DEFENCE: row["def"] or 0})

@@ -1,11 +1,13 @@
 """Titles: granted by the server, some for a time. The one a character wears stands above its name for everyone."""
 
+from collections import Counter
 from dataclasses import dataclass, field
 
 from .. import command, hooks, pack, saved
-from . import world
+from . import combat, equipment, world
 
 MSG_TITLE = 1029
+PROPERTIES = 6  # attribute pairs of a title row
 QUERY, AWARD, RELEASE, QUERY_OTHER, EQUIP, UNEQUIP = range(1, 7)
 
 
@@ -46,6 +48,12 @@ def grant(session, title, seconds=0):
     if seconds:
         session.after(seconds, lambda: _expire(session, title))
     _reply(session, AWARD, title)
+    _refit(session)
+
+
+def _refit(session):
+    if player := world.player_of(session):
+        equipment.refit(player)
 
 
 def _expire(session, title):
@@ -54,6 +62,7 @@ def _expire(session, title):
         return
     session.character[Titles].held.remove(held)
     _reply(session, RELEASE, title)
+    _refit(session)
     if held.worn:
         _show(session)
 
@@ -105,3 +114,17 @@ def newcomer(character, db):
 @hooks.veteran
 def honours(character, db):
     character[Titles].held += [Held(2, worn=True), Held(10), Held(30), Held(40)]
+
+
+@combat.arming
+def arm(player, strength):
+    """Every title held grants its attributes, worn or not, as the client's title layer counts them."""
+    if not player.session:
+        return
+    db, grants = player.session.db, Counter()
+    for held in player.character[Titles].held:
+        if row := db.row("client_zr_base_title", id=held.id):
+            for n in range(1, PROPERTIES + 1):
+                if row[f"attribtype{n}"]:
+                    grants[row[f"attribtype{n}"]] += row[f"attribvalue{n}"]
+    combat.grant(strength, grants)
