@@ -198,3 +198,31 @@ class Forge(Journey):
         self.picture("slot_popup")
         game.advance(3)
         game.see_gone("equipGatherPanel")
+
+    def test_gild_and_raise_a_level_in_the_upgrade_window(self):
+        game = self.game = self.play("veteran")
+        gilded = 19124000  # an orange piece of level 60 that the upgrade window can raise
+        with self.sandbox.lock:
+            self.session = self.sandbox.session_of(game.character)
+            items.give_all(self.session, [(gilded, 1), (95000014, 200)])
+        game.advance(1)
+        with self.sandbox.lock:
+            piece = next(item for item in game.character[Inventory].at(BAG) if item.type == gilded)
+            forge.equipment.wear(self.session, piece)
+        game.advance(1)
+        game.tap("btnOpenModuleIcons")
+        game.tap("=升级")
+        game.see("equipUpgradeQualityPanel/btnUpgradeQuality")
+        self.picture("gilding")
+        game.tap("equipUpgradeQualityPanel/btnUpgradeQuality")
+        game.wait(lambda: piece.type == gilded + 1000, "the piece gilded")
+        game.see("equipUpgradeQualityPanel/btnDisabledUpgradeQuality")
+        self.picture("gilded")
+        game.tap("tabLevel")
+        game.see("equipUpgradeLevelPanel")
+        game.tap(self.cell(WEAPON))
+        game.see("equipUpgradeLevelPanel/btnUpgradeLevel")
+        self.picture("level")
+        game.tap("equipUpgradeLevelPanel/btnUpgradeLevel")
+        game.wait(lambda: piece.type == gilded + 1001, "the piece a level higher")
+        self.picture("levelled")

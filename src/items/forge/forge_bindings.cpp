@@ -1,4 +1,5 @@
 #include "core/lua/lua_binder.h"
+#include "engine/render/texture.h"
 #include "items/forge/equip_bless_panel.h"
 #include "items/forge/equip_dialog.h"
 #include "items/forge/equip_extraction_panel.h"
@@ -11,6 +12,8 @@
 #include "items/forge/equip_suit_tips.h"
 #include "items/forge/equip_super_addition_panel.h"
 #include "items/forge/equip_transfer_panel.h"
+#include "items/forge/equip_upgrade_level_panel.h"
+#include "items/forge/equip_upgrade_quality_panel.h"
 #include "items/model/item_info.h"
 
 namespace jade {
@@ -135,6 +138,27 @@ LUA_CLASS(EquipGatherPanel) {
     LUA_MEMBER(opened);
     LUA_MEMBER(ShowFor);
     LUA_MEMBER(slotAt);
+}
+
+LUA_CLASS(EquipUpgradeLevelPanel) {
+    LUA_MEMBER(SetSelectEquipPosition);
+    LUA_MEMBER(OnUpgradeLevelSuccess);
+    LUA_MEMBER(OpenDiscriptionTips);
+    LUA_MEMBER(SetPanelTexture);
+    LUA_MEMBER(chosen);
+}
+
+LUA_CLASS(EquipUpgradeQualityPanel) {
+    LUA_GETTER(selectedFunID);
+    LUA_MEMBER(chosen);
+    LUA_MEMBER(preview);
+    LUA_MEMBER(SetSelectEquipPosition);
+    LUA_MEMBER(OnReceive);
+    LUA_MEMBER(OnPlaySuccessEffect);
+    LUA_MEMBER(UpdatePanel);
+    LUA_MEMBER(UpdateRedPoint);
+    LUA_MEMBER(OpenDiscriptionTips);
+    LUA_MEMBER(SetPanelTexture);
 }
 
 LUA_CLASS(EquipFlyEffect) {

@@ -1,5 +1,6 @@
 #include "items/forge/forge_support.h"
 
+#include "assets/data/common_tables.h"
 #include "assets/textures/texture_slot.h"
 #include "core/text/text.h"
 #include "items/logic/item_logic.h"
@@ -62,6 +63,18 @@ std::vector<Ref<ItemInfo>> bagEquipment(int kind) {
     }
     std::ranges::stable_sort(list, {}, [](const Ref<ItemInfo>& item) { return item->itemTypeId(); });
     return list;
+}
+
+void showCost(ItemRender& cell, int itemTypeID, const Ref<ItemInfo>& item, uint32_t count, int need) {
+    const bool isVirtual = VirtualitemUtils::IsSpecialID(itemTypeID);
+    cell.data = RenderData{.id = itemTypeID,
+                           .info = isVirtual ? nullptr : item,
+                           .data = isVirtual ? VirtualitemUtils::GetVirtualitemData(itemTypeID) : nullptr,
+                           .amount = static_cast<int32_t>(count),
+                           .costAmount = need,
+                           .isOnlyTips = true};
+    cell.Update();
+    cell.displayObject()->setActive(true);
 }
 
 std::string moneyCost(int64_t need) {

@@ -32,6 +32,9 @@ std::string colored(std::string_view color, const auto& text) {
 /// by type.
 std::vector<Ref<ItemInfo>> bagEquipment(int kind);
 
+/// Shows an item type in a cell with the bag's count against the need; a currency-like type through its virtual row.
+void showCost(ItemRender& cell, int itemTypeID, const Ref<ItemInfo>& item, uint32_t count, int need);
+
 /// Green when the hero has that much copper, else red.
 std::string moneyCost(int64_t need);
 

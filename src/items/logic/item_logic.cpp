@@ -11,6 +11,8 @@
 #include "items/bag/storage_panel.h"
 #include "items/equip/equip_attribute.h"
 #include "items/forge/equip_player_panel.h"
+#include "items/forge/equip_upgrade_level_panel.h"
+#include "items/forge/equip_upgrade_quality_panel.h"
 #include "items/forge/god_stone_attribute.h"
 #include "items/logic/goods_logic.h"
 #include "items/logic/item_storage_logic.h"
@@ -75,8 +77,9 @@ void ItemLogic::init() {
     DialogUtils::RegisterPanel<ProfileTitlePanel>(GameFunID::TITLE);
     // TODO(achievements): register AchievePanel under ACHIEVE.
     // TODO(profile): register ProfilePanel under PROFILE.
-    // TODO(forge): register EquipUpgradeLevelPanel (6930500) and EquipUpgradeQualityPanel (6930100).
     DialogUtils::RegisterPanel<EquipPlayerPanel>(GameFunID::EQUIP_PLAYER);
+    DialogUtils::RegisterPanel<EquipUpgradeLevelPanel>(GameFunID::EQUIP_UPGRADE_LEVEL);
+    DialogUtils::RegisterPanel<EquipUpgradeQualityPanel>(GameFunID::EQUIP_UPGRADE_QUALITY);
 }
 
 void ItemLogic::listenForChanges() {

@@ -8,12 +8,15 @@
 #include "items/equip/equip_string.h"
 #include "items/equip/equip_utils.h"
 #include "items/forge/equip_dialog.h"
+#include "items/forge/equip_upgrade_level_panel.h"
+#include "items/forge/equip_upgrade_quality_panel.h"
 #include "items/forge/god_stone_attribute.h"
 #include "items/logic/item_logic.h"
 #include "items/logic/msg_item.h"
 #include "items/model/item_events.h"
 #include "net/system_client_control_logic.h"
 #include "social/messages/message_logic.h"
+#include "ui/framework/ui_mgr.h"
 #include "world/hero/player_info.h"
 
 namespace jade {
@@ -190,10 +193,19 @@ void ItemLogic::onEquipForge(const EquipForgeAction& reply) {
         case ItemAction::EQUIPFORGE_TRANSFER:
             if (dialog) dialog->OnTransferReceive();
             break;
-        // TODO(forge): 8 the open quality tab's OnReceive, 9 the open level tab's OnUpgradeLevelSuccess.
+        case ItemAction::EQUIPFORGE_CHANGE:
+            if (const auto quality = UIMgr::GetOpenedUI<EquipUpgradeQualityPanel>(GameFunID::EQUIP_UPGRADE_QUALITY)) {
+                quality->OnReceive();
+            }
+            // TODO(gems): EquipGatherLogic::UpdateTabOpenStatus with the item data0 of itemOwn, when it is there.
+            break;
+        case ItemAction::EQUIPFORGE_UPGRADELEVEL:
+            if (const auto level = UIMgr::GetOpenedUI<EquipUpgradeLevelPanel>(GameFunID::EQUIP_UPGRADE_LEVEL)) {
+                level->OnUpgradeLevelSuccess();
+            }
+            break;
         default: break;
     }
-    // TODO(gems): for action 8, EquipGatherLogic::UpdateTabOpenStatus with the item data0 of itemOwn.
 }
 
 void ItemLogic::onGodStone(const EquipForgeAction& reply) {
