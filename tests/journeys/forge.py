@@ -15,7 +15,8 @@ class Forge(Journey):
         game = self.game = self.play("veteran")
         with self.sandbox.lock:
             self.session = self.sandbox.session_of(game.character)
-            items.give_all(self.session, goods)
+            for item_type, amount in goods:
+                items.give(self.session, item_type, amount, force=True)
             if essence:
                 hero.gain(self.session, Attr.ESSENCE, essence)
                 forge.send_counters(self.session)
