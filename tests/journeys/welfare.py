@@ -151,3 +151,9 @@ class Welfare(Journey):
         game.see("toPray/imgredPoint")
         game.advance(1.5)
         game.picture("next_day")
+
+        # The malls' card box opens the hall on its card tab, as the scripts choose.
+        game.tap("welfareDialog/btnClose")
+        game.see_gone("welfareDialog")
+        game.lua("jade.DialogUtils.OpenDialog(jade.GameFunID.WELFARE_HALL_CARD)")
+        game.wait(lambda: game.eval("jade.PrayDialog.opened().tabLeft.selectedIndex") == 3, "the card tab")

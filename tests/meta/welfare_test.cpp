@@ -4,6 +4,7 @@
 #include "core/text/text.h"
 #include "core/time/time_utils.h"
 #include "engine/loop/frame_loop.h"
+#include "hud/gate/distribute_data.h"
 #include "hud/gate/distribute_logic.h"
 #include "items/logic/item_logic.h"
 #include "meta/vip/vip_card_logic.h"
@@ -20,6 +21,7 @@
 #include "support/ui.h"
 #include "ui/controls/tabbar.h"
 #include "widgets/controls/button.h"
+#include "widgets/panel.h"
 #include "world/actors/role_pet.h"
 
 namespace jade::test {
@@ -136,6 +138,31 @@ TEST_F(Welfare, ThePrayTabCountsDownToItsGreyButton) {
     EXPECT_FALSE(shows("btnPrayLeft"));
     tap("btnPrayDisabledLeft");
     EXPECT_EQ(messages.take(), Lines{"您的VIP等级不足。"});
+}
+
+TEST_F(Welfare, TheHallsIconGlowsWhileATabHasSomethingToTake) {
+    FrameLoop::advance(1500);  // the gate opens what the level allows a moment after the login
+    ASSERT_TRUE(DistributeLogic::IsOpen(GameFunID::WELFARE_HALL_PRAY));
+    const Ref<DistributeData> icon = DistributeLogic::GetData(GameFunID::WELFARE_HALL);
+    ASSERT_TRUE(icon);
+    VipCardLogic::instance->alreadyOpen = true;  // else the cards that the hero has never looked at light it
+    net.receiveAction(PRAY, {1, 0, 0});
+    EXPECT_TRUE(icon->IsShowEffect());
+    net.receiveAction(PRAY, {1, 1, 0});
+    EXPECT_FALSE(icon->IsShowEffect());
+    net.receiveAction(OFFLINE, {4, 10, 10, 0, 1, 600});
+    EXPECT_TRUE(icon->IsShowEffect());
+    net.receiveAction(OFFLINE, {3, 0, 0, 0, 0, 0});
+    EXPECT_FALSE(icon->IsShowEffect());
+}
+
+TEST_F(Welfare, TheHallCountsOpenServerDaysUpFromTheOpeningMidnight) {
+    GameMain::evtMgr->dispatch(CommonEvent::SERVER_INFO, int64_t{2505310930}, int64_t{0});
+    for (const auto& [now, day] : std::vector<std::pair<std::string_view, int>>{
+             {"2505310000", 0}, {"2505310001", 1}, {"2505312359", 1}, {"2506010001", 2}, {"2506022100", 3}}) {
+        setClock(now);
+        EXPECT_EQ(pray->getOpenServerDay(), day) << now;
+    }
 }
 
 TEST_F(Welfare, APrayAnsweredAfterTheTabWasOpenedAgainOnlyCounts) {
@@ -345,6 +372,11 @@ TEST_F(Welfare, TheLoginAwardOpensOnTheFirstDayThatCanBeTaken) {
     }
     net.receiveAction(LOGIN_AWARD, {2, 0, 0});
     EXPECT_EQ(loginAward->LoginDays(), 2) << "a claim's own reply changes no state";
+    net.receiveAction(LOGIN_AWARD, {1, 10, 0b111111});
+    openDialog(GameFunID::LOGIN_AWARD);
+    EXPECT_EQ(find("LoginAwardDialog/scrollView")->get<Panel>()->clipOffset().x, 1726) << "the list shows its end";
+    DialogUtils::CloseAllDialog();
+    net.receiveAction(LOGIN_AWARD, {1, 2, 0b10});
     EXPECT_TRUE(DistributeLogic::progress.isLoginAwardReceived(2));
     EXPECT_FALSE(DistributeLogic::progress.isLoginAwardReceived(1));
 }

@@ -54,6 +54,13 @@ std::optional<int> tabOfFunID(int funID) {
     }
 }
 
+/// The hook's answer read as text, as a boolean true gives it; "true" from a script that answers in text counts too.
+bool isTrue(const Value& answer) {
+    std::string text = toText(answer);
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text == "true";
+}
+
 }  // namespace
 
 Ref<PrayDialog> PrayDialog::opened() {
@@ -131,7 +138,7 @@ void PrayDialog::selectFirstTab() {
     Ref<Toggle> first;
     if (const auto tab = tabOfFunID(funID)) {
         first = toggles_.at(*tab);
-    } else if (toText(luaSetSelectedItem(funID)) == "true" && tabLeft->selectedItem) {
+    } else if (isTrue(luaSetSelectedItem(funID)) && tabLeft->selectedItem) {
         // The hook has selected its tab, and the tab bar has shown it.
         return;
     }
