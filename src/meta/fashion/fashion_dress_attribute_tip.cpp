@@ -1,5 +1,6 @@
 #include "meta/fashion/fashion_dress_attribute_tip.h"
 
+#include "assets/data/db_utils.h"
 #include "assets/data/my_json.h"
 #include "core/constants/property_utils.h"
 #include "core/text/text.h"
@@ -36,6 +37,11 @@ void FashionDressAttributeRender::SetAttribute(const std::string& name, int64_t 
 void FashionDressAttributeRender::Clear() {
     txtAttrName->setText("");
     txtBaseValue->setText("");
+}
+
+std::string FashionDressAttributeTip::getUIResource() {
+    return DBUtils::HasUIRes("FashionDressAttributeTip_new") ? "FashionDressAttributeTip_new"
+                                                             : PanelOf::getUIResource();
 }
 
 void FashionDressAttributeTip::onUIReady() {

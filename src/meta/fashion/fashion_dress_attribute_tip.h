@@ -37,6 +37,8 @@ JADE_FIELDS(FashionDressAttributeTipField, "FashionDressAttributeTip");
 class FashionDressAttributeTip final : public PanelOf<FashionDressAttributeTipField>,
                                        public SingleUI<FashionDressAttributeTip> {
 private:
+    /// A newer layout of the same widgets takes the place of this one where the content has it.
+    std::string getUIResource() override;
     void init() override { coversModels = true; }
     void onUIReady() override;
     void onOpened() override;

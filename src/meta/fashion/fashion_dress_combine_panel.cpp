@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "assets/data/db_utils.h"
 #include "core/constants/game_fun_id.h"
 #include "core/text/text.h"
 #include "engine/base/log.h"
@@ -100,6 +101,11 @@ void FashionDressCombinePanel::init() {
     isNeedAtlas = true;
     // Each closing ends this panel, and the next opening makes a new one; the framework defers the deletion.
     disposesOnClose = true;
+}
+
+std::string FashionDressCombinePanel::getUIResource() {
+    return DBUtils::HasUIRes("FashionDressCombinePanel_new") ? "FashionDressCombinePanel_new"
+                                                             : PanelOf::getUIResource();
 }
 
 void FashionDressCombinePanel::onUIReady() {

@@ -72,6 +72,8 @@ public:
     std::vector<Ref<ItemInfo>> selectedItems;
 
 private:
+    /// A newer layout of the same widgets takes the place of this one where the content has it.
+    std::string getUIResource() override;
     void init() override;
     void onUIReady() override;
     void onOpened() override { refresh(); }
