@@ -3,6 +3,7 @@
 #include "core/time/time_utils.h"
 #include "engine/loop/frame_loop.h"
 #include "items/logic/item_logic.h"
+#include "social/guild/msg_xianmeng.h"
 #include "social/guild/xianmeng_buildings.h"
 #include "social/guild/xianmeng_information_panel.h"
 #include "social/guild/xianmeng_logic.h"
@@ -122,6 +123,18 @@ TEST_F(Guild, RecordsReadTheirLayoutsAndAShortPageChangesNothing) {
 
     net.receive(GANG_MEMBERS, memberList(1, {{.id = OTHER, .post = 9}}));
     EXPECT_FALSE(logic->xianmengMember.contains(OTHER)) << "a post that there is not is dropped";
+}
+
+TEST_F(Guild, RequestsCloseTheirTextWithAZeroByte) {
+    MsgXianmeng::onCreatXianmeng(1, "青云");
+    MsgXianmeng::onCreatXianmeng(1, "");
+    MsgXianmeng::QueryBossIsDead();
+    MsgXianmeng::FlyToLeader();
+    const std::string zeros(48, '0');
+    EXPECT_EQ(net.takeBodies(GANG),
+              (std::vector<std::string>{"050100000000000000" + std::string(32, '0') + "e99d92e4ba9100",
+                                        "050100000000000000" + std::string(32, '0') + "00", "3d" + zeros + "00",
+                                        "3d" + zeros + "00"}));
 }
 
 TEST_F(Guild, FoundingChecksNameLevelCampAndCopper) {

@@ -103,6 +103,21 @@ void MsgXianmeng::QueryXianmengResource() { sendAction(A::GANGACT_QUERY_YINPIAOA
 void MsgXianmeng::FlyToLeader() { sendAction(A::GANGACT_FLYTOLEADER); }
 void MsgXianmeng::QueryBossIsDead() { sendAction(A::GANGACT_FLYTOLEADER); }
 void MsgXianmeng::toResponseInvited(Data guildID, Data answer) { sendAction(A::GANGACT_INVITATIONREPLY, guildID, answer); }
+void MsgXianmeng::MakeOffical(Data playerID, Data position, Data index) { sendAction(A::GANGACT_MAKEOFFICAL, playerID, position, index); }
+void MsgXianmeng::QueryGangEmperorInfo() { sendAction(A::GANGACT_QUERYGANGEMPERORINFO); }
+void MsgXianmeng::QueryEmperorGift() { sendAction(A::GANGACT_QUERYEMPERORGIFT); }
+void MsgXianmeng::AwardEmperorGift() { sendAction(A::GANGACT_AWARDEMPERORGIFT); }
+void MsgXianmeng::QueryCrossXianmengBattleInfo() { sendAction(A::GANGACT_QUERYACROSSEMPERORINFO); }
+void MsgXianmeng::QueryCrossXianmengBattleGift() { sendAction(A::GANGACT_QUERYACROSSEMPERORGIFT); }
+void MsgXianmeng::AwardCrossXianmengBattleGift() { sendAction(A::GANGACT_AWARDACROSSEMPERORGIFT); }
+void MsgXianmeng::Distribute(Data playerID, Data itemID) { sendAction(A::GANGACT_LEADER_ALLOTGIFTITEM, playerID, itemID); }
+void MsgXianmeng::QequestXianmengEquip(Data itemID) { sendAction(A::GANGACT_ASK_GETEQUIP, itemID); }
+void MsgXianmeng::RequestXianmengEquipCancel(Data itemID) { sendAction(A::GANGACT_DELETEASK_GETEQUIP, itemID); }
+void MsgXianmeng::RequestXianmengAskEquipList() { sendAction(A::GANGACT_QUERY_ASKEQULIST); }
+void MsgXianmeng::QueryXianmengChallengeInfo() { sendAction(A::GANGACT_QUERY_PERSONALVBOSSRECORD); }
+void MsgXianmeng::QueryJoinActivityPlayer(Data activityType) { sendAction(A::GANGACT_QUERY_ACTMEMBERLIST, activityType); }
+void MsgXianmeng::GoMobai() { sendAction(A::GANGACT_MOBAI); }
+void MsgXianmeng::QueryMobaiInfo() { sendAction(A::GANGACT_QUERY_MOBAI); }
 // clang-format on
 
 }  // namespace jade

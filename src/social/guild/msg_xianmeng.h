@@ -81,6 +81,22 @@ public:
     static void FlyToLeader();
     static void QueryBossIsDead();
     static void toResponseInvited(Data guildID, Data answer);
+    // Requests that only the scripts make
+    static void MakeOffical(Data playerID, Data position, Data index);
+    static void QueryGangEmperorInfo();
+    static void QueryEmperorGift();
+    static void AwardEmperorGift();
+    static void QueryCrossXianmengBattleInfo();
+    static void QueryCrossXianmengBattleGift();
+    static void AwardCrossXianmengBattleGift();
+    static void Distribute(Data playerID, Data itemID);
+    static void QequestXianmengEquip(Data itemID);
+    static void RequestXianmengEquipCancel(Data itemID);
+    static void RequestXianmengAskEquipList();
+    static void QueryXianmengChallengeInfo();
+    static void QueryJoinActivityPlayer(Data activityType);
+    static void GoMobai();
+    static void QueryMobaiInfo();
     /// These have no request of their own.
     static void EnterImperialFightMap() {}
     static void QuitImperialFightMap() {}

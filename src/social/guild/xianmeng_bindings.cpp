@@ -120,6 +120,21 @@ LUA_CLASS(MsgXianmeng) {
     LUA_MEMBER(ExitXianmengBossMap);
     LUA_MEMBER(FlyToLeader);
     LUA_MEMBER(QueryXianmengResource);
+    LUA_MEMBER(MakeOffical);
+    LUA_MEMBER(QueryGangEmperorInfo);
+    LUA_MEMBER(QueryEmperorGift);
+    LUA_MEMBER(AwardEmperorGift);
+    LUA_MEMBER(QueryCrossXianmengBattleInfo);
+    LUA_MEMBER(QueryCrossXianmengBattleGift);
+    LUA_MEMBER(AwardCrossXianmengBattleGift);
+    LUA_MEMBER(Distribute);
+    LUA_MEMBER(QequestXianmengEquip);
+    LUA_MEMBER(RequestXianmengEquipCancel);
+    LUA_MEMBER(RequestXianmengAskEquipList);
+    LUA_MEMBER(QueryXianmengChallengeInfo);
+    LUA_MEMBER(QueryJoinActivityPlayer);
+    LUA_MEMBER(GoMobai);
+    LUA_MEMBER(QueryMobaiInfo);
 }
 
 }  // namespace jade

@@ -36,34 +36,6 @@ void show(const Ref<Node>& node, bool shown) {
     if (node) node->setActive(shown);
 }
 
-void colourTabs(const std::vector<std::pair<Ref<Toggle>, bool>>& tabs) {
-    constexpr Color SELECTED{1, 0.9490196f, 0.92156863f, 1}, UNSELECTED{0.7411765f, 0.8392157f, 0.91764706f, 1};
-    for (const auto& [tab, selected] : tabs) {
-        if (const Ref<Node> label = tab->node()->find("TxtName")) {
-            if (const Ref<Label> text = label->get<Label>()) text->setColor(selected ? SELECTED : UNSELECTED);
-        }
-    }
-}
-
-/// Fills a slot with one entry of an award text, "type*amount".
-void fillSlot(ItemRender& slot, std::string_view entry, int64_t factor = 1) {
-    const std::vector<std::string> parts = split(entry, '*');
-    if (parts.size() != 2) return;
-    const std::optional<int32_t> type = tryParseNumber<int32_t>(parts[0]);
-    const std::optional<int64_t> amount = tryParseNumber<int64_t>(parts[1]);
-    if (!type || !amount) return;
-    slot.data = RenderData{.id = *type};
-    slot.data.amount = static_cast<int32_t>(*amount * factor);
-    if (VirtualitemUtils::IsSpecialID(*type)) {
-        slot.data.data = VirtualitemUtils::GetVirtualitemData(*type);
-    } else {
-        slot.data.info = ItemInfo::FromTypeID(*type);
-        slot.data.info->amount = static_cast<uint32_t>(slot.data.amount);
-    }
-    slot.data.isOnlyTips = true;
-    slot.Update();
-}
-
 /// The cell of a table that a slot stands in: the slot itself, or the cell that holds it beside its price.
 Ref<Node> cellOf(const ItemRender& slot) {
     const Ref<Node>& node = slot.displayObject();
@@ -82,6 +54,33 @@ Ref<ItemRender> slotOver(const Ref<Node>& node) {
 }
 
 }  // namespace
+
+void XianmengViews::colourTabs(const Ref<Toggle>& selected, const std::vector<Ref<Toggle>>& tabs) {
+    constexpr Color SELECTED{1, 0.9490196f, 0.92156863f, 1}, UNSELECTED{0.7411765f, 0.8392157f, 0.91764706f, 1};
+    for (const Ref<Toggle>& tab : tabs) {
+        if (const Ref<Node> label = tab->node()->find("TxtName")) {
+            if (const Ref<Label> text = label->get<Label>()) text->setColor(tab == selected ? SELECTED : UNSELECTED);
+        }
+    }
+}
+
+void XianmengViews::fillAwardSlot(ItemRender& slot, std::string_view entry, int64_t factor) {
+    const std::vector<std::string> parts = split(entry, '*');
+    if (parts.size() != 2) return;
+    const std::optional<int32_t> type = tryParseNumber<int32_t>(parts[0]);
+    const std::optional<int64_t> amount = tryParseNumber<int64_t>(parts[1]);
+    if (!type || !amount) return;
+    slot.data = RenderData{.id = *type};
+    slot.data.amount = static_cast<int32_t>(*amount * factor);
+    if (VirtualitemUtils::IsSpecialID(*type)) {
+        slot.data.data = VirtualitemUtils::GetVirtualitemData(*type);
+    } else {
+        slot.data.info = ItemInfo::FromTypeID(*type);
+        slot.data.info->amount = static_cast<uint32_t>(slot.data.amount);
+    }
+    slot.data.isOnlyTips = true;
+    slot.Update();
+}
 
 // Models
 
@@ -174,7 +173,7 @@ XianmengHallPanel::XianmengHallPanel(const Ref<XianmengHallPanelFields>& fields)
     const std::vector<std::string> entries = split(HALL_BOX_REWARD, '|');
     for (size_t i = 0; i < boxItemRenders.size(); ++i) {
         show(boxItemRenders[i]->displayObject(), i < entries.size());
-        if (i < entries.size() && !entries[i].empty()) fillSlot(*boxItemRenders[i], entries[i]);
+        if (i < entries.size() && !entries[i].empty()) XianmengViews::fillAwardSlot(*boxItemRenders[i], entries[i]);
     }
     const auto openTip = [this] { viewData->objBoxItemTip->setActive(true); };
     viewData->tipsLockScreen->node()->getOrAdd<PointerListener>()->onClick.connect(
@@ -194,7 +193,7 @@ void XianmengHallPanel::Open() {
     tabLeft->SetSelectedItem(viewData->tabWelfare);
     if (donateBuildPanel) donateBuildPanel->Close();
     viewData->welfarePanel->setActive(true);
-    colourTabs({{viewData->tabWelfare, true}, {viewData->tabBuild, false}});
+    XianmengViews::colourTabs(viewData->tabWelfare, {viewData->tabWelfare, viewData->tabBuild});
     UpdateRedPoint();
     UpdateWelfarePanel(XianmengLogic::instance->xianmengTodayCon, XianmengLogic::instance->xianmengFuli());
     glow_.load("mainui/kaifang_guang", TEXTURE_TYPE::NORMAL,
@@ -216,7 +215,7 @@ bool XianmengHallPanel::isOpened() const {
 
 void XianmengHallPanel::onSelectTab(const Ref<Toggle>& toggle) {
     const bool welfare = toggle == viewData->tabWelfare;
-    colourTabs({{viewData->tabWelfare, welfare}, {viewData->tabBuild, !welfare}});
+    XianmengViews::colourTabs(toggle, {viewData->tabWelfare, viewData->tabBuild});
     if (welfare) {
         if (donateBuildPanel) donateBuildPanel->Close();
         viewData->welfarePanel->setActive(true);
@@ -527,7 +526,7 @@ void XianmengStoragePanel::onSelectTab(const Ref<Toggle>& toggle) {
     viewData->equipPanel->setActive(false);
     const std::array<Ref<Toggle>, 3> tabs{viewData->tabExcharge, viewData->tabGift, viewData->tabEquip};
     if (std::ranges::find(tabs, toggle) == tabs.end()) return;
-    colourTabs({{tabs[0], toggle == tabs[0]}, {tabs[1], toggle == tabs[1]}, {tabs[2], toggle == tabs[2]}});
+    XianmengViews::colourTabs(toggle, {tabs.begin(), tabs.end()});
     if (toggle == viewData->tabExcharge) return exchargePanel->Open();
     (toggle == viewData->tabGift ? viewData->giftPanel : viewData->equipPanel)->setActive(true);
 }

@@ -25,6 +25,13 @@ class MagicInfo;
 class RoleNPC;
 class Tabbar;
 
+namespace XianmengViews {
+/// The label "TxtName" of each tab in the colour of being chosen or not.
+void colourTabs(const Ref<Toggle>& selected, const std::vector<Ref<Toggle>>& tabs);
+/// One entry of an award text, "type*amount", with the amount times `factor`; a malformed one changes nothing.
+void fillAwardSlot(ItemRender& slot, std::string_view entry, int64_t factor = 1);
+}  // namespace XianmengViews
+
 /// A figure that stands over a widget, in the camera of the models of the UI.
 class XianmengModel {
 public:

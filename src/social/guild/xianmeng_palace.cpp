@@ -45,15 +45,6 @@ constexpr int32_t ITEM_COPPER = 3, ITEM_EXPERIENCE = 17;
 constexpr auto MET_COLOUR = "6bff1b", UNMET_COLOUR = "fff22a";
 constexpr auto NONE_NAME = "无";
 
-void colourTabs(const Ref<Toggle>& selected, const std::vector<Ref<Toggle>>& tabs) {
-    constexpr Color SELECTED{1, 0.9490196f, 0.92156863f, 1}, UNSELECTED{0.7411765f, 0.8392157f, 0.91764706f, 1};
-    for (const Ref<Toggle>& tab : tabs) {
-        if (const Ref<Node> label = tab->node()->find("TxtName")) {
-            if (const Ref<Label> text = label->get<Label>()) text->setColor(tab == selected ? SELECTED : UNSELECTED);
-        }
-    }
-}
-
 /// The bonus of a skill level: the name of its attribute and "+value"; none without its row.
 std::optional<std::pair<std::string, std::string>> bonusOf(const Ref<Row>& record) {
     const Ref<Row> bonus = DBUtils::GetOtherAttribData(MyJson::GetInt(record, "power"));
@@ -309,7 +300,7 @@ void XianmengFightPalacePanel::Open() {
     viewData->node()->setActive(true);
     godAnimalPanel->Close();
     tabLeft->SetSelectedItem(viewData->tabSkill);
-    colourTabs(viewData->tabSkill, {viewData->tabSkill, viewData->tabGodAnimal});
+    XianmengViews::colourTabs(viewData->tabSkill, {viewData->tabSkill, viewData->tabGodAnimal});
     skillPanel->Open();
     UpdateRedPoint();
 }
@@ -328,7 +319,7 @@ void XianmengFightPalacePanel::onSelectTab(const Ref<Toggle>& toggle) {
     skillPanel->Close();
     godAnimalPanel->Close();
     if (toggle != viewData->tabSkill && toggle != viewData->tabGodAnimal) return;
-    colourTabs(toggle, {viewData->tabSkill, viewData->tabGodAnimal});
+    XianmengViews::colourTabs(toggle, {viewData->tabSkill, viewData->tabGodAnimal});
     if (toggle == viewData->tabSkill) return skillPanel->Open();
     godAnimalPanel->Open();
 }
@@ -413,17 +404,7 @@ void XianmengBossPanel::updateListBy(const std::string& rewards, Grid& grid, std
         if (type == ITEM_COPPER) factor = MyJson::GetInt(unit, "money");
         if (type == ITEM_EXPERIENCE) factor = MyJson::GetInt(unit, "exp");
         ItemRender& slot = *renders[i];
-        const int64_t amount = parts.size() > 1 ? tryParseNumber<int64_t>(parts[1]).value_or(0) : 0;
-        slot.data = RenderData{.id = type};
-        slot.data.amount = static_cast<int32_t>(amount * factor);
-        slot.data.isOnlyTips = true;
-        if (VirtualitemUtils::IsSpecialID(type)) {
-            slot.data.data = VirtualitemUtils::GetVirtualitemData(type);
-        } else {
-            slot.data.info = ItemInfo::FromTypeID(type);
-            slot.data.info->amount = static_cast<uint32_t>(slot.data.amount);
-        }
-        slot.Update();
+        XianmengViews::fillAwardSlot(slot, entries[i], factor);
         slot.displayObject()->setActive(true);
     }
 }
