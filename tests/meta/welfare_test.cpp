@@ -188,6 +188,15 @@ TEST_F(Welfare, TheHallOpensOnTheTabOfItsId) {
     EXPECT_FALSE(shows("toDivinationn") || shows("toRecover") || shows("toFund") || shows("toInvest"));
 }
 
+TEST_F(Welfare, TheHallClosesWhenTheHeroDies) {
+    openHall(GameFunID::WELFARE_HALL);
+    const Ref<StatusCellInfo> death = make<StatusCellInfo>();
+    death->type = StatusCellInfo::STATUS_DIE;
+    GameMain::evtMgr->dispatch(CommonEvent::ACTOR_STATUS, {StatusActionInfo::ACT_STATUS_ATTACH, HERO_ID, {death}});
+    settle();
+    EXPECT_FALSE(PrayDialog::opened());
+}
+
 TEST_F(Welfare, TheTabsSlideInOnceTheListHasSprungBack) {
     openDialog(GameFunID::WELFARE_HALL);
     const Ref<Node> list = find("welfareDialog/tabLeft");

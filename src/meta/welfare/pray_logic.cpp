@@ -61,6 +61,9 @@ void PrayLogic::init() {
 }
 
 void PrayLogic::initLogin() {
+    // Every login comes here; one listener of each is enough.
+    evtMgr->cancel(CommonEvent::SERVER_INFO, this, &PrayLogic::onServerTime);
+    evtMgr->cancel(CommonEvent::DISTRIBUTE_OPEN_TAG, this, &PrayLogic::checkTabOpen);
     evtMgr->listen(CommonEvent::SERVER_INFO, this, &PrayLogic::onServerTime);
     evtMgr->listen(CommonEvent::DISTRIBUTE_OPEN_TAG, this, &PrayLogic::checkTabOpen);
 }
