@@ -287,6 +287,22 @@ TEST_F(Guild, InvitationsNeedBothNamesAndMayBeRefusedAltogether) {
     EXPECT_EQ(sent(), std::vector<std::string>{"66 7 1 0 "});
 }
 
+TEST_F(Guild, ARelogInForgetsTheCharactersInvitationsCountdownAndTimers) {
+    belong();
+    FrameLoop::advance(1000);
+    const size_t timers = GameMain::timerMgr->taskCount();
+    net.receive(GANG, action(33, 3, 90, 1));
+    net.receive(GANG, action(19, GUILD, HERO_ID, 0, "青云|同道"));
+    net.receive(GANG, action(19, GUILD + 1, HERO_ID, 0, "紫霄|同道"));
+    logic->ResetLoginState();
+    EXPECT_FALSE(logic->_actionLogic->countingDown());
+    EXPECT_TRUE(logic->inviteMessage.empty());
+    EXPECT_FALSE(logic->hasXianmeng());
+    runLoginHooks();
+    FrameLoop::advance(1000);
+    EXPECT_EQ(GameMain::timerMgr->taskCount(), timers) << "a login starts its two timers once";
+}
+
 TEST_F(Guild, RecordLinesNameWhatHappened) {
     XianmengMemberRecord water{.type = 9, .time = 2506021200, .targetPost = 1, .targetName = "青莲", .exp = 3};
     EXPECT_EQ(XianmengRecordPanel::memberLine(water),

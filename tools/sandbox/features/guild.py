@@ -506,6 +506,11 @@ HANDLERS = {
 }
 
 
+# The emperor's and the cross-server fights, equipment applications, worship: the scripts read what little comes back.
+for _act in (28, 39, 40, 41, 42, 45, 46, 47, 49, 50, 51, 58, 59, 63, 64):
+    HANDLERS[_act] = _plain_answer(_act)
+
+
 @command(MSG_GANG)
 def gang(session, reader):
     request = reader.read(ACTION)
