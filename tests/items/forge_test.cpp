@@ -6,7 +6,10 @@
 #include "items/equip/equip_part_logic.h"
 #include "items/forge/equip_bless_panel.h"
 #include "items/forge/equip_dialog.h"
+#include "items/forge/equip_extraction_panel.h"
+#include "items/forge/equip_package_panel.h"
 #include "items/forge/equip_player_panel.h"
+#include "items/logic/item_actions.h"
 #include "items/slot/item_render_fields.h"
 #include "startup/boot/base_assets.h"
 #include "support/core.h"
@@ -178,6 +181,111 @@ TEST_F(ForgeTest, ABurstOfBlessingsMakesOneRefresh) {
     EXPECT_TRUE(page->isBlessAllAtPrev);
     FrameLoop::advance(700);
     EXPECT_FALSE(page->isBlessAllAtPrev);
+}
+
+class ExtractionTest : public ForgeTest {
+protected:
+    static EquipExtractionPanel& page() { return *EquipDialog::opened()->equipExtractionPanel; }
+    static std::vector<uint64_t> marked() {
+        std::vector<uint64_t> ids;
+        for (const Ref<ItemRender>& slot : EquipDialog::opened()->equipPackagePanel->fields->pages->slots()) {
+            if (slot->data.info && slot->data.isSelectedArrowhead) ids.push_back(slot->data.info->id);
+        }
+        return ids;
+    }
+};
+
+TEST_F(ExtractionTest, TheBoxesMarkByColourAndKindAndAreSaved) {
+    const uint64_t green = receive(piece(2, 0, 1))->id, ring = receive(piece(11, 0, 1))->id;
+    const uint64_t blueRing = receive(piece(11, 0, 2))->id;
+    receive(piece(1, 0, 5));
+    openForge(EQUIP_EXTRACTION);
+    EXPECT_EQ(marked(), (std::vector<uint64_t>{green}));
+    tap("equipExtranctionPanle/checkBoxRideEquipBlue");
+    EXPECT_EQ(marked(), (std::vector<uint64_t>{green, blueRing}));
+    EXPECT_EQ(takeRequests(), (Lines{"1065(2, 14, 8-0-0-0)", "1065(2, 14, 8-4-0-0)"}));
+    EXPECT_TRUE(shows("equipExtranctionPanle/gainPanel"));
+    (void)ring;
+}
+
+TEST_F(ExtractionTest, ClosingTheQuestionUnmarksTheHeldPiecesAndSendsNothing) {
+    wear(piece(1, 0, 2));
+    wear(piece(2, 1, 2));
+    const uint64_t spare = receive(piece(2, 0, 1))->id;
+    receive(piece(1, 2, 3));
+    openForge(EQUIP_EXTRACTION);
+    tap("equipExtranctionPanle/checkBoxEquipPurple");
+    EXPECT_EQ(marked().size(), 2U);
+    takeRequests();
+    tap("equipExtranctionPanle/btnExtranction");
+    EXPECT_TRUE(shows("MessageBox5"));
+    tap("MessageBox5/btnClose");
+    FrameLoop::advance(500);
+    EXPECT_EQ(takeRequests(), Lines{});
+    EXPECT_EQ(marked(), (std::vector<uint64_t>{spare}));
+    EXPECT_FALSE(page().isExtraction);
+    EXPECT_TRUE(shows("equipExtranctionPanle/btnExtranction"));
+}
+
+TEST_F(ExtractionTest, AQueueThatEndsInAPieceGoneFreesTheButton) {
+    for (const uint32_t slot : {2, 3}) wear(piece(slot, 1, 2));
+    const uint64_t first = receive(piece(2, 0, 1))->id, second = receive(piece(3, 0, 1))->id;
+    openForge(EQUIP_EXTRACTION);
+    takeRequests();
+    report(ItemAction::ITEMACT_DROP, second);
+    tap("equipExtranctionPanle/btnExtranction");
+    FrameLoop::advance(120);
+    EXPECT_EQ(takeRequests(), Lines{fmt::format("1120(5, {}, 1, 0, 0)", first)});
+    report(ItemAction::ITEMACT_DROP, first);
+    reportForge(5, first);
+    FrameLoop::advance(400);
+    EXPECT_EQ(takeRequests(), Lines{});
+    EXPECT_FALSE(page().isExtraction);
+}
+
+TEST_F(ExtractionTest, ARefillOfThePagesReportsThatNothingIsMarked) {
+    receive(piece(2, 0, 1));
+    openForge(EQUIP_EXTRACTION);
+    EXPECT_TRUE(shows("equipExtranctionPanle/btnExtranction"));
+    EquipDialog::opened()->equipPackagePanel->SetEquipInfo();
+    EXPECT_TRUE(marked().empty());
+    EXPECT_TRUE(shows("equipExtranctionPanle/btnDisabledExtranction"));
+}
+
+TEST_F(ForgeTest, EachUpgradeKindRefusesTheWrongPieceWithItsReason) {
+    struct Case {
+        std::string opening;
+        uint32_t weapon;
+        std::string refusal;
+    };
+    const std::vector<Case> cases{
+        {"6930100|12", piece(12, 3, 3), "60级以上的橙色装备才能镀金！"},
+        {"6930200|12", piece(12, 3, 6), "只有金色装备才能精炼！"},
+        {"6930200|12", piece(12, 2, 5), "60级以上金色装备才能精炼！"},
+        {"6930400|12", piece(12, 4, 7), "100级以上的魔装才能进行神炼！"},
+        {"6930100|12", 19124000, ""},
+    };
+    for (const Case& each : cases) {
+        wear(each.weapon);
+        openPanel(EQUIP_PLAYER);
+        openPanel(EQUIP_UPGRADE_QUALITY, each.opening);
+        EXPECT_EQ(messages->take(), each.refusal.empty() ? Lines{} : Lines{each.refusal}) << each.opening;
+        EXPECT_EQ(shows("equipUpgradeQualityPanel/btnUpgradeQuality"), each.refusal.empty()) << each.opening;
+        UIMgr::ClosePanel(UIMgr::GetPanel(EQUIP_UPGRADE_QUALITY));
+        UIMgr::ClosePanel(UIMgr::GetPanel(EQUIP_PLAYER));
+        settle();
+    }
+}
+
+TEST_F(ForgeTest, TheLevelUpgradeAsksWhetherTheHeroCanWearTheNextLevel) {
+    hero().SetIdealItemCount(PlayerInfo::ATTRIB_MONEY2, 1000000);
+    receive(STONE, 20);
+    wear(19125001);  // golden, level 80; the next level asks for 100
+    openPanel(EQUIP_PLAYER);
+    openPanel(EQUIP_UPGRADE_LEVEL, 12);
+    tap("equipUpgradeLevelPanel/btnUpgradeLevel");
+    EXPECT_EQ(messages->take(), Lines{"升级后的装备等级人物无法穿戴，无法继续升级！"});
+    EXPECT_EQ(takeRequests(), Lines{});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/constants/system_const.h"
 #include "core/events/common_event.h"
 #include "core/text/text.h"
+#include "engine/base/log.h"
 #include "items/equip/equip_part_logic.h"
 #include "items/equip/equip_string.h"
 #include "items/equip/equip_utils.h"
@@ -204,7 +205,9 @@ void ItemLogic::onEquipForge(const EquipForgeAction& reply) {
                 level->OnUpgradeLevelSuccess();
             }
             break;
-        default: break;
+        case ItemAction::EQUIPFORGE_INIT:
+        case ItemAction::EQUIPFORGE_ENCHANT: break;
+        default: logWarning("forge reply of the unknown action {}", reply.action);
     }
 }
 
