@@ -28,6 +28,7 @@
 #include "meta/fashion/fashion_dress_logic.h"
 #include "meta/profile/profile_logic.h"
 #include "meta/rank_gods/quvardenbang_logic.h"
+#include "meta/recharge/recharge_logic.h"
 #include "meta/shops/consumer_guide_logic.h"
 #include "meta/titles/profile_title_logic.h"
 #include "meta/vip/vip_card_logic.h"
@@ -197,7 +198,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     // TODO(quiz): create<AnswerLogic>,
 
-    // TODO(recharge): create<RechargeLogic>,
+    create<RechargeLogic>,
 
     // TODO(divination): create<DivinationLogic>,
 

@@ -1,5 +1,7 @@
 #include "hud/panels/main_top_right_panel.h"
 
+#include "meta/recharge/first_charge_tips.h"
+
 #include "assets/data/my_json.h"
 #include "core/events/common_event.h"
 #include "core/text/text.h"
@@ -50,8 +52,7 @@ void MainTopRightPanel::onOpened() {
 
 void MainTopRightPanel::delaySetPosition() {
     slide_ = placeSliding(Pivot::TopRight);
-    // TODO(recharge): when the slide has arrived, and after onDistributeChange, have the open first-recharge tip place
-    // itself and its weapon model again.
+    slide_->onArrived.connect(this, &MainTopRightPanel::placeFirstChargeTips);
     using namespace GuideConst;
     HotspotMgr::Instance().RegisterHotspot(CHALLENGE_BOSS_EXIT, GuideStrings::CHALLENGE_BOSS_DREAMLANE_STEP_4,
                                            fields->btnDuplicateExit->get<Widget>(), {}, LAYER_TYPE_MAIN_SCENE,
@@ -79,6 +80,14 @@ void MainTopRightPanel::onDistributeChange() {
     if (isHideBoss_) fields->btnChallengeBoss->setActive(false);
     setMask(extent.rows, extent.lastColumn);
     fields->menuBtnRedPoint->setActive(icons_.wantsAttention());
+    placeFirstChargeTips();
+}
+
+void MainTopRightPanel::placeFirstChargeTips() {
+    const Ref<FirstChargeTips> tips = FirstChargeTips::opened();
+    if (!tips) return;
+    tips->setPosition();
+    tips->refreshWeaponPos();
 }
 
 void MainTopRightPanel::setMask(int rows, int lastColumn) {

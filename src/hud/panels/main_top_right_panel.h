@@ -63,6 +63,8 @@ private:
 
     void initAllActivityIcon();
     void onDistributeChange();
+    /// The first-recharge bubble stands beside one of these icons.
+    void placeFirstChargeTips();
     void setMask(int rows, int lastColumn);
     void onOpenTag(int funID);
     static void onClickActivity(int funID);

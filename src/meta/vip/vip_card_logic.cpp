@@ -2,18 +2,21 @@
 
 #include <cmath>
 
+#include "core/constants/game_fun_id.h"
 #include "core/events/common_event.h"
 #include "core/text/text.h"
 #include "core/time/time_utils.h"
 #include "engine/base/log.h"
 #include "hud/settings/system_set_logic.h"
 #include "meta/vip/vip_attribute.h"
+#include "meta/vip/vip_card_panel.h"
 #include "meta/vip/vip_card_strings.h"
 #include "meta/welfare/pray_dialog.h"
 #include "meta/welfare/pray_logic.h"
 #include "net/messages/msg_action.h"
 #include "social/messages/message_logic.h"
 #include "ui/boxes/message_box.h"
+#include "ui/framework/dialog_utils.h"
 #include "world/hero/player_events.h"
 #include "world/hero/player_info.h"
 
@@ -23,6 +26,10 @@ namespace {
 constexpr int CARD_COUNT = 3;
 constexpr int SUB_REWARDS_STATUS = 3;
 constexpr double DAY_MS = 24.0 * 60 * 60 * 1000;
+
+Ref<VipCardPanel> openPanel() {
+    return UIMgr::GetOpenedUI<VipCardPanel>(GameFunID::WELFARE_HALL_CARD);
+}
 
 bool isMonthly(int cardType) {
     return cardType == VipCardLogic::VIP_SILVER_CARD || cardType == VipCardLogic::VIP_BIG_CARD;
@@ -56,6 +63,7 @@ void VipCardLogic::init() {
     MsgAction::route(MsgAction::ACTION_VIPCARDINFO, {this, &VipCardLogic::onVipCardInfo});
     MsgAction::route(MsgAction::ACTION_VIP_CARD, {this, &VipCardLogic::onVipAction});
     vipAttribute = make<VipAttribute>();
+    DialogUtils::RegisterPanel<VipCardPanel>(GameFunID::WELFARE_HALL_CARD);
 }
 
 void VipCardLogic::initLogin() {
@@ -158,6 +166,8 @@ void VipCardLogic::OnVipCardInfo(int32_t nCardType, int64_t returnTime) {
         return;
     }
     CardStatus& card = cardStatus[static_cast<size_t>(type)];
+    const Ref<VipCardPanel> panel = openPanel();
+    if (card.returnTime != static_cast<double>(returnTime) && panel) panel->RefreshButtonStatus();
     card.returnTime = static_cast<double>(returnTime);
     if (isMonthly(type)) {
         const double start = today();
@@ -170,6 +180,7 @@ void VipCardLogic::OnVipCardInfo(int32_t nCardType, int64_t returnTime) {
             card.isActive = false;
         }
         (type == VIP_SILVER_CARD ? silverCardIndate : BigCardIndate) = daysLeft;
+        if (panel) panel->RefreshCardsIndate();
     } else if (returnTime <= 0) {
         card.isActive = false;
         vipAttribute->removeVipCard(VIP_GOLDEN_CARD);
@@ -200,7 +211,10 @@ void VipCardLogic::OnCardRewardStatus(int64_t cardRewardsStatus) {
         cardStatus[i].hasGain = taken;
         changed = true;
     }
-    if (changed) evtMgr->dispatch(PlayerEvents::PLAYER_VIPCARD_CHANGE);
+    if (changed) {
+        if (const Ref<VipCardPanel> panel = openPanel()) panel->RefreshButtonStatus();
+        evtMgr->dispatch(PlayerEvents::PLAYER_VIPCARD_CHANGE);
+    }
     setNeedNotice(true);
 }
 
@@ -222,6 +236,10 @@ void VipCardLogic::onVipcardCheckingTimer() {
             QueryVipCardInfo();
             break;
         }
+    }
+    if (const Ref<VipCardPanel> panel = openPanel()) {
+        panel->RefreshCardsIndate();
+        panel->RefreshButtonStatus();
     }
 }
 

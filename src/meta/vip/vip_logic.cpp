@@ -11,8 +11,10 @@
 #include "hud/gate/distribute_logic.h"
 #include "hud/head/role_info_panel.h"
 #include "hud/main/world_logic.h"
+#include "meta/vip/vip_dialog.h"
 #include "meta/vip/vip_strings.h"
 #include "net/messages/msg_action.h"
+#include "ui/framework/dialog_utils.h"
 
 namespace jade {
 namespace {
@@ -58,6 +60,7 @@ void VipPrizeData::addPrize(std::string_view text) {
 
 void VipLogic::init() {
     instance = this;
+    DialogUtils::Register<VipDialog>(GameFunID::VIP);
     MsgAction::route(MsgAction::ACTION_VIPINFO, {this, &VipLogic::OnVipInfo}, 1);
     MsgAction::route(MsgAction::ACTION_VIP_CARD, {this, &VipLogic::onVipAction});
     evtMgr->listen(CommonEvent::ON_ROLEINFOPANEL_OPENED, this, &VipLogic::setRoleInfoPanelRedPoint);
@@ -156,6 +159,7 @@ void VipLogic::OnVipInfo(const ActionInfo& info) {
         changed = true;
     }
     if (changed) {
+        if (const Ref<VipDialog> dialog = UIMgr::GetOpenedDialog<VipDialog>(GameFunID::VIP)) dialog->RefreshProgress();
         WorldLogic::RefreshVip();
         setRoleInfoPanelRedPoint();
     }
@@ -163,7 +167,11 @@ void VipLogic::OnVipInfo(const ActionInfo& info) {
 }
 
 void VipLogic::onQueryVipRewardsStatus(int64_t nVipRewardsStatus) {
-    if (nVipRewardsStatus != _vipRewardsStatus) _vipRewardsStatus = nVipRewardsStatus;
+    if (nVipRewardsStatus != _vipRewardsStatus) {
+        _vipRewardsStatus = nVipRewardsStatus;
+        if (const Ref<VipDialog> dialog = UIMgr::GetOpenedDialog<VipDialog>(GameFunID::VIP))
+            dialog->RefreshButtonStatus(dialog->curShowVipLevel);
+    }
     setRoleInfoPanelRedPoint();
 }
 

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/loop/frame_loop.h"
 #include "net/net_activity.h"
 
 namespace jade {
@@ -183,6 +184,15 @@ std::string& HttpTransfer::body() {
 
 int64_t HttpTransfer::bytesReceived() const {
     return state_->bytesReceived;
+}
+
+void requestOnce(const std::string& url, const HttpForm& form, std::chrono::milliseconds deadline,
+                 const HttpReply& onReply) {
+    FrameLoop::addTask(unowned([transfer = std::make_shared<HttpTransfer>(url, form, deadline), onReply] {
+        if (!transfer->isDone()) return true;
+        onReply(transfer->error(), transfer->body());
+        return false;
+    }));
 }
 
 }  // namespace jade

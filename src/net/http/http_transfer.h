@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/callback.h"
+
 namespace jade {
 
 /// Form fields, sent in this order.
@@ -44,5 +46,12 @@ public:
 private:
     std::shared_ptr<State> state_;
 };
+
+/// The error of an ended transfer (empty after a success) and its body.
+using HttpReply = Callback<void(const std::string& error, std::string& body)>;
+
+/// Starts a transfer and answers in the frame in which it ends.
+void requestOnce(const std::string& url, const HttpForm& form, std::chrono::milliseconds deadline,
+                 const HttpReply& onReply);
 
 }  // namespace jade

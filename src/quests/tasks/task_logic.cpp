@@ -1,9 +1,11 @@
 #include "quests/tasks/task_logic.h"
 
 #include "assets/data/my_json.h"
+#include "core/constants/game_fun_id.h"
 #include "core/constants/system_const.h"
 #include "core/text/text.h"
 #include "hud/gate/distribute_logic.h"
+#include "meta/recharge/recharge_logic.h"
 #include "net/messages/msg_action.h"
 #include "quests/tasks/auto_task.h"
 #include "quests/tasks/msg_task.h"
@@ -45,7 +47,9 @@ bool needsNoWalk(const Ref<Row>& task) {
 void followLink(const Ref<Row>& task, std::string_view column) {
     const int funID = tryParseNumber(split(MyJson::GetString(task, column), '|').front()).value_or(0);
     if (funID == 0) return;
-    // TODO(recharge): for FIRST_CHARGE, return unless the hero's first-recharge type is 0 or 1.
+    // Once the gift is claimed there is nothing to lead to.
+    if (funID == GameFunID::FIRST_CHARGE && RechargeLogic::instance && RechargeLogic::instance->FirstChargeType() > 1)
+        return;
     DialogUtils::OpenDialog(funID);
 }
 

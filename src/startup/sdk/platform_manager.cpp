@@ -10,6 +10,7 @@
 #include "engine/data/xml.h"
 #include "engine/scene/node.h"
 #include "net/http/http_request.h"
+#include "net/http/http_transfer.h"
 #include "services/payment_service.h"
 #include "services/phone_plugin.h"
 #include "startup/boot/game_pre_loader.h"
@@ -25,6 +26,12 @@ namespace jade {
 namespace {
 
 using namespace ReportPlayerActionPointUtils;
+
+constexpr std::chrono::seconds PAYMENT_DEADLINE{20};
+
+void postPayment(const std::string& url, const HttpForm& form, const HttpReply& onReply) {
+    requestOnce(url, form, PAYMENT_DEADLINE, onReply);
+}
 
 /// Also in a reply that is cut off inside the value.
 std::string withPassMasked(const std::string& reply) {
@@ -61,7 +68,9 @@ void PlatformManager::InitSdkName() {
     WebParam::sdkName = settings().sdkName;
     if (!ChannelSdk::instance)
         ChannelSdk::instance = make<DesktopChannelSdk>(settings().sdkChannelId, settings().account);
-    if (!PaymentService::instance) PaymentService::instance = make<DesktopPaymentService>();
+    if (!PaymentService::instance)
+        PaymentService::instance =
+            make<DesktopPaymentService>(Version::addressOf(settings().paymentHost, ""), &postPayment);
     if (!PhonePlugin::instance) PhonePlugin::instance = make<DesktopPhonePlugin>();
 }
 

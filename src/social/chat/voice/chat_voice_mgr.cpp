@@ -26,11 +26,9 @@ constexpr int64_t MS_FROM_1601_TO_1970 = 11'644'473'600'000;
 constexpr int64_t TICKS_PER_MS = 10'000;
 
 void requestWeb(const std::string& url, const HttpForm& form, const DesktopVoiceService::ReplyHandler& onReply) {
-    FrameLoop::addTask(unowned([transfer = std::make_shared<HttpTransfer>(url, form, TRANSFER_DEADLINE), onReply] {
-        if (!transfer->isDone()) return true;
-        onReply({transfer->error().empty() ? 0 : 1, transfer->error()}, transfer->body());
-        return false;
-    }));
+    requestOnce(url, form, TRANSFER_DEADLINE, unowned([onReply](const std::string& error, std::string& body) {
+                    onReply({error.empty() ? 0 : 1, error}, body);
+                }));
 }
 
 void onLoginResult(const Result& result, const std::string& userID, const std::string& nickname) {

@@ -1,0 +1,40 @@
+#include "meta/recharge/award_cells.h"
+
+#include "assets/data/common_tables.h"
+#include "engine/scene/node.h"
+#include "items/model/item_info.h"
+#include "items/slot/item_render.h"
+#include "ui/controls/render_data.h"
+
+namespace jade::AwardCells {
+
+std::vector<Ref<ItemRender>> replace(const std::vector<Ref<Node>>& placeholders, float scale) {
+    std::vector<Ref<ItemRender>> cells;
+    for (const Ref<Node>& placeholder : placeholders) {
+        placeholder->setActive(false);
+        const Ref<ItemRender> cell = ItemRender::Request();
+        cell->SetParent(placeholder->parent());
+        cell->SetPosition(placeholder->localPosition().x, placeholder->localPosition().y);
+        cell->SetScale(scale);
+        cells.push_back(cell);
+    }
+    return cells;
+}
+
+RenderData of(int id, int amount) {
+    RenderData data{.id = id, .amount = amount, .isOnlyTips = true};
+    if (VirtualitemUtils::IsSpecialID(id)) {
+        data.data = VirtualitemUtils::GetVirtualitemData(id);
+    } else {
+        data.info = ItemInfo::FromTypeID(id);
+        data.info->amount = static_cast<uint32_t>(amount);
+    }
+    return data;
+}
+
+void release(std::vector<Ref<ItemRender>>& cells) {
+    for (const Ref<ItemRender>& cell : cells) ItemRender::Release(cell);
+    cells.clear();
+}
+
+}  // namespace jade::AwardCells

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/object.h"
+
+namespace jade {
+
+class ItemRender;
+class Node;
+struct RenderData;
+
+/// Item cells that stand in for the placeholders of a layout, showing tips only.
+namespace AwardCells {
+
+/// Hides each placeholder and puts a pooled cell where it was, under the same parent.
+std::vector<Ref<ItemRender>> replace(const std::vector<Ref<Node>>& placeholders, float scale);
+/// A virtual item shows its amount; any other id a new item of that type.
+RenderData of(int id, int amount);
+void release(std::vector<Ref<ItemRender>>& cells);
+
+}  // namespace AwardCells
+
+}  // namespace jade

@@ -1,0 +1,143 @@
+"""What a payment brings the hero, by its `client_goods` row: ingots, the first-recharge gift, the daily gifts and
+the VIP cards. A payment for a player who is not playing waits for the next login.
+
+Action 3085 is the first recharge (1 its state and date, 2 claim the gift, 3 the server's invitation to look at it),
+3087 the day's recharge (the gifts bought today as a mask, and the ingots recharged today), 3151 which recharge cells
+have been bought once (the first purchase of each is richer).
+"""
+
+from dataclasses import field
+
+from .. import action, hooks, saved
+from . import hero, items, vip
+
+ACTION_FIRST_CHARGE, ACTION_DAILY_CHARGE, ACTION_RECHARGE_GIVE = 3085, 3087, 3151
+QUERY, CLAIM, INVITE = 1, 2, 3
+GIVE_MASK = 3
+NEVER, CLAIMABLE, CLAIMED = 0, 1, 2
+RECHARGE_GOODS = (1, 2, 3, 4, 5, 6, 8)  # the cells of the recharge dialog, in order
+DAILY_GIFTS = (15, 16, 17, 18)
+CARDS = {12: vip.SILVER, 13: vip.BIG, 14: vip.GOLDEN}
+FIRST_WEAPONS = {1: 10124101, 2: 10124201, 3: 10124401, 4: 10124801}
+FIRST_GIFT = [(95001371, 1), (95001369, 1), (95000303, 10)]
+# The items of each daily gift, and the bound ingots that it returns (virtual item 5023 in the dialog).
+DAILY_GIFT_ITEMS = {
+    15: [(95001690, 1), (95001682, 1), (95020032, 1), (95000004, 10), (95000155, 10), (95000039, 10), (95001683, 1)],
+    16: [(95001690, 1), (95001682, 1), (95020128, 1), (95000005, 10), (95000157, 10), (95001153, 10), (95001683, 1)],
+    17: [(95001690, 2), (95001682, 1), (95020115, 1), (95000004, 20), (95000155, 20), (95000039, 20), (95001683, 1)],
+    18: [(95001690, 2), (95001682, 1), (95020033, 1), (95000005, 20), (95000157, 20), (95001153, 20), (95001683, 1)],
+}
+DAILY_GIFT_BOUND_INGOTS = {15: 60, 16: 300, 17: 600, 18: 980}
+BOUND_INGOTS = 4
+
+
+@saved("recharge")
+class Recharge:
+    first: int = NEVER
+    first_day: int = 0  # yymmdd of the first recharge
+    day: int = 0  # the day that `bought` and `amount` count
+    bought: int = 0  # daily gifts bought that day, bit n for gift n
+    amount: int = 0  # ingots recharged that day
+    once: int = 0  # bit n - 1 once cell n was bought
+    pending: list[int] = field(default_factory=list)  # goods paid for while the player was away
+
+
+def _today(session):
+    return int(session.clock.local().strftime("%y%m%d"))
+
+
+def _state(session):
+    state = session.character[Recharge]
+    if state.day != _today(session):
+        state.day, state.bought, state.amount = _today(session), 0, 0
+    return state
+
+
+def _send_first(session):
+    state = session.character[Recharge]
+    session.send_action(ACTION_FIRST_CHARGE, QUERY, state.first, state.first_day)
+
+
+def _send_daily(session):
+    state = _state(session)
+    session.send_action(ACTION_DAILY_CHARGE, QUERY, state.bought, state.amount)
+
+
+def _recharge(session, goods, row):
+    state = _state(session)
+    ingots = row["money_num"] + (row["money_donate_nofirst_num"] or 0)
+    hero.gain(session, hero.Attr.EMONEY, ingots)
+    state.amount += row["money_num"]
+    cell = RECHARGE_GOODS.index(goods) + 1
+    if not state.once & 1 << (cell - 1):
+        state.once |= 1 << (cell - 1)
+        session.send_action(ACTION_RECHARGE_GIVE, GIVE_MASK, state.once)
+    _send_daily(session)
+    if state.first == NEVER:
+        state.first, state.first_day = CLAIMABLE, _today(session)
+        _send_first(session)
+        session.send_action(ACTION_FIRST_CHARGE, INVITE)
+
+
+def _daily_gift(session, goods):
+    state = _state(session)
+    bit = 1 << DAILY_GIFTS.index(goods)
+    if state.bought & bit:
+        return
+    state.bought |= bit
+    items.give_all(session, DAILY_GIFT_ITEMS[goods] + [(BOUND_INGOTS, DAILY_GIFT_BOUND_INGOTS[goods])], force=True)
+    _send_daily(session)
+
+
+def deliver(session, goods):
+    """Hands over what one payment bought. False for goods without a row."""
+    row = session.db.row("client_goods", id=goods)
+    if not row:
+        return False
+    if goods in RECHARGE_GOODS:
+        _recharge(session, goods, row)
+    elif goods in DAILY_GIFTS:
+        _daily_gift(session, goods)
+    elif goods in CARDS:
+        vip.deliver_card(session, CARDS[goods])
+    return True
+
+
+def pay(sandbox, character, goods):
+    """A settled payment: delivered at once to a player who plays, else at the next login."""
+    session = sandbox.session_of(character)
+    if session and session.character is character:
+        return deliver(session, goods)
+    character[Recharge].pending.append(goods)
+    return True
+
+
+@hooks.ready
+def deliver_pending(session):
+    pending, session.character[Recharge].pending = session.character[Recharge].pending, []
+    for goods in pending:
+        deliver(session, goods)
+
+
+@action(ACTION_FIRST_CHARGE)
+def first_charge(session, request):
+    state = session.character[Recharge]
+    if request.p1 == CLAIM and state.first == CLAIMABLE:
+        weapon = FIRST_WEAPONS.get(session.character.profession, FIRST_WEAPONS[4])
+        if not items.give_all(session, [(weapon, 1)] + FIRST_GIFT):
+            return
+        state.first = CLAIMED
+    if request.p1 in (QUERY, CLAIM):
+        _send_first(session)
+
+
+@action(ACTION_DAILY_CHARGE)
+def daily_charge(session, request):
+    if request.p1 == QUERY:
+        _send_daily(session)
+
+
+@action(ACTION_RECHARGE_GIVE)
+def recharge_give(session, request):
+    if request.p1 == GIVE_MASK:
+        session.send_action(ACTION_RECHARGE_GIVE, GIVE_MASK, session.character[Recharge].once)
