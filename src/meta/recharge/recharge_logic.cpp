@@ -89,7 +89,12 @@ void RechargeLogic::LoginOK() {
     hasOpenFirstChargeUI = false;
     updateFirstChargeNotice();
     // Every login comes through here, and the bus keeps each listener it is given.
-    evtMgr->cancelOwner(this);
+    while (evtMgr->cancel(CommonEvent::DIALOG_ONE_OPENED, this, &RechargeLogic::onDialogOpened)) {
+    }
+    while (evtMgr->cancel(CommonEvent::MAIN_TOP_RIGHT_PANEL_UNFOLD, this, &RechargeLogic::onMainTopRightPanelUnfold)) {
+    }
+    while (evtMgr->cancel(CommonEvent::DISTRIBUTE_OPEN_TAG, this, &RechargeLogic::onOpenTag)) {
+    }
     evtMgr->listen(CommonEvent::DIALOG_ONE_OPENED, this, &RechargeLogic::onDialogOpened);
     evtMgr->listen(CommonEvent::MAIN_TOP_RIGHT_PANEL_UNFOLD, this, &RechargeLogic::onMainTopRightPanelUnfold);
     evtMgr->listen(CommonEvent::DISTRIBUTE_OPEN_TAG, this, &RechargeLogic::onOpenTag);
