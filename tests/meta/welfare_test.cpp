@@ -268,6 +268,7 @@ TEST_F(Welfare, AMissedDayIsMadeUpOnlyWithTheBigCard) {
     tap("MessageBox3/btnConfirm");
     EXPECT_EQ(PrayDialog::opened()->tabLeft->selectedIndex, PrayDialog::TAB_CARD);
     EXPECT_FALSE(shows("DailySignPanel"));
+    EXPECT_EQ(net.takeActions(), (Lines{"132()", "2035(3)"})) << "the card tab asks for the cards";
 
     net.receiveAction(VIP_CARD, {3, 250701});
     PrayDialog::opened()->tabLeft->SetSelectedIndex(PrayDialog::TAB_SIGN);

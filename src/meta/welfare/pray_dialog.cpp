@@ -193,7 +193,9 @@ void PrayDialog::OnSelectTabLeft(const Ref<Toggle>& toggle) {
 void PrayDialog::CloseOpenPanel() {
     for (Handle<CoreUI>* slot : {&prayPanel, &dailySignPanel, &divinationDialog, &onlineAwardPanel, &offlineAwardPanel,
                                  &vipCardPanel, &resourceRecoverPanel, &investmentPanel, &dailyInvestPanel}) {
-        if (const Ref<CoreUI> panel = slot->lock(); panel && panel->isOpened) DialogUtils::ClosePanel(panel);
+        // One that is still loading would open over the next tab.
+        const Ref<CoreUI> panel = slot->lock();
+        if (panel && (panel->isOpened || panel->state == UIState::LOADING)) DialogUtils::ClosePanel(panel);
     }
 }
 
