@@ -6,7 +6,7 @@ import random
 from dataclasses import dataclass, field
 
 from .. import command, hooks, pack, saved
-from . import hero, item_use, items, skills, statuses, world
+from . import combat, equipment, hero, item_use, items, skills, statuses, world
 
 MSG_RIDING = 1070
 QUERY, STATUS, SKIN, PILLS, MULTIPLIER = 1, 2, 3, 4, 5
@@ -19,6 +19,10 @@ SKILL_NEED_LEVEL = 3, 4, 5, 6, 7, 8
 # A try adds this much growth for each mount level, times a lucky multiplier now and then.
 GROWTH_A_TRY = 4
 MULTIPLIERS = (1,) * 8 + (2, 3)
+GAINS = "atk", "def", "life"
+GOD_PILL_GAINS = {"atk": 200, "def": 120, "life": 2000}
+SPECIAL_SKINS = 100
+FULL_STAR_SHARE = 1, 2  # percent of the level's values, for normal and special skins
 VETERAN_STARS, VETERAN_SKINS = 23, {1: 5, 2: 3, 3: 1, 4: 1, 5: 0, 101: 2}
 VETERAN_GOODS = {95000155: 300, GOD_PILL: 5, DEMON_PILL: 3, 95001042: 10, 95001043: 10, 95001044: 5}
 
@@ -42,6 +46,41 @@ def level_of(stars):
     return math.ceil(stars / 5) if stars <= 50 else 10 + math.ceil((stars - 50) / 10)
 
 
+def strength(character, db):
+    """What the mount adds to attack, defence and life, as the client works it out."""
+    mount = character[Mount]
+    level = db.row("client_zr_base_ridinglevelattr", id=mount.stars) if mount.shown else None
+    totals = {column: level[column] if level else 0 for column in GAINS}
+    for skin, star in mount.skins.items():
+        row = db.row("client_zr_base_ridingunreal", id=skin * 100 + star)
+        share = FULL_STAR_SHARE[skin >= SPECIAL_SKINS] if star == TOP_SKIN_STAR else 0
+        for column in GAINS:
+            totals[column] += (row[column] if row else 0) + (totals_of(level, column) * share) // 100
+    for column, per_pill in GOD_PILL_GAINS.items():
+        totals[column] += mount.gods * per_pill
+    for column in GAINS:
+        totals[column] += (totals_of(level, column) * mount.demons) // 100
+    return totals
+
+
+def totals_of(level, column):
+    return level[column] if level else 0
+
+
+@combat.arming
+def arm(player, strength_):
+    if player.session:
+        gains = strength(player.character, player.session.db)
+        strength_.attack += gains["atk"]
+        strength_.defence += gains["def"]
+        strength_.life += gains["life"]
+
+
+def _refit(session):
+    if player := world.player_of(session):
+        equipment.dress(player)
+
+
 def _send(session, what, data1=0, data2=0, data3=0):
     session.send(MSG_RIDING, pack("u8 u32 u32 u32", what, data1, data2, data3))
 
@@ -63,6 +102,7 @@ def _grant(session):
     mount.shown, mount.skins[1] = 1, mount.skins.get(1, 0)
     _send(session, STATUS, mount.shown, 0)
     _send(session, SKIN, 1, mount.skins[1])
+    _refit(session)
 
 
 def _rider(session):
@@ -129,6 +169,7 @@ def _grow(session, mount):
             mount.stars, mount.progress = mount.stars + 1, 0
             if _rider(session) and level_of(mount.stars) != was:
                 _seat(session)
+            _refit(session)
     # Always an answer, so that the client's request ends.
     _send(session, QUERY, mount.stars, mount.progress)
 
@@ -140,6 +181,7 @@ def _raise_skin(session, mount, skin):
     if row and items.take(session, row["needitem"], row["needitemcount"]):
         mount.skins[skin] = star + 1
         _send(session, SKIN, skin, star + 1)
+        _refit(session)
 
 
 def _learn(session, mount, index):
@@ -165,5 +207,13 @@ def feed(session, template, amount):
         mount.gods += amount
     else:
         mount.demons += amount
-    _send(session, PILLS, mount.gods, mount.demons)
     return True
+
+
+@item_use.used
+def report_pills(session, item_type, amount):
+    """After the bag's update, so that the pill tip counts the bag anew."""
+    if item_type in (GOD_PILL, DEMON_PILL):
+        mount = session.character[Mount]
+        _send(session, PILLS, mount.gods, mount.demons)
+        _refit(session)
