@@ -102,6 +102,7 @@ class Guild(Journey):
         member.tap("packageEquipList/cell")
         member.tap("btnSell")
         self.wait(lambda: len(purple_pieces(member.character)) == pieces - 1, "the piece to leave the bag")
+        member.advance(0.5)
         member.picture("depot")
         member.tap("storagePanel/btnClose")
 

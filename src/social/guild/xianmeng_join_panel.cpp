@@ -62,7 +62,9 @@ void XianmengGuildPages::showPage(CoreUI& panel, Table& table, PageTurnRender& p
     XianmengLogic& guild = *XianmengLogic::instance;
     XianmengLogic::Guilds& list = guild.xianmengList;
     std::ranges::stable_sort(list, [](const auto& a, const auto& b) { return a->position < b->position; });
-    totalPageCount = static_cast<int>(std::ceil(guild.allXianmengCount / static_cast<double>(MAXITEMRENDER)));
+    // An empty list is one empty page, not "1/0".
+    totalPageCount =
+        std::max(1, static_cast<int>(std::ceil(guild.allXianmengCount / static_cast<double>(MAXITEMRENDER))));
     pager.SetPageInfo(currentPage, totalPageCount);
     const Ref<Node> rows = table.node();
     for (const Ref<Node>& row : rows->children()) row->setActive(false);

@@ -465,6 +465,7 @@ def _sell(session, guild, request):
     items.report(session, items.REPORT_DROP, item.id)
     item.position, item.expires = DEPOT_POSITION, int(session.clock.now()) + DEPOT_DAYS * DAY
     guild.depot.append(item)
+    items.describe(session, item, INFO_DEPOT)
     _send(session, SELL, 1, member.gifts, item.id)
     _to_all(guild, session, RESOURCES, guild.banknotes)
 
