@@ -131,7 +131,7 @@ class Board(Quest):
         chain = game.character[loop_tasks.RootChain]
         self.open_board(game)
         game.see("dailyTaskPanel/=除妖任务(1/20)")
-        self.assertFalse(game.shows("txtPrivilege"), "a link to the month card, which the game does not have")
+        self.assertTrue(game.shows("txtPrivilege"), "the link to the month card, on the welfare hall's card tab")
         game.advance(4)
         game.picture("board")
         game.tap("btnGoToFinishTask")

@@ -31,6 +31,8 @@ LUA_CLASS(PrayLogic) {
     LUA_MEMBER(WelfareHallNeedNotice);
     LUA_MEMBER(UpdateIconNotice);
     LUA_MEMBER(getOpenServerDay);
+    LUA_MEMBER(OnPrayAction);
+    LUA_MEMBER(openedHall);
 }
 
 LUA_CLASS(PrayDialog) {
@@ -82,6 +84,9 @@ LUA_CLASS(DailySignLogic) {
     LUA_MEMBER(QueryReceiveAward);
     LUA_MEMBER(GetAwardIndex);
     LUA_MEMBER(GetNextAwardIndex);
+    LUA_MEMBER(GetSignInfo);
+    LUA_MEMBER(GetDaysForMonth);
+    LUA_MEMBER(isLeapYear);
 }
 
 LUA_CLASS(OnlineAwardLogic) {
@@ -94,12 +99,17 @@ LUA_CLASS(OnlineAwardLogic) {
     LUA_READONLY(awardedFlag);
     LUA_READONLY(curAwardIndex);
     LUA_PROPERTY(NeedNotice, setNeedNotice);
+    LUA_MEMBER(setNeedNotice);
     LUA_MEMBER(queryOnlineInfo);
     LUA_MEMBER(queryStartLottery);
     LUA_MEMBER(queryGainAward);
     LUA_MEMBER(queryTodayAwardArr);
     LUA_MEMBER(GetAwardItemInfos);
     LUA_MEMBER(CheckIsGain);
+    LUA_MEMBER(onAction);
+    LUA_MEMBER(onQueryOnlineInfo);
+    LUA_MEMBER(onStart);
+    LUA_MEMBER(onQueryTodayAwardArr);
 }
 
 LUA_CLASS(OnlineAwardPanel) {
@@ -110,8 +120,13 @@ LUA_CLASS(OfflineAwardLogic) {
     LUA_READONLY(instance);
     LUA_MEMBER(isShowTips);
     LUA_PROPERTY(NeedNotice, setNeedNotice);
+    LUA_MEMBER(setNeedNotice);
     LUA_MEMBER(outLineTime);
     LUA_PROPERTY(OutLineTime4, setOutLineTime4);
+    LUA_MEMBER(setOutLineTime4);
+    LUA_MEMBER(offlineSeconds);
+    LUA_MEMBER(onExpAction);
+    LUA_MEMBER(CheckIsShowOfflineAwardTips);
     LUA_MEMBER(QueryExpInfo);
     LUA_MEMBER(GainExp);
     LUA_MEMBER(GetExp);
@@ -132,6 +147,8 @@ LUA_CLASS(LoginAwardLogic) {
     LUA_MEMBER(LoginDays);
     LUA_MEMBER(stateMask);
     LUA_MEMBER(QueryLoginAwardData);
+    LUA_MEMBER(QueryLoginAwardReceive);
+    LUA_MEMBER(OnLoginAwardInfo);
     LUA_MEMBER(ReceiveAwards);
     LUA_MEMBER(GetReceiveAwardStatus);
     LUA_MEMBER(hasAwardDay);
