@@ -385,7 +385,8 @@ TEST_F(Mounts, ASkillIsLearnedWithItsBookOrItsSourceIsShownBesideIt) {
 
     give(RideConst::ITEM_RIDE_SKILL_BOOK_1, 1);
     tap("RideSkillLearnDialog/btnLearnSkill");
-    EXPECT_EQ(takeRides(), std::vector<std::string>{"16 0 0"});
+    tap("RideSkillLearnDialog/btnLearnSkill");
+    EXPECT_EQ(takeRides(), std::vector<std::string>{"16 0 0"}) << "a second tap waits for the reply";
     reply(RideAction::MRD_ACT_UPDATE_MAGIC, 0, 1);
     EXPECT_EQ(textOf("RideSkillLearnDialog/txtSkillLevel"), "[edc790]技能效果（[6bff1b]Lv.1/20[-]）[-]");
 }

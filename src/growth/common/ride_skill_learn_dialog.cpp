@@ -51,6 +51,7 @@ void RideSkillLearnDialog::delaySetPosition() {
 }
 
 void RideSkillLearnDialog::onOpened() {
+    isLearning_ = false;
     const Ref<SkillRender> cell = cell_.lock();
     if (!cell) return;
     fill(cell->magicType, levelOf(*cell), *cell);
@@ -121,6 +122,7 @@ void RideSkillLearnDialog::onBtnLearnSkill() {
             ->onComplete({this, &RideSkillLearnDialog::onAside});
         return;
     }
+    if (std::exchange(isLearning_, true)) return;
     if (cell->IsRideSkill()) return RideLogic::instance->UpSkill(cell->magicType - RideConst::SKILL_BEGIN, level);
     // TODO(wings): for a wing skill, WingLogic::UpSkill(type - 5000, level).
 }

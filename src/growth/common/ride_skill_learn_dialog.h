@@ -36,6 +36,8 @@ private:
     bool isOnlyTip_ = false;
     int needItemType_ = 0;
     bool isMove_ = false;
+    /// A learn request is on its way; the skill's reply, or the next opening, clears it.
+    bool isLearning_ = false;
 };
 
 }  // namespace jade

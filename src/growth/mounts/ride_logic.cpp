@@ -270,6 +270,10 @@ void RideLogic::onPellet(const RideInfo& info) {
         gods = info.data1;
         demons = info.data2;
     }
+    const Ref<Row> row = RideUtils::GetRideLevelAttrData(mountAllStar_);
+    if (row && (gods > MyJson::GetInt(row, "pellet1") || demons > MyJson::GetInt(row, "pellet2"))) {
+        D::L("Error：坐骑丹药数超出上限,pellets =", gods, demons);
+    }
     ridePelletAttribute->DataChanged();
     views.pelletChanged();
 }

@@ -96,6 +96,7 @@ void RideUnrealPanel::onOpened() {
     fields->bottomUnrealPart->setLocalPosition(bottomPartAnim_->startPos);
     fields->objUnrealRightPart->setLocalPosition(rightPartAnim_->startPos);
     mSelectTypeID_ = ride().unrealType;
+    isRequesting_ = false;
     const Ref<Toggle>& toggle = fields->kindToggles[ride().GetUnrealType(mSelectTypeID_) - 1];
     toggle->value() ? onSelectKind(toggle) : mUnrealTabbar_->SetSelectedItem(toggle);
     refreshToggleRedPoint();
@@ -276,6 +277,7 @@ void RideUnrealPanel::onRightPartMoved() {
 }
 
 void RideUnrealPanel::onBtnUnreal() {
+    if (std::exchange(isRequesting_, true)) return;
     ride().Unreal(mSelectTypeID_);
     markInUse(mSelectTypeID_);
 }
@@ -283,7 +285,10 @@ void RideUnrealPanel::onBtnUnreal() {
 void RideUnrealPanel::onBtnUpLevel() {
     const Ref<RideSkinInfo> skin = ride().GetRideSkinInfo(mSelectTypeID_);
     if (!skin || skin->star >= RideConst::MAX_UNREAL_STAR) return;
-    if (mItemHas_ >= mItemNeed_) return ride().UpSkinStar(mSelectTypeID_);
+    if (mItemHas_ >= mItemNeed_) {
+        if (!std::exchange(isRequesting_, true)) ride().UpSkinStar(mSelectTypeID_);
+        return;
+    }
     GameMain::evtMgr->dispatch(CommonEvent::MSG_ITEMRESOURCE_GUIDE, mNeedItemTypeID_);
 }
 
@@ -294,10 +299,12 @@ void RideUnrealPanel::onKindClick(const Ref<Toggle>& toggle) {
 }
 
 void RideUnrealPanel::OnUnrealType(int id) {
+    isRequesting_ = false;
     if (isOpened && id == mSelectTypeID_) showModelPart();
 }
 
 void RideUnrealPanel::OnUnreal(int id) {
+    isRequesting_ = false;
     if (!isOpened || id != mSelectTypeID_ || !ride().GetRideSkinInfo(id)) return;
     refreshCells(selectedKind());
     showRight(true);

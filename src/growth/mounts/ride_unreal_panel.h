@@ -106,6 +106,8 @@ private:
     int32_t mNeedItemTypeID_ = 0;
     int64_t mItemHas_ = 0;
     int64_t mItemNeed_ = 0;
+    /// A star-up or a change of skin is on its way; its reply, or the next opening, clears it.
+    bool isRequesting_ = false;
 };
 
 }  // namespace jade
