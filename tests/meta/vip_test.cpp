@@ -5,6 +5,7 @@
 #include "support/core.h"
 #include "support/fake_network.h"
 #include "support/hero.h"
+#include "support/logs.h"
 
 namespace jade::test {
 namespace {
@@ -75,6 +76,7 @@ TEST_F(Vip, AnnouncesEveryReportAndKeepsTheLast) {
     EXPECT_FALSE(VipLogic::IsCurrentVipLevelMax());
     report(14, 200000);
     EXPECT_EQ(logic->VipLevel(), 14) << "kept as reported";
+    EXPECT_TRUE(logged("VIP level 14 reported beyond the table's 12"));
     EXPECT_TRUE(VipLogic::IsCurrentVipLevelMax());
 }
 

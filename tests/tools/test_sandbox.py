@@ -1,5 +1,6 @@
 """The sandbox's frame and its login conversation, over real sockets."""
 
+import json
 import logging
 import sqlite3
 import sys
@@ -16,7 +17,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 
 from sandbox import Reader, Response, Sandbox, hooks, pack, wire  # noqa: E402
 from sandbox.client import Client  # noqa: E402
-from sandbox.features import client_control, hero, login, payments  # noqa: E402
+from sandbox.features import client_control, hero, login, payments, recharge  # noqa: E402
 
 START = 1_600_000_000
 
@@ -157,6 +158,21 @@ class SandboxTest(unittest.TestCase):
             self.assertEqual(order(**good | bad), "error", bad)
         self.assertEqual([(each["goods"], each["player"], each["price"]) for each in
                           self.sandbox[payments.Orders].opened], [(7, 9, 0.5)])
+
+    def test_a_transaction_is_paid_once_for_the_goods_and_player_of_its_order(self):
+        def web(path, **form):
+            query = urllib.parse.urlencode(form)
+            with urllib.request.build_opener(urllib.request.ProxyHandler({})).open(
+                    f"{self.sandbox.web.url}{path}?{query}") as reply:
+                return reply.read().decode()
+
+        ann = self.sandbox.create_character("ann", "青莲")
+        private = f"platform=2&channelid=10&server=1&username=ann&userid={ann.id}&product=2"
+        web(payments.ORDER_PATH, waresid=2, userid=ann.id, cpprivateinfo=private, price=30)
+        codes = [json.loads(web(payments.PAY_PATH, transid=transaction, waresid=8, userid=1))["code"]
+                 for transaction in ("32011600", "32011600", "32011601", "")]
+        self.assertEqual(codes, ["0", "1002", "1001", "1001"])
+        self.assertEqual(ann[recharge.Recharge].pending, [2], "delivered at the next login, as ordered")
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@
 #include "core/constants/game_fun_id.h"
 #include "core/events/common_event.h"
 #include "core/text/text.h"
+#include "engine/base/log.h"
 #include "hud/gate/distribute_logic.h"
 #include "hud/head/role_info_panel.h"
 #include "hud/main/world_logic.h"
@@ -149,6 +150,9 @@ void VipLogic::QueryGainVipReward(int32_t index) {
 void VipLogic::OnVipInfo(const ActionInfo& info) {
     const auto level = static_cast<int32_t>(info.param1);
     const auto progress = static_cast<int32_t>(info.param2);
+    // Kept as reported; what reads it by the table clamps it.
+    if (vipPrizeList_ && level > VIP_LEVEL_MAX)
+        logWarning("VIP level {} reported beyond the table's {}", level, VIP_LEVEL_MAX);
     bool changed = false;
     if (level != vipLevel_) {
         vipLevel_ = level;
