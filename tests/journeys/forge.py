@@ -62,7 +62,7 @@ class Forge(Journey):
         self.picture("strengthen")
         with self.sandbox.lock:
             self.levels(WEAPON)[0] = DEMOTING_LEVEL
-            forge._send_levels(self.session, [WEAPON])
+            forge.send_levels(self.session, [WEAPON])
         game.tap(self.cell(1))
         game.tap(self.cell(WEAPON))
         game.see("equipStrengthenPanel/labelFailedTip")
@@ -71,7 +71,7 @@ class Forge(Journey):
 
         with self.sandbox.lock:
             self.levels(WEAPON)[0] = DEMOTING_LEVEL
-            forge._send_levels(self.session, [WEAPON])
+            forge.send_levels(self.session, [WEAPON])
         game.tap(self.cell(1))
         game.tap(self.cell(WEAPON))
         game.tap("equipStrengthenPanel/checkBoxUseItemLevelProtect")
@@ -166,7 +166,7 @@ class Forge(Journey):
         with self.sandbox.lock:
             for slot in forge.equipment.SLOTS:
                 self.levels(slot)[0] = 5
-            forge._send_levels(self.session, forge.equipment.SLOTS)
+            forge.send_levels(self.session, forge.equipment.SLOTS)
         game.tap("tabStrengthen")
         game.tap("btnStrengthSuit")
         game.see("equipSuitTips/txtCurrentLevel")

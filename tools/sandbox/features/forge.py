@@ -42,7 +42,7 @@ def levels(character, slot):
     return character[Forge].levels.setdefault(slot, [0, 0, 0])
 
 
-def _send_levels(session, slots):
+def send_levels(session, slots):
     rows = [pack("u8*6", slot, *levels(session.character, slot), 0, 0) for slot in slots]
     session.send(MSG_EQUIPPART, pack("u8", len(rows)), *rows)
 
@@ -59,7 +59,7 @@ def send_counters(session):
 
 @command(MSG_EQUIPPART)
 def list_slot_levels(session, _):
-    _send_levels(session, equipment.SLOTS)
+    send_levels(session, equipment.SLOTS)
 
 
 def _strengthen(session, slot, protect_id):
@@ -77,7 +77,7 @@ def _strengthen(session, slot, protect_id):
     elif demotes and not protected:
         lost = min(current[0], row["demotion"] // DEMOTES)
         current[0] -= lost
-    _send_levels(session, [slot])
+    send_levels(session, [slot])
     dice = session[Dice]
     dice.strengthened, dice.last = dice.strengthened + 1, (rose, lost)
     _reply(session, STRENGTHEN, piece.id, current[0], SUCCESS if rose else FAILURE, lost)
@@ -90,7 +90,7 @@ def _add(session, slot):
                                                                                      row["neednum"])
     if paid:
         current[1] += 1
-        _send_levels(session, [slot])
+        send_levels(session, [slot])
         send_counters(session)
     _reply(session, ADD, slot, 0, SUCCESS if paid else FAILURE)
 
@@ -100,7 +100,7 @@ def _bless(session, slot):
     row = session.db.row("client_zr_base_equipbless", id=current[2] + 1)
     if row and items.pay_copper(session, row["money"]):
         current[2] += 1
-        _send_levels(session, [slot])
+        send_levels(session, [slot])
         _reply(session, BLESS, slot)
 
 
