@@ -1,3 +1,4 @@
+#include "core/constants/game_fun_id.h"
 #include "core/events/common_event.h"
 #include "meta/vip/vip_logic.h"
 #include "meta/vip/vip_strings.h"
@@ -6,6 +7,9 @@
 #include "support/fake_network.h"
 #include "support/hero.h"
 #include "support/logs.h"
+#include "support/scene.h"
+#include "support/ui.h"
+#include "widgets/sprite.h"
 
 namespace jade::test {
 namespace {
@@ -111,6 +115,65 @@ TEST_F(Vip, ForgetsTheTableAtRelogin) {
     EXPECT_EQ(logic->VipLevel(), 5) << "until the next report";
     EXPECT_EQ(logic->VipProgress(), 0);
     EXPECT_FALSE(logic->hasGainVipReward(1));
+}
+
+}  // namespace
+}  // namespace jade::test
+
+namespace jade::test {
+namespace {
+
+constexpr int FIRST_FEATURED = 5101;
+
+class VipDialogTest : public UITest {
+protected:
+    VipDialogTest() {
+        startScene();
+        // Without a world there are no name plates for a figure to wear: the featured rewards show no models here.
+        for (int id = FIRST_FEATURED; id < FIRST_FEATURED + 12; ++id) addRow("client_virtualitem", {{"id", id}});
+        createHero(45, 1);
+        logic = addLogic<VipLogic>();
+        runLoginHooks();
+        net.receiveAction(131, {3, 1500});
+        net.receiveAction(2035, {5, 0b1});
+    }
+
+    static std::string sprite(std::string_view path) { return find(path)->get<Sprite>()->spriteName(); }
+
+    FakeNetwork net;
+    Ref<VipLogic> logic;
+};
+
+TEST_F(VipDialogTest, BrowsesTheLevelsWithTheirRewardsAndRedPoints) {
+    openDialog(GameFunID::VIP);
+    EXPECT_EQ(net.takeActions().back(), "131()");
+    EXPECT_EQ(sprite("titleLevelValue1"), "gz3");
+    EXPECT_FALSE(shows("titleLevelValue2"));
+    EXPECT_EQ(textOf("txtProgress"), "1500/1980");
+    EXPECT_EQ(textOf("txtNotice"), "再消费480元宝即可升级，1元宝=1成长值");
+    EXPECT_TRUE(shows("btnReceive"));
+    EXPECT_TRUE(shows("leftRedPoint")) << "level 2 waits";
+    EXPECT_FALSE(shows("RightRedPoint"));
+
+    tap("btnReceive");
+    EXPECT_EQ(net.takeActions(), Lines{"2035(4, 3)"});
+    net.receiveAction(2035, {5, 0b101});
+    EXPECT_TRUE(shows("btnReceiveGray"));
+
+    tap("btnNextLevel");
+    EXPECT_TRUE(shows("btnCannotReceiveGray"));
+    for (int level = 5; level <= 12; ++level) tap("btnNextLevel");
+    EXPECT_FALSE(shows("btnNextLevel"));
+    EXPECT_EQ(sprite("titleLevelValue1"), "gz1");
+    EXPECT_EQ(sprite("titleLevelValue2"), "gz2");
+}
+
+TEST_F(VipDialogTest, AnIdOfTheFamilyShowsItsLevel) {
+    openDialog(GameFunID::VIP_1);
+    EXPECT_EQ(sprite("titleLevelValue1"), "gz1");
+    EXPECT_FALSE(shows("btnPrevLevel"));
+    EXPECT_TRUE(shows("btnReceiveGray"));
+    EXPECT_TRUE(shows("RightRedPoint"));
 }
 
 }  // namespace
