@@ -42,7 +42,7 @@ SLOTS = 9
 # Offline: at most twelve hours count; a pearl an hour.
 OFFLINE_CLAIM, OFFLINE_QUERY = 3, 4
 OFFLINE_LIMIT = 12 * 60 * 60
-OFFLINE_AT_LEAST = 60
+OFFLINE_AT_LEAST = 10 * 60  # a short break away earns nothing
 PEARL = 95001428
 
 LOGIN_QUERY, LOGIN_CLAIM = 1, 2
