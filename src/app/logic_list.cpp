@@ -55,6 +55,8 @@
 #include "social/guild/xianmeng_logic.h"
 #include "social/mail/email_logic.h"
 #include "social/messages/message_logic.h"
+#include "social/team/room_logic.h"
+#include "social/team/team_logic.h"
 #include "startup/create_role/create_role_logic.h"
 #include "startup/cross_server/cross_server_logic.h"
 #include "startup/login/login_logic.h"
@@ -186,9 +188,9 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<LuaLogic>,
 
-    // TODO(teams): create<TeamLogic>,
+    create<TeamLogic>,
 
-    // TODO(teams): create<RoomLogic>,
+    create<RoomLogic>,
 
     create<PrayLogic>,
 

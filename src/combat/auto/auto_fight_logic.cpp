@@ -16,6 +16,7 @@
 #include "quests/tasks/auto_task.h"
 #include "quests/tasks/task_logic.h"
 #include "social/messages/message_logic.h"
+#include "social/team/team_logic.h"
 #include "startup/reconnect/error_logic.h"
 #include "startup/telemetry/report_player_action_point_utils.h"
 #include "world/actors/role_player.h"
@@ -184,7 +185,8 @@ void AutoFightLogic::autoRunning() {
         StatusLogic::heroHas(StatusTypes::STATUS_ESCORTBEAUTY)) {
         return;
     }
-    // TODO(teams): with TeamLogic's myTeam, only call ResetAutoRunningTime.
+    // A teammate goes where the team goes.
+    if (TeamLogic::instance && TeamLogic::instance->myTeam()) return ResetAutoRunningTime();
     AutoRunningLogic::instance->StartFindMonsterAndHook();
     ResetAutoFightTime();
 }

@@ -10,6 +10,7 @@
 #include "quests/simulator/simulator_utils.h"
 #include "social/guild/xianmeng_logic.h"
 #include "social/messages/message_logic.h"
+#include "social/team/team_logic.h"
 #include "world/actors/monster_utils.h"
 #include "world/actors/role_player.h"
 #include "world/hero/player_info.h"
@@ -106,7 +107,9 @@ bool FighterLogic::checkPKMode(const Ref<Role>& role, bool needWarning) {
                    refuse(SAME_GUILD, needWarning);
         case PlayerInfo::PKMODE_COUNTRY:
             return player->country != GameMain::playerInfo->country || refuse(SAME_CAMP, needWarning);
-        // TODO(teams): in PK_MODE_TEAM, refuse whom TeamLogic::isTeammate as SAME_TEAM.
+        case PlayerInfo::PK_MODE_TEAM:
+            return !TeamLogic::instance || !TeamLogic::instance->isTeammate(player->id) ||
+                   refuse(SAME_TEAM, needWarning);
         case PlayerInfo::PK_MODE_SERVER: return isOfAnotherServer(*player, needWarning);
         default: return true;
     }

@@ -9,6 +9,8 @@
 #include "social/friends/friend_logic.h"
 #include "social/guild/xianmeng_logic.h"
 #include "social/guild/xianmeng_strings.h"
+#include "social/team/room_logic.h"
+#include "social/team/team_logic.h"
 #include "ui/boxes/message_box.h"
 #include "ui/framework/dialog_utils.h"
 #include "widgets/input/pointer_listener.h"
@@ -114,7 +116,11 @@ MenuList::Relation relationTo(uint64_t roleID) {
         relation.isFriend = known->relation == RELATION_GOODFRIENDS;
         relation.isBlacklisted = known->relation == RELATION_BLACKLIST;
     }
-    // TODO(teams): hasTeam and leadsTeam from TeamLogic, leadsRoom from RoomLogic.
+    if (const TeamLogic* team = TeamLogic::instance.get()) {
+        relation.hasTeam = team->hasTeam();
+        relation.leadsTeam = team->isLeader();
+    }
+    relation.leadsRoom = RoomLogic::instance && RoomLogic::instance->isLeader();
     if (const XianmengLogic* guild = XianmengLogic::instance.get(); guild && guild->hasXianmeng()) {
         relation.heroPost = guild->myPost();
         if (const auto member = guild->xianmengMember.find(roleID); member != guild->xianmengMember.end()) {
@@ -136,8 +142,14 @@ void act(int id, uint64_t roleID, const std::string& name) {
         case MENU_ID_CLEAR_RELATION: return FriendLogic::instance->RemoveFriend(roleID);
         case MENU_ID_SEND_FLOWERS:
             return DialogUtils::OpenPanel(FLOWERS_PANEL, nullptr, nullptr, Value::list(0, 1, roleID, name));
-            // TODO(teams): INVITE_TO_TEAM is Invite(id) and APPLY_TO_TEAM JoinUserTeam(id), both only when IsTeamOpen;
-            // KICK_OUT_FROM_TEAM is KickoutMember(id), APPOINT_TEAM_LEADER SetLeader(id).
+        case MENU_ID_INVITE_TO_TEAM:
+            if (TeamLogic::IsTeamOpen()) TeamLogic::instance->Invite(roleID);
+            return;
+        case MENU_ID_APPLY_TO_TEAM:
+            if (TeamLogic::IsTeamOpen()) TeamLogic::instance->JoinUserTeam(roleID);
+            return;
+        case MENU_ID_KICK_OUT_FROM_TEAM: return TeamLogic::instance->KickoutMember(roleID);
+        case MENU_ID_APPOINT_TEAM_LEADER: return TeamLogic::instance->SetLeader(roleID);
         case MENU_ID_APPOINT_CHAIR_ALLIANCE:
             return MessageBox3::instance()->Show(std::string(XianmengString::XIANMENG_STRINGS[46]),
                                                  {unowned([roleID](bool confirmed) {

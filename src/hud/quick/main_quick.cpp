@@ -8,6 +8,7 @@
 #include "hud/gate/distribute_logic.h"
 #include "quests/guides/guide_logic.h"
 #include "quests/guides/hotspot_mgr.h"
+#include "social/team/team_logic.h"
 #include "ui/controls/tabbar.h"
 #include "ui/framework/dialog_utils.h"
 #include "widgets/tween/tween.h"
@@ -134,8 +135,21 @@ void MainQuick::onTabClick(Tab tab) {
 }
 
 void MainQuick::UpdateTeam() {
-    // TODO(teams): pass the full member records of TeamLogic's myTeam, and its leaderid.
-    showTeam({}, 0);
+    const Ref<TeamInfoAction> team = TeamLogic::instance ? TeamLogic::instance->myTeam() : nullptr;
+    if (!team) return showTeam({}, 0);
+    // The team logic's own list, leader first, as the team dialog keeps it too.
+    std::stable_partition(team->infos.begin(), team->infos.end(),
+                          [&](const Ref<TeamMemberInfo>& member) { return member->id == team->leaderid; });
+    std::vector<MainTeamMemberRender::Member> members;
+    for (const Ref<TeamMemberInfo>& member : team->infos) {
+        members.push_back({.id = member->id,
+                           .name = member->name,
+                           .level = member->level,
+                           .profession = static_cast<uint32_t>(member->prof),
+                           .life = member->curlife,
+                           .maxLife = member->maxlife});
+    }
+    showTeam(std::move(members), team->leaderid);
 }
 
 void MainQuick::showTeam(std::vector<MainTeamMemberRender::Member> members, uint64_t leaderID) {

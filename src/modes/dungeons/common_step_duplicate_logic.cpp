@@ -15,6 +15,7 @@
 #include "hud/panels/main_top_right_panel.h"
 #include "hud/settings/system_set_logic.h"
 #include "items/logic/item_logic.h"
+#include "items/model/item_utils.h"
 #include "modes/bosses/challenge_boss_strings.h"
 #include "modes/dungeons/duplicate_logic.h"
 #include "modes/dungeons/duplicate_strings.h"
@@ -23,6 +24,8 @@
 #include "modes/dungeons/msg_duplicate.h"
 #include "modes/dungeons/trace_panel.h"
 #include "social/messages/message_logic.h"
+#include "social/team/room_logic.h"
+#include "social/team/team_logic.h"
 #include "ui/boxes/message_box.h"
 #include "ui/framework/dialog_base.h"
 #include "ui/framework/dialog_utils.h"
@@ -169,13 +172,31 @@ bool CommonStepDuplicateLogic::ToEnter(int duplicateID, int difficulty, int rela
 }
 
 bool CommonStepDuplicateLogic::checkToEnterTeam(const Ref<Row>& row) {
+    const int needed = MyJson::GetInt(row, "pnumber");
     switch (MyJson::GetInt(row, "teamtype")) {
-        // TODO(teams): a room dungeon needs RoomLogic::myRoom (else DUPLICATE_ENTER_ERRORS[0]), at least `pnumber`
-        // members in it (else [1] with `pnumber`) and `itemnum` of `needitem` in the bag (else "缺少【" + the item's
-        // name + "】，无法进入"); a team dungeon needs TeamLogic::hasTeam and myTeam ([0]) with `num` >= `pnumber`
-        // ([1]). Until teams exist no hero has either.
-        case TEAMTYPE_ROOM:
-        case TEAMTYPE_TEAM: showError(DuplicateStrings::DUPLICATE_ENTER_ERRORS[0]); return false;
+        case TEAMTYPE_ROOM: {
+            const Ref<RoomInfoAction> room = RoomLogic::instance ? RoomLogic::instance->myRoom : nullptr;
+            if (!room) return showError(DuplicateStrings::DUPLICATE_ENTER_ERRORS[0]), false;
+            if (static_cast<int>(room->roomMember.size()) < needed)
+                return showError(formatText(DuplicateStrings::DUPLICATE_ENTER_ERRORS[1], needed)), false;
+            const int ticket = MyJson::GetInt(row, "needitem");
+            if (ticket > 0 && ItemLogic::instance &&
+                ItemLogic::instance->CheckItemCountInPackage(ticket) <
+                    static_cast<uint32_t>(MyJson::GetInt(row, "itemnum"))) {
+                const std::string name = MyJson::GetString(ItemUtils::GetItemData(ticket), "name");
+                return showError(formatText(DuplicateStrings::DUPLICATE_ENTER_ERRORS[4], name)), false;
+            }
+            return true;
+        }
+        case TEAMTYPE_TEAM: {
+            const TeamLogic* team = TeamLogic::instance.get();
+            if (!team || !team->hasTeam() || !team->myTeam())
+                return showError(DuplicateStrings::DUPLICATE_ENTER_ERRORS[0]), false;
+            // The members counted: the server's count is not lowered when one leaves.
+            if (team->memberCount() < needed)
+                return showError(formatText(DuplicateStrings::DUPLICATE_ENTER_ERRORS[1], needed)), false;
+            return true;
+        }
         default: return true;
     }
 }

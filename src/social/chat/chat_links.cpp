@@ -13,6 +13,7 @@
 #include "items/tips/item_tips.h"
 #include "social/chat/chat_strings.h"
 #include "social/messages/message_logic.h"
+#include "social/team/room_links.h"
 #include "ui/controls/render_data.h"
 #include "ui/framework/dialog_utils.h"
 #include "world/map/map_logic.h"
@@ -56,11 +57,7 @@ void ChatLinks::onClickLink(const std::string& url) {
     if (link.kind() == "dlg") openDialog(link);
     if (link.kind() == "fly") linkFly(link);
     if (link.kind() == "flytonpc") linkToFly(link);
-    // TODO(teams): "team" is joinRoom: part 1 is the room's id, part 3 "type id=room kind=password flag". While
-    // IsTeamOpen, refuse a map without teams (TEAM_NOTICE_STRING 13), a hero below the dungeon's "needlevel" (for kind
-    // 2 without such a row, the daily activity's "minlev" of type id / 100000) with "等级不足，无法加入该副本", and a
-    // hero in a room (entry 0). For kinds 1 to 3 whose shall data has a "funid", have the room logic remember that and
-    // the difficulty, type id / 1000 % 100. Then JoinRoom(id, ""), unless the password flag is 1.
+    if (link.kind() == "team") RoomLinks::joinRoom(link);
     // TODO(gems): "gem" is openGemTips: the tips of the gem whose id is part 1.
     luaOnClickLink(url);
 }

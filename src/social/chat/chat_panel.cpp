@@ -8,6 +8,7 @@
 #include "social/chat/chat_utils.h"
 #include "social/chat/voice/voice_button.h"
 #include "social/guild/xianmeng_logic.h"
+#include "social/team/team_logic.h"
 #include "ui/controls/tabbar.h"
 #include "ui/framework/dialog_utils.h"
 #include "widgets/controls/grid.h"
@@ -136,8 +137,9 @@ Ref<Node> ChatPanel::refusalTip() const {
         case MsgMessage::CHL_COUNTRY:
             if (hero.country != 0) return nullptr;
             return labelNoCountryTip;
-        // TODO(teams): no tip while the hero has a team.
-        case MsgMessage::CHL_TEAM: return labelNoTeamTip;
+        case MsgMessage::CHL_TEAM:
+            if (TeamLogic::instance && TeamLogic::instance->hasTeam()) return nullptr;
+            return labelNoTeamTip;
         case MsgMessage::CHL_GANG:
             if (XianmengLogic::instance && XianmengLogic::instance->hasXianmeng()) return nullptr;
             return labelNoXianmengTip;

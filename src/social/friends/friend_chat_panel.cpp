@@ -7,6 +7,7 @@
 #include "social/chat/voice/voice_button.h"
 #include "social/friends/friend_logic.h"
 #include "social/friends/friend_strings.h"
+#include "social/team/room_links.h"
 #include "ui/framework/dialog_utils.h"
 
 namespace jade {
@@ -96,9 +97,7 @@ void FriendChatPanel::onClickLink(const std::string& url) {
     if (link.kind() == "fly" && isFlightOpen(link)) ChatLinks::linkFly(link);
     if (link.kind() == "flytonpc" && isFlightOpen(link)) ChatLinks::linkToFly(link);
     // TODO(gems): "gem" opens the tips of the gem whose id is part 1, as not inlaid.
-    // TODO(teams): "team" has the fields and the three refusals of the chat window's link (ChatLinks::onClickLink).
-    // Past them, room kind 1 opens the dialog type id / 100000. Then a password flag of 1 opens the room password panel
-    // (low 32 bits of the room id, type id); any other is JoinRoom(id, "") and the dialog DUPLICATE_SEAL_EVIL.
+    if (link.kind() == "team") RoomLinks::joinRoom(link);
 }
 
 }  // namespace jade

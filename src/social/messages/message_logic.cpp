@@ -150,12 +150,16 @@ void MessageLogic::onMessage(TalkRecord line) {
     route(line);
 }
 
-void MessageLogic::SendMessage(int channel, const std::string& receiverName, const std::string& message, uint32_t color,
+bool MessageLogic::SendMessage(int channel, const std::string& receiverName, const std::string& message, uint32_t color,
                                int sendFlag) {
-    if (runCommand(message)) return;
+    if (runCommand(message)) return false;
     if (hasSpecialCharacters(message)) {
-        if (channel == MsgMessage::CHL_PRIVATE) return ShowErrorMessage(ChatString::SYS_CHAR_ERROR);
-        return MsgMessage::TalkToLite(ChatString::SYS_CHAR_ERROR, channel);
+        if (channel == MsgMessage::CHL_PRIVATE) {
+            ShowErrorMessage(ChatString::SYS_CHAR_ERROR);
+        } else {
+            MsgMessage::TalkToLite(ChatString::SYS_CHAR_ERROR, channel);
+        }
+        return false;
     }
 
     const Ref<PlayerInfo> hero = GameMain::playerInfo;
@@ -170,12 +174,16 @@ void MessageLogic::SendMessage(int channel, const std::string& receiverName, con
                           .receiverName = receiverName,
                           .text = message};
     // A muted player is not told: the line shows to nobody else.
-    if (StatusLogic::heroHas(StatusCellInfo::STATUS_FORBID_TALK)) return onMessage(line);
-    if (!hero->IsPMorGM() && !mayPost(line)) return;
+    if (StatusLogic::heroHas(StatusCellInfo::STATUS_FORBID_TALK)) {
+        onMessage(line);
+        return true;
+    }
+    if (!hero->IsPMorGM() && !mayPost(line)) return false;
 
     lastSendTime_ = timerMgr->serverTime();
     sending();
     MsgMessage::TalkTo(line);
+    return true;
 }
 
 /// The limits that staff accounts are free of.

@@ -54,8 +54,8 @@ public:
 
     static std::string FilterWord(const std::string& text);
 
-    /// Sends a line of the hero's, or shows why not.
-    void SendMessage(int channel, const std::string& receiverName, const std::string& message, uint32_t color = 0,
+    /// Sends a line of the hero's, or shows why not and answers false.
+    bool SendMessage(int channel, const std::string& receiverName, const std::string& message, uint32_t color = 0,
                      int sendFlag = 0);
 
 private:

@@ -11,6 +11,7 @@
 #include "core/web_param.h"
 #include "engine/render/texture.h"
 #include "hud/head/role_info_line_pop_list.h"
+#include "social/team/team_logic.h"
 #include "widgets/input/pointer_listener.h"
 #include "world/actors/monster_utils.h"
 #include "world/hero/player_events.h"
@@ -52,7 +53,7 @@ void MapPanel::onOpened() {
     listenWhileOpen(PlayerEvents::PLAYER_MOVING, [this] { onPlayerMoving(); });
     listenWhileOpen(PlayerEvents::PLAYER_PATH_FOUND, &MapPanel::onPathFound);
     listenWhileOpen(PlayerEvents::PLAYER_MOVE_END, &MapPanel::onPlayerMovEnd);
-    // TODO(teams): TeamLogic::queryAllTeammatePos.
+    if (TeamLogic::instance) TeamLogic::instance->queryAllTeammatePos();
 }
 
 int64_t MapPanel::mapID() const {
@@ -192,7 +193,6 @@ void MapPanel::onPlayerMovEnd() {
 }
 
 void MapPanel::setTeammatesPos(const std::vector<glm::u16vec2>& allPos) {
-    if (allPos.empty()) return;
     while (teammates_.size() < allPos.size()) teammates_.push_back(copyOf(fields->teammateGO));
     for (size_t i = 0; i < teammates_.size(); ++i) {
         teammates_[i]->setActive(i < allPos.size());

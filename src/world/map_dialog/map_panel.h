@@ -20,8 +20,8 @@ class MapPanel final : public PanelOf<MapPanelField> {
 public:
     void clearPath();
     void unEnableFly();
-    /// The nodes of the teammates on this map. An empty list changes nothing.
-    // TODO(teams): TeamLogic calls this while the panel is open (UIMgr::GetOpenedUI<MapPanel>(GameFunID::LITTLE_MAP)).
+    /// The nodes of the teammates on this map; an empty list hides them all. The team logic calls it while the panel
+    /// is open.
     void setTeammatesPos(const std::vector<glm::u16vec2>& allPos);
 
 private:

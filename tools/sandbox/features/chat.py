@@ -4,7 +4,7 @@ import itertools
 from dataclasses import dataclass, field
 
 from .. import Character, Hook, command, hooks, pack
-from . import guild, hero, messages
+from . import guild, hero, messages, teams
 
 ALL_TAB, WORLD, CAMP, TEAM, PRIVATE, GUILD = 0, 2000, 2001, 2003, 2004, 2005
 STRING_FRIEND_OFFLINE = 11
@@ -38,8 +38,9 @@ def say(listeners, speaker, channel, text, receiver=""):
 
 
 def _audience(session, channel):
-    # TODO(teams): on TEAM, the speaker's team.
     players = session.server.players()
+    if channel == TEAM:
+        return teams.members_online(session)
     if channel == GUILD:
         return guild.members_online(session.character, session.sandbox) or [session]
     if channel == WORLD:

@@ -6,7 +6,7 @@ the kills; a cleared step pays its rewards and the next one follows; running out
 from dataclasses import dataclass, field
 
 from .. import command, hooks, pack, saved
-from . import combat, items, maps, world
+from . import combat, items, maps, teams, world
 
 MSG_DUPLICATE = 1093
 ENTER, START_STEP, LEAVE, STEP_INFO, STEP_FINISH, QUERY, QUERY_TIME, FAIL, SWEEP, SWEEP_FINISH = 1, 2, 3, 4, 5, 7, 8, 9, \
@@ -105,10 +105,12 @@ def _enter(session, dungeon, difficulty):
     if not row or session[Run].config or not _entries_left(session, dungeon):
         return
     stage = world.new_instance(session.server, row["mapid"])
-    maps.send_to(session, stage)
-    run = session[Run]
-    run.config, run.started = row["id"], session.clock.now()
-    _begin_step(session, row)
+    # A room's leader brings the room along.
+    for each in [session, *(mate for mate in teams.room_mates(session) if not mate[Run].config)]:
+        maps.send_to(each, stage)
+        run = each[Run]
+        run.config, run.started = row["id"], each.clock.now()
+        _begin_step(each, row)
 
 
 def _begin_step(session, row):
