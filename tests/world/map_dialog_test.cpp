@@ -115,8 +115,9 @@ TEST_F(MapDialogTest, APathLosesADotWithEachConfirmedStep) {
 
     panel->setTeammatesPos({{100, 100}, {110, 110}});
     panel->setTeammatesPos({{100, 100}});
-    panel->setTeammatesPos({});
     EXPECT_EQ(countShown("teammate"), 1);
+    panel->setTeammatesPos({});
+    EXPECT_EQ(countShown("teammate"), 0) << "the team was left";
 }
 
 TEST_F(MapDialogTest, ATapOnThePictureRunsThereAndOffersTheFlight) {

@@ -1,4 +1,5 @@
 #include "core/lua/lua_binder.h"
+#include "net/messages/action_info.h"
 #include "social/team/msg_team.h"
 #include "social/team/room_logic.h"
 #include "social/team/team_logic.h"
@@ -47,6 +48,18 @@ LUA_CLASS(TeamLogic) {
     LUA_PROPERTY(autoApply, setAutoApply);
     LUA_PROPERTY(autoInvite, setAutoInvite);
     LUA_MEMBER(isCanAutoInvite);
+    LUA_MEMBER(setRefuseInvite);
+    LUA_MEMBER(setAutoApply);
+    LUA_MEMBER(setAutoInvite);
+    LUA_MEMBER(teamMatesPos);
+    LUA_MEMBER(OnTeamListAction);
+    LUA_MEMBER(OnTeamAction);
+    LUA_MEMBER(OnTeamInfoAction);
+    LUA_MEMBER(OnTeamUserListAction);
+    LUA_MEMBER(OnTeamInviteMember);
+    LUA_MEMBER(OnTeamInviteCreateTeam);
+    LUA_MEMBER(OnTeamAskJoinTeam);
+    LUA_MEMBER(onQueryPlayerPos);
     LUA_MEMBER(showTeammatesPositions);
     LUA_MEMBER(msgboxResult);
 }
@@ -78,6 +91,9 @@ LUA_CLASS(TeamInfoAction) {
 }
 
 LUA_CLASS(TeamAction) {
+    LUA_READONLY(act);
+    LUA_READONLY(id);
+    LUA_READONLY(data);
     LUA_CONSTANT(TEAM_ACT_NONE);
     LUA_CONSTANT(TEAM_ACT_CREATE);
     LUA_CONSTANT(TEAM_ACT_JOIN);
@@ -97,6 +113,41 @@ LUA_CLASS(TeamAction) {
     LUA_CONSTANT(TEAM_ACT_TEAMDUPQUERY);
     LUA_CONSTANT(TEAM_ACT_QUERY_GET_TEAMMATES_POSITION);
     LUA_CONSTANT(TEAM_ACT_QUERYSELFTEAM);
+}
+
+LUA_CLASS(TeamListInfo) {
+    LUA_READONLY(id);
+    LUA_READONLY(teamType);
+    LUA_READONLY(num);
+    LUA_READONLY(level);
+    LUA_READONLY(vip);
+    LUA_READONLY(prof);
+    LUA_READONLY(power);
+    LUA_READONLY(name);
+}
+
+LUA_CLASS(TeamUserListInfo) {
+    LUA_READONLY(id);
+    LUA_READONLY(name);
+    LUA_READONLY(level);
+    LUA_READONLY(vip);
+    LUA_READONLY(prof);
+    LUA_READONLY(power);
+    LUA_READONLY(bnVip);
+}
+
+LUA_CLASS(TeamListAction) {
+    LUA_READONLY(page);
+    LUA_READONLY(flag);
+    LUA_READONLY(num);
+    LUA_READONLY(infos);
+}
+
+LUA_CLASS(TeamUserListAction) {
+    LUA_READONLY(page);
+    LUA_READONLY(flag);
+    LUA_READONLY(num);
+    LUA_READONLY(infos);
 }
 
 LUA_CLASS(MsgTeam) {
@@ -128,6 +179,9 @@ LUA_CLASS(RoomLogic) {
     LUA_MEMBER(isAutoStarting);
     LUA_MEMBER(autoStartTimeleft);
     LUA_MEMBER(showDarkMask);
+    LUA_MEMBER(OnRoomAction);
+    LUA_MEMBER(OnRoomListAction);
+    LUA_MEMBER(OnRoomInfoAction);
     LUA_READONLY(myRoom);
     LUA_READONLY(myOldRoom);
     LUA_MEMBER(chatRoomFunId);
@@ -153,6 +207,46 @@ LUA_CLASS(RoomInfoAction) {
     LUA_READONLY(roomType);
     LUA_READONLY(hasPassword);
     LUA_READONLY(roomMember);
+}
+
+LUA_CLASS(RoomAction) {
+    LUA_CONSTANT(ROOM_ACT_NONE);
+    LUA_CONSTANT(ROOM_ACT_CREATE);
+    LUA_CONSTANT(ROOM_ACT_LEAVE);
+    LUA_CONSTANT(ROOM_ACT_KICKOUT);
+    LUA_CONSTANT(ROOM_ACT_SET_LEADER);
+    LUA_CONSTANT(ROOM_ACT_CONFIG);
+    LUA_CONSTANT(ROOM_ACT_START_FIGHT);
+    LUA_CONSTANT(ROOM_ACT_JOIN);
+    LUA_CONSTANT(ROOM_ACT_INVITE);
+    LUA_CONSTANT(ROOM_ACT_ROOM_LIST);
+    LUA_CONSTANT(ROOM_ACT_ROOM_MTACH);
+    LUA_CONSTANT(ROOM_ACT_LEADERDISSROOM);
+    LUA_READONLY(action);
+    LUA_READONLY(param1);
+    LUA_READONLY(param2);
+    LUA_READONLY(param3);
+    LUA_READONLY(roomType);
+}
+
+LUA_CLASS(RoomListInfo) {
+    LUA_READONLY(id);
+    LUA_READONLY(count);
+    LUA_READONLY(powerLimit);
+    LUA_READONLY(hasPassword);
+    LUA_READONLY(leaderName);
+    LUA_READONLY(prof);
+    LUA_READONLY(type);
+    LUA_READONLY(roomType);
+}
+
+LUA_CLASS(RoomListAction) {
+    LUA_READONLY(page);
+    LUA_READONLY(type);
+    LUA_READONLY(roomType);
+    LUA_READONLY(flag);
+    LUA_READONLY(num);
+    LUA_READONLY(infos);
 }
 
 LUA_CLASS(RoomMemberInfo) {
