@@ -14,6 +14,8 @@ def purple_pieces(character):
 class Guild(Journey):
     def setUp(self):
         super().setUp()
+        # In the evening, when the guild's boss may be summoned.
+        self.sandbox.clock.set(self.sandbox.clock.local().replace(hour=21, minute=0, second=0))
         with self.sandbox.lock:
             ann = self.sandbox.create_character("ann", "云中君", 3)
             ann[hero.Hero].attributes.update({Attr.LEVEL: 40, Attr.LIFE: hero.base_life(40)})
