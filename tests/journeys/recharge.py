@@ -60,6 +60,12 @@ class Recharge(Journey):
         game.see("vipDialog/btnCannotReceiveGray")
         game.advance(1)
         game.picture("vip_level_2")
+        for level, reward in ((3, "踏云坐骑"), (4, "仙途称号")):
+            game.tap("vipDialog/btnNextLevel")
+            game.see(f"vipDialog/={reward}")
+            game.advance(1)
+            game.picture(f"vip_level_{level}")
+        game.see("vipDialog/imgTitle")
         game.tap("vipDialog/btnClose")
 
         # The card tab, as the welfare hall will host it.

@@ -6,6 +6,7 @@
 #include "assets/ui_resource.h"
 #include "core/constants/game_fun_id.h"
 #include "core/text/text.h"
+#include "growth/mounts/ride_utils.h"
 #include "hud/gate/distribute_logic.h"
 #include "items/slot/item_render.h"
 #include "meta/fashion/fashion_dress_utils.h"
@@ -138,8 +139,17 @@ void VipDialog::showByType(int ridtype, const std::string& rid, float scale, flo
         case DistributeLogic::RESTYPE_EFFECT:
             return preview_.show(Effect::Request(rid, true, false), fields->modelPoint, pose);
         case DistributeLogic::RESTYPE_PET: return preview_.showPet(id, fields->modelPoint, pose);
-        // TODO(mounts): RESTYPE_RIDE names a mount skin: showMount with its row's "rideid", turned to the ride row's
-        // "rotationui"; log "Error：改变模型的资源id异常,typeid = " and the ride id when the ride row has no model.
+        case DistributeLogic::RESTYPE_RIDE: {
+            // Mount types are skins of their own; a skin row may name the type that it dresses.
+            const int rideID = MyJson::GetInt(RideUtils::GetRideUnrealData(id), "rideid");
+            const int type = rideID != 0 ? rideID : id;
+            const Ref<Row> ride = RideUtils::GetRideTypeData(type);
+            if (MyJson::GetString(ride, "rid3d").empty())
+                return logWarning("Error：改变模型的资源id异常,typeid = {}", type);
+            return preview_.showMount(
+                type, fields->modelPoint,
+                {.scale = scale, .height = height, .rotation = MyJson::GetFloat(ride, "rotationui")});
+        }
         case DistributeLogic::RESTYPE_WING: {
             if (MyJson::GetString(WingUtils::GetWingUnrealData(id), "rid3d").empty())
                 return logWarning("Error：改变模型的资源id异常,typeid = {}", id);
