@@ -83,7 +83,10 @@ class Welfare(Journey):
         game.tap("MessageBox3/cbNoNotice")
         game.tap("MessageBox3/btnConfirm")
         game.wait(lambda: game.eval("jade.PrayDialog.opened().tabLeft.selectedIndex") == 3, "the card tab")
+        game.see("welfareDialog/toVipCard")
         game.see_gone("DailySignPanel")
+        game.advance(1.5)
+        game.picture("led_to_the_cards")
         with self.sandbox.lock:
             vip.deliver_card(self.session(game), vip.BIG)
         game.tap("welfareDialog/toSign")
