@@ -2,6 +2,7 @@
 #include "core/text/text.h"
 #include "core/time/time_utils.h"
 #include "engine/loop/frame_loop.h"
+#include "hud/settings/system_set_logic.h"
 #include "items/logic/item_logic.h"
 #include "social/guild/msg_xianmeng.h"
 #include "social/guild/xianmeng_buildings.h"
@@ -68,6 +69,7 @@ protected:
         hero = createHero(40, 1);
         hero->country = 1;
         addLogic<ItemLogic>();
+        addLogic<SystemSetLogic>();
         logic = addLogic<XianmengLogic>();
         runLoginHooks();
         net.takeSent();
@@ -301,6 +303,24 @@ TEST_F(Guild, ARelogInForgetsTheCharactersInvitationsCountdownAndTimers) {
     runLoginHooks();
     FrameLoop::advance(1000);
     EXPECT_EQ(GameMain::timerMgr->taskCount(), timers) << "a login starts its two timers once";
+}
+
+TEST_F(Guild, ADonationIsAskedFirstAndRaisesTheRedPointUntilMade) {
+    belong(5);
+    net.receiveAction(2019, {2, 0});
+    EXPECT_TRUE(logic->canDonate);
+    EXPECT_TRUE(logic->CheckMapRedPoint());
+    logic->Donate(3, 500'000);
+    EXPECT_EQ(messages->take(), std::vector<std::string>{"铜币不足!"});
+    hero->SetIdealItemCount(PlayerInfo::ATTRIB_MONEY, 500'000);
+    logic->Donate(3, 500'000);
+    settle();
+    EXPECT_EQ(textOf("MessageBox5/txtContent"), "捐献花费[6BFF1B]500000[-]铜币？");
+    EXPECT_EQ(net.takeActions(), std::vector<std::string>{});
+    tap("MessageBox5/btnConfirm");
+    EXPECT_EQ(net.takeActions(), std::vector<std::string>{"2019(1, 0, 3)"});
+    net.receiveAction(2019, {2, 1});
+    EXPECT_FALSE(logic->CheckMapRedPoint());
 }
 
 TEST_F(Guild, RecordLinesNameWhatHappened) {
