@@ -23,6 +23,7 @@
 #include "widgets/controls/button.h"
 #include "widgets/panel.h"
 #include "world/actors/role_pet.h"
+#include "world/hero/player_events.h"
 
 namespace jade::test {
 namespace {
@@ -298,6 +299,17 @@ TEST_F(Welfare, TheWheelCountsDownToTheNextDraw) {
     EXPECT_EQ(textOf("txtTimeToPlus"), "05:00");
     FrameLoop::advance(2000);
     EXPECT_EQ(textOf("txtTimeToPlus"), "04:58");
+}
+
+TEST_F(Welfare, AYoungHeroAsksForTheWheelAgainOnReachingLevelSeventeen) {
+    GameMain::playerInfo->SetIdealItemCount(PlayerInfo::ATTRIB_LEV, 16);
+    online->ResetLoginState();
+    runLoginHooks();
+    net.takeSent();
+    for (const uint16_t level : {16, 17, 18}) {
+        GameMain::evtMgr->dispatch(PlayerEvents::PLAYER_ATTRIBUTE_LEVEL_CHANGE, uint16_t(level - 1), level);
+        EXPECT_EQ(net.takeActions(), (level == 17 ? Lines{"3080(4)", "3080(1)"} : Lines{})) << level;
+    }
 }
 
 TEST_F(Welfare, ASpinEndsInAClaimHoweverTheTabGoes) {

@@ -44,7 +44,7 @@ void OnlineAwardLogic::LoginOK() {
     }
 }
 
-void OnlineAwardLogic::onLevelChanged(uint16_t level, uint16_t /*oldLevel*/) {
+void OnlineAwardLogic::onLevelChanged(uint16_t /*oldLevel*/, uint16_t level) {
     if (level < WELFARE_OPEN_LEVEL) return;
     queryTodayAwardArr();
     queryOnlineInfo();

@@ -57,7 +57,8 @@ private:
     void LoginOK() override;
     void MidNight() override;
     void onRelogin() override;
-    void onLevelChanged(uint16_t level, uint16_t oldLevel);
+    /// The old level and the new, as the event gives them.
+    void onLevelChanged(uint16_t oldLevel, uint16_t level);
 };
 
 }  // namespace jade
