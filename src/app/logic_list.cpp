@@ -40,6 +40,8 @@
 #include "meta/welfare/pray_logic.h"
 #include "modes/dungeons/common_step_duplicate_logic.h"
 #include "modes/dungeons/duplicate_logic.h"
+#include "modes/treasure_cave/treasure_cave_duplicate_logic.h"
+#include "modes/treasure_cave/treasure_cave_logic.h"
 #include "net/messages/msg_action.h"
 #include "net/system_client_control_logic.h"
 #include "quests/guides/guide_logic.h"
@@ -146,7 +148,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<ProfileTitleLogic>,
 
-    // TODO(dungeons): create<GodTravelLogic>,
+    // TODO(god_travel): create<GodTravelLogic>,
 
     // TODO(hallows): create<HallowsLogic>,
 
@@ -178,7 +180,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<DuplicateLogic>,
 
-    // TODO(dungeons): create<GodTravelDuplicateLogic>,
+    // TODO(god_travel): create<GodTravelDuplicateLogic>,
 
     // TODO(bosses): create<ChallengeBossLogic>,
 
@@ -194,9 +196,9 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<PrayLogic>,
 
-    // TODO(dungeons): create<TreasureCaveLogic>,
+    create<TreasureCaveLogic>,
 
-    // TODO(dungeons): create<TreasureCaveDuplicateLogic>,
+    create<TreasureCaveDuplicateLogic>,
 
     // TODO(quiz): create<AnswerLogic>,
 

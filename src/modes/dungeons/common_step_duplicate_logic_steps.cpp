@@ -17,6 +17,7 @@
 #include "modes/dungeons/duplicate_utils.h"
 #include "modes/dungeons/dupover_success_panel.h"
 #include "modes/dungeons/trace_panel.h"
+#include "modes/treasure_cave/treasure_cave_logic.h"
 #include "ui/framework/ui_mgr.h"
 #include "world/map/map_logic.h"
 
@@ -151,14 +152,16 @@ void CommonStepDuplicateLogic::OnStepFinished(int64_t nConfigID, bool isAllFinis
              "][nUsedTime:" + toText(nUsedTime), "][nRewards:" + nRewards, "]");
         curStep_ = curConfig_ ? MyJson::GetInt(curConfig_, "step") : DuplicateUtils::stepOf(nConfigID);
         curStepStatus_ = STATUS_END;
-        // TODO(dungeons): nor in a treasure cave map (TreasureCaveLogic::CheckInTreasureCaveMap) or god travel
-        // (GodTravelLogic::IsInGodTravel(0)), which chain on to their next floor or step.
-        if (IsInDuplicateMap(0)) startAutoExit();
+        // Nor in the treasure cave, which chains on to its next floor.
+        // TODO(god_travel): nor in god travel (GodTravelLogic::IsInGodTravel(0)), which chains on to its next step.
+        if (IsInDuplicateMap(0) && !TreasureCaveLogic::CheckInTreasureCaveMap(0)) startAutoExit();
         stopEndTimer();
         if (DuplicateLogic::instance) DuplicateLogic::instance->OnTimerFinished();
     }
-    // TODO(dungeons): not in a treasure cave map, whose trace redraws itself.
-    if (ITracePanel* trace = duplicateTrace()) trace->ReDisplay();
+    // The cave's trace redraws itself on the next floor.
+    if (ITracePanel* trace = duplicateTrace(); trace && !TreasureCaveLogic::CheckInTreasureCaveMap(0)) {
+        trace->ReDisplay();
+    }
     if (curConfig_ && stepFinishedHandlerbyDuplicateID_.contains(currentDuplicateID())) {
         const StepFinishedHandler handler = GetStepFinishedHandlerbyDuplicateID(currentDuplicateID());
         return handler({nConfigID, isAllFinished, nDrawTimes, nUsedTime, nRewards});
@@ -254,9 +257,13 @@ void CommonStepDuplicateLogic::onDupOverSuccessBtnConfirmClick() {
 
 void CommonStepDuplicateLogic::OnDuplicateFail() {
     isFailed_ = true;
-    // TODO(dungeons): in a treasure cave map with TreasureCaveLogic::overFloor != 0, show
-    // TreasureCaveLogic::ShowSuccessPanel instead.
-    ShowFail();
+    // A cave run that passed a floor ends with its result instead.
+    const Ref<TreasureCaveLogic> cave = TreasureCaveLogic::Instance;
+    if (cave && TreasureCaveLogic::CheckInTreasureCaveMap(0) && cave->overFloor() != 0) {
+        cave->ShowSuccessPanel();
+    } else {
+        ShowFail();
+    }
     curStep_ = curStepStatus_ = 0;
 }
 
@@ -265,7 +272,7 @@ void CommonStepDuplicateLogic::ShowFail() {
 }
 
 void CommonStepDuplicateLogic::OnQueryDuplicate(int duplicateID, int times) {
-    // TODO(dungeons): a god-travel dungeon (a key of GodTravelLogic::GODTRAVEL_DUPLICATEID) goes to
+    // TODO(god_travel): a god-travel dungeon (a key of GodTravelLogic::GODTRAVEL_DUPLICATEID) goes to
     // GodTravelLogic::UpdateChallengeTime(duplicateID, times).
     // TODO(bosses): a VIP trials dungeon (ChallengeTrialsLogic::DUPLICATE_CHALLENGE_VIP) goes to
     // ChallengeTrialsLogic::OnDuplicateVipInfo(duplicateID, times).

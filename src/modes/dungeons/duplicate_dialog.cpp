@@ -1,5 +1,7 @@
 #include "modes/dungeons/duplicate_dialog.h"
 
+#include "modes/treasure_cave/treasure_cave_logic.h"
+
 #include "assets/data/my_json.h"
 #include "core/constants/game_fun_id.h"
 #include "modes/dungeons/common_step_duplicate_logic.h"
@@ -72,10 +74,11 @@ void DuplicateDialog::closeFrontPanel(int id) {
 
 void DuplicateDialog::updateNotify() {
     const Ref<CommonStepDuplicateLogic> steps = CommonStepDuplicateLogic::Instance;
-    // TODO(dungeons): or god travel's or the treasure cave's red point.
+    const Ref<TreasureCaveLogic> cave = TreasureCaveLogic::Instance;
+    // TODO(god_travel): or god travel's red point (GodTravelLogic::IsShowGodTravelNotify).
     // TODO(bosses): or the expedition's (ExpeditionLogic::IsShowExpeditionNotify) or the limit challenge's
     // (LimitChallengeLogic::IsShowLimitChallengeNotify).
-    selfChallengeNotify_ = steps && steps->IsShowDailyDupNotify();
+    selfChallengeNotify_ = (steps && steps->IsShowDailyDupNotify()) || (cave && cave->IsShowTreasureCaveNitofy());
     // TODO(bosses): or the seal-monster hunt's notice (SealMonsterLogic::IsShowSealMonsterNotify).
     teamChallengeNotify_ = steps && steps->IsShowTeamDupNotify();
     if (!fields) return;

@@ -18,6 +18,8 @@
 #include "modes/dungeons/sweep_info.h"
 #include "modes/dungeons/unlock_dup_over_success_panel.h"
 #include "modes/dungeons/unlock_duplicate_trace.h"
+#include "modes/treasure_cave/treasure_cave_panel.h"
+#include "modes/treasure_cave/treasure_cave_trace_panel.h"
 #include "social/messages/message_logic.h"
 #include "ui/framework/dialog_utils.h"
 #include "world/hero/player_events.h"
@@ -56,9 +58,10 @@ void DuplicateLogic::init() {
     // (DUPLICATE_SELF_LIMITCHALLENGE), SealMonsterTracePanel (TRACE_SEAL_MONSTER), ExpeditionTracePanel
     // (TRACE_EXPEDITION) and LimitChallengeTrace (TRACE_LIMITCHALLENGE).
     // TODO(battlefield): register BattleFieldTracePanel (TRACE_BATTLE_FIELD).
-    // TODO(dungeons): register GodTravelPanel (DUPLICATE_SELF_GOD_TRAVEL), TreasureCavePanel
-    // (DUPLICATE_SELF_TREASURE), GodTravelDuplicateTracePanel (TRACE_GOD_TRAVEL) and TreasureCaveTracePanel
-    // (TRACE_TREASURE_CAVE).
+    DialogUtils::RegisterPanel<TreasureCavePanel>(GameFunID::DUPLICATE_SELF_TREASURE);
+    DialogUtils::RegisterPanel<TreasureCaveTracePanel>(GameFunID::TRACE_TREASURE_CAVE);
+    // TODO(god_travel): register GodTravelPanel (DUPLICATE_SELF_GOD_TRAVEL) and GodTravelDuplicateTracePanel
+    // (TRACE_GOD_TRAVEL).
 }
 
 void DuplicateLogic::initReady() {

@@ -7,6 +7,7 @@
 #include "modes/dungeons/common_step_duplicate_logic.h"
 #include "modes/dungeons/duplicate_cells.h"
 #include "modes/dungeons/duplicate_strings.h"
+#include "modes/treasure_cave/treasure_cave_logic.h"
 #include "ui/framework/dialog_utils.h"
 #include "widgets/controls/button.h"
 
@@ -23,7 +24,10 @@ bool hasNotice(int id) {
     const Ref<CommonStepDuplicateLogic> steps = CommonStepDuplicateLogic::Instance;
     switch (id) {
         case GameFunID::DUPLICATE_SELF_DAILY: return steps && steps->IsShowDailyDupNotify();
-        // TODO(dungeons): god travel's and the treasure cave's red points.
+        case GameFunID::DUPLICATE_SELF_TREASURE:
+            return TreasureCaveLogic::Instance &&
+                   Ref<TreasureCaveLogic>(TreasureCaveLogic::Instance)->IsShowTreasureCaveNitofy();
+        // TODO(god_travel): god travel's red point (GodTravelLogic::IsShowGodTravelNotify).
         // TODO(bosses): the expedition's and the limit challenge's red points.
         default: return false;
     }

@@ -15,6 +15,11 @@ BEFORE, ONGOING = 0, 1
 STEPS, HALL = "client_zr_base_duplicate", "client_duplicateshall"
 KILL_TYPES = 3
 
+# Other dungeon kinds take part: `entry_checks` (session, step row) may refuse an entry, and `finished`
+# (session, step row) hears of a cleared run before its report goes out, and answers True when it paid the rewards.
+entry_checks = []
+finished = []
+
 
 @saved("dungeons")
 class DungeonRecord:
@@ -102,7 +107,11 @@ def _entries_left(session, dungeon):
 
 def _enter(session, dungeon, difficulty):
     row = session.db.row(STEPS, id=_config_id(dungeon, difficulty, 1))
-    if not row or session[Run].config or not _entries_left(session, dungeon):
+    run = session[Run]
+    # A cleared run may go straight on to another dungeon, as the treasure cave's floors do.
+    if not row or (run.config and run.status != 2) or not _entries_left(session, dungeon):
+        return
+    if not all(check(session, row) for check in entry_checks):
         return
     stage = world.new_instance(session.server, row["mapid"])
     # A room's leader brings the room along.
@@ -170,7 +179,9 @@ def _finish_step(session, row):
         return _begin_step(session, following)
     run.timer.cancel()
     dungeon, difficulty = row["duplicateid"], row["difficulty"]
-    pairs = _rewards(session, dungeon, difficulty)
+    # A kind that pays its own rewards answers True.
+    paid = [hear(session, row) for hear in finished]
+    pairs = [] if any(paid) else _rewards(session, dungeon, difficulty)
     items.give_all(session, pairs, force=True)
     record = _record(session)
     record.used[dungeon] = record.used.get(dungeon, 0) + 1
