@@ -110,8 +110,6 @@ public:
     bool isShowExitDuplicateConfirm() const;
     void setShowExitDuplicateConfirm(bool isShow);
     bool isFailed() const { return isFailed_; }
-    /// The trace panel shown now, or null.
-    ITracePanel* duplicateTrace() const;
     const std::unordered_map<int, int>& dailyDupLeftCounts() const { return dictDailyDupLeftCount_; }
 
     /// On a dungeon map; 0 is the current one.
@@ -182,6 +180,8 @@ private:
     void onDupOverSuccessBtnConfirmClick();
     void onLoginCheckCompleted();
     int currentDuplicateID() const;
+    /// The trace panel shown now, or null.
+    ITracePanel* duplicateTrace() const;
 
     std::unordered_map<int, int> tracePanelTypebyDuplicateID_;
     std::unordered_map<int, StepHandler> stepHandlerbyDuplicateID_;

@@ -45,6 +45,32 @@ LUA_CLASS(CommonStepDuplicateLogic) {
     LUA_MEMBER(IsShowDailyDupNotify);
     LUA_MEMBER(IsShowTeamDupNotify);
     LUA_MEMBER(updateTeamDupLeftCount);
+    LUA_MEMBER(GetResourceHandlerbyDuplicateID);
+    LUA_MEMBER(GetStepFinishedHandlerbyDuplicateID);
+    LUA_MEMBER(OnDuplicateFail);
+    LUA_MEMBER(OnFinishedAward);
+    LUA_MEMBER(OnQueryDuplicate);
+    LUA_MEMBER(OnQueryDuplicateDifficulty);
+    LUA_MEMBER(OnResource);
+    LUA_MEMBER(OnStepFinished);
+    LUA_MEMBER(OnStepInfo);
+    LUA_MEMBER(SetResourceHandlerbyDuplicateID);
+    LUA_MEMBER(SetStepFinishedHandlerbyDuplicdateID);
+    LUA_MEMBER(ShowFail);
+    LUA_MEMBER(SplitRewards);
+    LUA_MEMBER(UpdateHookButtonSkin);
+    LUA_MEMBER(checkDailyDupNotified);
+    LUA_MEMBER(checkIsNeedDuplicate);
+    LUA_MEMBER(checkTeamDupNotified);
+    LUA_GETTER(dailyDupLeftCounts);
+    LUA_MEMBER(getNextCommonStepDuplicateFightPosition);
+    LUA_MEMBER(getNormalFightPosition);
+    LUA_MEMBER(getStepHandlerbyDuplicateID);
+    LUA_GETTER(isFailed);
+    LUA_MEMBER(setStepHandlerbyDuplicdateID);
+    LUA_MEMBER(updateDailyDupLeftCount);
+    LUA_MEMBER(updateTracePanel);
+    LUA_MEMBER(setShowExitDuplicateConfirm);
 }
 
 LUA_CLASS(DuplicateLogic) {
@@ -55,6 +81,8 @@ LUA_CLASS(DuplicateLogic) {
     LUA_MEMBER(CheckInDailyDuplicate);
     LUA_MEMBER(CheckDuplicateIsView);
     LUA_MEMBER(CheckDuplicateIsOpen);
+    LUA_MEMBER(OnQuickFightFinish);
+    LUA_MEMBER(OnTimerFinished);
     LUA_GETTER(duplicateDatas);
     LUA_GETTER(lockDuplicateDatas);
     LUA_GETTER(dailyDuplicateDatas);

@@ -22,7 +22,7 @@ LUA_CLASS(TreasureCaveLogic) {
     LUA_GETTER(enterConfigID);
     LUA_GETTER(overFloor);
     LUA_GETTER(rewardCount);
-    LUA_PROPERTY(MAX_LAYER, setMAX_LAYER);
+    LUA_MEMBER(MAX_LAYER);
     LUA_MEMBER(mTreasureCavePanel);
     LUA_MEMBER(CheckInTreasureCaveMap);
     LUA_MEMBER(EnterTreasureCave);
@@ -52,6 +52,7 @@ LUA_CLASS(TreasureCaveLogic) {
 LUA_CLASS(TreasureCaveDuplicateLogic) {
     LUA_READONLY(Instance);
     LUA_MEMBER(initTreasureCaveData);
+    LUA_MEMBER(onFinished);
     LUA_GETTER(nextConfigID);
 }
 

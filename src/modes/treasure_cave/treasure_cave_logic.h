@@ -48,8 +48,8 @@ public:
     int64_t enterConfigID() const { return enterConfigID_; }
     int overFloor() const { return overFloor_; }
     int64_t rewardCount() const { return rewardCount_; }
-    int MAX_LAYER() const { return maxLayer_; }
-    void setMAX_LAYER(int layer) { maxLayer_ = layer; }
+    /// The top floor of the cave.
+    int MAX_LAYER = 500;
     /// The cave panel, while it is open.
     static Ref<TreasureCavePanel> mTreasureCavePanel();
 
@@ -83,9 +83,10 @@ public:
     void AddOverFloor(int floor) { overFloor_ += floor; }
     void clearData();
 
-    void TreasureCaveResponse(ByteArray& data);
-
 private:
+    friend class MsgTreasureCave;
+
+    void TreasureCaveResponse(ByteArray& data);
     void init() override;
     void MidNight() override;
     void onRelogin() override;
@@ -112,7 +113,6 @@ private:
     int64_t rewardCount_ = 0;
     int overFloor_ = 0;
     bool isQuery_ = false;
-    int maxLayer_ = 500;
     Ref<HintMiniInfo> expHintInfo_, moneyHintInfo_;
     Timer delay_;
     Timer enterTimer_;

@@ -175,7 +175,7 @@ bool TreasureCavePanel::refreshStepPart() {
     }
     const TreasureCaveInfo& info = *cave().treasureCaveDict().at(mCurSelectType);
     const int history = TreasureCaveUtils::FloorOf(info.historyTop), today = TreasureCaveUtils::FloorOf(info.todayTop);
-    _isTodayMaxLayer = today == cave().MAX_LAYER();
+    _isTodayMaxLayer = today == cave().MAX_LAYER;
     const int next = today + 1;
     mTodayPagePassCount = 0;
     for (int i = 0; i < SMALL_STEP_COUNT; ++i) {
