@@ -29,6 +29,7 @@
 #include "meta/profile/profile_logic.h"
 #include "meta/rank_gods/quvardenbang_logic.h"
 #include "meta/recharge/recharge_logic.h"
+#include "meta/recovery/resource_recover_logic.h"
 #include "meta/shops/consumer_guide_logic.h"
 #include "meta/titles/profile_title_logic.h"
 #include "meta/vip/vip_card_logic.h"
@@ -248,7 +249,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     // TODO(bosses): create<LimitChallengeLogic>,
 
-    // TODO(synthesis): create<ResourceRecoverLogic>,
+    create<ResourceRecoverLogic>,
 
     // TODO(activities): create<InvestmentLogic>,
 

@@ -3,6 +3,7 @@
 #include "core/constants/game_fun_id.h"
 #include "core/text/text.h"
 #include "hud/gate/distribute_utils.h"
+#include "meta/recovery/resource_recover_logic.h"
 #include "meta/vip/vip_card_logic.h"
 #include "meta/welfare/daily_sign_logic.h"
 #include "meta/welfare/offline_award_logic.h"
@@ -175,9 +176,7 @@ void PrayDialog::OnSelectTabLeft(const Ref<Toggle>& toggle) {
             if (VipCardLogic::instance) VipCardLogic::instance->alreadyOpen = true;
             open(vipCardPanel, WELFARE_HALL_CARD, this);
             break;
-        case TAB_RECOVER:
-            // TODO(synthesis): open ResourceRecoverPanel under WELFARE_HALL_RECOVER into resourceRecoverPanel.
-            break;
+        case TAB_RECOVER: open(resourceRecoverPanel, WELFARE_HALL_RECOVER, this); break;
         case TAB_FUND:
         case TAB_FINANCING:
             // TODO(activities): open InvestmentPanel under WELFARE_HALL_FUND, with the hall as its parameter.
@@ -250,8 +249,7 @@ void PrayDialog::UpdateOfflineAwardNotice() {
 }
 
 void PrayDialog::UpdateRecoverNotice() {
-    showRedPoint(TAB_RECOVER, false);
-    // TODO(synthesis): show it while ResourceRecoverLogic's NeedNotice is set.
+    showRedPoint(TAB_RECOVER, ResourceRecoverLogic::instance && ResourceRecoverLogic::instance->NeedNotice());
 }
 
 void PrayDialog::UpdateStatus() {
