@@ -38,13 +38,15 @@ class Cave(Journey):
         game.picture("result")
         self.assertIn("5", game.text("txtPassDesc"))
         game.see("TreasureCaveDupoverSuccessPanel/~退出(")
+        game.tap("TreasureCaveDupoverSuccessPanel/btnGoOnChallenge")
         game.wait_for_map(TOWN, seconds=15)
         record = game.character[treasure_cave.CaveRecord]
         self.assertEqual(record.today[1], 31005001)
         self.assertEqual(game.eval(f"{CAVE}.overFloor"), 0)
 
-        # The page's box is there to claim now; the cave opens on that page.
-        self.open_cave(game)
+        # Going on brings the cave back, where the page's box is there to claim now.
+        game.see("TreasureCavePanel")
+        game.advance(0.5)
         game.see("boss/texLightBg")
         game.tap("boss/imgBox")
         game.see("AwardItemsTip")
@@ -83,3 +85,14 @@ class Cave(Journey):
         game.wait_for_map(TOWN)
         self.assertEqual(game.eval(f"{CAVE}.overFloor"), 0)
         self.assertEqual(game.eval(f"{CAVE}.rewardCount"), 0)
+
+        # A second run counts its own floors only.
+        self.open_cave(game)
+        game.tap("togMoney")
+        game.see("TreasureSmallStepRender2/imgSelect")
+        game.tap("TreasureCavePanel/btnEnter")
+        game.wait_for_map(MONEY_CAVE)
+        game.tap("btnStartAutoFight")
+        game.see("TreasureCaveTracePanel/=第3层", seconds=60)
+        self.assertEqual(game.eval(f"{CAVE}.overFloor"), 1)
+        self.assertEqual(game.eval(f"{CAVE}.rewardCount"), 7000)

@@ -47,6 +47,7 @@ LUA_CLASS(TreasureCaveLogic) {
     LUA_MEMBER(AddRewardCount);
     LUA_MEMBER(AddOverFloor);
     LUA_MEMBER(clearData);
+    LUA_MEMBER(OpenAfterLeaving);
 }
 
 LUA_CLASS(TreasureCaveDuplicateLogic) {

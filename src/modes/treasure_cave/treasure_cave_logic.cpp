@@ -20,6 +20,7 @@
 #include "modes/treasure_cave/treasure_cave_utils.h"
 #include "net/byte_array.h"
 #include "social/messages/message_logic.h"
+#include "ui/framework/dialog_utils.h"
 #include "ui/framework/ui_mgr.h"
 #include "world/hero/player_events.h"
 #include "world/hero/player_info.h"
@@ -75,6 +76,7 @@ void TreasureCaveLogic::onMapChanged(int64_t /*mapID*/, int64_t /*pMapID*/, int6
     if (!CheckInTreasureCaveMap(0)) {
         enterTimer_.clear();
         clearData();
+        if (const int funID = std::exchange(openAfterLeaving_, 0)) DialogUtils::OpenDialog(funID);
     }
     sendTreasureCaveQuery(false);
     onFightChanged();
@@ -99,6 +101,7 @@ void TreasureCaveLogic::onRelogin() {
         hints->UnregisterHint(GameFunID::DUPLICATE_SELF_TREASURE_CAVE_MONEY);
     }
     expHintInfo_ = moneyHintInfo_ = nullptr;
+    openAfterLeaving_ = 0;
     evtMgr->cancelOwner(this);
 }
 

@@ -82,6 +82,12 @@ public:
     void AddRewardCount(int64_t addCount) { rewardCount_ += addCount; }
     void AddOverFloor(int floor) { overFloor_ += floor; }
     void clearData();
+    // TODO(ranks): OnRankAction (entries, type, total) keeps the lists 267 and 269 in treasureCaveRanks by kind and
+    // rank number, and passes every list of 267 to 269 to the open RankDialog (UpdateRankData);
+    // QueryTreasureCaveExpRank and QueryTreasureCaveMoneyRank ask MsgRank::quertyRankList for the first ten of 267
+    // or 269, and MsgRank hands those lists here instead of to the rank logic.
+    /// Opens a dialog once the hero is out of the cave, whose leaving would close it.
+    void OpenAfterLeaving(int funID) { openAfterLeaving_ = funID; }
 
 private:
     friend class MsgTreasureCave;
@@ -113,6 +119,7 @@ private:
     int64_t rewardCount_ = 0;
     int overFloor_ = 0;
     bool isQuery_ = false;
+    int openAfterLeaving_ = 0;
     Ref<HintMiniInfo> expHintInfo_, moneyHintInfo_;
     Timer delay_;
     Timer enterTimer_;

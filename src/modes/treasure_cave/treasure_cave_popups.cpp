@@ -14,7 +14,6 @@
 #include "modes/treasure_cave/treasure_cave_const.h"
 #include "modes/treasure_cave/treasure_cave_logic.h"
 #include "modes/treasure_cave/treasure_cave_utils.h"
-#include "ui/framework/dialog_utils.h"
 
 namespace jade {
 
@@ -99,9 +98,12 @@ void TreasureCaveDupoverSuccessPanel::Close() {
 
 void TreasureCaveDupoverSuccessPanel::onBtnGoOnChallengeClick() {
     const int kind = virtualItemType;
+    const Ref<TreasureCaveLogic> logic = TreasureCaveLogic::Instance;
     Close();
-    if (kind == TreasureCaveLogic::EXP_ITEM) DialogUtils::OpenDialog(GameFunID::DUPLICATE_SELF_TREASURE_CAVE_EXP);
-    if (kind == TreasureCaveLogic::MONEY_ITEM) DialogUtils::OpenDialog(GameFunID::DUPLICATE_SELF_TREASURE_CAVE_MONEY);
+    // Leaving the cave closes every dialog, so the page opens once the hero is out.
+    if (!logic) return;
+    if (kind == TreasureCaveLogic::EXP_ITEM) logic->OpenAfterLeaving(GameFunID::DUPLICATE_SELF_TREASURE_CAVE_EXP);
+    if (kind == TreasureCaveLogic::MONEY_ITEM) logic->OpenAfterLeaving(GameFunID::DUPLICATE_SELF_TREASURE_CAVE_MONEY);
 }
 
 // The sweep
