@@ -39,6 +39,7 @@
 #include "meta/welfare/offline_award_logic.h"
 #include "meta/welfare/online_award_logic.h"
 #include "meta/welfare/pray_logic.h"
+#include "modes/bosses/challenge_boss_logic.h"
 #include "modes/dungeons/common_step_duplicate_logic.h"
 #include "modes/dungeons/duplicate_logic.h"
 #include "modes/treasure_cave/treasure_cave_duplicate_logic.h"
@@ -183,7 +184,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     // TODO(god_travel): create<GodTravelDuplicateLogic>,
 
-    // TODO(bosses): create<ChallengeBossLogic>,
+    create<ChallengeBossLogic>,
 
     // TODO(bosses): create<ChallengeDreamlandLogic>,
 

@@ -6,6 +6,8 @@
 #include "core/constants/system_strings.h"
 #include "core/lua/lua_hook.h"
 #include "core/map/map_id_const.h"
+#include "modes/bosses/challenge_boss_logic.h"
+#include "modes/bosses/challenge_boss_utils.h"
 #include "quests/simulator/simulator_monster.h"
 #include "quests/simulator/simulator_utils.h"
 #include "social/guild/xianmeng_logic.h"
@@ -85,8 +87,13 @@ bool FighterLogic::checkIsMonster(const Ref<Role>& role, bool needWarning) {
     if (!monster || (MyJson::GetInt(monster, "flag") & MONSTERFLAG_DADY)) return false;
     // TODO(battlefield): on its map, refuse with BattleFieldLogic's reminders: a boss while the protective qi is below
     // -1, and any monster while it is below 0 if the script below gives an answer.
-    // TODO(bosses): if the script gives an answer, a wild boss with no kills left shows its reminder and is allowed.
-    return luaCheckIsMonster.ask(true, role, needWarning);
+    const Value answer = luaCheckIsMonster(role, needWarning);
+    if (!answer.isNull() && ChallengeBossLogic::Instance && ChallengeBossLogic::Instance->leftWildAtkNum <= 0 &&
+        ChallengeBossUtils::IsWildBoss(role->typeID)) {
+        ChallengeBossLogic::Instance->CheckWildRemind();
+        return true;
+    }
+    return answer.isNull() || answer.truthy();
 }
 
 bool FighterLogic::checkInMap() {

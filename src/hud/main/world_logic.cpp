@@ -19,6 +19,7 @@
 #include "hud/panels/main_top_right_panel.h"
 #include "hud/panels/main_ui.h"
 #include "hud/previews/activity_preview_panel.h"
+#include "modes/bosses/challenge_boss_logic.h"
 #include "net/messages/msg_action.h"
 #include "quests/guides/hotspot_mgr.h"
 #include "social/messages/message_utils.h"
@@ -201,9 +202,11 @@ void WorldLogic::QureyFightBossTotalCount() {
 }
 
 int WorldLogic::GetFightBossTotalCount() {
-    // TODO(bosses): add 1 for ChallengeBossLogic::isNoticeWildBoss, 1 while ChallengeDreamlandLogic::GetLeftTime is
-    // above 0, and ChallengeTrialsLogic::GetBossCanChallengeNum.
-    return luaFightBossCount.ask(0);
+    int count = luaFightBossCount.ask(0);
+    if (ChallengeBossLogic::Instance && ChallengeBossLogic::Instance->isNoticeWildBoss) ++count;
+    // TODO(bosses): add 1 while ChallengeDreamlandLogic::GetLeftTime is above 0, and
+    // ChallengeTrialsLogic::GetBossCanChallengeNum.
+    return count;
 }
 
 }  // namespace jade

@@ -1,0 +1,74 @@
+#include "core/lua/lua_binder.h"
+#include "modes/bosses/challenge_boss_info.h"
+#include "modes/bosses/challenge_boss_logic.h"
+
+namespace jade {
+
+LUA_CLASS(ChallengeBossLogic) {
+    LUA_READONLY(Instance);
+    LUA_CONSTANT(CHALLENGEBOSS_TYPE_WORLD);
+    LUA_CONSTANT(CHALLENGEBOSS_TYPE_WILD);
+    LUA_READONLY(worldBossEnterTime);
+    LUA_READONLY(leftWildAtkNum);
+    LUA_READONLY(addNumTimePoint);
+    LUA_READONLY(hasBuyAtkNum);
+    LUA_READONLY(isNoticeWildBoss);
+    LUA_MEMBER(luaAddWildBossAtkTimes);
+    LUA_READONLY(serverBossNotices);
+    LUA_MEMBER(queryBossInfo);
+    LUA_MEMBER(queryOutBurstInfo);
+    LUA_MEMBER(queryBossLuckyList);
+    LUA_MEMBER(queryWorldBossEnterTimes);
+    LUA_MEMBER(QueryBuyWildBossAtkNum);
+    LUA_MEMBER(ToBuyWildBossAtkNum);
+    LUA_MEMBER(ToBuyWorldBossInspire);
+    LUA_MEMBER(QueryWildBossAtkNum);
+    LUA_MEMBER(EnterWorldBossMap);
+    LUA_MEMBER(LeaveWorldBossMap);
+    LUA_MEMBER(GetWildBossRefreshLeftTime);
+    LUA_MEMBER(CheckWildBossRedPoint);
+    LUA_MEMBER(SetFollow);
+    LUA_MEMBER(IsFollowed);
+    LUA_MEMBER(SaveBossNotice);
+    LUA_MEMBER(initIsNeedNotices);
+    LUA_MEMBER(initIsNeedNotice);
+    LUA_MEMBER(CheckWildRemind);
+    LUA_MEMBER(GetWildCanBuyAtkNum);
+    LUA_MEMBER(GetWildBuyAtkNumCost);
+    LUA_MEMBER(CheckWorldBossActivityTime);
+    LUA_MEMBER(OpenWildBossPanel);
+    LUA_MEMBER(onRemindBtnGoWildBossClick);
+    LUA_MEMBER(OnSetOutBurstData);
+    LUA_MEMBER(IsWorldBossMap);
+    LUA_MEMBER(clearMyRankInfo);
+    LUA_GETTER(myRankInfo);
+    LUA_GETTER(playerRankInfos);
+}
+
+LUA_CLASS(WorldBossRankInfo) {
+    LUA_READONLY(rank);
+    LUA_READONLY(name);
+    LUA_READONLY(score);
+}
+
+LUA_CLASS(BattleFieldInfoAction) {
+    LUA_READONLY(act);
+    LUA_READONLY(id);
+    LUA_READONLY(userid);
+    LUA_READONLY(position);
+    LUA_READONLY(score);
+    LUA_READONLY(data1);
+    LUA_READONLY(data2);
+    LUA_READONLY(data3);
+    LUA_READONLY(name);
+}
+
+LUA_CLASS(ChallengeBossInfo) {
+    LUA_READONLY(type);
+    LUA_READONLY(monsterType);
+    LUA_READONLY(isAlive);
+    LUA_READONLY(dealTime);
+    LUA_READONLY(overTime);
+}
+
+}  // namespace jade

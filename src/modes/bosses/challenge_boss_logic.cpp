@@ -1,0 +1,447 @@
+#include "modes/bosses/challenge_boss_logic.h"
+
+#include <algorithm>
+
+#include "assets/data/my_json.h"
+#include "combat/auto/auto_fight_logic.h"
+#include "core/constants/game_fun_id.h"
+#include "core/constants/system_strings.h"
+#include "core/events/common_event.h"
+#include "core/text/text.h"
+#include "hud/gate/distribute_data.h"
+#include "hud/gate/distribute_logic.h"
+#include "hud/notices/remind_picture_tips.h"
+#include "hud/panels/main_top_right_notice_time.h"
+#include "modes/bosses/challenge_boss_strings.h"
+#include "modes/bosses/challenge_boss_utils.h"
+#include "modes/bosses/msg_battle_field.h"
+#include "net/commander.h"
+#include "net/messages/msg_action.h"
+#include "net/messages/msg_string.h"
+#include "net/messages/util_records.h"
+#include "net/system_client_control_logic.h"
+#include "social/messages/message_logic.h"
+#include "ui/framework/dialog_utils.h"
+#include "world/actors/monster_utils.h"
+#include "world/hero/player_events.h"
+#include "world/hero/player_info.h"
+#include "world/map/map_logic.h"
+#include "world/map/map_utils.h"
+
+namespace jade {
+namespace {
+
+constexpr int COUNTDOWN_MS = 1000;
+constexpr int RED_POINT_DELAY_MS = 300;
+constexpr int REMIND_QUIET_MS = 10000;
+constexpr int AUTO_FOLLOW_MIN_LEVEL = 39;
+/// A followed wild boss is announced while this much of its wait is left, in milliseconds.
+constexpr double REMIND_FROM = 28000, REMIND_TO = 30000;
+constexpr int32_t FIRST_EVIL_BOSS = 15901, LAST_EVIL_BOSS = 15910;
+constexpr int CANNOT_FLY = 6, MAP_TOO_HIGH = 10;
+
+/// The six digits of a time of day, "16:20:00" as 162000.
+int clockDigits(std::string_view timeOfDay) {
+    return parseNumber<int>(replaceAll(timeOfDay, ":", ""));
+}
+
+}  // namespace
+
+void ChallengeBossLogic::init() {
+    Instance = this;
+    GameMain::commander->regisiter<MsgBattleField>();
+    // The string messages also go out as events, by name, for the scripts.
+    MsgString::route(MsgString::STRING_TYPE_CHALLENGEBOSS, {this, &ChallengeBossLogic::onStringChallengeBossInfo});
+    MsgString::route(MsgString::STRING_DEAD_CHALLENGEBOSS, {this, &ChallengeBossLogic::onStringChallengeBossDead});
+    evtMgr->listen(PlayerEvents::PLAYER_ATTRIBUTE_LEVEL_CHANGE, this, [this] { initIsNeedNotice(); });
+    evtMgr->listen(PkActivityEvent::PKACTIVITY_ACTIONINFO, this, &ChallengeBossLogic::onRank);
+    MsgAction::route(MsgAction::ACTION_CHALLENGEBOSS_WILD_ATK_NUM, {this, &ChallengeBossLogic::OnQueryWildBossAtkNum});
+    MsgAction::route(MsgAction::ACTION_CHALLENGEBOSS, {this, &ChallengeBossLogic::OnChallengeBoss});
+    MsgString::route(MsgString::STRING_WORLDBOSS_OUTBURST,
+                     {this, [this](const std::string& text) { onOutBurst(CHALLENGEBOSS_TYPE_WORLD, text); }});
+    MsgString::route(MsgString::STRING_WILDBOSS_OUTBURST,
+                     {this, [this](const std::string& text) { onOutBurst(CHALLENGEBOSS_TYPE_WILD, text); }});
+    // TODO(bosses): register ChallengeBossDialog (CHALLENGE_BOSS_BASE), its wild, personal, world and trials tabs
+    // and WorldBossTracePanel (TRACE_WORLD_BOSS).
+}
+
+void ChallengeBossLogic::LoginOK() {
+    initIsNeedNotice();
+    queryWorldBossEnterTimes();
+    queryBossInfo(CHALLENGEBOSS_TYPE_WORLD);
+    queryBossInfo(CHALLENGEBOSS_TYPE_WILD);
+    queryBossLuckyList();
+    queryOutBurstInfo();
+    QueryWildBossAtkNum();
+    QueryBuyWildBossAtkNum();
+    SystemClientControlLogic::Query(ClientControlAction::TYPE_BOSS_NOTICE);
+}
+
+void ChallengeBossLogic::MidNight() {
+    queryBossInfo(CHALLENGEBOSS_TYPE_WORLD);
+    queryBossInfo(CHALLENGEBOSS_TYPE_WILD);
+    QueryWildBossAtkNum();
+    QueryBuyWildBossAtkNum();
+}
+
+void ChallengeBossLogic::onRelogin() {
+    clearTimers();
+    worldBossEnterTime = leftWildAtkNum = hasBuyAtkNum = luaAddWildBossAtkTimes = 0;
+    addNumTimePoint = 0;
+    isNoticeWildBoss = false;
+    // The count-downs of the old login's bosses would go on opening reminders.
+    for (const auto& [monsterType, followed] : bossRefreshNotices) {
+        MainTopRightNoticeTime::Instance()->RemoveNoticeTime(static_cast<uint32_t>(monsterType));
+    }
+    bossInfos.clear();
+    bossRefreshNotices.clear();
+    serverBossNotices.clear();
+    inspireCountDict.clear();
+    for (auto& [kind, record] : outBurst) record.clear();
+    _myRankInfo = {};
+}
+
+void ChallengeBossLogic::dispose() {
+    clearTimers();
+}
+
+void ChallengeBossLogic::clearTimers() {
+    for (TimerId* timer : {&_cooldownTimer, &_wildAtkNumTimer, &remindTimer, &_wildTimer}) {
+        timerMgr->clearTask(*timer);
+        *timer = NO_TIMER;
+    }
+}
+
+// Requests
+
+void ChallengeBossLogic::queryBossInfo(int type) {
+    MsgAction::ChallengeBoss(MSG_ACTION_QUERY_INFO, type);
+}
+
+void ChallengeBossLogic::queryBossLuckyList() {
+    MsgAction::ChallengeBoss(MSG_ACTION_LUCKY_LIST, 0);
+}
+
+void ChallengeBossLogic::queryOutBurstInfo() {
+    MsgAction::ChallengeBoss(MSG_ACTION_OUT_BURST, 0);
+}
+
+void ChallengeBossLogic::queryWorldBossEnterTimes() {
+    MsgAction::ChallengeBoss(MSG_ACTION_WORLD_BOSS_TIME, 0);
+}
+
+void ChallengeBossLogic::QueryBuyWildBossAtkNum() {
+    MsgAction::ChallengeBoss(MSG_ACTION_WILD_BOSS_QUERY_BUY_NUM, 0);
+}
+
+void ChallengeBossLogic::ToBuyWildBossAtkNum() {
+    MsgAction::ChallengeBoss(MSG_ACTION_WILD_BOSS_TO_BUY_NUM, 0);
+}
+
+void ChallengeBossLogic::ToBuyWorldBossInspire() {
+    MsgAction::ChallengeBoss(MSG_ACTION_WORLDBOSS_INSPIRE, 0);
+}
+
+void ChallengeBossLogic::QueryWildBossAtkNum() {
+    MsgAction::QueryWildBossAtkNum();
+}
+
+void ChallengeBossLogic::EnterWorldBossMap(int32_t monsterType) {
+    MsgAction::ChallengeBoss(ENTER_MAP, monsterType);
+}
+
+void ChallengeBossLogic::LeaveWorldBossMap() {
+    MsgAction::ChallengeBoss(LEAVE_MAP, 0);
+}
+
+// Replies
+
+void ChallengeBossLogic::OnQueryWildBossAtkNum(const ActionInfo& info) {
+    leftWildAtkNum = static_cast<int32_t>(info.param1);
+    addNumTimePoint = info.param2;
+    timerMgr->clearTask(_wildAtkNumTimer);
+    _wildAtkNumTimer = NO_TIMER;
+    if (leftWildAtkNum < ChallengeBossConst::MAX_WILD_ATK_NUM) {
+        _wildAtkNumTimer = timerMgr->setInterval({this, [this] { onWildAtkNumTick(); }}, COUNTDOWN_MS);
+    } else {
+        addNumTimePoint = 0;
+    }
+    CheckWildBossRedPoint();
+}
+
+void ChallengeBossLogic::onWildAtkNumTick() {
+    const auto point = DateTime::tryParse(toText(addNumTimePoint), "yyyyMMddHHmmss");
+    // Once the refill is due, however late the tick, ask once for the new count.
+    if (!point || static_cast<double>(point->milliseconds()) - timerMgr->serverTime() < COUNTDOWN_MS) {
+        timerMgr->clearTask(_wildAtkNumTimer);
+        _wildAtkNumTimer = NO_TIMER;
+        QueryWildBossAtkNum();
+    }
+}
+
+void ChallengeBossLogic::OnChallengeBoss(const ActionInfo& info) {
+    const auto action = static_cast<int32_t>(info.param1);
+    const auto param = static_cast<int32_t>(info.param2);
+    switch (action) {
+        case MSG_ACTION_WILD_BOSS_QUERY_BUY_NUM:
+        case MSG_ACTION_WILD_BOSS_TO_BUY_NUM: hasBuyAtkNum = param; break;
+        case MSG_ACTION_WORLDBOSS_INSPIRE_BACK: inspireCountDict[param] = static_cast<int32_t>(info.param3); break;
+        default: SetBossActiveState(action, param);
+    }
+}
+
+void ChallengeBossLogic::SetBossActiveState(int action, int param) {
+    if (action == MSG_ACTION_WORLD_BOSS_TIME) {
+        worldBossEnterTime = param;
+        return;
+    }
+    updateWorldBossData(param != 0);
+    evtMgr->dispatch(ChallengeBossEvents::MSG_ACTION_WORLDBOSS_STATE, param);
+}
+
+void ChallengeBossLogic::updateWorldBossData(bool alive) {
+    for (const auto& [monsterType, info] : bossInfos) {
+        if (info->type != CHALLENGEBOSS_TYPE_WORLD) continue;
+        info->isAlive = alive ? 1 : 0;
+        info->dealTime = info->overTime = 0;
+    }
+}
+
+void ChallengeBossLogic::onStringChallengeBossInfo(const std::string& text) {
+    constexpr size_t FEWEST_FIELDS = 4;
+    if (text.empty()) return;
+    const std::vector<std::string> fields = split(text, '=');
+    if (fields.size() >= FEWEST_FIELDS) {
+        if (const Ref<ChallengeBossInfo> info = ChallengeBossInfo::FromArray(fields)) {
+            bossInfos[info->monsterType] = info;
+            if (info->type == CHALLENGEBOSS_TYPE_WILD) CheckWildBossRedPoint();
+        } else {
+            logWarning("A boss record that is no boss: {}", text);
+        }
+    }
+    if (_cooldownTimer == NO_TIMER) {
+        _cooldownTimer = timerMgr->setInterval({this, &ChallengeBossLogic::onCoolDown}, COUNTDOWN_MS);
+    }
+}
+
+void ChallengeBossLogic::onStringChallengeBossDead(const std::string& text) {
+    if (text.empty()) return;
+    // TODO(bosses): open GodBossDeadPanel with the fields, split on "|", as its data.
+}
+
+void ChallengeBossLogic::onOutBurst(int type, const std::string& text) {
+    const std::vector<std::string> fields = split(text, '|');
+    if (fields.size() < 2) return;
+    OnSetOutBurstData(type, fields[0], fields[1]);
+}
+
+void ChallengeBossLogic::OnSetOutBurstData(int type, const std::string& strKillNum, const std::string& killName) {
+    const auto killNum = tryParseNumber<int32_t>(strKillNum);
+    const auto stages = challgeBossOutBurstStage.find(type);
+    if (!killNum || stages == challgeBossOutBurstStage.end()) return;
+    const std::vector<int32_t>& thresholds = stages->second;
+    const auto first = std::find_if(thresholds.begin(), thresholds.end(), [&](int32_t at) { return at >= *killNum; });
+    const auto stage = first == thresholds.end() ? thresholds.size() : static_cast<size_t>(first - thresholds.begin());
+    auto& record = outBurst[type];
+    record["killNum"] = toText(*killNum);
+    record["killName"] = killName.empty() ? ChallengeBossStrings::OUT_BRUST_TIP_STRINGS[2] : killName;
+    record["stage"] = toText(std::min<size_t>(stage, 2));
+}
+
+void ChallengeBossLogic::onRank(const BattleFieldInfoAction& info) {
+    if (info.act != BattleFieldInfoAction::BATTLE_ACTION_WORLDBOSS) return;
+    if (info.id == BattleFieldInfoAction::BATTLEFIELDINFO_ACT_MYSELF) {
+        _myRankInfo = info;
+    } else if (info.id == BattleFieldInfoAction::BATTLEFIELDINFO_ACT_TOP) {
+        _playerRanks[info.position] = {.rank = info.position, .name = info.name, .score = info.score};
+    }
+    // TODO(bosses): redraw the open world-boss trace panel's ranking.
+}
+
+// The count-down
+
+void ChallengeBossLogic::onCoolDown(TimerTask& task) {
+    const int elapsed = task.interval;
+    for (const auto& [monsterType, info] : std::map(bossInfos)) {
+        info->dealTime -= elapsed;
+        if (info->type == CHALLENGEBOSS_TYPE_WORLD) {
+            countDownWorld(*info, elapsed);
+        } else if (info->type == CHALLENGEBOSS_TYPE_WILD) {
+            countDownWild(*info);
+        }
+    }
+    // TODO(bosses): the open dialog's RefreshBossList, and the world-boss trace panel's UpdateTopLeftTime.
+}
+
+void ChallengeBossLogic::countDownWorld(ChallengeBossInfo& info, int elapsed) {
+    using I = ChallengeBossInfo;
+    if (info.dealTime <= 0) {
+        info.dealTime = 0;
+        info.isAlive = 1;
+        if (info.overTime <= 0) {
+            const double g = I::msUntil(I::bossEndTime0), h = I::msUntil(I::bossEndTime1);
+            if (g > 0 && g < I::bossTimeInterval) {
+                info.overTime = g;
+            } else if (h > 0 && h < I::bossTimeInterval) {
+                info.overTime = h;
+            }
+        }
+    }
+    info.overTime -= elapsed;
+    if (info.overTime <= 0) {
+        info.overTime = 0;
+        info.isAlive = 0;
+    }
+}
+
+void ChallengeBossLogic::countDownWild(ChallengeBossInfo& info) {
+    if (info.dealTime <= 0) {
+        if (info.isAlive == 0 && leftWildAtkNum >= 1 && IsFollowed(info.monsterType)) CheckWildBossRedPoint();
+        info.dealTime = 0;
+        info.isAlive = 1;
+    } else if (info.dealTime > REMIND_FROM && info.dealTime < REMIND_TO && IsFollowed(info.monsterType)) {
+        const bool evil = info.monsterType >= FIRST_EVIL_BOSS && info.monsterType <= LAST_EVIL_BOSS;
+        RemindMonsterTip::Instance()->Open(evil ? ChallengeBossStrings::EVIL_BOSS_REFRESH_REMINDE_TIP
+                                                : ChallengeBossStrings::WILD_BOSS_REFRESH_REMINDE_TIP,
+                                           info.monsterType, {this, &ChallengeBossLogic::OpenWildBossPanel});
+    }
+}
+
+double ChallengeBossLogic::GetWildBossRefreshLeftTime(uint32_t monsterType) const {
+    const auto found = bossInfos.find(static_cast<int32_t>(monsterType));
+    return found == bossInfos.end() ? 0 : found->second->dealTime;
+}
+
+// Red points
+
+void ChallengeBossLogic::CheckWildBossRedPoint() {
+    if (_wildTimer != NO_TIMER) return;
+    _wildTimer = timerMgr->setTimeout({this, [this] { onWildTimer(); }}, RED_POINT_DELAY_MS);
+}
+
+void ChallengeBossLogic::onWildTimer() {
+    _wildTimer = NO_TIMER;
+    isNoticeWildBoss = false;
+    for (const auto& [monsterType, followed] : bossRefreshNotices) {
+        const auto found = bossInfos.find(monsterType);
+        if (followed && found != bossInfos.end() && found->second->type == CHALLENGEBOSS_TYPE_WILD &&
+            found->second->isAlive == 1) {
+            isNoticeWildBoss = true;
+        }
+    }
+    if (const Ref<DistributeData> data = DistributeLogic::GetData(toText(GameFunID::CHALLENGE_BOSS_BASE))) {
+        data->SetRedPointRemind(GameFunID::CHALLENGE_BOSS_WILD_PANEL, isNoticeWildBoss);
+        evtMgr->dispatch(CommonEvent::DISTRIBUTE_CHANGE_ONE, GameFunID::CHALLENGE_BOSS_BASE);
+    }
+    // TODO(bosses): the open dialog's wild tab red point, isNoticeWildBoss && luaAddWildBossAtkTimes > 0.
+}
+
+// Followed bosses
+
+bool ChallengeBossLogic::IsFollowed(int32_t monsterType) const {
+    const auto found = bossRefreshNotices.find(monsterType);
+    return found != bossRefreshNotices.end() && found->second;
+}
+
+void ChallengeBossLogic::SetFollow(int32_t monsterType, bool follow) {
+    bossRefreshNotices[monsterType] = follow;
+    std::erase(serverBossNotices, monsterType);
+    if (follow) serverBossNotices.push_back(monsterType);
+    SaveBossNotice();
+    CheckWildBossRedPoint();
+}
+
+void ChallengeBossLogic::followType(int32_t monsterType) {
+    bossRefreshNotices.try_emplace(monsterType, true);
+    MainTopRightNoticeTime::Instance()->AddNoticeMonster(
+        static_cast<uint32_t>(monsterType), {this, [this](uint32_t type) { return GetWildBossRefreshLeftTime(type); }});
+}
+
+void ChallengeBossLogic::initIsNeedNotice() {
+    if (!GameMain::isLoginOK || !GameMain::playerInfo || GameMain::playerInfo->level() < AUTO_FOLLOW_MIN_LEVEL) return;
+    for (const Ref<Row>& row : ChallengeBossUtils::GetWildBossData()) {
+        if (MyJson::GetInt(row, "level") == GameMain::playerInfo->level()) {
+            followType(MyJson::GetInt(row, "monsterType"));
+        }
+    }
+}
+
+void ChallengeBossLogic::initIsNeedNotices(const std::string& str) {
+    if (str.empty()) return;
+    for (const std::string& piece : split(str, _split)) {
+        const auto monsterType = tryParseNumber<int32_t>(piece);
+        if (!monsterType || *monsterType == 0) {
+            logWarning("A followed boss that is no monster type: '{}'", piece);
+            continue;
+        }
+        if (std::find(serverBossNotices.begin(), serverBossNotices.end(), *monsterType) == serverBossNotices.end())
+            serverBossNotices.push_back(*monsterType);
+        followType(*monsterType);
+    }
+    CheckWildBossRedPoint();
+}
+
+void ChallengeBossLogic::SaveBossNotice() {
+    // The empty list is saved too, or an unfollowed last boss would return at the next login.
+    SystemClientControlLogic::Save(ClientControlAction::TYPE_BOSS_NOTICE, join(serverBossNotices, "-"));
+}
+
+// Wild kills
+
+void ChallengeBossLogic::CheckWildRemind() {
+    if (remindTimer != NO_TIMER) return;
+    MessageLogic::ShowErrorMessage(ChallengeBossStrings::WILD_BOSS_STRINGS[3]);
+    remindTimer = timerMgr->setTimeout({this, [this] { remindTimer = NO_TIMER; }}, REMIND_QUIET_MS);
+}
+
+int ChallengeBossLogic::GetWildCanBuyAtkNum() const {
+    const auto vip = static_cast<int>(GameMain::playerInfo ? GameMain::playerInfo->vipLevel() : 0);
+    if (vip == 0) return 1;
+    return vip <= 2 ? 2 : vip;
+}
+
+int ChallengeBossLogic::GetWildBuyAtkNumCost(int num) {
+    constexpr int CHEAP = 50, DEAR = 100, CHEAP_PURCHASES = 2;
+    return num <= CHEAP_PURCHASES ? CHEAP : DEAR;
+}
+
+bool ChallengeBossLogic::CheckWorldBossActivityTime(bool isNotify) {
+    using I = ChallengeBossInfo;
+    const int now = clockDigits(GameMain::timerMgr->serverDateTime().format("HH:mm:ss"));
+    const bool on = (now >= clockDigits(I::bossStartTime0) && now <= clockDigits(I::bossEndTime0)) ||
+                    (now >= clockDigits(I::bossStartTime1) && now <= clockDigits(I::bossEndTime1));
+    if (!on && isNotify) MessageLogic::ShowErrorMessage(ChallengeBossStrings::INSPIRE_NOT_ACTIVITY);
+    return on;
+}
+
+bool ChallengeBossLogic::IsWorldBossMap(int64_t mapID) {
+    return mapID >= FIRST_WORLD_BOSS_MAP && mapID <= LAST_WORLD_BOSS_MAP;
+}
+
+void ChallengeBossLogic::OpenWildBossPanel(int monsterType) {
+    DialogUtils::OpenDialog(GameFunID::CHALLENGE_BOSS_WILD_PANEL, monsterType, false);
+}
+
+void ChallengeBossLogic::onRemindBtnGoWildBossClick(int monsterType) {
+    const Ref<Row> monster = MonsterUtils::getMonsterData(static_cast<uint32_t>(monsterType));
+    if (!monster) return;
+    MapLogic& map = *MapLogic::instance;
+    const int64_t mapID = MyJson::GetLong(monster, "mapid");
+    if (!map.IsCanFly(true, {}, map.pMapID())) {
+        return MessageLogic::ShowErrorMessage(SystemStrings::TRANSFER_TEXTS[CANNOT_FLY]);
+    }
+    const Ref<Row> bossMap = MapUtils::GetMapData(mapID);
+    if (MyJson::GetInt(bossMap, "level") > GameMain::playerInfo->level()) {
+        return MessageLogic::ShowErrorMessage(SystemStrings::TRANSFER_TEXTS[MAP_TOO_HIGH]);
+    }
+    AutoFightLogic::Stop();
+    map.QueryChangeLine(1, 0);
+    if (mapID != map.pMapID()) {
+        map.RequestTransfer(mapID, MyJson::GetUShort(bossMap, "happyflyx"), MyJson::GetUShort(bossMap, "happyflyy"),
+                            true, false);
+    }
+    map.AutoRunToMpos(mapID, MyJson::GetUShort(monster, "posx"), MyJson::GetUShort(monster, "posy"), true, 0, true,
+                      true, static_cast<uint64_t>(monsterType));
+}
+
+}  // namespace jade
