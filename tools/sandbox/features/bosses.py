@@ -54,12 +54,16 @@ def _record(session):
     return record
 
 
+def _moment(session, text):
+    return datetime.strptime(text, MOMENT).replace(tzinfo=session.clock.local().tzinfo)
+
+
 def _refill(session, record):
     """Gives back the chances whose hour has passed."""
     now = session.clock.local()
-    while record.chances < MAX_CHANCES and record.refill != "0" and datetime.strptime(record.refill, MOMENT) <= now:
+    while record.chances < MAX_CHANCES and record.refill != "0" and _moment(session, record.refill) <= now:
         record.chances += 1
-        following = datetime.strptime(record.refill, MOMENT) + REFILL
+        following = _moment(session, record.refill) + REFILL
         record.refill = following.strftime(MOMENT) if record.chances < MAX_CHANCES else "0"
 
 
@@ -78,7 +82,7 @@ def _wild_text(session, row):
 
 
 def _revived(session, row, boss):
-    due = datetime.strptime(boss.dead_since, MOMENT) + timedelta(seconds=row["refreshtime"] or 0)
+    due = _moment(session, boss.dead_since) + timedelta(seconds=row["refreshtime"] or 0)
     return due <= session.clock.local()
 
 
