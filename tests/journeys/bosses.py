@@ -8,17 +8,12 @@ HUB = "jade.ChallengeBossLogic.Instance"
 
 
 class Bosses(Journey):
-    def relog(self, game):
-        game.lua("jade.MapLogic.instance:SwitchAccount()")
-        game.tap("VersionNoticePanel/btnConfirm")
-        game.tap("btnLogin")
-        game.wait_for_map(PLAINS)
-
     def test_follow_a_wild_boss_relog_buy_a_kill_and_kill_it(self):
         game = self.play("veteran", map=PLAINS, cell=(150, 150))
         game.wait(f"{HUB}.leftWildAtkNum == 5", "the kill chances")
         game.lua(f"{HUB}:SetFollow({OX}, true)")
-        self.relog(game)
+        game.close()  # a new session of the client: only the server remembers the follow
+        game = self.play("veteran", map=PLAINS, cell=(150, 150))
         game.wait(f"{HUB}:IsFollowed({OX})", "the follow to come back from the server")
         self.assertEqual(game.eval(f"#{HUB}.serverBossNotices"), 1)
 
