@@ -199,6 +199,8 @@ void DuplicateLogic::OnQuickFightFinish(int duplicateID, int difficulty, int tim
             if (!entry.empty()) sweepInfo_->AddAwards(split(entry, ';'));
         }
     }
+    // TODO(god_travel): GodTravelLogic::sweepFinishEvent hears this and opens the award tip (title kind 2) with the
+    // awards as "{0}*{1}|" each.
     evtMgr->dispatch(CommonEvent::FB_SWEEP_FINISHED, sweepInfo_);
 }
 

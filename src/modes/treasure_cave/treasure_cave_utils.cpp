@@ -73,8 +73,11 @@ int64_t FloorReward(const Ref<Row>& row) {
 }
 
 void SetTreasureCaveTexture(const Ref<TextureWidget>& uiTexture, const std::string& resID) {
-    // The shared texture manager keeps what was loaded once; the widget holds its one user.
-    if (uiTexture) showTexture(*uiTexture, TreasureCaveConst::TEXTURE_PATH + resID);
+    // The shared texture manager keeps what was loaded once; the widget holds its one user. Plain textures are
+    // looked up under "uitexture/", which the cave's folder already names.
+    constexpr std::string_view UI_TEXTURES = "uitexture/";
+    const std::string path = TreasureCaveConst::TEXTURE_PATH + resID;
+    if (uiTexture) showTexture(*uiTexture, path.substr(UI_TEXTURES.size()));
 }
 
 void ShowReward(const Ref<ItemRender>& slot, int id, int64_t amount) {

@@ -76,12 +76,12 @@ void TaskLogic::hasCompleteTask(const Ref<TaskInfo>& task) {
 void TaskLogic::ShowStageActorPanel() const {
     if (!NotifyLogic::IsShowGodTravelRemindTips || isInDuplicate() || isOnCrossServer()) return;
     if (!IsTaskFinished(TaskInfo::MAIN_TASK_SHOW_NEZHA)) return;
-    // TODO(dungeons): unless GodTravelLogic::IsFinished(9), the hero has a pet of type 101 or the panel 5670000 is
+    // TODO(god_travel): unless GodTravelLogic::IsFinished(9), the hero has a pet of type 101 or the panel 5670000 is
     // open, open GodTravelRemindTips with 101.
 }
 
 void TaskLogic::RemoveStageActorPanel() {
-    // TODO(dungeons): close GodTravelRemindTips if it is open.
+    // TODO(god_travel): close GodTravelRemindTips if it is open.
 }
 
 }  // namespace jade

@@ -12,9 +12,9 @@
 #include "core/time/timer_mgr.h"
 #include "world/map/map_utils.h"
 
-// TODO(dungeons): add MapLogic::isInGodTravelTaskLevel(): GodTravelLogic::IsInGodTravel(pMapID), at level 1 and a step
-// below 3. While it holds, report the step with PLAYER_ACTION_POINT__ENTER_QUVARDEN_START in reportChangeStart, and
-// with PLAYER_ACTION_POINT__ENTER_QUVARDEN_SUCCSESS in reportMapEntered and at the end of relocate.
+// TODO(god_travel): add MapLogic::isInGodTravelTaskLevel(): GodTravelLogic::IsInGodTravel(pMapID), at level 1 and a
+// step below 3. While it holds, report the step with PLAYER_ACTION_POINT__ENTER_QUVARDEN_START in reportChangeStart,
+// and with PLAYER_ACTION_POINT__ENTER_QUVARDEN_SUCCSESS in reportMapEntered and at the end of relocate.
 
 namespace jade {
 namespace {

@@ -281,7 +281,7 @@ bool MapLogic::keepsPicture() const {
 }
 
 void MapLogic::showChangeScreen() const {
-    // TODO(dungeons): when GodTravelLogic::IsInGodTravelChangeToGodTravel, show ChangeMapByWaterWave instead.
+    // TODO(god_travel): when GodTravelLogic::IsInGodTravelChangeToGodTravel, show ChangeMapByWaterWave instead.
     // TODO(bosses): the same when LimitChallengeLogic::IsInLimitChallengeChangeToLimitChallenge, after setting the
     // screen's IsShowWaterWaveNoScreenShot.
     if (pMapID_ != lastMapID_ && !keepsPicture()) LoadScenePanel::Instance->Show(LOAD_SHOWTYPE::ChangeMap);
