@@ -40,6 +40,7 @@
 #include "meta/welfare/online_award_logic.h"
 #include "meta/welfare/pray_logic.h"
 #include "modes/bosses/challenge_boss_logic.h"
+#include "modes/bosses/challenge_trials_logic.h"
 #include "modes/dungeons/common_step_duplicate_logic.h"
 #include "modes/dungeons/duplicate_logic.h"
 #include "modes/treasure_cave/treasure_cave_duplicate_logic.h"
@@ -156,7 +157,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<EmailLogic>,
 
-    // TODO(bosses): create<ChallengeTrialsLogic>,
+    create<ChallengeTrialsLogic>,
 
     create<FashionDressLogic>,
 

@@ -1,10 +1,12 @@
-"""The boss hub: a wild boss followed across a relogin, a kill chance bought, the way to the boss and its kill."""
+"""The boss hub: a wild boss followed across a relogin, a kill chance bought, the way to the boss and its kill; a VIP
+trials boss challenged, killed and counted as fought."""
 
 from journey import Journey
 from sandbox.features import bosses
 
-PLAINS, OX = 1002, 12001
+PLAINS, OX, TOWN, TRIALS_MAP = 1002, 12001, 1012, 21042
 HUB = "jade.ChallengeBossLogic.Instance"
+TRIALS = "jade.ChallengeTrialsLogic.instance"
 
 
 class Bosses(Journey):
@@ -25,3 +27,19 @@ class Bosses(Journey):
         game.wait(f"{HUB}:GetWildBossRefreshLeftTime({OX}) > 0", "its wait for the refresh")
         self.assertEqual(game.character[bosses.BossRecord].chances, 5)
         game.picture("wild_boss_killed")
+
+    def test_a_trials_boss_falls_and_counts_as_fought(self):
+        game = self.play("veteran", map=TOWN)
+        game.wait(f"{TRIALS}:GetBossCanChallengeNum() > 0", "the open trials bosses")
+        open_before = game.eval(f"{TRIALS}:GetBossCanChallengeNum()")
+        game.lua(f"{TRIALS}:OnEnterDuplicate(20, 5)")
+        game.wait_for_map(TRIALS_MAP)
+        game.see("btnDuplicateExit")
+        game.tap("btnStartAutoFight")
+        game.wait(f"jade.CommonStepDuplicateLogic.Instance:CheckBossHasKilled(1)", "the trials boss to fall", seconds=60)
+        game.picture("trials_boss_killed")
+        game.advance(25)  # the dungeon lets the hero go by itself
+        game.wait_for_map(TOWN)
+        game.lua(f"{TRIALS}:query()")
+        game.wait(f"{TRIALS}:ChallengeVip()[1].times == 1", "the fought boss's count")
+        self.assertEqual(game.eval(f"{TRIALS}:GetBossCanChallengeNum()"), open_before - 1)

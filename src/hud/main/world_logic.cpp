@@ -20,6 +20,7 @@
 #include "hud/panels/main_ui.h"
 #include "hud/previews/activity_preview_panel.h"
 #include "modes/bosses/challenge_boss_logic.h"
+#include "modes/bosses/challenge_trials_logic.h"
 #include "net/messages/msg_action.h"
 #include "quests/guides/hotspot_mgr.h"
 #include "social/messages/message_utils.h"
@@ -197,15 +198,16 @@ ValueList WorldLogic::IsNeedParams(int funID) {
 }
 
 void WorldLogic::QureyFightBossTotalCount() {
-    // TODO(bosses): MsgDuplicate::ToQueryDuplicate for each of ChallengeTrialsLogic::DUPLICATE_CHALLENGE_VIP, then
-    // MsgAction::QueryWildBossAtkNum and MsgDreamlandBoss::ToQueryTimeleft.
+    if (ChallengeTrialsLogic::instance) ChallengeTrialsLogic::instance->query();
+    MsgAction::QueryWildBossAtkNum();
+    // TODO(bosses): MsgDreamlandBoss::ToQueryTimeleft.
 }
 
 int WorldLogic::GetFightBossTotalCount() {
     int count = luaFightBossCount.ask(0);
     if (ChallengeBossLogic::Instance && ChallengeBossLogic::Instance->isNoticeWildBoss) ++count;
-    // TODO(bosses): add 1 while ChallengeDreamlandLogic::GetLeftTime is above 0, and
-    // ChallengeTrialsLogic::GetBossCanChallengeNum.
+    if (ChallengeTrialsLogic::instance) count += ChallengeTrialsLogic::instance->GetBossCanChallengeNum();
+    // TODO(bosses): add 1 while ChallengeDreamlandLogic::GetLeftTime is above 0.
     return count;
 }
 

@@ -1,6 +1,7 @@
 #include "core/lua/lua_binder.h"
 #include "modes/bosses/challenge_boss_info.h"
 #include "modes/bosses/challenge_boss_logic.h"
+#include "modes/bosses/challenge_trials_logic.h"
 
 namespace jade {
 
@@ -69,6 +70,26 @@ LUA_CLASS(ChallengeBossInfo) {
     LUA_READONLY(isAlive);
     LUA_READONLY(dealTime);
     LUA_READONLY(overTime);
+}
+
+LUA_CLASS(ChallengeTrialsLogic) {
+    LUA_READONLY(instance);
+    LUA_MEMBER(ChallengeVip);
+    LUA_MEMBER(IsTrialsDuplicate);
+    LUA_MEMBER(OnDuplicateVipInfo);
+    LUA_MEMBER(GetBossCanChallengeNum);
+    LUA_MEMBER(CheckNeedTrialBossNotify);
+    LUA_MEMBER(OnEnterDuplicate);
+    LUA_MEMBER(ExitTrialsBossMap);
+    LUA_MEMBER(query);
+    LUA_MEMBER(onFinished);
+}
+
+LUA_CLASS(TrialsBossInfo) {
+    LUA_READONLY(id);
+    LUA_READONLY(times);
+    LUA_READONLY(type);
+    LUA_READONLY(dataVip);
 }
 
 }  // namespace jade

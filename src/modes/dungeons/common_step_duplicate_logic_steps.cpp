@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "hud/gate/distribute_logic.h"
 #include "hud/notices/common_fail_tip.h"
+#include "modes/bosses/challenge_trials_logic.h"
 #include "modes/dungeons/common_step_duplicate_logic.h"
 #include "modes/dungeons/daily_duplicate_panel.h"
 #include "modes/dungeons/duplicate_const.h"
@@ -274,8 +275,9 @@ void CommonStepDuplicateLogic::ShowFail() {
 void CommonStepDuplicateLogic::OnQueryDuplicate(int duplicateID, int times) {
     // TODO(god_travel): a god-travel dungeon (a key of GodTravelLogic::GODTRAVEL_DUPLICATEID) goes to
     // GodTravelLogic::UpdateChallengeTime(duplicateID, times).
-    // TODO(bosses): a VIP trials dungeon (ChallengeTrialsLogic::DUPLICATE_CHALLENGE_VIP) goes to
-    // ChallengeTrialsLogic::OnDuplicateVipInfo(duplicateID, times).
+    if (ChallengeTrialsLogic::IsTrialsDuplicate(duplicateID) && ChallengeTrialsLogic::instance) {
+        ChallengeTrialsLogic::instance->OnDuplicateVipInfo(duplicateID, times);
+    }
     if (const Ref<DuplicateLogic> hall = DuplicateLogic::instance) {
         if (const auto known = hall->duplicateDatas().find(duplicateID); known != hall->duplicateDatas().end()) {
             const Ref<DuplicateData>& data = known->second;

@@ -1,0 +1,68 @@
+#include "assets/data/my_json.h"
+#include "modes/bosses/challenge_trials_logic.h"
+#include "modes/dungeon_fixture.h"
+#include "modes/dungeons/common_step_duplicate_logic.h"
+#include "support/assets.h"
+#include "support/world.h"
+
+namespace jade {
+namespace {
+
+using namespace test;
+
+class Trials : public WorldTest {
+protected:
+    Trials() {
+        clearTable("client_challengeboss");
+        // VIP levels asked for: none, 0, 1, none, 3, 0; the hero has VIP 0.
+        const int levels[] = {-1, 0, 1, -5, 3, 0};
+        for (int i = 0; i < 6; ++i) {
+            addRow("client_challengeboss",
+                   {{"id", 5001 + i}, {"monsterType", 15201 + i}, {"mapid", 21042}, {"sort", 5}, {"level", levels[i]}});
+        }
+        addRow("client_challengeboss", {{"id", 3001}, {"monsterType", 12001}, {"sort", 2}, {"level", 0}});
+        steps = addLogic<CommonStepDuplicateLogic>();
+        trials = addLogic<ChallengeTrialsLogic>();
+        enterWorld(50);
+    }
+
+    Lines queries() {
+        Lines lines;
+        for (SentPacket& packet : net.takeSent()) {
+            if (packet.cmd == DUPLICATE) lines.push_back(request(std::move(packet.body)));
+        }
+        return lines;
+    }
+
+    Ref<CommonStepDuplicateLogic> steps;
+    Ref<ChallengeTrialsLogic> trials;
+};
+
+TEST_F(Trials, PairsTheSixDungeonsWithTheTrialsRowsInOrder) {
+    ASSERT_EQ(trials->ChallengeVip().size(), 6u);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(trials->ChallengeVip()[i]->id, 20 + i);
+        EXPECT_EQ(MyJson::GetInt(trials->ChallengeVip()[i]->dataVip, "monsterType"), 15201 + i);
+    }
+    trials->query();
+    EXPECT_EQ(queries(), (Lines{"7 20", "7 21", "7 22", "7 23", "7 24", "7 25"}));
+}
+
+TEST_F(Trials, CountsTheBossesOfTheHerosVipLevelNotYetFought) {
+    EXPECT_EQ(trials->GetBossCanChallengeNum(), 4) << "no requirement, or one the hero meets";
+    EXPECT_TRUE(trials->CheckNeedTrialBossNotify());
+
+    net.receive(DUPLICATE, reply(7, {23, 1}));
+    EXPECT_EQ(trials->ChallengeVip()[3]->times, 1) << "only the fourth boss";
+    EXPECT_EQ(trials->ChallengeVip()[1]->times, 0);
+    EXPECT_EQ(trials->GetBossCanChallengeNum(), 3);
+
+    for (const int dungeon : {20, 21, 25}) net.receive(DUPLICATE, reply(7, {dungeon, 2}));
+    EXPECT_EQ(trials->GetBossCanChallengeNum(), 0);
+    EXPECT_FALSE(trials->CheckNeedTrialBossNotify());
+    net.receive(DUPLICATE, reply(7, {1, 0}));
+    EXPECT_EQ(trials->GetBossCanChallengeNum(), 0) << "another dungeon's reply is no trials boss";
+}
+
+}  // namespace
+}  // namespace jade
