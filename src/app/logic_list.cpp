@@ -15,6 +15,7 @@
 #include "core/lua/lua_logic.h"
 #include "engine/scene/node.h"
 #include "growth/mounts/ride_logic.h"
+#include "growth/wings/wing_logic.h"
 #include "hud/gate/distribute_logic.h"
 #include "hud/main/world_logic.h"
 #include "hud/notices/hint_mini_logic.h"
@@ -135,7 +136,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<MessageLogic>,
 
-    // TODO(wings): create<WingLogic>,
+    create<WingLogic>,
 
     // TODO(pets): create<PetLogic>,
 

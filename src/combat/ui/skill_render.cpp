@@ -6,6 +6,7 @@
 #include "core/text/text.h"
 #include "growth/common/ride_skill_learn_dialog.h"
 #include "growth/mounts/ride_logic.h"
+#include "growth/wings/wing_logic.h"
 #include "scene/effects/effect.h"
 #include "ui/framework/core_ui.h"
 #include "widgets/input/pointer_listener.h"
@@ -86,7 +87,8 @@ int SkillRender::GetNeedLevel() const {
 }
 
 int SkillRender::GetCurLevel() const {
-    return IsRideSkill() && RideLogic::instance ? RideLogic::instance->mountLevel() : 0;
+    if (IsRideSkill()) return RideLogic::instance ? RideLogic::instance->mountLevel() : 0;
+    return IsWingSkill() && WingLogic::Instance ? WingLogic::Instance->currentLevel : 0;
 }
 
 void SkillRender::onBtnUpSkillClick() {

@@ -44,9 +44,8 @@ public:
     int GetSkillMaxLevel() const;
     /// The stage of the mount or the wings at which the skill unlocks; 0 for any other skill.
     int GetNeedLevel() const;
-    /// The stage that GetNeedLevel() is measured against: the mount's level for a mount skill, else 0.
+    /// The stage that GetNeedLevel() is measured against: the mount's or the wings' level, else 0.
     int GetCurLevel() const;
-    // TODO(wings): have GetCurLevel() give the wings' current level for a wing skill.
 
     Vec3 worldPosition() const { return widget_->worldCenter(); }
 

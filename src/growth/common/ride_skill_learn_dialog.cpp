@@ -9,6 +9,8 @@
 #include "growth/mounts/ride_const.h"
 #include "growth/mounts/ride_logic.h"
 #include "growth/mounts/ride_strings.h"
+#include "growth/wings/wing_const.h"
+#include "growth/wings/wing_logic.h"
 #include "hud/notices/remind_data.h"
 #include "items/logic/item_logic.h"
 #include "items/model/item_utils.h"
@@ -124,7 +126,8 @@ void RideSkillLearnDialog::onBtnLearnSkill() {
     }
     if (std::exchange(isLearning_, true)) return;
     if (cell->IsRideSkill()) return RideLogic::instance->UpSkill(cell->magicType - RideConst::SKILL_BEGIN, level);
-    // TODO(wings): for a wing skill, WingLogic::UpSkill(type - 5000, level).
+    if (cell->IsWingSkill() && WingLogic::Instance)
+        WingLogic::Instance->UpSkill(cell->magicType - WingConst::SKILL_BEGIN, level);
 }
 
 void RideSkillLearnDialog::onAside() {

@@ -118,8 +118,7 @@ public:
         /// Special kind 5 is spare when CheckUnrealMaxStar says so, kind 8 when the skin is owned.
         Callback<bool()> hasMount;
         Callback<int()> mountLevel;
-        // TODO(wings): set to WingLogic's currentLevel. Special kind 4 is spare when CheckWingSpecialUnrealMaxStar says
-        // so, kind 7 when the skin is in wingSkinsHas.
+        /// Special kind 4 is spare when CheckWingSpecialUnrealMaxStar says so, kind 7 when the skin is owned.
         Callback<int()> wingLevel;
         /// By the kind of a special use: whether the hero has no more need of what such an item gives.
         // TODO(pets): kind 6 is spare when the hero has the pet, kind 3 when also CheckCanUpStar (no notice) is false.

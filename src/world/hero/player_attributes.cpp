@@ -30,8 +30,6 @@ std::vector<PlayerBaseAttribute::Source> sources;
 
 // TODO(pets): in PetLogic::init, PlayerBaseAttribute::addSource for petProperty.
 
-// TODO(wings): in WingLogic::init, PlayerBaseAttribute::addSource for wingAttribute.
-
 // TODO(hallows): in HallowsLogic::init, PlayerBaseAttribute::addSource for hallowAttribute.
 
 // TODO(achievements): in AchieveLogic::init, PlayerBaseAttribute::addSource for achieveAttribute.

@@ -5,7 +5,6 @@
 namespace jade {
 namespace {
 
-TableCache wingSkins{"select * from client_zr_base_wingunreal where id = ?"};
 TableCache petTypes{"select * from client_zr_base_pet_type where id = ?"};
 TableCache godWeapons{"select * from client_zr_base_godweapon where id = ?"};
 
@@ -14,10 +13,6 @@ Ref<Row> rowOf(TableCache& table, int64_t id) {
 }
 
 }  // namespace
-
-Ref<Row> WingUtils::GetWingUnrealData(int64_t skinID) {
-    return rowOf(wingSkins, skinID);
-}
 
 Ref<Row> PetUtils::GetPetTypeData(int64_t petTypeID) {
     return rowOf(petTypes, petTypeID);

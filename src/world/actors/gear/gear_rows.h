@@ -1,15 +1,11 @@
 #pragma once
 
 #include "core/value.h"
+#include "growth/wings/wing_utils.h"
 
 // The rows from which actors take their models, sizes and effects. Each gives null for 0, and when there is no row.
 
 namespace jade {
-
-// TODO(wings): move into wing_utils.h.
-namespace WingUtils {
-Ref<Row> GetWingUnrealData(int64_t skinID);
-}
 
 // TODO(pets): move into pet_utils.h.
 namespace PetUtils {
