@@ -5,6 +5,7 @@
 #include "core/constants/game_fun_id.h"
 #include "core/d.h"
 #include "core/numbers.h"
+#include "growth/common/growth_columns.h"
 #include "growth/mounts/ride_const.h"
 #include "growth/mounts/ride_logic.h"
 #include "growth/mounts/ride_utils.h"
@@ -18,19 +19,8 @@ namespace {
 
 using namespace PropertyUtils;
 
-struct Column {
-    int type;
-    const char* name;
-};
-
-/// The seven attributes of the mount's rows, in the order in which they are added.
-constexpr std::array<Column, 7> COLUMNS{{{PROPERTY_LIFE, "life"},
-                                         {PROPERTY_PHYATK, "atk"},
-                                         {PROPERTY_PHYDEF, "def"},
-                                         {PROPERTY_HIT, "hit"},
-                                         {PROPERTY_DODGE, "dodge"},
-                                         {PROPERTY_CRITICAL, "crit"},
-                                         {PROPERTY_CRITENACITY, "critenacity"}}};
+using Column = GrowthColumn;
+constexpr auto& COLUMNS = GROWTH_COLUMNS;
 
 /// The gear positions; 20 counts as a change but adds nothing.
 constexpr int FIRST_GEAR = 16, LAST_GEAR = 19;

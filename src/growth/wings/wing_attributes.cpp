@@ -4,6 +4,7 @@
 #include "combat/skills/magic_info.h"
 #include "core/constants/game_fun_id.h"
 #include "core/numbers.h"
+#include "growth/common/growth_columns.h"
 #include "growth/wings/wing_const.h"
 #include "growth/wings/wing_logic.h"
 #include "growth/wings/wing_records.h"
@@ -15,18 +16,8 @@ namespace {
 
 using namespace PropertyUtils;
 
-struct Column {
-    int type;
-    const char* name;
-};
-
-constexpr std::array<Column, 7> COLUMNS{{{PROPERTY_LIFE, "life"},
-                                         {PROPERTY_PHYATK, "atk"},
-                                         {PROPERTY_PHYDEF, "def"},
-                                         {PROPERTY_HIT, "hit"},
-                                         {PROPERTY_DODGE, "dodge"},
-                                         {PROPERTY_CRITICAL, "crit"},
-                                         {PROPERTY_CRITENACITY, "critenacity"}}};
+using Column = GrowthColumn;
+constexpr auto& COLUMNS = GROWTH_COLUMNS;
 /// The types that demon pills raise in the pill layer.
 constexpr std::array<int, 3> PILL_TYPES{PROPERTY_LIFE, PROPERTY_PHYATK, PROPERTY_PHYDEF};
 
