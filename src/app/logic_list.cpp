@@ -32,6 +32,7 @@
 #include "meta/recharge/recharge_logic.h"
 #include "meta/recovery/resource_recover_logic.h"
 #include "meta/shops/consumer_guide_logic.h"
+#include "meta/shops/shop_logic.h"
 #include "meta/titles/profile_title_logic.h"
 #include "meta/vip/vip_card_logic.h"
 #include "meta/vip/vip_logic.h"
@@ -210,7 +211,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     // TODO(divination): create<DivinationLogic>,
 
-    // TODO(shops): create<ShopLogic>,
+    create<ShopLogic>,
 
     // TODO(shops): create<BlackMarketLogic>,
 

@@ -192,6 +192,8 @@ public:
     void QueryShopItems();
     void QueryMyShopItems();
     /// Prices are copper for one.
+    /// Whether the ingot mall sells this item type.
+    static bool checkItemIsInShop(int itemId);
     void BuyItem(uint32_t itemTypeID, uint32_t amount, int price);
     void BuyItemOwn(uint64_t id, uint32_t amount, uint32_t price);
     void SellItem(const Ref<ItemInfo>& item);

@@ -86,6 +86,7 @@ LUA_CLASS(ItemLogic) {
     LUA_MEMBER(GetItemFromStorage);
     LUA_MEMBER(QueryShopItems);
     LUA_MEMBER(QueryMyShopItems);
+    LUA_MEMBER(checkItemIsInShop);
     LUA_MEMBER(BuyItem);
     LUA_MEMBER(BuyItemOwn);
     LUA_MEMBER(SellItem);

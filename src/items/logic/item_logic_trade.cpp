@@ -1,11 +1,15 @@
 // The requests that move items between the bag and the storage or the shop.
 
+#include <algorithm>
+
+#include "assets/data/my_json.h"
 #include "core/constants/system_strings.h"
 #include "core/text/text.h"
 #include "items/logic/goods_logic.h"
 #include "items/logic/item_logic.h"
 #include "items/logic/item_storage_logic.h"
 #include "items/logic/msg_item.h"
+#include "meta/shops/shop_utils.h"
 #include "social/messages/message_logic.h"
 #include "world/hero/player_info.h"
 
@@ -58,8 +62,10 @@ void ItemLogic::QueryMyShopItems() {
     MsgItem::queryShopItems(goodsLogic_->idNPC, SOLD, 0);
 }
 
-// TODO(shops): add checkItemIsInShop(itemId): whether a row of ShoppingMallUtils::shoppingMallDatas has that "itemtype"
-// and the "costtype" 1.
+bool ItemLogic::checkItemIsInShop(int itemId) {
+    const RowList& goods = ShopUtils::GetShoppingMallData();
+    return std::ranges::any_of(goods, [&](const Ref<Row>& row) { return MyJson::GetInt(row, "itemtype") == itemId; });
+}
 
 void ItemLogic::BuyItem(uint32_t itemTypeID, uint32_t amount, int price) {
     if (!CheckItemCanPutInPackage(itemTypeID, amount, true)) return;

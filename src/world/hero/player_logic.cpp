@@ -11,6 +11,7 @@
 #include "items/model/item_info.h"
 #include "items/model/item_positions.h"
 #include "meta/fashion/fashion_dress_logic.h"
+#include "meta/shops/shop_logic.h"
 #include "net/commander.h"
 #include "net/messages/msg_action.h"
 #include "social/messages/message_logic.h"
@@ -89,8 +90,10 @@ bool react(int32_t type) {
         case PlayerInfo::ATTRIB_LIFE:
         case PlayerInfo::ATTRIB_VIT: WorldLogic::OnSelfAttributeChange(type); return true;
         case PlayerInfo::ATTRIB_MEDAL:
+            if (ShopLogic::instance) ShopLogic::instance->SetScoreMedal();
+            return true;
         case PlayerInfo::ATTRIB_GLORY:
-            // TODO(shops): ShopLogic::SetScoreMedal for the medals, SetScoreHonor for the glory.
+            if (ShopLogic::instance) ShopLogic::instance->SetScoreHonor();
             return true;
         // The item logic listens for the two counts.
         case PlayerInfo::ATTRIB_PACKAGECOUNT:

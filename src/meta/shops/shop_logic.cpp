@@ -1,0 +1,158 @@
+#include "meta/shops/shop_logic.h"
+
+#include "core/game_main.h"
+#include "core/text/text.h"
+#include "engine/base/log.h"
+#include "items/logic/item_logic.h"
+#include "items/model/item_events.h"
+#include "items/model/item_info.h"
+#include "meta/shops/msg_shop.h"
+#include "meta/shops/shop_utils.h"
+#include "meta/vip/vip_card_logic.h"
+#include "net/messages/action_info.h"
+#include "net/messages/msg_action.h"
+#include "net/messages/msg_string.h"
+#include "world/hero/player_info.h"
+
+namespace jade {
+namespace {
+
+constexpr int SCORE_TYPES = 10;
+
+uint32_t bagCount(int itemTypeID) {
+    return ItemLogic::instance ? ItemLogic::instance->CheckItemCountInPackage(itemTypeID) : 0;
+}
+
+}  // namespace
+
+void ShopLogic::init() {
+    instance = this;
+    MsgAction::route(MsgShop::MALL_ACTION, {this, &ShopLogic::onMallAction});
+    MsgAction::route(MsgShop::EXCHANGE_ACTION, {this, &ShopLogic::OnScoreResponse});
+    MsgString::route(MsgString::STRING_TYPE_SHOP_LIMIT_BUY, {this, &ShopLogic::OnShopLimitBuy});
+    MsgString::route(MsgString::STRING_EXCHANGE_COUNT, {this, &ShopLogic::OnExchangeCount});
+}
+
+void ShopLogic::initLogin() {
+    GameMain::commander->regisiter<MsgShop>();
+}
+
+void ShopLogic::LoginOK() {
+    if (scores.empty())
+        for (int type = 1; type <= SCORE_TYPES; ++type) scores[type] = 0;
+    scores[SCORE_CHIP] = bagCount(CHIP_ITEM);
+    scores[SCORE_JEWELRY_CHIP] = bagCount(JEWELRY_CHIP_ITEM);
+    evtMgr->listen(ItemEvents::ITEM_COUNT_CHANGE, this, &ShopLogic::onItemCountChange);
+    queryCounts();
+}
+
+void ShopLogic::MidNight() {
+    queryCounts();
+}
+
+void ShopLogic::onRelogin() {
+    scores.clear();
+    num.clear();
+    limitBuyCount_.clear();
+}
+
+void ShopLogic::queryCounts() {
+    MsgShop::QueryExchangeInfo();
+    MsgAction::QueryShopLimitBuy();
+}
+
+void ShopLogic::onItemCountChange(const Ref<ItemInfo>& item) {
+    if (!item) return;
+    if (item->itemTypeId() == CHIP_ITEM) scores[SCORE_CHIP] = bagCount(CHIP_ITEM);
+    if (item->itemTypeId() == JEWELRY_CHIP_ITEM) scores[SCORE_JEWELRY_CHIP] = bagCount(JEWELRY_CHIP_ITEM);
+}
+
+void ShopLogic::countChips() {
+    scores[SCORE_MOUNT_CHIP] = bagCount(MOUNT_CHIP_ITEM);
+    scores[SCORE_CHIP] = bagCount(CHIP_ITEM);
+    scores[SCORE_JEWELRY_CHIP] = bagCount(JEWELRY_CHIP_ITEM);
+}
+
+void ShopLogic::QueryBuyItem(int id, int itemId, int count) {
+    if (ItemLogic::instance && !ItemLogic::instance->CheckPackageCount(1, true, ItemLogic::TIPS_ALWAYS)) return;
+    MsgShop::QueryBuyItem(id, itemId, count);
+}
+
+void ShopLogic::QueryExchangeItem(int id, int itemId) {
+    MsgShop::QueryExchangeItem(id, itemId);
+}
+
+void ShopLogic::onMallAction(const ActionInfo& info) {
+    OnShopBuyItem(static_cast<int32_t>(info.param1), static_cast<int32_t>(info.param2),
+                  static_cast<int32_t>(info.param3));
+}
+
+void ShopLogic::OnShopBuyItem(int, int, int) {
+    // The counts that a purchase changes come with string message 3005.
+}
+
+void ShopLogic::OnScoreResponse(const ActionInfo& info) {
+    const auto type = static_cast<int32_t>(info.param2);
+    scores[type] = static_cast<uint32_t>(info.param3);
+    if (GameMain::playerInfo) {
+        if (type == SCORE_HONOR) scores[type] = GameMain::playerInfo->glory();
+        if (type == SCORE_MEDAL) scores[type] = GameMain::playerInfo->medal();
+    }
+    countChips();
+}
+
+void ShopLogic::OnShopLimitBuy(const std::string& info) {
+    for (const std::string& entry : split(info, '|')) {
+        const std::vector<std::string> fields = split(entry, '-');
+        if (fields.size() < 2) continue;
+        const auto id = tryParseNumber<int32_t>(fields[0]);
+        const auto bought = tryParseNumber<int32_t>(fields[1]);
+        if (!id || !bought) {
+            logWarning("shop: a limited-purchase count that is not two numbers: {}", entry);
+            continue;
+        }
+        limitBuyCount_[*id] = *bought;
+    }
+}
+
+void ShopLogic::OnExchangeCount(const std::string& str) {
+    for (const std::string& entry : split(str, ';')) {
+        const std::vector<std::string> fields = split(entry, ',');
+        if (fields.size() < 2) continue;
+        const auto id = tryParseNumber<int32_t>(fields[0]);
+        const auto count = tryParseNumber<int32_t>(fields[1]);
+        if (!id || !count) {
+            logWarning("shop: an exchange count that is not two numbers: {}", entry);
+            continue;
+        }
+        num[*id] = *count;
+    }
+}
+
+void ShopLogic::SetScoreHonor() {
+    if (GameMain::playerInfo) scores[SCORE_HONOR] = GameMain::playerInfo->glory();
+}
+
+void ShopLogic::SetScoreMedal() {
+    if (GameMain::playerInfo) scores[SCORE_MEDAL] = GameMain::playerInfo->medal();
+}
+
+int ShopLogic::GetScoreBySort(int sort) const {
+    const auto found = scores.find(sort);
+    return found == scores.end() ? 0 : static_cast<int>(found->second);
+}
+
+float ShopLogic::CheckHasVipCardAndDiscount(int sortType) const {
+    if (!VipCardLogic::instance || !VipCardLogic::instance->HasCard(VipCardLogic::VIP_BIG_CARD)) return 1.0f;
+    int privilege = 0;
+    switch (sortType) {
+        case SCORE_GUILD: privilege = PrivilegeXianMengId; break;
+        case SCORE_HONOR: privilege = PrivilegeHonorId; break;
+        case SCORE_WAR_MERIT: privilege = PrivilegeBattleId; break;
+        default: break;
+    }
+    const int vipLevel = GameMain::playerInfo ? static_cast<int>(GameMain::playerInfo->vipLevel()) : 0;
+    return ShopUtils::GetHasDiscountOfVipLevel(privilege, vipLevel);
+}
+
+}  // namespace jade
