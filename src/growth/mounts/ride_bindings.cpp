@@ -1,3 +1,4 @@
+#include "combat/skills/magic_info.h"
 #include "core/lua/lua_binder.h"
 #include "growth/common/ride_dialog.h"
 #include "growth/mounts/msg_riding.h"
@@ -26,6 +27,10 @@ LUA_CLASS(RideLogic) {
     LUA_MEMBER(mountAllStar);
     LUA_MEMBER(mountLevel);
     LUA_MEMBER(mountStar);
+    LUA_MEMBER(nextMountLevel);
+    LUA_MEMBER(GetLevelID);
+    LUA_MEMBER(GetNextLevelID);
+    LUA_MEMBER(pellet);
     LUA_MEMBER(GetTargetMountLevel);
     LUA_MEMBER(GetTargetStar);
     LUA_MEMBER(QueryUpStarInfo);
@@ -38,13 +43,24 @@ LUA_CLASS(RideLogic) {
     LUA_MEMBER(UpMount);
     LUA_MEMBER(DownMount);
     LUA_MEMBER(checkCanRiding);
+    LUA_MEMBER(isInSpecialSceneDoMount);
+    LUA_MEMBER(ClearCacheRideData);
+    LUA_MEMBER(applyCachedRide);
     LUA_MEMBER(GetRideName);
     LUA_MEMBER(GetRideSkinInfo);
     LUA_MEMBER(GetUnrealType);
+    LUA_MEMBER(GetCurUnrealType);
     LUA_MEMBER(CheckNeedShow).defaults(nullptr);
+    LUA_MEMBER(checkUpStarPart);
+    LUA_MEMBER(checkUnrealPart);
+    LUA_MEMBER(checkCanUpStar);
+    LUA_MEMBER(checkSkillCanUpLev);
+    LUA_MEMBER(checkHasGodPillOrDemoPill);
+    LUA_MEMBER(checkSkinCanUpStar);
     LUA_MEMBER(CheckCanUsePill);
     LUA_MEMBER(CheckSkinUpStar);
     LUA_MEMBER(CheckUnrealMaxStar);
+    LUA_MEMBER(onRideMagicInfo);
     LUA_MEMBER(openRideDialog);
 }
 

@@ -31,6 +31,7 @@ LUA_CLASS(FashionDressLogic) {
     LUA_MEMBER(dressOf);
     LUA_MEMBER(getDressCount);
     LUA_MEMBER(getIsActiveById);
+    LUA_MEMBER(getDressSuit);
     LUA_MEMBER(activePosition);
     LUA_MEMBER(ActivePosition);
     LUA_MEMBER(wornDressID);

@@ -56,11 +56,6 @@ public:
     /// 1: the suit reached; 2: the next one (the last, once that is reached).
     std::map<int, Ref<Row>> getDressSuit();
 
-    void onActionFashionDress(const ActionInfo& action);
-    void OnMyDressQueried(const std::string& text);
-
-    void showRemind(const Ref<ItemInfo>& item);
-    static bool checkRemindReplace(const Ref<RemindData>& waiting, const Ref<RemindData>& incoming);
     void activePosition(const ValueList& params);
     void ActivePosition(const Ref<ItemInfo>& item, uint64_t targetID, int32_t dressID);
 
@@ -71,6 +66,10 @@ private:
     void onRelogin() override;
 
     void query();
+    void onActionFashionDress(const ActionInfo& action);
+    void OnMyDressQueried(const std::string& text);
+    void showRemind(const Ref<ItemInfo>& item);
+    static bool checkRemindReplace(const Ref<RemindData>& waiting, const Ref<RemindData>& incoming);
     void initDressSuitList();
     void delayShowRemind(const Ref<ItemInfo>& item);
     void delayUpdateDressAttribute();

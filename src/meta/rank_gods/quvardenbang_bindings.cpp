@@ -7,6 +7,7 @@
 #include "meta/rank_gods/quvardenbang_tips.h"
 #include "meta/rank_gods/quvardenbang_utils.h"
 #include "meta/rank_gods/quvardenbang_week_panel.h"
+#include "net/messages/action_info.h"
 
 namespace jade {
 
@@ -44,6 +45,17 @@ LUA_CLASS(QuvardenbangLogic) {
     LUA_MEMBER(checkLevelUpNotify);
     LUA_MEMBER(checkBoxAwardNotify);
     LUA_MEMBER(checkQuvardenDailyNotify);
+    LUA_MEMBER(updataDailyDatas);
+    LUA_MEMBER(onQuery);
+    LUA_MEMBER(onUpLevel);
+    LUA_MEMBER(onGetTargetAward);
+    LUA_MEMBER(onSkillUp);
+    LUA_MEMBER(onExpAdd);
+    LUA_MEMBER(onQueryTargetInfo);
+    LUA_MEMBER(onUpdateTarget);
+    LUA_MEMBER(OnQuvardenbangAction);
+    LUA_MEMBER(OnQueryDailyBox);
+    LUA_MEMBER(OnQuvardenbangDailyAction);
 }
 
 LUA_CLASS(QuvardenbangData) {

@@ -75,8 +75,6 @@ public:
     void OnQuvardenbangAction(const QuvardenbangData& data);
     void OnQueryDailyBox(int64_t awardRecord, int64_t activeScore);
     void OnQuvardenbangDailyAction(const ActionInfo& action);
-    /// "|"-separated counts: position k is that of source k + 1.
-    void onQueryTodayProgress(const std::string& text);
 
     void updataDailyDatas();
     static int getTitleLevel(int level);
@@ -94,6 +92,8 @@ private:
 
     void buildDailyDatas();
     void askAll();
+    /// "|"-separated counts: position k is that of source k + 1.
+    void onQueryTodayProgress(const std::string& text);
 
     Ref<MsgQuvardenbang> msgQuvardenbang_;
     DailyDatas dailyDatas_;

@@ -62,11 +62,6 @@ public:
     void QueryRechargeGive();
     void QueryVipInfo();
 
-    void OnVipInfo(const ActionInfo& info);
-    void OnFirstRechargeInfo(const ActionInfo& info);
-    void OnRechargeInfo(const ActionInfo& info);
-    void OnRechargeGive(int32_t action, int32_t info);
-
     /// Hands a payment for `client_goods` row `goodsId` to the channel's pay way, and records nothing.
     void GotoPay(int goodsId);
 
@@ -95,6 +90,11 @@ private:
     void onVipAction(const ActionInfo& info);
     void onFirstCharge(const ActionInfo& info);
     void onRechargeGive(const ActionInfo& info);
+    void OnVipInfo(const ActionInfo& info);
+    void OnFirstRechargeInfo(const ActionInfo& info);
+    void OnRechargeInfo(const ActionInfo& info);
+    void OnRechargeGive(int32_t action, int32_t info);
+
     void initDailyChargeMainIcon();
     void checkOpenFirstChargeTips();
     void onMainTopRightPanelUnfold(bool isUnfold);

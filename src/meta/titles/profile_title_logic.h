@@ -40,8 +40,6 @@ public:
     int32_t GetSortDefalutShowTitileID(int32_t sort) const;
     void OnTitleAction(ByteArray& data);
     void updateDialogTitle();
-    /// The title panel while it is open.
-    static Ref<ProfileTitlePanel> mTitlePanel();
 
 private:
     void init() override;
@@ -51,6 +49,8 @@ private:
     void MidNight() override;
     void LoginOK() override;
 
+    /// The title panel while it is open.
+    static Ref<ProfileTitlePanel> mTitlePanel();
     void OnTitleInfo(const TitleInteractiveAction& record);
     void OnTitleAward(int32_t titleID);
     void OnTitleOver();

@@ -2,9 +2,22 @@
 #include "meta/titles/msg_title.h"
 #include "meta/titles/profile_title_logic.h"
 #include "meta/titles/title_attribute.h"
+#include "meta/titles/title_info.h"
 #include "meta/titles/title_utils.h"
 
 namespace jade {
+
+LUA_CLASS(TitleInfo) {
+    LUA_READONLY(playerID);
+    LUA_READONLY(ownerID);
+    LUA_READONLY(titleID);
+    LUA_READONLY(remainTime);
+    LUA_READONLY(equiped);
+    LUA_READONLY(sort);
+    LUA_READONLY(rank);
+    LUA_READONLY(rid);
+    LUA_MEMBER(secondsLeft);
+}
 
 LUA_CLASS(ProfileTitleLogic) {
     LUA_MEMBER(Instance);
@@ -18,6 +31,13 @@ LUA_CLASS(ProfileTitleLogic) {
     LUA_MEMBER(CheckIsEquipTitle);
     LUA_MEMBER(GetSortDefalutShowTitileID);
     LUA_MEMBER(updateDialogTitle);
+    LUA_MEMBER(OnTitleAction);
+    LUA_MEMBER(activeTitleInfos);
+    LUA_MEMBER(titleForDialog);
+    type.function("titleInfo", [](ProfileTitleLogic& logic, int32_t titleID) {
+        const TitleInfo* title = logic.titleInfo(titleID);
+        return title ? std::optional<TitleInfo>(*title) : std::nullopt;
+    });
     type.function("activeTitleIDs", [](ProfileTitleLogic& logic) {
         ValueList ids;
         for (const auto& [id, title] : logic.activeTitleInfos()) ids.push_back(id);

@@ -26,6 +26,10 @@ LUA_CLASS(VipLogic) {
     LUA_GETTER(VipLevel);
     LUA_GETTER(VipProgress);
     LUA_GETTER(VipPrizeList);
+    type.function("prizeOf", [](VipLogic& logic, int32_t vipLevel) {
+        const VipPrizeData* row = logic.prizeOf(vipLevel);
+        return row ? std::optional<VipPrizeData>(*row) : std::nullopt;
+    });
     LUA_GETTER(isVipActive);
     LUA_MEMBER(IsCurrentVipLevelMax);
     LUA_MEMBER(hasGainVipReward);
@@ -63,6 +67,7 @@ LUA_CLASS(VipCardLogic) {
     LUA_MEMBER(HasCard);
     LUA_MEMBER(GetVipCardStatus);
     LUA_PROPERTY(NeedNotice, setNeedNotice);
+    LUA_MEMBER(setNeedNotice);
     LUA_MEMBER(QueryVipCardInfo);
     LUA_MEMBER(QueryCardRewardsStatus);
     LUA_MEMBER(QueryGainCardReward);

@@ -32,12 +32,28 @@ LUA_CLASS(XianmengLogic) {
     LUA_MEMBER(xianmengLevel);
     LUA_MEMBER(myPost);
     LUA_MEMBER(xianmengFuli);
+    LUA_MEMBER(setXianmengFuli);
+    LUA_MEMBER(xianmengDialog);
+    LUA_PROPERTY(needNotifyDepotStore, setNeedNotifyDepotStore);
+    LUA_MEMBER(setNeedNotifyDepotStore);
+    LUA_PROPERTY(IsRefuseAllInvite, setRefuseAllInvite);
+    LUA_MEMBER(setRefuseAllInvite);
+    LUA_PROPERTY(isShowXianmengDonateConfirm, setShowXianmengDonateConfirm);
+    LUA_MEMBER(setShowXianmengDonateConfirm);
     LUA_MEMBER(inJoinCd);
     LUA_MEMBER(permittedToActiveBoss);
     LUA_MEMBER(isInChallengeBossTime);
     LUA_MEMBER(IsInXianmengBossMap).defaults(0);
+    LUA_MEMBER(checkIsInFight);
     LUA_MEMBER(getCurrentPostCount);
     LUA_MEMBER(CheckSkillCanLevelUp);
+    LUA_MEMBER(memberCap);
+    // The refusal comes second, empty when the hero may apply.
+    type.function("mayJoin", [](XianmengLogic& logic, XianmengInfomation* guild) {
+        std::string reason;
+        const bool may = logic.mayJoin(guild, &reason);
+        return Value::list(may, reason);
+    });
     LUA_MEMBER(CheckWarning);
     LUA_MEMBER(CheckMapRedPoint);
     LUA_MEMBER(CheckWelfareRedPoint);
@@ -46,6 +62,7 @@ LUA_CLASS(XianmengLogic) {
     LUA_MEMBER(CreatXianmeng);
     LUA_MEMBER(JoinXianmeng);
     LUA_MEMBER(autoJoinXianmeng);
+    LUA_MEMBER(checkCanJoin);
     LUA_MEMBER(OnChangeXianmengNotice);
     LUA_MEMBER(OnInformXianmengLeader);
     LUA_MEMBER(OnExitXianmeng);
@@ -71,6 +88,13 @@ LUA_CLASS(XianmengLogic) {
     LUA_MEMBER(ClearXianmengData);
     LUA_MEMBER(ClearXianmengList);
     LUA_MEMBER(clearXianmengRecord);
+    LUA_MEMBER(ReciveInviteMessage);
+    LUA_MEMBER(ReciveStorageInfo);
+    LUA_MEMBER(ReciveBankNoteAndLiveness);
+    LUA_MEMBER(ReciveExchargeSellResult);
+    LUA_MEMBER(ReciveExchargebuyResult);
+    LUA_MEMBER(forgetOwnGuild);
+    LUA_MEMBER(attributesChanged);
 }
 
 LUA_CLASS(XianmengAction) {

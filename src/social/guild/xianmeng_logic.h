@@ -138,14 +138,10 @@ public:
     // Replies
 
     void ReciveInviteMessage(int64_t id, const std::string& text);
-    void showInviteMessageBox();
-    void onConfirmInvited(bool confirmed, int64_t id);
     void ReciveStorageInfo();
     void ReciveBankNoteAndLiveness(int32_t notes, int32_t live);
     void ReciveExchargeSellResult(int64_t result, int64_t count, int64_t itemID);
     void ReciveExchargebuyResult(int64_t result, int64_t count, int64_t itemID);
-    void OnXianmengCanDonateOfToday(int32_t state);
-    void OnXianmengDonateSuccess(int32_t /*kind*/) {}
 
     /// Empties the guild list and the members; the hero's own records stay.
     void ClearXianmengData();
@@ -164,6 +160,10 @@ private:
 
     void initSkills();
     void onActionDonate(const struct ActionInfo& info);
+    void showInviteMessageBox();
+    void onConfirmInvited(bool confirmed, int64_t id);
+    void OnXianmengCanDonateOfToday(int32_t state);
+    void OnXianmengDonateSuccess(int32_t /*kind*/) {}
     void stopTimers();
 
     int32_t xianmengFuli_ = 0;
