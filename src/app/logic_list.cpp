@@ -23,6 +23,7 @@
 #include "hud/settings/system_set_logic.h"
 #include "items/attributes/lua_attribute.h"
 #include "items/equip/equip_part_logic.h"
+#include "items/gems/synthesis_logic.h"
 #include "items/logic/item_action_logic.h"
 #include "items/logic/item_info_logic.h"
 #include "items/logic/item_logic.h"
@@ -191,7 +192,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     // TODO(bosses): create<ChallengeDreamlandLogic>,
 
-    // TODO(synthesis): create<SynthesisLogic>,
+    create<SynthesisLogic>,
 
     create<LuaLogic>,
 

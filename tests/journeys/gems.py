@@ -5,7 +5,8 @@ from sandbox.features import hero, items, recovery
 from sandbox.features.hero import Attr
 
 HALL = "activityIconContainer/70000"
-STONE = 95000014
+STONE, GUARD = 95000014, 95000015
+SYNTHESIS_PANEL = 30300
 
 
 class Gems(Journey):
@@ -58,3 +59,46 @@ class Gems(Journey):
         game.see("=没有可追回的资源")
         game.advance(1)
         game.picture("recovered")
+
+    def test_synthesise_once_three_times_and_at_the_most(self):
+        game = self.play("veteran")
+        with self.sandbox.lock:
+            session = self.sandbox.session_of(game.character)
+            items.take(session, STONE, items.count(game.character, STONE))
+            items.give(session, STONE, 40, force=True)
+        self.wait(lambda: items.count(game.character, STONE) == 40, "the stones")
+        # TODO(gems): open it by the gem dialog's synthesis tab, once there is one.
+        game.lua(f"jade.DialogUtils.OpenPanel({SYNTHESIS_PANEL})")
+        game.see("SynthesisPanel/SyntGroupRender-1")
+        game.see("btnSyntGray")
+        guards = items.count(game.character, GUARD)
+
+        # The first group opens on its first recipe: a guard stone from three stones, thirteen times possible.
+        game.tap("SyntGroupRender-1")
+        self.reads(game, "SyntListRender-1/grid/SynthesisChildRender[0]/txtName", "保护石(13)")
+        self.reads(game, "txtCopies", "10")
+        game.advance(1)
+        game.picture("synthesis")
+        for _ in range(9):
+            game.tap("btnReduce")
+        self.reads(game, "txtCopies", "1")
+        game.tap("btnSynt")
+        self.wait(lambda: items.count(game.character, GUARD) == guards + 1, "one guard stone")
+        self.reads(game, "SyntListRender-1/grid/SynthesisChildRender[0]/txtName", "保护石(12)")
+        self.reads(game, "txtCopies", "10")
+
+        for _ in range(7):
+            game.tap("btnReduce")
+        self.reads(game, "txtCopies", "3")
+        game.tap("btnSynt")
+        self.wait(lambda: items.count(game.character, GUARD) == guards + 4, "three more")
+        self.assertEqual(items.count(game.character, STONE), 40 - 3 * 4)
+
+        game.tap("btnMax")
+        self.reads(game, "txtCopies", "9")
+        game.tap("btnSynt")
+        self.wait(lambda: items.count(game.character, GUARD) == guards + 13, "nine more")
+        self.reads(game, "SyntListRender-1/grid/SynthesisChildRender[0]/txtName", "保护石")
+        game.see("btnSyntGray")
+        game.advance(1)
+        game.picture("synthesised")

@@ -1,0 +1,504 @@
+#include "items/gems/synthesis_panel.h"
+
+#include "assets/data/my_json.h"
+#include "core/d.h"
+#include "core/game_main.h"
+#include "core/text/text.h"
+#include "engine/base/log.h"
+#include "engine/render/material.h"
+#include "items/gems/synthesis_logic.h"
+#include "items/logic/item_logic.h"
+#include "items/model/item_utils.h"
+#include "items/slot/item_render.h"
+#include "widgets/input/pointer_listener.h"
+#include "widgets/sprite.h"
+#include "world/hero/player_info.h"
+
+namespace jade {
+
+JADE_FIELDS(SynthesisPanelFields, "SynthesisPanel");
+
+namespace {
+
+using namespace SysthesisStrings;
+
+constexpr Vec2 PLACE_IN_HOST{180, 0};
+constexpr const char* FLOW_TEXTURE = "equip/fire_60";
+constexpr const char* FLOW_MASK = "equip/moveUVMask1";
+constexpr const char* FLOW_SHADER = "Tavel/WaterWaveEffect";
+constexpr const char* TOP_BACKGROUND = "gem/synthesis_item_bg";
+constexpr const char* ENOUGH_MONEY = "[6bff1b]{0}[-]";
+constexpr const char* SHORT_OF_MONEY = "[f53914]{0}[-]";
+
+const SynthesisLogic& logic() {
+    return *SynthesisLogic::Instance.lock();
+}
+
+std::string column(const char* name, int n) {
+    return std::string(name) + std::to_string(n);
+}
+
+uint32_t inBag(int itemType) {
+    return ItemLogic::instance ? ItemLogic::instance->CheckItemCountInPackage(itemType) : 0;
+}
+
+}  // namespace
+
+// The header
+
+SynthesisGroupRender::SynthesisGroupRender(const Ref<Node>& header, int group, float height,
+                                           Callback<void(int, bool)> onClick)
+    : node_(header),
+      btnUp_(header->at("btnUp")),
+      btnDown_(header->at("btnDown")),
+      imgNotice_(header->at("imgNotice")),
+      txtName_(header->at<Label>("txtName")),
+      home_(header->localPosition()),
+      group_(group),
+      height_(height),
+      onClick_(std::move(onClick)) {
+    // The whole header is the tap target, not its arrows.
+    for (const Ref<Node>& arrow : {btnUp_, btnDown_}) {
+        if (const Ref<Button> button = arrow->get<Button>()) button->setEnabled(false);
+    }
+    PointerListener::of(node_)->onClick.connect(this, [this] {
+        isActiveList = !isActiveList;
+        Update();
+        onClick_(group_, isActiveList);
+    });
+}
+
+void SynthesisGroupRender::Update() {
+    imgNotice_->setActive(isNeedNotice);
+    btnUp_->setActive(isActiveList);
+    btnDown_->setActive(!isActiveList);
+    txtName_->setText(name);
+}
+
+void SynthesisGroupRender::ReducePositionY(float y) {
+    const Vec3 at = node_->localPosition();
+    node_->setLocalPosition({at.x, at.y - y, at.z});
+}
+
+void SynthesisGroupRender::ResetPosition() {
+    node_->setLocalPosition(home_);
+}
+
+// A recipe line
+
+SynthesisChildRender::SynthesisChildRender(const Ref<Node>& line, int itemType, int group, int index,
+                                           Callback<void(int)> onClick)
+    : node_(line),
+      imgSelected_(line->at("imgSelected")),
+      txtName_(line->at<Label>("txtName")),
+      itemType_(itemType),
+      group_(group),
+      index_(index) {
+    PointerListener::of(node_)->onClick.connect(this, [this, onClick] { onClick(index_); });
+}
+
+bool SynthesisChildRender::isOfLevel() const {
+    const Ref<Row> row = logic().GetSynthesisData(group_, index_);
+    return row && GameMain::playerInfo && GameMain::playerInfo->level() >= MyJson::GetInt(row, "limit");
+}
+
+bool SynthesisChildRender::isCanSynthesis() const {
+    return logic().GetCanSynthesisCount(group_, index_, false) != 0;
+}
+
+void SynthesisChildRender::Update() {
+    if (itemType_ == 0) return;
+    imgSelected_->setActive(isSelected);
+    const Ref<Row> item = ItemUtils::GetItemData(itemType_);
+    if (!item) return;
+    const int count = logic().GetCanSynthesisCount(group_, index_, false);
+    const std::string name = MyJson::GetString(item, "name");
+    txtName_->setText(count != 0 ? formatText(SYSTHESIS_PANEL_STRINGS[1], name, count)
+                                 : formatText(SYSTHESIS_PANEL_STRINGS[0], name));
+    SetActive(isOfLevel() && isShow);
+}
+
+void SynthesisChildRender::UpdateSelected(bool selected) {
+    isSelected = selected;
+    imgSelected_->setActive(selected);
+}
+
+void SynthesisChildRender::SetActive(bool active) {
+    node_->setActive(active);
+}
+
+// A group's list
+
+SynthesisListRender::SynthesisListRender(const Ref<Node>& list, int group, const std::vector<int>& itemTypes,
+                                         Callback<void(int, int)> onClick)
+    : node_(list),
+      grid_(list->at<Grid>("grid")),
+      widget_(list->at<Widget>("widget")),
+      home_(list->localPosition()),
+      mGroup(group),
+      mChildRenderHeight(grid_->cellHeight),
+      onClick_(std::move(onClick)) {
+    const Ref<Node> model = list->at("SynthesisChildRender");
+    for (size_t i = 0; i < itemTypes.size(); ++i) {
+        const Ref<Node> line = model->clone(grid_->node());
+        line->setLocalScale(Vec3(1));
+        line->setActive(true);
+        lines_.push_back(make<SynthesisChildRender>(line, itemTypes[i], group, static_cast<int>(i),
+                                                    Callback<void(int)>{this, &SynthesisListRender::select}));
+        mHeight += mChildRenderHeight;
+    }
+    model->setActive(false);
+    widget_->setHeight(static_cast<int>(mHeight));
+    grid_->Reposition();
+}
+
+void SynthesisListRender::select(int index) {
+    mCurSelect = index;
+    for (const Ref<SynthesisChildRender>& line : lines_) line->UpdateSelected(line->index() == index);
+    onClick_(mGroup, index);
+}
+
+void SynthesisListRender::Update(int selected) {
+    mCurSelect = selected;
+    for (const Ref<SynthesisChildRender>& line : lines_) {
+        line->isSelected = line->index() == selected;
+        line->Update();
+    }
+    grid_->Reposition();
+}
+
+void SynthesisListRender::SetActive(bool active) {
+    node_->setActive(active);
+}
+
+void SynthesisListRender::ReducePositionY(float y) {
+    if (!shown()) return;
+    const Vec3 at = node_->localPosition();
+    node_->setLocalPosition({at.x, at.y - y, at.z});
+}
+
+void SynthesisListRender::ResetPosition() {
+    node_->setLocalPosition(home_);
+}
+
+void SynthesisListRender::ResetHeight(bool showAll) {
+    int visible = 0;
+    for (const Ref<SynthesisChildRender>& line : lines_) {
+        line->isShow = showAll || line->isCanSynthesis();
+        const bool shown = line->isShow && line->isOfLevel();
+        line->SetActive(shown);
+        visible += shown ? 1 : 0;
+    }
+    mHeight = mChildRenderHeight * static_cast<float>(visible);
+    widget_->setHeight(static_cast<int>(mHeight));
+    grid_->Reposition();
+}
+
+// The panel
+
+void SynthesisPanel::onUIReady() {
+    SynthesisPanelFields& f = *fields;
+    contentHome_ = f.content->localPosition();
+    buildGroups();
+    f.groupRender->setActive(false);
+    f.listRender->setActive(false);
+    f.btnReduce->onClick.connect(this, [this] {
+        mCopies = std::max(mCopies - 1, 1);
+        refreshCopies();
+    });
+    f.btnAdd->onClick.connect(this, [this] {
+        const int possible = logic().GetCanSynthesisCount(mSelectGroup, mSelectIndex, false);
+        mCopies = std::min(mCopies + 1, possible);
+        mCopies = mCopies > SynthesisLogic::MAX_SYNTHESIS_COUNT ? SynthesisLogic::MAX_SYNTHESIS_COUNT
+                  : mCopies == 0                                ? 1
+                                                                : mCopies;
+        refreshCopies();
+    });
+    f.btnMax->onClick.connect(this, [this] {
+        mCopies = clampedCopies();
+        refreshCopies();
+    });
+    f.btnSynt->onClick.connect(this, &SynthesisPanel::synthesise);
+    f.cbOnlyShowCanSynt->setValueSilently(false);
+    f.cbOnlyShowCanSynt->onChange.connect(this, &SynthesisPanel::onToggle);
+}
+
+void SynthesisPanel::buildGroups() {
+    SynthesisPanelFields& f = *fields;
+    const std::map<int, RowList>& groups = logic().synthesisDataByGroupDict();
+    if (groups.empty()) {
+        logError("Error:初始化合成栏异常！");
+        return;
+    }
+    const float h = static_cast<float>(f.groupRender->get<Widget>()->height()) + GROUP_INTERVAL;
+    const Vec3 template_ = f.groupRender->localPosition();
+    float y = 0;
+    for (const auto& [group, rows] : groups) {
+        const Ref<Node> header = f.groupRender->clone(f.content);
+        header->setName("SyntGroupRender-" + std::to_string(group));
+        header->setLocalScale(Vec3(1));
+        header->setLocalPosition({template_.x, template_.y + y, template_.z});
+        header->setActive(true);
+        headers_[group] = make<SynthesisGroupRender>(header, group, h,
+                                                     Callback<void(int, bool)>{this, &SynthesisPanel::onGroupClicked});
+        const Ref<Node> list = f.listRender->clone(f.content);
+        list->setName("SyntListRender-" + std::to_string(group));
+        list->setLocalScale(Vec3(1));
+        std::vector<int> products;
+        for (const Ref<Row>& row : rows) products.push_back(MyJson::GetInt(row, "itemtype"));
+        lists_[group] = make<SynthesisListRender>(list, group, products,
+                                                  Callback<void(int, int)>{this, &SynthesisPanel::onLineClicked});
+        AddUISprites(list);
+        AddUISprites(header);
+        y -= h;
+    }
+}
+
+void SynthesisPanel::delaySetPosition() {
+    if (parent)
+        setPosition(PLACE_IN_HOST.x, PLACE_IN_HOST.y);
+    else
+        setPosition();
+}
+
+void SynthesisPanel::onOpened() {
+    startFlow();
+    makeCells();
+    showTexture(*fields->imgTopBg, TOP_BACKGROUND);
+    refreshLeft();
+    refreshRight();
+    onToggle();
+}
+
+void SynthesisPanel::makeCells() {
+    SynthesisPanelFields& f = *fields;
+    if (!mSyntItemRender) {
+        mSyntItemRender = ItemRender::Request();
+        mSyntItemRender->SetParent(f.productCell->parent());
+        mSyntItemRender->SetScale(1);
+        const Vec3 at = f.productCell->localPosition();
+        mSyntItemRender->SetPosition(at.x, at.y);
+        mSyntItemRender->data.isOnlyTips = true;
+        f.productCell->setActive(false);
+    }
+    if (!_ListItemRender.empty()) return;
+    // The cells go under the marks' parent, so the marks are taken first.
+    std::vector<Ref<Node>> marks;
+    for (const Ref<Node>& mark : f.centerPart->children()) marks.push_back(mark);
+    for (const Ref<Node>& mark : marks) {
+        const Ref<ItemRender> cell = ItemRender::Request();
+        cell->SetParent(f.centerPart);
+        cell->SetScale(1);
+        const Vec3 at = mark->localPosition();
+        cell->SetPosition(at.x, at.y);
+        cell->data.isOnlyTips = true;
+        mark->setActive(false);
+        _ListItemRender.push_back(cell);
+    }
+}
+
+int SynthesisPanel::clampedCopies() const {
+    const int possible = logic().GetCanSynthesisCount(mSelectGroup, mSelectIndex, false);
+    return possible == 0 ? 1 : std::min(possible, SynthesisLogic::MAX_SYNTHESIS_COUNT);
+}
+
+void SynthesisPanel::refreshLeft() {
+    for (const auto& [group, header] : headers_) {
+        const auto list = lists_.find(group);
+        if (list == lists_.end()) continue;
+        const RowList& rows = logic().synthesisDataByGroupDict().at(group);
+        header->isNeedNotice = false;
+        for (int i = 0; i < static_cast<int>(rows.size()) && !header->isNeedNotice; ++i)
+            header->isNeedNotice = logic().GetCanSynthesisCount(group, i, true) != 0;
+        header->name = MyJson::GetString(rows.front(), "rid");
+        header->Update();
+        list->second->SetActive(header->isActiveList);
+        if (header->isActiveList) list->second->Update(mSelectIndex);
+    }
+}
+
+void SynthesisPanel::refreshRight() {
+    const Ref<Row> row = logic().GetSynthesisData(mSelectGroup, mSelectIndex);
+    if (!row) return emptyRight();
+    for (size_t n = 1; n <= _ListItemRender.size(); ++n) {
+        const int material = n <= SynthesisLogic::SYNTHESIS_NEED_MOST_ITEMTYPE
+                                 ? MyJson::GetInt(row, column("needitem", static_cast<int>(n)))
+                                 : 0;
+        try {
+            const Ref<ItemRender>& cell = _ListItemRender.at(n - 1);
+            if (material != 0) {
+                cell->setData({.id = material,
+                               .data = ItemUtils::GetItemData(material),
+                               .amount = static_cast<int32_t>(inBag(material)),
+                               .costAmount = MyJson::GetInt(row, column("needcount", static_cast<int>(n))),
+                               .isOnlyTips = true});
+            } else {
+                cell->setData({.id = RenderData::STATE_LOCKED, .isOnlyTips = true});
+            }
+        } catch (const std::exception& error) {
+            logError("Error:设置合成需求的物品异常，needItemType = {}: {}", material, error.what());
+        }
+    }
+    refreshCopies();
+    fields->txtPercent->setText(MyJson::GetString(row, "percent") + "%");
+}
+
+void SynthesisPanel::refreshCopies() {
+    const Ref<Row> row = logic().GetSynthesisData(mSelectGroup, mSelectIndex);
+    if (!row) return emptyRight();
+    const int product = MyJson::GetInt(row, "itemtype");
+    mSyntItemRender->setData({.id = product,
+                              .data = ItemUtils::GetItemData(product),
+                              .amount = MyJson::GetInt(row, "itemcount") * mCopies,
+                              .isOnlyTips = true});
+    fields->txtCopies->setText(toText(mCopies));
+    const int64_t cost = MyJson::GetLong(row, "money") * mCopies;
+    const int64_t money = GameMain::playerInfo ? GameMain::playerInfo->money2() : 0;
+    fields->txtMoney->setText(formatText(money >= cost ? ENOUGH_MONEY : SHORT_OF_MONEY, cost));
+    showButton(logic().GetCanSynthesisCount(mSelectGroup, mSelectIndex, false) >= mCopies);
+}
+
+void SynthesisPanel::showButton(bool canMake) {
+    fields->btnSyntGray->node()->setActive(!canMake);
+    fields->btnSynt->node()->setActive(canMake);
+}
+
+void SynthesisPanel::emptyRight() {
+    if (mSyntItemRender) mSyntItemRender->setData({.isOnlyTips = true});
+    for (const Ref<ItemRender>& cell : _ListItemRender) cell->setData({.isOnlyTips = true});
+    fields->txtMoney->setText(formatText(ENOUGH_MONEY, 0));
+    showButton(false);
+}
+
+void SynthesisPanel::onGroupClicked(int group, bool open) {
+    SynthesisPanelFields& f = *fields;
+    if (!open) {
+        if (const auto list = lists_.find(group); list != lists_.end()) {
+            list->second->SetActive(false);
+            list->second->ResetPosition();
+        }
+        for (const auto& [key, header] : headers_) header->ResetPosition();
+        resetDrag();
+        return emptyRight();
+    }
+    closeOtherGroups(group, false);
+    resetDrag();
+    const auto found = lists_.find(group);
+    if (found == lists_.end() || found->second->count() == 0) return;
+    const Ref<SynthesisListRender>& list = found->second;
+    list->SetActive(true);
+    float scrollOffset = 0, listOffset = 0;
+    for (const auto& [key, header] : headers_) {
+        if (key < group) scrollOffset += header->height();
+        if (key <= group) listOffset += header->height();
+        if (key > group) header->ReducePositionY(list->height());
+    }
+    list->ReducePositionY(listOffset);
+    f.content->setLocalPosition(contentHome_ + Vec3(0, scrollOffset, 0));
+    mSelectGroup = group;
+    mSelectIndex = 0;
+    if (list->height() > 0) {
+        const int lines = list->count();
+        for (int i = 0; i < lines; ++i) {
+            if (logic().GetCanSynthesisCount(group, i, false) > 0) {
+                mSelectIndex = i;
+                break;
+            }
+        }
+    }
+    mCopies = clampedCopies();
+    refreshLeft();
+    if (list->height() != 0)
+        refreshRight();
+    else
+        emptyRight();
+}
+
+void SynthesisPanel::resetDrag() {
+    fields->scrollView->ResetPosition();
+    fields->content->setLocalPosition(contentHome_);
+}
+
+void SynthesisPanel::closeOtherGroups(int group, bool all) {
+    for (const auto& [key, header] : headers_) {
+        const auto list = lists_.find(key);
+        if (!header->isActiveList || (!all && key == group) || list == lists_.end()) continue;
+        list->second->SetActive(false);
+        list->second->ResetPosition();
+        for (const auto& [other, each] : headers_) each->ResetPosition();
+        header->isActiveList = false;
+        header->Update();
+    }
+}
+
+void SynthesisPanel::onLineClicked(int group, int index) {
+    mSelectGroup = group;
+    mSelectIndex = index;
+    mCopies = clampedCopies();
+    refreshRight();
+}
+
+void SynthesisPanel::onToggle() {
+    closeOtherGroups(0, true);
+    fields->content->setLocalPosition(contentHome_);
+    const bool showAll = !fields->cbOnlyShowCanSynt->value();
+    for (const auto& [group, list] : lists_) list->ResetHeight(showAll);
+    emptyRight();
+}
+
+void SynthesisPanel::synthesise() {
+    const Ref<Row> row = logic().GetSynthesisData(mSelectGroup, mSelectIndex);
+    if (!row || logic().GetCanSynthesisCount(mSelectGroup, mSelectIndex, false) < mCopies) return;
+    if (!ItemLogic::instance->CheckPackageCount(1, false)) return D::L("无法合成物品，背包空间不足1个！");
+    SynthesisLogic::Instance.lock()->Synthesis(MyJson::GetInt(row, "id"), MyJson::GetInt(row, "itemtype"), mCopies);
+}
+
+void SynthesisPanel::onSynthesis() {
+    mCopies = clampedCopies();
+    refreshLeft();
+    refreshRight();
+}
+
+void SynthesisPanel::UpdateSynthesisPanel() {
+    refreshLeft();
+    refreshRight();
+}
+
+void SynthesisPanel::startFlow() {
+    flowTextureName_ = FLOW_TEXTURE;
+    flowMaskName_ = FLOW_MASK;
+    flowTexture_.load(FLOW_TEXTURE, TEXTURE_TYPE::NORMAL, {this, [this](const Ref<Texture>&) { showFlow(); }});
+    flowMask_.load(FLOW_MASK, TEXTURE_TYPE::NORMAL, {this, [this](const Ref<Texture>&) { showFlow(); }});
+}
+
+void SynthesisPanel::showFlow() {
+    const Ref<Texture> texture = flowTexture_.texture(), mask = flowMask_.texture();
+    if (!texture || !mask || !fields) return;
+    const Ref<Material> material = Material::withShader(FLOW_SHADER);
+    material->setTexture("_MainTex", texture);
+    material->setTexture("_FlowMaskTex", mask);
+    material->setFloat("_IsNeedMaskFlow", 1);
+    material->setFloat("_uvSpeed", 0.07f);
+    material->setFloat("_IsMoveDirByX", 0);
+    material->setFloat("_IsMoveDirByY", 1);
+    material->setFloat("_waveWidth", 1);
+    material->setFloat("_timeFactor", -5);
+    material->setFloat("_distanceFactor", 40);
+    fields->imgEffect->setMainTexture(texture);
+    fields->imgEffect->setMaterial(material);
+}
+
+void SynthesisPanel::onClosed() {
+    clearTexture(*fields->imgTopBg);
+    flowTextureName_.clear();
+    flowMaskName_.clear();
+    flowTexture_.clear();
+    flowMask_.clear();
+    fields->imgEffect->setMaterial(nullptr);
+    if (mSyntItemRender) ItemRender::Release(mSyntItemRender);
+    mSyntItemRender = nullptr;
+    for (const Ref<ItemRender>& cell : _ListItemRender) ItemRender::Release(cell);
+    _ListItemRender.clear();
+}
+
+}  // namespace jade
