@@ -2,7 +2,6 @@
 
 #include "assets/data/my_json.h"
 #include "core/constants/game_fun_id.h"
-#include "engine/render/material.h"
 #include "hud/gate/distribute_logic.h"
 #include "hud/notices/notice_support.h"
 #include "items/forge/equip_bless_panel.h"
@@ -19,6 +18,7 @@
 #include "quests/guides/guide_logic.h"
 #include "quests/guides/hotspot_mgr.h"
 #include "scene/effects/effect.h"
+#include "ui/controls/flowing_texture.h"
 #include "ui/controls/tabbar.h"
 #include "ui/framework/dialog_header.h"
 #include "ui/framework/dialog_utils.h"
@@ -33,7 +33,6 @@ using namespace GameFunID;
 constexpr int FORGE_GUIDE = 3;
 constexpr int BLESS_MERGE_MS = 600;
 constexpr auto SUCCESS_EFFECT = "fx_ui_chengong";
-constexpr auto FLOW_SHADER = "Tavel/WaterWaveEffect";
 
 bool isForgeGuideRunning() {
     const Ref<Row> guide = GuideLogic::curGuide();
@@ -281,18 +280,7 @@ void EquipDialog::CreateMoveUVEffect(const Ref<TextureWidget>& widget, const std
 void EquipDialog::showFlowingTexture() {
     const Ref<Texture> texture = flowTexture_.texture(), mask = flowMask_.texture();
     if (!texture || !mask || !flowTarget_) return;
-    const Ref<Material> material = Material::withShader(FLOW_SHADER);
-    material->setTexture("_MainTex", texture);
-    material->setTexture("_FlowMaskTex", mask);
-    material->setFloat("_IsNeedMaskFlow", 1);
-    material->setFloat("_uvSpeed", 0.07f);
-    material->setFloat("_IsMoveDirByX", 0);
-    material->setFloat("_IsMoveDirByY", 1);
-    material->setFloat("_waveWidth", 1);
-    material->setFloat("_timeFactor", -5);
-    material->setFloat("_distanceFactor", 40);
-    flowTarget_->setMainTexture(texture);
-    flowTarget_->setMaterial(material);
+    jade::showFlowingTexture(*flowTarget_.lock(), texture, mask);
 }
 
 void EquipDialog::onClosed() {

@@ -5,11 +5,11 @@
 #include "core/game_main.h"
 #include "core/text/text.h"
 #include "engine/base/log.h"
-#include "engine/render/material.h"
 #include "items/gems/synthesis_logic.h"
 #include "items/logic/item_logic.h"
 #include "items/model/item_utils.h"
 #include "items/slot/item_render.h"
+#include "ui/controls/flowing_texture.h"
 #include "widgets/input/pointer_listener.h"
 #include "widgets/sprite.h"
 #include "world/hero/player_info.h"
@@ -25,7 +25,6 @@ using namespace SysthesisStrings;
 constexpr Vec2 PLACE_IN_HOST{180, 0};
 constexpr const char* FLOW_TEXTURE = "equip/fire_60";
 constexpr const char* FLOW_MASK = "equip/moveUVMask1";
-constexpr const char* FLOW_SHADER = "Tavel/WaterWaveEffect";
 constexpr const char* TOP_BACKGROUND = "gem/synthesis_item_bg";
 constexpr const char* ENOUGH_MONEY = "[6bff1b]{0}[-]";
 constexpr const char* SHORT_OF_MONEY = "[f53914]{0}[-]";
@@ -474,18 +473,7 @@ void SynthesisPanel::startFlow() {
 void SynthesisPanel::showFlow() {
     const Ref<Texture> texture = flowTexture_.texture(), mask = flowMask_.texture();
     if (!texture || !mask || !fields) return;
-    const Ref<Material> material = Material::withShader(FLOW_SHADER);
-    material->setTexture("_MainTex", texture);
-    material->setTexture("_FlowMaskTex", mask);
-    material->setFloat("_IsNeedMaskFlow", 1);
-    material->setFloat("_uvSpeed", 0.07f);
-    material->setFloat("_IsMoveDirByX", 0);
-    material->setFloat("_IsMoveDirByY", 1);
-    material->setFloat("_waveWidth", 1);
-    material->setFloat("_timeFactor", -5);
-    material->setFloat("_distanceFactor", 40);
-    fields->imgEffect->setMainTexture(texture);
-    fields->imgEffect->setMaterial(material);
+    showFlowingTexture(*fields->imgEffect, texture, mask);
 }
 
 void SynthesisPanel::onClosed() {
