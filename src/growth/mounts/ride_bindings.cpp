@@ -92,6 +92,7 @@ LUA_CLASS(GodMedicineTip) {
     LUA_MEMBER(opened);
     LUA_MEMBER(Open);
     LUA_MEMBER(UpdateRideGodMedicineTip);
+    LUA_MEMBER(UpdateWingGodMedicineTip);
 }
 
 LUA_CLASS(DemonMedicineTip) {
@@ -99,6 +100,7 @@ LUA_CLASS(DemonMedicineTip) {
     LUA_MEMBER(opened);
     LUA_MEMBER(Open);
     LUA_MEMBER(UpdateRideDemonMedicineTip);
+    LUA_MEMBER(UpdateWingDemonMedicineTip);
 }
 
 LUA_CLASS(GodWeaponDemonMedicineTip) {

@@ -5,6 +5,10 @@
 #include "growth/mounts/ride_logic.h"
 #include "growth/mounts/ride_strings.h"
 #include "growth/mounts/ride_utils.h"
+#include "growth/wings/wing_const.h"
+#include "growth/wings/wing_logic.h"
+#include "growth/wings/wing_strings.h"
+#include "growth/wings/wing_utils.h"
 
 namespace jade {
 namespace {
@@ -32,7 +36,7 @@ void DemonMedicineTip::onOpened() {
     fields->btnItemUse->node()->setActive(!isOnlyTip_);
     switch (static_cast<int>(data.asInteger())) {
         case TYPE_RIDE_DEMON: return UpdateRideDemonMedicineTip();
-        // TODO(wings): TYPE_WING_DEMON runs UpdateWingDemonMedicineTip.
+        case TYPE_WING_DEMON: return UpdateWingDemonMedicineTip();
         // TODO(god_weapons): TYPE_GODWEAPON_WAKE_DEMON runs UpdateGodWeaponWakeDemonMedicineTip.
         default: return;
     }
@@ -50,6 +54,21 @@ void DemonMedicineTip::UpdateRideDemonMedicineTip() {
     if (!fields) return;
     MedicineTipFill::fill(*fields, counts_, {.percent = RideConst::MEDICINE_DEMON_FACTOR_PERCENT}, true);
     MedicineTipFill::fillLimits(*fields, RideStrings::STR_RIDE_NAME, RideStrings::STR_PILL_RELATION_EACH_LEVEL,
+                                FIRST_LIMIT_ROW, STAGE_LIMITS, LIMIT_ROWS);
+}
+
+void DemonMedicineTip::UpdateWingDemonMedicineTip() {
+    if (counts_.isOtherPlayer) {
+        // TODO(profile): the counts of another player's wing: used = its demon pills, allowed = "pellet2" of the wing
+        // row of its level; unchanged without a record.
+    } else if (const Ref<WingLogic> wing = WingLogic::Instance.lock()) {
+        counts_.hasUseCount = wing->pellet(WingConst::PELLET_DEMON);
+        counts_.maxUseCount = MyJson::GetInt(WingUtils::GetWingData(wing->currentLevel), "pellet2");
+    }
+    counts_.itemTypeId = WingConst::WING_DEMON_MEDICINE;
+    if (!fields) return;
+    MedicineTipFill::fill(*fields, counts_, {.percent = WingConst::MEDICINE_DEMON_FACTOR_PERCENT}, true);
+    MedicineTipFill::fillLimits(*fields, WingStrings::SYSTEM_NAME, RideStrings::STR_PILL_RELATION_EACH_LEVEL,
                                 FIRST_LIMIT_ROW, STAGE_LIMITS, LIMIT_ROWS);
 }
 

@@ -12,8 +12,7 @@ public:
     /// `useItemHandler`, when set, takes the place of using a pill from the bag.
     void Open(DemonMedicineTipType type, Action useItemHandler, bool isOnlyTip, bool isOtherPlayer);
     void UpdateRideDemonMedicineTip();
-    // TODO(wings): UpdateWingDemonMedicineTip: pill 95001047, used = WingLogic's pellets[2], allowed = "pellet2" of the
-    // wing row of currentLevel; another player's from OtherWing's evil and level; 1 % a pill; system name "神翼".
+    void UpdateWingDemonMedicineTip();
     // TODO(god_weapons): UpdateGodWeaponWakeDemonMedicineTip: pill 95000690, used = GodWeaponLogic's pellet, allowed =
     // "pellet" of the awakening row of GenAwakenId(0, 0); 1 % a pill, as the awakening pill node adds; limit rows 6 to
     // 13 with "{0}{1}为{2}" and "觉醒等级": 30: 10, 40: 20, 50: 30, 60: 40, 70: 50, 80: 60, 90: 80, 100: 100.

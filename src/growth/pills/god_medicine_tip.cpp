@@ -5,6 +5,10 @@
 #include "growth/mounts/ride_logic.h"
 #include "growth/mounts/ride_strings.h"
 #include "growth/mounts/ride_utils.h"
+#include "growth/wings/wing_const.h"
+#include "growth/wings/wing_logic.h"
+#include "growth/wings/wing_strings.h"
+#include "growth/wings/wing_utils.h"
 
 namespace jade {
 namespace {
@@ -36,7 +40,7 @@ void GodMedicineTip::onOpened() {
     godType_ = static_cast<int>(data.asInteger());
     switch (godType_) {
         case TYPE_RIDE_GOD: return UpdateRideGodMedicineTip();
-        // TODO(wings): TYPE_WING_GOD runs UpdateWingGodMedicineTip.
+        case TYPE_WING_GOD: return UpdateWingGodMedicineTip();
         // TODO(hallows): TYPE_HALLOWS_GOD runs UpdateHallowsGodMedicineTip.
         default: return;
     }
@@ -52,6 +56,18 @@ void GodMedicineTip::UpdateRideGodMedicineTip() {
     }
     counts_.itemTypeId = RideConst::ITEM_GOD_MEDICINE;
     show(RideStrings::STR_RIDE_NAME);
+}
+
+void GodMedicineTip::UpdateWingGodMedicineTip() {
+    if (counts_.isOtherPlayer) {
+        // TODO(profile): the counts of another player's wing: used = its god pills, allowed = "pellet1" of the wing row
+        // of its level; unchanged without a record.
+    } else if (const Ref<WingLogic> wing = WingLogic::Instance.lock()) {
+        counts_.hasUseCount = wing->pellet(WingConst::PELLET_GOD);
+        counts_.maxUseCount = MyJson::GetInt(WingUtils::GetWingData(wing->currentLevel), "pellet1");
+    }
+    counts_.itemTypeId = WingConst::WING_GOD_MEDICINE;
+    show(WingStrings::SYSTEM_NAME);
 }
 
 void GodMedicineTip::show(const std::string& systemName) {

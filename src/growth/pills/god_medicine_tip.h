@@ -13,8 +13,7 @@ public:
     void Open(GodMedicineTipType type, bool isOnlyTip, bool isOtherPlayer);
     /// Refill the open tip from the system's present counts.
     void UpdateRideGodMedicineTip();
-    // TODO(wings): UpdateWingGodMedicineTip: pill 95001048, used = WingLogic's pellets[1], allowed = "pellet1" of
-    // WingUtils::GetWingData(currentLevel); another player's from OtherWing's gods and level; system name "神翼".
+    void UpdateWingGodMedicineTip();
     // TODO(hallows): UpdateHallowsGodMedicineTip: pill 95000040, used = HallowsLogic's UsedGods, allowed = "goddan" of
     // HallowsUtils::GetHallowsData(HallowsLevel); another player's from OtherHallows; system name "神甲".
     void Close() override;

@@ -6,6 +6,7 @@ namespace jade {
 
 /// The wing system's texts. 神翼 is its name.
 namespace WingStrings {
+inline constexpr auto SYSTEM_NAME = "神翼";
 inline constexpr std::array<const char*, 3> TOGGLE_TOP_NAME{"进阶", "幻化", "洗练"};
 inline constexpr std::array<const char*, 2> TOGGLE_UNREAL_NAME{"常规幻化", "特殊幻化"};
 inline constexpr std::array<const char*, 16> PANEL_STRINGS{

@@ -1,0 +1,49 @@
+"""The wing: the veteran wears it on the map and others see it; a wing pill from the bag reaches the wing and the
+hero's attributes, as the server counts them."""
+
+from journey import Journey
+from sandbox.features import hero, wings
+
+TOWN = 1012
+WING = "jade.WingLogic.Instance"
+GOD_PILL = 95001048
+
+
+def wing_of(game, player_id):
+    return game.lua(f"local actor = jade.MapLogic.instance:getActor({player_id}) return actor and actor.wingTypeID")
+
+
+class Wings(Journey):
+    def test_a_worn_wing_seen_by_others(self):
+        ann = self.play("veteran", map=TOWN, cell=(114, 114))
+        bob = self.play("bob", name="山鬼", map=TOWN, cell=(118, 110))
+        ann.wait(f"{WING}.currentLevel == {wings.VETERAN_LEVEL} and {WING}.unrealType == {wings.VETERAN_SHOWN}")
+        ann.wait(f"jade.GameMain.player.wingTypeID == {wings.VETERAN_SHOWN * 100}")
+        self.wait(lambda: wing_of(bob, ann.character.id) == wings.VETERAN_SHOWN * 100, "Bob to see Ann's wing")
+        self.assertEqual(ann.eval(f"{WING}:currentOrder()"), 8)
+        bob.advance(1)
+        bob.picture("a_wing")
+
+    def test_a_pill_from_the_bag(self):
+        game = self.play("veteran")
+        game.wait(f"{WING}.currentLevel == {wings.VETERAN_LEVEL}")
+        gods = game.eval(f"{WING}.pellets[1]")
+        life = game.eval("jade.GameMain.playerInfo.life")
+        game.tap("btnPackage")
+        game.see("PackagePanel")
+        game.tap("tabUseable")
+        name = game.wait(f"""(function()
+            for _, slot in ipairs(jade.UIMgr.GetPanel(20004):itemRenders()) do
+                if slot.data.id == {GOD_PILL} then return slot.displayObject.name end
+            end end)()""")
+        game.tap(f"PackagePanel/{name}")
+        game.advance(0.5)
+        game.picture("pill_tip")
+        game.tap("ItemTips/btnUse")
+        game.wait(f"{WING}.pellets[1] == {gods + 1}")
+        # The hero's percent bonuses take their share of the pill's 2000 life too.
+        game.wait(f"jade.GameMain.playerInfo.life >= {life + 2000}")
+        game.advance(0.5)
+        with self.sandbox.lock:
+            most_life = game.character[hero.Hero][hero.Attr.MAX_LIFE]
+        self.assertEqual(game.eval("jade.GameMain.playerInfo.life"), most_life)
