@@ -48,6 +48,8 @@ protected:
         recipe(4, 2, ORANGE, {{PEARL, 1}}, 0, 1, "宝箱");
         for (int id = 5; id <= 9; ++id) recipe(id, 3, CULTIVATE, {{STONE, 1}}, 0, 1, "锻造");
         recipe(10, 4, PEARL, {{CULTIVATE, 0}});  // a material of which none is used
+        recipe(11, 5, ADD_PILL, {{STONE, 1}}, 0, 200);
+        recipe(12, 5, PILL, {{STONE, 1}});
         logic = addLogic<SynthesisLogic>();
         runLoginHooks();
         FrameLoop::advance(1100);
@@ -156,6 +158,15 @@ TEST_F(Synthesis, OnlyWhatCanBeMadeWhenTicked) {
     EXPECT_EQ(panel->selectedIndex(), 0);
     EXPECT_TRUE(shows("btnSyntGray")) << "nothing of the group can be made, so nothing is chosen";
     EXPECT_FALSE(shows("SyntListRender-2/grid/SynthesisChildRender[0]"));
+}
+
+TEST_F(Synthesis, OpeningAGroupNeverChoosesARecipeAboveTheHerosLevel) {
+    receive(STONE, 4);
+    const Ref<SynthesisPanel> panel = open();
+    tap("SyntGroupRender-5");
+    EXPECT_EQ(panel->selectedIndex(), 1);
+    tap("btnSynt");
+    EXPECT_EQ(net.takeActions(), Lines{"2028(1, 12, 95000011, 4)"});
 }
 
 TEST_F(Synthesis, AFullBagSendsNothing) {

@@ -166,6 +166,12 @@ void SynthesisListRender::Update(int selected) {
     grid_->Reposition();
 }
 
+bool SynthesisListRender::isVisible(int index) const {
+    if (index < 0 || index >= count()) return false;
+    const Ref<SynthesisChildRender>& line = lines_[static_cast<size_t>(index)];
+    return line->isShow && line->isOfLevel();
+}
+
 void SynthesisListRender::SetActive(bool active) {
     node_->setActive(active);
 }
@@ -398,8 +404,9 @@ void SynthesisPanel::onGroupClicked(int group, bool open) {
     mSelectIndex = 0;
     if (list->height() > 0) {
         const int lines = list->count();
+        // Only among the lines shown: a recipe above the hero's level is never offered.
         for (int i = 0; i < lines; ++i) {
-            if (logic().GetCanSynthesisCount(group, i, false) > 0) {
+            if (list->isVisible(i) && logic().GetCanSynthesisCount(group, i, false) > 0) {
                 mSelectIndex = i;
                 break;
             }

@@ -91,6 +91,8 @@ public:
     float height() const { return mHeight; }
     int count() const { return static_cast<int>(lines_.size()); }
     bool shown() const { return node_->activeSelf(); }
+    /// Allowed by the filter, and of the hero's level.
+    bool isVisible(int index) const;
 
     void Update(int selected);
     void SetActive(bool active);
