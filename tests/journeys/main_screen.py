@@ -205,7 +205,7 @@ class MainScreen(Journey):
         game = self.play("ann", name="云中君")
         game.tap("btnColl")
         game.tap("btnExp")
-        self.assertFalse(game.shows("tabTeam"), "a tab of teams, which the game does not have")
+        game.see("tabTeam")
         game.tap("taskLine")
         game.see("imgAutoRun")
         game.see("taskLine/imgSelect")

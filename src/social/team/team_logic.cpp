@@ -15,6 +15,8 @@
 #include "social/messages/message_logic.h"
 #include "social/team/msg_team.h"
 #include "social/team/room_logic.h"
+#include "social/team/team_apply_dialog.h"
+#include "social/team/team_dialog.h"
 #include "social/team/team_strings.h"
 #include "ui/boxes/message_box.h"
 #include "ui/framework/dialog_utils.h"
@@ -88,6 +90,11 @@ void TeamLogic::init() {
     MsgString::route(MsgString::STRING_TYPE_INVITE_CREATETEAM, {this, &TeamLogic::OnTeamInviteCreateTeam});
     MsgString::route(MsgString::STRING_TYPE_ASK_JOIN_TEAM, {this, &TeamLogic::OnTeamAskJoinTeam});
     MsgAction::route(MsgAction::ACTION_QUERY_PLAYER_POS, {this, &TeamLogic::onQueryPlayerPos});
+    DialogUtils::Register<TeamDialog>(GameFunID::TEAM_MY_TEAM);
+    DialogUtils::Register<TeamDialog>(GameFunID::TEAM_NEAR_TEAM);
+    DialogUtils::Register<TeamDialog>(GameFunID::TEAM_NEAR_PLAYER);
+    DialogUtils::Register<TeamInviteListDialog>(GameFunID::TEAM_INVITE_PLAYER);
+    DialogUtils::Register<TeamApplyDialog>(GameFunID::TEAM_APPLY);
 }
 
 void TeamLogic::onRelogin() {
