@@ -133,8 +133,9 @@ TEST_F(ChatTest, AMessageCarriesOneLink) {
 
 TEST_F(ChatTest, TabsShowTheirChannelAndWhyOneMayNotWrite) {
     setLevel(43);
-    // The sample content opens the guild from level 30: close it until the case wants it.
+    // The sample content opens the guild from level 30, and teams at once: close them until the case wants them.
     DistributeLogic::toolFunIDs.erase(GameFunID::XIANMENG_BASE);
+    DistributeLogic::toolFunIDs.erase(GameFunID::TEAM_MY_TEAM);
     receive("world");
     receive("mine", 2001, HERO_ID);
     receive("notice", 2000, 0);
