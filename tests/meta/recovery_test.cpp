@@ -137,6 +137,17 @@ TEST_F(Recovery, MidnightZeroesTheRecordsAndAsksAgain) {
     EXPECT_EQ(logic->ActivityInfos().at(1).unCompleteTimes, 0);
 }
 
+TEST_F(Recovery, ARelogInForgetsYesterdayAndAsksFreeRecoveriesAgain) {
+    yesterday(50);
+    missed(1, 2);
+    logic->setIsNeedShowMsgBoxFree(false);
+    logic->ResetLoginState();
+    EXPECT_EQ(logic->YesterdayLevel(), 0);
+    EXPECT_FALSE(logic->NeedNotice());
+    EXPECT_TRUE(logic->IsNeedShowMsgBoxFree());
+    EXPECT_EQ(logic->CanReceiveActivityNum(), 0) << "nothing is listed below the first threshold";
+}
+
 class RecoveryWindow : public Recovery {
 protected:
     RecoveryWindow() {
