@@ -177,7 +177,7 @@ def _up_level(session, wing):
     row = session.db.row("client_zr_base_wing", id=wing.level + 1)
     if not row or not items.take(session, row["material"], row["materialcount"]):
         return
-    if wing.level < 9:
+    if wing.level <= 9:
         gain = row["min"] * session[Luck].dice.choice(LUCK)
         wing.wish += gain
         if wing.wish < row["maxwish"]:
