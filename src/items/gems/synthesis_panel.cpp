@@ -12,6 +12,7 @@
 #include "ui/controls/flowing_texture.h"
 #include "widgets/input/pointer_listener.h"
 #include "widgets/sprite.h"
+#include "widgets/tween/tweener.h"
 #include "world/hero/player_info.h"
 
 namespace jade {
@@ -224,6 +225,13 @@ void SynthesisPanel::onUIReady() {
         refreshCopies();
     });
     f.btnSynt->onClick.connect(this, &SynthesisPanel::synthesise);
+    syntTween_ = f.btnSynt->node()->get<ScaleTween>();
+    const Ref<PointerListener> pointer = PointerListener::of(f.btnSynt->node());
+    for (Signal<bool>* signal : {&pointer->onHover, &pointer->onPress}) {
+        signal->connect(this, [this](bool forward) {
+            if (const Ref<ScaleTween> tween = syntTween_.lock(); tween && canSynthesise_) tween->play(forward);
+        });
+    }
     f.cbOnlyShowCanSynt->setValueSilently(false);
     f.cbOnlyShowCanSynt->onChange.connect(this, &SynthesisPanel::onToggle);
 }
@@ -364,6 +372,7 @@ void SynthesisPanel::refreshCopies() {
 }
 
 void SynthesisPanel::showButton(bool canMake) {
+    canSynthesise_ = canMake;
     fields->btnSyntGray->node()->setActive(!canMake);
     fields->btnSynt->node()->setActive(canMake);
 }
@@ -454,7 +463,7 @@ void SynthesisPanel::onToggle() {
 
 void SynthesisPanel::synthesise() {
     const Ref<Row> row = logic().GetSynthesisData(mSelectGroup, mSelectIndex);
-    if (!row || logic().GetCanSynthesisCount(mSelectGroup, mSelectIndex, false) < mCopies) return;
+    if (!canSynthesise_ || !row || logic().GetCanSynthesisCount(mSelectGroup, mSelectIndex, false) < mCopies) return;
     if (!ItemLogic::instance->CheckPackageCount(1, false)) return D::L("无法合成物品，背包空间不足1个！");
     SynthesisLogic::Instance.lock()->Synthesis(MyJson::GetInt(row, "id"), MyJson::GetInt(row, "itemtype"), mCopies);
 }

@@ -14,6 +14,7 @@
 namespace jade {
 
 class ItemRender;
+class ScaleTween;
 
 struct SynthesisPanelFields : Fields {
     Field<ScrollView> scrollView{this, "scrollView"};
@@ -157,6 +158,9 @@ private:
     int mSelectIndex = 0;
     int mCopies = 1;
     Vec3 contentHome_{0};
+    /// The synthesise button answers, and grows under the pointer, only while it stands for a synthesis.
+    bool canSynthesise_ = false;
+    Handle<ScaleTween> syntTween_;
     std::map<int, Ref<SynthesisGroupRender>> headers_;
     std::map<int, Ref<SynthesisListRender>> lists_;
     Ref<ItemRender> mSyntItemRender;
