@@ -33,6 +33,11 @@ class Teams(Journey):
         ann.see("member2/btnInvite")
         ann.tap("checkBoxAutoAgree")
         ann.picture("founded")
+        ann.tap("member2/btnInvite")
+        ann.see("teamInviteFriendDialog/btnAutoInvite")
+        ann.picture("invite_panel")
+        ann.tap("teamInviteFriendDialog/btnClose")
+        ann.see_gone("teamInviteFriendDialog")
 
         bob.tap("tabNearTeam")
         bob.see("team1/=云中君")

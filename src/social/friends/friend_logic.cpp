@@ -12,7 +12,9 @@
 #include "social/friends/msg_friend.h"
 #include "social/mail/email_dialog.h"
 #include "social/messages/message_logic.h"
+#include "social/team/team_invite_player_panel.h"
 #include "ui/framework/dialog_utils.h"
+#include "ui/framework/ui_mgr.h"
 #include "world/hero/player_info.h"
 
 namespace jade {
@@ -69,6 +71,7 @@ void FriendLogic::LoginOK() {
 }
 
 void FriendLogic::onRelogin() {
+    delayInvitePanel_.clear();
     friends.clear();
     friendMessageDatas.clear();
     lastSendMessageFriend.clear();
@@ -210,8 +213,13 @@ void FriendLogic::OnFriendOffline(const std::string& name) {
 
 void FriendLogic::UpdateFriend() {
     refreshListPanel();
-    // TODO(teams): 200 ms later, by a timer that a relogin clears, UpdateFriendList of the open TEAM_INVITE_FRIEND
-    // panel.
+    delayInvitePanel_.setTimeout(
+        {this,
+         [] {
+             if (const auto panel = UIMgr::GetOpenedUI<TeamInvitePlayerPanel>(GameFunID::TEAM_INVITE_FRIEND))
+                 panel->UpdateFriendList();
+         }},
+        INVITE_PANEL_DELAY_MS);
 }
 
 void FriendLogic::onOtherPlayerAddMe(uint64_t id, const std::string& name) {

@@ -94,6 +94,9 @@ private:
     /// Server time.
     double lastSendTime_ = 0;
     Timer delayCheck_;
+    /// The team's invite panel lists the friends a moment after they change.
+    static constexpr int INVITE_PANEL_DELAY_MS = 200;
+    Timer delayInvitePanel_;
 };
 
 }  // namespace jade

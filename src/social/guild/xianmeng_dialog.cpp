@@ -10,6 +10,7 @@
 #include "social/guild/xianmeng_map_panel.h"
 #include "social/guild/xianmeng_record_panel.h"
 #include "social/guild/xianmeng_strings.h"
+#include "social/team/team_invite_player_panel.h"
 #include "ui/controls/tabbar.h"
 #include "ui/framework/dialog_header.h"
 #include "ui/framework/dialog_utils.h"
@@ -186,7 +187,8 @@ void XianmengDialog::UpdateXianmengInfomation() {
     } else if (const Ref<XianmengMapPanel> map = openedMapPanel()) {
         map->UpdateGodAnimalPanel();
     }
-    // TODO(teams): when TeamInvitePlayerPanel (TEAM_INVITE_FRIEND) is open, UpdateGangMemberList.
+    if (const auto invite = UIMgr::GetOpenedUI<TeamInvitePlayerPanel>(GameFunID::TEAM_INVITE_FRIEND))
+        invite->UpdateGangMemberList();
 }
 
 void XianmengDialog::UpdateList() {

@@ -17,6 +17,7 @@
 #include "social/team/room_logic.h"
 #include "social/team/team_apply_dialog.h"
 #include "social/team/team_dialog.h"
+#include "social/team/team_invite_player_panel.h"
 #include "social/team/team_strings.h"
 #include "ui/boxes/message_box.h"
 #include "ui/framework/dialog_utils.h"
@@ -95,6 +96,7 @@ void TeamLogic::init() {
     DialogUtils::Register<TeamDialog>(GameFunID::TEAM_NEAR_PLAYER);
     DialogUtils::Register<TeamInviteListDialog>(GameFunID::TEAM_INVITE_PLAYER);
     DialogUtils::Register<TeamApplyDialog>(GameFunID::TEAM_APPLY);
+    DialogUtils::RegisterPanel<TeamInvitePlayerPanel>(GameFunID::TEAM_INVITE_FRIEND);
 }
 
 void TeamLogic::onRelogin() {
