@@ -12,6 +12,7 @@
 #include "support/messages.h"
 #include "support/ui.h"
 #include "ui/boxes/message_box.h"
+#include "widgets/controls/text_input.h"
 #include "world/hero/player_info.h"
 
 namespace jade::test {
@@ -262,6 +263,26 @@ TEST_F(Teams, AFullRoomStartsByItselfOnceAndOnlyWhileFull) {
     EXPECT_EQ(sentRoom(), std::vector<std::string>{"5 3 1 0"}) << "a room is created only without one";
     rooms->StartFight(true);
     EXPECT_EQ(messages->take().back(), "还有队员没准备好，不能进入战斗!");
+}
+
+TEST_F(Teams, ALockedRoomsInvitationAsksSixCharactersAndJoinsByTheFullID) {
+    team->setAutoInvite(false);
+    net.receiveString(12, "2000004|湘君|41|4294967553|3401001|1");
+    settle();
+    ASSERT_TRUE(shows("TeamInviteListDialog"));
+    EXPECT_EQ(textOf("row1/txtName"), "湘君（41级）");
+    tap("row1/btnApply");
+    settle();
+    ASSERT_TRUE(shows("TeamDuplicatePasswordPanel"));
+    EXPECT_TRUE(team->inviteList().empty());
+
+    find("txtJoinInputPassWord")->get<TextInput>()->setValue("一二三四五");
+    tap("btnConfirmJoin");
+    EXPECT_EQ(messages->take().back(), "请您输入六位数字密码!");
+    EXPECT_TRUE(sentRoom().empty());
+    find("txtJoinInputPassWord")->get<TextInput>()->setValue("一二三四五六");
+    tap("btnConfirmJoin");
+    EXPECT_EQ(sentRoom(), std::vector<std::string>{"7 4294967553 0 0"}) << "six characters, the id whole";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "social/chat/chat_links.h"
 #include "social/messages/message_logic.h"
 #include "social/team/room_logic.h"
+#include "social/team/room_password_panel.h"
 #include "social/team/team_logic.h"
 #include "social/team/team_strings.h"
 #include "world/hero/player_info.h"
@@ -45,8 +46,8 @@ void joinRoom(const ChatLink& link) {
             rooms.difficulty = DuplicateUtils::difficultyOf(*typeID);
         }
     }
-    // A locked room is joined from its invitation or its list, where the password can be typed.
-    if (extra[PASSWORD_FLAG] != "1") rooms.JoinRoom(*roomID, "");
+    if (extra[PASSWORD_FLAG] == "1") return TeamDuplicatePasswordPanel::show(*roomID, static_cast<int32_t>(*typeID));
+    rooms.JoinRoom(*roomID, "");
 }
 
 }  // namespace jade::RoomLinks

@@ -6,6 +6,7 @@
 #include "modes/dungeons/duplicate_strings.h"
 #include "modes/dungeons/duplicate_utils.h"
 #include "social/team/room_logic.h"
+#include "social/team/room_password_panel.h"
 #include "social/team/team_logic.h"
 #include "social/team/team_strings.h"
 #include "ui/framework/ui_mgr.h"
@@ -167,8 +168,12 @@ void TeamInviteListDialog::onRow(uint64_t id) {
     const TeamLogic::Fields entry = found->second;
     if (entry.size() > DUNGEON_FIELDS) {
         const auto roomID = tryParseNumber<uint64_t>(entry[ROOM_ID]);
-        // A locked room asks for its password where it is listed.
-        if (roomID && entry[PASSWORD_FLAG] != "1" && RoomLogic::instance) RoomLogic::instance->JoinRoom(*roomID, "");
+        const auto type = tryParseNumber<int32_t>(entry[DUPLICATE_TYPE]);
+        if (roomID && type && entry[PASSWORD_FLAG] == "1") {
+            TeamDuplicatePasswordPanel::show(*roomID, *type);
+        } else if (roomID && RoomLogic::instance) {
+            RoomLogic::instance->JoinRoom(*roomID, "");
+        }
         teams().DeleteInviteItem(id);
     } else if (entry.size() < TEAM_FIELDS || entry[3] != TeamLogic::INVITE_JOIN) {
         teams().ApplyInviteCreate(id, true);
