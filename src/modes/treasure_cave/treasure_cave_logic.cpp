@@ -102,7 +102,10 @@ void TreasureCaveLogic::onRelogin() {
     }
     expHintInfo_ = moneyHintInfo_ = nullptr;
     openAfterLeaving_ = 0;
-    evtMgr->cancelOwner(this);
+    // Only what the last login added: the listeners of every login, this logic's readiness among them, must stay.
+    evtMgr->cancel(CommonEvent::DISTRIBUTE_DELAY_CHECK_LOGIN_OK_COMPLETED, this,
+                   &TreasureCaveLogic::onLoginCheckCompleted);
+    evtMgr->cancel(PlayerEvents::PLAYER_PROPERTY_CHANGE, this, &TreasureCaveLogic::onFightChanged);
 }
 
 bool TreasureCaveLogic::CheckInTreasureCaveMap(int64_t mapID) {
