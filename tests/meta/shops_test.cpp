@@ -1,8 +1,12 @@
 #include "assets/data/my_json.h"
+#include "assets/data/profession.h"
 #include "combat/status/status_logic.h"
+#include "core/constants/game_fun_id.h"
 #include "core/events/system_event.h"
 #include "engine/loop/clock.h"
 #include "engine/loop/frame_loop.h"
+#include "items/model/item_utils.h"
+#include "meta/shops/mall_buy_panel.h"
 #include "meta/shops/shop_logic.h"
 #include "meta/shops/shop_utils.h"
 #include "meta/vip/vip_card_logic.h"
@@ -10,6 +14,8 @@
 #include "support/core.h"
 #include "support/items.h"
 #include "support/logs.h"
+#include "support/ui.h"
+#include "ui/framework/dialog_utils.h"
 
 namespace jade::test {
 namespace {
@@ -121,6 +127,114 @@ TEST_F(Shops, TablesByShop) {
     EXPECT_EQ(ShopUtils::GetHasDiscountOfVipLevel(8, 12), 0.6f);
     EXPECT_EQ(ShopUtils::GetHasDiscountOfVipLevel(8, 0), 1.0f);
     EXPECT_EQ(ShopUtils::GetHasDiscountOfVipLevel(404, 3), 1.0f);
+}
+
+}  // namespace
+}  // namespace jade::test
+
+namespace jade::test {
+namespace {
+
+/// Comes first, so that the window can be drawn.
+struct Pictures {
+    Pictures() { startUIWithPictures(); }
+};
+
+class BuyQuantity : Pictures, public ItemsTest {
+protected:
+    BuyQuantity() {
+        DialogUtils::RegisterPanel<MallBuyPanel>(GameFunID::MALL_BUY);
+        hero().SetIdealItemCount(PlayerInfo::ATTRIB_MONEY, 100);
+        hero().SetIdealItemCount(PlayerInfo::ATTRIB_MONEY2, 50);
+    }
+
+    /// A good of the NPC's, by its row; the herb costs 10 copper.
+    void open(int amount, uint32_t type = HERB) {
+        MallBuyPanel::ShowMallBuyDialog({.id = static_cast<int>(type), .data = ItemUtils::GetItemData(type)}, amount);
+        settle();
+    }
+    std::string amount() { return textOf("MallBuyDialog/imgNumberBg/txtAmount"); }
+};
+
+TEST_F(BuyQuantity, KeepsTheAmountWithinWhatTheMoneyPays) {
+    open(3);
+    EXPECT_EQ(amount(), "3");
+    EXPECT_EQ(textOf("MallBuyDialog/priceBox/txtTotalPrice"), "30");
+    savePicture("shops_buy_quantity");
+    struct Step {
+        const char* tap;
+        const char* amount;
+    };
+    for (const Step& step : {Step{"btnMax", "15"}, {"btnPlus", "15"}, {"btnMinus", "14"}}) {
+        tap(std::string("MallBuyDialog/") + step.tap);
+        EXPECT_EQ(amount(), step.amount) << step.tap;
+    }
+    for (const char* key : {"imgNumberBg/txtAmount", "btn1", "btn2", "btn3", "btn4", "btn5", "btnOK"})
+        tap(std::string("MallBuyDialog/") + key);
+    EXPECT_EQ(amount(), "999");
+    tap("MallBuyDialog/btnPlus");
+    EXPECT_EQ(amount(), "15");
+    for (const char* key : {"imgNumberBg/txtAmount", "btn0", "btnOK"}) tap(std::string("MallBuyDialog/") + key);
+    EXPECT_EQ(amount(), "1");
+}
+
+TEST_F(BuyQuantity, BuysTheChosenAmountAndCloses) {
+    open(1);
+    tap("MallBuyDialog/btnPlus");
+    tap("MallBuyDialog/btnBuy");
+    settle();
+    EXPECT_FALSE(shows("MallBuyDialog"));
+    ASSERT_EQ(takeRequests().size(), 1u);
+
+    hero().SetIdealItemCount(PlayerInfo::ATTRIB_MONEY, 0);
+    hero().SetIdealItemCount(PlayerInfo::ATTRIB_MONEY2, 5);
+    open(1);
+    tap("MallBuyDialog/btnMax");
+    EXPECT_EQ(amount(), "1");
+    tap("MallBuyDialog/btnBuy");
+    settle();
+    EXPECT_TRUE(takeRequests().empty());
+    EXPECT_EQ(messages->take(), (Lines{"铜币不足，无法购买"}));
+}
+
+TEST_F(BuyQuantity, DescribesTheItem) {
+    open(1, STONE);
+    EXPECT_EQ(textOf("MallBuyDialog/txtLevel"), "等级: [c][ffffff]不限[-]");
+    EXPECT_EQ(textOf("MallBuyDialog/txtProf"), "职业: [c][ffffff]不限[-]");
+    EXPECT_EQ(textOf("MallBuyDialog/txtType"), "类型: [c][ffffff]道具[-]");
+    tap("MallBuyDialog/btnClose");
+    settle();
+
+    addRow("client_zr_base_itemtype", {{"id", 95009999},
+                                       {"name", "试炼符"},
+                                       {"color", 2},
+                                       {"reqlevel", 60},
+                                       {"profmask", 0b1010},
+                                       {"price", 0},
+                                       {"sort", 9},
+                                       {"rid", "stone"}});
+    open(1, 95009999);
+    EXPECT_EQ(textOf("MallBuyDialog/txtLevel"), "等级: [c][ff0000]60[-]");
+    EXPECT_EQ(textOf("MallBuyDialog/txtProf"),
+              fmt::format("职业: [c][ffffff]{}[-]", MyJson::GetString(Profession::GetProfData(4), "name")));
+    tap("MallBuyDialog/btnMax");
+    EXPECT_EQ(amount(), "999");
+    EXPECT_EQ(textOf("MallBuyDialog/priceBox/txtTotalPrice"), "0");
+}
+
+TEST_F(BuyQuantity, TheDialogFormIsOneAtATime) {
+    MallBuyDialog::ShowMallBuyDialog({.id = static_cast<int>(HERB), .data = ItemUtils::GetItemData(HERB)}, 4);
+    settle();
+    const Ref<MallBuyDialog> first = MallBuyDialog::instance;
+    ASSERT_TRUE(first);
+    EXPECT_EQ(amount(), "4");
+    tap("MallBuyDialog/btnClose");
+    settle();
+    EXPECT_FALSE(MallBuyDialog::instance);
+    MallBuyDialog::ShowMallBuyDialog({.id = static_cast<int>(HERB), .data = ItemUtils::GetItemData(HERB)}, 2);
+    settle();
+    EXPECT_NE(MallBuyDialog::instance, first);
+    EXPECT_EQ(amount(), "2");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "hud/panels/main_top_right_panel.h"
 #include "hud/panels/main_ui.h"
 #include "hud/previews/activity_preview_panel.h"
+#include "meta/shops/mall_buy_panel.h"
 #include "modes/bosses/challenge_boss_logic.h"
 #include "modes/bosses/challenge_trials_logic.h"
 #include "net/messages/msg_action.h"
@@ -77,7 +78,7 @@ void WorldLogic::init() {
     DialogUtils::RegisterPanel<MainBottonCenterPanel>(GameFunID::MAIN_BOTTON_CENTER_PANEL);
     DialogUtils::RegisterPanel<MainTopCenterPanel>(GameFunID::MAIN_TOP_CENTER_PANEL);
     DialogUtils::RegisterPanel<MainRedScenePanel>(GameFunID::RED_SCENE_PANEL);
-    // TODO(shops): register MallBuyPanel as the panel MALL_BUY.
+    DialogUtils::RegisterPanel<MallBuyPanel>(GameFunID::MALL_BUY);
     DialogHeader::showHelp = &showHelp;
 
     using namespace GuideConst;

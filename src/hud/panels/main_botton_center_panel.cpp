@@ -12,6 +12,7 @@
 #include "items/logic/item_logic.h"
 #include "items/model/item_events.h"
 #include "items/model/item_utils.h"
+#include "meta/shops/mall_buy_panel.h"
 #include "social/chat/chat_logic.h"
 #include "social/messages/message_logic.h"
 #include "world/hero/player_events.h"
@@ -72,7 +73,9 @@ void MainBottonCenterPanel::onClickUsePill() const {
     if (const Ref<ItemInfo> pill = ItemLogic::instance->GetItemByType(targetPillItemID_)) {
         return ItemLogic::instance->UseItem(pill, GameMain::heroId(), 1);
     }
-    // TODO(shops): MallBuyPanel::ShowMallBuyDialog with the pill's id and row, for Medicine::affordable, at least 1.
+    const Ref<Row> pill = ItemUtils::GetItemData(targetPillItemID_);
+    const auto amount = std::max<uint32_t>(Medicine::affordable(pill), 1);
+    MallBuyPanel::ShowMallBuyDialog({.id = targetPillItemID_, .data = pill}, static_cast<int>(amount));
 }
 
 void MainBottonCenterPanel::SetAutoRunTextActive(bool isShow) {

@@ -1,5 +1,6 @@
 #include "core/lua/lua_binder.h"
 #include "meta/shops/consumer_guide_logic.h"
+#include "meta/shops/mall_buy_panel.h"
 #include "meta/shops/shop_logic.h"
 #include "net/messages/action_info.h"
 
@@ -8,6 +9,17 @@ namespace jade {
 LUA_CLASS(ConsumerGuideLogic) {
     LUA_READONLY(instance);
     LUA_MEMBER(showSources);
+}
+
+LUA_CLASS(MallBuyPanel) {
+    LUA_MEMBER(ShowMallBuyDialog);
+    LUA_MEMBER(closePanel);
+}
+
+LUA_CLASS(MallBuyDialog) {
+    LUA_READONLY(instance);
+    LUA_MEMBER(ShowMallBuyDialog);
+    LUA_MEMBER(Close);
 }
 
 LUA_CLASS(ShopLogic) {

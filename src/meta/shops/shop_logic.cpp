@@ -23,6 +23,22 @@ uint32_t bagCount(int itemTypeID) {
     return ItemLogic::instance ? ItemLogic::instance->CheckItemCountInPackage(itemTypeID) : 0;
 }
 
+/// Entries of an id and a count; one without its separator is skipped, one that is not two numbers logged.
+void readCounts(std::string_view text, char between, char within, std::string_view what,
+                std::map<int32_t, int32_t>& counts) {
+    for (const std::string& entry : split(text, between)) {
+        const std::vector<std::string> fields = split(entry, within);
+        if (fields.size() < 2) continue;
+        const auto id = tryParseNumber<int32_t>(fields[0]);
+        const auto count = tryParseNumber<int32_t>(fields[1]);
+        if (!id || !count) {
+            logWarning("shop: {} count that is not two numbers: {}", what, entry);
+            continue;
+        }
+        counts[*id] = *count;
+    }
+}
+
 }  // namespace
 
 void ShopLogic::init() {
@@ -102,31 +118,11 @@ void ShopLogic::OnScoreResponse(const ActionInfo& info) {
 }
 
 void ShopLogic::OnShopLimitBuy(const std::string& info) {
-    for (const std::string& entry : split(info, '|')) {
-        const std::vector<std::string> fields = split(entry, '-');
-        if (fields.size() < 2) continue;
-        const auto id = tryParseNumber<int32_t>(fields[0]);
-        const auto bought = tryParseNumber<int32_t>(fields[1]);
-        if (!id || !bought) {
-            logWarning("shop: a limited-purchase count that is not two numbers: {}", entry);
-            continue;
-        }
-        limitBuyCount_[*id] = *bought;
-    }
+    readCounts(info, '|', '-', "a limited-purchase", limitBuyCount_);
 }
 
 void ShopLogic::OnExchangeCount(const std::string& str) {
-    for (const std::string& entry : split(str, ';')) {
-        const std::vector<std::string> fields = split(entry, ',');
-        if (fields.size() < 2) continue;
-        const auto id = tryParseNumber<int32_t>(fields[0]);
-        const auto count = tryParseNumber<int32_t>(fields[1]);
-        if (!id || !count) {
-            logWarning("shop: an exchange count that is not two numbers: {}", entry);
-            continue;
-        }
-        num[*id] = *count;
-    }
+    readCounts(str, ';', ',', "an exchange", num);
 }
 
 void ShopLogic::SetScoreHonor() {

@@ -8,6 +8,7 @@
 #include "items/bag/package_panel.h"
 #include "items/logic/goods_logic.h"
 #include "items/logic/item_logic.h"
+#include "meta/shops/mall_buy_panel.h"
 #include "social/messages/message_logic.h"
 #include "ui/controls/tabbar.h"
 #include "ui/framework/ui_mgr.h"
@@ -136,7 +137,7 @@ void ShopPanel::onClickItem(const RenderData& record) {
     if (GameMain::playerInfo->level() < MyJson::GetInt(record.data, "reqlevel")) {
         return MessageLogic::ShowErrorMessage(LEVEL_TOO_LOW);
     }
-    // TODO(shops): MallBuyPanel::ShowMallBuyDialog(record, 1).
+    MallBuyPanel::ShowMallBuyDialog(record, 1);
 }
 
 }  // namespace jade
