@@ -1,4 +1,5 @@
 #include "core/constants/game_fun_id.h"
+#include "engine/loop/frame_loop.h"
 #include "modes/dungeon_fixture.h"
 #include "modes/dungeons/daily_duplicate_panel.h"
 #include "modes/dungeons/duplicate_trace.h"
@@ -7,7 +8,10 @@
 #include "quests/tasks/task_events.h"
 #include "quests/tasks/task_info.h"
 #include "quests/tasks/task_logic.h"
+#include "social/team/team_logic.h"
 #include "support/assets.h"
+#include "support/fake_network.h"
+#include "support/hero.h"
 #include "support/logs.h"
 #include "widgets/controls/progress_bar.h"
 #include "world/hero/player_info.h"
@@ -83,6 +87,23 @@ TEST_F(DungeonPanels, TheTraceShowsTheTimeLeftForEachStarAndSparesAnEmptySpan) {
     EXPECT_EQ(textOf("DuplicateTrace/txtLeftTime"), "[bdd6ea]一星剩余时间[-]  [5df03b]00:40[-]");
     EXPECT_NEAR(bar("DuplicateTrace/progressBar"), 0.4f, 1e-4) << "without star times the whole step counts";
     savePicture("dungeon_trace");
+}
+
+TEST_F(DungeonPanels, ATeammateWaitsForTheLeaderToStartTheStep) {
+    addLogic<TeamLogic>();
+    ByteArray team = bytes().writeUInt64(7001).writeInt(0).writeUInt64(2'000'002).writeByte(2);
+    for (const uint64_t id : {uint64_t{2'000'002}, HERO_ID}) {
+        team.writeUInt64(id).writeNameString("同道").writeByte(1).writeShort(40).writeInt(1).writeInt(1).writeInt(1);
+        team.writeByte(1).writeInt(0).writeInt(0).writeInt(0);
+    }
+    net.receive(1021, team);
+    enterIsle();
+    step(ISLE_1, 0, {0, 0, 0}, 300);
+    settle();
+    EXPECT_EQ(textOf("DuplicateTrace/TopTip/txtTip"), "等待队长进入副本");
+    step(ISLE_1, 1, {0, 0, 0}, 300);
+    FrameLoop::advance(200);
+    EXPECT_FALSE(shows("DuplicateTrace/TopTip")) << "the leader has started";
 }
 
 TEST_F(DungeonPanels, TheMoneyDungeonCountsWhatIsStillToFall) {

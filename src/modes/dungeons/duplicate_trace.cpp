@@ -10,6 +10,7 @@
 #include "modes/dungeons/duplicate_logic.h"
 #include "modes/dungeons/duplicate_strings.h"
 #include "modes/dungeons/duplicate_utils.h"
+#include "social/team/team_logic.h"
 #include "widgets/controls/button.h"
 #include "widgets/controls/progress_bar.h"
 #include "widgets/label.h"
@@ -47,12 +48,23 @@ void DuplicateTrace::delaySetPosition() {
 
 void DuplicateTrace::onOpened() {
     UpdateDuplicateInfo();
-    // TODO(teams): while the hero is a member of a team whose leader is another player, check every 200 ms (and at
-    // once) whether the step has started: until it has, TopTip shows STR_WAITING_LEADER_IN; then the check stops and
-    // the tip hides.
+    const TeamLogic* team = TeamLogic::instance.get();
+    if (team && team->myTeam() && !team->isLeader()) {
+        waitLeader_.setInterval({this, [this] { checkLeaderIn(); }}, WAIT_LEADER_CHECK_MS);
+        checkLeaderIn();
+    }
+}
+
+void DuplicateTrace::checkLeaderIn() {
+    if (!isOpened) return waitLeader_.clear();
+    const bool waiting = steps().curStepStatus() == CommonStepDuplicateLogic::STATUS_BEFORE;
+    fields->goTopTip->setActive(waiting);
+    if (waiting) return fields->txtTopTip->setText(DuplicateStrings::STR_WAITING_LEADER_IN);
+    waitLeader_.clear();
 }
 
 void DuplicateTrace::onDisposed() {
+    waitLeader_.clear();
     for (const Ref<BossHeadRender>& head : listBossHead_) head->SetActive(false);
     listBossHead_.clear();
     listDropItem_.clear();

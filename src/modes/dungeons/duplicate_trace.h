@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/time/timer_mgr.h"
 #include "items/slot/item_render.h"
 #include "modes/dungeons/trace_panel.h"
 #include "widgets/controls/button.h"
@@ -45,6 +46,8 @@ private:
     void onOpened() override;
     void delaySetPosition() override;
     void onDisposed() override;
+    /// A teammate waits for the leader to start the step.
+    void checkLeaderIn();
 
     void UpdateDuplicateInfo();
     void UpdateBossInfo(const Ref<Row>& row);
@@ -54,6 +57,8 @@ private:
     void updateItemInfos(const Ref<Row>& row);
     void onClickColl();
 
+    static constexpr int WAIT_LEADER_CHECK_MS = 200;
+    Timer waitLeader_;
     std::vector<Ref<BossHeadRender>> listBossHead_;
     ItemSlots listDropItem_;
     Vec3 mShowPos_{}, mHidePos_{};
