@@ -6,6 +6,7 @@
 #include "modes/treasure_cave/treasure_cave_duplicate_logic.h"
 #include "modes/treasure_cave/treasure_cave_logic.h"
 #include "modes/treasure_cave/treasure_cave_popups.h"
+#include "support/core.h"
 #include "support/logs.h"
 #include "support/pointer.h"
 #include "support/ui.h"
@@ -227,6 +228,14 @@ TEST_F(TreasureCave, ASweepKeepsItsWholeAmount) {
     pass(300);
     tapAt({40, 40});  // beside the reward, which takes its own taps
     EXPECT_FALSE(TreasureCaveSweepPanel::opened());
+}
+
+TEST_F(TreasureCave, AReloginKeepsWhatTheNextLoginWaitsFor) {
+    test::runLoginHooks();
+    cave->ResetLoginState();
+    ASSERT_FALSE(cave->isReady());
+    test::runLoginHooks();
+    EXPECT_TRUE(cave->isReady()) << "the client confirms a login only once every logic is ready";
 }
 
 }  // namespace
