@@ -19,6 +19,18 @@ class Bosses(Journey):
         game.wait(f"{HUB}:IsFollowed({OX})", "the follow to come back from the server")
         self.assertEqual(game.eval(f"#{HUB}.serverBossNotices"), 1)
 
+        # The main screen's boss button is not placed among its icons yet, so the dialog opens as the button would.
+        game.lua("jade.DialogUtils.OpenDialog(330000)")
+        game.see("challengebossdialog/leftTab/togWild")
+        game.picture("boss_dialog_wild")
+        game.tap("challengebossdialog/leftTab/togWorld")
+        game.wait("jade.ChallengeBossDialog.opened().funID == 330300", "the world tab")
+        game.lua("jade.ChallengeBossDialog.opened():ChangeMonsterModel(12001)")
+        game.wait("jade.ChallengeBossDialog.opened().curShowMonsterType == 12001", "the boss on its pedestal")
+        game.advance(1)
+        game.picture("boss_dialog_world")
+        game.tap("challengebossdialog/header/btnClose")
+
         game.lua(f"{HUB}:ToBuyWildBossAtkNum()")
         game.wait(f"{HUB}.hasBuyAtkNum == 1 and {HUB}.leftWildAtkNum == 6", "the bought chance")
 

@@ -1,6 +1,9 @@
 #include "core/lua/lua_binder.h"
+#include "modes/bosses/challenge_boss_dialog.h"
 #include "modes/bosses/challenge_boss_info.h"
 #include "modes/bosses/challenge_boss_logic.h"
+#include "modes/bosses/challenge_boss_select_render.h"
+#include "modes/bosses/challenge_boss_tips.h"
 #include "modes/bosses/challenge_trials_logic.h"
 
 namespace jade {
@@ -44,6 +47,52 @@ LUA_CLASS(ChallengeBossLogic) {
     LUA_MEMBER(clearMyRankInfo);
     LUA_GETTER(myRankInfo);
     LUA_GETTER(playerRankInfos);
+}
+
+LUA_CLASS(ChallengeBossDialog) {
+    LUA_MEMBER(opened);
+    LUA_MEMBER(ChangeMonsterModel);
+    LUA_MEMBER(HideModel);
+    LUA_MEMBER(Close);
+    LUA_MEMBER(setTogLabelColor);
+    LUA_MEMBER(changeTogLabelColor);
+    LUA_GETTER(curShowMonsterType);
+    LUA_GETTER(model);
+    LUA_GETTER(txtLeftTab);
+}
+
+LUA_CLASS(ChallengeBossSelectRender) {
+    LUA_MEMBER(Request);
+    LUA_MEMBER(Release);
+    LUA_MEMBER(EffectCount);
+    LUA_MEMBER(Update);
+    LUA_MEMBER(RefreshLeftTime);
+    LUA_MEMBER(RefreshIsSelect);
+    LUA_MEMBER(SetParent);
+    LUA_MEMBER(SetPosition);
+    LUA_MEMBER(SetScale);
+    LUA_MEMBER(Reset);
+    LUA_MEMBER(Dispose);
+    LUA_GETTER(root);
+    LUA_MEMBER(index);
+    LUA_MEMBER(monsterType);
+    LUA_MEMBER(monsterName);
+    LUA_MEMBER(monsterLevel);
+    LUA_MEMBER(leftTime);
+    LUA_MEMBER(isAlive);
+    LUA_MEMBER(isSelect);
+    LUA_MEMBER(isDouble);
+    LUA_MEMBER(timeType);
+}
+
+LUA_CLASS(ChallengeBossKillRecordTip) {
+    LUA_MEMBER(Instance);
+    LUA_MEMBER(update);
+}
+
+LUA_CLASS(ChallengeBossOutBurstTip) {
+    LUA_MEMBER(Instance);
+    LUA_MEMBER(Update);
 }
 
 LUA_CLASS(WorldBossRankInfo) {

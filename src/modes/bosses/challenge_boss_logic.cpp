@@ -1,5 +1,8 @@
 #include "modes/bosses/challenge_boss_logic.h"
 
+#include "modes/bosses/challenge_boss_dialog.h"
+#include "modes/bosses/challenge_boss_tips.h"
+
 #include <algorithm>
 
 #include "assets/data/my_json.h"
@@ -61,8 +64,8 @@ void ChallengeBossLogic::init() {
                      {this, [this](const std::string& text) { onOutBurst(CHALLENGEBOSS_TYPE_WORLD, text); }});
     MsgString::route(MsgString::STRING_WILDBOSS_OUTBURST,
                      {this, [this](const std::string& text) { onOutBurst(CHALLENGEBOSS_TYPE_WILD, text); }});
-    // TODO(bosses): register ChallengeBossDialog (CHALLENGE_BOSS_BASE), its wild, personal, world and trials tabs
-    // and WorldBossTracePanel (TRACE_WORLD_BOSS).
+    DialogUtils::Register<ChallengeBossDialog>(GameFunID::CHALLENGE_BOSS_BASE);
+    // TODO(bosses): register the wild, personal, world and trials tabs and WorldBossTracePanel (TRACE_WORLD_BOSS).
 }
 
 void ChallengeBossLogic::LoginOK() {
@@ -246,6 +249,7 @@ void ChallengeBossLogic::OnSetOutBurstData(int type, const std::string& strKillN
     record["killNum"] = toText(*killNum);
     record["killName"] = killName.empty() ? ChallengeBossStrings::OUT_BRUST_TIP_STRINGS[2] : killName;
     record["stage"] = toText(std::min<size_t>(stage, 2));
+    if (const Ref<ChallengeBossOutBurstTip> tip = ChallengeBossOutBurstTip::opened()) tip->Update(type);
 }
 
 void ChallengeBossLogic::onRank(const BattleFieldInfoAction& info) {
@@ -333,7 +337,9 @@ void ChallengeBossLogic::onWildTimer() {
         data->SetRedPointRemind(GameFunID::CHALLENGE_BOSS_WILD_PANEL, isNoticeWildBoss);
         evtMgr->dispatch(CommonEvent::DISTRIBUTE_CHANGE_ONE, GameFunID::CHALLENGE_BOSS_BASE);
     }
-    // TODO(bosses): the open dialog's wild tab red point, isNoticeWildBoss && luaAddWildBossAtkTimes > 0.
+    if (const Ref<ChallengeBossDialog> dialog = ChallengeBossDialog::opened()) {
+        dialog->SetTabNotify<WildBossPanel>(isNoticeWildBoss && luaAddWildBossAtkTimes > 0);
+    }
 }
 
 // Followed bosses
