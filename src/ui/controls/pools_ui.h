@@ -24,8 +24,7 @@ private:
     void start() override;
 
     Field<Node> goItemRender{this, "goItemRender"};
-    // TODO(bosses): put the boss-select cell's template "goClgBossRender" into PoolsUI.xml, and make this a `Field`.
-    OptionalField<Node> goClgBossRender{this, "goClgBossRender"};
+    Field<Node> goClgBossRender{this, "goClgBossRender"};
     Field<Node> goRollNumberAdvance{this, "goRollNumberAdvance"};
 
     int itemRenderIndex_ = 0;
