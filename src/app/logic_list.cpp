@@ -14,6 +14,7 @@
 #include "core/logic/logic_mgr.h"
 #include "core/lua/lua_logic.h"
 #include "engine/scene/node.h"
+#include "growth/god_weapons/god_weapon_logic.h"
 #include "growth/mounts/ride_logic.h"
 #include "growth/wings/wing_logic.h"
 #include "hud/gate/distribute_logic.h"
@@ -144,7 +145,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     // TODO(pets): create<PetInfoLogic>,
 
-    // TODO(god_weapons): create<GodWeaponLogic>,
+    create<GodWeaponLogic>,
 
     create<EquipPartLogic>,
 

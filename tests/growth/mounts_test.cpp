@@ -18,6 +18,7 @@
 #include "items/model/item_records.h"
 #include "net/commands.h"
 #include "support/combat.h"
+#include "support/items.h"
 #include "support/logs.h"
 #include "support/messages.h"
 #include "widgets/label.h"
@@ -87,13 +88,7 @@ protected:
         GameMain::DEBUG_DEV = false;
     }
     /// Command 1011: a stack in the bag.
-    void give(uint32_t type, uint16_t amount) {
-        ByteArray body = bytes();
-        body.writeByte(1).writeObjectId(++lastItem_).writeObjectId(HERO_ID).writeUInt(type).writeUShort(amount);
-        body.writeByte(ItemLogic::ITEMPOSITION_NORMALPACK).writeUInt(0).writeUInt(0).writeUInt(0);
-        for (int i = 0; i < static_cast<int>(std::tuple_size_v<RandomAttrs>); ++i) body.writeUInt(0);
-        net.receive(1011, body.writeString("", 30));
-    }
+    void give(uint32_t type, uint16_t amount) { receiveBagStack(net, ++lastItem_, type, amount); }
     /// Owns the mount at these stars, wearing skin 1.
     void own(int stars) {
         reply(RideAction::MRD_ACT_QUERY, stars);

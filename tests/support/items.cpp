@@ -43,6 +43,19 @@ ItemsTest::ItemsTest() {
 }
 
 void ItemsTest::describe(const ItemInfoActionInfo& info) {
+    receiveItem(net, info);
+}
+
+void receiveBagStack(FakeNetwork& net, uint64_t itemID, uint32_t type, uint16_t amount) {
+    receiveItem(net, {.id = 1,
+                      .itemId = itemID,
+                      .ownerId = HERO_ID,
+                      .type = type,
+                      .amount = amount,
+                      .position = ItemLogic::ITEMPOSITION_NORMALPACK});
+}
+
+void receiveItem(FakeNetwork& net, const ItemInfoActionInfo& info) {
     ByteArray body = bytes();
     body.writeByte(info.id).writeObjectId(info.itemId).writeObjectId(info.ownerId).writeUInt(info.type);
     body.writeUShort(info.amount)

@@ -9,6 +9,11 @@
 
 namespace jade::test {
 
+/// Command 1011: one stack as the server describes it.
+void receiveItem(FakeNetwork& net, const ItemInfoActionInfo& info);
+/// A stack of this type in the hero's bag.
+void receiveBagStack(FakeNetwork& net, uint64_t itemID, uint32_t type, uint16_t amount);
+
 /// The item logics and the reminders after a login, with the sample content and a hero of level 50 and profession 1.
 class ItemsTest : public testing::Test {
 public:

@@ -1,4 +1,5 @@
 #include "hud/previews/activity_preview_panel.h"
+#include "growth/god_weapons/god_weapon_utils.h"
 #include "growth/mounts/ride_utils.h"
 
 #include "assets/data/my_json.h"

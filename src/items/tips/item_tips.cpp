@@ -1,4 +1,5 @@
 #include "items/tips/item_tips.h"
+#include "growth/god_weapons/god_weapon_utils.h"
 #include "growth/mounts/ride_utils.h"
 
 #include "assets/data/common_tables.h"

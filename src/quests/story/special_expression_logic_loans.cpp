@@ -10,6 +10,9 @@
 #include "combat/skills/skill_utils.h"
 #include "combat/use/magic_records.h"
 #include "core/events/event_mgr.h"
+#include "growth/god_weapons/god_weapon_const.h"
+#include "growth/god_weapons/god_weapon_logic.h"
+#include "growth/god_weapons/god_weapon_utils.h"
 #include "hud/main/world_logic.h"
 #include "quests/story/situation_logic.h"
 #include "quests/story/special_expression_logic.h"
@@ -25,17 +28,15 @@ namespace {
 
 using namespace SituationsConst;
 
-// TODO(god_weapons): take this type, and the row of its first star, from the god weapons' own constants and lookups.
-constexpr uint32_t FIRST_GODWEAPOM_TYPEID = 1000;
-constexpr int FIRST_STAR_ID = FIRST_GODWEAPOM_TYPEID * 100 + 1;
-TableCache godWeaponStars{"select * from client_zr_base_godweapon_star where id = ?"};
+using GodWeaponConst::FIRST_GODWEAPOM_TYPEID;
 
 constexpr double STRIKE_PAUSE_MS = 1000;
 constexpr int32_t STRIKE_DAMAGE = 10000;
 constexpr int PET_TYPE = 101;
 
 uint64_t godWeaponSkillID() {
-    return MyJson::GetULong(godWeaponStars.row(FIRST_STAR_ID), "skill");
+    return MyJson::GetULong(
+        GodWeaponUtils::GetGodWeaponStar(GodWeaponLogic::GenGodWeaponStarId(FIRST_GODWEAPOM_TYPEID, 1)), "skill");
 }
 
 Ref<MagicInfo> lentSkill(uint64_t skillID) {
@@ -69,8 +70,7 @@ void SpecialExpressionLogic::simulatorUseGodWeapon() {
     if (!hero) return;
     const Ref<MagicInfo> skill = lentSkill(godWeaponSkillID());
     lentSkillType_ = skill->type;
-    // TODO(god_weapons): set equipedWeaponId to FIRST_GODWEAPOM_TYPEID, and enter under it in godWeapons an active,
-    // equipped record whose first skill is `skill`.
+    if (GodWeaponLogic::instance) GodWeaponLogic::instance->lend(skill);
     SkillLogic::instance->godWeaponSkills[skill->type] = skill;
     hero->ChangeGodWeapon(MyJson::GetString(GodWeaponUtils::GetGodWeaponData(FIRST_GODWEAPOM_TYPEID), "rid"),
                           FIRST_GODWEAPOM_TYPEID);
@@ -83,7 +83,7 @@ void SpecialExpressionLogic::clearSimulatorUseGodWeapon() {
     if (!lentSkillType_) return;
     if (GameMain::player) GameMain::player->ChangeGodWeapon("", 0);
     WorldLogic::SetGodWeaponSkillUse(0);
-    // TODO(god_weapons): set equipedWeaponId to 0, and take FIRST_GODWEAPOM_TYPEID out of godWeapons.
+    if (GodWeaponLogic::instance) GodWeaponLogic::instance->takeBackLoan();
     SkillLogic::instance->godWeaponSkills.erase(*std::exchange(lentSkillType_, std::nullopt));
 }
 

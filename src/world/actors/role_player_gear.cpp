@@ -6,6 +6,7 @@
 #include "core/game_main.h"
 #include "core/lua/lua_hook.h"
 #include "engine/scene/node.h"
+#include "growth/god_weapons/god_weapon_utils.h"
 #include "world/actors/gear/attached_models.h"
 #include "world/actors/gear/gear_rows.h"
 #include "world/actors/gear/god_weapon.h"

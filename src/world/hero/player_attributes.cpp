@@ -26,8 +26,6 @@ std::vector<PlayerBaseAttribute::Source> sources;
 
 // TODO(gems): in GemLogic::init, PlayerBaseAttribute::addSource for gemAttribute.
 
-// TODO(god_weapons): in GodWeaponLogic::init, PlayerBaseAttribute::addSource for godWeaponProperty.
-
 // TODO(pets): in PetLogic::init, PlayerBaseAttribute::addSource for petProperty.
 
 // TODO(hallows): in HallowsLogic::init, PlayerBaseAttribute::addSource for hallowAttribute.

@@ -9,6 +9,7 @@
 #include "core/lua/lua_hook.h"
 #include "core/text/text.h"
 #include "engine/scene/node.h"
+#include "growth/god_weapons/god_weapon_utils.h"
 #include "hud/settings/system_set_logic.h"
 #include "items/model/item_utils.h"
 #include "meta/fashion/fashion_dress_utils.h"

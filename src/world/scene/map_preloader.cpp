@@ -1,4 +1,5 @@
 #include "world/scene/map_preloader.h"
+#include "growth/god_weapons/god_weapon_utils.h"
 
 #include "assets/data/my_json.h"
 #include "assets/textures/texture_mgr.h"

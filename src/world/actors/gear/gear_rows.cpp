@@ -6,7 +6,6 @@ namespace jade {
 namespace {
 
 TableCache petTypes{"select * from client_zr_base_pet_type where id = ?"};
-TableCache godWeapons{"select * from client_zr_base_godweapon where id = ?"};
 
 Ref<Row> rowOf(TableCache& table, int64_t id) {
     return id == 0 ? nullptr : table.row(id);
@@ -16,10 +15,6 @@ Ref<Row> rowOf(TableCache& table, int64_t id) {
 
 Ref<Row> PetUtils::GetPetTypeData(int64_t petTypeID) {
     return rowOf(petTypes, petTypeID);
-}
-
-Ref<Row> GodWeaponUtils::GetGodWeaponData(int64_t godWeaponID) {
-    return rowOf(godWeapons, godWeaponID);
 }
 
 }  // namespace jade

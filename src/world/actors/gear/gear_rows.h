@@ -12,9 +12,4 @@ namespace PetUtils {
 Ref<Row> GetPetTypeData(int64_t petTypeID);
 }
 
-// TODO(god_weapons): move into god_weapon_utils.h.
-namespace GodWeaponUtils {
-Ref<Row> GetGodWeaponData(int64_t godWeaponID);
-}
-
 }  // namespace jade

@@ -1,4 +1,5 @@
 #include "world/actors/gear/god_weapon.h"
+#include "growth/god_weapons/god_weapon_utils.h"
 
 #include "assets/data/my_json.h"
 #include "core/game_main.h"

@@ -1,0 +1,103 @@
+#include "combat/skills/magic_info.h"
+#include "core/lua/lua_binder.h"
+#include "growth/common/talent_data.h"
+#include "growth/god_weapons/god_weapon_attributes.h"
+#include "growth/god_weapons/god_weapon_data.h"
+#include "growth/god_weapons/god_weapon_logic.h"
+#include "growth/god_weapons/msg_god_weapon.h"
+
+namespace jade {
+
+LUA_CLASS(GodWeaponLogic) {
+    LUA_READONLY(instance);
+    LUA_READONLY(equipedWeaponId);
+    LUA_MEMBER(selectWeaponId);
+    LUA_READONLY(awakenLevel);
+    LUA_READONLY(awakenStar);
+    LUA_READONLY(awakenBreak);
+    LUA_READONLY(pellet);
+    LUA_READONLY(hasTalent);
+    LUA_READONLY(equipStrengthLevel);
+    LUA_READONLY(isNotify);
+    LUA_READONLY(godWeaponProperty);
+    LUA_READONLY(godWeaponWakeProperty);
+    LUA_MEMBER(godWeaponQuery);
+    LUA_MEMBER(GodWeaponActive);
+    LUA_MEMBER(GodWeaponUpstar);
+    LUA_MEMBER(GodWeaponEquip);
+    LUA_MEMBER(SendChangeUpgradeStarStone);
+    LUA_MEMBER(queryTalent);
+    LUA_MEMBER(upTalentLevel);
+    LUA_MEMBER(breakTalent);
+    LUA_MEMBER(queryAwaken);
+    LUA_MEMBER(SendAwaken);
+    LUA_MEMBER(queryAwakenPellet);
+    LUA_MEMBER(FeedPellet);
+    LUA_MEMBER(godEquipStrength);
+    LUA_MEMBER(lend);
+    LUA_MEMBER(takeBackLoan);
+    LUA_MEMBER(weapon);
+    LUA_MEMBER(talent);
+    LUA_MEMBER(equipedWeapon);
+    LUA_MEMBER(GetActiveCount);
+    LUA_MEMBER(getWeaponLevel);
+    LUA_MEMBER(skillIsLearned);
+    LUA_MEMBER(GenGodWeaponStarId);
+    LUA_MEMBER(GetGodWeaponId);
+    LUA_MEMBER(GetGodWeaponStar);
+    LUA_MEMBER(GetGodWeaponPellet);
+    LUA_MEMBER(GenAwakenId);
+    LUA_MEMBER(checkValidCanActiveGodweapon);
+    LUA_MEMBER(checkValidCanUpgradeGodweapon);
+    LUA_MEMBER(checkCanFeedFellet);
+    LUA_MEMBER(CheckCanUpgradeSkillByAll);
+    LUA_MEMBER(CheckWakeWarning);
+    LUA_MEMBER(CheckTrainWarning);
+    LUA_MEMBER(CheckCanUpgradeGodweapon);
+    LUA_MEMBER(CheckCanFeedFelletBy);
+    LUA_MEMBER(CheckCanUpgradeSkill);
+    LUA_MEMBER(CanActivity);
+    LUA_MEMBER(canUseItemActivity);
+    LUA_MEMBER(canUseActionActivity);
+    LUA_MEMBER(getTypeLevel);
+    LUA_MEMBER(GetAllSkillIdList);
+    LUA_MEMBER(checkNotify);
+}
+
+LUA_CLASS(GodWeaponData) {
+    LUA_READONLY(id);
+    LUA_READONLY(isActive);
+    LUA_READONLY(isEquiped);
+    LUA_READONLY(star);
+    LUA_READONLY(starFragment);
+    LUA_READONLY(pillNum);
+    LUA_READONLY(skillIdList);
+    LUA_READONLY(magicList);
+    LUA_READONLY(rank);
+    LUA_MEMBER(skill1);
+    LUA_MEMBER(magic1);
+    LUA_MEMBER(getSkills);
+    LUA_MEMBER(GetMagicBy);
+    LUA_MEMBER(isMaxStar);
+    LUA_MEMBER(isMaxPillCount);
+    LUA_MEMBER(CanActivity);
+}
+
+LUA_CLASS(TalentData) {
+    LUA_READONLY(type);
+    LUA_READONLY(level);
+    LUA_READONLY(bless);
+    LUA_READONLY(blessStatus);
+    LUA_MEMBER(talentId);
+}
+
+LUA_CLASS(GodWeaponAction) {
+    LUA_READONLY(act);
+    LUA_READONLY(data0);
+    LUA_READONLY(data1);
+    LUA_READONLY(data2);
+    LUA_READONLY(data3);
+    LUA_READONLY(data4);
+}
+
+}  // namespace jade
