@@ -193,5 +193,7 @@ class Payment(Journey):
         self.assertEqual((order["private"]["userid"], order["private"]["username"], order["private"]["product"]),
                          (str(game.character.id), "ann", "7"))
         self.assertIn(f"订单信息:transid={order['transid']}&appid=***", game.log)
-        self.assertIn("充值结果：failed: no store on a desktop", game.log)
+        # The desktop service settles at the web service's pay path, which has no hero 9 to deliver to.
+        self.assertIn('充值结果：{"code": "1003", "errmsg": "nothing to deliver"}', game.log)
+        self.assertFalse(self.sandbox[Orders].paid)
         self.assertNotIn("appid=0000000000", game.log)
