@@ -24,6 +24,7 @@
 #include "hud/settings/system_set_logic.h"
 #include "items/attributes/lua_attribute.h"
 #include "items/equip/equip_part_logic.h"
+#include "items/gems/gem_logic.h"
 #include "items/gems/synthesis_logic.h"
 #include "items/logic/item_action_logic.h"
 #include "items/logic/item_info_logic.h"
@@ -149,7 +150,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<EquipPartLogic>,
 
-    // TODO(gems): create<GemLogic>,
+    create<GemLogic>,
 
     // TODO(map_travel): create<MapTravelLogic>,
 

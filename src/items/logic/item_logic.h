@@ -252,6 +252,8 @@ public:
 
     /// Gives a piece that the hero has put on the levels of its slot; those of other owners keep their own.
     void EquipBuildProperty(const Ref<ItemInfo>& item);
+    /// Gives the hero's piece the ids of the gems in its slot's holes, hole 5 first.
+    void EquipBuildGems(const Ref<ItemInfo>& item);
     /// Gives the hero's piece the changed levels of its slot, and announces each change.
     void EquipBuildPartProperpty(int slot);
     static void EquipReleaseProperty(const Ref<ItemInfo>& item);

@@ -6,6 +6,7 @@
 #include "items/equip/equip_attribute.h"
 #include "items/equip/equip_part_logic.h"
 #include "items/equip/equip_utils.h"
+#include "items/gems/gem_logic.h"
 #include "items/logic/item_logic.h"
 #include "items/model/item_events.h"
 #include "net/messages/msg_utils.h"
@@ -179,8 +180,17 @@ void ItemLogic::EquipBuildProperty(const Ref<ItemInfo>& item) {
     const EquipPartInfo part = EquipPartLogic::instance->equipPart(item->equipposition());
     for (const SlotLevel& level : SLOT_LEVELS) copyLevel(level, part, *item);
     copyDeification(part, *item);
-    // TODO(gems): add EquipBuildGems(item) and call it here: `gems` becomes the IDs of GemLogic's equipedGemsDict at
-    // the holes base + 5 down to base + 1 that are not empty, base being getPartGemsIndex(equipposition).
+    EquipBuildGems(item);
+}
+
+void ItemLogic::EquipBuildGems(const Ref<ItemInfo>& item) {
+    if (!item || !GemLogic::Instance) return;
+    item->gems.clear();
+    const int base = GemLogic::getPartGemsIndex(static_cast<int>(item->equipposition()));
+    const auto& inlaid = GemLogic::Instance->equipedGemsDict();
+    for (int key = base + GemConst::GEM_HOLE_COUNT; key > base; --key) {
+        if (const auto found = inlaid.find(key); found != inlaid.end()) item->gems.push_back(found->second->id);
+    }
 }
 
 void ItemLogic::EquipBuildPartProperpty(int slot) {

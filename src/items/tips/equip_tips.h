@@ -21,8 +21,8 @@ public:
         Ref<Row> gem;
     };
     // Holes count from 1. While these are unset, every hole is locked.
-    // TODO(gems): set to GemLogic::IsGemHoleUnlockedBy and the GemUtils::GetGemData of the gem that equipedGemsDict
-    // has under getPartGemsIndex(slot) + hole; and `openGemTip` to GemTip::Open(that gem, false).
+    // GemLogic sets `gemHole`.
+    // TODO(gems): set `openGemTip` to GemTip::Open(the gem in the hole, false).
     static inline Callback<GemHole(uint32_t slot, int hole)> gemHole;
     static inline Callback<void(uint32_t slot, int hole)> openGemTip;
 

@@ -1,5 +1,7 @@
 #include "social/messages/message_utils.h"
 
+#include "items/gems/gem_info.h"
+
 #include <fmt/core.h>
 
 #include "assets/data/table_cache.h"
@@ -22,8 +24,6 @@ constexpr std::array LINK_TYPES{
     MESSAGETYPE_DLG,      MESSAGETYPE_FLY,     MESSAGETYPE_FLYTONPC,        MESSAGETYPE_PATHNPC,
     MESSAGETYPE_PATHMPOS, MESSAGETYPE_GEMSOUL, MESSAGETYPE_FLYMATEACTIVITY, MESSAGETYPE_FINDTROVE};
 
-// TODO(gems): read these rows through GemUtils::GetGemData.
-TableCache gems{"select * from client_zr_base_gem where id = ?"};
 // TODO(hallows): read these rows through HallowSoulUtils::GetHallowSoulData.
 TableCache fates{"select * from client_zr_base_fablefate where id = ?"};
 
@@ -54,7 +54,7 @@ std::string colorText(const SpanFields& fields) {
 }
 
 std::string gemText(const SpanFields& fields) {
-    const Ref<Row> gem = gems.row(tryParseNumber(field(fields, 0)).value_or(0));
+    const Ref<Row> gem = GemUtils::GetGemData(static_cast<int>(tryParseNumber(field(fields, 0)).value_or(0)));
     if (!gem) return field(fields, 0);
     const std::string text =
         formatText("【{0}Lv{1}】 x{2}", MyJson::GetString(gem, "name"), MyJson::GetInt(gem, "level"), field(fields, 1));

@@ -24,8 +24,6 @@ constexpr LevelGrant LEVEL_GRANTS[] = {
 
 std::vector<PlayerBaseAttribute::Source> sources;
 
-// TODO(gems): in GemLogic::init, PlayerBaseAttribute::addSource for gemAttribute.
-
 // TODO(pets): in PetLogic::init, PlayerBaseAttribute::addSource for petProperty.
 
 // TODO(hallows): in HallowsLogic::init, PlayerBaseAttribute::addSource for hallowAttribute.

@@ -1,10 +1,152 @@
-"""Synthesis by the recipes of client_synthesis: the materials and bound copper of `count` syntheses go, the products
+"""Gems (command 1089): the gem bag and the gems set in the holes of the hero's equipment, with what they grant.
+Synthesis by the recipes of client_synthesis: the materials and bound copper of `count` syntheses go, the products
 come, and the answer follows the bag's messages. The sandbox always succeeds when the hero has what it takes.
 """
 
-from .. import action
-from . import hero, items
+from collections import Counter
+from dataclasses import field
+
+from .. import action, command, hooks, pack, saved
+from . import combat, equipment, hero, items, world
 from .hero import Attr
+
+MSG_GEM = 1089
+QUERY, INLAY, UNINLAY, DROP, ADD, UPDATE, QUERY_MAX_LEVEL, UPGRADE = 1, 2, 5, 6, 7, 8, 10, 11
+FROM_INIT, FROM_NEW, FROM_UNEQUIP, FROM_SYNTHESIS = 0, 1, 2, 3
+HOLES, TOP_LEVEL = 5, 12
+SUIT_COLUMNS = {"atk": 11, "def": 13, "life": 15, "hit": 21, "dodge": 22, "crit": 23, "critenacity": 24}
+VETERAN_BAG = {910101: 6, 910102: 2, 910103: 1, 910105: 1, 910201: 4, 910202: 1}
+VETERAN_INLAID = {56: 910103, 26: 910202}  # the weapon's first hole; the armour's first
+
+
+@saved("gems")
+class Gems:
+    bag: dict[int, int] = field(default_factory=dict)  # amount by gem id, in arrival order
+    inlaid: dict[int, int] = field(default_factory=dict)  # gem id by hole key
+    best_total: int = 0
+
+
+def _gem(db, gem_id):
+    return db.row("client_zr_base_gem", id=gem_id)
+
+
+def _send(session, act, *values):
+    session.send(MSG_GEM, pack("u8" + " i64" * len(values), act, *values))
+
+
+def _total(session):
+    return sum(row["level"] for gem in session.character[Gems].inlaid.values() if (row := _gem(session.db, gem)))
+
+
+def _changed(session):
+    gems = session.character[Gems]
+    total = _total(session)
+    if total > gems.best_total:
+        gems.best_total = total
+        _send(session, QUERY_MAX_LEVEL, total)
+    if player := world.player_of(session):
+        equipment.refit(player)
+
+
+def _bag_to(session, gem_id, amount, source):
+    """Sets a stack's amount and tells; an emptied stack is dropped after."""
+    bag = session.character[Gems].bag
+    _send(session, UPDATE if gem_id in bag else ADD, gem_id, amount, source)
+    bag[gem_id] = amount
+    if amount == 0:
+        del bag[gem_id]
+        _send(session, DROP, gem_id)
+
+
+def give(session, gem_id, amount=1, source=FROM_NEW):
+    _bag_to(session, gem_id, session.character[Gems].bag.get(gem_id, 0) + amount, source)
+
+
+def _hole_open(session, key):
+    position, hole = (key - 1) // 5 + 1, (key - 1) % 5 + 1
+    slot = session.db.row("client_zr_base_gem_inlay", type=position)
+    if not slot or session.character[Gems].best_total < slot["needgemlevel"]:
+        return None
+    return slot if session.character[hero.Hero].level >= slot[f"needlevel{hole}"] else None
+
+
+@command(MSG_GEM)
+def gem_action(session, reader):
+    act, a, b, _ = reader.read("u8 i64 i64 i64")
+    gems, db = session.character[Gems], session.db
+    if act == QUERY:
+        for gem_id, amount in gems.bag.items():
+            _send(session, ADD, gem_id, amount, FROM_INIT)
+        for key, gem_id in gems.inlaid.items():
+            _send(session, INLAY, gem_id, 1, key)
+    elif act == QUERY_MAX_LEVEL:
+        _send(session, QUERY_MAX_LEVEL, gems.best_total)
+    elif act == INLAY:
+        row, slot = _gem(db, a), _hole_open(session, b)
+        if not row or not slot or row["type"] != slot["gemtype"] or gems.bag.get(a, 0) < 1 or b in gems.inlaid:
+            return
+        _bag_to(session, a, gems.bag[a] - 1, FROM_INIT)
+        gems.inlaid[b] = a
+        _send(session, INLAY, a, 1, b)
+        _changed(session)
+    elif act == UNINLAY and a in gems.inlaid:
+        gem_id = gems.inlaid.pop(a)
+        _send(session, UNINLAY, a)
+        give(session, gem_id, 1, FROM_UNEQUIP)
+        _changed(session)
+    elif act == UPGRADE:
+        _upgrade(session, a, b)
+
+
+def _upgrade(session, key, target):
+    gems, db = session.character[Gems], session.db
+    inlaid = gems.inlaid.get(key)
+    row, next_row = _gem(db, inlaid) if inlaid else None, _gem(db, target)
+    if not row or row["level"] >= TOP_LEVEL or target != inlaid + 1 or not next_row or next_row["type"] != row["type"]:
+        return
+    need, worth, eaten = 1 << (row["level"] - 1), 0, Counter()
+    for gem_id in sorted(gems.bag, reverse=True):
+        bag_row = _gem(db, gem_id)
+        if not bag_row or bag_row["type"] != row["type"] or bag_row["level"] > row["level"]:
+            continue
+        while eaten[gem_id] < gems.bag[gem_id] and worth < need:
+            eaten[gem_id] += 1
+            worth += 1 << (bag_row["level"] - 1)
+    if worth < need:
+        return
+    for gem_id, count in eaten.items():
+        _bag_to(session, gem_id, gems.bag[gem_id] - count, FROM_INIT)
+    gems.inlaid[key] = target
+    _send(session, UPGRADE, key, target)
+    _changed(session)
+
+
+@hooks.veteran
+def gem_box(character, db):
+    gems = character[Gems]
+    gems.bag.update(VETERAN_BAG)
+    gems.inlaid.update(VETERAN_INLAID)
+    gems.best_total = sum(_gem(db, gem)["level"] for gem in VETERAN_INLAID.values())
+
+
+@combat.arming
+def arm(player, strength):
+    """The inlaid gems' first two attributes, and the suit step that their total level reaches."""
+    if not player.session:
+        return
+    db, grants, total = player.session.db, Counter(), 0
+    for gem_id in player.character[Gems].inlaid.values():
+        if row := _gem(db, gem_id):
+            total += row["level"]
+            for n in (1, 2):
+                if row[f"property{n}"]:
+                    grants[row[f"property{n}"]] += row[f"value{n}"]
+    reached = [step for step in db.rows("client_zr_base_gemsuit") if step["lev"] <= total]
+    if reached:
+        step = max(reached, key=lambda step: step["lev"])
+        for column, kind in SUIT_COLUMNS.items():
+            grants[kind] += step[column]
+    combat.grant(strength, grants)
 
 ACTION_SYNTHESIS = 2028
 SYNTHESISE = 1

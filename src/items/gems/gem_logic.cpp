@@ -1,0 +1,357 @@
+#include "items/gems/gem_logic.h"
+
+#include <algorithm>
+
+#include "assets/data/my_json.h"
+#include "core/constants/game_fun_id.h"
+#include "core/events/common_event.h"
+#include "core/game_main.h"
+#include "core/text/text.h"
+#include "engine/base/log.h"
+#include "hud/gate/distribute_data.h"
+#include "hud/gate/distribute_logic.h"
+#include "items/gems/msg_gem.h"
+#include "items/logic/item_logic.h"
+#include "items/tips/equip_tips.h"
+#include "net/commander.h"
+#include "world/hero/player_attributes.h"
+#include "world/hero/player_info.h"
+
+namespace jade {
+namespace {
+
+int holeOf(int key) {
+    const int hole = key % 5;
+    return hole == 0 ? 5 : hole;
+}
+
+int heroLevel() {
+    return GameMain::playerInfo ? GameMain::playerInfo->level() : 0;
+}
+
+int needLevel(const Ref<Row>& inlay, int hole) {
+    return MyJson::GetInt(inlay, "needlevel" + std::to_string(hole));
+}
+
+}  // namespace
+
+void GemLogic::init() {
+    Instance = this;
+    gemSuitAttribute = make<GemSuitAttribute>();
+    gemAttribute = make<GemAttribute>();
+    PlayerBaseAttribute::addSource({this, [this] { return Ref<BaseAttribute>(gemAttribute); }});
+    GameMain::commander->regisiter<MsgGem>();
+    EquipTips::gemHole = {this, [this](uint32_t slot, int hole) {
+                              const auto found = equipedGemsDict_.find(getPartGemsIndex(static_cast<int>(slot)) + hole);
+                              return EquipTips::GemHole{
+                                  IsGemHoleUnlockedBy(static_cast<int>(slot), hole),
+                                  found == equipedGemsDict_.end() ? nullptr : found->second->data()};
+                          }};
+}
+
+void GemLogic::initLogin() {
+    MsgGem::QueryGem();
+    MsgGem::QueryGemLevel();
+}
+
+void GemLogic::initReConnect() {
+    MsgGem::QueryGem();
+    MsgGem::QueryGemLevel();
+}
+
+void GemLogic::LoginOK() {
+    if (!listening_) gemAttribute->AddListener(AttribEvent::ATTRIB_CHANGED, {this, &GemLogic::onGemAttriChange});
+    listening_ = true;
+    checkNotify();
+}
+
+void GemLogic::onRelogin() {
+    packageGemsDict_.clear();
+    packageGemsList_.clear();
+    equipedGemsDict_.clear();
+    oldFightPower_ = 0;
+    maxAllLevel_ = gemAllLevel_ = 0;
+    updateTimer_.clear();
+    isShowUpgradeConfirm = true;
+    if (listening_) gemAttribute->RemoveListener(AttribEvent::ATTRIB_CHANGED, {this, &GemLogic::onGemAttriChange});
+    listening_ = false;
+    gemSuitAttribute->DataChanged();
+    gemAttribute->DataChanged();
+}
+
+int GemLogic::GetGemEquipPosition(int slot, int hole) {
+    const Ref<Row> inlay = GemUtils::GetGemInlayData(slot);
+    return inlay ? hole + MyJson::GetInt(inlay, "type") * 5 - 5 : 0;
+}
+
+int64_t GemLogic::transformToOriginalNum(int level) {
+    return level <= 0 ? 0 : int64_t{1} << (level - 1);
+}
+
+Ref<GemInfo> GemLogic::GetInlayGemInfo(int slot, int hole) const {
+    const int key = GetGemEquipPosition(slot, hole);
+    if (key == 0) return nullptr;
+    const auto found = equipedGemsDict_.find(key);
+    return found == equipedGemsDict_.end() ? nullptr : found->second;
+}
+
+int GemLogic::GetInlayEquipPosGemID(int slot, int hole) const {
+    const Ref<GemInfo> gem = GetInlayGemInfo(slot, hole);
+    return gem ? gem->id : 0;
+}
+
+int GemLogic::GetInlayEquipPosGemLevel(int slot, int hole) const {
+    const Ref<GemInfo> gem = GetInlayGemInfo(slot, hole);
+    return gem ? gem->level : 0;
+}
+
+Ref<GemInfo> GemLogic::bagGem(int id) const {
+    const auto found = std::ranges::find_if(packageGemsDict_, [id](const Ref<GemInfo>& gem) { return gem->id == id; });
+    return found == packageGemsDict_.end() ? nullptr : *found;
+}
+
+bool GemLogic::IsSlotOpen(int slot) const {
+    const Ref<Row> inlay = GemUtils::GetGemInlayData(slot);
+    return maxAllLevel_ >= MyJson::GetInt(inlay, "needgemlevel");
+}
+
+bool GemLogic::IsHoleOpen(int slot, int hole) const {
+    return IsSlotOpen(slot) && heroLevel() >= needLevel(GemUtils::GetGemInlayData(slot), hole);
+}
+
+bool GemLogic::IsGemHoleUnlockedBy(int equipPosition, int hole) {
+    const int slot = GemConst::EQUIP_TO_GEM_EQUIP_PART(equipPosition);
+    if (slot == 0 || !GemUtils::GetGemInlayData(slot) || !Instance) return false;
+    return Instance->IsHoleOpen(slot, hole);
+}
+
+std::string GemLogic::getEquipPartCanInlayGemType(int slot) {
+    const Ref<Row> inlay = GemUtils::GetGemInlayData(slot);
+    return GemStrings::PROPERTY_NAME_STRINGS(inlay ? MyJson::GetInt(inlay, "gemtype") : 0);
+}
+
+Ref<GemInfo> GemLogic::bestOfKind(int kind) const {
+    Ref<GemInfo> best;
+    for (const Ref<GemInfo>& gem : packageGemsDict_) {
+        // An emptied stack waits for the server to drop it; it is no gem to offer.
+        if (gem->sort != kind || gem->amount <= 0) continue;
+        if (!best || gem->id > best->id) best = gem;
+    }
+    return best;
+}
+
+bool GemLogic::checkGemCanInlay(int key, int slot) const {
+    if (equipedGemsDict_.contains(key)) return false;
+    const Ref<Row> inlay = GemUtils::GetGemInlayData(slot);
+    if (!inlay || !IsHoleOpen(slot, holeOf(key))) return false;
+    return bestOfKind(MyJson::GetInt(inlay, "gemtype")) != nullptr;
+}
+
+bool GemLogic::checkGemUpgrade(int key) const {
+    const auto found = equipedGemsDict_.find(key);
+    if (found == equipedGemsDict_.end() || found->second->level >= GemConst::GEM_MAX_LEVEL) return false;
+    const GemInfo& inlaid = *found->second;
+    const int64_t need = transformToOriginalNum(inlaid.level);
+    int64_t sum = 0;
+    for (const Ref<GemInfo>& gem : packageGemsDict_) {
+        if (gem->sort == inlaid.sort && gem->level <= inlaid.level)
+            sum += int64_t{gem->amount} * transformToOriginalNum(gem->level);
+        if (sum >= need) return true;
+    }
+    return false;
+}
+
+Ref<GemInfo> GemLogic::GetMaxReplaceGem(int key) const {
+    const auto found = equipedGemsDict_.find(key);
+    if (found == equipedGemsDict_.end() || found->second->level >= GemConst::GEM_MAX_LEVEL) return nullptr;
+    const GemInfo& inlaid = *found->second;
+    Ref<GemInfo> best;
+    for (const Ref<GemInfo>& gem : packageGemsDict_) {
+        if (gem->sort != inlaid.sort || gem->level <= inlaid.level) continue;
+        if (!best || gem->level > best->level) best = gem;
+    }
+    return best;
+}
+
+bool GemLogic::CheckEquipPosGemInlay(int slot, int hole) const {
+    const int key = GetGemEquipPosition(slot, hole);
+    return key != 0 && checkGemCanInlay(key, slot);
+}
+
+bool GemLogic::CheckEquipPosGemInlay(int slot) const {
+    for (int hole = GemConst::GEM_HOLE_COUNT; hole >= 1; --hole) {
+        if (CheckEquipPosGemInlay(slot, hole)) return true;
+    }
+    return false;
+}
+
+bool GemLogic::CheckEquipPosGemUpgrade(int slot, int hole) const {
+    const int key = GetGemEquipPosition(slot, hole);
+    return key != 0 && checkGemUpgrade(key);
+}
+
+bool GemLogic::CheckEquipPosGemUpgrade(int slot) const {
+    for (int hole = GemConst::GEM_HOLE_COUNT; hole >= 1; --hole) {
+        if (CheckEquipPosGemUpgrade(slot, hole)) return true;
+    }
+    return false;
+}
+
+bool GemLogic::CheckEquipPosGemReplace(int slot, int hole) const {
+    const int key = GetGemEquipPosition(slot, hole);
+    return key != 0 && GetMaxReplaceGem(key) != nullptr;
+}
+
+bool GemLogic::CheckEquipPosGemCanReplace(int slot) const {
+    for (int hole = GemConst::GEM_HOLE_COUNT; hole >= 1; --hole) {
+        if (CheckEquipPosGemReplace(slot, hole)) return true;
+    }
+    return false;
+}
+
+GemLogic::Cost GemLogic::GetGemUpgradeCost(int key) {
+    Cost cost;
+    const auto found = equipedGemsDict_.find(key);
+    if (found == equipedGemsDict_.end()) return cost;
+    const GemInfo& inlaid = *found->second;
+    const int64_t need = transformToOriginalNum(inlaid.level);
+    std::ranges::stable_sort(packageGemsDict_, [](const auto& a, const auto& b) { return a->id > b->id; });
+    int64_t sum = 0;
+    for (const Ref<GemInfo>& gem : packageGemsDict_) {
+        if (gem->sort != inlaid.sort || gem->level > inlaid.level || gem->amount < 1) continue;
+        for (int used = 1; used <= gem->amount; ++used) {
+            if (cost.empty() || cost.back().first != gem->id) cost.emplace_back(gem->id, 0);
+            ++cost.back().second;
+            sum += transformToOriginalNum(gem->level);
+            if (sum >= need) return cost;
+        }
+    }
+    return cost;
+}
+
+void GemLogic::GemInlay(int slot, int hole) {
+    const Ref<Row> inlay = GemUtils::GetGemInlayData(slot);
+    if (!inlay || !IsHoleOpen(slot, hole)) return;
+    if (const Ref<GemInfo> gem = bestOfKind(MyJson::GetInt(inlay, "gemtype")))
+        MsgGem::InlayGem(gem->id, (MyJson::GetInt(inlay, "type") - 1) * 5 + hole);
+    else
+        logWarning("自动镶嵌宝石异常！");
+}
+
+void GemLogic::GemInlay(int slot, const Ref<GemInfo>& gem) {
+    if (!gem) return;
+    for (int hole = 1; hole <= GemConst::GEM_HOLE_COUNT; ++hole) {
+        const int key = GetGemEquipPosition(slot, hole);
+        if (key != 0 && checkGemCanInlay(key, slot)) return MsgGem::InlayGem(gem->id, key);
+    }
+}
+
+void GemLogic::GemReplace(int slot, int hole) {
+    const int key = GetGemEquipPosition(slot, hole);
+    if (key == 0) return;
+    GemUnInlay(key);
+    GemInlay(slot, hole);
+}
+
+void GemLogic::GemUpgrade(const Ref<GemInfo>& gem) {
+    if (gem) MsgGem::UpgradeInlayGem(gem->equipPosition, gem->id + 1);
+}
+
+void GemLogic::GemUpgrade(int slot, int hole) {
+    if (!CheckEquipPosGemUpgrade(slot, hole)) return logWarning("宝石升级失败！");
+    MsgGem::UpgradeInlayGem(GetGemEquipPosition(slot, hole), GetInlayEquipPosGemID(slot, hole) + 1);
+}
+
+void GemLogic::GemUnInlay(int key) {
+    MsgGem::UnInlayGem(key);
+}
+
+bool GemLogic::CheckNeedGemNotify() const {
+    if (!DistributeLogic::IsOpen(GameFunID::GEM_PANEL)) return false;
+    for (int slot = 1; slot <= GemConst::GEM_EQUIP_PART_COUNT; ++slot) {
+        if (CheckEquipPosGemUpgrade(slot) || CheckEquipPosGemInlay(slot)) return true;
+    }
+    return false;
+}
+
+void GemLogic::checkNotify() {
+    if (!DistributeLogic::IsOpen(GameFunID::GEM_PANEL)) return;
+    const bool flag = CheckNeedGemNotify();
+    if (const Ref<DistributeData> equip = DistributeLogic::GetData(toText(GameFunID::EQUIP_BASE))) {
+        equip->SetRedPointRemind(GameFunID::GEM_PANEL, flag);
+        evtMgr->dispatch(CommonEvent::DISTRIBUTE_CHANGE_ONE, GameFunID::EQUIP_BASE);
+    }
+}
+
+void GemLogic::calculateGemAllLevel() {
+    gemAllLevel_ = 0;
+    for (const auto& [key, gem] : equipedGemsDict_) gemAllLevel_ += gem->level;
+}
+
+void GemLogic::refreshEquipsGemData() {
+    ItemLogic* items = ItemLogic::instance.get();
+    if (!items || !items->equipedItem.contains(GameMain::heroId())) return;
+    for (const auto& [slot, item] : items->wornBy()) items->EquipBuildGems(item);
+}
+
+void GemLogic::signalNodes() {
+    gemAttribute->DataChanged();
+    gemSuitAttribute->DataChanged();
+}
+
+void GemLogic::onGemAttriChange() {
+    if (updateTimer_.pending()) return;
+    updateTimer_.setTimeout({this, &GemLogic::onUpdateTimer}, FIGHT_POWER_REPORT_MS);
+}
+
+void GemLogic::onUpdateTimer() {
+    const int64_t fightPower = gemAttribute->fightPower();
+    if (fightPower == oldFightPower_) return;
+    // TODO(achievements): AchieveUtils::UpdateFightPower(fightPower, gemAchieveType).
+    oldFightPower_ = fightPower;
+}
+
+void GemLogic::OnGemInlay(const Ref<GemInfo>& gem) {
+    equipedGemsDict_[gem->equipPosition] = gem;
+    // The total first, so that whoever hears of the change reads the new suit.
+    calculateGemAllLevel();
+    signalNodes();
+    refreshEquipsGemData();
+    checkNotify();
+}
+
+void GemLogic::OnGemUnInlay(int key) {
+    equipedGemsDict_.erase(key);
+    calculateGemAllLevel();
+    signalNodes();
+    refreshEquipsGemData();
+}
+
+void GemLogic::OnGemDrop(int id) {
+    const auto same = [id](const Ref<GemInfo>& gem) { return gem->id == id; };
+    std::erase_if(packageGemsDict_, same);
+    std::erase_if(packageGemsList_, same);
+}
+
+void GemLogic::OnGemAddAndUpdate(int id, int amount, int source) {
+    if (const Ref<GemInfo> stack = bagGem(id)) {
+        stack->amount = amount;
+    } else {
+        const Ref<GemInfo> added = GemInfo::From(id, amount);
+        packageGemsDict_.push_back(added);
+        packageGemsList_.push_back(added);
+        signalNodes();
+    }
+    (void)source;
+    checkNotify();
+}
+
+void GemLogic::OnUpgrade(int key, int id) {
+    equipedGemsDict_[key] = GemInfo::From(id, 1, key);
+    calculateGemAllLevel();
+    signalNodes();
+    refreshEquipsGemData();
+    checkNotify();
+}
+
+}  // namespace jade
