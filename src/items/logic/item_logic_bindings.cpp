@@ -117,6 +117,7 @@ LUA_CLASS(ItemLogic) {
     LUA_MEMBER(GetAdditionGodStoneMaxUsedNum);
     LUA_MEMBER(GetGodStoneStrengthPartProperty);
     LUA_MEMBER(EquipBuildProperty);
+    LUA_MEMBER(EquipBuildGems);
     LUA_MEMBER(EquipReleaseProperty);
     LUA_MEMBER(OnEquipPropertyCount);
     LUA_MEMBER(OnEquipStrengthSuitLevel);
