@@ -15,6 +15,7 @@
 #include "hud/gate/distribute_logic.h"
 #include "hud/notices/hint_mini_logic.h"
 #include "items/equip/equip_part_logic.h"
+#include "items/gems/gem_logic.h"
 #include "items/logic/item_logic.h"
 #include "world/hero/player_info.h"
 
@@ -158,7 +159,7 @@ int64_t GodWeaponLogic::getTypeLevel(int type, int64_t value) const {
         case playerCombat: return GameMain::playerInfo ? static_cast<int32_t>(GameMain::playerInfo->fightPower()) : 0;
         // TODO(god_travel): godTravelLevel is allLevel of GodTravelLogic.
         case vipLevel: return GameMain::playerInfo ? GameMain::playerInfo->vipLevel() : 0;
-        // TODO(gems): gemLevel is gemAllLevel of GemLogic.
+        case gemLevel: return GemLogic::Instance ? GemLogic::Instance->gemAllLevel() : 0;
         case fumoNum: return ItemLogic::instance->equipPropertyCount();
         case godweaponStarLevel: return getWeaponLevel(static_cast<uint32_t>(value));
         // TODO(hallows): hallowLevel is hallowsOrder of HallowsLogic.
