@@ -47,3 +47,31 @@ class Wings(Journey):
         with self.sandbox.lock:
             most_life = game.character[hero.Hero][hero.Attr.MAX_LIFE]
         self.assertEqual(game.eval("jade.GameMain.playerInfo.life"), most_life)
+
+    def test_raising_the_wing_in_its_tab(self):
+        game = self.play("veteran")
+        game.wait(f"{WING}.currentLevel == {wings.VETERAN_LEVEL}")
+        game.tap("btnOpenModuleIcons")
+        game.tap("moduleIconContainer/=坐骑")
+        game.see("RidePanel/objRightUpLevelPart")
+        game.tap("ridedialog/togWing")
+        game.see("WingPanel/objRightUpLevelPart")
+        game.advance(1)
+        self.assertEqual(game.text("progressSlider/txtValue"), "6/180")
+        game.picture("up_stage")
+
+        # By hand: one try adds wish.
+        game.tap("WingPanel/btnUpLevel")
+        game.wait(f"{WING}.currentWishValue > 6")
+        game.advance(0.5)
+        wish = game.eval(f"{WING}.currentWishValue")
+        self.assertEqual(game.text("progressSlider/txtValue"), f"{wish}/180")
+
+        # Automatically, until the next order.
+        game.tap("WingPanel/btnAutoUpLevel")
+        game.see("btnAutoUpLevel/=取消")
+        game.wait(f"{WING}.currentLevel == {wings.VETERAN_LEVEL + 1}", "the next order", 120)
+        game.see("btnAutoUpLevel/=自动进阶")
+        game.advance(1)
+        self.assertEqual(game.text("progressSlider/txtValue"), "0/200")
+        game.picture("a_new_order")

@@ -1,7 +1,11 @@
 #include "growth/common/growth_cells.h"
 
+#include "assets/data/my_json.h"
+#include "combat/skills/magic_info.h"
 #include "combat/skills/skill_logic.h"
+#include "combat/skills/skill_utils.h"
 #include "combat/ui/skill_render.h"
+#include "items/logic/item_logic.h"
 #include "ui/controls/sigle_ui_animation.h"
 #include "ui/framework/core_ui.h"
 #include "widgets/controls/arranger.h"
@@ -89,6 +93,22 @@ Ref<SkillRender> GrowthSkillCells::cellOf(int32_t type) const {
         if (cell->magicType == type) return cell;
     }
     return nullptr;
+}
+
+void GrowthSkillCells::refresh(int32_t type, const Ref<MagicInfo>& info, int ownerLevel, int needLevel, int maxLevel) {
+    const Ref<SkillRender> cell = cellOf(type);
+    if (!cell) return;
+    cell->magicInfo = info;
+    cell->isActive = info != nullptr;
+    const int level = info ? info->level : 0;
+    bool canUp = false;
+    if (level < maxLevel && ownerLevel >= needLevel) {
+        const Ref<Row> row = SkillUtils::GetSkillRecord(type, level + 1);
+        const int64_t need = MyJson::GetInt(row, "needitemcount");
+        canUp = int64_t{ItemLogic::instance->CheckItemCountInPackage(MyJson::GetInt(row, "needitemtype"))} >= need;
+    }
+    cell->isCanUpLevel = canUp;
+    cell->Update();
 }
 
 void GrowthSkillCells::reset() {

@@ -64,6 +64,9 @@ public:
     const std::vector<Ref<SkillRender>>& cells() const { return cells_; }
     /// Null for a type that is not one of them.
     Ref<SkillRender> cellOf(int32_t type) const;
+    /// Gives a cell its learned skill (or none) and redraws it; it can be raised below `maxLevel` once the system
+    /// has `needLevel` and the bag holds the next level's books.
+    void refresh(int32_t type, const Ref<MagicInfo>& info, int ownerLevel, int needLevel, int maxLevel);
     void reset();
 
 private:

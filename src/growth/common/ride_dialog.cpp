@@ -9,6 +9,9 @@
 #include "growth/mounts/ride_strings.h"
 #include "growth/pills/demon_medicine_tip.h"
 #include "growth/pills/god_medicine_tip.h"
+#include "growth/wings/wing_dialog.h"
+#include "growth/wings/wing_logic.h"
+#include "hud/gate/distribute_logic.h"
 #include "items/panels/item_guide_tips.h"
 #include "quests/guides/guide_const.h"
 #include "quests/guides/guide_logic.h"
@@ -73,17 +76,20 @@ void RideDialog::onUIReady() {
     dialogHeaderAnim_->duration = HEADER_SLIDE_SECONDS;
     dialogHeaderAnim_->boxColliders = fields->objHeaderPart->getAllInChildren<HitArea>();
 
-    // TODO(wings): a click on goCheckWingOpen shows the "name" and the formatted "error" of WING_PANEL's gate row,
-    // unless the error is empty or "0".
+    PointerListener::of(fields->goCheckWingOpen)->onClick.connect(this, [] {
+        DistributeLogic::IsOpen(WING_PANEL, true);
+    });
     // TODO(hallows): a click on goCheckHallowOpen shows the "name" and "error" of GOD_ARMS's gate row, likewise.
     PointerListener::of(fields->btnTryClose)->onClick.set(this, &RideDialog::onBtnTryClose);
     PointerListener::of(fields->btnTryBack)->onClick.set(this, &RideDialog::onBtnTryBack);
 }
 
 void RideDialog::onOpened() {
-    // TODO(wings): show togWing by WingLogic's CheckWingIsView, with goCheckWingOpen while CheckWingIsOpen is false.
-    fields->togWing->node()->setActive(false);
-    fields->goCheckWingOpen->setActive(false);
+    const Ref<WingLogic> wing = WingLogic::Instance.lock();
+    const bool wingSeen = wing && WingLogic::CheckWingIsView();
+    fields->togWing->node()->setActive(wingSeen);
+    fields->goCheckWingOpen->setActive(wingSeen && !wing->CheckWingIsOpen());
+    if (wing) wing->views.redPointsChecked.connect(whileOpen(&RideDialog::onRedPointsChecked));
     // TODO(hallows): show togGodArms by HallowsLogic's CheckHallowsIsView, with goCheckHallowOpen while
     // CheckHallowsIsOpen is false.
     fields->togGodArms->node()->setActive(false);
@@ -104,7 +110,6 @@ void RideDialog::onOpened() {
         GuideLogic::FinishStep(GuideConst::RIDE_MAIN_ICON, true, false);
     }
     onRedPointsChecked();
-    // TODO(wings): SetTabNotify(WING_PANEL, WingLogic's isNotify).
     // TODO(hallows): SetTabNotify(GOD_ARMS, HallowsLogic's isShowNotify).
     dialogHeaderAnim_->PlayMoveAnimation();
     tabAnimation_->ShowTabMove1(DIRECTION_TYPE::LEFT_TO_RIGHT, TAB_OFFSET, TAB_INTERVAL, TAB_MOVE_TIME);
@@ -112,6 +117,7 @@ void RideDialog::onOpened() {
 
 void RideDialog::onRedPointsChecked() {
     if (const Ref<RideLogic> ride = RideLogic::instance.lock()) SetTabNotify(RIDE_PANEL, ride->isNotify);
+    if (const Ref<WingLogic> wing = WingLogic::Instance.lock()) SetTabNotify(WING_PANEL, wing->isNotify);
 }
 
 void RideDialog::onSelectTabLeft(const Ref<Toggle>& toggle) {
@@ -121,8 +127,9 @@ void RideDialog::onSelectTabLeft(const Ref<Toggle>& toggle) {
     fields->imgGodArmsSelect->setActive(toggle == fields->togGodArms.get());
     if (toggle == fields->togRide.get()) {
         ridePanel_ = UIMgr::OpenPanel<RidePanel>(RIDE_PANEL, fields->traFrontPanel, this, Value(funID));
+    } else if (toggle == fields->togWing.get()) {
+        wingDialog_ = UIMgr::OpenPanel<WingDialog>(WING_PANEL, fields->traFrontPanel, this, Value(funID));
     } else {
-        // TODO(wings): the wing toggle opens WING_PANEL as WingDialog with the dialog's function id.
         // TODO(hallows): the hallows toggle opens GOD_ARMS as HallowsPanel without data.
         // TODO(hallows): before leaving the hallows for the mount or the wings, checkClearWishTip(toggle), which
         // waits for HallowsNoticeBlessTip when HallowsPanel's CheckShowClearWishTip says a bless would be cleared.
@@ -149,7 +156,7 @@ void RideDialog::SetTabNotify(int tabFunID, bool isNotify) {
             break;
         case WING_PANEL:
             fields->goWingRedPoint->setActive(isNotify);
-            // TODO(wings): when the wing tab is open, its UpdatePanelRedPoints.
+            if (const Ref<WingDialog> wing = wingDialog_.lock(); wing && wing->isOpened) wing->UpdatePanelRedPoints();
             break;
         case GOD_ARMS: fields->goHallowRedPoint->setActive(isNotify); break;
         default: return;
@@ -185,6 +192,7 @@ void RideDialog::Close() {
     }
     if (header) header->Hide();
     if (ridePanel_ && ridePanel_->isOpened) ridePanel_->Close();
+    if (const Ref<WingDialog> wing = wingDialog_.lock(); wing && wing->isOpened) wing->Close();
     DialogOf<RideDialogFields>::Close();
 }
 

@@ -9,6 +9,7 @@ class RidePanel;
 class SigleUIAnimation;
 class TabAnimation;
 class Tabbar;
+class WingDialog;
 
 struct RideDialogFields : Fields {
     Field<Node> objHeaderPart{this, "header"};
@@ -61,6 +62,7 @@ private:
     Ref<TabAnimation> tabAnimation_;
     Ref<SigleUIAnimation> dialogHeaderAnim_;
     Ref<RidePanel> ridePanel_;
+    Handle<WingDialog> wingDialog_;
 };
 
 }  // namespace jade

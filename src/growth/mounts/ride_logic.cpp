@@ -19,6 +19,7 @@
 #include "growth/mounts/ride_panel.h"
 #include "growth/mounts/ride_unreal_panel.h"
 #include "growth/mounts/ride_utils.h"
+#include "growth/wings/wing_dialog.h"
 #include "hud/gate/distribute_logic.h"
 #include "hud/notices/hint_mini_logic.h"
 #include "hud/previews/activity_preview_panel.h"
@@ -77,7 +78,7 @@ void RideLogic::init() {
     DialogUtils::Register<RideDialog>(GameFunID::RIDE_BASE);
     DialogUtils::RegisterPanel<RidePanel>(GameFunID::RIDE_PANEL);
     DialogUtils::RegisterPanel<RideUnrealPanel>(GameFunID::RIDE_UNREAL_PANEL);
-    // TODO(wings): register WingDialog under WING_PANEL.
+    DialogUtils::RegisterPanel<WingDialog>(GameFunID::WING_PANEL);
     // TODO(hallows): register HallowsPanel under GOD_ARMS.
     evtMgr->listen(CommonEvent::DISTRIBUTE_OPEN_TAG, this, &RideLogic::onOpenTag);
     listensToOpenTag_ = true;

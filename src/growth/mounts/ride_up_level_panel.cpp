@@ -245,19 +245,8 @@ void RideUpLevelPanel::refreshSkills() {
 void RideUpLevelPanel::RefreshSkill(int32_t magictype, const Ref<MagicInfo>& info) {
     const int index = magictype - RideConst::SKILL_BEGIN;
     if (index < 0 || index >= std::ssize(RideConst::SKILL_TYPES)) return;
-    const Ref<SkillRender> cell = rideSkillRenders_->cellOf(magictype);
-    if (!cell) return;
-    cell->magicInfo = info;
-    cell->isActive = info != nullptr;
-    const int level = info ? info->level : 0;
-    bool canUp = false;
-    if (level < RideConst::MAX_SKILL_LEVEL && ride().mountLevel() >= RideConst::SKILL_NEED_LEVEL[index]) {
-        const Ref<Row> row = SkillUtils::GetSkillRecord(magictype, level + 1);
-        const int64_t need = MyJson::GetInt(row, "needitemcount");
-        canUp = int64_t{ItemLogic::instance->CheckItemCountInPackage(MyJson::GetInt(row, "needitemtype"))} >= need;
-    }
-    cell->isCanUpLevel = canUp;
-    cell->Update();
+    rideSkillRenders_->refresh(magictype, info, ride().mountLevel(), RideConst::SKILL_NEED_LEVEL[index],
+                               RideConst::MAX_SKILL_LEVEL);
 }
 
 void RideUpLevelPanel::OnRideMagicInfo(const Ref<MagicInfo>& info) {

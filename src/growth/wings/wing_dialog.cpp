@@ -1,0 +1,153 @@
+#include "growth/wings/wing_dialog.h"
+
+#include "assets/data/my_json.h"
+#include "core/constants/game_fun_id.h"
+#include "core/d.h"
+#include "core/text/text.h"
+#include "growth/mounts/ride_strings.h"
+#include "growth/wings/wing_const.h"
+#include "growth/wings/wing_logic.h"
+#include "growth/wings/wing_strings.h"
+#include "growth/wings/wing_up_stage_panel.h"
+#include "growth/wings/wing_utils.h"
+#include "hud/gate/distribute_logic.h"
+#include "ui/controls/tabbar.h"
+#include "ui/framework/ui_mgr.h"
+#include "widgets/input/pointer_listener.h"
+#include "widgets/label.h"
+
+namespace jade {
+namespace {
+
+constexpr float PANEL_X = 180;
+/// After the layout has settled, the star glows are placed again.
+constexpr int REFRESH_DELAY_MS = 30;
+
+}  // namespace
+
+Ref<WingDialog> WingDialog::opened() {
+    return UIMgr::GetOpenedUI<WingDialog>(GameFunID::WING_PANEL);
+}
+
+void WingDialog::init() {
+    isNeedAtlas = true;
+}
+
+void WingDialog::beforeUIReady() {
+    isNeedDelayOpen = false;
+}
+
+void WingDialog::onUIReady() {
+    mTopTabbar_ = make<Tabbar>(std::vector<Ref<Toggle>>{fields->togUpLevel, fields->togUnreal, fields->togSuccinct});
+    mTopTabbar_->selectHandler = {this, &WingDialog::onSelectTabTop};
+    _wingUpStagePanel = make<WingUpStagePanel>(*this, fields->objLeftUpLevelPart, fields->objRightUpLevelPart);
+    PointerListener::of(fields->goCheckSuccinct)->onClick.connect(this, &WingDialog::onCheckSuccinctClick);
+    if (const Ref<WingLogic> wing = WingLogic::Instance.lock()) {
+        wing->views.reset.connect(this, &WingDialog::ResetData);
+    }
+}
+
+void WingDialog::onOpened() {
+    WingLogic::Views& views = WingLogic::Instance.lock()->views;
+    const auto upStage = [this] { return _wingUpStagePanel->isOpened() ? _wingUpStagePanel.get() : nullptr; };
+    views.queryWingInfo.connect(whileOpen([upStage] {
+        if (WingUpStagePanel* part = upStage()) part->UpdateUpStagePanel();
+    }));
+    views.upLevelStar.connect(whileOpen([upStage] {
+        if (WingUpStagePanel* part = upStage()) part->OnUpStar();
+    }));
+    views.levelUp.connect(whileOpen([upStage](bool isLevelUp, int wishProgress) {
+        if (WingUpStagePanel* part = upStage()) part->tweenProgress(isLevelUp, wishProgress);
+    }));
+    views.magicInfo.connect(whileOpen([upStage](const Ref<MagicInfo>& info) {
+        if (WingUpStagePanel* part = upStage()) part->OnWingMagicInfo(info);
+    }));
+    views.upStarMulti.connect(whileOpen([upStage](int multi, bool /*isSuccessUpPhase*/) {
+        if (WingUpStagePanel* part = upStage()) part->OnUpStarMulti(multi);
+    }));
+    views.refreshPellets.connect(whileOpen([upStage] {
+        if (WingUpStagePanel* part = upStage()) part->OnRefreshPellets();
+    }));
+    views.upLevelItemCount.connect(whileOpen([upStage] {
+        if (WingUpStagePanel* part = upStage()) part->RefreshCost();
+    }));
+
+    UpdatePanelRedPoints();
+    // The skins and their refining come with panels of their own, which this tab does not have yet.
+    fields->togUnreal->node()->setActive(false);
+    fields->togSuccinct->node()->setActive(false);
+    fields->goCheckSuccinct->setActive(false);
+
+    const Ref<Toggle> toggle = fields->togUpLevel;
+    if (toggle->value()) {
+        onSelectTabTop(toggle);
+    } else {
+        mTopTabbar_->SetSelectedItem(toggle);
+    }
+}
+
+void WingDialog::onSelectTabTop(const Ref<Toggle>& toggle) {
+    if (toggle != fields->togUpLevel.get()) return;
+    _wingUpStagePanel->isOpened() ? _wingUpStagePanel->UpdateUpStagePanel() : _wingUpStagePanel->Open();
+    luaOpenWingUpLev_();
+    writeTabNames(toggle);
+}
+
+void WingDialog::writeTabNames(const Ref<Toggle>& selected) {
+    const Ref<Toggle> tabs[] = {fields->togUpLevel, fields->togUnreal, fields->togSuccinct};
+    for (size_t i = 0; i < std::size(tabs); ++i) {
+        const char* format = tabs[i] == selected ? RideStrings::TAB_SELECTED : RideStrings::TAB_UNSELECTED;
+        tabs[i]->node()->at<Label>("Label")->setText(formatText(format, WingStrings::TOGGLE_TOP_NAME[i]));
+    }
+}
+
+void WingDialog::onCheckSuccinctClick() {
+    DistributeLogic::IsOpen(GameFunID::WING_SUCCINCT_PANEL, true);
+}
+
+void WingDialog::UpdatePanelRedPoints() {
+    const Ref<WingLogic> wing = WingLogic::Instance.lock();
+    if (!fields || !wing) return;
+    fields->goRedPointUpStar->setActive(wing->isNotifyUpStar);
+    fields->goRedPointUnreal->setActive(wing->isNotifyUnreal);
+    fields->goRedPointSuccinct->setActive(wing->isNotifySuccinct);
+}
+
+void WingDialog::ChangeWing(int typeID) {
+    if (typeID == mCurShowTypeID_) return _wing.setActive(true);
+    mCurShowTypeID_ = typeID;
+    const int skinID = typeID * WingConst::WING_TYPE_BASE;
+    const Ref<Row> row = WingUtils::GetWingUnrealData(skinID);
+    if (MyJson::GetString(row, "rid3d").empty()) {
+        return logError("Error：改变神翼模型的资源id异常,typeID = {}", typeID);
+    }
+    _wing.showWing(skinID, fields->traModelPos, {.scale = MyJson::GetFloat(row, "scaleui")});
+}
+
+void WingDialog::HideModel() {
+    _wing.release();
+    mCurShowTypeID_ = 0;
+}
+
+void WingDialog::delaySetPosition() {
+    setPosition(PANEL_X, 0);
+    _wing.place();
+    if (_delayRefreshTimer.pending()) return;
+    _delayRefreshTimer.setTimeout({this,
+                                   [this] {
+                                       if (_wingUpStagePanel->isOpened()) _wingUpStagePanel->DelaySetPosition();
+                                   }},
+                                  REFRESH_DELAY_MS);
+}
+
+void WingDialog::ResetData() {
+    if (_wingUpStagePanel) _wingUpStagePanel->ResetData();
+}
+
+void WingDialog::Close() {
+    PanelOf<WingPanelFields>::Close();
+    HideModel();
+    if (_wingUpStagePanel) _wingUpStagePanel->Close();
+}
+
+}  // namespace jade
