@@ -75,3 +75,15 @@ class Wings(Journey):
         game.advance(1)
         self.assertEqual(game.text("progressSlider/txtValue"), "0/200")
         game.picture("a_new_order")
+        game.tap("ActivityPreviewPanel/btnClose")
+        game.see_gone("ActivityPreviewPanel")
+
+        # A wing skill, from its cell, with its book.
+        level = game.eval("jade.SkillLogic.instance:GetSkill(5000).level")
+        game.tap("skills/skillCell")
+        game.see("RideSkillLearnDialog/txtSkillName")
+        game.tap("RideSkillLearnDialog/btnLearnSkill")
+        game.wait(f"jade.SkillLogic.instance:GetSkill(5000).level == {level + 1}")
+        game.tap("RideSkillLearnDialog/btnClose")
+        game.advance(0.5)
+        game.picture("a_skill_learned")
