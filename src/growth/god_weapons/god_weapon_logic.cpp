@@ -17,6 +17,8 @@
 #include "growth/god_weapons/god_weapon_data.h"
 #include "growth/god_weapons/god_weapon_utils.h"
 #include "growth/god_weapons/msg_god_weapon.h"
+#include "growth/pills/demon_medicine_tip.h"
+#include "growth/pills/god_weapon_demon_medicine_tip.h"
 #include "hud/gate/distribute_logic.h"
 #include "hud/main/world_logic.h"
 #include "hud/notices/hint_mini_logic.h"
@@ -419,6 +421,9 @@ void GodWeaponLogic::OnPellet(int count) {
     if (!GameMain::isLoginOK || count > pellet) pellet = count;
     godWeaponMedcineProperty->DataChanged();
     views.pellet();
+    if (const Ref<DemonMedicineTip> tip = DemonMedicineTip::opened()) {
+        tip->UpdateGodWeaponWakeDemonMedicineTip();
+    }
     checkNotify();
 }
 
@@ -428,6 +433,9 @@ void GodWeaponLogic::OnFeedPellet(uint32_t weaponId, uint32_t pills) {
     owned->pillNum = pills;
     owned->DataChanged();
     views.feedPellet(weaponId);
+    if (const Ref<GodWeaponDemonMedicineTip> tip = GodWeaponDemonMedicineTip::opened()) {
+        tip->UpdateGodWeaponDemonMedicineTip();
+    }
     checkNotify();
 }
 

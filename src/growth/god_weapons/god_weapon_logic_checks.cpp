@@ -11,6 +11,7 @@
 #include "growth/god_weapons/god_weapon_logic.h"
 #include "growth/god_weapons/god_weapon_utils.h"
 #include "growth/mounts/ride_logic.h"
+#include "growth/wings/wing_logic.h"
 #include "hud/gate/distribute_data.h"
 #include "hud/gate/distribute_logic.h"
 #include "hud/notices/hint_mini_logic.h"
@@ -150,7 +151,7 @@ bool GodWeaponLogic::canUseActionActivity(uint32_t weaponId) const {
 int64_t GodWeaponLogic::getTypeLevel(int type, int64_t value) const {
     switch (type) {
         case rideLevel: return RideLogic::instance ? RideLogic::instance->mountLevel() : 0;
-        // TODO(wings): wingLevel is currentLevel of WingLogic.
+        case wingLevel: return WingLogic::Instance ? WingLogic::Instance->currentLevel : 0;
         case addLevel: return EquipPartLogic::instance ? EquipPartLogic::instance->equipAddLevel() : 0;
         case strengthLevel: return equipStrengthLevel;
         case blessLevel: return EquipPartLogic::instance ? EquipPartLogic::instance->onBlessLevel() : 0;

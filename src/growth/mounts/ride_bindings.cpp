@@ -101,10 +101,12 @@ LUA_CLASS(DemonMedicineTip) {
     LUA_MEMBER(Open);
     LUA_MEMBER(UpdateRideDemonMedicineTip);
     LUA_MEMBER(UpdateWingDemonMedicineTip);
+    LUA_MEMBER(UpdateGodWeaponWakeDemonMedicineTip);
 }
 
 LUA_CLASS(GodWeaponDemonMedicineTip) {
     LUA_MEMBER(Instance);
+    LUA_MEMBER(UpdateGodWeaponDemonMedicineTip);
     LUA_MEMBER(opened);
     LUA_MEMBER(Open);
 }

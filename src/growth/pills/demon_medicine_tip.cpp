@@ -1,6 +1,9 @@
 #include "growth/pills/demon_medicine_tip.h"
 #include "assets/data/my_json.h"
 
+#include "growth/god_weapons/god_weapon_const.h"
+#include "growth/god_weapons/god_weapon_logic.h"
+#include "growth/god_weapons/god_weapon_utils.h"
 #include "growth/mounts/ride_const.h"
 #include "growth/mounts/ride_logic.h"
 #include "growth/mounts/ride_strings.h"
@@ -18,6 +21,10 @@ using MedicineTipFill::Limit;
 /// The same whatever the tables hold; the last row, 13, is the awakening's.
 constexpr std::array<Limit, 7> STAGE_LIMITS{{{6, 10}, {7, 20}, {8, 40}, {9, 60}, {10, 100}, {11, 150}, {12, 200}}};
 constexpr int FIRST_LIMIT_ROW = 6, LIMIT_ROWS = 8;
+/// The awakening pills allowed by awakening level, and the percent of the awakening steps that one adds.
+constexpr std::array<Limit, 8> WAKE_LIMITS{
+    {{30, 10}, {40, 20}, {50, 30}, {60, 40}, {70, 50}, {80, 60}, {90, 80}, {100, 100}}};
+constexpr int WAKE_PERCENT_A_PILL = 1;
 
 }  // namespace
 
@@ -37,7 +44,7 @@ void DemonMedicineTip::onOpened() {
     switch (static_cast<int>(data.asInteger())) {
         case TYPE_RIDE_DEMON: return UpdateRideDemonMedicineTip();
         case TYPE_WING_DEMON: return UpdateWingDemonMedicineTip();
-        // TODO(god_weapons): TYPE_GODWEAPON_WAKE_DEMON runs UpdateGodWeaponWakeDemonMedicineTip.
+        case TYPE_GODWEAPON_WAKE_DEMON: return UpdateGodWeaponWakeDemonMedicineTip();
         default: return;
     }
 }
@@ -70,6 +77,19 @@ void DemonMedicineTip::UpdateWingDemonMedicineTip() {
     MedicineTipFill::fill(*fields, counts_, {.percent = WingConst::MEDICINE_DEMON_FACTOR_PERCENT}, true);
     MedicineTipFill::fillLimits(*fields, WingStrings::SYSTEM_NAME, RideStrings::STR_PILL_RELATION_EACH_LEVEL,
                                 FIRST_LIMIT_ROW, STAGE_LIMITS, LIMIT_ROWS);
+}
+
+void DemonMedicineTip::UpdateGodWeaponWakeDemonMedicineTip() {
+    if (const Ref<GodWeaponLogic> logic = GodWeaponLogic::instance.lock(); logic && !counts_.isOtherPlayer) {
+        counts_.hasUseCount = logic->pellet;
+        counts_.maxUseCount = MyJson::GetInt(GodWeaponUtils::GetGodWeaponAwaken(logic->GenAwakenId(0, 0)), "pellet");
+    }
+    counts_.itemTypeId = GodWeaponConst::ITEM_GOD_MEDICINE;
+    if (!fields) return;
+    MedicineTipFill::fill(*fields, counts_, {.percent = WAKE_PERCENT_A_PILL}, true);
+    MedicineTipFill::fillLimits(*fields, RideStrings::STR_GOD_WEAPON_WAKE_NAME,
+                                RideStrings::STR_GOD_WEAPON_PILL_RELATION_EACH_LEVEL, FIRST_LIMIT_ROW, WAKE_LIMITS,
+                                LIMIT_ROWS);
 }
 
 void DemonMedicineTip::onBtnItemUse() {

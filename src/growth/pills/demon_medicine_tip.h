@@ -13,9 +13,8 @@ public:
     void Open(DemonMedicineTipType type, Action useItemHandler, bool isOnlyTip, bool isOtherPlayer);
     void UpdateRideDemonMedicineTip();
     void UpdateWingDemonMedicineTip();
-    // TODO(god_weapons): UpdateGodWeaponWakeDemonMedicineTip: pill 95000690, used = GodWeaponLogic's pellet, allowed =
-    // "pellet" of the awakening row of GenAwakenId(0, 0); 1 % a pill, as the awakening pill node adds; limit rows 6 to
-    // 13 with "{0}{1}为{2}" and "觉醒等级": 30: 10, 40: 20, 50: 30, 60: 40, 70: 50, 80: 60, 90: 80, 100: 100.
+    /// The awakening pill of the god weapons: 1 % of the awakening steps a pill, up to the limit of the step.
+    void UpdateGodWeaponWakeDemonMedicineTip();
     void Close() override;
 
     const MedicineTipFill::Counts& counts() const { return counts_; }

@@ -1,6 +1,11 @@
 #include "growth/pills/god_weapon_demon_medicine_tip.h"
 #include "assets/data/my_json.h"
 
+#include "growth/god_weapons/god_weapon_const.h"
+#include "growth/god_weapons/god_weapon_data.h"
+#include "growth/god_weapons/god_weapon_logic.h"
+#include "growth/god_weapons/god_weapon_utils.h"
+
 namespace jade {
 
 void GodWeaponDemonMedicineTip::Open(Action useItemHandler, bool isOnlyTip, int id, bool isOtherPlayer, int tipType) {
@@ -18,8 +23,19 @@ void GodWeaponDemonMedicineTip::onUIReady() {
 
 void GodWeaponDemonMedicineTip::onOpened() {
     fields->btnItemUse->node()->setActive(!isOnlyTip_);
-    // TODO(god_weapons): GOD_WEAPON_MEDICINE_TIP runs UpdateGodWeaponDemonMedicineTip.
+    if (tipType_ == GOD_WEAPON_MEDICINE_TIP) UpdateGodWeaponDemonMedicineTip();
     // TODO(pets): PET_MEDICINE_TIP runs UpdatePetMedicineTip.
+}
+
+void GodWeaponDemonMedicineTip::UpdateGodWeaponDemonMedicineTip() {
+    MedicineTipFill::Counts counts = counts_;
+    counts.itemTypeId = GodWeaponConst::ITEM_GOD_PELLET;
+    if (const Ref<GodWeaponLogic> logic = GodWeaponLogic::instance.lock(); logic && !counts_.isOtherPlayer) {
+        if (const Ref<GodWeaponData> weapon = logic->weapon(static_cast<uint32_t>(id_)))
+            counts.hasUseCount = weapon->pillNum;
+    }
+    counts.maxUseCount = MyJson::GetInt(GodWeaponUtils::GetGodWeaponData(int64_t{id_}), "vitalitynum");
+    showCounts(counts);
 }
 
 void GodWeaponDemonMedicineTip::showCounts(const MedicineTipFill::Counts& counts) {

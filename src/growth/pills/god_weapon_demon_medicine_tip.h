@@ -16,8 +16,8 @@ public:
 
     /// `id` is the god weapon or the pet type.
     void Open(Action useItemHandler, bool isOnlyTip, int id, bool isOtherPlayer, int tipType = GOD_WEAPON_MEDICINE_TIP);
-    // TODO(god_weapons): UpdateGodWeaponDemonMedicineTip: pill 95000815, used = pillNum of godWeapons[id] (unchanged
-    // when missing), allowed = "vitalitynum" of GodWeaponUtils::GetGodWeaponData(id), then showCounts.
+    /// The pills that the god weapon `id` has taken, and the most that it takes.
+    void UpdateGodWeaponDemonMedicineTip();
     // TODO(pets): UpdatePetMedicineTip: pill 95000712, used = pelletNum of the hero's pet of type id (nothing without
     // one), allowed = "vitalitynum" of PetUtils::GetPetTypeData(id), then showCounts.
     // TODO(profile): for another player, kind 1 takes weapon id / 100 (below 1000001, else / 10000) and pills

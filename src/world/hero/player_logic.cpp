@@ -1,4 +1,7 @@
 #include "world/hero/player_logic.h"
+#include "assets/data/my_json.h"
+#include "growth/god_weapons/god_weapon_logic.h"
+#include "growth/god_weapons/god_weapon_utils.h"
 
 #include "combat/auto/hook_earning_logic.h"
 #include "combat/status/status_logic.h"
@@ -117,14 +120,21 @@ void PlayerLogic::init() {
                    &PlayerLogic::onPlayerAttributeChangeFromServer);
     evtMgr->listen(PlayerEvents::PLAYER_CHANGE_WEAPON, this, &PlayerLogic::onChangeWeapon);
     evtMgr->listen(PlayerEvents::PLAYER_CHANGE_CLOTHES, this, &PlayerLogic::onChangeClothes);
-    // TODO(god_weapons): on PLAYER_CHANGE_GODWEAPON, when the equipped god weapon has a row, give the hero's actor its
-    // "rid" and id with ChangeGodWeapon.
+    evtMgr->listen(PlayerEvents::PLAYER_CHANGE_GODWEAPON, this, &PlayerLogic::onChangeGodWeapon);
     // TODO(profile): ProfileLogic::onEquip takes these two over.
     evtMgr->listen(ItemEvents::ITEM_EQUIP, &onEquip);
     evtMgr->listen(ItemEvents::ITEM_UN_EQUIP, &onEquip);
 
     playerLevelAttribute_ = make<PlayerLevelAttribute>();
     PlayerBaseAttribute::addSource({this, [this] { return playerLevelAttribute_; }});
+}
+
+void PlayerLogic::onChangeGodWeapon() {
+    if (!GodWeaponLogic::instance || !GameMain::player) return;
+    const uint32_t id = GodWeaponLogic::instance->equipedWeaponId;
+    if (const Ref<Row> row = GodWeaponUtils::GetGodWeaponData(int64_t{id})) {
+        GameMain::player->ChangeGodWeapon(MyJson::GetString(row, "rid"), id);
+    }
 }
 
 void PlayerLogic::LoginOK() {

@@ -29,6 +29,8 @@ private:
 
     void onChangeWeapon();
     void onChangeClothes();
+    /// The hero's actor takes the equipped god weapon's model.
+    void onChangeGodWeapon();
 
     Ref<PlayerLevelAttribute> playerLevelAttribute_;
     int worldAverageLev_ = 0;
