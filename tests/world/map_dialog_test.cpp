@@ -150,10 +150,11 @@ TEST_F(MapDialogTest, MonstersAreListedByLevelAndTheSuitedOneCanBeChosenAtOnce) 
 
 TEST_F(MapDialogTest, ABossMapListsBossesToGrindOn) {
     LuaMgr::DoString("function maplogicIsBossMap(id) return id == 2009 end");
+    addRow("client_zr_base_monstergenerator", {{"mapid", 2009}, {"monster", 12101}, {"showposition", 1}});
     enterWorld(130, 1, 2009, 210, 260);
     openSmallMap();
     EXPECT_EQ(textOf("txtListLeftBtnName"), "小  怪");
-    EXPECT_EQ(countShown("btnSmallBoss"), 1);
+    EXPECT_EQ(countShown("btnSmallBoss"), 1) << "the boss table's, though its spawn is shown too";
     tap("btnNPC");
     tap("MapMonsterRender");
     tap("btnToHang");

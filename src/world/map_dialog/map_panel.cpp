@@ -1,6 +1,7 @@
 #include "world/map_dialog/map_panel.h"
 
 #include <algorithm>
+#include <set>
 
 #include "assets/data/db_utils.h"
 #include "assets/data/my_json.h"
@@ -108,7 +109,10 @@ void MapPanel::onSmallMapLoaded(LoadTask& task) {
 }
 
 void MapPanel::addMarks() {
+    // A monster that both the spawns and the boss table list stands at one place: one mark.
+    std::set<uint32_t> marked;
     for (const Ref<Row>& spawn : MonsterUtils::GetMonsterIDInMap(mapID())) {
+        if (!marked.insert(MyJson::GetUInt(spawn, "monster")).second) continue;
         const Ref<Row> monster = MonsterUtils::getMonsterData(MyJson::GetUInt(spawn, "monster"));
         addMark(MonsterUtils::IsBoss(monster) ? fields->btnSmallBoss : fields->btnSmallMonster, monster,
                 AutoTransferInfo::MPOS);
