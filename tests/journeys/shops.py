@@ -4,6 +4,8 @@ from journey import Journey
 from sandbox.features import hero, items
 
 HERB = 40001001
+KEY = 95000001  # 50 ingots, five a day
+MALL = "activityIconContainer/60000"
 
 
 class Shops(Journey):
@@ -32,3 +34,48 @@ class Shops(Journey):
         game.see_gone("MallBuyDialog")
         game.wait(lambda: self.count(HERB) == before + 3, "three herbs more")
         self.assertEqual(self.copper() + 30, copper)
+
+    def ingots(self):
+        return self.game.character[hero.Hero][hero.Attr.EMONEY]
+
+    def test_the_mall_sells_with_a_count_after_the_confirmation_within_the_daily_limit(self):
+        game = self.game = self.play("veteran")
+        keys, ingots = self.count(KEY), self.ingots()
+        game.tap(MALL)
+        game.see("ShopDialog/ShoppingMallPanel")
+        game.see("ShopDialog/~在左侧点击你要购买的商品哦")
+        game.advance(1.5)
+        game.picture("mall")
+
+        # Three keys, with the confirmation that names the total.
+        game.tap("ShoppingMallPanel/=万能钥匙")
+        game.see("itemPanelFields/=万能钥匙")
+        game.tap("itemPanelFields/btnAdd")
+        game.tap("itemPanelFields/btnAdd")
+        self.assertEqual(game.text("itemPanelFields/imgNumberBg/txtNumber"), "3")
+        game.tap("ShoppingMallPanel/btnBuy")
+        game.see("MessageBox5/~150元宝购买万能钥匙")
+        game.picture("mall_confirm")
+        game.tap("MessageBox5/btnMiddle")
+        game.wait(lambda: self.count(KEY) == keys + 3, "three keys more")
+        self.assertEqual(self.ingots(), ingots - 150)
+
+        # The cell counts down the day's limit; the largest count is what is left of it.
+        game.see("ShoppingMallPanel/=2")
+        game.tap("itemPanelFields/btnMax")
+        self.assertEqual(game.text("itemPanelFields/imgNumberBg/txtNumber"), "2")
+        game.tap("ShoppingMallPanel/btnBuy")
+        game.tap("MessageBox5/btnMiddle")
+        game.wait(lambda: self.count(KEY) == keys + 5, "five keys more")
+
+        # With the limit used up, the mall offers the big card instead of buying.
+        game.see("ShoppingMallPanel/=0")
+        game.tap("ShoppingMallPanel/btnBuy")
+        game.tap("MessageBox5/btnMiddle")
+        game.see("MessageBox4/~限购次数已用完")
+        game.advance(1)
+        game.picture("mall_limit")
+        game.tap("MessageBox4/btnCancel")
+        game.see_gone("MessageBox4")
+        self.assertEqual(self.count(KEY), keys + 5)
+        self.assertEqual(self.ingots(), ingots - 250)

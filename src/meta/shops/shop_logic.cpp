@@ -1,5 +1,6 @@
 #include "meta/shops/shop_logic.h"
 
+#include "core/constants/game_fun_id.h"
 #include "core/game_main.h"
 #include "core/text/text.h"
 #include "engine/base/log.h"
@@ -7,11 +8,15 @@
 #include "items/model/item_events.h"
 #include "items/model/item_info.h"
 #include "meta/shops/msg_shop.h"
+#include "meta/shops/shop_dialog.h"
 #include "meta/shops/shop_utils.h"
+#include "meta/shops/shopping_mall_panel.h"
 #include "meta/vip/vip_card_logic.h"
 #include "net/messages/action_info.h"
 #include "net/messages/msg_action.h"
 #include "net/messages/msg_string.h"
+#include "ui/framework/dialog_utils.h"
+#include "ui/framework/ui_mgr.h"
 #include "world/hero/player_info.h"
 
 namespace jade {
@@ -43,6 +48,9 @@ void readCounts(std::string_view text, char between, char within, std::string_vi
 
 void ShopLogic::init() {
     instance = this;
+    DialogUtils::Register<ShopDialog>(GameFunID::SHOP_MALL);
+    DialogUtils::RegisterPanel<ShoppingMallPanel>(GameFunID::SHOP_SHOPPINGMALL);
+    DialogUtils::RegisterPanel<BindingMoneyPanel>(GameFunID::SHOP_BINDINGMONEY);
     MsgAction::route(MsgShop::MALL_ACTION, {this, &ShopLogic::onMallAction});
     MsgAction::route(MsgShop::EXCHANGE_ACTION, {this, &ShopLogic::OnScoreResponse});
     MsgString::route(MsgString::STRING_TYPE_SHOP_LIMIT_BUY, {this, &ShopLogic::OnShopLimitBuy});
@@ -119,6 +127,14 @@ void ShopLogic::OnScoreResponse(const ActionInfo& info) {
 
 void ShopLogic::OnShopLimitBuy(const std::string& info) {
     readCounts(info, '|', '-', "a limited-purchase", limitBuyCount_);
+    const Ref<ShopDialog> dialog = ShopDialog::opened();
+    if (!dialog) return;
+    Ref<MallTabPanel> panel;
+    if (dialog->selectedTab() == ShopDialog::TAB_MALL)
+        panel = UIMgr::GetOpenedUI<ShoppingMallPanel>(GameFunID::SHOP_SHOPPINGMALL);
+    else if (dialog->selectedTab() == ShopDialog::TAB_BINDING)
+        panel = UIMgr::GetOpenedUI<BindingMoneyPanel>(GameFunID::SHOP_BINDINGMONEY);
+    if (panel) panel->UpdateRenderStatus();
 }
 
 void ShopLogic::OnExchangeCount(const std::string& str) {

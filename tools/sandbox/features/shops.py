@@ -74,7 +74,7 @@ def _discount(session, sort):
     if not _has_big_card(session):
         return 1.0
     row = session.db.row("client_privilege", id=DISCOUNT_ROWS.get(sort, 0))
-    tenths = row.get(f"V{_vip_level(session)}") or 0 if row else 0
+    tenths = _column(row, f"V{_vip_level(session)}") if row else 0
     return tenths / 10 if tenths else 1.0
 
 
@@ -91,12 +91,17 @@ def send_limits(session):
     session.send_string(STRING_LIMIT_BUY, "".join(f"{row}-{n}|" for row, n in sorted(bought.items())))
 
 
+def _column(row, name):
+    """A table row's column, 0 when the table has none or it is empty."""
+    return (row[name] if name in row.keys() else 0) or 0
+
+
 def _buy(session, row_id, item_type, count):
     row = session.db.row("client_shoppingmall", id=row_id)
     if not row or row["itemtype"] != item_type or count <= 0:
         return
     shops = _state(session)
-    limit = row.get("limit") or 0
+    limit = _column(row, "limit") or 0
     if limit and not _has_big_card(session) and shops.bought.get(row_id, 0) + count > limit:
         return
     if not items.fits(session, [(item_type, count)]):
@@ -118,11 +123,11 @@ def _goods_of(row):
 
 
 def _meets(session, row):
-    level = row.get("level") or 0
-    if row.get("type") == NEEDS_GUILD_LEVEL:
+    level = _column(row, "level") or 0
+    if _column(row, "type") == NEEDS_GUILD_LEVEL:
         own = guild.guild_of(session.character, session.sandbox)
         return own is not None and (not level or own.level >= level)
-    if row.get("type") == NEEDS_HERO_LEVEL:
+    if _column(row, "type") == NEEDS_HERO_LEVEL:
         return not level or session.character[hero.Hero].level >= level
     return True
 
@@ -132,7 +137,7 @@ def _exchange(session, row_id, item_type):
     if not row or _goods_of(row)[0] != item_type or not _meets(session, row):
         return
     shops, sort = _state(session), row["sort"]
-    limit = row.get("num") or 0
+    limit = _column(row, "num") or 0
     if limit and shops.exchanged.get(row_id, 0) >= limit:
         return
     price = math.ceil(_discount(session, sort) * row["need_score"])
