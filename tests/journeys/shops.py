@@ -79,3 +79,17 @@ class Shops(Journey):
         game.see_gone("MessageBox4")
         self.assertEqual(self.count(KEY), keys + 5)
         self.assertEqual(self.ingots(), ingots - 250)
+
+    def test_the_bound_ingot_mall_buys_without_asking(self):
+        game = self.game = self.play("veteran")
+        herbs, bound = self.count(HERB), self.game.character[hero.Hero][hero.Attr.EMONEY2]
+        game.tap(MALL)
+        game.tap("ShopDialog/tabBindingMoney")
+        game.tap("BindingMoneyPanel/=止血草")
+        game.tap("itemPanelFields/btnAdd")
+        game.tap("BindingMoneyPanel/btnBuy")
+        game.wait(lambda: self.count(HERB) == herbs + 2, "two herbs more")
+        self.assertEqual(game.character[hero.Hero][hero.Attr.EMONEY2], bound - 4)
+        self.assertFalse(game.shows("MessageBox5"))
+        game.advance(1)
+        game.picture("bound_mall")

@@ -33,6 +33,7 @@ constexpr Vec2 PLACE{11, -8};
 /// How far the price lines rise when the remaining count shows below the price.
 constexpr Vec3 LIMIT_RISE{0, 24, 0};
 constexpr int SLOT_LAYERS = 20;
+constexpr auto BOUND_INGOT_SPRITE = "gem";
 /// The rows of the item slot's lookups by item type.
 constexpr int BOUND_ROW = 0, MALL_ROW = 1;
 
@@ -95,6 +96,8 @@ void ShoppingMallRender::initItemData() {
     f.txtItemName->setText(colored(code, MyJson::GetString(row, "name")));
     f.imgHotSale->node()->setActive(MyJson::GetInt(itemData_, "salesort") == 1);
     f.txtHotSale->setText(ShopStrings::STRING_HOT_SALE);
+    // The cell's coin is an ingot; the bound-ingot mall shows its own.
+    if (!panel_->paysIngots()) f.imgYb1->setSpriteName(BOUND_INGOT_SPRITE);
 }
 
 void ShoppingMallRender::UpdateHasCardStatus() {

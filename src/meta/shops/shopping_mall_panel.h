@@ -64,6 +64,7 @@ public:
     void onClickBuyItem(bool confirmed);
     void onCheckBox(bool ticked);
     void clearSelectStatus() {}
+    bool paysIngots() const { return kind_ == Kind::Mall; }
     const std::vector<Ref<ShoppingMallRender>>& renders() const { return renderList_; }
 
 protected:
