@@ -48,6 +48,7 @@
 #include "modes/bosses/challenge_trials_logic.h"
 #include "modes/dungeons/common_step_duplicate_logic.h"
 #include "modes/dungeons/duplicate_logic.h"
+#include "modes/god_travel/god_travel_logic.h"
 #include "modes/treasure_cave/treasure_cave_duplicate_logic.h"
 #include "modes/treasure_cave/treasure_cave_logic.h"
 #include "net/messages/msg_action.h"
@@ -156,7 +157,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<ProfileTitleLogic>,
 
-    // TODO(god_travel): create<GodTravelLogic>,
+    create<GodTravelLogic>,
 
     // TODO(hallows): create<HallowsLogic>,
 

@@ -18,6 +18,7 @@
 #include "modes/dungeons/duplicate_utils.h"
 #include "modes/dungeons/dupover_success_panel.h"
 #include "modes/dungeons/trace_panel.h"
+#include "modes/god_travel/god_travel_logic.h"
 #include "modes/treasure_cave/treasure_cave_logic.h"
 #include "ui/framework/ui_mgr.h"
 #include "world/map/map_logic.h"
@@ -153,9 +154,10 @@ void CommonStepDuplicateLogic::OnStepFinished(int64_t nConfigID, bool isAllFinis
              "][nUsedTime:" + toText(nUsedTime), "][nRewards:" + nRewards, "]");
         curStep_ = curConfig_ ? MyJson::GetInt(curConfig_, "step") : DuplicateUtils::stepOf(nConfigID);
         curStepStatus_ = STATUS_END;
-        // Nor in the treasure cave, which chains on to its next floor.
-        // TODO(god_travel): nor in god travel (GodTravelLogic::IsInGodTravel(0)), which chains on to its next step.
-        if (IsInDuplicateMap(0) && !TreasureCaveLogic::CheckInTreasureCaveMap(0)) startAutoExit();
+        // Nor in the treasure cave or god travel, which chain on to their next floor or step.
+        if (IsInDuplicateMap(0) && !TreasureCaveLogic::CheckInTreasureCaveMap(0) && !GodTravelLogic::IsInGodTravel(0)) {
+            startAutoExit();
+        }
         stopEndTimer();
         if (DuplicateLogic::instance) DuplicateLogic::instance->OnTimerFinished();
     }
@@ -273,8 +275,9 @@ void CommonStepDuplicateLogic::ShowFail() {
 }
 
 void CommonStepDuplicateLogic::OnQueryDuplicate(int duplicateID, int times) {
-    // TODO(god_travel): a god-travel dungeon (a key of GodTravelLogic::GODTRAVEL_DUPLICATEID) goes to
-    // GodTravelLogic::UpdateChallengeTime(duplicateID, times).
+    if (GodTravelLogic::GODTRAVEL_DUPLICATEID.contains(duplicateID)) {
+        if (const Ref<GodTravelLogic> travel = GodTravelLogic::Instance) travel->UpdateChallengeTime(duplicateID, times);
+    }
     if (ChallengeTrialsLogic::IsTrialsDuplicate(duplicateID) && ChallengeTrialsLogic::instance) {
         ChallengeTrialsLogic::instance->OnDuplicateVipInfo(duplicateID, times);
     }

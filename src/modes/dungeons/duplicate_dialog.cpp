@@ -1,5 +1,6 @@
 #include "modes/dungeons/duplicate_dialog.h"
 
+#include "modes/god_travel/god_travel_logic.h"
 #include "modes/treasure_cave/treasure_cave_logic.h"
 
 #include "assets/data/my_json.h"
@@ -75,10 +76,11 @@ void DuplicateDialog::closeFrontPanel(int id) {
 void DuplicateDialog::updateNotify() {
     const Ref<CommonStepDuplicateLogic> steps = CommonStepDuplicateLogic::Instance;
     const Ref<TreasureCaveLogic> cave = TreasureCaveLogic::Instance;
-    // TODO(god_travel): or god travel's red point (GodTravelLogic::IsShowGodTravelNotify).
+    const Ref<GodTravelLogic> travel = GodTravelLogic::Instance;
     // TODO(bosses): or the expedition's (ExpeditionLogic::IsShowExpeditionNotify) or the limit challenge's
     // (LimitChallengeLogic::IsShowLimitChallengeNotify).
-    selfChallengeNotify_ = (steps && steps->IsShowDailyDupNotify()) || (cave && cave->IsShowTreasureCaveNitofy());
+    selfChallengeNotify_ = (steps && steps->IsShowDailyDupNotify()) || (cave && cave->IsShowTreasureCaveNitofy()) ||
+                           (travel && travel->IsShowGodTravelNotify());
     // TODO(bosses): or the seal-monster hunt's notice (SealMonsterLogic::IsShowSealMonsterNotify).
     teamChallengeNotify_ = steps && steps->IsShowTeamDupNotify();
     if (!fields) return;

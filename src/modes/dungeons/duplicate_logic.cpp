@@ -200,8 +200,7 @@ void DuplicateLogic::OnQuickFightFinish(int duplicateID, int difficulty, int tim
             if (!entry.empty()) sweepInfo_->AddAwards(split(entry, ';'));
         }
     }
-    // TODO(god_travel): GodTravelLogic::sweepFinishEvent hears this and opens the award tip (title kind 2) with the
-    // awards as "{0}*{1}|" each.
+    // God travel shows every sweep's awards in the award tip.
     evtMgr->dispatch(CommonEvent::FB_SWEEP_FINISHED, sweepInfo_);
 }
 

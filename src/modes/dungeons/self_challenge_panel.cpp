@@ -7,6 +7,7 @@
 #include "modes/dungeons/common_step_duplicate_logic.h"
 #include "modes/dungeons/duplicate_cells.h"
 #include "modes/dungeons/duplicate_strings.h"
+#include "modes/god_travel/god_travel_logic.h"
 #include "modes/treasure_cave/treasure_cave_logic.h"
 #include "ui/framework/dialog_utils.h"
 #include "widgets/controls/button.h"
@@ -27,7 +28,8 @@ bool hasNotice(int id) {
         case GameFunID::DUPLICATE_SELF_TREASURE:
             return TreasureCaveLogic::Instance &&
                    Ref<TreasureCaveLogic>(TreasureCaveLogic::Instance)->IsShowTreasureCaveNitofy();
-        // TODO(god_travel): god travel's red point (GodTravelLogic::IsShowGodTravelNotify).
+        case GameFunID::DUPLICATE_SELF_GOD_TRAVEL:
+            return GodTravelLogic::Instance && Ref<GodTravelLogic>(GodTravelLogic::Instance)->IsShowGodTravelNotify();
         // TODO(bosses): the expedition's and the limit challenge's red points.
         default: return false;
     }

@@ -10,11 +10,8 @@
 #include "core/text/text.h"
 #include "core/time/time_utils.h"
 #include "core/time/timer_mgr.h"
+#include "modes/god_travel/god_travel_logic.h"
 #include "world/map/map_utils.h"
-
-// TODO(god_travel): add MapLogic::isInGodTravelTaskLevel(): GodTravelLogic::IsInGodTravel(pMapID), at level 1 and a
-// step below 3. While it holds, report the step with PLAYER_ACTION_POINT__ENTER_QUVARDEN_START in reportChangeStart,
-// and with PLAYER_ACTION_POINT__ENTER_QUVARDEN_SUCCSESS in reportMapEntered and at the end of relocate.
 
 namespace jade {
 namespace {
@@ -65,6 +62,11 @@ bool CurrentMap::IsOpenServerDay() {
 
 bool CurrentMap::IsOpenServerDayInXianDao() const {
     return pMapID_ == XIAN_DAO_MAP && IsOpenServerDay();
+}
+
+bool CurrentMap::isInGodTravelTaskLevel() const {
+    const Ref<GodTravelLogic> travel = GodTravelLogic::Instance;
+    return travel && GodTravelLogic::IsInGodTravel(pMapID_) && travel->level() == 1 && travel->step() < 3;
 }
 
 }  // namespace jade

@@ -25,6 +25,8 @@ public:
     /// Whether the server opened today.
     static bool IsOpenServerDay();
     bool IsOpenServerDayInXianDao() const;
+    /// Whether the hero fights one of the first steps of god travel, whose entries are reported.
+    bool isInGodTravelTaskLevel() const;
 
     /// The kind of transfer that every flight is.
     static constexpr int getTransferType() { return 3; }

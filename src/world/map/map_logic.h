@@ -227,6 +227,7 @@ private:
     bool resumeRun();
     bool waitsForChapterBanner(Ref<ChapterTaskStartDialog>& ready);
     void reportMapEntered() const;
+    void reportGodTravelStep(const char* point) const;
     void resetCameraBounds();
 
     // Flights and lines

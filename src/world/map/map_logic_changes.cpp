@@ -13,6 +13,7 @@
 #include "core/web_param.h"
 #include "engine/loop/clock.h"
 #include "meta/welfare/offline_award_logic.h"
+#include "modes/god_travel/god_travel_logic.h"
 #include "net/messages/action_info.h"
 #include "net/tcp_processor.h"
 #include "quests/story/chapter_task_start_dialog.h"
@@ -239,6 +240,7 @@ void MapLogic::reportMapEntered() const {
     reportMapActionPoint(PLAYER_ACTION_POINT__ENTER_MAP_SUCCSESS,
                          start ? formatText("mapid{0}-costTime{1}ms", pMapID_, Clock::steadyMs() - start.mapped())
                                : formatText("mapid{0}", pMapID_));
+    reportGodTravelStep(PLAYER_ACTION_POINT__ENTER_QUVARDEN_SUCCSESS);
 }
 
 void MapLogic::changeMap(const ActionInfo& action) {
@@ -274,6 +276,12 @@ void MapLogic::reportChangeStart() {
         ReportPlayerActionPoint(PLAYER_ACTION_POINT__ENTER_XIANDAO_START);
     }
     reportMapActionPoint(PLAYER_ACTION_POINT__ENTER_MAP_START, toText(pMapID_));
+    reportGodTravelStep(PLAYER_ACTION_POINT__ENTER_QUVARDEN_START);
+}
+
+void MapLogic::reportGodTravelStep(const char* point) const {
+    if (!isInGodTravelTaskLevel()) return;
+    ReportPlayerActionPoint(point, toText(Ref<GodTravelLogic>(GodTravelLogic::Instance)->step()));
 }
 
 bool MapLogic::keepsPicture() const {
@@ -281,7 +289,11 @@ bool MapLogic::keepsPicture() const {
 }
 
 void MapLogic::showChangeScreen() const {
-    // TODO(god_travel): when GodTravelLogic::IsInGodTravelChangeToGodTravel, show ChangeMapByWaterWave instead.
+    // From one god-travel step to the next the screen ripples instead.
+    if (GodTravelLogic::IsInGodTravelChangeToGodTravel()) {
+        LoadScenePanel::Instance->Show(LOAD_SHOWTYPE::ChangeMapByWaterWave);
+        return;
+    }
     // TODO(bosses): the same when LimitChallengeLogic::IsInLimitChallengeChangeToLimitChallenge, after setting the
     // screen's IsShowWaterWaveNoScreenShot.
     if (pMapID_ != lastMapID_ && !keepsPicture()) LoadScenePanel::Instance->Show(LOAD_SHOWTYPE::ChangeMap);
@@ -301,6 +313,7 @@ void MapLogic::relocate() {
     } else if (std::exchange(preMapAutoLoopGangTasking_, false)) {
         resumeLoopTask(CHANGE_LINE_GANG_TASK_TYPE);
     }
+    reportGodTravelStep(PLAYER_ACTION_POINT__ENTER_QUVARDEN_SUCCSESS);
 }
 
 void MapLogic::delayChangeMap() {
