@@ -276,7 +276,8 @@ void CommonStepDuplicateLogic::ShowFail() {
 
 void CommonStepDuplicateLogic::OnQueryDuplicate(int duplicateID, int times) {
     if (GodTravelLogic::GODTRAVEL_DUPLICATEID.contains(duplicateID)) {
-        if (const Ref<GodTravelLogic> travel = GodTravelLogic::Instance) travel->UpdateChallengeTime(duplicateID, times);
+        if (const Ref<GodTravelLogic> travel = GodTravelLogic::Instance)
+            travel->UpdateChallengeTime(duplicateID, times);
     }
     if (ChallengeTrialsLogic::IsTrialsDuplicate(duplicateID) && ChallengeTrialsLogic::instance) {
         ChallengeTrialsLogic::instance->OnDuplicateVipInfo(duplicateID, times);

@@ -17,6 +17,11 @@ LUA_CLASS(GodTravelLogic) {
     LUA_PROPERTY(step, setStep);
     LUA_PROPERTY(lastChallengeID, setLastChallengeID);
     LUA_PROPERTY(BuyTiLiCount, setBuyTiLiCount);
+    LUA_MEMBER(setGodTravelLevel);
+    LUA_MEMBER(setLevel);
+    LUA_MEMBER(setStep);
+    LUA_MEMBER(setLastChallengeID);
+    LUA_MEMBER(setBuyTiLiCount);
     LUA_MEMBER(leftTime);
     LUA_MEMBER(isFirstPass);
     LUA_GETTER(virtualID);

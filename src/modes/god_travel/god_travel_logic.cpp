@@ -87,7 +87,10 @@ void GodTravelLogic::onRelogin() {
     isFirstPass = false;
     chapterInfoDict_.clear();
     chapterOpenBoxDict_.clear();
-    evtMgr->cancelOwner(this);
+    evtMgr->cancel(CommonEvent::DISTRIBUTE_DELAY_CHECK_LOGIN_OK_COMPLETED, this,
+                   &GodTravelLogic::onLoginCheckCompleted);
+    evtMgr->cancel(TaskEvents::TASK_ACCEPT, this, &GodTravelLogic::onTaskChange);
+    evtMgr->cancel(CommonEvent::FB_SWEEP_FINISHED, this, &GodTravelLogic::sweepFinishEvent);
     // TODO(god_travel): dispose GodTravelRemindTips when it is open.
 }
 
