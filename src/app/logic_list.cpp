@@ -229,17 +229,17 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<VipCardLogic>,
 
-    // TODO(forge): create<EquipGatherLogic>,
+    // TODO(gems): create<EquipGatherLogic>,
 
     create<SystemSetLogic>,
 
-    // TODO(welfare): create<SevenDayActivityLogic>,
+    // TODO(seven_days): create<SevenDayActivityLogic>,
 
     // TODO(activities): create<CirculateRebateLogic>,
 
     // TODO(activities): create<OpenServerRebateLogic>,
 
-    // TODO(welfare): create<SevenTargetLogic>,
+    // TODO(seven_days): create<SevenTargetLogic>,
 
     create<SystemClientControlLogic>,
 

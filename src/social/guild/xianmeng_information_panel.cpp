@@ -256,7 +256,7 @@ void XianmengInformationPanel::onOpenMenu(const Ref<XianmengMemberInfomation>& m
 }
 
 void XianmengInformationPanel::onSetNotice() {
-    // TODO(welfare): refuse with NOTICE_LOCKED while SevenTargetLogic::GetOpenServerDay is at most
+    // TODO(seven_days): refuse with NOTICE_LOCKED while SevenTargetLogic::GetOpenServerDay is at most
     // CHANGE_NOTICE_NEED_OPEN_SERVER_DAY.
     setNoticeEditable(true);
     fields->inputNotice->setFocused(true);
