@@ -53,7 +53,7 @@ void EquipUpgradeLevelPanel::init() {
 }
 
 std::string EquipUpgradeLevelPanel::getUIResource() {
-    const std::string renewed = std::string(LAYOUT) + "_new";
+    const std::string renewed = fmt::format("{}_new", LAYOUT);
     return DBUtils::HasUIRes(renewed) ? renewed : LAYOUT;
 }
 

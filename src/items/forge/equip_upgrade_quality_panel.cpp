@@ -103,7 +103,7 @@ void EquipUpgradeQualityPanel::init() {
 }
 
 std::string EquipUpgradeQualityPanel::getUIResource() {
-    const std::string renewed = std::string(LAYOUT) + "_new";
+    const std::string renewed = fmt::format("{}_new", LAYOUT);
     return DBUtils::HasUIRes(renewed) ? renewed : LAYOUT;
 }
 
@@ -131,11 +131,12 @@ void EquipUpgradeQualityPanel::UpdatePanel() {
     onSelectType(selectedFunID_);
     requestItemRender();
     clearSelectEquip();
-    const auto slot = parts.size() > 1 ? tryParseNumber<uint32_t>(parts[1]) : std::nullopt;
+    // Worn positions count from 1, so 0 stands for none.
+    const uint32_t slot = parts.size() > 1 ? tryParseNumber<uint32_t>(parts[1]).value_or(0) : 0;
     const Ref<EquipPlayerPanel> worn = picker();
-    if (!slot || !worn) return;
-    worn->SetSelectState(*slot);
-    SetSelectEquipPosition(*slot, true);
+    if (slot == 0 || !worn) return;
+    worn->SetSelectState(slot);
+    SetSelectEquipPosition(slot, true);
 }
 
 void EquipUpgradeQualityPanel::delaySetPosition() {

@@ -54,8 +54,8 @@ void FirstChargeDialog::fillAwardCells() {
 void FirstChargeDialog::onOpened() {
     showModel();
     setMainButton();
-    showTexture(*fields->downBg, std::string(TEXTURE_FOLDER) + "sc_bgwz");
-    showTexture(*fields->imgPiaoDai, std::string(TEXTURE_FOLDER) + "piaodai");
+    showTexture(*fields->downBg, fmt::format("{}sc_bgwz", TEXTURE_FOLDER));
+    showTexture(*fields->imgPiaoDai, fmt::format("{}piaodai", TEXTURE_FOLDER));
     RechargeLogic::instance->TryRomoveFirstChargeMainIconRemind();
     FirstChargeTips::TryClose();
 }
