@@ -14,6 +14,7 @@
 #include "core/logic/logic_mgr.h"
 #include "core/lua/lua_logic.h"
 #include "engine/scene/node.h"
+#include "growth/god_weapons/god_weapon_battle_logic.h"
 #include "growth/god_weapons/god_weapon_logic.h"
 #include "growth/mounts/ride_logic.h"
 #include "growth/wings/wing_logic.h"
@@ -119,7 +120,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     // TODO(pets): create<PetBattleLogic>,
 
-    // TODO(god_weapons): create<GodWeaponBattleLogic>,
+    create<GodWeaponBattleLogic>,
 
     create<HookLogic>,
 

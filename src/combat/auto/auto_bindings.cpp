@@ -45,6 +45,7 @@ LUA_CLASS(HookLogic) {
     LUA_MEMBER(CheckMapItem);
     LUA_MEMBER(FindSkill);
     LUA_MEMBER(FindHallowSkill);
+    LUA_MEMBER(FindGodWeaponSkill);
 }
 
 LUA_NAMESPACE(HookUtils) {

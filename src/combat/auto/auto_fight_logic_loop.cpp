@@ -10,6 +10,7 @@
 #include "combat/use/combat_actors.h"
 #include "core/numbers.h"
 #include "engine/base/log.h"
+#include "growth/god_weapons/god_weapon_battle_logic.h"
 #include "modes/dungeons/common_step_duplicate_logic.h"
 #include "quests/pickup/drop_item_logic.h"
 #include "quests/tasks/task_logic.h"
@@ -72,7 +73,9 @@ void AutoFightLogic::findTargetAndMagicToAttck() {
         wanted != 0 ? SkillLogic::instance->GetSkill(MyJson::GetInt(SkillUtils::GetSkillRecord(wanted), "type"))
                     : HookLogic::FindSkill();
     // TODO(pets): when HookLogic::FindPetSkill, call PetBattleLogic::UseBigMagic(false).
-    // TODO(god_weapons): when HookLogic::FindGodWeaponSkill, call GodWeaponBattleLogic::UseMagic(false).
+    if (HookLogic::FindGodWeaponSkill() && GodWeaponBattleLogic::instance) {
+        GodWeaponBattleLogic::instance->UseMagic(false);
+    }
     if (const Ref<MagicInfo> hallows = HookLogic::FindHallowSkill()) play(hallows);
     autoPlaySkillLua_();
     if (!skill) return;

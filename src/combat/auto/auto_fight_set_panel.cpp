@@ -4,8 +4,10 @@
 #include "assets/data/profession.h"
 #include "assets/textures/texture_slot.h"
 #include "combat/skills/skill_utils.h"
+#include "combat/ui/skill_use_panel.h"
 #include "core/constants/game_fun_id.h"
 #include "core/web_param.h"
+#include "hud/main/world_logic.h"
 #include "hud/notices/share_panel.h"
 #include "hud/settings/system_set_dialog.h"
 #include "hud/settings/system_set_logic.h"
@@ -109,7 +111,17 @@ void AutoFightSetPanel::refreshSkillIcon() {
                     TEXTURE_TYPE::MAIN_UI_SKILL_ICON);
     }
     // TODO(pets): the "icon" of toggleSkills[PET_SKILL] shows that of the bar's pet button.
-    // TODO(god_weapons): the "icon" of toggleSkills[GOD_WEAPON_SKILL] shows that of the bar's god weapon button.
+    // The god weapon's toggle shows what the bar's god weapon button shows.
+    const Ref<SkillUsePanel> bar = WorldLogic::skillUsePanel;
+    const int32_t godWeaponType = bar && bar->fields ? bar->GodWeaponSkill()->magicType() : 0;
+    const Ref<TextureWidget> godWeaponIcon =
+        fields->toggleSkills[AutoFightSettings::GOD_WEAPON_SKILL]->node()->at<TextureWidget>("icon");
+    if (godWeaponType == 0) {
+        clearTexture(*godWeaponIcon);
+    } else {
+        showTexture(*godWeaponIcon, MyJson::GetString(SkillUtils::GetSkillEffectData(godWeaponType), "rid"),
+                    TEXTURE_TYPE::MAIN_UI_SKILL_ICON);
+    }
 }
 
 void AutoFightSetPanel::refreshAutoPickupSet(bool isOpen) {

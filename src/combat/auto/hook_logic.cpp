@@ -4,6 +4,8 @@
 #include "combat/skills/skill_logic.h"
 #include "combat/status/status_logic.h"
 #include "combat/use/magic_logic.h"
+#include "growth/god_weapons/god_weapon_data.h"
+#include "growth/god_weapons/god_weapon_logic.h"
 #include "hud/settings/system_set_logic.h"
 #include "items/model/item_const.h"
 #include "items/model/item_utils.h"
@@ -61,6 +63,13 @@ Ref<MagicInfo> HookLogic::FindSkill() {
 Ref<MagicInfo> HookLogic::FindHallowSkill() {
     if (!settings().isSkills[AutoFightSettings::HALLOW_SKILL]) return nullptr;
     return SkillLogic::instance->GetSkill(MagicInfo::MAGICTYPE_HALLOWS);
+}
+
+Ref<MagicInfo> HookLogic::FindGodWeaponSkill() {
+    if (!settings().isSkills[AutoFightSettings::GOD_WEAPON_SKILL]) return nullptr;
+    const Ref<GodWeaponLogic> godWeapons = GodWeaponLogic::instance.lock();
+    const Ref<GodWeaponData> equipped = godWeapons ? godWeapons->equipedWeapon() : nullptr;
+    return equipped ? equipped->magic1() : nullptr;
 }
 
 }  // namespace jade

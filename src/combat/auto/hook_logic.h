@@ -26,7 +26,8 @@ public:
     /// Null unless it is learned and switched on.
     static Ref<MagicInfo> FindHallowSkill();
     // TODO(pets): add FindPetSkill: the hero has a fighting pet, and isSkills[PET_SKILL] is on.
-    // TODO(god_weapons): add FindGodWeaponSkill: the equipped weapon is owned, and isSkills[GOD_WEAPON_SKILL] is on.
+    /// The equipped god weapon's first skill, when auto fight may cast it.
+    static Ref<MagicInfo> FindGodWeaponSkill();
 
 private:
     void init() override { instance = this; }

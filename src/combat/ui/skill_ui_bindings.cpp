@@ -1,3 +1,4 @@
+#include "combat/ui/god_weapon_skill_use_render.h"
 #include "combat/ui/skill_dialog.h"
 #include "combat/ui/skill_item_guide_tips.h"
 #include "combat/ui/skill_panel.h"
@@ -29,6 +30,11 @@ LUA_CLASS(SkillButton) {
     LUA_MEMBER(UpdateMagicType);
     LUA_MEMBER(UpdateColdTime);
     LUA_MEMBER(Reset);
+}
+
+LUA_CLASS(GodWeaponSkillUseRender) {
+    LUA_MEMBER(Dispose);
+    LUA_MEMBER(isOffering);
 }
 
 LUA_CLASS(SkillDialog) {

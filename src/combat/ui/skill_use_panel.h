@@ -3,6 +3,7 @@
 #include <map>
 
 #include "combat/skills/skill_const.h"
+#include "combat/ui/god_weapon_skill_use_render.h"
 #include "combat/ui/jump_skill_use_render.h"
 #include "combat/ui/skill_distribution_panel.h"
 #include "combat/ui/skill_use_render.h"
@@ -16,8 +17,7 @@ struct SkillUsePanelFields : Fields {
     FieldList<SkillUseRender> skills{this, "skill{}", 2, 5};
     // TODO(pets): make this a PetSkillUseRender, a SkillButton that casts and offers the other pets' skills.
     Field<SkillButton> petSkill{this, "petSkill"};
-    // TODO(god_weapons): make this a GodWeaponSkillUseRender, a SkillButton that casts and offers the other weapons.
-    Field<SkillButton> godWeaponSkill{this, "godWeaponSkill"};
+    Field<GodWeaponSkillUseRender> godWeaponSkill{this, "godWeaponSkill"};
     Field<Sprite> imgChangeTarget{this, "imgChangeTarget"};
     Field<SkillDistributionPanel> goSkillDistribution{this, "goSkillDistribution"};
 };

@@ -11,6 +11,7 @@
 #include "combat/use/magic_logic.h"
 #include "core/map/map_id_const.h"
 #include "core/text/text.h"
+#include "growth/god_weapons/god_weapon_battle_logic.h"
 #include "hud/main/world_logic.h"
 #include "net/messages/action_info.h"
 #include "quests/tasks/task_logic.h"
@@ -57,8 +58,9 @@ void BattleLogic::ClearTargetEnemy(uint64_t id) {
 
 void BattleLogic::RefreshTargetEnemy() {
     const Ref<Role> enemy = targetEnemy_;
-    if (enemy) enemy->setSelected(FighterLogic::CheckFighter(enemy, false) ? Role::CAN_ATTACK : Role::CANNOT_ATTACK);
-    // TODO(god_weapons): unless the enemy is CANNOT_ATTACK, call GodWeaponBattleLogic::SetNextTarget(enemy), null too.
+    const bool attackable = enemy && FighterLogic::CheckFighter(enemy, false);
+    if (enemy) enemy->setSelected(attackable ? Role::CAN_ATTACK : Role::CANNOT_ATTACK);
+    if (GodWeaponBattleLogic::instance && (attackable || !enemy)) GodWeaponBattleLogic::instance->SetNextTarget(enemy);
 }
 
 void BattleLogic::AutoSelectTarget(std::vector<uint64_t>& excluded, bool playersFirst) {

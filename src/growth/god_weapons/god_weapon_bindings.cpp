@@ -2,11 +2,21 @@
 #include "core/lua/lua_binder.h"
 #include "growth/common/talent_data.h"
 #include "growth/god_weapons/god_weapon_attributes.h"
+#include "growth/god_weapons/god_weapon_battle_logic.h"
 #include "growth/god_weapons/god_weapon_data.h"
 #include "growth/god_weapons/god_weapon_logic.h"
 #include "growth/god_weapons/msg_god_weapon.h"
+#include "world/actors/role.h"
 
 namespace jade {
+
+LUA_CLASS(GodWeaponBattleLogic) {
+    LUA_READONLY(instance);
+    LUA_MEMBER(SetNextTarget);
+    LUA_MEMBER(UseMagic);
+    LUA_MEMBER(getSkill);
+    LUA_MEMBER(lastTarget);
+}
 
 LUA_CLASS(GodWeaponLogic) {
     LUA_READONLY(instance);

@@ -87,7 +87,6 @@ void SpecialExpressionLogic::clearSimulatorUseGodWeapon() {
     SkillLogic::instance->godWeaponSkills.erase(*std::exchange(lentSkillType_, std::nullopt));
 }
 
-// TODO(god_weapons): call this from the battle logic whenever it would use the weapon's skill on FIRST_MAP.
 void SpecialExpressionLogic::simulatorUseGodWeaponSkill() {
     const Ref<RolePlayer> hero = GameMain::player;
     if (!hero || !hero->HasGodWeapon()) return;

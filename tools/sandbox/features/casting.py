@@ -3,7 +3,7 @@
 import math
 
 from .. import command
-from . import combat, hero, skills, statuses, terrain, world
+from . import combat, god_weapons, hero, skills, statuses, terrain, world
 from .actors import Monster, Player
 from .statuses import Status
 
@@ -107,12 +107,18 @@ def _blink(player, skill, aim):
 
 
 def _usable(session, skill_type):
-    """The row of a profession's skill, if the hero can act. The first map lends skills, so level 1 is always there."""
+    """The row of a profession's skill, or of the equipped god weapon's, if the hero can act. The first map lends
+    skills, so level 1 is always there."""
     player = world.player_of(session)
-    if skill_type // 100 != session.character.profession or not (player and player.stage) or player.life <= 0:
+    weapons = god_weapons.equipped_skill_id(session) if god_weapons.is_skill(skill_type) else 0
+    if weapons and weapons // 1000 != skill_type:
         return None
-    if statuses.has(player, Status.DIZZINESS, Status.SILENCE):
+    if not weapons and skill_type // 100 != session.character.profession:
         return None
+    if not (player and player.stage) or player.life <= 0 or statuses.has(player, Status.DIZZINESS, Status.SILENCE):
+        return None
+    if weapons:
+        return skills.row_of(session.db, skill_type, weapons % 1000)
     return skills.learned(session, skill_type) or skills.row_of(session.db, skill_type, 1)
 
 
@@ -136,7 +142,7 @@ def use(session, request):
         skills.abort(session, request, code)
         return
     skills.start_cooling(session, skill)
-    if request.type % 100 == skills.BLINK_SLOT:
+    if request.type % 100 == skills.BLINK_SLOT and not god_weapons.is_skill(request.type):
         _blink(player, skill, aim)
     else:
         cast(player, skill, player.stage.actors.get(request.target), aim)

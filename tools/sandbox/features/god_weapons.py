@@ -13,6 +13,7 @@ QUERY, ACTIVE, UPSTAR, EQUIP, CHANGE, QUERY_SHARE, UP_SHARE, BREAK_SHARE = 1, 2,
 QUERY_AWAKE, AWAKEN, PELLET, FEED_PELLET = 9, 10, 11, 12
 ACTION_STRENGTH = 137
 FIRST_WEAPON, TOP_STAR, SLOTS = 1000, 7, 5
+FIRST_SKILL_TYPE, LAST_SKILL_TYPE = 7000, 7499
 WAKE_PILL, WEAPON_PILL = 95000690, 95000815
 TOP_AWAKE_STAR, TOP_AWAKE_LEVEL, FULL_BLESS, OPEN_AWAKENING = 14, 100, 100, 4
 PILL_PERCENT = 5
@@ -79,6 +80,17 @@ def _dress(player):
 
 def skill_type(skill):
     return skill // 1000
+
+
+def is_skill(skill_type):
+    return FIRST_SKILL_TYPE <= skill_type <= LAST_SKILL_TYPE
+
+
+def equipped_skill_id(session):
+    """The first skill of the equipped weapon, or 0."""
+    arsenal = session.character[Arsenal]
+    weapon = arsenal.weapons.get(arsenal.equipped)
+    return weapon[3] if weapon else 0
 
 
 def equipped_skill(session):
