@@ -5,6 +5,8 @@
 #include "modes/bosses/challenge_boss_select_render.h"
 #include "modes/bosses/challenge_boss_tips.h"
 #include "modes/bosses/challenge_trials_logic.h"
+#include "modes/bosses/god_boss_dead_panel.h"
+#include "modes/bosses/wild_boss_panel.h"
 
 namespace jade {
 
@@ -93,6 +95,32 @@ LUA_CLASS(ChallengeBossKillRecordTip) {
 LUA_CLASS(ChallengeBossOutBurstTip) {
     LUA_MEMBER(Instance);
     LUA_MEMBER(Update);
+}
+
+LUA_CLASS(WildBossPanel) {
+    LUA_MEMBER(UpdateWildBossPanel);
+    LUA_MEMBER(RefreshBossList);
+    LUA_MEMBER(RefreshOutBurstData);
+    LUA_MEMBER(RefreshAtkNum);
+    LUA_MEMBER(RefreshAddNumLeftTime);
+    LUA_MEMBER(onBossSelectRenderClick);
+    LUA_MEMBER(onBtnAddTimesClick);
+    LUA_MEMBER(onBtnGoClick);
+    LUA_GETTER(selectMonsterType);
+}
+
+LUA_CLASS(GodBossDeadPanel) {
+    LUA_MEMBER(Instance);
+    LUA_MEMBER(awardOf);
+    LUA_READONLY(expid);
+    LUA_READONLY(exp);
+    LUA_READONLY(xianmengconid);
+    LUA_READONLY(xianmengcon);
+    LUA_READONLY(xianmengliveid);
+    LUA_READONLY(xianmenglive);
+    LUA_READONLY(killPlayerid);
+    LUA_READONLY(xianmengid);
+    LUA_READONLY(position);
 }
 
 LUA_CLASS(WorldBossRankInfo) {

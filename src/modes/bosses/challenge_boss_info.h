@@ -81,6 +81,8 @@ inline constexpr Event<ValueList> MSG_STRING_CHALLENGEBOSS_INFO{"msg_string_chal
 inline constexpr Event<ValueList> MSG_STRING_CHALLENGEBOSS_DEAD{"msg_string_challengeboss_dead"};
 /// The world bosses' alive state.
 inline constexpr Event<int> MSG_ACTION_WORLDBOSS_STATE{"msg_action_worldboss_state"};
+/// The wild kills left, after each report of them.
+inline constexpr Event<int> WILD_ATK_NUM_CHANGED{"challengeboss_wild_atk_num"};
 }  // namespace ChallengeBossEvents
 
 namespace PkActivityEvent {

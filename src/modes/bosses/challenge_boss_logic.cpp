@@ -2,6 +2,8 @@
 
 #include "modes/bosses/challenge_boss_dialog.h"
 #include "modes/bosses/challenge_boss_tips.h"
+#include "modes/bosses/god_boss_dead_panel.h"
+#include "modes/bosses/wild_boss_panel.h"
 
 #include <algorithm>
 
@@ -65,7 +67,7 @@ void ChallengeBossLogic::init() {
     MsgString::route(MsgString::STRING_WILDBOSS_OUTBURST,
                      {this, [this](const std::string& text) { onOutBurst(CHALLENGEBOSS_TYPE_WILD, text); }});
     DialogUtils::Register<ChallengeBossDialog>(GameFunID::CHALLENGE_BOSS_BASE);
-    // TODO(bosses): register the wild, personal, world and trials tabs and WorldBossTracePanel (TRACE_WORLD_BOSS).
+    DialogUtils::RegisterPanel<WildBossPanel>(GameFunID::CHALLENGE_BOSS_WILD_PANEL);
 }
 
 void ChallengeBossLogic::LoginOK() {
@@ -169,7 +171,12 @@ void ChallengeBossLogic::OnQueryWildBossAtkNum(const ActionInfo& info) {
     } else {
         addNumTimePoint = 0;
     }
+    evtMgr->dispatch(ChallengeBossEvents::WILD_ATK_NUM_CHANGED, leftWildAtkNum);
     CheckWildBossRedPoint();
+    if (const Ref<WildBossPanel> wild = openTab<WildBossPanel>(GameFunID::CHALLENGE_BOSS_WILD_PANEL)) {
+        wild->RefreshAtkNum(leftWildAtkNum);
+        wild->RefreshAddNumLeftTime(addNumTimePoint);
+    }
 }
 
 void ChallengeBossLogic::onWildAtkNumTick() {
@@ -217,7 +224,11 @@ void ChallengeBossLogic::onStringChallengeBossInfo(const std::string& text) {
     if (fields.size() >= FEWEST_FIELDS) {
         if (const Ref<ChallengeBossInfo> info = ChallengeBossInfo::FromArray(fields)) {
             bossInfos[info->monsterType] = info;
-            if (info->type == CHALLENGEBOSS_TYPE_WILD) CheckWildBossRedPoint();
+            if (info->type == CHALLENGEBOSS_TYPE_WILD) {
+                CheckWildBossRedPoint();
+                if (const auto wild = openTab<WildBossPanel>(GameFunID::CHALLENGE_BOSS_WILD_PANEL))
+                    wild->UpdateWildBossPanel();
+            }
         } else {
             logWarning("A boss record that is no boss: {}", text);
         }
@@ -229,7 +240,9 @@ void ChallengeBossLogic::onStringChallengeBossInfo(const std::string& text) {
 
 void ChallengeBossLogic::onStringChallengeBossDead(const std::string& text) {
     if (text.empty()) return;
-    // TODO(bosses): open GodBossDeadPanel with the fields, split on "|", as its data.
+    ValueList fields;
+    for (std::string& field : split(text, '|')) fields.push_back(std::move(field));
+    GodBossDeadPanel::instance()->Open(Value(std::move(fields)));
 }
 
 void ChallengeBossLogic::onOutBurst(int type, const std::string& text) {
@@ -250,6 +263,9 @@ void ChallengeBossLogic::OnSetOutBurstData(int type, const std::string& strKillN
     record["killName"] = killName.empty() ? ChallengeBossStrings::OUT_BRUST_TIP_STRINGS[2] : killName;
     record["stage"] = toText(std::min<size_t>(stage, 2));
     if (const Ref<ChallengeBossOutBurstTip> tip = ChallengeBossOutBurstTip::opened()) tip->Update(type);
+    if (const Ref<WildBossPanel> wild = openTab<WildBossPanel>(GameFunID::CHALLENGE_BOSS_WILD_PANEL)) {
+        wild->RefreshOutBurstData();
+    }
 }
 
 void ChallengeBossLogic::onRank(const BattleFieldInfoAction& info) {
@@ -274,7 +290,11 @@ void ChallengeBossLogic::onCoolDown(TimerTask& task) {
             countDownWild(*info);
         }
     }
-    // TODO(bosses): the open dialog's RefreshBossList, and the world-boss trace panel's UpdateTopLeftTime.
+    if (const Ref<WildBossPanel> wild = openTab<WildBossPanel>(GameFunID::CHALLENGE_BOSS_WILD_PANEL)) {
+        wild->RefreshBossList();
+        if (leftWildAtkNum < ChallengeBossConst::MAX_WILD_ATK_NUM) wild->RefreshAddNumLeftTime(addNumTimePoint);
+    }
+    // TODO(bosses): the world tab's RefreshBossList, and the world-boss trace panel's UpdateTopLeftTime.
 }
 
 void ChallengeBossLogic::countDownWorld(ChallengeBossInfo& info, int elapsed) {

@@ -8,6 +8,7 @@
 #include "core/logic/logic_base.h"
 #include "core/time/timer_mgr.h"
 #include "modes/bosses/challenge_boss_info.h"
+#include "ui/framework/ui_mgr.h"
 
 namespace jade {
 
@@ -86,6 +87,13 @@ public:
     void onRemindBtnGoWildBossClick(int monsterType);
     void OnSetOutBurstData(int type, const std::string& strKillNum, const std::string& killName);
     static bool IsWorldBossMap(int64_t mapID);
+
+    /// The open tab page of that function id, or null.
+    template <class T>
+    static Ref<T> openTab(int tabFunID) {
+        const Ref<T> panel = UIMgr::GetPanel(tabFunID).as<T>();
+        return panel && panel->isOpened ? panel : nullptr;
+    }
 
 private:
     void init() override;

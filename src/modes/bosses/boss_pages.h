@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/base/callback.h"
+#include "items/slot/item_render.h"
+
+namespace jade {
+
+class ChallengeBossSelectRender;
+class CoreUI;
+class Node;
+class ScrollView;
+
+namespace BossRewards {
+/// Shows `amount` of `itemID` in a slot whose tip has no buttons.
+void refreshItemRender(const Ref<ItemRender>& slot, int32_t itemID, int64_t amount);
+/// A boss row's "itemType", "id*amount" entries split on '|', into the slots: slots beyond the entries are hidden,
+/// and an empty or malformed entry leaves its slot as it was.
+void refreshBossDropItems(const std::vector<Ref<ItemRender>>& slots, const std::string& itemType);
+/// One pooled slot over each child of `parent`, in child order, at its place and scaled; the children are hidden.
+void placeSlots(ItemSlots& slots, const Ref<Node>& parent, float scale);
+std::vector<Ref<ItemRender>> listOf(const ItemSlots& slots);
+}  // namespace BossRewards
+
+/// The boss cells of a tab's list, keyed by their place from the top, taken from the pool and given back to it.
+class BossCellList {
+public:
+    BossCellList() = default;
+    BossCellList(const BossCellList&) = delete;
+    BossCellList& operator=(const BossCellList&) = delete;
+    ~BossCellList() { release(); }
+
+    /// One cell a monster type under `parent`, `step` apart downwards from `first`; a tap calls `onSelect` with the
+    /// cell's index.
+    void build(const Ref<CoreUI>& owner, const Ref<Node>& parent, const Ref<ScrollView>& scroll,
+               const std::vector<int32_t>& monsterTypes, Vec2 first, float step, Callback<void(int)> onSelect);
+    void release();
+
+    bool empty() const { return cells_.empty(); }
+    size_t size() const { return cells_.size(); }
+    const std::map<int, Ref<ChallengeBossSelectRender>>& cells() const { return cells_; }
+    Ref<ChallengeBossSelectRender> at(int index) const;
+    /// The first index whose cell shows that type; 0 when none does.
+    int indexOf(int32_t monsterType) const;
+    void select(int index);
+
+    /// Redraws every cell from the hub's boss records and the boss rows; a cell without either is left as drawn.
+    void refreshFromHub(int32_t selectedType);
+    /// Only the count-downs, from the hub's records.
+    void refreshTimes();
+
+private:
+    std::map<int, Ref<ChallengeBossSelectRender>> cells_;
+};
+
+}  // namespace jade
