@@ -1,11 +1,12 @@
 """Buying in the shops, played by taps and held against the server's inventory."""
 
 from journey import Journey
-from sandbox.features import hero, items
+from sandbox.features import guild, hero, items, login, shops, vip
 
 HERB = 40001001
 KEY = 95000001  # 50 ingots, five a day
 MALL = "activityIconContainer/60000"
+STONE, GILDING = 95000014, 95000062
 
 
 class Shops(Journey):
@@ -93,3 +94,46 @@ class Shops(Journey):
         self.assertFalse(game.shows("MessageBox5"))
         game.advance(1)
         game.picture("bound_mall")
+
+    def test_the_exchange_shops_within_their_requirements_and_discounts(self):
+        with self.sandbox.lock:
+            veteran = login.roles_of(self.sandbox, "veteran", 1)[0]
+            guild.found(self.sandbox, veteran, "青云门")
+            veteran[vip.Vip].card_ends[vip.BIG] = "491231"
+            contribution = veteran[shops.Shops].scores[shops.GUILD]
+        game = self.game = self.play("veteran")
+        stones = self.count(STONE)
+        game.tap(MALL)
+        game.tap("ShopDialog/tabXianMeng")
+        game.see("ShopDialog/ExchangePanel")
+        self.assertEqual(game.text("ExchangePanel/headPanel/imgNumberBg/txtNumber"), str(contribution))
+
+        # The guild of level 1 is short of the 5 that the refining stone asks.
+        game.tap("ExchangePanel/=精炼石")
+        game.tap("ExchangePanel/btnBuy")
+        game.see("MessageErrorAndUserInfo/=您的仙盟等级不足，无法兑换！")
+
+        # With the big card, the veteran's VIP level pays eight tenths: 80 of the 100 for a strengthening stone.
+        game.tap("ExchangePanel/=强化石")
+        game.see("ExchangePanel/=80")
+        game.tap("itemPanelFields/btnAdd")
+        game.advance(1)
+        game.picture("exchange")
+        game.tap("ExchangePanel/btnBuy")
+        game.wait(lambda: self.count(STONE) == stones + 2, "two strengthening stones more")
+        game.wait(lambda: game.text("ExchangePanel/headPanel/imgNumberBg/txtNumber") == str(contribution - 160),
+                  "the contribution less 160")
+        self.assertEqual(game.character[shops.Shops].scores[shops.GUILD], contribution - 160)
+
+        # The fragment tab counts what pays for each good: 120 jewelry fragments buy three gilding stones of 40.
+        gilding = self.count(GILDING)
+        game.tap("ShopDialog/tabEquipChange")
+        game.see("ExchangePanel/headPanel/imgNumberBg3")
+        game.tap("ExchangePanel/=镀金石")
+        game.tap("itemPanelFields/btnMax")
+        self.assertEqual(game.text("itemPanelFields/imgNumberBg/txtNumber"), "3")
+        game.advance(1)
+        game.picture("fragments")
+        game.tap("ExchangePanel/btnBuy")
+        game.wait(lambda: self.count(GILDING) == gilding + 3, "three gilding stones more")
+        self.assertEqual(self.count(shops.ITEM_SCORES[shops.JEWELRY_CHIP]), 0)

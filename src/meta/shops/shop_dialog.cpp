@@ -24,6 +24,10 @@ using namespace GameFunID;
 constexpr std::array<int, ShopDialog::TAB_COUNT> FUN_IDS{
     SHOP_SHOPPINGMALL, SHOP_BINDINGMONEY, SHOP_BLACKMARKET, SHOP_XIANMENG,    SHOP_MEDAL,
     SHOP_HONOR,        SHOP_BATTLE,       SHOP_EQUIPCHANGE, SHOP_CONQUEPOINT, SHOP_INTEGRAL};
+/// Every exchange tab opens the one exchange panel.
+int panelOf(int tab) {
+    return tab >= ShopDialog::TAB_XIANMENG && tab <= ShopDialog::TAB_CONQUEST ? SHOP_XIANMENG : FUN_IDS.at(tab);
+}
 /// The tabs that take no open check when they are chosen.
 constexpr bool uncheckedTab(int tab) {
     return tab == ShopDialog::TAB_MEDAL || tab == ShopDialog::TAB_CONQUEST;
@@ -100,13 +104,13 @@ void ShopDialog::onDisposed() {
 bool ShopDialog::tabShown(int tab) const {
     const int id = FUN_IDS.at(tab);
     // A tab whose shop is not in the game would stand empty.
-    return DistributeUtils::CheckOpenTagByFunID(id, false) && DialogUtils::HasPanel(id);
+    return DistributeUtils::CheckOpenTagByFunID(id, false) && DialogUtils::HasPanel(panelOf(tab));
 }
 
 void ShopDialog::setShopOpenStatus() {
     for (int tab = 0; tab < TAB_COUNT; ++tab) {
         const Ref<Node> toggle = fields->tabs.at(tab)->node();
-        if (!uncheckedTab(tab) || !DialogUtils::HasPanel(FUN_IDS.at(tab))) toggle->setActive(tabShown(tab));
+        if (!uncheckedTab(tab) || !DialogUtils::HasPanel(panelOf(tab))) toggle->setActive(tabShown(tab));
     }
     fields->tabbarGrid->Reposition();
     fields->tabbarScrollView->ResetPosition();
@@ -121,7 +125,7 @@ std::optional<int> ShopDialog::firstTab() const {
     const auto found = std::ranges::find(FUN_IDS, funID);
     if (found == FUN_IDS.end()) return std::nullopt;
     const int tab = static_cast<int>(found - FUN_IDS.begin());
-    if (!DialogUtils::HasPanel(funID)) return std::nullopt;
+    if (!DialogUtils::HasPanel(panelOf(tab))) return std::nullopt;
     if (uncheckedTab(tab) || open(funID)) return tab;
     return std::nullopt;
 }
@@ -142,7 +146,7 @@ void ShopDialog::onSelectTabLeft(const Ref<Toggle>& toggle) {
     if (tab < 0) return;
     const int id = FUN_IDS.at(tab);
     if (!uncheckedTab(tab) && !DistributeUtils::CheckOpenTagByFunID(id, true)) return;
-    if (!DialogUtils::HasPanel(id)) return;
+    if (!DialogUtils::HasPanel(panelOf(tab))) return;
     const auto open = [&](Handle<CoreUI>& slot) {
         DialogUtils::OpenPanel(id, fields->centerPanel, this, Value::list(tab));
         slot = UIMgr::GetPanel(id);
@@ -152,9 +156,14 @@ void ShopDialog::onSelectTabLeft(const Ref<Toggle>& toggle) {
         case TAB_BINDING: open(bindingMoneyPanel); break;
         case TAB_BLACK_MARKET: open(blackMarketPanel); break;
         case TAB_INTEGRAL: open(integralShopPanel); break;
-        default: open(exchangePanel); break;
+        default: openExchangePanel(tab - TAB_XIANMENG + 1); break;
     }
     if (tab <= TAB_BLACK_MARKET) setHeaderShowMoney(true);
+}
+
+void ShopDialog::openExchangePanel(int type) {
+    DialogUtils::OpenPanel(SHOP_XIANMENG, fields->centerPanel, this, Value::list(type));
+    exchangePanel = UIMgr::GetPanel(SHOP_XIANMENG);
 }
 
 void ShopDialog::closeAll() {

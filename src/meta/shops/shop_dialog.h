@@ -49,6 +49,8 @@ public:
     /// True shows the hint, false the chosen good with the given objects.
     void SetItemPanelShow(bool isShow, std::initializer_list<Ref<Node>> objects = {});
     void setHeaderShowMoney(bool isShow);
+    /// The exchange shop of a type, 1 to 6, in the centre.
+    void openExchangePanel(int type);
     void UpdateRedNotice();
     void CloseShop();
 

@@ -7,6 +7,7 @@
 #include "items/logic/item_logic.h"
 #include "items/model/item_events.h"
 #include "items/model/item_info.h"
+#include "meta/shops/exchange_panel.h"
 #include "meta/shops/msg_shop.h"
 #include "meta/shops/shop_dialog.h"
 #include "meta/shops/shop_utils.h"
@@ -23,6 +24,15 @@ namespace jade {
 namespace {
 
 constexpr int SCORE_TYPES = 10;
+
+/// The exchange panel on screen: the dialog is open on one of the exchange tabs, the conquest tab included.
+Ref<ExchangePanel> openExchangePanel() {
+    const Ref<ShopDialog> dialog = ShopDialog::opened();
+    if (!dialog) return nullptr;
+    const int tab = dialog->selectedTab();
+    if (tab < ShopDialog::TAB_XIANMENG || tab > ShopDialog::TAB_CONQUEST) return nullptr;
+    return UIMgr::GetOpenedUI<ExchangePanel>(GameFunID::SHOP_XIANMENG);
+}
 
 uint32_t bagCount(int itemTypeID) {
     return ItemLogic::instance ? ItemLogic::instance->CheckItemCountInPackage(itemTypeID) : 0;
@@ -51,6 +61,7 @@ void ShopLogic::init() {
     DialogUtils::Register<ShopDialog>(GameFunID::SHOP_MALL);
     DialogUtils::RegisterPanel<ShoppingMallPanel>(GameFunID::SHOP_SHOPPINGMALL);
     DialogUtils::RegisterPanel<BindingMoneyPanel>(GameFunID::SHOP_BINDINGMONEY);
+    DialogUtils::RegisterPanel<ExchangePanel>(GameFunID::SHOP_XIANMENG);
     MsgAction::route(MsgShop::MALL_ACTION, {this, &ShopLogic::onMallAction});
     MsgAction::route(MsgShop::EXCHANGE_ACTION, {this, &ShopLogic::OnScoreResponse});
     MsgString::route(MsgString::STRING_TYPE_SHOP_LIMIT_BUY, {this, &ShopLogic::OnShopLimitBuy});
@@ -123,6 +134,7 @@ void ShopLogic::OnScoreResponse(const ActionInfo& info) {
         if (type == SCORE_MEDAL) scores[type] = GameMain::playerInfo->medal();
     }
     countChips();
+    if (const Ref<ExchangePanel> panel = openExchangePanel()) panel->UpdatePlayerResource();
 }
 
 void ShopLogic::OnShopLimitBuy(const std::string& info) {
@@ -139,6 +151,7 @@ void ShopLogic::OnShopLimitBuy(const std::string& info) {
 
 void ShopLogic::OnExchangeCount(const std::string& str) {
     readCounts(str, ';', ',', "an exchange", num);
+    if (const Ref<ExchangePanel> panel = openExchangePanel()) panel->UpdateExchangeNums();
 }
 
 void ShopLogic::SetScoreHonor() {

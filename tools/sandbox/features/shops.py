@@ -170,5 +170,5 @@ def exchange(session, request):
 @hooks.veteran
 def reward_service(character, db):
     character[Shops].scores.update({GUILD: 5_000, WAR_MERIT: 3_000, CONQUEST: 2_000})
-    for sort, item_type in ITEM_SCORES.items():
-        items.stock(character, db, item_type, 200)
+    for sort, amount in ((CHIP, 300), (JEWELRY_CHIP, 120), (MOUNT_CHIP, 200)):
+        items.stock(character, db, ITEM_SCORES[sort], amount)
