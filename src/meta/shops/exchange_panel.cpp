@@ -16,6 +16,7 @@
 #include "items/panels/item_panel.h"
 #include "items/slot/item_render.h"
 #include "items/tips/equip_tips.h"
+#include "meta/shops/shop_cell.h"
 #include "meta/shops/shop_dialog.h"
 #include "meta/shops/shop_logic.h"
 #include "meta/shops/shop_strings.h"
@@ -36,7 +37,6 @@ namespace {
 using namespace ExchangeConst;
 
 constexpr Vec2 PLACE{11, -8};
-constexpr int SLOT_LAYERS = 20;
 constexpr auto RED = "[c][ff3838]{0}";
 constexpr auto DISCOUNT_MARK = "sc_8ze";
 
@@ -107,16 +107,7 @@ std::pair<int, int> goodsOf(std::string_view itemType) {
 ExchangeRender::ExchangeRender(ExchangePanel& panel, const Ref<Node>& cell, int row, float discount)
     : index(row), panel_(&panel), cell_(cell), renderFields_(bindFields<RenderFields>(cell)), discount_(discount) {
     PointerListener::of(cell)->onClick.connect(this, &ExchangeRender::onClick);
-    itemRender_ = ItemRender::Request();
-    itemRender_->SetParent(renderFields_->itemRender);
-    itemRender_->SetScale(1);
-    itemRender_->SetPosition(0, 0);
-    itemRender_->AddBaseLayers(SLOT_LAYERS);
-    // The slot is part of the cell: a tap on it chooses the good and opens no tip.
-    itemRender_->clickHandler = {this, [this] {
-                                     onClick();
-                                     return false;
-                                 }};
+    itemRender_ = requestCellSlot(this, renderFields_->itemRender, &ExchangeRender::onClick);
 }
 
 void ExchangeRender::UpdateRenderData(int tab) {
@@ -194,11 +185,7 @@ void ExchangeRender::initItemData() {
         data.data = ItemUtils::GetItemData(item);
     }
     itemRender_->setData(data);
-    const uint32_t color = MyJson::GetUInt(data.data, "color");
-    const char* code =
-        color < SystemConst::SYSTEM_COLOR_STRING.size() ? SystemConst::SYSTEM_COLOR_STRING[color] : "ffffff";
-    renderFields_->txtItemName->setText(
-        formatText(SystemStrings::COLOR_STRING_MODEL, code, MyJson::GetString(data.data, "name")));
+    renderFields_->txtItemName->setText(coloredItemName(data.data));
 }
 
 void ExchangeRender::UpdateExchangeNums() {

@@ -11,6 +11,7 @@
 #include "items/model/item_info.h"
 #include "items/model/item_utils.h"
 #include "items/slot/item_render.h"
+#include "meta/shops/shop_cell.h"
 #include "meta/shops/shop_dialog.h"
 #include "meta/shops/shop_logic.h"
 #include "meta/shops/shop_strings.h"
@@ -32,7 +33,6 @@ namespace {
 constexpr Vec2 PLACE{11, -8};
 /// How far the price lines rise when the remaining count shows below the price.
 constexpr Vec3 LIMIT_RISE{0, 24, 0};
-constexpr int SLOT_LAYERS = 20;
 constexpr auto BOUND_INGOT_SPRITE = "gem";
 /// The rows of the item slot's lookups by item type.
 constexpr int BOUND_ROW = 0, MALL_ROW = 1;
@@ -68,16 +68,7 @@ ShoppingMallRender::ShoppingMallRender(MallTabPanel& panel, const Ref<Node>& cel
     limitNums = MyJson::GetInt(itemData_, "limit");
     PointerListener::of(cell)->onClick.connect(this, &ShoppingMallRender::onClickRender);
     priceAlone_ = renderFields_->prizeWidget->localPosition();
-    itemRender_ = ItemRender::Request();
-    itemRender_->SetParent(renderFields_->itemRender);
-    itemRender_->SetScale(1);
-    itemRender_->SetPosition(0, 0);
-    itemRender_->AddBaseLayers(SLOT_LAYERS);
-    // The slot is part of the cell: a tap on it chooses the good and opens no tip.
-    itemRender_->clickHandler = {this, [this] {
-                                     onClickRender();
-                                     return false;
-                                 }};
+    itemRender_ = requestCellSlot(this, renderFields_->itemRender, &ShoppingMallRender::onClickRender);
     initItemData();
     UpdateHasCardStatus();
 }
@@ -90,10 +81,7 @@ void ShoppingMallRender::initItemData() {
     const RenderFields& f = *renderFields_;
     f.txtPrize->setText(toText(prize));
     f.labelPrize->setText(ShopStrings::STRING_PRIZE[0]);
-    const uint32_t color = MyJson::GetUInt(row, "color");
-    const char* code =
-        color < SystemConst::SYSTEM_COLOR_STRING.size() ? SystemConst::SYSTEM_COLOR_STRING[color] : "ffffff";
-    f.txtItemName->setText(colored(code, MyJson::GetString(row, "name")));
+    f.txtItemName->setText(coloredItemName(row));
     f.imgHotSale->node()->setActive(MyJson::GetInt(itemData_, "salesort") == 1);
     f.txtHotSale->setText(ShopStrings::STRING_HOT_SALE);
     // The cell's coin is an ingot; the bound-ingot mall shows its own.

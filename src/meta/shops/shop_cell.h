@@ -1,0 +1,27 @@
+#pragma once
+
+#include "items/slot/item_render.h"
+
+namespace jade {
+
+/// The pooled item slot of a shop cell, in the cell's `place`. A tap on it is a tap on the cell: it calls `onTap` of
+/// `owner` and opens no tip.
+template <class Owner>
+Ref<ItemRender> requestCellSlot(Owner* owner, const Ref<Node>& place, void (Owner::*onTap)()) {
+    constexpr int SLOT_LAYERS = 20;
+    Ref<ItemRender> slot = ItemRender::Request();
+    slot->SetParent(place);
+    slot->SetScale(1);
+    slot->SetPosition(0, 0);
+    slot->AddBaseLayers(SLOT_LAYERS);
+    slot->clickHandler = {owner, [owner, onTap] {
+                              (owner->*onTap)();
+                              return false;
+                          }};
+    return slot;
+}
+
+/// An item's name in the colour of its quality, from the row of its type.
+std::string coloredItemName(const Ref<Row>& row);
+
+}  // namespace jade
