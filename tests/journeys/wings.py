@@ -87,3 +87,50 @@ class Wings(Journey):
         game.tap("RideSkillLearnDialog/btnClose")
         game.advance(0.5)
         game.picture("a_skill_learned")
+
+    def test_skins_and_refining(self):
+        game = self.play("veteran")
+        game.wait(f"{WING}.currentLevel == {wings.VETERAN_LEVEL} and {WING}:GetSkin(101) ~= nil")
+        game.tap("btnOpenModuleIcons")
+        game.tap("moduleIconContainer/=坐骑")
+        game.tap("ridedialog/togWing")
+        game.see("WingPanel/objRightUpLevelPart")
+        self.assertEqual(game.text("ridedialog/header/txtTitle"), "神翼")
+
+        # The worn regular skin has all its stars; the special list starts at its first skin, which is had.
+        game.tap("WingPanel/togUnreal")
+        game.see("WingUnrealPanel/unrealPanel")
+        game.see("WingUnrealPanel/fullStar")
+        game.tap("WingUnrealPanel/toggleSpecUnreal")
+        game.see("WingUnrealPanel/btnUnreal")
+        game.tap("WingUnrealPanel/btnUnreal")
+        game.wait(f"{WING}.unrealType == 101 and jade.GameMain.player.wingTypeID == 10100")
+        game.see("WingUnrealPanel/imgUnrealing")
+        game.tap("WingUnrealPanel/btnUpLevel")
+        game.wait(f"{WING}:GetSkin(101).star == 2")
+        game.advance(1)
+        held = game.eval("jade.ItemLogic.instance:CheckItemCountInPackage(95000157)")
+        self.assertEqual(game.text("WingUnrealPanel/progressSlider/txtValue"), f"{held}/8")
+        game.picture("a_special_skin")
+
+        # A skin not had tells how it is won.
+        game.tap("specScrollView/102")
+        self.assertEqual(game.text("WingUnrealPanel/txtAwardCondition"), "神翼商城兑换获得")
+        game.see("WingUnrealPanel/notActive")
+
+        # Refining the worn skin: the answer is confirmed and the rows show what changed.
+        game.tap("WingPanel/togSuccinct")
+        game.see("WingSuccinctPanel/succinctPanel")
+        game.see_gone("WingUnrealPanel/unrealPanel")
+        before = game.text("WingSuccinctPanel/unrealAttrBg/lifeAttr/txtBaseValue")
+        self.assertEqual(before, "0/18000")
+        stones = game.eval(f"jade.ItemLogic.instance:CheckItemCountInPackage({wings.REFINE_STONE})")
+        game.tap("WingSuccinctPanel/btnUpLevel")
+        game.wait(f"jade.ItemLogic.instance:CheckItemCountInPackage({wings.REFINE_STONE}) == {stones - 1}")
+        game.see("WingSuccinctPanel/imgNext")
+        with self.sandbox.lock:
+            life = game.character[wings.Wing].refined[101][wings.COLUMNS.index("life")]
+        game.advance(0.5)
+        self.assertEqual(game.text("WingSuccinctPanel/unrealAttrBg/lifeAttr/txtBaseValue"), f"{life}/18000")
+        self.assertEqual(game.text("WingSuccinctPanel/unrealAttrBg/lifeAttr/txtAddValue"), f"+{life}")
+        game.picture("a_refined_skin")

@@ -144,6 +144,8 @@ void RideDialog::writeTabNames(const Ref<Toggle>& selected) {
     for (size_t i = 0; i < std::size(tabs); ++i) {
         const char* format = tabs[i] == selected ? RideStrings::TAB_SELECTED : RideStrings::TAB_UNSELECTED;
         tabs[i]->node()->at<Label>("Label")->setText(formatText(format, RideStrings::TOGGLE_LEFT_NAME[i]));
+        // The title names the system that the open tab grows.
+        if (tabs[i] == selected) fields->txtTitle->setText(RideStrings::TOGGLE_LEFT_NAME[i]);
     }
 }
 

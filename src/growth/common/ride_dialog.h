@@ -2,6 +2,7 @@
 
 #include "ui/framework/dialog_base.h"
 #include "widgets/controls/toggle.h"
+#include "widgets/label.h"
 
 namespace jade {
 
@@ -13,6 +14,7 @@ class WingDialog;
 
 struct RideDialogFields : Fields {
     Field<Node> objHeaderPart{this, "header"};
+    Field<Label> txtTitle{this, "header/txtTitle"};
     Field<Node> traFrontPanel{this, "traFrontPanel"};
     Field<Toggle> togRide{this, "togRide"};
     Field<Toggle> togWing{this, "togWing"};

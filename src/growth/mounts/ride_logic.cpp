@@ -20,6 +20,8 @@
 #include "growth/mounts/ride_unreal_panel.h"
 #include "growth/mounts/ride_utils.h"
 #include "growth/wings/wing_dialog.h"
+#include "growth/wings/wing_succinct_panel.h"
+#include "growth/wings/wing_unreal_panel.h"
 #include "hud/gate/distribute_logic.h"
 #include "hud/notices/hint_mini_logic.h"
 #include "hud/previews/activity_preview_panel.h"
@@ -79,6 +81,8 @@ void RideLogic::init() {
     DialogUtils::RegisterPanel<RidePanel>(GameFunID::RIDE_PANEL);
     DialogUtils::RegisterPanel<RideUnrealPanel>(GameFunID::RIDE_UNREAL_PANEL);
     DialogUtils::RegisterPanel<WingDialog>(GameFunID::WING_PANEL);
+    DialogUtils::RegisterPanel<WingUnrealPanel>(GameFunID::WING_UNREAL_PANEL);
+    DialogUtils::RegisterPanel<WingSuccinctPanel>(GameFunID::WING_SUCCINCT_PANEL);
     // TODO(hallows): register HallowsPanel under GOD_ARMS.
     evtMgr->listen(CommonEvent::DISTRIBUTE_OPEN_TAG, this, &RideLogic::onOpenTag);
     listensToOpenTag_ = true;

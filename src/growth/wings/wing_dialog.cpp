@@ -8,10 +8,13 @@
 #include "growth/wings/wing_const.h"
 #include "growth/wings/wing_logic.h"
 #include "growth/wings/wing_strings.h"
+#include "growth/wings/wing_succinct_panel.h"
+#include "growth/wings/wing_unreal_panel.h"
 #include "growth/wings/wing_up_stage_panel.h"
 #include "growth/wings/wing_utils.h"
 #include "hud/gate/distribute_logic.h"
 #include "ui/controls/tabbar.h"
+#include "ui/framework/dialog_utils.h"
 #include "ui/framework/ui_mgr.h"
 #include "widgets/input/pointer_listener.h"
 #include "widgets/label.h"
@@ -44,6 +47,7 @@ void WingDialog::onUIReady() {
     PointerListener::of(fields->goCheckSuccinct)->onClick.connect(this, &WingDialog::onCheckSuccinctClick);
     if (const Ref<WingLogic> wing = WingLogic::Instance.lock()) {
         wing->views.reset.connect(this, &WingDialog::ResetData);
+        wing->views.skinAdded.connect(this, &WingDialog::AddScrollItem);
     }
 }
 
@@ -71,14 +75,28 @@ void WingDialog::onOpened() {
     views.upLevelItemCount.connect(whileOpen([upStage] {
         if (WingUpStagePanel* part = upStage()) part->RefreshCost();
     }));
+    views.unreal.connect(whileOpen([this](int type) {
+        if (const Ref<WingUnrealPanel> skins = unrealPanel()) skins->OnWingUnreal(type);
+    }));
+    views.upStar.connect(whileOpen([this](int /*type*/) {
+        if (const Ref<WingUnrealPanel> skins = unrealPanel()) skins->OnUpStar();
+    }));
+    views.succinct.connect(whileOpen([this](const Ref<WingSkinInfo>& info, int type) {
+        if (const Ref<WingSuccinctPanel> refining = succinctPanel()) refining->OnSuccinct(info, type);
+    }));
+    views.succinctConfirm.connect(whileOpen([this](int type) {
+        if (const Ref<WingSuccinctPanel> refining = succinctPanel()) refining->OnWingSuccinctConfirm(type);
+    }));
 
     UpdatePanelRedPoints();
-    // The skins and their refining come with panels of their own, which this tab does not have yet.
-    fields->togUnreal->node()->setActive(false);
-    fields->togSuccinct->node()->setActive(false);
-    fields->goCheckSuccinct->setActive(false);
+    const bool succinctShows = WingLogic::CheckWingSuccinctIsView();
+    fields->togSuccinct->node()->setActive(succinctShows);
+    fields->goCheckSuccinct->setActive(succinctShows && !WingLogic::CheckWingSuccinctIsOpen());
 
-    const Ref<Toggle> toggle = fields->togUpLevel;
+    const int wanted = data.isNull() ? GameFunID::WING_PANEL : static_cast<int>(data.asInteger());
+    const Ref<Toggle> toggle = wanted == GameFunID::WING_UNREAL_PANEL     ? fields->togUnreal
+                               : wanted == GameFunID::WING_SUCCINCT_PANEL ? fields->togSuccinct
+                                                                          : fields->togUpLevel;
     if (toggle->value()) {
         onSelectTabTop(toggle);
     } else {
@@ -87,10 +105,46 @@ void WingDialog::onOpened() {
 }
 
 void WingDialog::onSelectTabTop(const Ref<Toggle>& toggle) {
-    if (toggle != fields->togUpLevel.get()) return;
-    _wingUpStagePanel->isOpened() ? _wingUpStagePanel->UpdateUpStagePanel() : _wingUpStagePanel->Open();
-    luaOpenWingUpLev_();
+    if (toggle == fields->togUpLevel.get()) {
+        closeUnreal();
+        closeSuccinct();
+        _wingUpStagePanel->isOpened() ? _wingUpStagePanel->UpdateUpStagePanel() : _wingUpStagePanel->Open();
+        luaOpenWingUpLev_();
+    } else if (toggle == fields->togUnreal.get()) {
+        if (_wingUpStagePanel->isOpened()) _wingUpStagePanel->Close();
+        closeSuccinct();
+        luaOpenWingUnreal_();
+        _wingUnrealPanel = UIMgr::OpenPanel<WingUnrealPanel>(GameFunID::WING_UNREAL_PANEL, displayObject, this);
+    } else if (toggle == fields->togSuccinct.get()) {
+        if (_wingUpStagePanel->isOpened()) _wingUpStagePanel->Close();
+        closeUnreal();
+        _wingSuccinctPanel = UIMgr::OpenPanel<WingSuccinctPanel>(GameFunID::WING_SUCCINCT_PANEL, displayObject, this);
+    } else {
+        return;
+    }
     writeTabNames(toggle);
+}
+
+Ref<WingUnrealPanel> WingDialog::unrealPanel() const {
+    const Ref<WingUnrealPanel> panel = _wingUnrealPanel.lock();
+    return panel && panel->isOpened ? panel : nullptr;
+}
+
+Ref<WingSuccinctPanel> WingDialog::succinctPanel() const {
+    const Ref<WingSuccinctPanel> panel = _wingSuccinctPanel.lock();
+    return panel && panel->isOpened ? panel : nullptr;
+}
+
+void WingDialog::closeUnreal() {
+    if (const Ref<WingUnrealPanel> panel = unrealPanel()) DialogUtils::ClosePanel(panel);
+}
+
+void WingDialog::closeSuccinct() {
+    if (const Ref<WingSuccinctPanel> panel = succinctPanel()) DialogUtils::ClosePanel(panel);
+}
+
+void WingDialog::AddScrollItem(int typeID) {
+    if (const Ref<WingSuccinctPanel> panel = _wingSuccinctPanel.lock()) panel->AddScrollItem(typeID);
 }
 
 void WingDialog::writeTabNames(const Ref<Toggle>& selected) {
@@ -111,6 +165,8 @@ void WingDialog::UpdatePanelRedPoints() {
     fields->goRedPointUpStar->setActive(wing->isNotifyUpStar);
     fields->goRedPointUnreal->setActive(wing->isNotifyUnreal);
     fields->goRedPointSuccinct->setActive(wing->isNotifySuccinct);
+    if (const Ref<WingUnrealPanel> skins = unrealPanel()) skins->refreshToggleRedPoint();
+    if (const Ref<WingSuccinctPanel> refining = succinctPanel()) refining->refreshToggleRedPoint();
 }
 
 void WingDialog::ChangeWing(int typeID) {
@@ -148,6 +204,8 @@ void WingDialog::Close() {
     PanelOf<WingPanelFields>::Close();
     HideModel();
     if (_wingUpStagePanel) _wingUpStagePanel->Close();
+    closeUnreal();
+    closeSuccinct();
 }
 
 }  // namespace jade

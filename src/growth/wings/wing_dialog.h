@@ -9,6 +9,8 @@
 namespace jade {
 
 class Tabbar;
+class WingSuccinctPanel;
+class WingUnrealPanel;
 class WingUpStagePanel;
 
 struct WingPanelFields : Fields {
@@ -25,8 +27,8 @@ struct WingPanelFields : Fields {
 };
 JADE_FIELDS(WingPanelFields, "WingPanel");
 
-/// The wing's tab of the growth dialog: its up-stage part over one preview of the wing. The wing's replies reach
-/// the part that is open.
+/// The wing's tab of the growth dialog: its up-stage part, and the skins and refining panels, over one preview of
+/// the wing. The wing's replies reach the part that is open.
 class WingDialog final : public PanelOf<WingPanelFields> {
 public:
     /// Null unless it is open.
@@ -40,6 +42,10 @@ public:
     void ResetData();
 
     const Ref<WingUpStagePanel>& upStagePanel() const { return _wingUpStagePanel; }
+    /// Null unless open.
+    Ref<WingUnrealPanel> unrealPanel() const;
+    Ref<WingSuccinctPanel> succinctPanel() const;
+    void AddScrollItem(int typeID);
 
     void Close() override;
 
@@ -53,13 +59,18 @@ private:
     void onSelectTabTop(const Ref<Toggle>& toggle);
     void writeTabNames(const Ref<Toggle>& selected);
     void onCheckSuccinctClick();
+    void closeUnreal();
+    void closeSuccinct();
 
     Ref<WingUpStagePanel> _wingUpStagePanel;
     Ref<Tabbar> mTopTabbar_;
     PreviewModel _wing;
     int mCurShowTypeID_ = 0;
     Timer _delayRefreshTimer;
+    Handle<WingUnrealPanel> _wingUnrealPanel;
+    Handle<WingSuccinctPanel> _wingSuccinctPanel;
     LuaHook luaOpenWingUpLev_{"rideDialog.openWingUpLev"};
+    LuaHook luaOpenWingUnreal_{"rideDialog.openWingUnreal"};
 };
 
 }  // namespace jade

@@ -189,8 +189,8 @@ def _up_level(session, wing):
     wing.level, wing.wish, wing.wish_time = wing.level + 1, 0, 0
     _send(session, UP_LEVEL, pack("i32", wing.level))
     for skin in _regular_skins(session.db):
-        if skin not in wing.skins and order_of(wing.level) >= session.db.row(
-                "client_zr_base_wingunreal", id=skin * 100)["from"]:
+        if skin not in wing.skins and order_of(wing.level) >= int(session.db.row(
+                "client_zr_base_wingunreal", id=skin * 100)["from"]):
             wing.skins[skin] = 0
             _send(session, SKIN, _skin_record(wing, skin))
     _refit(session)

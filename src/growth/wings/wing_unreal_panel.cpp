@@ -1,0 +1,333 @@
+#include "growth/wings/wing_unreal_panel.h"
+
+#include <algorithm>
+
+#include "assets/data/my_json.h"
+#include "core/constants/game_fun_id.h"
+#include "core/events/common_event.h"
+#include "core/game_main.h"
+#include "core/text/text.h"
+#include "growth/common/growth_cells.h"
+#include "growth/common/growth_columns.h"
+#include "growth/common/ride_scroll_cell.h"
+#include "growth/mounts/ride_strings.h"
+#include "growth/wings/wing_attributes.h"
+#include "growth/wings/wing_const.h"
+#include "growth/wings/wing_dialog.h"
+#include "growth/wings/wing_logic.h"
+#include "growth/wings/wing_records.h"
+#include "growth/wings/wing_strings.h"
+#include "growth/wings/wing_utils.h"
+#include "items/attributes/fight_power_const.h"
+#include "items/logic/item_logic.h"
+#include "items/model/item_utils.h"
+#include "items/slot/item_render.h"
+#include "ui/controls/attribute_cell.h"
+#include "ui/controls/profile_image_num_render.h"
+#include "ui/controls/tabbar.h"
+#include "ui/framework/ui_mgr.h"
+#include "widgets/controls/grid.h"
+#include "widgets/controls/scroll_view.h"
+#include "widgets/controls/spring_panel.h"
+
+namespace jade {
+namespace {
+
+using WingStrings::PANEL_STRINGS;
+
+constexpr float SLOT_SCALE = 0.758f;
+constexpr Vec2 COST_SLOT_POSITION{53, -47};
+constexpr int REFRESH_DELAY_MS = 30;
+constexpr float SPRING_STRENGTH = 8;
+constexpr auto TAB_SELECTED = "[e1eaf1]{0}[-]", TAB_UNSELECTED = "[6486b5]{0}[-]";
+constexpr int ARRAYS = 2;
+
+WingLogic& wing() {
+    return *WingLogic::Instance.lock();
+}
+
+int64_t skinRowID(int32_t type, int star) {
+    return int64_t{type} * WingConst::WING_TYPE_BASE + star;
+}
+
+}  // namespace
+
+Ref<WingUnrealPanel> WingUnrealPanel::opened() {
+    return UIMgr::GetOpenedUI<WingUnrealPanel>(GameFunID::WING_UNREAL_PANEL);
+}
+
+Ref<WingDialog> WingUnrealPanel::host() const {
+    return UIMgr::GetPanelByType<WingDialog>(GameFunID::WING_PANEL);
+}
+
+void WingUnrealPanel::onUIReady() {
+    cellWidth_ = static_cast<int>(fields->scLists[0]->getInChildren<Grid>()->cellWidth);
+    mUnrealTab_ = make<Tabbar>(fields->togUnreal);
+    mUnrealTab_->selectHandler = {this, &WingUnrealPanel::onSelectTab};
+    const std::span names(RideStrings::STR_PROP_NAMES.data() + 1, 6);
+    attrs_ = GrowthCells::makeAttributeRows(fields->lifeAttr, names);
+    _ListStars = make<GrowthStarRow>(fields->panelStar, WingConst::MAX_WING_STAR, host().get());
+    mFightPower_ = make<ProfileImageNumRender>(fields->fightPower, ProfileImageNumRender::FIGHT_POWER_PREFIX, nullptr);
+    for (int array = 1; array <= ARRAYS; ++array) buildList(array);
+    markInUse(wing().unrealType);
+    fields->btnUnreal->onClick.connect(this, &WingUnrealPanel::onBtnUnreal);
+    fields->btnUpLevel->onClick.connect(this, &WingUnrealPanel::onBtnUpLevel);
+}
+
+void WingUnrealPanel::buildList(int array) {
+    const std::vector<int32_t>& types = WingUtils::GET_WING_ARRAY(array);
+    fields->togUnreal[array - 1]->node()->setActive(!types.empty());
+    fields->scLists[array - 1]->setActive(!types.empty());
+    if (types.empty()) return;
+    const Ref<Node> grid = fields->scLists[array - 1]->getInChildren<Grid>()->node();
+    const std::vector<Ref<Node>> cells = GrowthCells::cloneCells(grid, static_cast<int>(types.size()), host().get());
+    for (size_t i = 0; i < types.size(); ++i) {
+        _DictScrollRideItem[types[i]] =
+            make<RideScrollCell>(cells[i], types[i], Callback<void(int32_t)>{this, &WingUnrealPanel::onCellClick});
+    }
+}
+
+void WingUnrealPanel::onOpened() {
+    if (!mCostItemRender_) {
+        mCostItemRender_ = ItemRender::Request();
+        mCostItemRender_->SetParent(fields->panelProgress);
+        mCostItemRender_->SetScale(SLOT_SCALE);
+        mCostItemRender_->SetPosition(COST_SLOT_POSITION.x, COST_SLOT_POSITION.y);
+    }
+    UpdateUnrealPanel();
+}
+
+void WingUnrealPanel::UpdateUnrealPanel() {
+    if (!isOpened) return;
+    mSelectTypeId_ = wing().unrealType;
+    const Ref<Toggle>& toggle = fields->togUnreal[mSelectTypeId_ > WingConst::WING_SPECIAL_SKIN_BRGIN ? 1 : 0];
+    toggle->value() ? onSelectTab(toggle) : mUnrealTab_->SetSelectedItem(toggle);
+    refreshToggleRedPoint();
+}
+
+int WingUnrealPanel::selectedArray() const {
+    return fields->togUnreal[1]->value() ? WingConst::WING_ARRAY_SPECIAL : WingConst::WING_ARRAY_NORMAL;
+}
+
+void WingUnrealPanel::onSelectTab(const Ref<Toggle>& toggle) {
+    if (!toggle || !toggle->node()->activeSelf()) return;
+    const int array = selectedArray();
+    for (int k = 1; k <= ARRAYS; ++k) {
+        const Ref<Label> label = fields->togUnreal[k - 1]->node()->at<Label>("Label");
+        label->setText(formatText(k == array ? TAB_SELECTED : TAB_UNSELECTED, WingStrings::TOGGLE_UNREAL_NAME[k - 1]));
+        fields->scLists[k - 1]->setActive(k == array && !WingUtils::GET_WING_ARRAY(k).empty());
+    }
+    const std::vector<int32_t>& list = WingUtils::GET_WING_ARRAY(array);
+    const int32_t worn = wing().unrealType;
+    const bool wornIsRegular = worn < WingConst::WING_SPECIAL_SKIN_BRGIN + 1;
+    if (array == WingConst::WING_ARRAY_NORMAL) {
+        mSelectTypeId_ = wornIsRegular ? worn : (list.empty() ? 0 : list.front());
+    } else {
+        mSelectTypeId_ = wornIsRegular ? (list.empty() ? 0 : list.front()) : worn;
+    }
+    scrollToSelection(array);
+    if (const Ref<ScrollView> scroll = fields->scLists[array - 1]->get<ScrollView>()) {
+        scroll->setEnabled(std::ssize(list) > maxShowCell);
+    }
+    showModelPart();
+    refreshList(array);
+    showRight(false);
+}
+
+void WingUnrealPanel::scrollToSelection(int array) {
+    const std::vector<int32_t>& list = WingUtils::GET_WING_ARRAY(array);
+    if (list.empty()) return;
+    const auto found = std::ranges::find(list, mSelectTypeId_);
+    const auto place = static_cast<int>(found == list.end() ? list.size() : found - list.begin() + 1);
+    const float x = static_cast<float>(cellWidth_ * (place > maxShowCell ? maxShowCell - place : 0) + cellWidth_ / 2);
+    const Ref<Node> grid = fields->scLists[array - 1]->getInChildren<Grid>()->node();
+    const Vec3 at = grid->localPosition();
+    SpringPanel::Begin(grid, {x, at.y, at.z}, SPRING_STRENGTH);
+}
+
+void WingUnrealPanel::markInUse(int typeID) {
+    for (const auto& [id, cell] : _DictScrollRideItem) cell->UpdateUnrealState(id == typeID);
+}
+
+void WingUnrealPanel::showModelPart() {
+    if (const Ref<WingDialog> dialog = host()) dialog->ChangeWing(mSelectTypeId_);
+    const Ref<Row> type = WingUtils::GetWingUnrealData(skinRowID(mSelectTypeId_, 0));
+    if (const std::string name = MyJson::GetString(type, "imgname"); !name.empty()) {
+        showTexture(*fields->imgName, "wingName/" + name, TEXTURE_TYPE::RIDE);
+    }
+    markInUse(wing().unrealType);
+    const Ref<WingSkinInfo> skin = wing().GetSkin(mSelectTypeId_);
+    const bool worn = skin && skin->type == wing().unrealType;
+    const bool canWear = skin && skin->isActive && !worn;
+    fields->imgUnrealing->setActive(worn);
+    fields->btnUnreal->node()->setActive(canWear);
+    const bool untold = worn || canWear;
+    fields->txtUnrealing->node()->setActive(!untold);
+    fields->txtAwardCondition->node()->setActive(!untold);
+    if (untold) return;
+    fields->txtUnrealing->setText(PANEL_STRINGS[4]);
+    const std::string from = MyJson::GetString(type, "from");
+    fields->txtAwardCondition->setText(mSelectTypeId_ >= WingConst::WING_SPECIAL_SKIN_BRGIN
+                                           ? from
+                                           : formatText(PANEL_STRINGS[5], tryParseNumber(from).value_or(0)));
+}
+
+void WingUnrealPanel::refreshList(int array) {
+    for (const int32_t type : WingUtils::GET_WING_ARRAY(array)) {
+        const auto cell = _DictScrollRideItem.find(type);
+        if (cell == _DictScrollRideItem.end()) continue;
+        RideScrollCell& render = *cell->second;
+        const Ref<Row> row = WingUtils::GetWingUnrealData(skinRowID(type, 0));
+        const Ref<WingSkinInfo> skin = wing().GetSkin(type);
+        render.isSelected = type == mSelectTypeId_;
+        render.isFullStar = skin && skin->isFullStar();
+        render.strName = skin ? skin->name : MyJson::GetString(row, "name");
+        render.isNotify = skin && wing().CheckSkinUpStar(type);
+        if (render.resID.empty() && row) render.resID = "wing/" + MyJson::GetString(row, "rid3d");
+        render.Update();
+    }
+}
+
+void WingUnrealPanel::onCellClick(int32_t typeID) {
+    mSelectTypeId_ = typeID;
+    for (const auto& [id, cell] : _DictScrollRideItem) cell->UpdateSelected(id == typeID);
+    showModelPart();
+    showRight(false);
+}
+
+void WingUnrealPanel::showRight(bool isUpStar) {
+    if (!isOpened) return;
+    const Ref<WingSkinInfo> skin = wing().GetSkin(mSelectTypeId_);
+    if (skin && isUpStar && skin->isFullStar()) {
+        if (const auto cell = _DictScrollRideItem.find(skin->type); cell != _DictScrollRideItem.end()) {
+            refreshList(skin->isSpecial() ? WingConst::WING_ARRAY_SPECIAL : WingConst::WING_ARRAY_NORMAL);
+        }
+    }
+    showAttributes(skin);
+    showNextGain(skin);
+    const int percent = mSelectTypeId_ < WingConst::WING_SPECIAL_SKIN_BRGIN ? WingConst::NORMAL_SKIN_FULLSTAR_PERCENT
+                                                                            : WingConst::SPECIAL_SKIN_FULLSTAR_PERCENT;
+    fields->txtFullStarDesc->setText(formatText(PANEL_STRINGS[8], percent));
+    _ListStars->show(skin ? skin->star : 1, isUpStar);
+    if (!skin) {
+        fields->panelStar->setActive(true);
+        fields->panelProgress->setActive(false);
+        fields->btnUpLevel->node()->setActive(false);
+        fields->objFullStar->setActive(false);
+        fields->objNotActive->setActive(true);
+        return;
+    }
+    fields->objNotActive->setActive(false);
+    const bool full = skin->isFullStar();
+    fields->objFullStar->setActive(full);
+    fields->line->setActive(!full);
+    fields->panelStar->setActive(!full);
+    fields->panelProgress->setActive(!full);
+    fields->btnUpLevel->node()->setActive(!full);
+    if (full) return _ListStars->releaseEffects();
+    showCost(skin);
+}
+
+void WingUnrealPanel::showAttributes(const Ref<WingSkinInfo>& skin) {
+    if (skin) {
+        for (size_t i = 0; i < GROWTH_COLUMNS.size(); ++i) {
+            attrs_[i]->SetAttrValue(toText(skin->wingSkinAttribute->GetAttribute(GROWTH_COLUMNS[i].type)));
+        }
+        return mFightPower_->Update(skin->wingSkinAttribute->fightPower());
+    }
+    // A skin not had shows what its first star would give.
+    const Ref<Row> first = WingUtils::GetWingUnrealData(skinRowID(mSelectTypeId_, 1));
+    int64_t power = 0;
+    for (size_t i = 0; i < GROWTH_COLUMNS.size(); ++i) {
+        const int64_t value = first ? MyJson::GetLong(first, GROWTH_COLUMNS[i].name) : 0;
+        attrs_[i]->SetAttrValue(toText(value));
+        power += FightPowerConst::fightPowerOf(GROWTH_COLUMNS[i].type, value);
+    }
+    mFightPower_->Update(power);
+}
+
+void WingUnrealPanel::showNextGain(const Ref<WingSkinInfo>& skin) {
+    const int star = skin ? skin->star : 1;
+    const Ref<Row> now = !skin || star <= 4 ? WingUtils::GetWingUnrealData(skinRowID(mSelectTypeId_, star)) : nullptr;
+    const Ref<Row> next = now ? WingUtils::GetWingUnrealData(skinRowID(mSelectTypeId_, star + 1)) : nullptr;
+    fields->objNextProp->setActive(next != nullptr);
+    for (size_t i = 0; i < GROWTH_COLUMNS.size(); ++i) {
+        const char* column = GROWTH_COLUMNS[i].name;
+        attrs_[i]->SetAddAttrValue(
+            next ? formatText("+{0}", MyJson::GetLong(next, column) - MyJson::GetLong(now, column)) : "");
+    }
+}
+
+void WingUnrealPanel::showCost(const Ref<WingSkinInfo>& skin) {
+    const Ref<Row> cost = WingUtils::GetWingUnrealData(skinRowID(skin->type, skin->star + 1));
+    if (!cost) return;
+    mNeedItemTypeID_ = MyJson::GetInt(cost, "item");
+    RenderData& data = mCostItemRender_->data;
+    data.id = mNeedItemTypeID_;
+    data.data = ItemUtils::GetItemData(mNeedItemTypeID_);
+    data.isShowBind = false;
+    data.isOnlyTips = true;
+    mCostItemRender_->Update();
+    mItemHas_ = ItemLogic::instance->CheckItemCountInPackage(mNeedItemTypeID_);
+    mItemNeed_ = MyJson::GetInt(cost, "itemcount");
+    fields->sliderProgressBarCost->setValue(
+        mItemNeed_ > 0 ? static_cast<float>(static_cast<double>(mItemHas_) / static_cast<double>(mItemNeed_)) : 0);
+    fields->txtProgressBarCost->setText(formatText("{0}/{1}", mItemHas_, mItemNeed_));
+}
+
+void WingUnrealPanel::onBtnUnreal() {
+    wing().WingUnreal(mSelectTypeId_);
+    markInUse(mSelectTypeId_);
+}
+
+void WingUnrealPanel::onBtnUpLevel() {
+    const Ref<WingSkinInfo> skin = wing().GetSkin(mSelectTypeId_);
+    if (!skin || skin->isFullStar()) return;
+    if (mItemHas_ < mItemNeed_) {
+        return GameMain::evtMgr->dispatch(CommonEvent::MSG_ITEMRESOURCE_GUIDE, mNeedItemTypeID_);
+    }
+    wing().WingSkinUpStar(mSelectTypeId_);
+}
+
+void WingUnrealPanel::OnWingUnreal(int typeID) {
+    if (isOpened && typeID == mSelectTypeId_) showModelPart();
+}
+
+void WingUnrealPanel::OnUpStar() {
+    if (!isOpened) return;
+    showRight(true);
+    refreshList(mSelectTypeId_ < WingConst::WING_SPECIAL_SKIN_BRGIN ? WingConst::WING_ARRAY_NORMAL
+                                                                    : WingConst::WING_ARRAY_SPECIAL);
+    refreshToggleRedPoint();
+}
+
+void WingUnrealPanel::refreshToggleRedPoint() {
+    if (!fields) return;
+    for (int array = 1; array <= ARRAYS; ++array) {
+        const bool any = std::ranges::any_of(WingUtils::GET_WING_ARRAY(array), [](int32_t type) {
+            const Ref<WingSkinInfo> skin = wing().GetSkin(type);
+            return skin && skin->canLevelUp;
+        });
+        fields->goRedPoints[array - 1]->setActive(any);
+    }
+}
+
+void WingUnrealPanel::delaySetPosition() {
+    setPosition(0, 0);
+    if (_delayRefreshTimer.pending()) return;
+    _delayRefreshTimer.setTimeout({this,
+                                   [this] {
+                                       if (isOpened) _ListStars->placeEffects();
+                                   }},
+                                  REFRESH_DELAY_MS);
+}
+
+void WingUnrealPanel::onClosed() {
+    if (mCostItemRender_) ItemRender::Release(std::exchange(mCostItemRender_, nullptr));
+    for (const auto& [id, cell] : _DictScrollRideItem) cell->Reset();
+    _ListStars->clearTimer();
+    _ListStars->releaseEffects();
+    clearTexture(*fields->imgName);
+}
+
+}  // namespace jade
