@@ -1,5 +1,7 @@
 #include "growth/common/growth_cells.h"
 
+#include "widgets/controls/spring_panel.h"
+
 #include "assets/data/my_json.h"
 #include "combat/skills/magic_info.h"
 #include "combat/skills/skill_logic.h"
@@ -39,6 +41,13 @@ std::vector<Ref<Node>> GrowthCells::cloneCells(const Ref<Node>& grid, int count,
     model->setActive(false);
     if (const Ref<Arranger> arranger = grid->get<Arranger>()) arranger->Reposition();
     return cells;
+}
+
+void GrowthCells::scrollToPlace(const Ref<Node>& grid, int cellWidth, int place, int maxShow) {
+    constexpr float SPRING_STRENGTH = 8;
+    const float x = static_cast<float>(cellWidth * (place > maxShow ? maxShow - place : 0) + cellWidth / 2);
+    const Vec3 at = grid->localPosition();
+    SpringPanel::Begin(grid, {x, at.y, at.z}, SPRING_STRENGTH);
 }
 
 Ref<SigleUIAnimation> GrowthCells::slideIn(const Ref<Node>& part, Vec3 offset, float seconds) {

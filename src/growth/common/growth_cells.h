@@ -29,6 +29,9 @@ std::vector<Ref<AttributeCell>> makeAttributeRows(const Ref<Node>& first, std::s
 /// The first child of the grid, copied to `count` cells; the template is hidden and the grid placed again.
 std::vector<Ref<Node>> cloneCells(const Ref<Node>& grid, int count, CoreUI* host);
 
+/// Springs a skin list so that the cell at the 1-based `place` shows, the first `maxShow` cells needing no scroll.
+void scrollToPlace(const Ref<Node>& grid, int cellWidth, int place, int maxShow);
+
 /// Slides a part from `offset` away into its place from the layout; its hit areas are off while it moves.
 Ref<SigleUIAnimation> slideIn(const Ref<Node>& part, Vec3 offset, float seconds);
 

@@ -34,7 +34,6 @@ using RideStrings::RIDE_PANEL_STRINGS;
 constexpr float SLOT_SCALE = 0.758f;
 constexpr float BOTTOM_SLIDE_DROP = 400, RIGHT_SLIDE_SHIFT = 840, SLIDE_SECONDS = 0.4f;
 constexpr int SLIDE_DELAY_MS = 100, REFRESH_DELAY_MS = 30;
-constexpr float SPRING_STRENGTH = 8;
 constexpr auto KIND_SELECTED = "[e1eaf1]{0}[-]", KIND_UNSELECTED = "[6486b5]{0}[-]";
 constexpr std::array<const char*, 7> COLUMNS{"life", "atk", "def", "hit", "dodge", "crit", "critenacity"};
 constexpr auto BTN_NORMAL = "btn_02", BTN_GRAY = "btn_gray";
@@ -144,11 +143,8 @@ void RideUnrealPanel::scrollToSelection(int kind) {
     const std::vector<int32_t>& list = RideUtils::GET_RIDE_ARRAY(kind);
     const auto found = std::ranges::find(list, mSelectTypeID_);
     const auto place = static_cast<int>(found == list.end() ? list.size() : found - list.begin() + 1);
-    const int width = static_cast<int>(cellWidth_);
-    const float x = static_cast<float>(width * (place > maxShowCell ? maxShowCell - place : 0) + width / 2);
-    const Ref<Node> grid = fields->kindLists[kind - 1]->getInChildren<Grid>()->node();
-    const Vec3 at = grid->localPosition();
-    SpringPanel::Begin(grid, {x, at.y, at.z}, SPRING_STRENGTH);
+    GrowthCells::scrollToPlace(fields->kindLists[kind - 1]->getInChildren<Grid>()->node(), static_cast<int>(cellWidth_),
+                               place, maxShowCell);
 }
 
 void RideUnrealPanel::markInUse(int typeID) {

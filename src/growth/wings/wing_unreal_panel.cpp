@@ -28,7 +28,6 @@
 #include "ui/framework/ui_mgr.h"
 #include "widgets/controls/grid.h"
 #include "widgets/controls/scroll_view.h"
-#include "widgets/controls/spring_panel.h"
 
 namespace jade {
 namespace {
@@ -38,7 +37,6 @@ using WingStrings::PANEL_STRINGS;
 constexpr float SLOT_SCALE = 0.758f;
 constexpr Vec2 COST_SLOT_POSITION{53, -47};
 constexpr int REFRESH_DELAY_MS = 30;
-constexpr float SPRING_STRENGTH = 8;
 constexpr auto TAB_SELECTED = "[e1eaf1]{0}[-]", TAB_UNSELECTED = "[6486b5]{0}[-]";
 constexpr int ARRAYS = 2;
 
@@ -139,10 +137,8 @@ void WingUnrealPanel::scrollToSelection(int array) {
     if (list.empty()) return;
     const auto found = std::ranges::find(list, mSelectTypeId_);
     const auto place = static_cast<int>(found == list.end() ? list.size() : found - list.begin() + 1);
-    const float x = static_cast<float>(cellWidth_ * (place > maxShowCell ? maxShowCell - place : 0) + cellWidth_ / 2);
-    const Ref<Node> grid = fields->scLists[array - 1]->getInChildren<Grid>()->node();
-    const Vec3 at = grid->localPosition();
-    SpringPanel::Begin(grid, {x, at.y, at.z}, SPRING_STRENGTH);
+    GrowthCells::scrollToPlace(fields->scLists[array - 1]->getInChildren<Grid>()->node(), cellWidth_, place,
+                               maxShowCell);
 }
 
 void WingUnrealPanel::markInUse(int typeID) {
