@@ -49,7 +49,13 @@ class Bosses(Journey):
         game = self.play("veteran", map=TOWN)
         game.wait(f"{TRIALS}:GetBossCanChallengeNum() > 0", "the open trials bosses")
         open_before = game.eval(f"{TRIALS}:GetBossCanChallengeNum()")
-        game.lua(f"{TRIALS}:OnEnterDuplicate(20, 5)")
+        game.tap("MainTopRightPanel/btnChallengeBoss")
+        game.tap("challengebossdialog/leftTab/togTrials")
+        first = "TrialsPanel/trialsRenderScrollView/onePage/trialsCell1"
+        self.assertEqual(game.text(f"{first}/txtVipExclusive"), "贵族 2 专属")
+        game.advance(1)
+        game.picture("boss_dialog_trials")
+        game.tap(f"{first}/btnChallenge")
         game.wait_for_map(TRIALS_MAP)
         game.see("btnDuplicateExit")
         game.tap("btnStartAutoFight")
@@ -57,6 +63,7 @@ class Bosses(Journey):
         game.picture("trials_boss_killed")
         game.advance(25)  # the dungeon lets the hero go by itself
         game.wait_for_map(TOWN)
-        game.lua(f"{TRIALS}:query()")
+        # Back in town the dialog opens on the trials again, the fought boss marked killed.
+        game.see(f"{first}/objKilled")
         game.wait(f"{TRIALS}:ChallengeVip()[1].times == 1", "the fought boss's count")
         self.assertEqual(game.eval(f"{TRIALS}:GetBossCanChallengeNum()"), open_before - 1)

@@ -1,20 +1,30 @@
 #include "core/constants/game_fun_id.h"
+#include "engine/loop/frame_loop.h"
+#include "items/slot/item_render.h"
 #include "modes/bosses/challenge_boss_dialog.h"
 #include "modes/bosses/challenge_boss_info.h"
 #include "modes/bosses/challenge_boss_logic.h"
 #include "modes/bosses/challenge_boss_select_render.h"
 #include "modes/bosses/challenge_boss_tips.h"
+#include "modes/bosses/god_boss_dead_panel.h"
+#include "modes/bosses/wild_boss_panel.h"
 #include "support/assets.h"
 #include "support/fake_network.h"
+#include "support/pointer.h"
 #include "support/ui.h"
 #include "support/world.h"
 #include "widgets/label.h"
+#include "world/hero/player_info.h"
 
 namespace jade {
 namespace {
 
 using namespace test;
 using Lines = std::vector<std::string>;
+
+void advance(int ms) {
+    for (int left = ms; left > 0; left -= 100) FrameLoop::advance(std::min(left, 100));
+}
 
 constexpr int32_t OX = 12001;
 
@@ -145,6 +155,93 @@ TEST_F(BossScreens, TheLuckyBurstTipFollowsTheKindOfEachNewMessage) {
     net.receiveString(3087, "40|王五");
     EXPECT_EQ(textOf("ChallengeBossOutBurstTip/Panel/contents/txtCount"), "[bdd6ea]当前累计：[-][6bff1b]40[-]");
     EXPECT_EQ(textOf("ChallengeBossOutBurstTip/Panel/contents/txtOHName"), "[bdd6ea]上次欧皇：[-][fff22a]王五[-]");
+}
+
+TEST_F(BossScreens, TheWildTabShowsTheChosenBossAndAsksBeforeBuyingAKill) {
+    net.receiveString(3015, "2=12001=1=0=");
+    net.receiveAction(146, {3, 0});
+    const Ref<ChallengeBossDialog> dialog = open(GameFunID::CHALLENGE_BOSS_BASE);
+    settle();
+    const Ref<WildBossPanel> tab = UIMgr::GetPanel(GameFunID::CHALLENGE_BOSS_WILD_PANEL).as<WildBossPanel>();
+    ASSERT_TRUE(tab && tab->isOpened);
+    EXPECT_EQ(tab->selectMonsterType(), OX);
+    EXPECT_EQ(textOf("WildBossPanel/leftAwardTimes"), "[72f256]3[-][bdd6ea]/5[-]");
+    // Two drops for four places: the other two are hidden.
+    int shown = 0;
+    for (const Ref<Node>& child : find("WildBossPanel/dropItems")->children()) shown += child->activeSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 2);
+
+    const auto purchases = [this] {
+        Lines bought;
+        for (const std::string& action : net.takeActions()) {
+            if (action.starts_with("2031(")) bought.push_back(action);
+        }
+        return bought;
+    };
+    // The first two kills cost 50: with 50 bound ingots they are paid in bound ingots.
+    GameMain::playerInfo->SetIdealItemCount(PlayerInfo::ATTRIB_EMONEY, 50);
+    for (const uint64_t bound : {50u, 49u}) {
+        GameMain::playerInfo->SetIdealItemCount(PlayerInfo::ATTRIB_EMONEY2, bound);
+        net.takeActions();
+        tap("WildBossPanel/btnAddTimes");
+        settle();
+        EXPECT_EQ(textOf("MessageBox4/Panel/content/txtContent"),
+                  bound == 50 ? "[bdd6ea]是否消耗50绑元购买1次获奖次数\n（今日还可购买1/1次）[-]"
+                              : "[bdd6ea]是否消耗50元宝购买1次获奖次数\n（今日还可购买1/1次）[-]");
+        tap("MessageBox4/Panel/btnConfirm");
+        settle();
+        EXPECT_EQ(purchases(), Lines{"2031(10)"}) << bound;
+    }
+    GameMain::playerInfo->SetIdealItemCount(PlayerInfo::ATTRIB_EMONEY, 0);
+    tap("WildBossPanel/btnAddTimes");
+    settle();
+    tap("MessageBox4/Panel/btnConfirm");
+    settle();
+    EXPECT_EQ(purchases(), Lines{}) << "too few ingots open the shortage dialog instead";
+    dialog->Close();
+}
+
+TEST_F(BossScreens, TheDeathPanelGivesTheRewardOfTheRankAtTheHerosLevel) {
+    const struct {
+        int64_t position;
+        int level;
+        int32_t award;
+    } cases[] = {{1, 59, 95020283}, {1, 60, 95020286},   {11, 120, 95020293},
+                 {5, 80, 95020288}, {10, 119, 95020291}, {0, 100, 95020290}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(GodBossDeadPanel::awardOf(c.position, c.level), c.award) << c.position << " at " << c.level;
+    }
+
+    // Without a guild the contribution is dropped; a short record is read as far as it goes.
+    net.receiveString(3092, "1|500|95001001|30|2|8|5|77|9|3");
+    settle();
+    const Ref<GodBossDeadPanel> panel = GodBossDeadPanel::opened();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->xianmengcon, 0);
+    EXPECT_EQ(panel->position, 3);
+    EXPECT_EQ(textOf("GodBossDeadPanel/Panel/content/txtDesc"),
+              "[bdd6ea]本次世界BOSS战斗中,伤害排位第[72f256]3[-]名[-]");
+    std::vector<bool> shown;
+    for (const Ref<ItemRender>& slot : panel->awards()) shown.push_back(slot->displayObject()->activeSelf());
+    EXPECT_EQ(shown, (std::vector<bool>{false, false, false, true, false}));
+    EXPECT_EQ(panel->awards().at(3)->data.id, 95020282);
+
+    const Vec2 corner{20, 20};
+    tapAt(corner);
+    settle();
+    EXPECT_TRUE(GodBossDeadPanel::opened()) << "the background takes no taps at first";
+    advance(1300);
+    tapAt(corner);
+    settle();
+    EXPECT_FALSE(GodBossDeadPanel::opened());
+
+    net.receiveString(3092, "1|2");
+    settle();
+    ASSERT_TRUE(GodBossDeadPanel::opened());
+    EXPECT_EQ(GodBossDeadPanel::opened()->position, 0);
+    advance(GodBossDeadPanel::AUTO_CLOSE_MS);
+    settle();
+    EXPECT_FALSE(GodBossDeadPanel::opened()) << "it closes by itself";
 }
 
 }  // namespace

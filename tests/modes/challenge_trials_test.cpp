@@ -1,8 +1,11 @@
 #include "assets/data/my_json.h"
+#include "core/constants/game_fun_id.h"
+#include "modes/bosses/challenge_boss_logic.h"
 #include "modes/bosses/challenge_trials_logic.h"
 #include "modes/dungeon_fixture.h"
 #include "modes/dungeons/common_step_duplicate_logic.h"
 #include "support/assets.h"
+#include "support/ui.h"
 #include "support/world.h"
 
 namespace jade {
@@ -22,6 +25,7 @@ protected:
         }
         addRow("client_challengeboss", {{"id", 3001}, {"monsterType", 12001}, {"sort", 2}, {"level", 0}});
         steps = addLogic<CommonStepDuplicateLogic>();
+        addLogic<ChallengeBossLogic>();
         trials = addLogic<ChallengeTrialsLogic>();
         enterWorld(50);
     }
@@ -62,6 +66,25 @@ TEST_F(Trials, CountsTheBossesOfTheHerosVipLevelNotYetFought) {
     EXPECT_FALSE(trials->CheckNeedTrialBossNotify());
     net.receive(DUPLICATE, reply(7, {1, 0}));
     EXPECT_EQ(trials->GetBossCanChallengeNum(), 0) << "another dungeon's reply is no trials boss";
+}
+
+TEST_F(Trials, TheOpenTabMarksABossKilledWhenItsUsedTimesCome) {
+    openPanel(GameFunID::CHALLENGE_BOSS_TRIALS);
+    settle();
+    const std::string first = "TrialsPanel/trialsRenderScrollView/onePage/trialsCell1/";
+    const std::string fifth = "TrialsPanel/trialsRenderScrollView/twoPage/trialsCell5/";
+    // A level-50 hero reaches the 40 tier; the fifth boss asks for VIP 3.
+    EXPECT_EQ(textOf(first + "btnChallenge/txtBtnName"), "挑  战");
+    EXPECT_EQ(textOf(fifth + "btnChallenge/txtBtnName"), "未开启");
+    EXPECT_FALSE(shows(fifth + "btnChallenge/redPoint"));
+    EXPECT_EQ(queries(), (Lines{"7 20", "7 21", "7 22", "7 23", "7 24", "7 25"})) << "the tab asks again";
+
+    net.receive(DUPLICATE, reply(7, {20, 1}));
+    net.receive(DUPLICATE, reply(7, {24, 1}));
+    settle();
+    EXPECT_TRUE(shows(first + "objKilled"));
+    EXPECT_FALSE(shows(first + "btnChallenge"));
+    EXPECT_EQ(textOf(fifth + "btnChallenge/txtBtnName"), "未开启") << "the VIP level is asked first";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "modes/bosses/challenge_boss_tips.h"
 #include "modes/bosses/challenge_trials_logic.h"
 #include "modes/bosses/god_boss_dead_panel.h"
+#include "modes/bosses/trials_boss_panel.h"
 #include "modes/bosses/wild_boss_panel.h"
 
 namespace jade {
@@ -121,6 +122,26 @@ LUA_CLASS(GodBossDeadPanel) {
     LUA_READONLY(killPlayerid);
     LUA_READONLY(xianmengid);
     LUA_READONLY(position);
+}
+
+LUA_CLASS(TrialsBossPanel) {
+    LUA_MEMBER(UpdateTrialsBossPanel);
+    LUA_MEMBER(RefreshCells);
+    LUA_MEMBER(HideVIPBossModel);
+    LUA_MEMBER(onClickNextPage);
+    LUA_MEMBER(onClickPrevPage);
+    LUA_MEMBER(onScrollEnd);
+    LUA_GETTER(page);
+    LUA_GETTER(trialsBossRenders);
+}
+
+LUA_CLASS(TrialsBossRender) {
+    LUA_MEMBER(info);
+    LUA_MEMBER(diff);
+    LUA_MEMBER(UpdateRender);
+    LUA_MEMBER(setAward);
+    LUA_MEMBER(onChallenge);
+    LUA_GETTER(displayObject);
 }
 
 LUA_CLASS(WorldBossRankInfo) {

@@ -145,7 +145,8 @@ void ChallengeBossDialog::changeTogLabelColor(const Ref<Label>& txtTog, const st
 // The boss model
 
 void ChallengeBossDialog::ChangeMonsterModel(int32_t monsterType) {
-    if (!isOpened) return;
+    // The trials stand their own models; a page still loading when they were chosen must not bring one back.
+    if (!isOpened || funID == CHALLENGE_BOSS_TRIALS) return;
     if (monsterType == mCurShowMonsterType) return roleMonster.setActive(true);
     mCurShowMonsterType = monsterType;
     const Ref<Row> row = MonsterUtils::getMonsterData(monsterType);

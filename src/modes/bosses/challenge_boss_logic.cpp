@@ -3,6 +3,7 @@
 #include "modes/bosses/challenge_boss_dialog.h"
 #include "modes/bosses/challenge_boss_tips.h"
 #include "modes/bosses/god_boss_dead_panel.h"
+#include "modes/bosses/trials_boss_panel.h"
 #include "modes/bosses/wild_boss_panel.h"
 
 #include <algorithm>
@@ -68,6 +69,7 @@ void ChallengeBossLogic::init() {
                      {this, [this](const std::string& text) { onOutBurst(CHALLENGEBOSS_TYPE_WILD, text); }});
     DialogUtils::Register<ChallengeBossDialog>(GameFunID::CHALLENGE_BOSS_BASE);
     DialogUtils::RegisterPanel<WildBossPanel>(GameFunID::CHALLENGE_BOSS_WILD_PANEL);
+    DialogUtils::RegisterPanel<TrialsBossPanel>(GameFunID::CHALLENGE_BOSS_TRIALS);
 }
 
 void ChallengeBossLogic::LoginOK() {

@@ -1,5 +1,8 @@
 #include "modes/bosses/challenge_trials_logic.h"
 
+#include "modes/bosses/challenge_boss_logic.h"
+#include "modes/bosses/trials_boss_panel.h"
+
 #include <algorithm>
 
 #include "assets/data/my_json.h"
@@ -72,11 +75,14 @@ void ChallengeTrialsLogic::OnDuplicateVipInfo(int duplicateid, int times) {
     const auto index = static_cast<size_t>(found - DUPLICATE_CHALLENGE_VIP.begin());
     if (found == DUPLICATE_CHALLENGE_VIP.end() || index >= challengeVip_.size()) return;
     challengeVip_[index]->times = times;
+    // A boss fought today must not go on offering its challenge.
+    if (const auto tab = ChallengeBossLogic::openTab<TrialsBossPanel>(GameFunID::CHALLENGE_BOSS_TRIALS)) {
+        tab->RefreshCells();
+    }
     const Ref<DistributeData> data = DistributeLogic::GetData(toText(GameFunID::CHALLENGE_BOSS_BASE));
     if (!data) return;
     data->SetRedPointRemind(GameFunID::CHALLENGE_BOSS_TRIALS, GetBossCanChallengeNum() > 0);
     evtMgr->dispatch(CommonEvent::DISTRIBUTE_CHANGE_ONE, GameFunID::CHALLENGE_BOSS_BASE);
-    // TODO(bosses): redraw the open trials tab.
 }
 
 bool ChallengeTrialsLogic::isOpen(const TrialsBossInfo& boss) const {
