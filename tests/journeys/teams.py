@@ -1,9 +1,11 @@
-"""Three clients form a team from the team dialog: create, apply and accept, invite, kick, leave, and a refused vote."""
+"""Three clients form a team from the team dialog: create, apply and accept, invite, kick, leave, and a refused vote;
+two gather in a locked room of the seal-evil dungeon, get ready and enter it together."""
 
 from journey import Journey
 from sandbox.features import teams
 
 SEVEN_STARS = 21  # a dungeon of the team vote
+TOWN, SEAL_ALTAR = 1012, 25005
 
 
 class Teams(Journey):
@@ -84,3 +86,72 @@ class Teams(Journey):
         ann.see("member2/btnInvite")
         bob.see("myTeamPanel/btnCreateTeam")
         ann.picture("alone_again")
+
+    def seal_evil(self, game):
+        """The hall's team tab, which shows the seal-evil dungeon and its rooms."""
+        game.tap("=副本")
+        game.see("duplicatedialog/togTeam")
+        game.tap("duplicatedialog/togTeam")
+        game.see("SealEvilPanel/degree1")
+        game.see("TeamDuplicatePanel/joinPanel")
+        return game
+
+    def test_a_locked_room_gathers_and_enters_the_seal_evil_dungeon(self):
+        ann = self.seal_evil(self.play("ann", name="云中君", profession=3, level=60, cell=(114, 114)))
+        bob = self.seal_evil(self.play("bob", name="山鬼", profession=2, level=60, cell=(118, 110)))
+
+        # Level 60 opens the first four difficulties: the tabs show 3, 4 and the next, with 4 chosen.
+        ann.see("degree2/~地狱")
+        ann.see("degree3/=75级开启")
+        self.assertIn("组队封妖", ann.text("TeamDuplicatePanel/txtTitle"))
+        self.assertEqual(ann.text("txtChallengeNum"), "3")
+        ann.picture("seal_evil")
+        ann.tap("joinPanel/btnCreateTeam")
+        ann.see("createTeamPanel/btnConfirmCreateTeam")
+        ann.tap("checkBoxPassWord")
+        ann.type("txtInputPassWord", "1357")
+        ann.tap("btnConfirmCreateTeam")
+        ann.see("~请您输入六位数字密码!")
+        ann.type("txtInputPassWord", "135790")
+        ann.picture("create_form")
+        ann.tap("btnConfirmCreateTeam")
+        ann.see("teamPanel/player1/=云中君")
+        ann.see("player1/leaderIcon")
+        ann.see("teamPanel/btnStartFight")
+        ann.tap("btnTalk")
+        ann.see("~组队信息已发送至聊天频道")
+        ann.tap("btnTalk")
+        ann.see("~秒后再吆喝")
+
+        bob.see("room1/=云中君[1/4]")
+        bob.see("room1/iconLock")
+        bob.picture("room_list")
+        bob.tap("room1/btnJoin")
+        bob.see("TeamDuplicatePasswordPanel/btnConfirmJoin")
+        bob.type("txtJoinInputPassWord", "135790")
+        bob.tap("btnConfirmJoin")
+        bob.see("teamPanel/player2/=山鬼")
+        # A member is made ready as he comes in, and may take it back.
+        bob.see("player2/labelReady")
+        bob.tap("teamPanel/btnCancelReady")
+        bob.see("player2/labelNoReady")
+        ann.see("player2/labelNoReady")
+        ann.see("player2/btnKickout")
+        ann.tap("teamPanel/btnStartFight")
+        ann.see("~还有队员没准备好，不能进入战斗!")
+        bob.tap("teamPanel/btnReady")
+        ann.see("player2/labelReady")
+        ann.picture("room")
+
+        ann.tap("teamPanel/btnStartFight")
+        ann.wait_for_map(SEAL_ALTAR)
+        bob.wait_for_map(SEAL_ALTAR)
+        bob.see("DuplicateTrace/~组队封妖")
+        bob.picture("altar")
+        for game in (ann, bob):
+            game.tap("btnDuplicateExit")
+            game.tap("MessageBox3/btnConfirm")
+            game.wait_for_map(TOWN)
+            game.see("SealEvilPanel/degree1")
+        bob.see("teamPanel/player1/=云中君")
+        bob.picture("back_in_the_hall")

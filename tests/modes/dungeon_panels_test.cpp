@@ -4,6 +4,7 @@
 #include "hud/gate/distribute_logic.h"
 #include "modes/dungeon_fixture.h"
 #include "modes/dungeons/daily_duplicate_panel.h"
+#include "modes/dungeons/duplicate_data.h"
 #include "modes/dungeons/duplicate_trace.h"
 #include "modes/dungeons/dupover_success_panel.h"
 #include "modes/dungeons/unlock_dup_over_success_panel.h"
@@ -11,7 +12,9 @@
 #include "quests/tasks/task_info.h"
 #include "quests/tasks/task_logic.h"
 #include "social/team/team_duplicate_list_panel.h"
+#include "social/team/team_duplicate_panel.h"
 #include "social/team/team_logic.h"
+#include "social/team/team_seal_evil_panel.h"
 #include "support/assets.h"
 #include "support/fake_network.h"
 #include "support/hero.h"
@@ -239,6 +242,57 @@ TEST_F(TeamDungeonList, AnOpeningForAnUnlistedDungeonChoosesNothing) {
         EXPECT_FALSE(icon(0)->get<Toggle>()->value() && chosen == 0);
         DialogUtils::ClosePanel(GameFunID::DUPLICATE_TEAM_LIST);
     }
+}
+
+/// The sample hall's seal-evil dungeon: difficulties from levels 0, 30, 45, 60, 75 and 90, the last two with a ticket.
+class SealEvil : public DungeonService {
+protected:
+    static Ref<TeamSealEvilPanel> open(int level) {
+        GameMain::playerInfo->SetIdealItemCount(PlayerInfo::ATTRIB_LEV, level);
+        return openPanel(GameFunID::DUPLICATE_SEAL_EVIL, Value{34}).as<TeamSealEvilPanel>();
+    }
+};
+
+TEST_F(SealEvil, TheTabsStandAroundTheHerosLevelAndTellTheRoomsWhichDifficulty) {
+    struct Case {
+        int level;
+        std::vector<std::string> tabs;
+        int chosen;
+        bool ticket;
+    };
+    for (const Case& c : {
+             Case{100, {"[ff8916]地狱[-]", "[fff22a]深渊[-]", "[ff3838]终极[-]"}, 6, true},
+             Case{50, {"[0ab7ff]普通[-]", "[a524ff]困难[-]", "60级开启"}, 3, false},
+             Case{40, {"[6bff1b]简单[-]", "[0ab7ff]普通[-]", "45级开启"}, 2, false},
+             Case{20, {"[6bff1b]简单[-]", "30级开启"}, 1, false},
+         }) {
+        const Ref<TeamSealEvilPanel> page = open(c.level);
+        EXPECT_EQ(page->selectDifficulty(), c.chosen) << c.level;
+        std::vector<std::string> tabs;
+        for (int i = 1; i <= TeamSealEvilPanel::TAB_COUNT; ++i) {
+            const std::string tab = "SealEvilPanel/degree" + toText(i);
+            if (!shows(tab)) continue;
+            tabs.push_back(shows(tab + "/unlock") ? textOf(tab + "/unlock/txtName") : textOf(tab + "/unlockLevel"));
+        }
+        EXPECT_EQ(tabs, c.tabs) << c.level;
+        EXPECT_EQ(shows("SealEvilPanel/costPanel"), c.ticket) << c.level;
+        const Ref<TeamDuplicatePanel> rooms = UIMgr::GetPanelByType<TeamDuplicatePanel>(GameFunID::DUPLICATE_TEAM);
+        ASSERT_TRUE(rooms && rooms->isOpened);
+        EXPECT_EQ(rooms->duplicateID, (3400001 + c.chosen * 1000) * 100 + 1) << c.level;
+        DialogUtils::ClosePanel(GameFunID::DUPLICATE_SEAL_EVIL);
+        EXPECT_FALSE(rooms->isOpened) << "the rooms close with the page";
+    }
+}
+
+TEST_F(SealEvil, ATabClickChoosesItsDifficultyAndNoEntriesLeftReadsZero) {
+    const Ref<TeamSealEvilPanel> page = open(60);
+    EXPECT_EQ(textOf("SealEvilPanel/txtChallengeNum"), "3");
+    tap("SealEvilPanel/degree1");
+    EXPECT_EQ(page->selectDifficulty(), 3);
+    hall->duplicateDatas().at(34)->setUsedTimes(5);
+    page->SelectDuplicate(34);
+    EXPECT_EQ(page->selectDifficulty(), 4) << "a new showing chooses again";
+    EXPECT_EQ(textOf("SealEvilPanel/txtChallengeNum"), "0");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "modes/dungeons/duplicate_const.h"
 #include "modes/dungeons/duplicate_logic.h"
 #include "modes/dungeons/duplicate_utils.h"
+#include "social/team/team_seal_evil_panel.h"
 #include "ui/controls/tabbar.h"
 #include "ui/framework/dialog_header.h"
 #include "ui/framework/dialog_utils.h"
@@ -56,7 +57,9 @@ void DuplicateDialog::OnSelectDuplicate(int duplicateID) {
         case DuplicateConst::TEAM_DUPLICATE_SHALL_ID:
             closeFrontPanel(GameFunID::DUPLICATE_SEAL_MONSTER);
             closeAllTeamDuplicateListLuaPanel_();
-            // TODO(teams): tell an open TeamSealEvilPanel to SelectDuplicate(34) instead of opening another.
+            if (const Ref<TeamSealEvilPanel> open =
+                    UIMgr::GetOpenedUI<TeamSealEvilPanel>(GameFunID::DUPLICATE_SEAL_EVIL))
+                return open->SelectDuplicate(duplicateID);
             return DialogUtils::OpenPanel(GameFunID::DUPLICATE_SEAL_EVIL, fields->frontPanel, this, duplicateID);
         case DuplicateConst::SEAL_DUPLICATE_SHALL_ID:
             closeFrontPanel(GameFunID::DUPLICATE_SEAL_EVIL);

@@ -22,6 +22,8 @@
 #include "modes/treasure_cave/treasure_cave_trace_panel.h"
 #include "social/messages/message_logic.h"
 #include "social/team/team_duplicate_list_panel.h"
+#include "social/team/team_duplicate_panel.h"
+#include "social/team/team_seal_evil_panel.h"
 #include "ui/framework/dialog_utils.h"
 #include "world/hero/player_events.h"
 #include "world/hero/player_info.h"
@@ -54,7 +56,8 @@ void DuplicateLogic::init() {
     DialogUtils::RegisterPanel<DuplicateTrace>(GameFunID::TRACE_DUPLICATE);
     DialogUtils::RegisterPanel<UnLockDuplicateTrace>(GameFunID::TRACE_UNLOCK_DUPLICATE);
     DialogUtils::RegisterPanel<TeamDuplicateListPanel>(GameFunID::DUPLICATE_TEAM_LIST);
-    // TODO(teams): register TeamSealEvilPanel (DUPLICATE_SEAL_EVIL) and TeamDuplicatePanel (DUPLICATE_TEAM).
+    DialogUtils::RegisterPanel<TeamSealEvilPanel>(GameFunID::DUPLICATE_SEAL_EVIL);
+    DialogUtils::RegisterPanel<TeamDuplicatePanel>(GameFunID::DUPLICATE_TEAM);
     // TODO(bosses): register SealMonsterPanel (DUPLICATE_SEAL_MONSTER), LimitChallengePanel
     // (DUPLICATE_SELF_LIMITCHALLENGE), SealMonsterTracePanel (TRACE_SEAL_MONSTER), ExpeditionTracePanel
     // (TRACE_EXPEDITION) and LimitChallengeTrace (TRACE_LIMITCHALLENGE).

@@ -1,35 +1,12 @@
 #include "social/team/room_password_panel.h"
 
-#include "core/constants/system_const.h"
-#include "core/text/text.h"
 #include "core/text/utf8.h"
-#include "modes/dungeons/duplicate_data.h"
-#include "modes/dungeons/duplicate_logic.h"
-#include "modes/dungeons/duplicate_strings.h"
-#include "modes/dungeons/duplicate_utils.h"
 #include "social/messages/message_logic.h"
 #include "social/team/room_logic.h"
+#include "social/team/team_duplicate_utils.h"
 #include "social/team/team_strings.h"
 
 namespace jade {
-namespace {
-
-/// The hall dungeon's name and the difficulty, in the difficulty's colour.
-std::string titleOf(int32_t duplicateType) {
-    std::string name;
-    if (DuplicateLogic::instance) {
-        const auto& dungeons = DuplicateLogic::instance->duplicateDatas();
-        if (const auto found = dungeons.find(DuplicateUtils::duplicateOf(duplicateType)); found != dungeons.end())
-            name = found->second->duplicateName();
-    }
-    const int difficulty = DuplicateUtils::difficultyOf(duplicateType);
-    if (difficulty < 1 || difficulty > static_cast<int>(SystemConst::DUPLICATE_DIFFICULT_COLOR.size())) return name;
-    return formatText(DuplicateStrings::TEAM_DUPLICATE_NAME_MODEL, name,
-                      SystemConst::DUPLICATE_DIFFICULT_COLOR[static_cast<size_t>(difficulty - 1)],
-                      DuplicateStrings::DAILY_DUPLICATE_STRINGS[static_cast<size_t>(difficulty)]);
-}
-
-}  // namespace
 
 void TeamDuplicatePasswordPanel::show(uint64_t roomID, int32_t duplicateType) {
     const Ref<TeamDuplicatePasswordPanel> panel = instance();
@@ -44,7 +21,7 @@ void TeamDuplicatePasswordPanel::onUIReady() {
 }
 
 void TeamDuplicatePasswordPanel::onOpened() {
-    fields->txtJoinDuplicateName->setText(titleOf(duplicateInfoID_));
+    fields->txtJoinDuplicateName->setText(TeamDuplicateUtils::hallTitle(duplicateInfoID_));
     fields->txtJoinInputPassWord->setValue("");
 }
 

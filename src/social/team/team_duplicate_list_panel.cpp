@@ -39,6 +39,7 @@ int heroLevel() {
 }  // namespace
 
 void TeamDuplicateListPanel::init() {
+    isNeedAtlas = true;
     duplicateTabbar_ = make<Tabbar>();
 }
 

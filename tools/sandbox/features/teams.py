@@ -314,7 +314,7 @@ def _room_list(session, type_id, room_type, page, only_joinable):
 @command(MSG_ROOM)
 def room_action(session, reader):
     act, p1, p2, p3, room_type = reader.read(ROOM_ACTION)
-    password = reader.read("text")[0].rstrip("\0")
+    password = reader.read("text")
     me, room, rooms = session.character, room_of(session), _state(session).rooms
     if act == ROOM_CREATE and not room:
         created = Room(next(_state(session).room_ids), p1, room_type, me.id, p2, p3 == 1, password, [me.id], {me.id})
