@@ -42,10 +42,6 @@ void tell(std::string_view pattern, const Args&... args) {
     MessageLogic::ShowErrorMessage(formatText(pattern, args...));
 }
 
-bool isDungeonRoom(int32_t roomType) {
-    return roomType == RoomInfoAction::TYPE_DUPLICATE || roomType == RoomInfoAction::TYPE_TOWERTRIALS;
-}
-
 double now() {
     return GameMain::timerMgr->serverTime();
 }
@@ -169,14 +165,14 @@ void RoomLogic::StartFight(bool checkMembers) {
         if (checkMembers) tell(TEAM_DUPLICATE_AUTO_STRAT_NOT_READY);
         return;
     }
-    if (!isDungeonRoom(myRoom->roomType) || !DuplicateUtils::GetDuplicateByType(myRoom->typeID)) return;
+    if (!RoomInfoAction::isDungeonRoom(myRoom->roomType) || !DuplicateUtils::GetDuplicateByType(myRoom->typeID)) return;
     if (CommonStepDuplicateLogic::Instance)
         CommonStepDuplicateLogic::Instance->ToEnterFromDuplicateConfigID(int64_t{myRoom->typeID});
 }
 
 bool RoomLogic::checkCreate(int32_t duplicateType, int32_t roomType) {
     const int level = GameMain::playerInfo->level();
-    if (isDungeonRoom(roomType)) {
+    if (RoomInfoAction::isDungeonRoom(roomType)) {
         const Ref<Row> row = DuplicateUtils::GetDuplicateByType(duplicateType);
         if (!row) return true;
         const std::string name = MyJson::GetString(row, "name");

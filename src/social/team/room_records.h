@@ -47,6 +47,10 @@ public:
     /// The step config id times 100, plus the room type: what the room panel is told to list.
     static int64_t getTeamTypeID(int64_t duplicateID, int difficulty, int roomType, int step);
     static int64_t getTeamTypeIDByDuplicateID(int64_t duplicateType, int roomType);
+    /// Team dungeons and tower trials, which behave alike; not activities.
+    static constexpr bool isDungeonRoom(int roomType) {
+        return roomType == TYPE_DUPLICATE || roomType == TYPE_TOWERTRIALS;
+    }
 
     int32_t type() const { return typeID; }
     /// The dungeon, or for an activity room the daily activity.

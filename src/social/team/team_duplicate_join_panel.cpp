@@ -23,10 +23,6 @@ namespace {
 constexpr auto HEAD_ICON = "role_head_icon_{0}";
 constexpr int ROOM_CAPACITY = 4;
 
-bool isDungeonRoom(int32_t roomType) {
-    return roomType == RoomInfoAction::TYPE_DUPLICATE || roomType == RoomInfoAction::TYPE_TOWERTRIALS;
-}
-
 int heroLevel() {
     return GameMain::playerInfo ? GameMain::playerInfo->level() : 0;
 }
@@ -176,7 +172,7 @@ void TeamDuplicateJoinPanel::onCreateTeam() {
 }
 
 void TeamDuplicateJoinPanel::onClickJoin(const RoomListInfo& room) {
-    if (isDungeonRoom(room.roomType)) {
+    if (RoomInfoAction::isDungeonRoom(room.roomType)) {
         const Ref<Row> hall = DuplicateUtils::GetDuplicateShallData(DuplicateUtils::duplicateOf(room.type));
         if (!hall) return;
         const int difficulty = DuplicateUtils::difficultyOf(room.type);

@@ -40,17 +40,6 @@ uint64_t heroID() {
     return GameMain::playerInfo->id;
 }
 
-bool isDungeonRoom(int32_t roomType) {
-    return roomType == RoomInfoAction::TYPE_DUPLICATE || roomType == RoomInfoAction::TYPE_TOWERTRIALS;
-}
-
-Ref<DuplicateData> hallDungeon(int duplicateID) {
-    if (!DuplicateLogic::instance) return nullptr;
-    const auto& dungeons = DuplicateLogic::instance->duplicateDatas();
-    const auto found = dungeons.find(duplicateID);
-    return found == dungeons.end() ? nullptr : found->second;
-}
-
 void showHead(TextureWidget& icon, std::string& headRid, int32_t prof) {
     headRid = formatText(HEAD_ICON, prof);
     showTexture(icon, headRid, TEXTURE_TYPE::MAIN_UI_SKILL_ICON);
@@ -58,9 +47,9 @@ void showHead(TextureWidget& icon, std::string& headRid, int32_t prof) {
 
 /// What the room's link in the world chat reads: the dungeon, its difficulty and the level it needs.
 std::string linkTextOf(const RoomInfoAction& room) {
-    if (isDungeonRoom(room.roomType)) {
+    if (RoomInfoAction::isDungeonRoom(room.roomType)) {
         const int difficulty = DuplicateUtils::difficultyOf(room.typeID);
-        const Ref<DuplicateData> dungeon = hallDungeon(room.actType());
+        const Ref<DuplicateData> dungeon = TeamDuplicateUtils::hallDungeon(room.actType());
         const Ref<DuplicateDifficultyData> level = dungeon ? dungeon->difficultyData(difficulty) : nullptr;
         const auto names = DuplicateStrings::DAILY_DUPLICATE_NAMES;
         const std::string_view difficultyName = difficulty >= 0 && difficulty < static_cast<int>(names.size())

@@ -36,14 +36,17 @@ std::string dungeonTitle(const std::string& name, int difficulty) {
                       DuplicateStrings::DAILY_DUPLICATE_STRINGS[static_cast<size_t>(difficulty)]);
 }
 
+Ref<DuplicateData> hallDungeon(int duplicateID) {
+    if (!DuplicateLogic::instance) return nullptr;
+    const auto& dungeons = DuplicateLogic::instance->duplicateDatas();
+    const auto found = dungeons.find(duplicateID);
+    return found == dungeons.end() ? nullptr : found->second;
+}
+
 std::string hallTitle(int64_t duplicateType) {
-    std::string name;
-    if (DuplicateLogic::instance) {
-        const auto& dungeons = DuplicateLogic::instance->duplicateDatas();
-        if (const auto found = dungeons.find(DuplicateUtils::duplicateOf(duplicateType)); found != dungeons.end())
-            name = found->second->duplicateName();
-    }
-    return dungeonTitle(name, DuplicateUtils::difficultyOf(duplicateType));
+    const Ref<DuplicateData> dungeon = hallDungeon(DuplicateUtils::duplicateOf(duplicateType));
+    return dungeonTitle(dungeon ? dungeon->duplicateName() : std::string(),
+                        DuplicateUtils::difficultyOf(duplicateType));
 }
 
 }  // namespace jade::TeamDuplicateUtils

@@ -11,6 +11,7 @@
 #include "modes/dungeons/duplicate_strings.h"
 #include "social/team/room_records.h"
 #include "social/team/team_duplicate_panel.h"
+#include "social/team/team_duplicate_utils.h"
 #include "social/team/team_strings.h"
 #include "ui/controls/tabbar.h"
 #include "ui/framework/dialog_utils.h"
@@ -86,11 +87,7 @@ void TeamSealEvilPanel::onOpened() {
 void TeamSealEvilPanel::SelectDuplicate(int duplicateID) {
     updateBackgroundBy(duplicateID);
     currentDuplicateID_ = duplicateID;
-    currentDupData_ = nullptr;
-    if (DuplicateLogic::instance) {
-        const auto& dungeons = DuplicateLogic::instance->duplicateDatas();
-        if (const auto found = dungeons.find(duplicateID); found != dungeons.end()) currentDupData_ = found->second;
-    }
+    currentDupData_ = TeamDuplicateUtils::hallDungeon(duplicateID);
     updateDifficultyRenderBy(getShowDifficultyDataBy(currentDupData_.get()));
     setDifficultyBy(selectDifficulty_);
 }
@@ -200,10 +197,8 @@ void TeamSealEvilPanel::refreshChallengeCountAndItems() {
 }
 
 Ref<DuplicateDifficultyData> TeamSealEvilPanel::getDuplicateDifficultyDataBy(int duplicateID, int difficulty) const {
-    if (!DuplicateLogic::instance) return nullptr;
-    const auto& dungeons = DuplicateLogic::instance->duplicateDatas();
-    const auto found = dungeons.find(duplicateID);
-    return found == dungeons.end() ? nullptr : found->second->difficultyData(difficulty);
+    const Ref<DuplicateData> dungeon = TeamDuplicateUtils::hallDungeon(duplicateID);
+    return dungeon ? dungeon->difficultyData(difficulty) : nullptr;
 }
 
 void TeamSealEvilPanel::onClosed() {
