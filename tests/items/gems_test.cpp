@@ -8,6 +8,7 @@
 #include "support/core.h"
 #include "support/fake_network.h"
 #include "support/hero.h"
+#include "support/items.h"
 #include "support/logs.h"
 #include "world/hero/player_info.h"
 
@@ -30,12 +31,7 @@ protected:
         runLoginHooks();
         atLogin = sent();
     }
-    void reply(uint8_t act, std::vector<int64_t> values) {
-        ByteArray body = bytes();
-        body.writeByte(act);
-        for (int64_t value : values) body.writeInt64(value);
-        net.receive(GEM, body);
-    }
+    void reply(uint8_t act, std::vector<int64_t> values) { receiveGemReply(net, act, values); }
     void bag(int id, int amount) { reply(7, {id, amount, 0}); }
     void inlay(int id, int key) { reply(2, {id, 1, key}); }
     /// The requests as "action a b c".

@@ -1,5 +1,6 @@
 #include "core/constants/game_fun_id.h"
 #include "engine/loop/frame_loop.h"
+#include "items/gems/gem_logic.h"
 #include "items/gems/synthesis_logic.h"
 #include "items/gems/synthesis_panel.h"
 #include "startup/boot/base_assets.h"
@@ -51,6 +52,7 @@ protected:
         recipe(11, 5, ADD_PILL, {{STONE, 1}}, 0, 200);
         recipe(12, 5, PILL, {{STONE, 1}});
         logic = addLogic<SynthesisLogic>();
+        addLogic<GemLogic>();  // which registers the gem window's pages
         runLoginHooks();
         FrameLoop::advance(1100);
         net.takeSent();

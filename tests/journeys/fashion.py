@@ -125,10 +125,10 @@ class Appearance(Journey):
         game.advance(1)
         game.tap("btnPackage")
         game.see("PackagePanel")
-        # The gem dialog that hosts this tab is not in the game yet: the bag stands in for it.
-        game.lua("""local bag = jade.UIMgr.GetDialog(20000)
-            jade.GameMain.evtMgr:dispatch("lua_open_panel", 30400, bag.displayObject:at("frontPanel"), bag, nil)""")
-        game.see("FashionDressCombinePanel/rightPanel")
+        # The fashion tab's button opens the gem window on its dress combine tab.
+        game.tap("tabFashionDress")
+        game.tap("FashionDressPanel/btnDressCombine")
+        game.see("gemdialog/frontpanel/FashionDressCombinePanel/rightPanel")
         game.tap("pages/scrollView/page0/slot0")
         game.tap("pages/scrollView/page0/slot1")
         game.tap("pages/scrollView/page0/slot2")

@@ -1,17 +1,85 @@
 """Gems, synthesis, the equipment collection and resource recovery, played by taps against the sandbox."""
 
 from journey import Journey
-from sandbox.features import hero, items, recovery
+from sandbox.features import gems, hero, items, recovery
 from sandbox.features.hero import Attr
 
 HALL = "activityIconContainer/70000"
 STONE, GUARD = 95000014, 95000015
-SYNTHESIS_PANEL = 30300
+ATK_4, ATK_5, ATK_6 = 910104, 910105, 910106
+WEAPON_HOLE_1, WEAPON_HOLE_2 = 56, 57
 
 
 class Gems(Journey):
     def reads(self, game, path, text):
         self.wait(lambda: game.text(path) == text, f"{path} to read {text}")
+
+    def open_gem_window(self, game):
+        game.advance(1)
+        game.tap("btnOpenModuleIcons")
+        game.tap("=宝石")
+        # Opened by its own id, the window shows synthesis first.
+        game.see("gemdialog/frontpanel/SynthesisPanel")
+
+    def test_inlay_upgrade_replace_and_remove_gems(self):
+        game = self.play("veteran")
+        inlaid = game.character[gems.Gems].inlaid
+        with self.sandbox.lock:
+            session = self.sandbox.session_of(game.character)
+        self.open_gem_window(game)
+        game.tap("tabGem")
+        game.see_gone("SynthesisPanel")
+        # The weapon's slot comes first: its third-level gem can give way to the fifth-level one of the bag.
+        game.see("GemPanel/GemInlayRender1/btnReplace")
+        game.see("GemInlayRender2/imgGreenAdd")
+        game.advance(1)
+        game.picture("gems")
+
+        # The plus of an empty hole sets the best gem of the slot's kind.
+        game.tap("GemInlayRender2/imgGreenAdd")
+        self.wait(lambda: inlaid.get(WEAPON_HOLE_2) == ATK_5, "the fifth-level gem in the second hole")
+        self.reads(game, "GemPanel/left/btnSuit/txtSuitLevel", "10")
+
+        # Upgrading asks first, and says what it eats; ticked, it asks no more until the next login.
+        game.tap("GemInlayRender1/btnUpLevel")
+        game.see("GemUpgradeConfirmDialog/~升级到")
+        self.assertEqual(game.text("GemUpgradeConfirmDialog/txtCost"), "3级攻击宝石Lv.3 x1\n")
+        game.advance(1)
+        game.picture("gem_upgrade")
+        game.tap("GemUpgradeConfirmDialog/cbNoNotice")
+        game.tap("GemUpgradeConfirmDialog/btnConfirm")
+        self.wait(lambda: inlaid.get(WEAPON_HOLE_1) == ATK_4, "the fourth-level gem")
+        game.see("GemInlayRender1/btnUpLevel")
+        game.tap("GemInlayRender1/btnUpLevel")
+        self.wait(lambda: inlaid.get(WEAPON_HOLE_1) == ATK_5, "the fifth-level gem, unasked")
+        game.see_gone("GemUpgradeConfirmDialog")
+
+        # A better gem in the bag: the hole offers to replace, and the old gem goes back to the bag.
+        with self.sandbox.lock:
+            gems.give(session, ATK_6)
+        game.see("GemInlayRender1/btnReplace")
+        game.tap("GemInlayRender1/btnReplace")
+        self.wait(lambda: inlaid.get(WEAPON_HOLE_1) == ATK_6, "the sixth-level gem")
+        self.assertEqual(game.character[gems.Gems].bag.get(ATK_5), 1)
+
+        # A hole's gem comes out from its tip, and a bag gem goes in from its own.
+        game.tap("GemInlayRender2")
+        game.see("GemTip/btnUnInlay")
+        game.tap("GemTip/btnUnInlay")
+        self.wait(lambda: WEAPON_HOLE_2 not in inlaid, "the second hole emptied")
+        game.tap("GemItemRender1")
+        game.see("GemTip/btnInlay")
+        game.advance(1)
+        game.picture("gem_tip")
+        game.tap("GemTip/btnInlay")
+        self.wait(lambda: inlaid.get(WEAPON_HOLE_2) == ATK_5, "the bag's best gem back in the second hole")
+
+        # The total level's tip: what the gems grant, the suit step reached and the next.
+        game.tap("GemPanel/left/btnSuit")
+        self.reads(game, "GemAllLevelTip/content/current/txtCurrent", "宝石总等级 (10/10)")
+        self.reads(game, "GemAllLevelTip/content/next/txtNext", "宝石总等级 (13/20)")
+        game.advance(1)
+        game.picture("gem_suit")
 
     def test_recover_yesterdays_missed_activities(self):
         game = self.play("veteran")
@@ -67,8 +135,7 @@ class Gems(Journey):
             items.take(session, STONE, items.count(game.character, STONE))
             items.give(session, STONE, 40, force=True)
         self.wait(lambda: items.count(game.character, STONE) == 40, "the stones")
-        # TODO(gems): open it by the gem dialog's synthesis tab, once there is one.
-        game.lua(f"jade.DialogUtils.OpenPanel({SYNTHESIS_PANEL})")
+        self.open_gem_window(game)
         game.see("SynthesisPanel/SyntGroupRender-1")
         game.see("btnSyntGray")
         guards = items.count(game.character, GUARD)

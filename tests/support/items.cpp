@@ -55,6 +55,14 @@ void receiveBagStack(FakeNetwork& net, uint64_t itemID, uint32_t type, uint16_t 
                       .position = ItemLogic::ITEMPOSITION_NORMALPACK});
 }
 
+void receiveGemReply(FakeNetwork& net, uint8_t action, const std::vector<int64_t>& values) {
+    constexpr int16_t GEM = 1089;
+    ByteArray body = bytes();
+    body.writeByte(action);
+    for (int64_t value : values) body.writeInt64(value);
+    net.receive(GEM, body);
+}
+
 void receiveItem(FakeNetwork& net, const ItemInfoActionInfo& info) {
     ByteArray body = bytes();
     body.writeByte(info.id).writeObjectId(info.itemId).writeObjectId(info.ownerId).writeUInt(info.type);

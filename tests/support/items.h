@@ -13,6 +13,8 @@ namespace jade::test {
 void receiveItem(FakeNetwork& net, const ItemInfoActionInfo& info);
 /// A stack of this type in the hero's bag.
 void receiveBagStack(FakeNetwork& net, uint64_t itemID, uint32_t type, uint16_t amount);
+/// A reply of command 1089: the action and its 64-bit fields.
+void receiveGemReply(FakeNetwork& net, uint8_t action, const std::vector<int64_t>& values);
 
 /// The item logics and the reminders after a login, with the sample content and a hero of level 50 and profession 1.
 class ItemsTest : public testing::Test {

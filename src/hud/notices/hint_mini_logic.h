@@ -9,10 +9,11 @@ class HintMiniPanel;
 /// One feature's mini hint. It is due while something waits, or while it is forced.
 class HintMiniInfo final : public Object {
 public:
-    explicit HintMiniInfo(int funID) : id(funID) {}
+    explicit HintMiniInfo(int funID) : id(funID), dialogID(funID) {}
 
-    /// The dialog that a tap opens, with `param`; then `targetFun` runs and the count becomes 0.
+    /// The dialog that a tap opens is `dialogID`'s, with `param`; then `targetFun` runs and the count becomes 0.
     const int id;
+    int dialogID;
     Value param;
     Action targetFun;
     /// Shows also to a hero below `SHOW_HINT_MIN_LEVEL`.

@@ -88,7 +88,7 @@ void HintMiniPanel::redraw() {
 void HintMiniPanel::onHintMiniClickHandler(size_t index) {
     if (index >= hintInfos_.size()) return;
     const Ref<HintMiniInfo> hint = hintInfos_[index];
-    DialogUtils::OpenDialog(hint->id, hint->param);
+    DialogUtils::OpenDialog(hint->dialogID, hint->param);
     hint->targetFun();
     hint->setCount(0);
     std::erase(hintInfos_, hint);

@@ -10,10 +10,19 @@
 #include "engine/base/log.h"
 #include "hud/gate/distribute_data.h"
 #include "hud/gate/distribute_logic.h"
+#include "hud/notices/hint_mini_logic.h"
+#include "items/gems/gem_dialog.h"
+#include "items/gems/gem_panel.h"
+#include "items/gems/gem_tips.h"
 #include "items/gems/msg_gem.h"
+#include "items/gems/synthesis_panel.h"
 #include "items/logic/item_logic.h"
+#include "items/panels/fast_use_items_tip.h"
 #include "items/tips/equip_tips.h"
+#include "meta/fashion/fashion_dress_combine_panel.h"
 #include "net/commander.h"
+#include "scene/effects/effect.h"
+#include "ui/framework/dialog_utils.h"
 #include "world/hero/player_attributes.h"
 #include "world/hero/player_info.h"
 
@@ -29,6 +38,14 @@ int heroLevel() {
     return GameMain::playerInfo ? GameMain::playerInfo->level() : 0;
 }
 
+constexpr auto UPGRADE_EFFECT = "fx_ui_chengong";
+/// Gains of these sources are no news for the quick-use window.
+constexpr int SILENT_SOURCE_NONE = 0, SILENT_SOURCE_OTHER = 2;
+
+bool isShownGain(int source) {
+    return source != SILENT_SOURCE_NONE && source != SILENT_SOURCE_OTHER;
+}
+
 int needLevel(const Ref<Row>& inlay, int hole) {
     return MyJson::GetInt(inlay, "needlevel" + std::to_string(hole));
 }
@@ -41,12 +58,23 @@ void GemLogic::init() {
     gemAttribute = make<GemAttribute>();
     PlayerBaseAttribute::addSource({this, [this] { return Ref<BaseAttribute>(gemAttribute); }});
     GameMain::commander->regisiter<MsgGem>();
+    DialogUtils::Register<GemDialog>(GameFunID::GEM_BASE);
+    DialogUtils::RegisterPanel<GemPanel>(GameFunID::GEM_PANEL);
+    // TODO(map_travel): DialogUtils::RegisterPanel<MapTravelPanel>(GameFunID::MAP_TRAVEL_PANEL).
+    DialogUtils::RegisterPanel<SynthesisPanel>(GameFunID::SYNTHESIS_PANEL);
+    DialogUtils::RegisterPanel<FashionDressCombinePanel>(GameFunID::FASHION_DRESS_COMBINE);
     EquipTips::gemHole = {this, [this](uint32_t slot, int hole) {
                               const auto found = equipedGemsDict_.find(getPartGemsIndex(static_cast<int>(slot)) + hole);
                               return EquipTips::GemHole{
                                   IsGemHoleUnlockedBy(static_cast<int>(slot), hole),
                                   found == equipedGemsDict_.end() ? nullptr : found->second->data()};
                           }};
+    // The gem of a worn piece's hole shows as a gem of the bag: its tip offers the inlay, not the removal.
+    EquipTips::openGemTip = {this, [this](uint32_t slot, int hole) {
+                                 const auto found =
+                                     equipedGemsDict_.find(getPartGemsIndex(static_cast<int>(slot)) + hole);
+                                 if (found != equipedGemsDict_.end()) GemTip::Open(found->second, false);
+                             }};
 }
 
 void GemLogic::initLogin() {
@@ -62,6 +90,12 @@ void GemLogic::initReConnect() {
 void GemLogic::LoginOK() {
     if (!listening_) gemAttribute->AddListener(AttribEvent::ATTRIB_CHANGED, {this, &GemLogic::onGemAttriChange});
     listening_ = true;
+    if (HintMiniLogic::Instance) {
+        hint_ = HintMiniLogic::Instance->RegisterHint(GameFunID::GEM_PANEL);
+        // The gem tab's id is of the forge's family: the hint opens the gem window on that tab.
+        hint_->dialogID = GameFunID::GEM_BASE;
+        hint_->param = GameFunID::GEM_PANEL;
+    }
     checkNotify();
 }
 
@@ -73,6 +107,9 @@ void GemLogic::onRelogin() {
     maxAllLevel_ = gemAllLevel_ = 0;
     updateTimer_.clear();
     isShowUpgradeConfirm = true;
+    if (hint_ && HintMiniLogic::Instance) HintMiniLogic::Instance->UnregisterHint(GameFunID::GEM_PANEL);
+    hint_ = nullptr;
+    Effect::Release(upgradeEffect_.lock());
     if (listening_) gemAttribute->RemoveListener(AttribEvent::ATTRIB_CHANGED, {this, &GemLogic::onGemAttriChange});
     listening_ = false;
     gemSuitAttribute->DataChanged();
@@ -274,9 +311,25 @@ bool GemLogic::CheckNeedGemNotify() const {
     return false;
 }
 
+int GemLogic::selectEquipPart() const {
+    const Ref<GemPanel> panel = mGemPanel();
+    return panel ? panel->selectGemEquipPart() : 1;
+}
+
+Ref<GemPanel> GemLogic::mGemPanel() {
+    return UIMgr::GetOpenedUI<GemPanel>(GameFunID::GEM_PANEL);
+}
+
+void GemLogic::PlayUpgradeEffect() {
+    Effect::Release(upgradeEffect_.lock());
+    if (GameMain::GameDialogUI) upgradeEffect_ = playEffectOver(GameMain::GameDialogUI, UPGRADE_EFFECT);
+}
+
 void GemLogic::checkNotify() {
     if (!DistributeLogic::IsOpen(GameFunID::GEM_PANEL)) return;
     const bool flag = CheckNeedGemNotify();
+    if (const Ref<GemDialog> dialog = GemDialog::opened()) dialog->SetTabNotify(GemDialog::Tab::GEM, flag);
+    if (hint_) hint_->setCount(flag ? 1 : 0);
     if (const Ref<DistributeData> equip = DistributeLogic::GetData(toText(GameFunID::EQUIP_BASE))) {
         equip->SetRedPointRemind(GameFunID::GEM_PANEL, flag);
         evtMgr->dispatch(CommonEvent::DISTRIBUTE_CHANGE_ONE, GameFunID::EQUIP_BASE);
@@ -317,6 +370,7 @@ void GemLogic::OnGemInlay(const Ref<GemInfo>& gem) {
     calculateGemAllLevel();
     signalNodes();
     refreshEquipsGemData();
+    if (const Ref<GemPanel> panel = mGemPanel()) panel->OnGemInlay(gem->equipPosition);
     checkNotify();
 }
 
@@ -325,24 +379,30 @@ void GemLogic::OnGemUnInlay(int key) {
     calculateGemAllLevel();
     signalNodes();
     refreshEquipsGemData();
+    if (const Ref<GemPanel> panel = mGemPanel()) panel->UpdateGemPanel();
 }
 
 void GemLogic::OnGemDrop(int id) {
     const auto same = [id](const Ref<GemInfo>& gem) { return gem->id == id; };
     std::erase_if(packageGemsDict_, same);
     std::erase_if(packageGemsList_, same);
+    if (const Ref<GemPanel> panel = mGemPanel()) panel->refreshRightPanel();
 }
 
 void GemLogic::OnGemAddAndUpdate(int id, int amount, int source) {
+    const Ref<FastUseItemsTip> quickUse = isShownGain(source) ? FastUseItemsTip::opened() : nullptr;
     if (const Ref<GemInfo> stack = bagGem(id)) {
+        const int before = stack->amount;
         stack->amount = amount;
+        if (quickUse && amount > before) quickUse->RefreshGemItemRenderData(stack, before);
     } else {
         const Ref<GemInfo> added = GemInfo::From(id, amount);
         packageGemsDict_.push_back(added);
         packageGemsList_.push_back(added);
         signalNodes();
+        if (quickUse) quickUse->RefreshGemItemRenderData(added, 0);
     }
-    (void)source;
+    if (const Ref<GemPanel> panel = mGemPanel()) panel->UpdateGemPanel();
     checkNotify();
 }
 
@@ -351,6 +411,7 @@ void GemLogic::OnUpgrade(int key, int id) {
     calculateGemAllLevel();
     signalNodes();
     refreshEquipsGemData();
+    if (const Ref<GemPanel> panel = mGemPanel()) panel->OnGemUpgrade(key);
     checkNotify();
 }
 

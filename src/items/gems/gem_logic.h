@@ -16,6 +16,10 @@ namespace jade {
 /// server's replies.
 ///
 /// A slot is 1..16, a hole 1..5, a key the hole key (position - 1) * 5 + hole.
+class Effect;
+class GemPanel;
+class HintMiniInfo;
+
 class GemLogic final : public LogicBase {
 public:
     /// The gem bag in its present order: arrival, until an upgrade cost sorts it by falling id.
@@ -91,6 +95,13 @@ public:
     void GemUpgrade(int slot, int hole);
     void GemUnInlay(int key);
 
+    /// The inlay panel's chosen slot while it is open, else 1.
+    int selectEquipPart() const;
+    /// The inlay panel while it is open.
+    static Ref<GemPanel> mGemPanel();
+    /// The success light over the whole window.
+    void PlayUpgradeEffect();
+
     bool CheckNeedGemNotify() const;
     void checkNotify();
 
@@ -128,6 +139,8 @@ private:
     int64_t oldFightPower_ = 0;
     Timer updateTimer_;
     bool listening_ = false;
+    Ref<HintMiniInfo> hint_;
+    Handle<Effect> upgradeEffect_;
 };
 
 }  // namespace jade

@@ -1,5 +1,8 @@
 #include "core/lua/lua_binder.h"
+#include "items/gems/gem_dialog.h"
 #include "items/gems/gem_logic.h"
+#include "items/gems/gem_panel.h"
+#include "items/gems/gem_tips.h"
 #include "items/gems/msg_gem.h"
 #include "items/gems/synthesis_logic.h"
 #include "items/gems/synthesis_panel.h"
@@ -66,6 +69,9 @@ LUA_CLASS(GemLogic) {
     LUA_OVERLOAD(GemUpgrade, const Ref<GemInfo>&);
     LUA_OVERLOAD(GemUpgrade, int, int);
     LUA_MEMBER(GemUnInlay);
+    LUA_MEMBER(selectEquipPart);
+    LUA_MEMBER(mGemPanel);
+    LUA_MEMBER(PlayUpgradeEffect);
     LUA_MEMBER(CheckNeedGemNotify);
     LUA_MEMBER(checkNotify);
     LUA_MEMBER(OnGemInlay);
@@ -99,6 +105,38 @@ LUA_CLASS(SynthesisLogic) {
     LUA_MEMBER(GetSynthesisData);
     LUA_MEMBER(Synthesis);
     LUA_MEMBER(onSynthesis);
+}
+
+LUA_CLASS(GemDialog) {
+    LUA_MEMBER(opened);
+    LUA_MEMBER(OpenOnTab);
+    LUA_MEMBER(gemPanel);
+    LUA_MEMBER(mapTravelPanel);
+    LUA_MEMBER(synthesisPanel);
+    LUA_MEMBER(dressCombinePanel);
+}
+
+LUA_CLASS(GemPanel) {
+    LUA_CONSTANT(GEM_PAGE_COUNT);
+    LUA_CONSTANT(GEM_EACH_PAGE_ITEM);
+    LUA_GETTER(selectGemEquipPart);
+    LUA_GETTER(page);
+    LUA_MEMBER(UpdateGemPanel);
+    LUA_MEMBER(refreshRightPanel);
+    LUA_MEMBER(OnGemInlay);
+    LUA_MEMBER(OnGemUpgrade);
+    LUA_MEMBER(OnGemDrop);
+    LUA_MEMBER(SelectSlot);
+}
+
+LUA_CLASS(GemTip) {
+    LUA_MEMBER(Open);
+    LUA_MEMBER(isInlay);
+    LUA_GETTER(gem);
+}
+
+LUA_CLASS(GemAllLevelTip) {
+    LUA_MEMBER(ShowData);
 }
 
 LUA_CLASS(SynthesisPanel) {

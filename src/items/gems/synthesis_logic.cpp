@@ -32,8 +32,6 @@ std::string place(const char* column, int n) {
 void SynthesisLogic::init() {
     Instance = this;
     evtMgr->listen(MsgAction::MSG_UTIL_ACTION_SYNTHESIS, this, &SynthesisLogic::onSynthesis);
-    // TODO(gems): GemLogic::init registers the panel, for the gem dialog's synthesis tab, in place of this line.
-    DialogUtils::RegisterPanel<SynthesisPanel>(GameFunID::SYNTHESIS_PANEL);
 }
 
 void SynthesisLogic::initReady() {

@@ -23,7 +23,7 @@ namespace {
 
 using namespace SysthesisStrings;
 
-constexpr Vec2 PLACE_IN_HOST{180, 0};
+constexpr Vec2 PLACE_IN_HOST{180, -112};
 constexpr const char* FLOW_TEXTURE = "equip/fire_60";
 constexpr const char* FLOW_MASK = "equip/moveUVMask1";
 constexpr const char* TOP_BACKGROUND = "gem/synthesis_item_bg";

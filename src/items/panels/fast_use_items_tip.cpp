@@ -3,6 +3,8 @@
 #include "assets/data/my_json.h"
 #include "core/text/text.h"
 #include "hud/notices/remind_data.h"
+#include "items/gems/gem_info.h"
+#include "items/gems/gem_renders.h"
 #include "items/logic/item_info_logic.h"
 #include "items/logic/item_logic.h"
 #include "social/messages/message_logic.h"
@@ -18,6 +20,7 @@ struct FastUseItemsTipFields : Fields {
     Field<Node> bgMask{this, "bgMask"};
     Field<ScaleTween> bgScale{this, "bg"};
     Field<Node> items{this, "items"};
+    Field<Node> gemCell{this, "gemCells/gemCell"};
     /// The stack, its count and the buttons: all that goes when it is used up.
     Field<Node> controls{this, "controls"};
     Field<ItemRenderObject> expendRender{this, "expendRender"};
@@ -88,6 +91,8 @@ void FastUseItemsTip::delaySetPosition() {
 void FastUseItemsTip::onDisposed() {
     effects_.release();
     itemRenders_.clear();
+    for (const Ref<GemItemRender>& cell : gemRenders_) cell->node()->destroy();
+    gemRenders_.clear();
 }
 
 void FastUseItemsTip::onUseItem() {
@@ -127,6 +132,8 @@ void FastUseItemsTip::onFinishUsed() {
 }
 
 void FastUseItemsTip::RefreshItemRenderData(const Ref<ItemInfo>& item, int gained) {
+    // The window lays out one kind of gain: whichever came first.
+    if (!gemRenders_.empty()) return;
     const uint32_t amount = countedAmount(*item, gained);
     for (const Ref<ItemRender>& cell : itemRenders_) {
         if (cell->data.id != item->itemTypeId()) continue;
@@ -138,6 +145,27 @@ void FastUseItemsTip::RefreshItemRenderData(const Ref<ItemInfo>& item, int gaine
     const Vec2 place = CELL_STEP * Vec2(index % COUNT_ONE_COL, index / COUNT_ONE_COL);
     itemRenders_.add(fields_->items, {.id = item->itemTypeId(), .info = copyOf(*item, amount), .isOnlyTips = true})
         ->SetPosition(place.x, -place.y);
+}
+
+void FastUseItemsTip::RefreshGemItemRenderData(const Ref<GemInfo>& gem, int previousAmount) {
+    if (!fields_ || itemRenders_.size() != 0) return;
+    const int gained = gem->amount - previousAmount;
+    if (gained <= 0) return;
+    for (const Ref<GemItemRender>& cell : gemRenders_) {
+        if (cell->gemInfo->id != gem->id) continue;
+        cell->gemInfo->amount += gained;
+        return cell->Update();
+    }
+    const size_t index = gemRenders_.size();
+    if (index == COUNT_ONE_PAGE) return;
+    const Ref<GemItemRender> cell = make<GemItemRender>(fields_->gemCell)->Clone("gem" + toText(gem->id));
+    cell->node()->setActive(true);
+    cell->gemInfo = GemInfo::From(gem->id, gained);
+    cell->isCanInlay = true;
+    const Vec2 place = CELL_STEP * Vec2(index % COUNT_ONE_COL, index / COUNT_ONE_COL);
+    cell->SetPosition(place.x, -place.y);
+    cell->Update();
+    gemRenders_.push_back(cell);
 }
 
 }  // namespace jade

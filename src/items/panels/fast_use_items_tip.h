@@ -7,6 +7,8 @@
 namespace jade {
 
 struct FastUseItemsTipFields;
+class GemInfo;
+class GemItemRender;
 
 /// Uses one stack of the bag over and over, and lays out what that yields.
 class FastUseItemsTip final : public CoreUI, public SingleUI<FastUseItemsTip> {
@@ -16,9 +18,9 @@ public:
     /// While it is open, it goes on with the new stack.
     static void Show(const Ref<ItemInfo>& item, UseCallback useItemCallBack, uint64_t targetID);
 
-    // TODO(gems): add RefreshGemItemRenderData(gem, previous amount), which GemLogic calls on `opened()`: the gain goes
-    // into GemItemRender cells at the places of the item cells, one for each gem id. Of items and gems, only the kind
-    // that comes first is shown.
+    /// Lays out a gem gained: the growth since `previousAmount`, in a gem cell of its own at the places of the item
+    /// cells. Of items and gems, only the kind that came first is shown.
+    void RefreshGemItemRenderData(const Ref<GemInfo>& gem, int previousAmount);
 
 private:
     void init() override { disposesOnClose = coversModels = true; }
@@ -41,6 +43,7 @@ private:
     uint64_t targetID_ = 0;
     UseCallback useItemCallBack_;
     ItemSlots itemRenders_;
+    std::vector<Ref<GemItemRender>> gemRenders_;
     /// Pending while the loop runs.
     Timer useTimer_;
     RewardTipEffects effects_;

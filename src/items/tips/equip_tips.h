@@ -21,8 +21,7 @@ public:
         Ref<Row> gem;
     };
     // Holes count from 1. While these are unset, every hole is locked.
-    // GemLogic sets `gemHole`.
-    // TODO(gems): set `openGemTip` to GemTip::Open(the gem in the hole, false).
+    // GemLogic sets both.
     static inline Callback<GemHole(uint32_t slot, int hole)> gemHole;
     static inline Callback<void(uint32_t slot, int hole)> openGemTip;
 

@@ -52,9 +52,6 @@ void FashionDressLogic::init() {
     evtMgr->listen(ItemEvents::ITEM_COUNT_CHANGE, this, &FashionDressLogic::showRemind);
     MsgAction::route(MsgAction::ACTION_FASHIONDRESS, {this, &FashionDressLogic::onActionFashionDress});
     MsgString::route(MsgString::STRING_TYPE_FASHIONDRESS, {this, &FashionDressLogic::OnMyDressQueried});
-    // TODO(gems): GemLogic::init registers FashionDressCombinePanel under FASHION_DRESS_COMBINE in place of this line,
-    // and GemDialog's combine tab opens it in its front area.
-    DialogUtils::RegisterPanel<FashionDressCombinePanel>(GameFunID::FASHION_DRESS_COMBINE);
 }
 
 void FashionDressLogic::initLogin() {

@@ -6,6 +6,8 @@
 #include "hud/gate/distribute_logic.h"
 #include "hud/main/world_logic.h"
 #include "hud/menus/menu_list.h"
+#include "items/gems/gem_info.h"
+#include "items/gems/gem_tips.h"
 #include "items/logic/item_logic.h"
 #include "items/model/item_events.h"
 #include "items/model/item_utils.h"
@@ -58,8 +60,12 @@ void ChatLinks::onClickLink(const std::string& url) {
     if (link.kind() == "fly") linkFly(link);
     if (link.kind() == "flytonpc") linkToFly(link);
     if (link.kind() == "team") RoomLinks::joinRoom(link);
-    // TODO(gems): "gem" is openGemTips: the tips of the gem whose id is part 1.
+    if (link.kind() == "gem") openGemTips(link);
     luaOnClickLink(url);
+}
+
+void ChatLinks::openGemTips(const ChatLink& link) {
+    if (const auto gemID = link.number<int>(1)) GemTip::Open(GemInfo::From(*gemID, 1), false);
 }
 
 void ChatLinks::linkItem(const ChatLink& link) {

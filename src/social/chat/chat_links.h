@@ -34,6 +34,8 @@ public:
 
     /// "item": id, name, item text.
     static void linkItem(const ChatLink& link);
+    /// The tips of the gem whose type id is part 1, as a gem of the bag.
+    static void openGemTips(const ChatLink& link);
     /// "itemid": item id, owner's id, type id. The tips open when the server has described the item.
     void linkItemID(const ChatLink& link);
     /// "player": name, id.

@@ -96,7 +96,7 @@ void FriendChatPanel::onClickLink(const std::string& url) {
     if (link.kind() == "dlg") openDialog(link);
     if (link.kind() == "fly" && isFlightOpen(link)) ChatLinks::linkFly(link);
     if (link.kind() == "flytonpc" && isFlightOpen(link)) ChatLinks::linkToFly(link);
-    // TODO(gems): "gem" opens the tips of the gem whose id is part 1, as not inlaid.
+    if (link.kind() == "gem") ChatLinks::openGemTips(link);
     if (link.kind() == "team") RoomLinks::joinRoom(link);
 }
 
