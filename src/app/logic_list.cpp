@@ -35,6 +35,7 @@
 #include "meta/rank_gods/quvardenbang_logic.h"
 #include "meta/recharge/recharge_logic.h"
 #include "meta/recovery/resource_recover_logic.h"
+#include "meta/shops/black_market_logic.h"
 #include "meta/shops/consumer_guide_logic.h"
 #include "meta/shops/shop_logic.h"
 #include "meta/titles/profile_title_logic.h"
@@ -218,7 +219,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<ShopLogic>,
 
-    // TODO(shops): create<BlackMarketLogic>,
+    create<BlackMarketLogic>,
 
     create<ChatLogic>,
 

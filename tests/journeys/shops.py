@@ -1,7 +1,7 @@
 """Buying in the shops, played by taps and held against the server's inventory."""
 
 from journey import Journey
-from sandbox.features import guild, hero, items, login, shops, vip
+from sandbox.features import black_market, guild, hero, items, login, shops, vip
 
 HERB = 40001001
 KEY = 95000001  # 50 ingots, five a day
@@ -137,3 +137,39 @@ class Shops(Journey):
         game.tap("ExchangePanel/btnBuy")
         game.wait(lambda: self.count(GILDING) == gilding + 3, "three gilding stones more")
         self.assertEqual(self.count(shops.ITEM_SCORES[shops.JEWELRY_CHIP]), 0)
+
+    def test_the_black_market_across_a_refresh_hour_and_its_vip_slot(self):
+        self.sandbox.clock.set(self.sandbox.clock.local().replace(hour=11, minute=59, second=30))
+        game = self.game = self.play("veteran")
+        game.see(MALL + "/imgEffect")
+        game.tap(MALL)
+        game.see("ShopDialog/imgRedPoint")
+        game.tap("ShopDialog/tabBlackMarket")
+        game.see("ShopDialog/BlackMarketPanel")
+        game.see_gone("ShopDialog/imgRedPoint")
+        market = game.character[black_market.BlackMarket]
+        first = [good[0] for good in market.goods]
+
+        # The first good, bought once, is sold out.
+        name = items.template(self.sandbox.db, first[0])["name"]
+        before = self.count(first[0])
+        game.tap(f"BlackMarketPanel/={name}")
+        game.tap("BlackMarketPanel/btnBuy")
+        game.wait(lambda: self.count(first[0]) == before + market.goods[0][1], "the first good")
+        game.see("BlackMarketPanel/blackMarketSellOut")
+        game.advance(3)  # past the fight power of the login
+        game.picture("black_market")
+
+        # The last slot is for VIP 3 and up, which the veteran has passed.
+        book = market.goods[7][0]
+        lines = [node["text"] for node in game.find("BlackMarketPanel/txtVipUnLockLevel")]
+        self.assertEqual(lines, ["VIP等级: 1", "VIP等级: 3"])
+        game.tap(f"BlackMarketPanel/={items.template(self.sandbox.db, book)['name']}")
+        game.tap("BlackMarketPanel/btnBuy")
+        game.wait(lambda: self.count(book) == 1, "the talent book")
+
+        # At noon the market draws anew, and the tab shows it.
+        game.advance(40)
+        game.wait(lambda: [good[0] for good in game.character[black_market.BlackMarket].goods] != first,
+                  "new goods at noon")
+        game.see_gone("BlackMarketPanel/blackMarketSellOut")

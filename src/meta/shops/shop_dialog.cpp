@@ -5,6 +5,7 @@
 #include "core/game_main.h"
 #include "core/text/text.h"
 #include "hud/gate/distribute_utils.h"
+#include "meta/shops/black_market_logic.h"
 #include "meta/shops/msg_shop.h"
 #include "meta/shops/shop_strings.h"
 #include "ui/controls/tabbar.h"
@@ -92,6 +93,7 @@ void ShopDialog::onOpened() {
 
 void ShopDialog::onClosed() {
     closeAll();
+    if (BlackMarketLogic::instance) BlackMarketLogic::instance->UpdateIconNotice();
 }
 
 void ShopDialog::onDisposed() {
@@ -159,6 +161,11 @@ void ShopDialog::onSelectTabLeft(const Ref<Toggle>& toggle) {
         default: openExchangePanel(tab - TAB_XIANMENG + 1); break;
     }
     if (tab <= TAB_BLACK_MARKET) setHeaderShowMoney(true);
+    if (tab == TAB_BLACK_MARKET && BlackMarketLogic::instance) {
+        BlackMarketLogic::instance->setIsNeedNotice(false);
+        fields->imgRedPoint->node()->setActive(false);
+        UpdateRedNotice();
+    }
 }
 
 void ShopDialog::openExchangePanel(int type) {
@@ -197,8 +204,8 @@ void ShopDialog::setHeaderShowMoney(bool isShow) {
 }
 
 void ShopDialog::UpdateRedNotice() {
-    // The black market's goods are not sold yet, so it has nothing to announce.
-    fields->imgRedPoint->node()->setActive(false);
+    const bool notice = BlackMarketLogic::instance && BlackMarketLogic::instance->IsNeedNotice();
+    fields->imgRedPoint->node()->setActive(notice && DistributeUtils::CheckOpenTagByFunID(SHOP_BLACKMARKET, false));
 }
 
 void ShopDialog::CloseShop() {

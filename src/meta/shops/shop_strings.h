@@ -54,6 +54,8 @@ inline constexpr auto HALO_PHASE = "{0}阶";
 inline constexpr std::array STRING_RANK_DAN{"不限", "青铜", "白银", "黄金", "铂金", "钻石"};
 /// The caption of an exchange good's price.
 inline constexpr auto STRING_COST = "消耗：";
+/// The black market's discount badge, from 4 to 9 tenths.
+inline constexpr auto DISCOUNT_BADGE = "sc_{0}ze";
 inline constexpr auto STR_NOT_ENOUGH_INTEGRAL = "占卜积分不足";
 /// The hint beside a tab: the plain one, and one that names the VIP level of an exchange shop's offer.
 inline constexpr std::array SHOP_STRS{
