@@ -13,7 +13,9 @@ LUA_CLASS(BlackMarketLogic) {
     LUA_CONSTANT(QUERY_BUY_ITEM);
     LUA_GETTER(BlackMarketInfo);
     LUA_PROPERTY(NextTimeNum, setNextTimeNum);
+    LUA_MEMBER(setNextTimeNum);
     LUA_PROPERTY(IsNeedNotice, setIsNeedNotice);
+    LUA_MEMBER(setIsNeedNotice);
     LUA_GETTER(refreshTimes);
     LUA_MEMBER(OnBlackMarketInfo);
     LUA_MEMBER(QueryItemInfo);
