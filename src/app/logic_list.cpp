@@ -16,6 +16,7 @@
 #include "engine/scene/node.h"
 #include "growth/god_weapons/god_weapon_battle_logic.h"
 #include "growth/god_weapons/god_weapon_logic.h"
+#include "growth/hallows/hallows_logic.h"
 #include "growth/mounts/ride_logic.h"
 #include "growth/wings/wing_logic.h"
 #include "hud/gate/distribute_logic.h"
@@ -161,7 +162,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<GodTravelLogic>,
 
-    // TODO(hallows): create<HallowsLogic>,
+    create<HallowsLogic>,
 
     create<EmailLogic>,
 

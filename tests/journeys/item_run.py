@@ -128,5 +128,7 @@ class ItemRun(Journey):
         game.tap("OpenMasterKeyTips/btnConfirm")
         game.wait("me.packageCount == 82")
         self.assertEqual((items.count(game.character, 95000001), gold - numbers[hero.Attr.EMONEY]), (0, 30))
-        self.assertEqual(game.eval("me.life"), full + 440)
+        # The percent bonuses work on the whole in single precision, which may round the 440 of the slots up by one;
+        # the sandbox's count, which assert_mirrored compares, is the exact one.
+        self.assertIn(game.eval("me.life") - full, (440, 441))
         self.assert_mirrored()

@@ -26,8 +26,6 @@ std::vector<PlayerBaseAttribute::Source> sources;
 
 // TODO(pets): in PetLogic::init, PlayerBaseAttribute::addSource for petProperty.
 
-// TODO(hallows): in HallowsLogic::init, PlayerBaseAttribute::addSource for hallowAttribute.
-
 // TODO(achievements): in AchieveLogic::init, PlayerBaseAttribute::addSource for achieveAttribute.
 
 // TODO(map_travel): in MapTravelLogic::init, PlayerBaseAttribute::addSource for mapTravelAttribute.

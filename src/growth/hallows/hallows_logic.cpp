@@ -1,0 +1,389 @@
+#include "growth/hallows/hallows_logic.h"
+
+#include <algorithm>
+
+#include "assets/data/my_json.h"
+#include "combat/skills/skill_utils.h"
+#include "core/constants/game_fun_id.h"
+#include "core/constants/property_utils.h"
+#include "core/d.h"
+#include "core/events/common_event.h"
+#include "core/game_main.h"
+#include "core/text/text.h"
+#include "core/time/time_utils.h"
+#include "core/time/timer_mgr.h"
+#include "growth/hallows/hallows_const.h"
+#include "growth/hallows/hallows_strings.h"
+#include "growth/hallows/hallows_utils.h"
+#include "growth/hallows/msg_hallows.h"
+#include "hud/gate/distribute_logic.h"
+#include "hud/notices/emoney_shortage_dialog.h"
+#include "items/logic/item_logic.h"
+#include "items/model/item_events.h"
+#include "items/model/item_info.h"
+#include "meta/shops/shop_utils.h"
+#include "social/messages/message_logic.h"
+#include "world/hero/player_attributes.h"
+#include "world/hero/player_events.h"
+#include "world/hero/player_info.h"
+
+namespace jade {
+namespace {
+
+using namespace HallowsConst;
+
+constexpr int AUTO_STEP_MS = 100, FIGHT_POWER_REPORT_MS = 500, SKILL_CHECK_DELAY_MS = 1000;
+constexpr int SKILL_RECORD_BASE = 1000;
+constexpr int MALL_SHOP_LIST = 1;
+
+int32_t checkedLevel(int32_t level) {
+    if (level >= 0 && level <= HALLOWS_MAX_LEVEL) return level;
+    D::L("Error：神甲等级异常,level =", level);
+    return std::clamp(level, 0, HALLOWS_MAX_LEVEL);
+}
+
+}  // namespace
+
+// The attribute node
+
+void HallowsAttribute::calcAttribute() {
+    using namespace PropertyUtils;
+    HallowsLogic& hallows = *logic;
+    if (!hallows.CheckHallowsIsOpen() || hallows.hallowsLevel == 0) return;
+    std::map<int, int64_t> level;
+    if (const Ref<Row> row = HallowsUtils::GetHallowsData(hallows.hallowsLevel)) {
+        const std::vector<std::string> types = split(MyJson::GetString(row, "type"), '|');
+        const std::vector<std::string> values = split(MyJson::GetString(row, "value"), '|');
+        for (size_t i = 0; i < types.size() && i < values.size(); ++i) {
+            const auto type = tryParseNumber(types[i]);
+            if (type) level[*type] += tryParseNumber(values[i]).value_or(0);
+        }
+    }
+    for (const auto& [type, value] : level) addValue(type, value);
+    if (hallows.usedDemons > 0) {
+        // A percent of the level's own values for each pill.
+        for (const int type : {PROPERTY_PHYATK, PROPERTY_PHYDEF, PROPERTY_LIFE}) {
+            addValue(type, level[type] * hallows.usedDemons * MEDICINE_EVIL_FACTOR_PERCENT / 100);
+        }
+    }
+    if (hallows.usedGods > 0) {
+        for (const auto& [type, perPill] : hallows.GodAttributes) addValue(type, int64_t{perPill} * hallows.usedGods);
+    }
+    for (const Ref<HallowsData>& skill : hallows.hallowsSkillsData) {
+        if (skill->level == 0) continue;
+        const Ref<Row> record = SkillUtils::GetSkillRecord(static_cast<uint64_t>(skill->id + skill->level - 1));
+        addValue(PROPERTY_FIGHTPOWER, MyJson::GetLong(record, "fightpower"));
+    }
+}
+
+// Levels
+
+int HallowsLogic::GetTargetOrder(int level) {
+    return HallowsUtils::OrderOf(level);
+}
+
+int HallowsLogic::GetTargetStar(int level) {
+    return HallowsUtils::StarOf(level);
+}
+
+int HallowsLogic::currentOrder() const {
+    return GetTargetOrder(hallowsLevel);
+}
+
+int HallowsLogic::currentStar() const {
+    return GetTargetStar(hallowsLevel);
+}
+
+bool HallowsLogic::isUpLevel(int level) const {
+    return GetTargetOrder(level) != currentOrder();
+}
+
+bool HallowsLogic::isUpStar(int level) const {
+    return level >= HALLOWS_LEVEL_TEN && GetTargetStar(level) != currentStar();
+}
+
+Ref<HallowsData> HallowsLogic::skillData(int index) const {
+    return index >= 0 && index < std::ssize(hallowsSkillsData) ? hallowsSkillsData[index] : nullptr;
+}
+
+bool HallowsLogic::CheckHallowsIsView() {
+    return DistributeLogic::IsView(GameFunID::GOD_ARMS);
+}
+
+bool HallowsLogic::CheckHallowsIsOpen() const {
+    return CheckHallowsIsView() && DistributeLogic::IsOpen(GameFunID::GOD_ARMS) && hallowsLevel > 0;
+}
+
+int64_t HallowsLogic::BlessTime() const {
+    double from = 0;
+    try {
+        from = TimeUtils::MillSecondByTimeString(toText(hallowsBlessTime), TimeUtils::FORMAT_YYYYMMDDHHmmSS);
+    } catch (const std::exception&) {
+        D::L("Error：神甲祝福时间异常,blessTime =", hallowsBlessTime);
+    }
+    return static_cast<int64_t>(from) + BASE_TIME_ONE_DAY - static_cast<int64_t>(GameMain::timerMgr->serverTime());
+}
+
+// Life cycle
+
+void HallowsLogic::init() {
+    instance = this;
+    GameMain::commander->regisiter<MsgHallows>();
+    hallowAttribute = make<HallowsAttribute>(*this);
+    PlayerBaseAttribute::addSource({this, [this] { return Ref<BaseAttribute>(hallowAttribute); }});
+    evtMgr->listen(CommonEvent::DISTRIBUTE_DELAY_CHECK_LOGIN_OK_COMPLETED, this, &HallowsLogic::onDistributeLoginOk);
+    evtMgr->listen(CommonEvent::DISTRIBUTE_OPEN_TAG, this, &HallowsLogic::onOpenTag);
+    listensToOpenTag_ = true;
+    evtMgr->listen(PlayerEvents::PLAYER_ATTRIBUTE_LEVEL_CHANGE, this, &HallowsLogic::onPlayerLevelChange);
+    evtMgr->listen(ItemEvents::ITEM_COUNT_CHANGE, this, &HallowsLogic::onItemChanged);
+}
+
+void HallowsLogic::initLogin() {
+    if (isReady()) return;
+    buildSkills();
+    query();
+}
+
+void HallowsLogic::buildSkills() {
+    hallowsSkillsData.clear();
+    for (size_t i = 0; i < hallowsSkillType.size(); ++i) {
+        const Ref<HallowsData> skill = make<HallowsData>();
+        skill->type = hallowsSkillType[i];
+        skill->id = skill->type * SKILL_RECORD_BASE + 1;
+        skill->param0 = SKILL_NEED_LEVEL[i];
+        skill->param1 = 5;
+        hallowsSkillsData.push_back(skill);
+    }
+}
+
+void HallowsLogic::LoginOK() {
+    checkNotify();
+    checkPillNotify();
+    hallowAttribute->AddListener(AttribEvent::ATTRIB_CHANGED, {this, &HallowsLogic::onHallowAttriChange});
+}
+
+void HallowsLogic::onMapChanged(int64_t, int64_t, int64_t) {
+    checkSkill();
+}
+
+void HallowsLogic::onRelogin() {
+    isAuto = false;
+    isAutoBuy = 0;
+    usedGods = usedDemons = curSoul = lastBless = -1;
+    hallowsLevel = 1;
+    hallowsBlessValue = 0;
+    hallowsBlessTime = 0;
+    oldFightPower = 0;
+    isStaring = false;
+    luaAddFightPower = 0;
+    hallowAchieveType = ACHIEVE_TYPE;
+    isLevelChange = false;
+    notifyOne = notifyTwo = notifyThree = upLevNotify = isShowNotify = false;
+    hasGodPillNotice = hasDemonPillNotice = luaAddNotify = false;
+    autoTimer_.clear();
+    updateTimer_.clear();
+    delayChangeShow_.clear();
+    hallowsSkillsData.clear();
+    // The tab and the tips may hold the old node: it keeps its values, and a new one serves from now on.
+    hallowAttribute->RemoveListener(AttribEvent::ATTRIB_CHANGED, {this, &HallowsLogic::onHallowAttriChange});
+    hallowAttribute->DataChanged();
+    hallowAttribute = make<HallowsAttribute>(*this);
+    // A second character of this run must still see the hallows open.
+    if (!listensToOpenTag_) evtMgr->listen(CommonEvent::DISTRIBUTE_OPEN_TAG, this, &HallowsLogic::onOpenTag);
+    listensToOpenTag_ = true;
+    views.reset();
+}
+
+void HallowsLogic::query() {
+    queryHallows(MsgHallows::MSG_FABLE_INIT);
+}
+
+void HallowsLogic::onDistributeLoginOk() {
+    if (CheckHallowsIsOpen()) query();
+}
+
+void HallowsLogic::onPlayerLevelChange() {
+    if (CheckHallowsIsOpen()) query();
+}
+
+void HallowsLogic::onOpenTag(int funID) {
+    if (funID != GameFunID::GOD_ARMS) return;
+    checkNotify();
+    checkSkill();
+    checkPillNotify();
+    query();
+    evtMgr->cancel(CommonEvent::DISTRIBUTE_OPEN_TAG, {this, &HallowsLogic::onOpenTag});
+    listensToOpenTag_ = false;
+}
+
+// Requests
+
+void HallowsLogic::queryHallows(int action, int64_t param1, int64_t param2) {
+    if (const Ref<MsgHallows> msg = GameMain::commander->getCommandByType<MsgHallows>())
+        msg->QueryHallows(action, param1, param2);
+}
+
+void HallowsLogic::UpMagic(int index) {
+    queryHallows(MsgHallows::MSG_FABLE_UPMAGIC, index);
+}
+
+void HallowsLogic::QueryAutoUpstar() {
+    if (hallowsLevel > HALLOWS_MAX_LEVEL) return;
+    isAuto = true;
+    QueryUpstar();
+}
+
+void HallowsLogic::checkAutoUpstar() {
+    isStaring = false;
+    OnAutoQuery();
+}
+
+void HallowsLogic::QueryUpstar() {
+    if (hallowsLevel > HALLOWS_MAX_LEVEL) return;
+    isStaring = true;
+    lastBless = hallowsBlessValue;
+    const Ref<Row> next = HallowsUtils::GetHallowsData(hallowsLevel + 1);
+    const int32_t item = MyJson::GetInt(next, "breach");
+    const int64_t lack = MyJson::GetLong(next, "breachamount") - ItemLogic::instance->CheckItemCountInPackage(item);
+    if (lack < 1) return queryHallows(MsgHallows::MSG_FABLE_UPSTAR, isAutoBuy);
+    if (isAutoBuy < 1) {
+        stopAuto(false);
+        return evtMgr->dispatch(CommonEvent::MSG_ITEMRESOURCE_GUIDE, item);
+    }
+    const int64_t price = MyJson::GetLong(ShopUtils::GetItemInfoById(MALL_SHOP_LIST, item, 0), "realprice");
+    const int64_t money =
+        GameMain::playerInfo ? int64_t{GameMain::playerInfo->emoney()} + GameMain::playerInfo->emoney2() : 0;
+    // TODO(shops): when money >= lack * price, ConsumerGuideLogic::AutoBuy(GOD_ARMS_UPSTAR_AUTO_BUY, item, lack,
+    // success: request 12 with 1 and the running auto label while isAuto; failure: isStaring and isAuto false, the
+    // idle label; bound money allowed).
+    (void)price;
+    (void)money;
+    stopAuto(true);
+    EmoneyShortageDialog::Instance()->Open();
+}
+
+void HallowsLogic::stopAuto(bool clearAutoBuy) {
+    isAuto = false;
+    isStaring = false;
+    if (clearAutoBuy) isAutoBuy = 0;
+    views.updateInfo();
+    views.autoRunning(false);
+}
+
+void HallowsLogic::OnAutoQuery() {
+    if (!isAuto) return;
+    autoTimer_.setTimeout({this, &HallowsLogic::delayAutoQuery}, AUTO_STEP_MS);
+}
+
+void HallowsLogic::delayAutoQuery() {
+    if (!isAuto) return;
+    views.autoRunning(true);
+    QueryUpstar();
+}
+
+// Replies
+
+void HallowsLogic::OnBaseAction(int32_t level, int32_t bless, int32_t gods, int32_t demons, int32_t soul,
+                                int64_t blessTime) {
+    const int32_t old = hallowsLevel;
+    hallowsLevel = checkedLevel(level);
+    curSoul = soul;
+    bool starChanged = false;
+    if (hallowsLevel < HALLOWS_LEVEL_TEN) {
+        isLevelChange = hallowsLevel != old;
+    } else {
+        isLevelChange = GetTargetOrder(old) != GetTargetOrder(hallowsLevel);
+        starChanged = GetTargetStar(old) != GetTargetStar(hallowsLevel);
+    }
+    if (isLevelChange) {
+        if (isLoginOk()) {
+            checkNotify();
+            checkSkill();
+            checkPillNotify();
+        }
+        isAuto = false;
+        views.autoRunning(false);
+    }
+    if (starChanged) {
+        isAuto = false;
+        views.upStar();
+        views.autoRunning(false);
+    }
+    hallowsBlessValue = bless;
+    hallowsBlessTime = blessTime;
+    if (isStaring && (bless != lastBless || lastBless < 0)) {
+        isStaring = false;
+        OnAutoQuery();
+        if (hallowsLevel < HALLOWS_LEVEL_TEN && !isLevelChange) {
+            const int32_t gain = bless - lastBless;
+            const int32_t max = MyJson::GetInt(HallowsUtils::GetHallowsData(hallowsLevel + 1), "max");
+            const char* text = gain <= max ? HallowsStrings::HALO_STRING[22] : HallowsStrings::HALO_STRING[23];
+            MessageLogic::ShowErrorMessage(formatText(text, gain));
+        }
+    }
+    onGodsUpdate(gods);
+    onDemonsUpdate(demons);
+    checkSkillState();
+    hallowAttribute->DataChanged();
+    views.update();
+}
+
+void HallowsLogic::onGodsUpdate(int32_t gods) {
+    const int32_t old = std::exchange(usedGods, gods);
+    if (old < 0 || old == gods) return;
+    checkPillNotify();
+    views.godPills();
+}
+
+void HallowsLogic::onDemonsUpdate(int32_t demons) {
+    const int32_t old = std::exchange(usedDemons, demons);
+    if (old < 0 || old == demons) return;
+    checkPillNotify();
+    views.demonPills();
+}
+
+void HallowsLogic::OnSkillAction(const std::array<int32_t, 6>& levels) {
+    for (size_t i = 0; i < levels.size() && i < hallowsSkillsData.size(); ++i) {
+        HallowsData& skill = *hallowsSkillsData[i];
+        const int32_t next = std::clamp(levels[i], 0, MAX_SKILL_LEVEL);
+        skill.item = hallowsLevel;
+        skill.effect = next == skill.level + 1;
+        int32_t item = 0;
+        const int64_t need = skillItemNeed(skill.type * SKILL_RECORD_BASE + next + 1, &item);
+        skill.canLevUp =
+            need >= 0 && ItemLogic::instance->CheckItemCountInPackage(item) >= need && hallowsLevel >= skill.param0;
+        skill.level = next;
+    }
+    hallowAttribute->DataChanged();
+    views.skills();
+}
+
+void HallowsLogic::OnWingMulti(int32_t multi) {
+    views.upStarMulti(multi);
+}
+
+void HallowsLogic::onItemChanged(const Ref<ItemInfo>& item) {
+    if (!item) return;
+    const int type = item->itemTypeId();
+    if (type == HALLOWS_EVIL_ITEMID || type == HALLOWS_GODS_ITEMID) {
+        checkPillNotify();
+    } else if (type == HALLOWS_LEVEL_NEED) {
+        checkNotify();
+    }
+    if (!delayChangeShow_.pending())
+        delayChangeShow_.setTimeout({this, &HallowsLogic::checkSkill}, SKILL_CHECK_DELAY_MS);
+}
+
+void HallowsLogic::onHallowAttriChange() {
+    if (updateTimer_.pending()) return;
+    updateTimer_.setTimeout({this, &HallowsLogic::onUpdateTimer}, FIGHT_POWER_REPORT_MS);
+}
+
+void HallowsLogic::onUpdateTimer() {
+    const int64_t fightPower = hallowAttribute->fightPower();
+    if (fightPower == oldFightPower) return;
+    // TODO(achievements): AchieveUtils::UpdateFightPower(fightPower, hallowAchieveType).
+    oldFightPower = fightPower;
+}
+
+}  // namespace jade
