@@ -125,6 +125,7 @@ class Teams(Journey):
 
         bob.see("room1/=云中君[1/4]")
         bob.see("room1/iconLock")
+        bob.advance(0.5)  # the leader's head picture arrives
         bob.picture("room_list")
         bob.tap("room1/btnJoin")
         bob.see("TeamDuplicatePasswordPanel/btnConfirmJoin")

@@ -4,14 +4,17 @@
 #include "hud/settings/system_set_logic.h"
 #include "social/team/room_logic.h"
 #include "social/team/room_records.h"
+#include "social/team/team_dialog.h"
 #include "social/team/team_duplicate_panel.h"
 #include "social/team/team_logic.h"
 #include "social/team/team_records.h"
+#include "startup/boot/base_assets.h"
 #include "support/assets.h"
 #include "support/core.h"
 #include "support/fake_network.h"
 #include "support/hero.h"
 #include "support/messages.h"
+#include "support/scene.h"
 #include "support/ui.h"
 #include "ui/boxes/message_box.h"
 #include "ui/framework/dialog_utils.h"
@@ -34,6 +37,7 @@ struct Member {
     uint64_t id;
     std::string name;
     uint8_t ready = 0;
+    int32_t cloth = 0;
 };
 
 ByteArray teamInfo(uint64_t leader, const std::vector<Member>& members, uint64_t teamID = TEAM_ID) {
@@ -41,7 +45,7 @@ ByteArray teamInfo(uint64_t leader, const std::vector<Member>& members, uint64_t
     data.writeUInt64(teamID).writeInt(0).writeUInt64(leader).writeByte(static_cast<uint8_t>(members.size()));
     for (const Member& m : members) {
         data.writeUInt64(m.id).writeNameString(m.name).writeByte(2).writeShort(40).writeInt(900).writeInt(1000);
-        data.writeInt(4000).writeByte(1).writeInt(25001).writeInt(0).writeInt(0);
+        data.writeInt(4000).writeByte(1).writeInt(25001).writeInt(m.cloth).writeInt(0);
     }
     return data;
 }
@@ -306,6 +310,35 @@ TEST_F(Teams, ALockedRoomsInvitationAsksSixCharactersAndJoinsByTheFullID) {
     find("txtJoinInputPassWord")->get<TextInput>()->setValue("一二三四五六");
     tap("btnConfirmJoin");
     EXPECT_EQ(sentRoom(), std::vector<std::string>{"7 4294967553 0 0"}) << "six characters, the id whole";
+}
+
+TEST_F(Teams, MemberFiguresStandInFilledPlacesAndChangeOnlyWithTheirLooks) {
+    struct Case {
+        int32_t fashionType, cloth;
+        const char* suit;
+    };
+    // A dress first, then the armour's own model, then the bare id.
+    for (const Case& c : {Case{17, 10060070, "90001"}, Case{0, 10060070, "90003"}, Case{99999, 10060070, "90003"},
+                          Case{0, 12345, "12345"}}) {
+        EXPECT_EQ(TeamMemberRender::getClothIdBy(c.fashionType, c.cloth), c.suit) << c.fashionType << " " << c.cloth;
+    }
+
+    startScene();
+    BaseAssets::loadTemplates({});  // the name plates that a figure takes
+    finishLoads();
+    lead({{ANN, "云中君"}});
+    openDialog(GameFunID::TEAM_MY_TEAM);
+    const auto cell = [](int place) { return find("member" + toText(place))->get<TeamMemberRender>(); };
+    const Handle<Entity> ann = cell(2)->memberModel.entity();
+    ASSERT_TRUE(cell(1)->memberModel.entity() && ann);
+    EXPECT_FALSE(cell(3)->memberModel.entity()) << "an empty place has none";
+    lead({{ANN, "云中君"}});
+    EXPECT_EQ(cell(2)->memberModel.entity(), ann) << "the same looks keep the figure";
+    lead({{ANN, "云中君", 0, 10060070}});
+    EXPECT_NE(cell(2)->memberModel.entity(), ann);
+    EXPECT_EQ(cell(2)->modelSuit, "90003");
+    lead({});
+    EXPECT_FALSE(cell(2)->memberModel.entity()) << "a place left empty lets it go";
 }
 
 /// The room panel of the seal-evil dungeon's fourth difficulty, as the hall's page opens it.

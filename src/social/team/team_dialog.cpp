@@ -8,11 +8,15 @@
 #include "core/constants/system_strings.h"
 #include "core/text/text.h"
 #include "hud/menus/menu_list.h"
+#include "items/model/item_utils.h"
+#include "meta/fashion/fashion_dress_utils.h"
+#include "scene/animation_type.h"
 #include "social/team/team_logic.h"
 #include "social/team/team_strings.h"
 #include "ui/controls/tabbar.h"
 #include "ui/framework/dialog_header.h"
 #include "ui/framework/dialog_utils.h"
+#include "world/actors/role_player.h"
 #include "world/hero/player_info.h"
 
 namespace jade {
@@ -23,6 +27,8 @@ constexpr int PAGE_COUNT = 7;
 constexpr auto NO_TEAM_BACKGROUND = "teamDuplicate/team_bg";
 /// The invite panel's kind for the hero's team.
 constexpr int INVITE_INTO_TEAM = 1;
+/// From a member's figure being ready to its standing over its place.
+constexpr int MODEL_SETTLE_MS = 30;
 
 TeamLogic& teams() {
     return *TeamLogic::instance;
@@ -37,6 +43,7 @@ std::string professionName(int32_t prof) {
 // A member's place
 
 void TeamMemberRender::ClearData() {
+    releaseModel();
     memberId = 0;
     memberName.clear();
     node()->setActive(true);
@@ -57,10 +64,48 @@ void TeamMemberRender::SetData(const TeamMemberInfo& member, bool isLeader, bool
     btnInvite->node()->setActive(false);
     txtName->node()->setActive(true);
     txtLevel->node()->setActive(true);
+    const std::string suit = getClothIdBy(member.fashionType, member.cloth);
+    const auto profession = static_cast<uint32_t>(member.prof);
+    if (!memberModel.entity() || modelProfession != profession || modelSuit != suit) showMemberModel(member, suit);
 }
 
 void TeamMemberRender::Hide() {
+    releaseModel();
     node()->setActive(false);
+}
+
+std::string TeamMemberRender::getClothIdBy(int32_t fashionType, int32_t cloth) {
+    if (fashionType > 0) {
+        if (const Ref<Row> dress = FashionDressUtils::GetData(fashionType)) return MyJson::GetString(dress, "rid");
+    }
+    if (const Ref<Row> item = ItemUtils::GetItemData(cloth)) return MyJson::GetString(item, "rid3d");
+    return toText(cloth);
+}
+
+void TeamMemberRender::showMemberModel(const TeamMemberInfo& member, const std::string& suit) {
+    releaseModel();
+    const Ref<RolePlayer> model = RolePlayer::Request();
+    model->id = member.id;
+    model->profession = static_cast<uint32_t>(member.prof);
+    model->fashionDressTypeID = toText(member.fashionType);
+    model->suit = suit;
+    modelProfession = model->profession;
+    modelSuit = suit;
+    // Stood at its place once it can stand, after the dialog has taken its own.
+    model->AddListener(EntityEvent::ANIMATION_READY,
+                       {this, [this] {
+                            if (const Ref<Entity> figure = memberModel.entity())
+                                figure->PlayAction(AnimationType::STAND);
+                            timerTaskId.setTimeout({this, [this] { memberModel.place(); }}, MODEL_SETTLE_MS);
+                        }});
+    memberModel.show(model, roleRootPosition, {.scale = Profession::MODEL_SCALE(model->profession)});
+}
+
+void TeamMemberRender::releaseModel() {
+    timerTaskId.clear();
+    memberModel.release();
+    modelProfession = 0;
+    modelSuit.clear();
 }
 
 // My team

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "assets/textures/texture_slot.h"
+#include "core/time/timer_mgr.h"
+#include "hud/previews/preview_model.h"
 #include "social/team/team_records.h"
 #include "ui/controls/page_turn_render.h"
 #include "ui/framework/dialog_base.h"
@@ -26,10 +28,22 @@ struct TeamMemberRender : Fields {
     Field<Node> roleRootPosition{this, "modelRootPosition"};
     uint64_t memberId = 0;
     std::string memberName;
+    /// The member's figure over `roleRootPosition`, with the profession and suit that it was built for.
+    PreviewModel memberModel;
+    uint32_t modelProfession = 0;
+    std::string modelSuit;
+    Timer timerTaskId;
 
     void ClearData();
     void SetData(const TeamMemberInfo& member, bool isLeader, bool heroLeads);
     void Hide();
+    /// The body that a member wears: the fashion dress's, else the clothes item's model, else the clothes id itself.
+    static std::string getClothIdBy(int32_t fashionType, int32_t cloth);
+
+private:
+    void showMemberModel(const TeamMemberInfo& member, const std::string& suit);
+    void releaseModel();
+    void onDestroy() override { releaseModel(); }
 };
 
 struct TeamMyTeamPanelFields : Fields {
