@@ -51,6 +51,7 @@
 #include "modes/bosses/challenge_trials_logic.h"
 #include "modes/dungeons/common_step_duplicate_logic.h"
 #include "modes/dungeons/duplicate_logic.h"
+#include "modes/god_travel/god_travel_duplicate_logic.h"
 #include "modes/god_travel/god_travel_logic.h"
 #include "modes/treasure_cave/treasure_cave_duplicate_logic.h"
 #include "modes/treasure_cave/treasure_cave_logic.h"
@@ -192,7 +193,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<DuplicateLogic>,
 
-    // TODO(god_travel): create<GodTravelDuplicateLogic>,
+    create<GodTravelDuplicateLogic>,
 
     create<ChallengeBossLogic>,
 

@@ -96,3 +96,70 @@ class Cave(Journey):
         game.see("TreasureCaveTracePanel/=第3层", seconds=60)
         self.assertEqual(game.eval(f"{CAVE}.overFloor"), 1)
         self.assertEqual(game.eval(f"{CAVE}.rewardCount"), 7000)
+
+
+GOD_TRAVEL = "jade.GodTravelLogic.Instance"
+TRAVEL_MAP = 21350
+
+
+class GodTravel(Journey):
+    def open_travel(self, game):
+        game.tap("=副本")
+        game.see("SelfChallengePanel")
+        game.tap("godTravelIconRender/btnGo")
+        game.see("GodTravelPanel/activePart1/figure1")
+        game.advance(0.5)
+
+    def fight_step(self, game, title):
+        game.wait_for_map(TRAVEL_MAP)
+        game.see(f"GodTravelDuplicateTracePanel/~{title}")
+        game.tap("btnStartAutoFight")
+        game.see("GodTravelDupoverSuccessPanel/btnGoOn", seconds=60)
+        game.advance(1)
+
+    def test_two_steps_with_go_on_then_a_replay_from_the_reminder(self):
+        game = self.play("veteran", map=TOWN)
+        self.open_travel(game)
+        game.see("GodTravelPanel/activePart1/figure1/selected")
+        game.advance(1)
+        game.picture("travel")
+        self.assertIn("第1关", game.text("GodTravelPanel/txtStepTitle"))
+        game.tap("GodTravelPanel/btnChallenge")
+        self.fight_step(game, "第一层·山门")
+        game.picture("result")
+        self.assertIn("第一层·山门", game.text("GodTravelDupoverSuccessPanel/txtStepName"))
+        self.assertEqual(game.eval(f"{GOD_TRAVEL}.godTravelLevel"), 1)
+        # After the first step going on is all there is: confirm waits.
+        self.assertFalse(game.eval('jade.GodTravelDupoverSuccessPanel.Instance().displayObject'
+                                   ':at("Panel/showWidget/content/btnConfirm"):get("Button").interactable'))
+        game.tap("GodTravelDupoverSuccessPanel/btnGoOn")
+        game.see_gone("GodTravelDupoverSuccessPanel")
+        game.see("GodTravelDuplicateTracePanel/~第一层·松径", seconds=15)
+        game.advance(0.5)
+        game.picture("trace")
+        game.tap("btnStartAutoFight")
+        game.see("GodTravelDupoverSuccessPanel/btnGoOn", seconds=60)
+        # Two steps passed: the panel leaves by itself after three seconds.
+        game.wait_for_map(TOWN, seconds=15)
+        self.assertEqual(game.eval(f"{GOD_TRAVEL}.godTravelLevel"), 2)
+        self.assertEqual(game.eval(f"{GOD_TRAVEL}.allLevel"), 2)
+
+        # Back in town the reminder shows the travel's pet and leads into the travel again.
+        game.see("GodTravelRemindTips/=哪吒")
+        game.see("GodTravelRemindTips/=Quvarden试炼2/9关")
+        game.tap("GodTravelRemindTips/btnShowPet")
+        game.see("GodTravelRemindTips/petShowPart")
+        game.advance(1)
+        game.picture("reminder")
+        game.tap("GodTravelRemindTips/btnOpenGodTravelPanel")
+        game.see("GodTravelPanel/activePart1/figure3/selected")
+        game.advance(0.5)
+
+        # A replay of the first step, which leaves the progress as it was.
+        game.tap("activePart1/figure1")
+        self.assertIn("第1关", game.text("GodTravelPanel/txtStepTitle"))
+        game.see("GodTravelPanel/=通关奖励")
+        game.tap("GodTravelPanel/btnChallenge")
+        self.fight_step(game, "第一层·山门")
+        game.wait_for_map(TOWN, seconds=15)
+        self.assertEqual(game.eval(f"{GOD_TRAVEL}.allLevel"), 2)

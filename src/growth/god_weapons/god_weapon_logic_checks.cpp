@@ -18,6 +18,7 @@
 #include "items/equip/equip_part_logic.h"
 #include "items/gems/gem_logic.h"
 #include "items/logic/item_logic.h"
+#include "modes/god_travel/god_travel_logic.h"
 #include "world/hero/player_info.h"
 
 namespace jade {
@@ -158,7 +159,8 @@ int64_t GodWeaponLogic::getTypeLevel(int type, int64_t value) const {
         // TODO(pets): petInborn, petManStar and petTotalForce are allTalentLevel, allPetStar and the fight power of
         // petProperty (as a 32-bit value) of PetLogic.
         case playerCombat: return GameMain::playerInfo ? static_cast<int32_t>(GameMain::playerInfo->fightPower()) : 0;
-        // TODO(god_travel): godTravelLevel is allLevel of GodTravelLogic.
+        case godTravelLevel:
+            return GodTravelLogic::Instance ? Ref<GodTravelLogic>(GodTravelLogic::Instance)->allLevel() : 0;
         case vipLevel: return GameMain::playerInfo ? GameMain::playerInfo->vipLevel() : 0;
         case gemLevel: return GemLogic::Instance ? GemLogic::Instance->gemAllLevel() : 0;
         case fumoNum: return ItemLogic::instance->equipPropertyCount();

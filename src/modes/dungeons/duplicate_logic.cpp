@@ -18,6 +18,8 @@
 #include "modes/dungeons/sweep_info.h"
 #include "modes/dungeons/unlock_dup_over_success_panel.h"
 #include "modes/dungeons/unlock_duplicate_trace.h"
+#include "modes/god_travel/god_travel_panel.h"
+#include "modes/god_travel/god_travel_trace_panel.h"
 #include "modes/treasure_cave/treasure_cave_panel.h"
 #include "modes/treasure_cave/treasure_cave_trace_panel.h"
 #include "social/messages/message_logic.h"
@@ -64,8 +66,8 @@ void DuplicateLogic::init() {
     // TODO(battlefield): register BattleFieldTracePanel (TRACE_BATTLE_FIELD).
     DialogUtils::RegisterPanel<TreasureCavePanel>(GameFunID::DUPLICATE_SELF_TREASURE);
     DialogUtils::RegisterPanel<TreasureCaveTracePanel>(GameFunID::TRACE_TREASURE_CAVE);
-    // TODO(god_travel): register GodTravelPanel (DUPLICATE_SELF_GOD_TRAVEL) and GodTravelDuplicateTracePanel
-    // (TRACE_GOD_TRAVEL).
+    DialogUtils::RegisterPanel<GodTravelPanel>(GameFunID::DUPLICATE_SELF_GOD_TRAVEL);
+    DialogUtils::RegisterPanel<GodTravelDuplicateTracePanel>(GameFunID::TRACE_GOD_TRAVEL);
 }
 
 void DuplicateLogic::initReady() {

@@ -12,6 +12,9 @@
 #include "modes/dungeons/duplicate_utils.h"
 #include "modes/dungeons/sweep_info.h"
 #include "modes/god_travel/god_travel_const.h"
+#include "modes/god_travel/god_travel_panel.h"
+#include "modes/god_travel/god_travel_remind_tips.h"
+#include "modes/god_travel/god_travel_success_panel.h"
 #include "modes/god_travel/god_travel_utils.h"
 #include "net/messages/msg_action.h"
 #include "net/messages/msg_string.h"
@@ -91,7 +94,15 @@ void GodTravelLogic::onRelogin() {
                    &GodTravelLogic::onLoginCheckCompleted);
     evtMgr->cancel(TaskEvents::TASK_ACCEPT, this, &GodTravelLogic::onTaskChange);
     evtMgr->cancel(CommonEvent::FB_SWEEP_FINISHED, this, &GodTravelLogic::sweepFinishEvent);
-    // TODO(god_travel): dispose GodTravelRemindTips when it is open.
+    disposeRemindTips();
+}
+
+void GodTravelLogic::disposeRemindTips() {
+    if (const Ref<GodTravelRemindTips> tip = GodTravelRemindTips::existing()) tip->Dispose();
+}
+
+Ref<GodTravelPanel> GodTravelLogic::mGodTraPanel() {
+    return UIMgr::GetOpenedUI<GodTravelPanel>(GameFunID::DUPLICATE_SELF_GOD_TRAVEL);
 }
 
 void GodTravelLogic::onLoginCheckCompleted() {
@@ -134,17 +145,24 @@ void GodTravelLogic::OnGodTravel(const ActionInfo& action) {
     const auto passed = static_cast<int32_t>(action.param2);
     isFirstPass = godTravelLevel_ != 0 && godTravelLevel_ < passed;
     godTravelLevel_ = passed;
-    // TODO(god_travel): at NEZHA_OPEN_LEVEL passed, dispose GodTravelRemindTips.
+    if (godTravelLevel_ == NEZHA_OPEN_LEVEL) disposeRemindTips();
+    UpdateLevelAndStep();
+    buyTiLiCount_ = static_cast<int32_t>(action.param3);
+}
+
+void GodTravelLogic::UpdateLevelAndStep() {
     level_ = godTravelLevel_ / GODTRAVEL_MAXCOUNT + 1;
     if (GodTravelUtils::GetGodTraByLevel(level_).empty()) level_ = godTravelLevel_ / GODTRAVEL_MAXCOUNT;
     step_ = godTravelLevel_ - level_ * GODTRAVEL_MAXCOUNT + GODTRAVEL_MAXCOUNT;
-    buyTiLiCount_ = static_cast<int32_t>(action.param3);
 }
 
 void GodTravelLogic::OnGodTravelLeftTime(const ActionInfo& action) {
     leftTime = static_cast<int32_t>(action.param1);
-    // TODO(god_travel): refresh the open GodTravelPanel (UpdateGodTravelPanel), and gray the go-on button of the
-    // open GodTravelDupoverSuccessPanel when no challenge is left.
+    if (const Ref<GodTravelPanel> panel = mGodTraPanel()) panel->UpdateGodTravelPanel();
+    if (const Ref<GodTravelDupoverSuccessPanel> result = GodTravelDupoverSuccessPanel::opened();
+        result && leftTime < 1) {
+        result->SetBtnGoOnGray();
+    }
     checkNotified();
 }
 
@@ -162,14 +180,17 @@ void GodTravelLogic::OnGodTravelInfo(const std::string& text) {
         }
         chapterInfoDict_[*id] = make<GodTravelInfo>(*id, *time, *star);
     }
-    // TODO(god_travel): refresh the open GodTravelPanel (UpdateGodTravelPanel).
+    if (const Ref<GodTravelPanel> panel = mGodTraPanel()) panel->UpdateGodTravelPanel();
 }
 
 void GodTravelLogic::OnOpenBoxInfo(const std::string& text) {
     chapterOpenBoxDict_.clear();
     const std::vector<std::string> masks = split(text, '=');
     for (size_t i = 0; i < masks.size(); ++i) chapterOpenBoxDict_[static_cast<int>(i) + 1] = masks[i];
-    // TODO(god_travel): with the GodTravelPanel open, reset virtualID and refresh its boxes (refreshBoxs).
+    if (const Ref<GodTravelPanel> panel = mGodTraPanel()) {
+        virtualID_ = 0;
+        panel->refreshBoxs();
+    }
     checkNotified();
 }
 
@@ -249,7 +270,7 @@ void GodTravelLogic::UpdateChallengeTime(int duplicateID, int times) {
     if (const auto known = chapterInfoDict_.find(duplicateID); known != chapterInfoDict_.end()) {
         known->second->time = times;
     }
-    // TODO(god_travel): refresh the right part of the open GodTravelPanel (refreshRightActivePanel).
+    if (const Ref<GodTravelPanel> panel = mGodTraPanel()) panel->refreshRightActivePanel();
 }
 
 // Entering

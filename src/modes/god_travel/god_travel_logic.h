@@ -8,6 +8,7 @@
 namespace jade {
 
 struct ActionInfo;
+class GodTravelPanel;
 class SweepInfo;
 class TaskInfo;
 
@@ -76,7 +77,11 @@ public:
     bool checkBoxHasAllGet(int level) const;
     bool IsShowGodTravelNotify() const;
     int GetTodayTotalPassCount() const;
+    /// The god-travel panel while it is open, else null.
+    static Ref<GodTravelPanel> mGodTraPanel();
 
+    /// Level and step again from the steps passed in all, as after a progress reply.
+    void UpdateLevelAndStep();
     void UpdateGodTravelInfo(const Ref<GodTravelInfo>& info);
     void UpdateChallengeTime(int duplicateID, int times);
     /// Checks and enters the step of that table id.
@@ -106,6 +111,7 @@ private:
     void onTaskChange(const Ref<TaskInfo>& task);
     void onLoginCheckCompleted();
     void queryAll();
+    static void disposeRemindTips();
 
     int godTravelLevel_ = 0;
     int level_ = 0;

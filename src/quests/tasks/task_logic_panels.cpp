@@ -3,6 +3,8 @@
 #include "core/map/map_id_const.h"
 #include "hud/notices/notify_logic.h"
 #include "hud/quick/main_quick.h"
+#include "modes/god_travel/god_travel_logic.h"
+#include "modes/god_travel/god_travel_remind_tips.h"
 #include "quests/story/chapter_task_start_dialog.h"
 #include "quests/tasks/task_events.h"
 #include "quests/tasks/task_logic.h"
@@ -76,12 +78,15 @@ void TaskLogic::hasCompleteTask(const Ref<TaskInfo>& task) {
 void TaskLogic::ShowStageActorPanel() const {
     if (!NotifyLogic::IsShowGodTravelRemindTips || isInDuplicate() || isOnCrossServer()) return;
     if (!IsTaskFinished(TaskInfo::MAIN_TASK_SHOW_NEZHA)) return;
-    // TODO(god_travel): unless GodTravelLogic::IsFinished(9), the hero has a pet of type 101 or the panel 5670000 is
-    // open, open GodTravelRemindTips with 101.
+    const Ref<GodTravelLogic> travel = GodTravelLogic::Instance;
+    if (!travel || travel->IsFinished(GodTravelLogic::NEZHA_OPEN_LEVEL)) return;
+    // TODO(pets): not while the hero has a pet of type GodTravelLogic::TYPE_NEZHA.
+    if (GodTravelRemindTips::opened()) return;
+    GodTravelRemindTips::instance()->Open(Value(GodTravelLogic::TYPE_NEZHA));
 }
 
 void TaskLogic::RemoveStageActorPanel() {
-    // TODO(god_travel): close GodTravelRemindTips if it is open.
+    if (const Ref<GodTravelRemindTips> tip = GodTravelRemindTips::opened()) tip->Close();
 }
 
 }  // namespace jade

@@ -16,9 +16,13 @@ STEPS, HALL = "client_zr_base_duplicate", "client_duplicateshall"
 KILL_TYPES = 3
 
 # Other dungeon kinds take part: `entry_checks` (session, step row) may refuse an entry, and `finished`
-# (session, step row) hears of a cleared run before its report goes out, and answers True when it paid the rewards.
+# (session, step row) hears of a cleared run before its report goes out, and answers True when it paid the rewards,
+# or the (item, amount) pairs that it paid when the report is to name them. `sweep_rewards` (session, dungeon) gives a
+# kind's own rewards of one sweep, or None, and `swept` (session, step row, times) hears of a sweep.
 entry_checks = []
 finished = []
+sweep_rewards = []
+swept = []
 
 
 @saved("dungeons")
@@ -181,8 +185,12 @@ def _finish_step(session, row):
     dungeon, difficulty = row["duplicateid"], row["difficulty"]
     # A kind that pays its own rewards answers True.
     paid = [hear(session, row) for hear in finished]
-    pairs = [] if any(paid) else _rewards(session, dungeon, difficulty)
-    items.give_all(session, pairs, force=True)
+    named = next((answer for answer in paid if isinstance(answer, list)), None)
+    if any(paid):
+        pairs = named or []
+    else:
+        pairs = _rewards(session, dungeon, difficulty)
+        items.give_all(session, pairs, force=True)
     record = _record(session)
     record.used[dungeon] = record.used.get(dungeon, 0) + 1
     key = f"{dungeon}-{difficulty}"
@@ -213,10 +221,13 @@ def _sweep(session, dungeon, difficulty, times):
     best = _record(session).best.get(f"{dungeon}-{difficulty}", 0)
     if not row or not best or best > row["star3secs"] or not _entries_left(session, dungeon):
         return
-    pairs = _rewards(session, dungeon, difficulty) * times
+    own = next((pairs for source in sweep_rewards if (pairs := source(session, dungeon)) is not None), None)
+    pairs = (_rewards(session, dungeon, difficulty) if own is None else own) * times
     items.give_all(session, pairs, force=True)
     record = _record(session)
     record.used[dungeon] = record.used.get(dungeon, 0) + times
+    for hear in swept:
+        hear(session, row, times)
     _send(session, SWEEP_FINISH, dungeon, difficulty, times, text="|".join(f"{i} {n}" for i, n in pairs))
     _send(session, QUERY, dungeon, record.used[dungeon])
 

@@ -7,7 +7,7 @@ a step may be entered when it is passed already or is the next one."""
 from dataclasses import field
 
 from .. import action, hooks, saved
-from . import dungeons, hero, items, vip, world, statuses
+from . import dungeons, hero, items, vip, world, statuses, tasks
 
 ACTION_GODTRAVEL, ACTION_GODTRAVEL_TILI, ACTION_GODTRAVEL_INFO = 3082, 134, 135
 INIT, BUY, OPEN_BOX = 1, 2, 3
@@ -105,7 +105,8 @@ def _buy(session):
     allowed = found[f"V{vip.level_of(session.db, session.character[vip.Vip].growth)}"] if found else 0
     if record.bought >= allowed:
         return
-    if not (hero.spend(session, hero.Attr.EMONEY, PRICE) or hero.spend(session, hero.Attr.EMONEY2, PRICE)):
+    # Bound ingots first, as the client offers them.
+    if not (hero.spend(session, hero.Attr.EMONEY2, PRICE) or hero.spend(session, hero.Attr.EMONEY, PRICE)):
         return
     record.bought += 1
     _send_progress(session)
@@ -148,22 +149,53 @@ def passed(session, step):
     record.stars[dungeon] = max(stars, record.stars.get(dungeon, 0))
     record.today[dungeon] = record.today.get(dungeon, 0) + 1
     record.passed = max(record.passed, row["id"])
-    rewards = [tuple(int(n) for n in entry.split("*"))
-               for entry in str(row["first"] if first else row["param1"] or "").split("|") if entry]
+    rewards = _pairs(row["first"] if first else row["param1"])
     items.give_all(session, rewards, force=True)
 
     # The step's report goes first; the progress, the challenges left and the records follow it.
-    def tell():
-        _send_progress(session)
-        _send_left(session)
-        _send_records(session)
+    session.after(0, lambda: _tell_all_of(session))
+    return rewards
 
-    session.after(0, tell)
-    return True
+
+def _pairs(text):
+    return [tuple(int(n) for n in entry.split("*")) for entry in str(text or "").split("|") if entry]
+
+
+def _tell_all_of(session):
+    _send_progress(session)
+    _send_left(session)
+    _send_records(session)
+
+
+def sweep_pays(session, dungeon):
+    """A sweep of a step pays what its later passes pay."""
+    step = next(iter(session.db.query(f"select * from {dungeons.STEPS} where duplicateid = ?", dungeon)), None)
+    row = _step_of(session, step["id"]) if step else None
+    return _pairs(row["param1"]) if row else None
+
+
+def sweep_counted(session, step, times):
+    if not _step_of(session, step["id"]):
+        return
+    record = _record(session)
+    record.today[step["duplicateid"]] = record.today.get(step["duplicateid"], 0) + times
+    _send_left(session)
+    _send_records(session)
 
 
 dungeons.entry_checks.append(may_enter)
 dungeons.finished.append(passed)
+dungeons.sweep_rewards.append(sweep_pays)
+dungeons.swept.append(sweep_counted)
+
+
+# The errand after which the reminder of the travel's pet shows.
+PET_ERRAND = 4253
+
+
+@hooks.veteran
+def heard_of_the_pet(character, db):
+    character[tasks.Journal].tasks[PET_ERRAND] = tasks.Task(tasks.State.FINISHED, times=1)
 
 
 @hooks.login
