@@ -1,5 +1,6 @@
 """Three clients form a team from the team dialog: create, apply and accept, invite, kick, leave, and a refused vote;
-two gather in a locked room of the seal-evil dungeon, get ready and enter it together."""
+in the seal-evil dungeon's hall, one locks a room and shouts it, one joins from the link and is asked out, one finds
+it in the list, and the two get ready and enter together."""
 
 from journey import Journey
 from sandbox.features import teams
@@ -96,9 +97,18 @@ class Teams(Journey):
         game.see("TeamDuplicatePanel/joinPanel")
         return game
 
+    def tap_link(self, game, label, characters_before):
+        """Taps the first line of a label, just after so many full-width characters."""
+        left, _, _, top = game.see(label)["rect"]
+        size = 28 * 720 / 1080
+        game.tap_at(left + (characters_before + 0.5) * size, top - size / 2)
+
     def test_a_locked_room_gathers_and_enters_the_seal_evil_dungeon(self):
         ann = self.seal_evil(self.play("ann", name="云中君", profession=3, level=60, cell=(114, 114)))
         bob = self.seal_evil(self.play("bob", name="山鬼", profession=2, level=60, cell=(118, 110)))
+        cid = self.play("cid", name="湘君", profession=1, level=60, cell=(116, 118))
+        cid.tap("mainChatPanel")
+        cid.see("inputObject")
 
         # Level 60 opens the first four difficulties: the tabs show 3, 4 and the next, with 4 chosen.
         ann.see("degree2/~地狱")
@@ -122,6 +132,19 @@ class Teams(Journey):
         ann.see("~组队信息已发送至聊天频道")
         ann.tap("btnTalk")
         ann.see("~秒后再吆喝")
+
+        # The shout's link asks the password too, and brings the hall up on the room.
+        self.tap_link(cid, "messages/~开组啦，其他玩家赶紧加入", 13)
+        cid.see("TeamDuplicatePasswordPanel/btnConfirmJoin")
+        cid.picture("shout_link")
+        cid.type("txtJoinInputPassWord", "135790")
+        cid.tap("btnConfirmJoin")
+        cid.see("SealEvilPanel/degree1")
+        cid.see("teamPanel/player2/=湘君")
+        ann.see("teamPanel/player2/=湘君")
+        ann.tap("player2/btnKickout")
+        ann.see_gone("teamPanel/player2")
+        cid.see("joinPanel/btnCreateTeam")
 
         bob.see("room1/=云中君[1/4]")
         bob.see("room1/iconLock")
