@@ -7,6 +7,7 @@ HERB = 40001001
 KEY = 95000001  # 50 ingots, five a day
 MALL = "activityIconContainer/60000"
 STONE, GILDING = 95000014, 95000062
+GROWTH_PILL = 95000155  # sold in the ingot mall only
 
 
 class Shops(Journey):
@@ -173,3 +174,38 @@ class Shops(Journey):
         game.wait(lambda: [good[0] for good in game.character[black_market.BlackMarket].goods] != first,
                   "new goods at noon")
         game.see_gone("BlackMarketPanel/blackMarketSellOut")
+
+    def test_a_growth_screen_buys_what_it_is_short_of(self):
+        with self.sandbox.lock:
+            veteran = login.roles_of(self.sandbox, "veteran", 1)[0]
+            inventory = veteran[items.Inventory]
+            inventory.items = [item for item in inventory.items if item.type != GROWTH_PILL]
+        game = self.game = self.play("veteran")
+        bound = game.character[hero.Hero][hero.Attr.EMONEY2]
+        game.wait("jade.RideLogic.instance.hasMount")
+        game.tap("btnOpenModuleIcons")
+        game.tap("moduleIconContainer/=坐骑")
+        game.see("RidePanel/objRightUpLevelPart")
+        progress = game.eval("jade.RideLogic.instance.mountProgress")
+        stars = game.eval("jade.RideLogic.instance:mountAllStar()")
+
+        # Short of pills, the star-up offers to buy them, bound ingots first, and goes on.
+        game.tap("RidePanel/CheckBoxAutoBuy")
+        game.tap("BtnUpLevel")
+        game.see("MessageBox/~元宝购买")
+        game.see("MessageBox/~坐骑进阶丹")
+        game.advance(1)
+        game.picture("auto_buy")
+        game.tap("MessageBox/btnConfirm")
+        game.wait("jade.RideLogic.instance.mountProgress ~= %d or jade.RideLogic.instance:mountAllStar() ~= %d"
+                  % (progress, stars))
+        self.assertEqual(game.character[hero.Hero][hero.Attr.EMONEY2], bound)  # sold for ingots only
+        self.assertEqual(self.count(GROWTH_PILL), 0)
+
+        # A purchase above the most that one request carries goes out in several.
+        stones, bound = self.count(STONE), game.character[hero.Hero][hero.Attr.EMONEY2]
+        game.lua("jade.ConsumerGuideLogic.AutoBuy(250400, %d, 1500, nil, nil, true)" % STONE)
+        game.see("MessageBox/~x1500")
+        game.tap("MessageBox/btnConfirm")
+        game.wait(lambda: self.count(STONE) == stones + 1500, "1500 stones more")
+        self.assertEqual(game.character[hero.Hero][hero.Attr.EMONEY2], bound - 1500 * 12)

@@ -24,6 +24,7 @@
 #include "items/model/item_info.h"
 #include "items/model/item_utils.h"
 #include "items/slot/item_render.h"
+#include "meta/shops/consumer_guide_logic.h"
 #include "quests/guides/guide_const.h"
 #include "quests/guides/guide_logic.h"
 #include "social/messages/message_logic.h"
@@ -383,10 +384,15 @@ bool RideUpLevelPanel::upLevel(bool isAutoBuy) {
     const int64_t need = MyJson::GetInt(next, "needitemcount");
     const int64_t have = ItemLogic::instance->CheckItemCountInPackage(item);
     if (have < need) {
-        // TODO(shops): with isAutoBuy, ConsumerGuideLogic::AutoBuy(RIDE_PANEL_UPSTAR_AUTO_BUY, item, need - have,
-        // success: UpStar(true) and the running buttons while autoUpLevel; failure: stopAuto; bound money allowed),
-        // and answer true.
-        (void)isAutoBuy;
+        if (isAutoBuy) {
+            const auto bought = [this] {
+                if (autoUpLevel_) setButtonsRunning(true);
+                ride().UpStar(true);
+            };
+            ConsumerGuideLogic::AutoBuy(GameFunID::RIDE_PANEL_UPSTAR_AUTO_BUY, item, static_cast<int>(need - have),
+                                        {this, bought}, {this, &RideUpLevelPanel::stopAuto}, true);
+            return true;
+        }
         GameMain::evtMgr->dispatch(CommonEvent::MSG_ITEMRESOURCE_GUIDE, item);
         return false;
     }

@@ -23,6 +23,7 @@
 #include "items/logic/item_logic.h"
 #include "items/model/item_utils.h"
 #include "items/slot/item_render.h"
+#include "meta/shops/consumer_guide_logic.h"
 #include "social/messages/message_logic.h"
 #include "ui/controls/profile_image_num_render.h"
 #include "ui/controls/tween_line.h"
@@ -271,10 +272,15 @@ bool WingUpStagePanel::upLevel(bool isAutoBuy) {
     const int64_t need = MyJson::GetInt(next, "materialcount");
     const int64_t have = ItemLogic::instance->CheckItemCountInPackage(item);
     if (have < need) {
-        // TODO(shops): with isAutoBuy, ConsumerGuideLogic::AutoBuy(WING_PANEL_UPSTAR_AUTO_BUY, item, need - have,
-        // success: WingUpLevel(true) and the running buttons while autoUpLevel; failure: stopAuto; bound money
-        // allowed), and answer true.
-        (void)isAutoBuy;
+        if (isAutoBuy) {
+            const auto bought = [this] {
+                if (autoUpLevel) setButtonsRunning(true);
+                wing().WingUpLevel(true);
+            };
+            ConsumerGuideLogic::AutoBuy(GameFunID::WING_PANEL_UPSTAR_AUTO_BUY, item, static_cast<int>(need - have),
+                                        {this, bought}, {this, &WingUpStagePanel::stopAuto}, true);
+            return true;
+        }
         GameMain::evtMgr->dispatch(CommonEvent::MSG_ITEMRESOURCE_GUIDE, item);
         return false;
     }

@@ -11,6 +11,7 @@
 #include "items/logic/item_logic.h"
 #include "items/model/item_utils.h"
 #include "items/slot/item_render_fields.h"
+#include "meta/shops/consumer_guide_utils.h"
 #include "scene/effects/effect.h"
 #include "social/messages/message_logic.h"
 #include "widgets/input/pointer_listener.h"
@@ -160,8 +161,8 @@ void EquipStrengthenPanel::showStrengthenable(const Ref<ItemInfo>& piece, const 
     if (!demotes) {
         protectedItemId_ = 0;
         fields->checkBoxUseItemLevelProtect->setValueSilently(false);
-        // TODO(shops): show the box while ConsumerGuideUtils::GetConsumerGuideDataByTypeId(stone) has a row.
-        fields->checkBoxAutoBuyCostItem->node()->setActive(false);
+        fields->checkBoxAutoBuyCostItem->node()->setActive(
+            ConsumerGuideUtils::GetConsumerGuideDataByTypeId(static_cast<uint64_t>(stone)) != nullptr);
         fields->checkBoxAutoBuyCostItem->setValueSilently(false);
         costItemSaveLevelRender_->displayObject()->setActive(false);
     } else {

@@ -15,6 +15,7 @@
 #include "items/logic/item_logic.h"
 #include "items/logic/msg_item.h"
 #include "items/model/item_events.h"
+#include "meta/shops/consumer_guide_logic.h"
 #include "net/system_client_control_logic.h"
 #include "social/messages/message_logic.h"
 #include "ui/framework/ui_mgr.h"
@@ -70,9 +71,15 @@ bool ItemLogic::Strengthen(const Ref<ItemInfo>& item, bool isAutoBuy, uint64_t p
         MsgItem::Strengthen(item->position, false, protectItemID);
         return true;
     }
-    // TODO(shops): with isAutoBuy, ask ConsumerGuideLogic::AutoBuy (EQUIP_STRENGTHEN, the row's "item", the missing
-    // amount, on success the request above, bound gold only for NORMAL_STONE_TYPE_ID).
-    return !isAutoBuy && showWhereToGet(MyJson::GetInt(next, "item"));
+    const int stone = MyJson::GetInt(next, "item");
+    if (!isAutoBuy) return showWhereToGet(stone);
+    const int64_t missing = MyJson::GetInt(next, "neednum") - int64_t{CheckItemCountInPackage(stone)};
+    const uint32_t part = item->position;
+    // The screen offers no failure handler: a purchase that cannot be made says why itself.
+    ConsumerGuideLogic::AutoBuy(GameFunID::EQUIP_STRENGTHEN, static_cast<uint32_t>(stone), static_cast<int>(missing),
+                                {this, [part, protectItemID] { MsgItem::Strengthen(part, false, protectItemID); }}, {},
+                                stone == static_cast<int>(NORMAL_STONE_TYPE_ID));
+    return true;
 }
 
 bool ItemLogic::Add(uint32_t slot) {

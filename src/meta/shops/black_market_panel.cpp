@@ -100,15 +100,7 @@ void BlackMarketRender::initItemStatus(int at) {
     f.imgLabelHotSale->node()->setActive(discounted);
     f.imgLabelBg->node()->setActive(discounted);
 
-    const bool isVirtual = VirtualitemUtils::IsSpecialID(itemId);
-    RenderData data{.id = itemId, .amount = count};
-    if (isVirtual) {
-        data.data = VirtualitemUtils::GetVirtualitemData(itemId);
-    } else {
-        data.info = ItemInfo::FromTypeID(itemId);
-        data.info->amount = static_cast<uint32_t>(count);
-        data.data = ItemUtils::GetItemData(itemId);
-    }
+    const RenderData data = goodsData(itemId, count);
     itemRender_->setData(data);
     f.txtItemName->setText(coloredItemName(data.data));
     f.txtPrize->setText(toText(prize));

@@ -176,14 +176,7 @@ void ExchangeRender::showRequirement() {
 void ExchangeRender::initItemData() {
     const auto [item, amount] = goodsOf(itemType);
     itemId = item;
-    RenderData data{.id = item, .amount = amount};
-    if (VirtualitemUtils::IsSpecialID(item)) {
-        data.data = VirtualitemUtils::GetVirtualitemData(item);
-    } else {
-        data.info = ItemInfo::FromTypeID(item);
-        data.info->amount = static_cast<uint32_t>(amount);
-        data.data = ItemUtils::GetItemData(item);
-    }
+    const RenderData data = goodsData(item, amount);
     itemRender_->setData(data);
     renderFields_->txtItemName->setText(coloredItemName(data.data));
 }

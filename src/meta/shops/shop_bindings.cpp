@@ -29,6 +29,9 @@ LUA_CLASS(BlackMarketLogic) {
 
 LUA_CLASS(ConsumerGuideLogic) {
     LUA_READONLY(instance);
+    LUA_CONSTANT(BATCH);
+    LUA_MEMBER(noNeedShowConfirmFunIDs);
+    LUA_MEMBER(AutoBuy);
     LUA_MEMBER(showSources);
 }
 

@@ -21,6 +21,9 @@ Ref<ItemRender> requestCellSlot(Owner* owner, const Ref<Node>& place, void (Owne
     return slot;
 }
 
+/// What a shop cell's slot shows of `amount` of an item type or a virtual item.
+RenderData goodsData(int itemId, int amount);
+
 /// An item's name in the colour of its quality, from the row of its type.
 std::string coloredItemName(const Ref<Row>& row);
 
