@@ -15,6 +15,7 @@
 #include "growth/god_weapons/god_weapon_attributes.h"
 #include "growth/god_weapons/god_weapon_const.h"
 #include "growth/god_weapons/god_weapon_data.h"
+#include "growth/god_weapons/god_weapon_dialog.h"
 #include "growth/god_weapons/god_weapon_utils.h"
 #include "growth/god_weapons/msg_god_weapon.h"
 #include "growth/pills/demon_medicine_tip.h"
@@ -68,6 +69,7 @@ void GodWeaponLogic::init() {
     listensToOpenTag_ = true;
     evtMgr->listen(CommonEvent::DIALOG_ALL_CLOSED, this, &GodWeaponLogic::checkNotify);
     DialogUtils::RegisterPanel<ActivityPreviewPanel>(GameFunID::ACTIVITY_PREVIEW_PANEL);
+    DialogUtils::Register<GodWeaponDialog>(GameFunID::GOD_WEAPON_BASE);
     // TODO(pets): register PetDialog, PetInfomationPanel, PetAwakePanel and PetTalentPanel under their ids.
 
     ItemLogic::Growth& growth = ItemLogic::instance->growth;

@@ -6,6 +6,7 @@
 #include "assets/data/db_helper.h"
 #include "core/logic/logic_base.h"
 #include "core/time/timer_mgr.h"
+#include "core/value.h"
 
 namespace jade {
 
@@ -129,6 +130,8 @@ public:
     int64_t getTypeLevel(int type, int64_t value) const;
     static std::vector<uint32_t> GetAllSkillIdList(uint32_t weaponId);
     void checkNotify();
+    /// The reminder's button: the dialog, at the weapon it named.
+    void goToActive(const ValueList& params);
 
 private:
     void init() override;

@@ -8,17 +8,22 @@
 #include "core/text/text.h"
 #include "growth/god_weapons/god_weapon_const.h"
 #include "growth/god_weapons/god_weapon_data.h"
+#include "growth/god_weapons/god_weapon_dialog.h"
 #include "growth/god_weapons/god_weapon_logic.h"
+#include "growth/god_weapons/god_weapon_strings.h"
 #include "growth/god_weapons/god_weapon_utils.h"
 #include "growth/mounts/ride_logic.h"
 #include "growth/wings/wing_logic.h"
 #include "hud/gate/distribute_data.h"
 #include "hud/gate/distribute_logic.h"
 #include "hud/notices/hint_mini_logic.h"
+#include "hud/notices/remind_picture_tips.h"
 #include "items/equip/equip_part_logic.h"
 #include "items/gems/gem_logic.h"
 #include "items/logic/item_logic.h"
 #include "modes/god_travel/god_travel_logic.h"
+#include "ui/framework/dialog_utils.h"
+#include "ui/framework/ui_mgr.h"
 #include "world/hero/player_info.h"
 
 namespace jade {
@@ -199,7 +204,8 @@ std::vector<uint32_t> GodWeaponLogic::GetAllSkillIdList(uint32_t weaponId) {
 
 void GodWeaponLogic::checkNotify() {
     _delatCheck.clear();
-    isNotify = checkValidCanActiveGodweapon() != 0 || checkValidCanUpgradeGodweapon() || checkCanFeedFellet() ||
+    const uint32_t activatable = checkValidCanActiveGodweapon();
+    isNotify = activatable != 0 || checkValidCanUpgradeGodweapon() || checkCanFeedFellet() ||
                CheckCanUpgradeSkillByAll() || CheckWakeWarning();
     if (hintInfo) hintInfo->setCount(isNotify ? 1 : 0);
     if (DistributeLogic::IsOpen(GameFunID::GOD_WEAPON)) {
@@ -207,8 +213,19 @@ void GodWeaponLogic::checkNotify() {
             gate->SetRedPointRemind(GameFunID::GOD_WEAPON, isNotify);
             DistributeLogic::NotifyChangeOne(GameFunID::GOD_WEAPON_BASE);
         }
+        if (activatable != 0 && !GodWeaponDialog::opened() && !UIMgr::HasDialogOpened()) {
+            const Ref<Row> row = GodWeaponUtils::GetGodWeaponData(int64_t{activatable});
+            RemindImageTip::Instance()->Open(
+                GodWeaponString::CAN_ACTIVATE, formatText("godWeapon/{0}", MyJson::GetString(row, "rid")),
+                MyJson::GetString(row, "name"), {this, &GodWeaponLogic::goToActive}, {Value(activatable)});
+        }
     }
     views.notify(isNotify);
+}
+
+void GodWeaponLogic::goToActive(const ValueList& params) {
+    const int weaponId = params.empty() ? 0 : static_cast<int>(params.front().asInteger());
+    DialogUtils::OpenDialog(GameFunID::GOD_WEAPON, Value(toText(weaponId)));
 }
 
 }  // namespace jade

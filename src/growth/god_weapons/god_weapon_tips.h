@@ -1,0 +1,83 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/framework/core_ui.h"
+#include "widgets/label.h"
+
+namespace jade {
+
+class ProfileImageNumRender;
+class PropertyRender;
+
+struct GodWeaponAllFightPowerTipsField : Fields {
+    Field<Node> btnClose{this, "btnClose"};
+    Field<Node> propertyList{this, "propertyList"};
+    Field<Label> txtActiveGodWeaponCount{this, "txtActiveGodWeaponCount"};
+    Field<Node> godWeaponSateList{this, "godWeaponSateList"};
+    Field<Node> lockScene{this, "lockScene"};
+    Field<Node> objFightPower{this, "objFightPower/fpNumber"};
+};
+JADE_FIELDS(GodWeaponAllFightPowerTipsField, "godWeaponAllFightPowerTips");
+
+struct GodWeaponWakeAllFightPowerTipsField : Fields {
+    Field<Node> btnClose{this, "btnClose"};
+    Field<Node> propertyList{this, "propertyList"};
+    Field<Label> txtUsedDanCount{this, "txtUsedDanCount"};
+    Field<Node> danPropertyList{this, "danPropertyList"};
+    Field<Node> skillList{this, "skillList"};
+    Field<Node> alignContent{this, "alignContent"};
+    OptionalField<Node> closeHandler{this, "closeHandler"};
+    OptionalField<Node> lockScene{this, "lockScene"};
+    Field<Node> objFightPower{this, "objFightPower/fpNumber"};
+};
+JADE_FIELDS(GodWeaponWakeAllFightPowerTipsField, "godWeaponWakeAllFightPowerTips");
+
+/// The power of all the hero's god weapons, with the weapons activated and not.
+class GodWeaponAllFightPowerTips final : public PanelOf<GodWeaponAllFightPowerTipsField>,
+                                         public SingleUI<GodWeaponAllFightPowerTips> {
+private:
+    void onUIReady() override;
+    void delaySetPosition() override;
+    void onOpened() override;
+
+    Ref<ProfileImageNumRender> mFightPowerRender_;
+    std::vector<Ref<Node>> stateRenders_;
+};
+
+/// The power of the hero's awakening, with its pills and talents.
+class GodWeaponWakeAllFightPowerTips final : public PanelOf<GodWeaponWakeAllFightPowerTipsField>,
+                                             public SingleUI<GodWeaponWakeAllFightPowerTips> {
+private:
+    void onUIReady() override;
+    void delaySetPosition() override;
+    void onOpened() override;
+
+    Ref<ProfileImageNumRender> mFightPowerRender_;
+};
+
+struct GodWeaponWakeTotalTipsField : GodWeaponWakeAllFightPowerTipsField {};
+JADE_FIELDS(GodWeaponWakeTotalTipsField, "GodWeaponWakeTotalTips");
+
+/// The awakening's power of the hero or of another player, for the rank list and the profiles.
+class GodWeaponWakeTotalTips final : public PanelOf<GodWeaponWakeTotalTipsField>,
+                                     public SingleUI<GodWeaponWakeTotalTips> {
+public:
+    bool isOtherPlayer = true;
+
+    // TODO(profile): take the other player's OtherGodWeapons record too, and draw it with refreshData: the fight
+    // power and atk, def, life, hit, dodge, crit, critenacity of its awakeInfo's attribute block, its pellet, and
+    // its skills as talent rows "[bdd6ea]name Lv.level".
+    void Open(bool isOther);
+
+private:
+    using CoreUI::Open;
+    void onUIReady() override;
+    void delaySetPosition() override { setPosition(80, -60); }
+    void onOpened() override;
+    void refreshSelfData();
+
+    Ref<ProfileImageNumRender> mFightPowerRender_;
+};
+
+}  // namespace jade

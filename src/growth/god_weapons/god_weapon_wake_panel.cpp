@@ -1,0 +1,471 @@
+#include "growth/god_weapons/god_weapon_wake_panel.h"
+
+#include <cmath>
+
+#include "assets/data/my_json.h"
+#include "assets/textures/texture_slot.h"
+#include "combat/ui/skill_render.h"
+#include "core/constants/property_utils.h"
+#include "core/d.h"
+#include "core/events/common_event.h"
+#include "core/game_main.h"
+#include "core/text/text.h"
+#include "growth/common/talent_data.h"
+#include "growth/god_weapons/god_weapon_attributes.h"
+#include "growth/god_weapons/god_weapon_const.h"
+#include "growth/god_weapons/god_weapon_logic.h"
+#include "growth/god_weapons/god_weapon_skill_learn_panel.h"
+#include "growth/god_weapons/god_weapon_strings.h"
+#include "growth/god_weapons/god_weapon_tips.h"
+#include "growth/god_weapons/god_weapon_utils.h"
+#include "growth/pills/demon_medicine_tip.h"
+#include "items/logic/item_logic.h"
+#include "items/model/item_utils.h"
+#include "items/slot/item_render.h"
+#include "scene/effects/effect.h"
+#include "social/messages/message_logic.h"
+#include "ui/controls/property_render.h"
+#include "ui/controls/roll_number_panel.h"
+#include "widgets/controls/arranger.h"
+#include "widgets/input/pointer_listener.h"
+
+namespace jade {
+namespace {
+
+using namespace GodWeaponString;
+
+constexpr float PANEL_X = 180;
+constexpr float ATTRIBUTE_ROW_STEP = 51;
+constexpr float COST_SLOT_SCALE = 0.8f;
+constexpr Vec3 POINTS_POSITION{62, -15, 0};
+/// The layouts' points are drawn half again as far apart.
+constexpr float POINT_SPREAD = 1.5f;
+constexpr int AUTO_STEP_MS = 300;
+constexpr int TALENT_CELLS = 5;
+constexpr int LAYOUTS = 4;
+/// In ten-thousandths.
+constexpr int PROBABILITY_TO_PERCENT = 100;
+constexpr int WAKE_KIND = 1, BREACH_KIND = 2;
+constexpr auto POINT_EFFECT = "fx_ui_sqjuexing";
+constexpr float POINT_EFFECT_SCALE = 2;
+constexpr Color highLineColor{0.99215686f, 0.8980392f, 0.47058824f, 1};
+constexpr Color unAciveLineColor{0.23529412f, 0.6509804f, 1, 1};
+constexpr auto line_ActiveName = "godWeapon/sqjx_xian1", line_InActiveName = "godWeapon/sqjx_xian2";
+constexpr auto WAKE_TEXTURES = "godWeapon/godWeaponWake/";
+
+GodWeaponLogic& logic() {
+    return *GodWeaponLogic::instance;
+}
+
+uint32_t held(int item) {
+    return item <= 0 ? 0 : ItemLogic::instance->CheckItemCountInPackage(item);
+}
+
+/// The background picture of a layout.
+int backgroundOf(int layoutId) {
+    switch (layoutId) {
+        case 1: return 1001;
+        case 2: return 1002;
+        case 4: return 1010;
+        default: return 1000;
+    }
+}
+
+}  // namespace
+
+// A point
+
+void GodWeaponWakePointRender::InitFields(const Ref<Node>& point) {
+    root = point;
+    imgPointBg = point->at("imgPointBg");
+    imgPointNormal = point->at("imgPointNormal");
+    imgPointSelect = point->at("imgPointSelect");
+}
+
+void GodWeaponWakePointRender::SetNoActive() {
+    imgPointBg->setActive(true);
+    imgPointNormal->setActive(false);
+    imgPointSelect->setActive(false);
+}
+
+void GodWeaponWakePointRender::SetSelect() {
+    imgPointBg->setActive(true);
+    imgPointNormal->setActive(false);
+    imgPointSelect->setActive(true);
+}
+
+void GodWeaponWakePointRender::SetActive() {
+    imgPointBg->setActive(true);
+    imgPointNormal->setActive(true);
+    imgPointSelect->setActive(false);
+}
+
+// The panel
+
+void GodWeaponWakePanel::onUIReady() {
+    const Ref<Node> firstRow = fields->propertyList->child(0);
+    propertyRows.push_back(bindFields<PropertyRender>(firstRow));
+    for (int k = 1; k < GodWeaponConst::MAX_PROPERTY; ++k) {
+        const Ref<Node> copy = firstRow->clone(firstRow->parent());
+        copy->setLocalPosition(firstRow->localPosition() + Vec3(0, -ATTRIBUTE_ROW_STEP * static_cast<float>(k), 0));
+        copy->setLocalScale(Vec3(1));
+        propertyRows.push_back(bindFields<PropertyRender>(copy));
+    }
+    PointerListener::of(fields->btnDan)->onClick.connect(this, &GodWeaponWakePanel::onOpenDanTips);
+    PointerListener::of(fields->btnWakeLevel)->onClick.connect(this, [] {
+        GodWeaponWakeAllFightPowerTips::Instance()->Open();
+    });
+    fields->btnWake->onClick.connect(this, [this] { onWakeOrBreach(true); });
+    fields->btnAutoWake->onClick.connect(this, [this] { onAutoRun(true); });
+    fields->btnBreach->onClick.connect(this, [this] { onWakeOrBreach(false); });
+    fields->btnAutoBreach->onClick.connect(this, [this] { onAutoRun(false); });
+    const Ref<Node> firstCell = fields->godWeaponSkillList->child(0);
+    skillRenders.push_back(bindFields<SkillRender>(firstCell));
+    for (int k = 1; k < TALENT_CELLS; ++k) {
+        const Ref<Node> copy = firstCell->clone(fields->godWeaponSkillList);
+        copy->setLocalScale(Vec3(1));
+        skillRenders.push_back(bindFields<SkillRender>(copy));
+    }
+    if (const Ref<Arranger> table = fields->godWeaponSkillList->get<Arranger>()) table->repositionNow();
+    ResetData();
+    cancleAutoWakeOrBreach();
+}
+
+void GodWeaponWakePanel::delaySetPosition() {
+    setPosition(PANEL_X, 0);
+    drawWakePoints();
+}
+
+void GodWeaponWakePanel::onOpened() {
+    if (!_itemRenderAwake) {
+        _itemRenderAwake = ItemRender::Request();
+        const Vec3 spot = fields->itemCostWake->localPosition();
+        _itemRenderAwake->SetParent(fields->wakePanel);
+        _itemRenderAwake->SetPosition(spot.x, spot.y);
+        _itemRenderAwake->SetScale(COST_SLOT_SCALE);
+    }
+    if (!_itemRenderBreach) {
+        const Ref<Node>& spot = fields->itemCostBreach;
+        _itemRenderBreach = ItemRender::Request();
+        _itemRenderBreach->SetParent(spot->parent());
+        _itemRenderBreach->SetPosition(spot->localPosition().x, spot->localPosition().y);
+        _itemRenderBreach->SetScale(COST_SLOT_SCALE);
+        spot->setActive(false);
+    }
+    showTexture(*fields->imgWakeBg, std::string(WAKE_TEXTURES) + "sqjx_bg1");
+    showTexture(*fields->imgLock, std::string(WAKE_TEXTURES) + "sqjx_lock");
+    showTexture(*fields->imgWakeDz, std::string(WAKE_TEXTURES) + "sqjx_bg2");
+    UpdateAwakeSkill();
+    Update(0, 0, 0, false);
+}
+
+void GodWeaponWakePanel::Update(int oldLevel, int oldStar, int oldBreak, bool showTips) {
+    if (!fields) return;
+    const GodWeaponLogic& state = logic();
+    const int level = state.awakenLevel, star = state.awakenStar;
+    UpdatePellet();
+    updateAttrib();
+    fields->txtWakeLevel->setText(toText(level));
+    if (level > GodWeaponLogic::GODWEAPON_WAKEMAXLEVEL - 1) {
+        fields->breachPanel->setActive(false);
+        fields->wakePanel->setActive(false);
+        fields->breachLeftPanel->setActive(false);
+        updateAwake();
+        fields->wakeFullPanel->setActive(true);
+        drawWakePoints();
+        // Nothing is left to do: a run that reached the top ends here.
+        return cancleAutoWakeOrBreach();
+    }
+    fields->wakeFullPanel->setActive(false);
+    const bool isBreach = star > GodWeaponLogic::AWAKE_MAX - 1;
+    fields->breachPanel->setActive(isBreach);
+    fields->wakePanel->setActive(!isBreach);
+    fields->breachLeftPanel->setActive(isBreach);
+    fields->wakePointListContainer->setActive(!isBreach);
+    fields->lineContainer->setActive(!isBreach);
+    if (isBreach) {
+        updateBreach();
+        updateGodWeaponBgModel((level + 1) % LAYOUTS + 1);
+    } else {
+        updateAwake();
+        drawWakePoints();
+    }
+    if (isAutoWakeOrBreachState && currentIsWake == !isBreach) {
+        const bool isWake = currentIsWake;
+        continueTimer_.setTimeout({this,
+                                   [this, isWake] {
+                                       // The run may have ended, or the panel closed, meanwhile.
+                                       if (isOpened && isAutoWakeOrBreachState) onWakeOrBreach(isWake);
+                                   }},
+                                  AUTO_STEP_MS);
+    } else {
+        cancleAutoWakeOrBreach();
+    }
+    if (!showTips) return;
+    if (level != oldLevel) {
+        MessageLogic::ShowErrorMessage(BREACH_SUCCEEDED);
+    } else if (star != oldStar) {
+        MessageLogic::ShowErrorMessage(WAKE_SUCCEEDED);
+    } else if (oldStar <= GodWeaponLogic::AWAKE_MAX - 1) {
+        MessageLogic::ShowErrorMessage(WAKE_FAILED);
+    }
+    if (state.awakenBreak != oldBreak) MessageLogic::ShowErrorMessage(BLESS_GAINED);
+}
+
+Ref<Row> GodWeaponWakePanel::nextRow() const {
+    const GodWeaponLogic& state = logic();
+    const int level = state.awakenLevel, star = state.awakenStar;
+    if (level >= GodWeaponLogic::GODWEAPON_WAKEMAXLEVEL) return GodWeaponUtils::GetGodWeaponAwaken(level * 100 + star);
+    if (star < GodWeaponLogic::AWAKE_MAX) return GodWeaponUtils::GetGodWeaponAwaken(level * 100 + star + 1);
+    return GodWeaponUtils::GetGodWeaponAwaken((level + 1) * 100);
+}
+
+void GodWeaponWakePanel::showCost(const Ref<ItemRender>& cell, const Ref<Row>& row) {
+    costItemId = MyJson::GetInt(row, "needitem");
+    needCount = MyJson::GetInt(row, "needitemnum");
+    if (!cell) return;
+    RenderData& data = cell->data;
+    data.id = costItemId;
+    data.data = ItemUtils::GetItemData(costItemId);
+    data.amount = static_cast<int32_t>(held(costItemId));
+    data.costAmount = needCount;
+    data.isOnlyTips = true;
+    cell->Update();
+}
+
+void GodWeaponWakePanel::updateAwake() {
+    const Ref<Row> row = nextRow();
+    if (!row) return;
+    showCost(_itemRenderAwake, row);
+    const bool isWakeStage = logic().awakenStar < GodWeaponLogic::AWAKE_MAX;
+    fields->txtPersent->setText(formatText(WAKE_CHANCE, MyJson::GetInt(row, "probability") / PROBABILITY_TO_PERCENT));
+    fields->txtWakeGain->setText(formatText(WAKE_GAIN, PropertyUtils::property(MyJson::GetLong(row, "attribtype")),
+                                            MyJson::GetLong(row, "attribvalue")));
+    for (const Ref<Node>& part :
+         std::initializer_list<Ref<Node>>{fields->btnWake->node(), fields->btnAutoWake->node(),
+                                          fields->txtPersent->node(), fields->checkBoxWakeAutoBuy->node()}) {
+        part->setActive(isWakeStage);
+    }
+    if (_itemRenderAwake) _itemRenderAwake->displayObject()->setActive(isWakeStage);
+}
+
+void GodWeaponWakePanel::updateBreach() {
+    const int bless = logic().awakenBreak;
+    fields->txtBreachProgress->setText(formatText("{0}/{1}", bless, GodWeaponLogic::BREACH_MAX_BLESS));
+    fields->breachProgressBar->setValue(static_cast<float>(bless) / GodWeaponLogic::BREACH_MAX_BLESS);
+    if (const Ref<Row> row = nextRow()) showCost(_itemRenderBreach, row);
+}
+
+void GodWeaponWakePanel::UpdatePellet() {
+    if (!fields) return;
+    fields->imgDanWarningTag->setActive(false);
+    if (!fields->btnDan->activeSelf()) return;
+    const GodWeaponLogic& state = logic();
+    fields->txtDanNum->setText(toText(state.pellet));
+    const Ref<Row> now = GodWeaponUtils::GetGodWeaponAwaken(state.awakenLevel * 100 + state.awakenStar);
+    fields->imgDanWarningTag->setActive(held(GodWeaponConst::ITEM_GOD_MEDICINE) > 0 &&
+                                        state.pellet < MyJson::GetInt(now, "pellet"));
+}
+
+void GodWeaponWakePanel::updateAttrib() {
+    GodWeaponWakeProperty& layer = *logic().godWeaponWakeProperty;
+    for (size_t k = 0; k < PropertyUtils::PROPERTY_BASE_TYPES.size() && k < propertyRows.size(); ++k) {
+        const int type = PropertyUtils::PROPERTY_BASE_TYPES[k];
+        propertyRows[k]->SetAttrName(PropertyUtils::property(type));
+        propertyRows[k]->SetAttrValue(toText(layer.GetAttribute(type)));
+        propertyRows[k]->HideAddAttr(true);
+    }
+    if (!fightPowerRender) fightPowerRender = RollNumberPanel::Request(fields->fightPower, "fp_");
+    fightPowerRender->Update(layer.fightPower(), 0);
+}
+
+void GodWeaponWakePanel::drawWakePoints() {
+    const GodWeaponLogic& state = logic();
+    const int layoutId = state.awakenLevel % LAYOUTS + 1;
+    updateGodWeaponBgModel(layoutId);
+    const std::vector<std::string> pairs =
+        split(MyJson::GetString(GodWeaponUtils::GetGodWeaponAwakenUi(layoutId), "star"), '|');
+    if (pairs.size() < WAKE_POINT_COUNT) {
+        return D::L("Error: an awakening layout with fewer than 14 points:", layoutId);
+    }
+    fields->wakePointListContainer->setLocalPosition(POINTS_POSITION);
+    fields->lineContainer->setLocalPosition(POINTS_POSITION);
+    const int star = state.awakenStar;
+    std::array<Vec3, WAKE_POINT_COUNT> at{};
+    for (int i = 0; i < WAKE_POINT_COUNT; ++i) {
+        const std::vector<std::string> xy = split(pairs[static_cast<size_t>(i)], ',');
+        const auto coordinate = [&](size_t k) {
+            return k < xy.size() ? tryParseNumber<float>(xy[k]).value_or(0) * POINT_SPREAD : 0.0f;
+        };
+        at[static_cast<size_t>(i)] = {coordinate(0), coordinate(1), 0};
+        Ref<GodWeaponWakePointRender>& point = wakePointRenders[static_cast<size_t>(i)];
+        if (!point) {
+            const Ref<Node>& container = fields->wakePointListContainer;
+            const Ref<Node> node =
+                i < container->childCount() ? container->child(i) : fields->godWeaponWakePointModel->clone(container);
+            node->setLocalScale(Vec3(1));
+            node->setActive(true);
+            point = make<GodWeaponWakePointRender>();
+            point->InitFields(node);
+        }
+        point->root->setLocalPosition(at[static_cast<size_t>(i)]);
+        if (i > star) {
+            point->SetNoActive();
+        } else if (i == star) {
+            point->SetSelect();
+            if (i != prevWakeStart) {
+                playNodeWakeEffect(*point);
+                prevWakeStart = i;
+            }
+        } else {
+            point->SetActive();
+        }
+        if (i >= 1)
+            placeLine(static_cast<size_t>(i - 1), at[static_cast<size_t>(i - 1)], at[static_cast<size_t>(i)],
+                      star >= i);
+    }
+}
+
+void GodWeaponWakePanel::placeLine(size_t index, Vec3 from, Vec3 to, bool lit) {
+    if (index == lines.size()) {
+        const Ref<Node> line = fields->lineModel->clone(fields->lineContainer);
+        line->setActive(true);
+        lines.push_back(line);
+    }
+    const Ref<Node>& line = lines[index];
+    const Vec3 span = to - from;
+    line->setLocalPosition(from);
+    line->setLocalEulerAngles({0, 0, glm::degrees(std::atan2(span.y, span.x))});
+    const Ref<TextureWidget> picture = line->at<TextureWidget>("");
+    picture->setWidth(static_cast<int>(std::lround(glm::length(span))));
+    picture->setColor(lit ? highLineColor : unAciveLineColor);
+    showTexture(*picture, lit ? line_ActiveName : line_InActiveName);
+}
+
+void GodWeaponWakePanel::playNodeWakeEffect(const GodWeaponWakePointRender& point) {
+    Effect::Release(nodeWakeEffect.lock());
+    const Ref<Effect> effect = Effect::Request(POINT_EFFECT);
+    nodeWakeEffect = effect;
+    effect->isUI = effect->isCoverUI = true;
+    effect->setScale(POINT_EFFECT_SCALE);
+    effect->setPosition(CoreUI::GetCamera3DPosition(effect->position(), point.root->position()));
+    effect->doLoad();
+}
+
+void GodWeaponWakePanel::updateGodWeaponBgModel(int layoutId) {
+    if (layoutId == wakeUiId) return;
+    wakeUiId = layoutId;
+    clearTexture(*fields->imgGodWeaponBG);
+    showTexture(*fields->imgGodWeaponBG, formatText("{0}wake_{1}", WAKE_TEXTURES, backgroundOf(layoutId)));
+}
+
+void GodWeaponWakePanel::UpdateAwakeSkill() {
+    if (!fields) return;
+    const GodWeaponLogic& state = logic();
+    size_t k = 0;
+    for (const auto& [type, rows] : state.godWeaponTalentByType) {
+        if (k >= skillRenders.size() || rows.empty()) break;
+        const Ref<SkillRender>& cell = skillRenders[k++];
+        const Ref<TalentData> learned = state.talent(type);
+        const Ref<Row> row =
+            learned ? rows[static_cast<size_t>(std::clamp<int64_t>(learned->level, 1, std::ssize(rows))) - 1]
+                    : rows.front();
+        cell->resID = MyJson::GetInt(row, "icon");
+        cell->isCanUpLevel = false;
+        cell->magicInfo = nullptr;
+        if (learned) {
+            cell->isActive = true;
+            cell->magicType = learned->talentId();
+        } else {
+            cell->isActive = state.GetActiveCount() >= MyJson::GetInt(row, "totalstar") &&
+                             state.awakenLevel >= MyJson::GetInt(row, "totallevel");
+            cell->magicType = MyJson::GetInt(row, "id");
+        }
+        const bool isLearned = learned != nullptr;
+        cell->onClickHandler = {this, [isLearned](int32_t id) {
+                                    GodWeaponSkillLearnPanel::Instance()->Open(
+                                        id, GodWeaponSkillLearnPanel_SkillType::WakeSkill, isLearned);
+                                }};
+        if (cell->txtUnlockCondition) cell->txtUnlockCondition->node()->setActive(false);
+        cell->Update();
+    }
+    for (; k < skillRenders.size(); ++k) {
+        skillRenders[k]->magicType = 0;
+        skillRenders[k]->Update();
+    }
+}
+
+void GodWeaponWakePanel::onWakeOrBreach(bool isWake) {
+    currentIsWake = isWake;
+    if (int64_t{held(costItemId)} >= needCount) {
+        _useItem = true;
+        return sendAttempt(isWake);
+    }
+    const Ref<Toggle>& box = isWake ? fields->checkBoxWakeAutoBuy : fields->checkBoxBreachAutoBuy;
+    // TODO(shops): during a run, take the item's consumer guide row (none: end the run, the fault of leaving it on);
+    // with _useItem and too little emoney for its "emoney" × (needCount − held): the guide event, end the run, and
+    // still sendAttempt. With the box on: ConsumerGuideLogic::AutoBuy(GOD_WEAPON_WAKE_AUTO_BUY, costItemId,
+    // needCount − held, success: sendAttempt(isWake), failure: cancleAutoWakeOrBreach) in place of the guide below.
+    (void)box;
+    GameMain::evtMgr->dispatch(CommonEvent::MSG_ITEMRESOURCE_GUIDE, costItemId);
+    cancleAutoWakeOrBreach();
+}
+
+void GodWeaponWakePanel::sendAttempt(bool isWake) {
+    const Ref<Toggle>& box = isWake ? fields->checkBoxWakeAutoBuy : fields->checkBoxBreachAutoBuy;
+    logic().SendAwaken(isWake ? WAKE_KIND : BREACH_KIND, box->value());
+}
+
+void GodWeaponWakePanel::onAutoRun(bool isWake) {
+    const Ref<Node>& start = isWake ? fields->labelAutoWake : fields->labelAutoBreach;
+    const Ref<Node>& cancel = isWake ? fields->labelCancelAutoWake : fields->labelCancelAutoBreach;
+    start->setActive(false);
+    cancel->setActive(false);
+    _useItem = false;
+    if (isAutoWakeOrBreachState) {
+        start->setActive(true);
+        return cancleAutoWakeOrBreach();
+    }
+    cancel->setActive(true);
+    isAutoWakeOrBreachState = true;
+    onWakeOrBreach(isWake);
+}
+
+void GodWeaponWakePanel::cancleAutoWakeOrBreach() {
+    fields->labelAutoWake->setActive(true);
+    fields->labelAutoBreach->setActive(true);
+    fields->labelCancelAutoWake->setActive(false);
+    fields->labelCancelAutoBreach->setActive(false);
+    isAutoWakeOrBreachState = false;
+    continueTimer_.clear();
+}
+
+void GodWeaponWakePanel::onOpenDanTips() {
+    DemonMedicineTip::Instance()->Open(DemonMedicineTip::TYPE_GODWEAPON_WAKE_DEMON, nullptr, false, false);
+}
+
+void GodWeaponWakePanel::ResetData() {
+    if (!fields) return;
+    fields->checkBoxWakeAutoBuy->setValue(false);
+    fields->checkBoxBreachAutoBuy->setValue(false);
+}
+
+void GodWeaponWakePanel::Close() {
+    if (fields) {
+        if (_itemRenderAwake) ItemRender::Release(std::exchange(_itemRenderAwake, nullptr));
+        if (_itemRenderBreach) ItemRender::Release(std::exchange(_itemRenderBreach, nullptr));
+        wakeUiId = 0;
+        for (const Ref<TextureWidget>& picture : std::initializer_list<Ref<TextureWidget>>{
+                 fields->imgWakeBg, fields->imgLock, fields->imgWakeDz, fields->imgGodWeaponBG}) {
+            clearTexture(*picture);
+        }
+        if (fightPowerRender) RollNumberPanel::Release(std::exchange(fightPowerRender, nullptr));
+        if (const Ref<DemonMedicineTip> tip = DemonMedicineTip::opened()) tip->Close();
+        cancleAutoWakeOrBreach();
+        for (const Ref<SkillRender>& cell : skillRenders) cell->Reset();
+        Effect::Release(nodeWakeEffect.lock());
+    }
+    PanelOf<GodWeaponWakePanelField>::Close();
+}
+
+}  // namespace jade
