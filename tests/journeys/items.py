@@ -1,11 +1,13 @@
 """The bag and what stands beside it, played by taps and held against the server's inventory."""
 
 from journey import Journey
+from journey.client import Refused
 from sandbox.features import items
 from sandbox.features.items import BAG, SOLD, STORAGE
 
 KEY, STONE, BOX, FRUIT, PATTERN = 95000001, 95000014, 95002003, 95002005, 95002007
 WEAPON, LOCKED = 12, -1
+MAX_PAGES, PAGE_DRAG = 4, 400  # pages of the bag; screen pixels that turn one
 
 
 class Bag(Journey):
@@ -26,7 +28,16 @@ class Bag(Journey):
             for _, slot in ipairs(jade.UIMgr.GetPanel({20004 if panel == "PackagePanel" else 20001}):itemRenders()) do
                 if slot.data.id == {item_type} then return slot.displayObject.name end
             end end)()""")
-        return f"{panel}/{name}"
+        path = f"{panel}/{name}"
+        # A full bag runs to further pages: turn them until the slot shows.
+        for _ in range(MAX_PAGES):
+            try:
+                self.game.ask("locate", path=path)
+                break
+            except Refused:
+                self.game.drag(f"{panel}/pages/scrollView", -PAGE_DRAG, 0)
+                self.game.advance(0.5)
+        return path
 
     def held(self, position):
         return [(item.type, item.amount) for item in self.inventory.at(position)]

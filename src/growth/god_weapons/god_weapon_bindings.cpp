@@ -33,6 +33,7 @@ LUA_CLASS(GodWeaponLogic) {
     LUA_READONLY(godWeaponWakeProperty);
     LUA_MEMBER(godWeaponQuery);
     LUA_MEMBER(GodWeaponActive);
+    LUA_MEMBER(goToActive);
     LUA_MEMBER(GodWeaponUpstar);
     LUA_MEMBER(GodWeaponEquip);
     LUA_MEMBER(SendChangeUpgradeStarStone);

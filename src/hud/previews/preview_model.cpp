@@ -52,7 +52,9 @@ void PreviewModel::showGoal(const Ref<Row>& gateRow, const Ref<Node>& spot, Pose
         case DistributeLogic::RESTYPE_PET: return showPet(id, spot, pose);
         case DistributeLogic::RESTYPE_RIDE: return showMount(id, spot, pose);
         case DistributeLogic::RESTYPE_WING: return showWing(id * WING_SKINS_A_STAGE, spot, pose);
-        // TODO(god_weapons): RESTYPE_GODWEAPON is showGodWeapon with the "godweaponid" of the star row `id`.
+        case DistributeLogic::RESTYPE_GODWEAPON:
+            return showGodWeapon(MyJson::GetInt(GodWeaponUtils::GetGodWeaponStar(int64_t{id}), "godweaponid"), spot,
+                                 pose);
         case DistributeLogic::RESTYPE_NPCMONSTER:
             return show(dressed(RoleMonster::Request(), id, MonsterUtils::getMonsterData(id), "rid"), spot, pose);
         // TODO(hallows): once its mesh is ready, give it the mask of the hallows row `id` (20 for 11, 30 for 12).

@@ -6,6 +6,7 @@
 #include "assets/ui_resource.h"
 #include "core/constants/game_fun_id.h"
 #include "core/text/text.h"
+#include "growth/god_weapons/god_weapon_utils.h"
 #include "growth/mounts/ride_utils.h"
 #include "hud/gate/distribute_logic.h"
 #include "items/slot/item_render.h"
@@ -155,8 +156,12 @@ void VipDialog::showByType(int ridtype, const std::string& rid, float scale, flo
                 return logWarning("Error：改变模型的资源id异常,typeid = {}", id);
             return preview_.showWing(id, fields->modelPoint, pose);
         }
-        // TODO(god_weapons): RESTYPE_GODWEAPON names a star row: showGodWeapon with its "godweaponid", turned
-        // (0, 0, 1.4); log "Error：改变模型的资源id异常,typeid = " and the god weapon id when its row has no model.
+        case DistributeLogic::RESTYPE_GODWEAPON: {
+            const int weapon = MyJson::GetInt(GodWeaponUtils::GetGodWeaponStar(int64_t{id}), "godweaponid");
+            if (MyJson::GetString(GodWeaponUtils::GetGodWeaponData(int64_t{weapon}), "rid").empty())
+                return logWarning("Error：改变模型的资源id异常,typeid = {}", weapon);
+            return preview_.showGodWeapon(weapon, fields->modelPoint, pose);
+        }
         case DistributeLogic::RESTYPE_FASHIONDRESS: {
             const Ref<Row> dress = FashionDressUtils::GetData(id);
             if (!dress) return;
