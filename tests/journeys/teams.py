@@ -7,6 +7,7 @@ from sandbox.features import teams
 
 SEVEN_STARS = 21  # a dungeon of the team vote
 TOWN, SEAL_ALTAR = 1012, 25005
+SMALL_MAP = 310300  # the map dialog on its small map
 
 
 class Teams(Journey):
@@ -70,6 +71,25 @@ class Teams(Journey):
         self.wait(lambda: self.members(bob) == 3, "Bob to see three")
         ann.picture("three")
 
+        # Teammates stand on Bob's small map; the lead goes to Cid through the player menu, and comes back.
+        bob.lua(f'jade.GameMain.evtMgr:dispatch("lua_open_dialog", {SMALL_MAP}, nil, false)')
+        bob.see("MapPanel/teammate")
+        bob.advance(0.5)  # the map's picture
+        bob.picture("teammates_on_the_map")
+        bob.tap("MapDialog/btnClose")
+        bob.see_gone("MapDialog")
+        ann.tap("member2")
+        ann.tap("MenuList/=任命队长")
+        ann.see("member1/=湘君")
+        ann.see("member1/leaderIcon")
+        self.assertFalse(ann.shows("btnKickOutTeam"), "no longer the leader")
+        self.team_dialog(cid)
+        cid.see("member1/=湘君")
+        cid.tap("member2")
+        cid.tap("MenuList/=任命队长")
+        ann.see("member1/=云中君")
+        ann.see("member2/btnKickOutTeam")
+
         with self.sandbox.lock:
             teams.start_vote(self.session(ann), SEVEN_STARS)
         bob.see("MessageBox/~七星阵")
@@ -79,10 +99,12 @@ class Teams(Journey):
         cid.tap("MessageBox/btnConfirm")
         bob.see_gone("MessageBox")
 
-        ann.tap("member2/btnKickOutTeam")
+        cid_place = "member2" if ann.shows("member2/=湘君") else "member3"
+        ann.tap(f"{cid_place}/btnKickOutTeam")
         ann.see("member2/=山鬼")
         ann.see("member3/btnInvite")
         cid.wait("not jade.TeamLogic.instance:myTeam()")
+        self.team_dialog(bob)  # the map took its place
         bob.tap("btnLeaveTeam")
         ann.see("member2/btnInvite")
         bob.see("myTeamPanel/btnCreateTeam")
