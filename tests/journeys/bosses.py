@@ -5,6 +5,7 @@ from journey import Journey
 from sandbox.features import bosses
 
 PLAINS, OX, TOWN, TRIALS_MAP = 1002, 12001, 1012, 21042
+KUNLUN, MOUNTAIN_LORD = 30102, 16101
 HUB = "jade.ChallengeBossLogic.Instance"
 TRIALS = "jade.ChallengeTrialsLogic.instance"
 
@@ -44,6 +45,39 @@ class Bosses(Journey):
         game.wait(f"{HUB}:GetWildBossRefreshLeftTime({OX}) > 0", "its wait for the refresh")
         self.assertEqual(game.character[bosses.BossRecord].chances, 5)
         game.picture("wild_boss_killed")
+
+    def test_a_world_boss_in_its_window_inspired_ranked_killed_and_left(self):
+        self.sandbox.clock.set(self.sandbox.clock.local().replace(hour=16, minute=5, second=0))
+        game = self.play("veteran", map=TOWN)
+        game.tap("MainTopRightPanel/btnChallengeBoss")
+        game.tap("challengebossdialog/leftTab/togWorld")
+        game.see("WorldBossPanel/btnGo")
+        game.wait(f"{HUB}.bossInfos[{MOUNTAIN_LORD}] ~= nil and {HUB}.bossInfos[{MOUNTAIN_LORD}].isAlive == 1",
+                  "the world boss alive in its window")
+        game.advance(1)
+        game.picture("boss_dialog_world")
+        game.tap("WorldBossPanel/btnGo")
+        game.wait_for_map(KUNLUN)
+        game.see("WorldBossTracePanel/btnInspire")
+        self.assertEqual(game.eval(f"{HUB}.worldBossEnterTime"), 1)
+
+        game.tap("WorldBossTracePanel/btnInspire")
+        game.see("WorldBossTracePanel/goInspireTip/btnTipInspire")
+        game.tap("WorldBossTracePanel/goInspireTip/btnTipInspire")
+        game.wait(f"{HUB}.inspireCountDict[{KUNLUN}] == 1", "the first inspire")
+        self.assertEqual(game.text("WorldBossTracePanel/goInspireTip/btnTipInspire/txtTipInspire"), "继续鼓舞")
+        game.tap("WorldBossTracePanel/goInspireTip/btnTipClose")
+
+        game.tap("WorldBossTracePanel/goTracePart/togDamage")
+        game.wait("jade.ChallengeBossLogic.Instance:hasMyRankInfo()", "the hero's place in the ranking", seconds=60)
+        game.picture("world_boss_trace")
+        game.see("GodBossDeadPanel/Panel/content/btnConfirm", seconds=90)
+        game.picture("world_boss_dead")
+        game.tap("GodBossDeadPanel/Panel/content/btnConfirm")
+        game.tap("WorldBossTracePanel/btnExit")
+        game.wait_for_map(TOWN)
+        game.wait("jade.ChallengeBossDialog.opened() ~= nil and jade.ChallengeBossDialog.opened().funID == 330300",
+                  "the world tab again")
 
     def test_a_trials_boss_falls_and_counts_as_fought(self):
         game = self.play("veteran", map=TOWN)

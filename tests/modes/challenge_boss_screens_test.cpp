@@ -8,6 +8,8 @@
 #include "modes/bosses/challenge_boss_tips.h"
 #include "modes/bosses/god_boss_dead_panel.h"
 #include "modes/bosses/wild_boss_panel.h"
+#include "modes/bosses/world_boss_trace_panel.h"
+#include "net/byte_array.h"
 #include "support/assets.h"
 #include "support/fake_network.h"
 #include "support/pointer.h"
@@ -242,6 +244,50 @@ TEST_F(BossScreens, TheDeathPanelGivesTheRewardOfTheRankAtTheHerosLevel) {
     advance(GodBossDeadPanel::AUTO_CLOSE_MS);
     settle();
     EXPECT_FALSE(GodBossDeadPanel::opened()) << "it closes by itself";
+}
+
+TEST_F(BossScreens, TheWorldBossMapKeepsItsTraceRankingAndLetsTheExitRunEndWithIt) {
+    constexpr int64_t KUNLUN = 30102;
+    const auto entry = [](uint8_t kind, uint16_t position, int64_t score, const char* name) {
+        ByteArray bytes;
+        bytes.writeByte(kind).writeByte(12).writeInt64(9).writeUShort(position).writeInt64(score);
+        // The name ends at its zero byte.
+        bytes.writeInt(0).writeInt(0).writeInt(0).writeString(std::string(name) + std::string(1, '\0') + "x");
+        return bytes;
+    };
+    net.receive(1031, entry(2, 1, 500, "甲"));
+    EXPECT_TRUE(hub->playerRankInfos().empty()) << "no entry is kept outside the arena";
+
+    addMap(KUNLUN, {{"exportsx", 52}, {"exportsy", 78}});
+    changeMap(KUNLUN, 40, 40);
+    finishMapChange();
+    settle();
+    const Ref<WorldBossTracePanel> trace = hub->worldBossTracePanel();
+    ASSERT_TRUE(trace && trace->isOpened);
+    for (const auto& [position, name] : {std::pair{1, "甲"}, {2, "乙"}, {4, "丁"}}) {
+        net.receive(1031, entry(2, static_cast<uint16_t>(position), 1000 - position, name));
+    }
+    net.receive(1031, entry(2, 2, 990, "戊"));
+    net.receive(1031, entry(1, 7, 42, "我"));
+    tap("WorldBossTracePanel/goTracePart/togDamage");
+    const std::string rows = "WorldBossTracePanel/goTracePart/goContentDamage/goDamageRender";
+    EXPECT_EQ(textOf(rows + "1/txtName"), "[ff3838]甲[-]");
+    EXPECT_EQ(textOf(rows + "2/txtName"), "[ff8916]戊[-]") << "a later entry takes its place";
+    EXPECT_EQ(textOf(rows + "4/txtDamage"), "[bdd6ea]996[-]");
+    EXPECT_EQ(find(rows + "3/txtName")->get<Label>()->text(), "");
+    EXPECT_EQ(textOf("WorldBossTracePanel/goTracePart/goContentDamage/txtSeftRank"),
+              "[8aa9c2]我的排名：[-][d5c557]7[-]");
+
+    // A run to the exit that the panel outlives must not take the hero out of another map.
+    trace->onBtnExitClick();
+    net.takeActions();
+    changeMap(FIELD, START_X, START_Y);
+    finishMapChange();
+    settle();
+    EXPECT_FALSE(trace->isOpened);
+    EXPECT_TRUE(UIMgr::GetOpenedDialog(GameFunID::CHALLENGE_BOSS_BASE)) << "the world tab comes back";
+    GameMain::evtMgr->dispatch(CommonEvent::MAP_AUTORUN_END, WalkEndType{});
+    for (const std::string& action : net.takeActions()) EXPECT_NE(action, "2031(4)");
 }
 
 }  // namespace

@@ -220,29 +220,5 @@ TEST_F(BossHub, CountsLuckyBurstsPurchasesAndTheWindow) {
     EXPECT_FALSE(ChallengeBossUtils::IsWildBoss(DRAGON));
 }
 
-TEST_F(BossHub, RanksTheWorldBossDamage) {
-    enterWorld(50);
-    const auto entry = [](uint8_t id, uint16_t position, int64_t score, const char* name) {
-        return bytes()
-            .writeByte(12)
-            .writeByte(id)
-            .writeInt64(9)
-            .writeUShort(position)
-            .writeInt64(score)
-            .writeInt(0)
-            .writeInt(0)
-            .writeInt(0)
-            .writeString(std::string(name) + std::string(1, '\0') + "x");
-    };
-    net.receive(1031, entry(2, 1, 5000000000, "甲"));
-    net.receive(1031, entry(1, 4, 77, "我"));
-    net.receive(1031, entry(2, 9, 1, "丙").writeByte(0));
-    ASSERT_EQ(hub->playerRankInfos().size(), 2u);
-    EXPECT_EQ(hub->playerRankInfos().at(1).score, 5000000000);
-    EXPECT_EQ(hub->playerRankInfos().at(1).name, "甲");
-    EXPECT_EQ(hub->myRankInfo().position, 4u);
-    EXPECT_EQ(hub->myRankInfo().name, "我");
-}
-
 }  // namespace
 }  // namespace jade

@@ -8,6 +8,8 @@
 #include "modes/bosses/challenge_boss_select_render.h"
 #include "modes/bosses/challenge_boss_utils.h"
 #include "widgets/controls/scroll_view.h"
+#include "widgets/label.h"
+#include "widgets/sprite.h"
 #include "world/actors/monster_utils.h"
 
 namespace jade {
@@ -68,6 +70,18 @@ void placeSlots(ItemSlots& slots, const Ref<Node>& parent, float scale) {
 
 std::vector<Ref<ItemRender>> listOf(const ItemSlots& slots) {
     return {slots.begin(), slots.end()};
+}
+
+void drawOutBurst(const Ref<Label>& count, const Ref<Sprite>& stage, int type) {
+    const Ref<ChallengeBossLogic> hub = ChallengeBossLogic::Instance;
+    if (!hub || !count || !stage) return;
+    const auto& record = hub->outBurst[type];
+    const auto killNum = record.find("killNum");
+    count->setText(killNum == record.end() ? "" : killNum->second);
+    const auto found = record.find("stage");
+    const int at = found == record.end() ? 0 : tryParseNumber<int>(found->second).value_or(0);
+    const auto& images = ChallengeBossConst::OUT_BURST_IMAGE_CONFIG;
+    stage->setSpriteName(images[static_cast<size_t>(std::clamp<int>(at, 0, images.size() - 1))]);
 }
 
 }  // namespace BossRewards

@@ -12,7 +12,9 @@ namespace jade {
 class ChallengeBossSelectRender;
 class CoreUI;
 class Node;
+class Label;
 class ScrollView;
+class Sprite;
 
 namespace BossRewards {
 /// Shows `amount` of `itemID` in a slot whose tip has no buttons.
@@ -23,6 +25,8 @@ void refreshBossDropItems(const std::vector<Ref<ItemRender>>& slots, const std::
 /// One pooled slot over each child of `parent`, in child order, at its place and scaled; the children are hidden.
 void placeSlots(ItemSlots& slots, const Ref<Node>& parent, float scale);
 std::vector<Ref<ItemRender>> listOf(const ItemSlots& slots);
+/// The kills toward the next lucky burst of a boss kind, and the sprite of its stage.
+void drawOutBurst(const Ref<Label>& count, const Ref<Sprite>& stage, int type);
 }  // namespace BossRewards
 
 /// The boss cells of a tab's list, keyed by their place from the top, taken from the pool and given back to it.

@@ -8,6 +8,8 @@
 #include "modes/bosses/god_boss_dead_panel.h"
 #include "modes/bosses/trials_boss_panel.h"
 #include "modes/bosses/wild_boss_panel.h"
+#include "modes/bosses/world_boss_panel.h"
+#include "modes/bosses/world_boss_trace_panel.h"
 
 namespace jade {
 
@@ -22,6 +24,8 @@ LUA_CLASS(ChallengeBossLogic) {
     LUA_READONLY(isNoticeWildBoss);
     LUA_MEMBER(luaAddWildBossAtkTimes);
     LUA_READONLY(serverBossNotices);
+    LUA_READONLY(bossInfos);
+    LUA_READONLY(inspireCountDict);
     LUA_MEMBER(queryBossInfo);
     LUA_MEMBER(queryOutBurstInfo);
     LUA_MEMBER(queryBossLuckyList);
@@ -48,6 +52,9 @@ LUA_CLASS(ChallengeBossLogic) {
     LUA_MEMBER(OnSetOutBurstData);
     LUA_MEMBER(IsWorldBossMap);
     LUA_MEMBER(clearMyRankInfo);
+    LUA_MEMBER(hasMyRankInfo);
+    LUA_MEMBER(onCheckInWorldBossTimer);
+    LUA_GETTER(worldBossTracePanel);
     LUA_GETTER(myRankInfo);
     LUA_GETTER(playerRankInfos);
 }
@@ -122,6 +129,37 @@ LUA_CLASS(GodBossDeadPanel) {
     LUA_READONLY(killPlayerid);
     LUA_READONLY(xianmengid);
     LUA_READONLY(position);
+}
+
+LUA_CLASS(WorldBossPanel) {
+    LUA_MEMBER(UpdateWorldBossPanel);
+    LUA_MEMBER(RefreshBossList);
+    LUA_MEMBER(RefreshOutBurstData);
+    LUA_MEMBER(onBossSelectRenderClick);
+    LUA_MEMBER(onBtnGoClick);
+    LUA_GETTER(selectMonsterType);
+}
+
+LUA_CLASS(WorldBossTracePanel) {
+    LUA_MEMBER(RefeshPanel);
+    LUA_MEMBER(UpdateTopLeftTime);
+    LUA_MEMBER(UpdateBtnInspire);
+    LUA_MEMBER(UpdateInspireTip);
+    LUA_MEMBER(onBtnInspireClick);
+    LUA_MEMBER(onBtnTipInspireClick);
+    LUA_MEMBER(onBtnExitClick);
+    LUA_MEMBER(isDamageTab);
+    LUA_GETTER(bossData);
+}
+
+LUA_CLASS(WorldTraceDamageRender) {
+    LUA_MEMBER(getTextColor);
+    LUA_MEMBER(Update);
+    LUA_MEMBER(RefreshDamage);
+    LUA_MEMBER(SetActive);
+    LUA_READONLY(rank);
+    LUA_READONLY(playerName);
+    LUA_READONLY(damage);
 }
 
 LUA_CLASS(TrialsBossPanel) {

@@ -1,10 +1,15 @@
 #include "modes/bosses/challenge_boss_logic.h"
 
+#include "hud/main/world_logic.h"
+#include "hud/panels/main_bottom_right_panel.h"
+#include "hud/panels/main_top_right_panel.h"
 #include "modes/bosses/challenge_boss_dialog.h"
 #include "modes/bosses/challenge_boss_tips.h"
 #include "modes/bosses/god_boss_dead_panel.h"
 #include "modes/bosses/trials_boss_panel.h"
 #include "modes/bosses/wild_boss_panel.h"
+#include "modes/bosses/world_boss_panel.h"
+#include "modes/bosses/world_boss_trace_panel.h"
 
 #include <algorithm>
 
@@ -45,6 +50,8 @@ constexpr int AUTO_FOLLOW_MIN_LEVEL = 39;
 constexpr double REMIND_FROM = 28000, REMIND_TO = 30000;
 constexpr int32_t FIRST_EVIL_BOSS = 15901, LAST_EVIL_BOSS = 15910;
 constexpr int CANNOT_FLY = 6, MAP_TOO_HIGH = 10;
+/// The first map after the login checks in a little later, when the main screen stands.
+constexpr int CHECK_IN_DELAY_MS = 2000;
 
 /// The six digits of a time of day, "16:20:00" as 162000.
 int clockDigits(std::string_view timeOfDay) {
@@ -60,7 +67,6 @@ void ChallengeBossLogic::init() {
     MsgString::route(MsgString::STRING_TYPE_CHALLENGEBOSS, {this, &ChallengeBossLogic::onStringChallengeBossInfo});
     MsgString::route(MsgString::STRING_DEAD_CHALLENGEBOSS, {this, &ChallengeBossLogic::onStringChallengeBossDead});
     evtMgr->listen(PlayerEvents::PLAYER_ATTRIBUTE_LEVEL_CHANGE, this, [this] { initIsNeedNotice(); });
-    evtMgr->listen(PkActivityEvent::PKACTIVITY_ACTIONINFO, this, &ChallengeBossLogic::onRank);
     MsgAction::route(MsgAction::ACTION_CHALLENGEBOSS_WILD_ATK_NUM, {this, &ChallengeBossLogic::OnQueryWildBossAtkNum});
     MsgAction::route(MsgAction::ACTION_CHALLENGEBOSS, {this, &ChallengeBossLogic::OnChallengeBoss});
     MsgString::route(MsgString::STRING_WORLDBOSS_OUTBURST,
@@ -70,6 +76,8 @@ void ChallengeBossLogic::init() {
     DialogUtils::Register<ChallengeBossDialog>(GameFunID::CHALLENGE_BOSS_BASE);
     DialogUtils::RegisterPanel<WildBossPanel>(GameFunID::CHALLENGE_BOSS_WILD_PANEL);
     DialogUtils::RegisterPanel<TrialsBossPanel>(GameFunID::CHALLENGE_BOSS_TRIALS);
+    DialogUtils::RegisterPanel<WorldBossPanel>(GameFunID::CHALLENGE_BOSS_WORLD);
+    DialogUtils::RegisterPanel<WorldBossTracePanel>(GameFunID::TRACE_WORLD_BOSS);
 }
 
 void ChallengeBossLogic::LoginOK() {
@@ -105,7 +113,11 @@ void ChallengeBossLogic::onRelogin() {
     serverBossNotices.clear();
     inspireCountDict.clear();
     for (auto& [kind, record] : outBurst) record.clear();
-    _myRankInfo = {};
+    clearMyRankInfo();
+    _worldBossTracePanel = nullptr;
+    _preMapID = 0;
+    if (rankListening_) evtMgr->cancel(PkActivityEvent::PKACTIVITY_ACTIONINFO, this, &ChallengeBossLogic::onRank);
+    rankListening_ = false;
 }
 
 void ChallengeBossLogic::dispose() {
@@ -113,7 +125,7 @@ void ChallengeBossLogic::dispose() {
 }
 
 void ChallengeBossLogic::clearTimers() {
-    for (TimerId* timer : {&_cooldownTimer, &_wildAtkNumTimer, &remindTimer, &_wildTimer}) {
+    for (TimerId* timer : {&_cooldownTimer, &_wildAtkNumTimer, &remindTimer, &_wildTimer, &_checkInWorldBossTimer}) {
         timerMgr->clearTask(*timer);
         *timer = NO_TIMER;
     }
@@ -197,7 +209,13 @@ void ChallengeBossLogic::OnChallengeBoss(const ActionInfo& info) {
     switch (action) {
         case MSG_ACTION_WILD_BOSS_QUERY_BUY_NUM:
         case MSG_ACTION_WILD_BOSS_TO_BUY_NUM: hasBuyAtkNum = param; break;
-        case MSG_ACTION_WORLDBOSS_INSPIRE_BACK: inspireCountDict[param] = static_cast<int32_t>(info.param3); break;
+        case MSG_ACTION_WORLDBOSS_INSPIRE_BACK:
+            inspireCountDict[param] = static_cast<int32_t>(info.param3);
+            if (_worldBossTracePanel && _worldBossTracePanel->isOpened) {
+                _worldBossTracePanel->UpdateBtnInspire();
+                _worldBossTracePanel->UpdateInspireTip(true);
+            }
+            break;
         default: SetBossActiveState(action, param);
     }
 }
@@ -226,6 +244,10 @@ void ChallengeBossLogic::onStringChallengeBossInfo(const std::string& text) {
     if (fields.size() >= FEWEST_FIELDS) {
         if (const Ref<ChallengeBossInfo> info = ChallengeBossInfo::FromArray(fields)) {
             bossInfos[info->monsterType] = info;
+            if (info->type == CHALLENGEBOSS_TYPE_WORLD) {
+                if (const auto world = openTab<WorldBossPanel>(GameFunID::CHALLENGE_BOSS_WORLD))
+                    world->UpdateWorldBossPanel();
+            }
             if (info->type == CHALLENGEBOSS_TYPE_WILD) {
                 CheckWildBossRedPoint();
                 if (const auto wild = openTab<WildBossPanel>(GameFunID::CHALLENGE_BOSS_WILD_PANEL))
@@ -268,16 +290,87 @@ void ChallengeBossLogic::OnSetOutBurstData(int type, const std::string& strKillN
     if (const Ref<WildBossPanel> wild = openTab<WildBossPanel>(GameFunID::CHALLENGE_BOSS_WILD_PANEL)) {
         wild->RefreshOutBurstData();
     }
+    if (const Ref<WorldBossPanel> world = openTab<WorldBossPanel>(GameFunID::CHALLENGE_BOSS_WORLD)) {
+        world->RefreshOutBurstData();
+    }
 }
 
 void ChallengeBossLogic::onRank(const BattleFieldInfoAction& info) {
-    if (info.act != BattleFieldInfoAction::BATTLE_ACTION_WORLDBOSS) return;
-    if (info.id == BattleFieldInfoAction::BATTLEFIELDINFO_ACT_MYSELF) {
+    // The entry's kind comes first on the wire, then the activity that it ranks.
+    if (info.id != BattleFieldInfoAction::BATTLE_ACTION_WORLDBOSS) return;
+    if (!_worldBossTracePanel || !_worldBossTracePanel->isOpened) return;
+    if (info.act == BattleFieldInfoAction::BATTLEFIELDINFO_ACT_MYSELF) {
         _myRankInfo = info;
-    } else if (info.id == BattleFieldInfoAction::BATTLEFIELDINFO_ACT_TOP) {
+        _hasMyRankInfo = true;
+    } else {
         _playerRanks[info.position] = {.rank = info.position, .name = info.name, .score = info.score};
     }
-    // TODO(bosses): redraw the open world-boss trace panel's ranking.
+    _worldBossTracePanel->UpdateContentDamagePart(_playerRanks);
+    _worldBossTracePanel->UpdateSelfDamage(_hasMyRankInfo ? &_myRankInfo : nullptr);
+}
+
+// The world-boss maps
+
+void ChallengeBossLogic::onMapChanged(int64_t mapID, int64_t pMapID, int64_t lastMapID) {
+    LogicBase::onMapChanged(mapID, pMapID, lastMapID);
+    if (IsWorldBossMap(pMapID)) {
+        enterWorldBossMap(pMapID);
+    } else if (IsWorldBossMap(_preMapID)) {
+        leaveWorldBossMaps();
+    }
+    _preMapID = pMapID;
+}
+
+void ChallengeBossLogic::enterWorldBossMap(int64_t pMapID) {
+    if (pMapID != _preBossMapID) {
+        _playerRanks.clear();
+        _preBossMapID = pMapID;
+    }
+    if (_worldBossTracePanel) {
+        _worldBossTracePanel->RefeshPanel();
+    } else {
+        DialogUtils::OpenPanel(GameFunID::TRACE_WORLD_BOSS, GameMain::GameFixedUI, nullptr, {});
+        _worldBossTracePanel = UIMgr::GetPanel(GameFunID::TRACE_WORLD_BOSS).as<WorldBossTracePanel>();
+    }
+    if (_preMapID != 0) {
+        onCheckInWorldBossTimer();
+    } else if (_checkInWorldBossTimer == NO_TIMER) {
+        _checkInWorldBossTimer = timerMgr->setTimeout({this, [this] { onCheckInWorldBossTimer(); }}, CHECK_IN_DELAY_MS);
+    }
+    // One listener however many world-boss maps follow one another.
+    if (!rankListening_) {
+        evtMgr->listen(PkActivityEvent::PKACTIVITY_ACTIONINFO, this, &ChallengeBossLogic::onRank);
+        rankListening_ = true;
+    }
+}
+
+void ChallengeBossLogic::leaveWorldBossMaps() {
+    if (rankListening_) evtMgr->cancel(PkActivityEvent::PKACTIVITY_ACTIONINFO, this, &ChallengeBossLogic::onRank);
+    rankListening_ = false;
+    DialogUtils::OpenPanel(GameFunID::MAIN_QUICK, GameMain::GameFixedUI, nullptr, {});
+    // The main quick panel takes the trace's place; without one the trace still goes.
+    if (_worldBossTracePanel && _worldBossTracePanel->isOpened) _worldBossTracePanel->Close();
+    clearMyRankInfo();
+    _worldBossTracePanel = nullptr;
+    foldMainScreen(true);
+    DialogUtils::OpenDialog(GameFunID::CHALLENGE_BOSS_WORLD, {}, false);
+}
+
+void ChallengeBossLogic::onCheckInWorldBossTimer() {
+    _checkInWorldBossTimer = NO_TIMER;
+    if (!MapLogic::instance || !IsWorldBossMap(MapLogic::instance->pMapID())) return;
+    foldMainScreen(false);
+    const Ref<MainBottomRightPanel>& bottomRight = WorldLogic::bottomRightPanel;
+    if (bottomRight && bottomRight->isOpened) bottomRight->OpenBottomRightPanel(false);
+}
+
+void ChallengeBossLogic::foldMainScreen(bool restore) {
+    const Ref<MainTopRightPanel>& topRight = WorldLogic::topRightPanel;
+    if (topRight && topRight->isOpened) {
+        topRight->ActivityIconList(restore);
+        topRight->SetQuvardenAndBossBtnState(restore);
+    }
+    DistributeLogic::SetActivityPredictPanelActive(restore);
 }
 
 // The count-down
@@ -296,7 +389,10 @@ void ChallengeBossLogic::onCoolDown(TimerTask& task) {
         wild->RefreshBossList();
         if (leftWildAtkNum < ChallengeBossConst::MAX_WILD_ATK_NUM) wild->RefreshAddNumLeftTime(addNumTimePoint);
     }
-    // TODO(bosses): the world tab's RefreshBossList, and the world-boss trace panel's UpdateTopLeftTime.
+    if (const Ref<WorldBossPanel> world = openTab<WorldBossPanel>(GameFunID::CHALLENGE_BOSS_WORLD)) {
+        world->RefreshBossList();
+    }
+    if (_worldBossTracePanel && _worldBossTracePanel->isOpened) _worldBossTracePanel->UpdateTopLeftTime();
 }
 
 void ChallengeBossLogic::countDownWorld(ChallengeBossInfo& info, int elapsed) {

@@ -13,6 +13,7 @@
 namespace jade {
 
 struct ActionInfo;
+class WorldBossTracePanel;
 
 /// One entry of the world-boss damage ranking.
 struct WorldBossRankInfo {
@@ -58,7 +59,14 @@ public:
 
     const std::map<uint32_t, WorldBossRankInfo>& playerRankInfos() const { return _playerRanks; }
     const BattleFieldInfoAction& myRankInfo() const { return _myRankInfo; }
-    void clearMyRankInfo() { _myRankInfo = {}; }
+    bool hasMyRankInfo() const { return _hasMyRankInfo; }
+    void clearMyRankInfo() {
+        _myRankInfo = {};
+        _hasMyRankInfo = false;
+    }
+    /// Null outside the world-boss maps.
+    const Ref<WorldBossTracePanel>& worldBossTracePanel() const { return _worldBossTracePanel; }
+    void onCheckInWorldBossTimer();
 
     void queryBossInfo(int type);
     void queryOutBurstInfo();
@@ -101,6 +109,10 @@ private:
     void onRelogin() override;
     void LoginOK() override;
     void dispose() override;
+    void onMapChanged(int64_t mapID, int64_t pMapID, int64_t lastMapID) override;
+    void enterWorldBossMap(int64_t pMapID);
+    void leaveWorldBossMaps();
+    static void foldMainScreen(bool restore);
 
     void OnQueryWildBossAtkNum(const ActionInfo& info);
     void OnChallengeBoss(const ActionInfo& info);
@@ -124,6 +136,13 @@ private:
     TimerId _wildTimer = NO_TIMER;
     std::map<uint32_t, WorldBossRankInfo> _playerRanks;
     BattleFieldInfoAction _myRankInfo;
+    bool _hasMyRankInfo = false;
+    Ref<WorldBossTracePanel> _worldBossTracePanel;
+    /// The template ids of the world-boss map whose ranking is kept, and of the map before this one.
+    int64_t _preBossMapID = 0;
+    int64_t _preMapID = 0;
+    TimerId _checkInWorldBossTimer = NO_TIMER;
+    bool rankListening_ = false;
 };
 
 }  // namespace jade

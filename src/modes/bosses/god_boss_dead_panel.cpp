@@ -38,8 +38,9 @@ int32_t GodBossDeadPanel::awardOf(int64_t position, int level) {
 }
 
 void GodBossDeadPanel::init() {
-    parent = GameMain::GameFixedUI;
-    parentLayer = GAME_UILAYER::GameFixedUI;
+    // Over the traces of the fixed layer.
+    parent = GameMain::GameMessageUI;
+    parentLayer = GAME_UILAYER::GameMessageUI;
     disposesOnClose = true;
     isNeedAtlas = true;
 }

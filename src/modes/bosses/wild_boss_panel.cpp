@@ -146,14 +146,10 @@ void WildBossPanel::refreshCenterPanel() {
 }
 
 void WildBossPanel::RefreshOutBurstData() {
-    if (!hub() || !fields) return;
-    const auto& record = hub()->outBurst[ChallengeBossLogic::CHALLENGEBOSS_TYPE_WILD];
-    const auto killNum = record.find("killNum");
-    fields->txtOuHuangCount->setText(killNum == record.end() ? "" : killNum->second);
-    const auto stage = record.find("stage");
-    const int at = stage == record.end() ? 0 : tryParseNumber<int>(stage->second).value_or(0);
-    const auto& images = ChallengeBossConst::OUT_BURST_IMAGE_CONFIG;
-    fields->imgOuHuangBg->setSpriteName(images[static_cast<size_t>(std::clamp(at, 0, 2))]);
+    if (fields) {
+        BossRewards::drawOutBurst(fields->txtOuHuangCount, fields->imgOuHuangBg,
+                                  ChallengeBossLogic::CHALLENGEBOSS_TYPE_WILD);
+    }
 }
 
 void WildBossPanel::refreshRightPanel() {

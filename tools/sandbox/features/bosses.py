@@ -3,18 +3,27 @@ kill chances (action 146).
 
 A wild boss dies when a character kills it and returns after its row's "refreshtime"; each change goes out as a
 boss record. Kills of a wild boss use up a chance, which comes back an hour later; chances are bought with bound
-ingots. The world bosses are alive only in the two daily windows."""
+ingots. The world bosses are alive only in the two daily windows: then a character may enter a boss's arena, where
+every blow sends the damage ranking (command 1031), inspires buy more damage, and the kill sends each fighter the
+result (string 3092). A boss killed in a window stays dead until the next one."""
 
 from dataclasses import dataclass, field
 from datetime import datetime, time, timedelta
 
-from .. import action, saved
-from . import combat, hero, vip
+from .. import action, saved, wire
+from . import combat, hero, maps, messages, vip, world
 
 ACTION_WILD_ATK_NUM, ACTION_CHALLENGEBOSS = 146, 2031
 QUERY, ENTER, LEAVE, LUCKY_LIST, OUT_BURST, ENTER_TIMES, BUY_QUERY, BUY, INSPIRE_BACK, INSPIRE = 1, 3, 4, 5, 6, 8, \
     9, 10, 11, 12
-STRING_BOSS, STRING_WORLD_BURST, STRING_WILD_BURST = 3015, 3087, 3088
+STRING_BOSS, STRING_WORLD_BURST, STRING_WILD_BURST, STRING_BOSS_DEAD = 3015, 3087, 3088, 3092
+MSG_BATTLEFIELD = 1031
+RANK_MINE, RANK_TOP, ACTIVITY_WORLD_BOSS = 1, 2, 12
+RANK_FORMAT = "u8 u8 i64 u16 i64 u32 u32 u32 text"
+TOP_SHOWN = 5
+INSPIRE_COSTS = (5, 10, 10, 15, 15, 20, 20, 25, 25, 30)
+NOT_IN_WINDOW = "不在活动时间内,无法进入"
+CONTRIBUTION_ITEM, CONTRIBUTION, ACTIVITY_ITEM, ACTIVITY = 95001001, 30, 2, 8
 WORLD, WILD = 1, 2
 BOSSES = "client_challengeboss"
 MAX_CHANCES = 5
@@ -37,6 +46,22 @@ class BossRecord:
 class WildBoss:
     dead_since: str = "0"
     killers: list = field(default_factory=list)  # (moment, name, id, fight power), newest first
+
+
+@dataclass
+class Arena:
+    """A world boss's arena on one server, for one window."""
+    stage: object
+    boss: object
+    window: str  # the day and hour of the window that it belongs to
+    life: int = 0  # the boss's life at the last blow counted
+    damage: dict = field(default_factory=dict)  # character id -> (name, damage)
+    inspires: dict = field(default_factory=dict)  # character id -> count
+
+
+@dataclass
+class Arenas:
+    by_map: dict = field(default_factory=dict)  # (server id, map id) -> Arena
 
 
 @dataclass
@@ -70,6 +95,10 @@ def _refill(session, record):
 def _in_window(session):
     now = session.clock.local().time()
     return any(start <= now <= end for start, end in WINDOWS)
+
+
+def _window(session):
+    return session.clock.local().strftime("%Y%m%d%H")
 
 
 def _wild_text(session, row):
@@ -136,9 +165,105 @@ def challenge_boss(session, request):
                 record.refill = "0"
         session.send_action(ACTION_CHALLENGEBOSS, BUY, record.bought)
         _send_chances(session)
-    elif sub in (ENTER, LEAVE, INSPIRE):
-        # No world-boss map stands in this sandbox: a world boss cannot be entered, left or inspired for.
-        session.send_action(ACTION_CHALLENGEBOSS, ENTER_TIMES, record.world_entries)
+    elif sub == ENTER:
+        _enter_arena(session, record, value)
+    elif sub == LEAVE:
+        if (player := world.player_of(session)) and _arena_of(player.stage):
+            maps.send_back(session)
+    elif sub == INSPIRE:
+        _inspire(session)
+
+
+def _arena_of(stage):
+    arenas = stage.sandbox[Arenas].by_map
+    arena = arenas.get((stage.server.id, stage.map))
+    return arena if arena and arena.stage is stage else None
+
+
+def _enter_arena(session, record, monster_type):
+    row = session.db.row(BOSSES, monsterType=monster_type)
+    if not row or row["sort"] != WORLD:
+        return
+    if not _in_window(session):
+        messages.tell(session, NOT_IN_WINDOW)
+        return
+    arenas = session.sandbox[Arenas].by_map
+    key = (session.server.id, row["mapid"])
+    arena = arenas.get(key)
+    if arena is None or arena.window != _window(session):
+        stage = world.new_instance(session.server, row["mapid"])
+        monster = session.db.row("client_zr_base_monstertype", id=monster_type)
+        boss = world.spawn(stage, monster_type, (monster["posx"], monster["posy"]))
+        boss.busy = True  # it stands its ground
+        arena = arenas[key] = Arena(stage, boss, _window(session), boss.life)
+    record.world_entries += 1
+    maps.send_to(session, arena.stage)
+    session.send_action(ACTION_CHALLENGEBOSS, ENTER_TIMES, record.world_entries)
+    _send_ranking(arena)
+
+
+def _count_blow(arena, player):
+    dealt = max(0, arena.life - arena.boss.life)
+    arena.life = arena.boss.life
+    name, before = arena.damage.get(player.character.id, (player.character.name, 0))
+    arena.damage[player.character.id] = (name, before + dealt)
+
+
+def _ranking(arena):
+    return sorted(arena.damage.items(), key=lambda entry: (-entry[1][1], entry[0]))
+
+
+def _send_ranking(arena):
+    ranked = _ranking(arena)
+    for session in (player.session for player in arena.stage.clients()):
+        for position, (character_id, (name, dealt)) in enumerate(ranked[:TOP_SHOWN], start=1):
+            session.send(MSG_BATTLEFIELD, wire.pack(RANK_FORMAT, RANK_TOP, ACTIVITY_WORLD_BOSS, character_id, position,
+                                                    dealt, 0, 0, 0, name))
+        mine = session.character.id
+        for position, (character_id, (name, dealt)) in enumerate(ranked, start=1):
+            if character_id == mine:
+                session.send(MSG_BATTLEFIELD, wire.pack(RANK_FORMAT, RANK_MINE, ACTIVITY_WORLD_BOSS, mine, position,
+                                                        dealt, 0, 0, 0, name))
+
+
+@combat.struck
+def world_boss_struck(attacker, victim):
+    arena = _arena_of(victim.stage) if victim.stage else None
+    if arena and victim is arena.boss and getattr(attacker, "character", None):
+        _count_blow(arena, attacker)
+        _send_ranking(arena)
+
+
+@combat.killed
+def world_boss_falls(session, monster):
+    arena = _arena_of(monster.stage) if monster.stage else None
+    if not arena or monster is not arena.boss:
+        return
+    _count_blow(arena, world.player_of(session))
+    _send_ranking(arena)
+    killer = session.character.id
+    fighters = [player.session for player in arena.stage.clients()]
+    for position, (character_id, _) in enumerate(_ranking(arena), start=1):
+        for each in fighters:
+            if each.character.id == character_id:
+                fields = (1, 0, CONTRIBUTION_ITEM, CONTRIBUTION, ACTIVITY_ITEM, ACTIVITY, ACTIVITY, killer, 0, position)
+                each.send_string(STRING_BOSS_DEAD, "|".join(str(field) for field in fields))
+    row = session.db.row(BOSSES, monsterType=monster.type)
+    for each in fighters:
+        each.send_string(STRING_BOSS, f"{WORLD}={row['monsterType']}=0=")
+
+
+def _inspire(session):
+    player = world.player_of(session)
+    arena = _arena_of(player.stage) if player else None
+    if not arena:
+        return
+    count = arena.inspires.get(session.character.id, 0)
+    if count < len(INSPIRE_COSTS) and arena.boss.life > 0:
+        cost = INSPIRE_COSTS[count]
+        if hero.spend(session, hero.Attr.EMONEY2, cost) or hero.spend(session, hero.Attr.EMONEY, cost):
+            count = arena.inspires[session.character.id] = count + 1
+    session.send_action(ACTION_CHALLENGEBOSS, INSPIRE_BACK, arena.stage.map, count)
 
 
 @combat.killed
