@@ -2,11 +2,14 @@
 
 #include "assets/data/common_tables.h"
 #include "assets/data/my_json.h"
+#include "core/constants/game_fun_id.h"
 #include "core/text/text.h"
 #include "items/model/item_info.h"
 #include "modes/bosses/challenge_boss_logic.h"
 #include "modes/bosses/challenge_boss_select_render.h"
 #include "modes/bosses/challenge_boss_utils.h"
+#include "ui/framework/dialog_base.h"
+#include "ui/framework/ui_mgr.h"
 #include "widgets/controls/scroll_view.h"
 #include "widgets/label.h"
 #include "widgets/sprite.h"
@@ -85,6 +88,11 @@ void drawOutBurst(const Ref<Label>& count, const Ref<Sprite>& stage, int type) {
 }
 
 }  // namespace BossRewards
+
+bool isStaleBossTab(int tabFunID) {
+    const Ref<DialogBase> dialog = UIMgr::GetDialog(GameFunID::CHALLENGE_BOSS_BASE);
+    return dialog && (!dialog->isOpened || dialog->funID != tabFunID);
+}
 
 void BossCellList::build(const Ref<CoreUI>& owner, const Ref<Node>& parent, const Ref<ScrollView>& scroll,
                          const std::vector<int32_t>& monsterTypes, Vec2 first, float step,

@@ -6,6 +6,7 @@
 
 #include "engine/base/callback.h"
 #include "items/slot/item_render.h"
+#include "ui/framework/core_ui.h"
 
 namespace jade {
 
@@ -28,6 +29,19 @@ std::vector<Ref<ItemRender>> listOf(const ItemSlots& slots);
 /// The kills toward the next lucky burst of a boss kind, and the sprite of its stage.
 void drawOutBurst(const Ref<Label>& count, const Ref<Sprite>& stage, int type);
 }  // namespace BossRewards
+
+/// Whether the boss dialog has moved on from the tab of `tabFunID`, or closed, while that tab was loading.
+bool isStaleBossTab(int tabFunID);
+
+/// A tab page of the boss dialog. A page that finishes loading after the player chose another tab gives way.
+template <class F>
+class BossTabOf : public PanelOf<F> {
+protected:
+    void setLayer() override {
+        if (isStaleBossTab(this->funID)) return this->Close();
+        PanelOf<F>::setLayer();
+    }
+};
 
 /// The boss cells of a tab's list, keyed by their place from the top, taken from the pool and given back to it.
 class BossCellList {

@@ -5,6 +5,7 @@
 
 #include "hud/previews/preview_model.h"
 #include "items/slot/item_render.h"
+#include "modes/bosses/boss_pages.h"
 #include "ui/framework/core_ui.h"
 #include "widgets/controls/button.h"
 #include "widgets/controls/scroll_view.h"
@@ -65,7 +66,7 @@ private:
 };
 
 /// The VIP trials tab of the boss dialog: six bosses on two pages of three, each with its model above it.
-class TrialsBossPanel final : public PanelOf<TrialsPanelField> {
+class TrialsBossPanel final : public BossTabOf<TrialsPanelField> {
 public:
     static constexpr int ONE_PAGE_COUNT = 3;
 

@@ -38,7 +38,7 @@ JADE_FIELDS(WildBossPanelFields, "WildBossPanel");
 
 /// The wild-boss tab of the boss dialog: the field bosses with their refresh count-downs, the chosen one's map,
 /// refresh interval and drops, its follow switch, the kills left with their refill, and the ways to it.
-class WildBossPanel final : public PanelOf<WildBossPanelFields> {
+class WildBossPanel final : public BossTabOf<WildBossPanelFields> {
 public:
     static constexpr int MAX_SHOW_COUNT = 6;
 

@@ -25,7 +25,7 @@ JADE_FIELDS(WorldBossPanelFields, "WorldBossPanel");
 
 /// The world-boss tab of the boss dialog: the world bosses, alive in the two daily windows, the chosen one's drops,
 /// and the way into its map.
-class WorldBossPanel final : public PanelOf<WorldBossPanelFields> {
+class WorldBossPanel final : public BossTabOf<WorldBossPanelFields> {
 public:
     void UpdateWorldBossPanel();
     void RefreshBossList() { cells_.refreshTimes(); }
