@@ -4,6 +4,8 @@
 #include "assets/textures/texture_slot.h"
 #include "combat/status/status_records.h"
 #include "core/text/text.h"
+#include "growth/hallows/hallows_const.h"
+#include "growth/hallows/hallows_logic.h"
 #include "social/messages/message_utils.h"
 
 namespace jade::BuffUtils {
@@ -40,8 +42,14 @@ void showIcon(TextureWidget& widget, uint32_t type) {
 std::string describe(const StatusCellInfo& cell) {
     const Ref<Row> buff = GetBuffData(cell.type);
     const std::string text = MessageUtils::FormatString(MyJson::GetString(buff, "desc"));
-    // TODO(hallows): for STATUS_WELL_FABLE, fill the text with the first skill's effect text for the level of the
-    // hero's skill 7500; without that skill there is no description.
+    if (cell.type == StatusTypes::STATUS_WELL_FABLE) {
+        // The hallows' status tells the effect of their first skill at its level.
+        const Ref<HallowsLogic> hallows = HallowsLogic::instance.lock();
+        const Ref<HallowsData> first = hallows ? hallows->skillData(0) : nullptr;
+        const int level = first ? first->level : 0;
+        if (level <= 0 || level >= std::ssize(HallowsConst::HALLOWS_FIRST_SKILL_EFFECT)) return {};
+        return formatText(text, HallowsConst::HALLOWS_FIRST_SKILL_EFFECT[level]);
+    }
     if (cell.type == StatusTypes::STATUS_KILLMONSTER_EXPADD) return text + "： " + percent(cell.value / 100);
     switch (MyJson::GetInt(buff, "valuetype")) {
         case PLAIN: return formatText(text, cell.value);

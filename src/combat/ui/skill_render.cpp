@@ -5,6 +5,7 @@
 #include "combat/ui/skill_display.h"
 #include "core/text/text.h"
 #include "growth/common/ride_skill_learn_dialog.h"
+#include "growth/hallows/hallows_tips.h"
 #include "growth/mounts/ride_logic.h"
 #include "growth/wings/wing_logic.h"
 #include "scene/effects/effect.h"
@@ -94,7 +95,7 @@ int SkillRender::GetCurLevel() const {
 void SkillRender::onBtnUpSkillClick() {
     if (onClickHandler) return onClickHandler(magicType);
     if (IsRideSkill() || IsWingSkill()) return RideSkillLearnDialog::Instance()->Open(this, isOnlyTip);
-    // TODO(hallows): when IsHallowsSkill, open HallowsSkillTip with this cell.
+    if (IsHallowsSkill()) HallowsSkillTip::Instance()->Open(this);
 }
 
 }  // namespace jade

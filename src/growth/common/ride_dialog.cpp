@@ -3,6 +3,9 @@
 #include "core/constants/game_fun_id.h"
 #include "core/text/text.h"
 #include "growth/common/ride_skill_learn_dialog.h"
+#include "growth/hallows/hallows_logic.h"
+#include "growth/hallows/hallows_panel.h"
+#include "growth/hallows/hallows_tips.h"
 #include "growth/mounts/ride_const.h"
 #include "growth/mounts/ride_logic.h"
 #include "growth/mounts/ride_panel.h"
@@ -66,7 +69,7 @@ void RideDialog::onUIReady() {
                                            GuideConst::LAYER_TYPE_DIALOG, GuideConst::DIR_TYPE_BOTTOM_R);
     const std::vector<Ref<Toggle>> tabs{fields->togRide, fields->togWing, fields->togGodArms};
     mLeftTabbar_ = make<Tabbar>(tabs);
-    mLeftTabbar_->selectHandler = {this, &RideDialog::onSelectTabLeft};
+    mLeftTabbar_->selectHandler = {this, &RideDialog::onSlectTabLeftBefore};
     tabAnimation_ = make<TabAnimation>(tabs);
 
     useHeader(fields->objHeaderPart);
@@ -79,7 +82,9 @@ void RideDialog::onUIReady() {
     PointerListener::of(fields->goCheckWingOpen)->onClick.connect(this, [] {
         DistributeLogic::IsOpen(WING_PANEL, true);
     });
-    // TODO(hallows): a click on goCheckHallowOpen shows the "name" and "error" of GOD_ARMS's gate row, likewise.
+    PointerListener::of(fields->goCheckHallowOpen)->onClick.connect(this, [] {
+        DistributeLogic::IsOpen(GOD_ARMS, true);
+    });
     PointerListener::of(fields->btnTryClose)->onClick.set(this, &RideDialog::onBtnTryClose);
     PointerListener::of(fields->btnTryBack)->onClick.set(this, &RideDialog::onBtnTryBack);
 }
@@ -90,10 +95,11 @@ void RideDialog::onOpened() {
     fields->togWing->node()->setActive(wingSeen);
     fields->goCheckWingOpen->setActive(wingSeen && !wing->CheckWingIsOpen());
     if (wing) wing->views.redPointsChecked.connect(whileOpen(&RideDialog::onRedPointsChecked));
-    // TODO(hallows): show togGodArms by HallowsLogic's CheckHallowsIsView, with goCheckHallowOpen while
-    // CheckHallowsIsOpen is false.
-    fields->togGodArms->node()->setActive(false);
-    fields->goCheckHallowOpen->setActive(false);
+    const Ref<HallowsLogic> hallows = HallowsLogic::instance.lock();
+    const bool hallowsSeen = hallows && HallowsLogic::CheckHallowsIsView();
+    fields->togGodArms->node()->setActive(hallowsSeen);
+    fields->goCheckHallowOpen->setActive(hallowsSeen && !hallows->CheckHallowsIsOpen());
+    if (hallows) hallows->views.redPointsChecked.connect(whileOpen(&RideDialog::onRedPointsChecked));
     if (const Ref<RideLogic> ride = RideLogic::instance.lock()) {
         ride->views.redPointsChecked.connect(whileOpen(&RideDialog::onRedPointsChecked));
     }
@@ -110,7 +116,6 @@ void RideDialog::onOpened() {
         GuideLogic::FinishStep(GuideConst::RIDE_MAIN_ICON, true, false);
     }
     onRedPointsChecked();
-    // TODO(hallows): SetTabNotify(GOD_ARMS, HallowsLogic's isShowNotify).
     dialogHeaderAnim_->PlayMoveAnimation();
     tabAnimation_->ShowTabMove1(DIRECTION_TYPE::LEFT_TO_RIGHT, TAB_OFFSET, TAB_INTERVAL, TAB_MOVE_TIME);
 }
@@ -118,6 +123,11 @@ void RideDialog::onOpened() {
 void RideDialog::onRedPointsChecked() {
     if (const Ref<RideLogic> ride = RideLogic::instance.lock()) SetTabNotify(RIDE_PANEL, ride->isNotify);
     if (const Ref<WingLogic> wing = WingLogic::Instance.lock()) SetTabNotify(WING_PANEL, wing->isNotify);
+    if (const Ref<HallowsLogic> hallows = HallowsLogic::instance.lock()) SetTabNotify(GOD_ARMS, hallows->isShowNotify);
+}
+
+void RideDialog::onSlectTabLeftBefore(const Ref<Toggle>& toggle) {
+    if (!checkClearWishTip(toggle)) onSelectTabLeft(toggle);
 }
 
 void RideDialog::onSelectTabLeft(const Ref<Toggle>& toggle) {
@@ -129,10 +139,9 @@ void RideDialog::onSelectTabLeft(const Ref<Toggle>& toggle) {
         ridePanel_ = UIMgr::OpenPanel<RidePanel>(RIDE_PANEL, fields->traFrontPanel, this, Value(funID));
     } else if (toggle == fields->togWing.get()) {
         wingDialog_ = UIMgr::OpenPanel<WingDialog>(WING_PANEL, fields->traFrontPanel, this, Value(funID));
+    } else if (toggle == fields->togGodArms.get()) {
+        hallowsPanel_ = UIMgr::OpenPanel<HallowsPanel>(GOD_ARMS, fields->traFrontPanel, this);
     } else {
-        // TODO(hallows): the hallows toggle opens GOD_ARMS as HallowsPanel without data.
-        // TODO(hallows): before leaving the hallows for the mount or the wings, checkClearWishTip(toggle), which
-        // waits for HallowsNoticeBlessTip when HallowsPanel's CheckShowClearWishTip says a bless would be cleared.
         return;
     }
     header->SetBtnQuestionActive(false);
@@ -166,13 +175,48 @@ void RideDialog::SetTabNotify(int tabFunID, bool isNotify) {
     GameMain::evtMgr->dispatch(RideEvents::MSG_RIDE_REDPOINT_CHANGED, tabFunID);
 }
 
-int RideDialog::luaCheckClearWishTip(int lastIndex, int /*tabIndex*/, const Ref<Function>& /*luaCloseHandler*/,
-                                     const Ref<Function>& /*continuerHandler*/) {
+Ref<HallowsPanel> RideDialog::hallowsAtStake() {
+    const Ref<HallowsPanel> panel = hallowsPanel_.lock();
+    if (!panel || !panel->isOpened || !panel->CheckShowClearWishTip()) return nullptr;
+    if (const Ref<HallowsLogic> hallows = HallowsLogic::instance.lock(); hallows && hallows->isAuto) {
+        panel->OnBtnClickAutoUp();
+    }
+    return panel;
+}
+
+bool RideDialog::checkClearWishTip(const Ref<Toggle>& toggle) {
+    _selectToggle = toggle;
+    if (toggle != fields->togRide.get() && toggle != fields->togWing.get()) return false;
+    if (!hallowsAtStake()) return false;
+    _beforeToggle = fields->togGodArms.get();
+    const Ref<HallowsNoticeBlessTip> tip = HallowsNoticeBlessTip::Instance();
+    tip->onBtnCloseClickHandler = {this, &RideDialog::onBlessTipCloseHandler};
+    tip->onBtnContinueClickHandler = {this, &RideDialog::onBlessTipContinueHandler};
+    tip->Open(Value(HallowsNoticeBlessTip::HALLOW_WISH));
+    return true;
+}
+
+void RideDialog::onBlessTipCloseHandler() {
+    const Ref<Toggle> toggle = _selectToggle.lock();
+    if (!toggle) return;
+    mLeftTabbar_->SetSelectedItem(toggle);
+    onSelectTabLeft(toggle);
+}
+
+void RideDialog::onBlessTipContinueHandler() {
+    if (const Ref<Toggle> toggle = _beforeToggle.lock()) mLeftTabbar_->SetSelectedItem(toggle);
+}
+
+int RideDialog::luaCheckClearWishTip(int lastIndex, int tabIndex, const Ref<Function>& luaCloseHandler,
+                                     const Ref<Function>& continuerHandler) {
     constexpr int HALLOWS_TAB = 3;
-    if (lastIndex != HALLOWS_TAB) return 0;
-    // TODO(hallows): when the hallows tab is open and CheckShowClearWishTip says so: stop its automatic up-star, give
-    // HallowsNoticeBlessTip the tab index and both handlers, open it with 2, and answer 3.
-    return 0;
+    if (lastIndex != HALLOWS_TAB || !hallowsAtStake()) return 0;
+    const Ref<HallowsNoticeBlessTip> tip = HallowsNoticeBlessTip::Instance();
+    tip->tabIndex = tabIndex;
+    tip->luaOnBtnCloseClickHandler = luaCloseHandler;
+    tip->luaOnBtnContinueClickHandler = continuerHandler;
+    tip->Open(Value(HallowsNoticeBlessTip::HALLOW_WISH));
+    return HALLOWS_TAB;
 }
 
 void RideDialog::onBtnTryClose() {
@@ -195,6 +239,12 @@ void RideDialog::Close() {
     if (header) header->Hide();
     if (ridePanel_ && ridePanel_->isOpened) ridePanel_->Close();
     if (const Ref<WingDialog> wing = wingDialog_.lock(); wing && wing->isOpened) wing->Close();
+    if (const Ref<HallowsPanel> hallows = hallowsPanel_.lock(); hallows && hallows->isOpened) hallows->Close();
+    if (const Ref<HallowsNoticeBlessTip> tip = HallowsNoticeBlessTip::opened()) {
+        // Its close answer would open a tab of this closing dialog.
+        tip->onBtnCloseClickHandler = {};
+        tip->Close();
+    }
     DialogOf<RideDialogFields>::Close();
 }
 

@@ -6,6 +6,7 @@
 
 namespace jade {
 
+class HallowsPanel;
 class RidePanel;
 class SigleUIAnimation;
 class TabAnimation;
@@ -54,7 +55,14 @@ private:
     void onOpened() override;
     void Close() override;
 
+    void onSlectTabLeftBefore(const Ref<Toggle>& toggle);
     void onSelectTabLeft(const Ref<Toggle>& toggle);
+    /// Whether the move to `toggle` waits for the bless tip: leaving the hallows may let their bless fall.
+    bool checkClearWishTip(const Ref<Toggle>& toggle);
+    /// The open hallows tab, when leaving it now would let a bless fall; its automatic up-star is stopped.
+    Ref<HallowsPanel> hallowsAtStake();
+    void onBlessTipCloseHandler();
+    void onBlessTipContinueHandler();
     void writeTabNames(const Ref<Toggle>& selected);
     void onBtnTryClose();
     void onBtnTryBack();
@@ -65,6 +73,9 @@ private:
     Ref<SigleUIAnimation> dialogHeaderAnim_;
     Ref<RidePanel> ridePanel_;
     Handle<WingDialog> wingDialog_;
+    Handle<HallowsPanel> hallowsPanel_;
+    Handle<Toggle> _selectToggle;
+    Handle<Toggle> _beforeToggle;
 };
 
 }  // namespace jade

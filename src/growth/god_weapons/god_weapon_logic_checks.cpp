@@ -12,6 +12,7 @@
 #include "growth/god_weapons/god_weapon_logic.h"
 #include "growth/god_weapons/god_weapon_strings.h"
 #include "growth/god_weapons/god_weapon_utils.h"
+#include "growth/hallows/hallows_logic.h"
 #include "growth/mounts/ride_logic.h"
 #include "growth/wings/wing_logic.h"
 #include "hud/gate/distribute_data.h"
@@ -170,7 +171,7 @@ int64_t GodWeaponLogic::getTypeLevel(int type, int64_t value) const {
         case gemLevel: return GemLogic::Instance ? GemLogic::Instance->gemAllLevel() : 0;
         case fumoNum: return ItemLogic::instance->equipPropertyCount();
         case godweaponStarLevel: return getWeaponLevel(static_cast<uint32_t>(value));
-        // TODO(hallows): hallowLevel is hallowsOrder of HallowsLogic.
+        case hallowLevel: return HallowsLogic::instance ? HallowsLogic::instance->hallowsOrder() : 0;
         default: return 0;
     }
 }

@@ -14,8 +14,10 @@
 #include "core/time/timer_mgr.h"
 #include "growth/hallows/hallows_const.h"
 #include "growth/hallows/hallows_strings.h"
+#include "growth/hallows/hallows_tips.h"
 #include "growth/hallows/hallows_utils.h"
 #include "growth/hallows/msg_hallows.h"
+#include "growth/pills/god_medicine_tip.h"
 #include "hud/gate/distribute_logic.h"
 #include "hud/notices/emoney_shortage_dialog.h"
 #include "items/logic/item_logic.h"
@@ -332,14 +334,19 @@ void HallowsLogic::onGodsUpdate(int32_t gods) {
     const int32_t old = std::exchange(usedGods, gods);
     if (old < 0 || old == gods) return;
     checkPillNotify();
-    views.godPills();
+    if (const Ref<GodMedicineTip> tip = GodMedicineTip::opened();
+        tip && tip->godType() == GodMedicineTip::TYPE_HALLOWS_GOD) {
+        tip->UpdateHallowsGodMedicineTip();
+    }
 }
 
 void HallowsLogic::onDemonsUpdate(int32_t demons) {
     const int32_t old = std::exchange(usedDemons, demons);
     if (old < 0 || old == demons) return;
     checkPillNotify();
-    views.demonPills();
+    if (const Ref<HallowsDemonMedicineTips> tip = HallowsDemonMedicineTips::opened()) {
+        tip->UpdateHallowsDemonMedicineTip();
+    }
 }
 
 void HallowsLogic::OnSkillAction(const std::array<int32_t, 6>& levels) {
@@ -356,6 +363,7 @@ void HallowsLogic::OnSkillAction(const std::array<int32_t, 6>& levels) {
     }
     hallowAttribute->DataChanged();
     views.skills();
+    if (const Ref<HallowsSkillTip> tip = HallowsSkillTip::opened()) tip->RefreshDesData();
 }
 
 void HallowsLogic::OnWingMulti(int32_t multi) {

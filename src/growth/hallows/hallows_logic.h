@@ -66,9 +66,6 @@ public:
         Signal<> pillNotice;
         /// The red points were worked out: the tab and the growth dialog redraw theirs.
         Signal<> redPointsChecked;
-        /// The pill counts changed: the pill tips refill.
-        Signal<> godPills;
-        Signal<> demonPills;
         /// A new login: the tab forgets its settings.
         Signal<> reset;
     } views;

@@ -13,6 +13,7 @@
 #include "core/game_main.h"
 #include "growth/common/ride_dialog.h"
 #include "growth/common/ride_skill_learn_dialog.h"
+#include "growth/hallows/hallows_panel.h"
 #include "growth/mounts/msg_riding.h"
 #include "growth/mounts/ride_attributes.h"
 #include "growth/mounts/ride_const.h"
@@ -83,7 +84,7 @@ void RideLogic::init() {
     DialogUtils::RegisterPanel<WingDialog>(GameFunID::WING_PANEL);
     DialogUtils::RegisterPanel<WingUnrealPanel>(GameFunID::WING_UNREAL_PANEL);
     DialogUtils::RegisterPanel<WingSuccinctPanel>(GameFunID::WING_SUCCINCT_PANEL);
-    // TODO(hallows): register HallowsPanel under GOD_ARMS.
+    DialogUtils::RegisterPanel<HallowsPanel>(GameFunID::GOD_ARMS);
     evtMgr->listen(CommonEvent::DISTRIBUTE_OPEN_TAG, this, &RideLogic::onOpenTag);
     listensToOpenTag_ = true;
 

@@ -1,6 +1,10 @@
 #include "growth/pills/god_medicine_tip.h"
 #include "assets/data/my_json.h"
 
+#include "growth/hallows/hallows_const.h"
+#include "growth/hallows/hallows_logic.h"
+#include "growth/hallows/hallows_strings.h"
+#include "growth/hallows/hallows_utils.h"
 #include "growth/mounts/ride_const.h"
 #include "growth/mounts/ride_logic.h"
 #include "growth/mounts/ride_strings.h"
@@ -41,7 +45,7 @@ void GodMedicineTip::onOpened() {
     switch (godType_) {
         case TYPE_RIDE_GOD: return UpdateRideGodMedicineTip();
         case TYPE_WING_GOD: return UpdateWingGodMedicineTip();
-        // TODO(hallows): TYPE_HALLOWS_GOD runs UpdateHallowsGodMedicineTip.
+        case TYPE_HALLOWS_GOD: return UpdateHallowsGodMedicineTip();
         default: return;
     }
 }
@@ -68,6 +72,18 @@ void GodMedicineTip::UpdateWingGodMedicineTip() {
     }
     counts_.itemTypeId = WingConst::WING_GOD_MEDICINE;
     show(WingStrings::SYSTEM_NAME);
+}
+
+void GodMedicineTip::UpdateHallowsGodMedicineTip() {
+    if (counts_.isOtherPlayer) {
+        // TODO(profile): the counts of ProfileLogic's OtherHallows: used = its god pills, allowed = "goddan" of the
+        // hallows row of its level; unchanged without a record.
+    } else if (const Ref<HallowsLogic> hallows = HallowsLogic::instance.lock()) {
+        counts_.hasUseCount = hallows->UsedGods();
+        counts_.maxUseCount = MyJson::GetInt(HallowsUtils::GetHallowsData(hallows->hallowsLevel), "goddan");
+    }
+    counts_.itemTypeId = HallowsConst::HALLOWS_GODS_ITEMID;
+    show(HallowsStrings::HALLOWS_DEMON_MEDICINE_STRING[5]);
 }
 
 void GodMedicineTip::show(const std::string& systemName) {

@@ -14,8 +14,7 @@ public:
     /// Refill the open tip from the system's present counts.
     void UpdateRideGodMedicineTip();
     void UpdateWingGodMedicineTip();
-    // TODO(hallows): UpdateHallowsGodMedicineTip: pill 95000040, used = HallowsLogic's UsedGods, allowed = "goddan" of
-    // HallowsUtils::GetHallowsData(HallowsLevel); another player's from OtherHallows; system name "神甲".
+    void UpdateHallowsGodMedicineTip();
     void Close() override;
 
     int godType() const { return godType_; }

@@ -3,6 +3,7 @@
 #include "combat/status/buff_utils.h"
 #include "combat/status/status_records.h"
 #include "combat/target/target_info_logic.h"
+#include "growth/hallows/hallows_utils.h"
 #include "hud/head/role_info_panel.h"
 #include "hud/main/world_logic.h"
 #include "scene/effects/effect.h"
@@ -33,6 +34,11 @@ Ref<Entity> actorOf(uint64_t roleID) {
     return MapLogic::instance ? MapLogic::instance->getActor(roleID) : nullptr;
 }
 
+/// The hallows' status names their level in its parameter; 0 stands for the first.
+Ref<Row> hallowsRowOf(const StatusCellInfo& cell) {
+    return HallowsUtils::GetHallowsData(cell.param == 0 ? 1 : static_cast<int32_t>(cell.param));
+}
+
 }  // namespace
 
 void WorldLogic::UpdateBuff(uint64_t roleID, const Ref<StatusCellInfo>& cell, int action) {
@@ -55,8 +61,14 @@ void WorldLogic::UpdateBuff(uint64_t roleID, const Ref<StatusCellInfo>& cell, in
         if (!spot) return;
         actor->PlayEffect(effect, spot, staysOnTheGround(cell->type, roleID));
     }
-    // TODO(hallows): for STATUS_WELL_FABLE, play "buffeffect" of the hallows row of cell->param (1 for 0) at its
-    // "spot".
+    if (cell->type == StatusTypes::STATUS_WELL_FABLE) {
+        const Ref<Row> hallows = hallowsRowOf(*cell);
+        const std::string effect = MyJson::GetString(hallows, "buffeffect");
+        if (const Ref<Node> spot = actor->GetSpot(MyJson::GetString(hallows, "spot"));
+            spot && Effect::isEffectID(effect)) {
+            actor->PlayEffect(effect, spot);
+        }
+    }
 }
 
 void WorldLogic::DeleteBuff(uint64_t roleID, const Ref<StatusCellInfo>& cell, int) {
@@ -69,7 +81,12 @@ void WorldLogic::DeleteBuff(uint64_t roleID, const Ref<StatusCellInfo>& cell, in
     const Ref<Entity> actor = actorOf(roleID);
     if (!buff || !actor) return;
     if (const std::string effect = effectOf(buff); !effect.empty()) actor->RemoveEffect(effect);
-    // TODO(hallows): for STATUS_WELL_FABLE, remove that "buffeffect".
+    if (cell->type == StatusTypes::STATUS_WELL_FABLE) {
+        if (const std::string effect = MyJson::GetString(hallowsRowOf(*cell), "buffeffect");
+            Effect::isEffectID(effect)) {
+            actor->RemoveEffect(effect);
+        }
+    }
 }
 
 }  // namespace jade

@@ -11,6 +11,8 @@
 #include "core/text/text.h"
 #include "core/web_param.h"
 #include "engine/platform/preferences.h"
+#include "growth/hallows/hallows_dresser.h"
+#include "growth/hallows/hallows_utils.h"
 #include "hud/notices/share_panel.h"
 #include "hud/panels/hud_panel.h"
 #include "meta/fashion/fashion_dress_utils.h"
@@ -30,6 +32,8 @@ constexpr float ROLL_SECONDS = 0.3f;
 /// The close button's top-left corner, when it has no share button beside it.
 constexpr Vec3 LONE_BUTTON{-120, -350, 0};
 constexpr int WING_SKINS_A_STAGE = 100;
+/// A hallows row's "heightui" counts hundredths.
+constexpr float HEIGHT_SCALE = 100;
 
 /// How a mount's or a pet's row wants it shown. Its height is in hundredths.
 PreviewModel::Pose creaturePose(const Ref<Row>& row, float enlargement) {
@@ -115,9 +119,14 @@ void ActivityPreviewPanel::showModel(int kind, int id) {
         showName(row, "petName/", TEXTURE_TYPE::GOD_WEAPON);
     } else if (kind == FASHION_DRESS) {
         showDress(id);
+    } else if (kind == HALLOWS) {
+        const Ref<Row> row = HallowsUtils::GetHallowsData(id);
+        model_.showHallows(fields->hallowsModelPos,
+                           {MyJson::GetFloat(row, "scale"), MyJson::GetFloat(row, "heightui") / HEIGHT_SCALE});
+        showName(row, "hallowLevelName/", TEXTURE_TYPE::RIDE);
+        if (!hallowsDresser_) hallowsDresser_ = make<HallowsDresser>();
+        hallowsDresser_->dress(model_.entity(), id);
     }
-    // TODO(hallows): HALLOWS is showHallows at hallowsModelPos with "scale" and "heightui" of the row of level `id`,
-    // its name from "hallowLevelName/" (RIDE), its mask, and "b_shenjiaer" or "b_shenjia" on its root spot.
 }
 
 void ActivityPreviewPanel::showDress(int id) {
@@ -157,6 +166,7 @@ void ActivityPreviewPanel::ActivityScreenShortPanel(bool isOn) {
 }
 
 void ActivityPreviewPanel::onClosed() {
+    if (hallowsDresser_) hallowsDresser_->undress();
     RollNumberPanel::Release(fightPowerRender_);
     model_.release();
     if (!isFirstMount_) return;

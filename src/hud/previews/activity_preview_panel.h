@@ -7,6 +7,7 @@
 
 namespace jade {
 
+class HallowsDresser;
 class RollNumberPanel;
 enum class TEXTURE_TYPE;
 
@@ -56,6 +57,7 @@ private:
     void onShare();
 
     PreviewModel model_;
+    Ref<HallowsDresser> hallowsDresser_;
     Ref<RollNumberPanel> fightPowerRender_;
     /// The row of the prize for sharing; -1 for none.
     int serverId_ = -1;

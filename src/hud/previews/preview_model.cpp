@@ -4,6 +4,7 @@
 
 #include "assets/data/my_json.h"
 #include "core/text/text.h"
+#include "growth/hallows/hallows_dresser.h"
 #include "hud/gate/distribute_const.h"
 #include "hud/gate/distribute_logic.h"
 #include "scene/effects/effect.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr int HALLOWS_FLOW_LIGHT = 28;
 /// The first skin of a wing's stage is the stage times this.
 constexpr int WING_SKINS_A_STAGE = 100;
+constexpr std::array LAST_ORDERS{11, 12}, LAST_ORDER_LEVELS{20, 30};
 
 /// Null when the row names no model.
 template <class T>
@@ -57,8 +59,15 @@ void PreviewModel::showGoal(const Ref<Row>& gateRow, const Ref<Node>& spot, Pose
                                  pose);
         case DistributeLogic::RESTYPE_NPCMONSTER:
             return show(dressed(RoleMonster::Request(), id, MonsterUtils::getMonsterData(id), "rid"), spot, pose);
-        // TODO(hallows): once its mesh is ready, give it the mask of the hallows row `id` (20 for 11, 30 for 12).
-        case DistributeLogic::RESTYPE_FABLE: return showHallows(spot, pose);
+        case DistributeLogic::RESTYPE_FABLE: {
+            showHallows(spot, pose);
+            // The gate names an order; the last two orders' first levels are 20 and 30.
+            const int level = id == LAST_ORDERS[0]   ? LAST_ORDER_LEVELS[0]
+                              : id == LAST_ORDERS[1] ? LAST_ORDER_LEVELS[1]
+                                                     : id;
+            if (!hallowsDresser_) hallowsDresser_ = make<HallowsDresser>();
+            return hallowsDresser_->dress(entity(), level);
+        }
         default: return;
     }
 }
@@ -113,6 +122,7 @@ void PreviewModel::setActive(bool isActive) const {
 }
 
 void PreviewModel::release() {
+    if (hallowsDresser_) hallowsDresser_->undress();
     if (entity_) releaser_(*entity_);
     entity_.reset();
     kept_.reset();

@@ -5,6 +5,8 @@
 
 namespace jade {
 
+class HallowsDresser;
+
 /// The one model, of any kind, that a preview stands over a widget. It goes back to its pool when it is replaced.
 class PreviewModel {
 public:
@@ -58,6 +60,7 @@ private:
     Ref<Entity> kept_;
     Releaser releaser_ = nullptr;
     Handle<Node> spot_;
+    Ref<HallowsDresser> hallowsDresser_;
     float height_ = 0;
 };
 

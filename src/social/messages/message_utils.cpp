@@ -4,13 +4,14 @@
 
 #include <fmt/core.h>
 
-#include "assets/data/table_cache.h"
+#include "assets/data/my_json.h"
 #include "core/constants/system_const.h"
 #include "core/constants/system_strings.h"
 #include "core/text/pattern.h"
 #include "core/text/string_utils.h"
 #include "core/text/text.h"
 #include "core/text/utf8.h"
+#include "growth/hallows/hallows_utils.h"
 #include "items/model/item_utils.h"
 
 namespace jade::MessageUtils {
@@ -23,9 +24,6 @@ constexpr auto NPC_COLOR = "ff0000";
 constexpr std::array LINK_TYPES{
     MESSAGETYPE_DLG,      MESSAGETYPE_FLY,     MESSAGETYPE_FLYTONPC,        MESSAGETYPE_PATHNPC,
     MESSAGETYPE_PATHMPOS, MESSAGETYPE_GEMSOUL, MESSAGETYPE_FLYMATEACTIVITY, MESSAGETYPE_FINDTROVE};
-
-// TODO(hallows): read these rows through HallowSoulUtils::GetHallowSoulData.
-TableCache fates{"select * from client_zr_base_fablefate where id = ?"};
 
 std::string field(const SpanFields& fields, size_t index) {
     return index < fields.size() ? fields[index] : std::string();
@@ -122,7 +120,8 @@ std::string getLinkStr(const SpanFields& fields, const std::string& kind) {
 
 std::string getFateStr(const SpanFields& fields) {
     const auto id = tryParseNumber<int64_t>(field(fields, 0));
-    const Ref<Row> fate = id ? fates.row(*id) : nullptr;
+    // A link's id is taken as a whole number only, so that it cannot change the query.
+    const Ref<Row> fate = id ? HallowSoulUtils::GetHallowSoulData(*id) : nullptr;
     if (!fate) return {};
     return linked("fate," + fields[0], inQuality(MyJson::GetString(fate, "name"), MyJson::GetInt(fate, "color")));
 }
