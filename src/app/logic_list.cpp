@@ -25,6 +25,7 @@
 #include "hud/notices/notify_logic.h"
 #include "hud/settings/system_set_logic.h"
 #include "items/attributes/lua_attribute.h"
+#include "items/collection/equip_gather_logic.h"
 #include "items/equip/equip_part_logic.h"
 #include "items/gems/gem_logic.h"
 #include "items/gems/synthesis_logic.h"
@@ -233,7 +234,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<VipCardLogic>,
 
-    // TODO(gems): create<EquipGatherLogic>,
+    create<EquipGatherLogic>,
 
     create<SystemSetLogic>,
 

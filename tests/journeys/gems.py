@@ -1,13 +1,15 @@
 """Gems, synthesis, the equipment collection and resource recovery, played by taps against the sandbox."""
 
 from journey import Journey
-from sandbox.features import gems, hero, items, recovery
+from sandbox.features import client_control, collection, gems, hero, items, recovery
 from sandbox.features.hero import Attr
 
 HALL = "activityIconContainer/70000"
 STONE, GUARD = 95000014, 95000015
 ATK_4, ATK_5, ATK_6 = 910104, 910105, 910106
 WEAPON_HOLE_1, WEAPON_HOLE_2 = 56, 57
+GATHER = "equipGatherDialog"
+PURPLE_AWARD, DEMON_BRACERS = 99010073, items.piece(2, 4, 7)
 
 
 class Gems(Journey):
@@ -80,6 +82,74 @@ class Gems(Journey):
         self.reads(game, "GemAllLevelTip/content/next/txtNext", "宝石总等级 (13/20)")
         game.advance(1)
         game.picture("gem_suit")
+
+    def open_collection(self, game):
+        game.advance(1)
+        game.tap("btnOpenModuleIcons")
+        game.tap("=装备收集")
+        game.see(f"{GATHER}/cells/column1/0/button")
+
+    def tabs_shown(self, game):
+        return [tab for tab in range(6) if game.shows(f"{GATHER}/tabScroll/grid/tab{tab}")]
+
+    def test_claim_a_collection_slot_and_a_types_award(self):
+        game = self.play("veteran")
+        numbers, state = game.character[hero.Hero], game.character[collection.Collection]
+        with self.sandbox.lock:
+            session = self.sandbox.session_of(game.character)
+        self.open_collection(game)
+        # The veteran wears orange and golden pieces of level 100: they reach every purple slot, and open the types up to
+        # the golden one; the type after an open one counts as open too.
+        self.assertEqual(self.tabs_shown(game), [0, 1, 2, 3, 4])
+        game.see("tab0/imgredPoint")
+        game.see("cells/column1/0/ClickForGet")
+        self.reads(game, f"{GATHER}/content/progress/txtProgress", "12/12")
+        game.advance(1)
+        game.picture("collection")
+
+        # A reached slot pays its bound ingots once, and shows collected.
+        bound = numbers[Attr.EMONEY2]
+        game.tap("cells/column1/0/button")
+        game.see("cells/column1/0/iconCollected")
+        self.assertEqual(numbers[Attr.EMONEY2], bound + 30)
+        self.assertEqual(state.claimed, {1: 1})
+
+        # All twelve reached: the type's award, an item here, a title on the next tab.
+        game.tap(f"{GATHER}/content/btnActive")
+        self.reads(game, f"{GATHER}/content/btnActive/Label", "已激活")
+        self.assertEqual(items.count(game.character, PURPLE_AWARD), 1)
+        game.tap("tabScroll/grid/tab1")
+        self.reads(game, f"{GATHER}/content/btnActive/Label", "领取称号")
+        game.tap(f"{GATHER}/content/btnActive")
+        self.reads(game, f"{GATHER}/content/btnActive/Label", "已领取")
+        self.assertEqual(state.awarded, [1, 2])
+
+        # A demon piece of level 80 opens the last type; the record goes to the server.
+        with self.sandbox.lock:
+            items.give(session, DEMON_BRACERS)
+        self.wait(lambda: self.tabs_shown(game) == [0, 1, 2, 3, 4, 5], "the demon tab")
+        saved = "0-100_1-100_2-100_3-100_4-100_5-100_6-80_7-80_8-0_"
+        self.wait(lambda: game.character[client_control.Slots].texts.get(25) == saved, "the record saved")
+
+        # A slot not reached yet tells where its piece is got.
+        game.tap("tabScroll/grid/tab3")
+        game.see_gone("cells/column1/1/ClickForGet")
+        game.tap("cells/column1/1/button")
+        game.see("equipGatherItemGuideTips/scrollView/grid/way0/~锻造强化装备")
+        game.advance(1)
+        game.picture("collection_ways")
+        game.tap("equipGatherItemGuideTips/btnClose")
+
+        # Logged in again, the record comes back from the server, and with it the same tabs.
+        game.lua("jade.MapLogic.instance:SwitchAccount()")
+        game.tap("VersionNoticePanel/btnConfirm")
+        game.tap("btnLogin")
+        game.wait_for_map()
+        self.open_collection(game)
+        self.assertEqual(self.tabs_shown(game), [0, 1, 2, 3, 4, 5])
+        game.tap("tabScroll/grid/tab0")
+        game.see("cells/column1/0/iconCollected")
+        game.see("cells/column1/1/ClickForGet")
 
     def test_recover_yesterdays_missed_activities(self):
         game = self.play("veteran")

@@ -5,6 +5,7 @@
 #include "core/events/common_event.h"
 #include "core/text/text.h"
 #include "engine/base/log.h"
+#include "items/collection/equip_gather_logic.h"
 #include "items/equip/equip_part_logic.h"
 #include "items/equip/equip_string.h"
 #include "items/equip/equip_utils.h"
@@ -205,7 +206,10 @@ void ItemLogic::onEquipForge(const EquipForgeAction& reply) {
             if (const auto quality = UIMgr::GetOpenedUI<EquipUpgradeQualityPanel>(GameFunID::EQUIP_UPGRADE_QUALITY)) {
                 quality->OnReceive();
             }
-            // TODO(gems): EquipGatherLogic::UpdateTabOpenStatus with the item data0 of itemOwn, when it is there.
+            if (EquipGatherLogic::instance) {
+                const auto owned = itemOwn.find(reply.data0);
+                if (owned != itemOwn.end()) EquipGatherLogic::instance->UpdateTabOpenStatus(owned->second);
+            }
             break;
         case ItemAction::EQUIPFORGE_UPGRADELEVEL:
             if (const auto level = UIMgr::GetOpenedUI<EquipUpgradeLevelPanel>(GameFunID::EQUIP_UPGRADE_LEVEL)) {
