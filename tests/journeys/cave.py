@@ -2,7 +2,7 @@
 sweep, and a money-cave run left by the exit button, after which a new run counts from nothing."""
 
 from journey import Journey
-from sandbox.features import treasure_cave
+from sandbox.features import dungeons, god_travel, hero, treasure_cave
 
 TOWN, EXP_CAVE, MONEY_CAVE = 1012, 31001, 31003
 CAVE = "jade.TreasureCaveLogic.Instance"
@@ -163,3 +163,45 @@ class GodTravel(Journey):
         self.fight_step(game, "第一层·山门")
         game.wait_for_map(TOWN, seconds=15)
         self.assertEqual(game.eval(f"{GOD_TRAVEL}.allLevel"), 2)
+
+    def test_a_sweep_a_bought_challenge_and_a_box(self):
+        game = self.play("veteran", map=TOWN)
+        with self.sandbox.lock:
+            record = game.character[god_travel.TravelRecord]
+            record.passed = 4
+            record.stars = {421: 3, 422: 3, 423: 3, 424: 3}
+            game.character[dungeons.DungeonRecord].best["421-1"] = 20
+        game.lua(f"{GOD_TRAVEL}:GodTravelQuery() {GOD_TRAVEL}:GodTravelQueryInfo()")
+        self.open_travel(game)
+        game.see("activePart1/figure5/selected")
+        game.see("boxPanel/box1/imgCanOpen")
+        game.see("awardBoxPart/=X12")
+
+        # A step passed with three stars sweeps at once.
+        game.tap("activePart1/figure1")
+        game.tap("GodTravelPanel/btnSweep")
+        game.see("AwardItemsTip")
+        game.advance(1.5)
+        game.picture("travel_sweep")
+        game.tap_at(640, 650)
+        game.see_gone("AwardItemsTip")
+        game.see("rightActivePart/~4/5")
+        game.see("rightActivePart/~今日剩余次数： 9")
+
+        # A challenge bought with bound ingots, after the question.
+        bound = game.character[hero.Hero][hero.Attr.EMONEY2]
+        game.tap("GodTravelPanel/btnAdd")
+        game.see("MessageBox3/~绑元")
+        game.picture("travel_buy")
+        game.tap("MessageBox3/btnConfirm")
+        game.see("rightActivePart/~今日剩余次数： 10")
+        self.assertEqual(game.character[god_travel.TravelRecord].bought, 1)
+        self.assertEqual(game.character[hero.Hero][hero.Attr.EMONEY2], bound - god_travel.PRICE)
+
+        # Twelve stars open the first box.
+        game.tap("boxPanel/box1")
+        game.see("boxPanel/box1/imgHasOpen")
+        game.see("boxPanel/boxCell2/imgLock")
+        game.advance(0.5)
+        game.picture("travel_box")
+        self.assertEqual(game.character[god_travel.TravelRecord].boxes[1], 1)

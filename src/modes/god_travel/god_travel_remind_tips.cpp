@@ -17,8 +17,8 @@ namespace jade {
 
 namespace {
 
-/// From the right edge of the screen, beside the map.
-constexpr Vec2 PLACE{-240, -60};
+/// Below the task tracker, beside the joystick.
+constexpr Vec2 PLACE{310, -86};
 
 }  // namespace
 
@@ -40,7 +40,7 @@ void GodTravelRemindTips::onUIReady() {
 }
 
 void GodTravelRemindTips::delaySetPosition() {
-    placeAt(Pivot::Right, PLACE);
+    placeAt(Pivot::Left, PLACE);
 }
 
 void GodTravelRemindTips::onOpened() {
@@ -71,6 +71,7 @@ void GodTravelRemindTips::refreshPetShowData() {
         PropertyRender& line = *_ListPropertyRenders[i];
         line.SetAttrName(PropertyUtils::property(type));
         line.SetAttrValue(toText(MyJson::GetLong(row, PropertyUtils::PROPERTY_INDEX2NAME.at(type))));
+        line.HideAddAttr(true);
     }
     const uint64_t skill = MyJson::GetULong(row, "skill1");
     if (!SkillUtils::GetSkillRecord(skill)) return;
