@@ -467,6 +467,10 @@ TEST_F(RoomPanel, TheRoomListKeepsPagesByNumberAndJoinsWithTheChecks) {
 TEST_F(RoomPanel, TheCreateFormSendsAWholeLimitAndSixCharacters) {
     show(HELL);
     tap("joinPanel/btnCreateTeam");
+    EXPECT_EQ(messages->take().back(), "您的等级不足[0BB7FF]60[-], 无法创建[D9A800]组队封妖[-]的队伍!");
+    EXPECT_FALSE(shows("createTeamPanel"));
+    GameMain::playerInfo->SetIdealItemCount(PlayerInfo::ATTRIB_LEV, 60);
+    tap("joinPanel/btnCreateTeam");
     ASSERT_TRUE(shows("createTeamPanel"));
     EXPECT_TRUE(find("checkboxPowerLimite")->get<Toggle>()->value());
     EXPECT_FALSE(find("checkBoxPassWord")->get<Toggle>()->value());
