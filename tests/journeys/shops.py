@@ -104,8 +104,10 @@ class Shops(Journey):
             contribution = veteran[shops.Shops].scores[shops.GUILD]
         game = self.game = self.play("veteran")
         stones = self.count(STONE)
-        game.tap(MALL)
-        game.tap("ShopDialog/tabXianMeng")
+        # The guild's territory has the door to its shop.
+        game.tap("btnOpenModuleIcons")
+        game.tap("=仙盟")
+        game.tap("xianmengMapPanel/btnBuildShop")
         game.see("ShopDialog/ExchangePanel")
         self.assertEqual(game.text("ExchangePanel/headPanel/imgNumberBg/txtNumber"), str(contribution))
 

@@ -1,9 +1,11 @@
 #include "meta/shops/shop_dialog.h"
 
+#include "assets/loading/load_mgr.h"
 #include "assets/sound/sound_mgr.h"
 #include "core/constants/game_fun_id.h"
 #include "core/game_main.h"
 #include "core/text/text.h"
+#include "engine/render/texture.h"
 #include "hud/gate/distribute_utils.h"
 #include "meta/shops/black_market_logic.h"
 #include "meta/shops/msg_shop.h"
@@ -80,6 +82,8 @@ void ShopDialog::beforeOnOpend() {
 
 void ShopDialog::onOpened() {
     setShopOpenStatus();
+    LoadMgr::instance->LoadResource(formatText(TEXTURE_ROOT_PATH, PIC_GIRL), LoadType::TEXTURE,
+                                    whileOpen(&ShopDialog::onPicLoad));
     MsgShop::QueryExchangeInfo();
     UpdateRedNotice();
     if (const auto tab = firstTab()) {
@@ -91,8 +95,13 @@ void ShopDialog::onOpened() {
     }
 }
 
+void ShopDialog::onPicLoad(LoadTask& task) {
+    if (const Ref<Texture> picture = task.getResource<Texture>()) fields->texGirlPic->setMainTexture(picture);
+}
+
 void ShopDialog::onClosed() {
     closeAll();
+    fields->texGirlPic->setMainTexture(nullptr);
     if (BlackMarketLogic::instance) BlackMarketLogic::instance->UpdateIconNotice();
 }
 

@@ -9,9 +9,11 @@
 #include "widgets/controls/toggle.h"
 #include "widgets/label.h"
 #include "widgets/sprite.h"
+#include "widgets/texture_widget.h"
 
 namespace jade {
 
+class LoadTask;
 class Tabbar;
 
 struct ShopDialogFields : Fields {
@@ -25,6 +27,7 @@ struct ShopDialogFields : Fields {
     Field<Label> txtNotice{this, "txtNotice"};
     Field<Node> header{this, "header"};
     Field<Sprite> imgRedPoint{this, "imgRedPoint"};
+    Field<TextureWidget> texGirlPic{this, "texGirlPic"};
 };
 
 /// The shops in one window: a column of ten tabs, the ingot mall, the bound-ingot mall, the black market, six
@@ -35,6 +38,7 @@ public:
     static constexpr int TAB_MALL = 0, TAB_BINDING = 1, TAB_BLACK_MARKET = 2, TAB_XIANMENG = 3, TAB_MEDAL = 4,
                          TAB_HONOR = 5, TAB_BATTLE = 6, TAB_EQUIP_CHANGE = 7, TAB_CONQUEST = 8, TAB_INTEGRAL = 9;
     static constexpr int TAB_COUNT = 10;
+    static constexpr auto PIC_GIRL = "hyxt_rw", TEXTURE_ROOT_PATH = "uitexture/shoppingMall/{0}";
 
     /// Null unless the dialog is open.
     static Ref<ShopDialog> opened();
@@ -68,6 +72,7 @@ private:
     std::optional<int> firstTab() const;
     void onSelectTabLeft(const Ref<Toggle>& toggle);
     void closeAll();
+    void onPicLoad(LoadTask& task);
     void setNotice(int tab);
 };
 
