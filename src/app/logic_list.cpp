@@ -32,6 +32,7 @@
 #include "items/logic/item_action_logic.h"
 #include "items/logic/item_info_logic.h"
 #include "items/logic/item_logic.h"
+#include "meta/divination/divination_logic.h"
 #include "meta/fashion/fashion_dress_logic.h"
 #include "meta/profile/profile_logic.h"
 #include "meta/rank_gods/quvardenbang_logic.h"
@@ -218,7 +219,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<RechargeLogic>,
 
-    // TODO(divination): create<DivinationLogic>,
+    create<DivinationLogic>,
 
     create<ShopLogic>,
 

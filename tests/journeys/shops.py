@@ -1,7 +1,7 @@
 """Buying in the shops, played by taps and held against the server's inventory."""
 
 from journey import Journey
-from sandbox.features import black_market, guild, hero, items, login, shops, vip
+from sandbox.features import black_market, divination, guild, hero, items, login, shops, vip
 
 HERB = 40001001
 KEY = 95000001  # 50 ingots, five a day
@@ -211,3 +211,26 @@ class Shops(Journey):
         game.tap("MessageBox/btnConfirm")
         game.wait(lambda: self.count(STONE) == stones + 1500, "1500 stones more")
         self.assertEqual(game.character[hero.Hero][hero.Attr.EMONEY2], bound - 1500 * 12)
+
+    def test_the_score_shop_spends_divination_score(self):
+        game = self.game = self.play("veteran")
+        score = game.character[divination.Divination].score
+        chips = self.count(shops.ITEM_SCORES[shops.CHIP])
+        game.tap(MALL)
+        game.tap("ShopDialog/tabIntegral")
+        game.see("ShopDialog/IntegralShopPanel")
+        self.assertEqual(game.text("IntegralShopPanel/headPanel/imgNumberBg/txtNumber"), str(score))
+
+        # Five fragments a lot, at 100 a lot: the score pays for five lots.
+        game.tap("IntegralShopPanel/=装备碎片")
+        game.tap("itemPanelFields/btnMax")
+        self.assertEqual(game.text("itemPanelFields/imgNumberBg/txtNumber"), str(score // 100))
+        game.tap("itemPanelFields/btnReduce")
+        game.tap("itemPanelFields/btnReduce")
+        game.tap("itemPanelFields/btnReduce")
+        game.advance(3)  # past the fight power of the login
+        game.picture("score_shop")
+        game.tap("IntegralShopPanel/btnBuy")
+        game.wait(lambda: self.count(shops.ITEM_SCORES[shops.CHIP]) == chips + 10, "two lots of fragments")
+        game.wait(lambda: game.text("IntegralShopPanel/headPanel/imgNumberBg/txtNumber") == str(score - 200),
+                  "the score less 200")

@@ -17,8 +17,7 @@ public:
     /// Decides what limits the amount.
     enum class ShopType { Mall = 1, BoundMoney, BlackMarket, Exchange, Score };
 
-    /// What the score shop can spend.
-    // TODO(divination): set to DivinationLogic's ShopScore.
+    /// What the score shop can spend: the divination's shop score.
     static inline Callback<int64_t()> shopScore;
 
     /// `itemId` is an item type or a virtual item. `surplus` is how many may still be bought; but for the exchange, 0

@@ -58,6 +58,7 @@ LUA_CLASS(ShopLogic) {
     LUA_MEMBER(OnExchangeCount);
     LUA_MEMBER(SetScoreHonor);
     LUA_MEMBER(SetScoreMedal);
+    LUA_MEMBER(UpdateIntegral);
     LUA_MEMBER(GetScoreBySort);
     LUA_MEMBER(GetNum);
     LUA_GETTER(LimitBuyCount);

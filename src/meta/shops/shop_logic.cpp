@@ -8,6 +8,7 @@
 #include "items/model/item_events.h"
 #include "items/model/item_info.h"
 #include "meta/shops/exchange_panel.h"
+#include "meta/shops/integral_shop_panel.h"
 #include "meta/shops/msg_shop.h"
 #include "meta/shops/shop_dialog.h"
 #include "meta/shops/shop_utils.h"
@@ -62,6 +63,7 @@ void ShopLogic::init() {
     DialogUtils::RegisterPanel<ShoppingMallPanel>(GameFunID::SHOP_SHOPPINGMALL);
     DialogUtils::RegisterPanel<BindingMoneyPanel>(GameFunID::SHOP_BINDINGMONEY);
     DialogUtils::RegisterPanel<ExchangePanel>(GameFunID::SHOP_XIANMENG);
+    DialogUtils::RegisterPanel<IntegralShopPanel>(GameFunID::SHOP_INTEGRAL);
     MsgAction::route(MsgShop::MALL_ACTION, {this, &ShopLogic::onMallAction});
     MsgAction::route(MsgShop::EXCHANGE_ACTION, {this, &ShopLogic::OnScoreResponse});
     MsgString::route(MsgString::STRING_TYPE_SHOP_LIMIT_BUY, {this, &ShopLogic::OnShopLimitBuy});
@@ -152,6 +154,12 @@ void ShopLogic::OnShopLimitBuy(const std::string& info) {
 void ShopLogic::OnExchangeCount(const std::string& str) {
     readCounts(str, ';', ',', "an exchange", num);
     if (const Ref<ExchangePanel> panel = openExchangePanel()) panel->UpdateExchangeNums();
+}
+
+void ShopLogic::UpdateIntegral() {
+    const Ref<ShopDialog> dialog = ShopDialog::opened();
+    if (!dialog || dialog->selectedTab() != ShopDialog::TAB_INTEGRAL) return;
+    if (const auto panel = UIMgr::GetOpenedUI<IntegralShopPanel>(GameFunID::SHOP_INTEGRAL)) panel->UpdateIntegralData();
 }
 
 void ShopLogic::SetScoreHonor() {

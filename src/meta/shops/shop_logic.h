@@ -40,6 +40,8 @@ public:
     /// The hero's glory and medals changed.
     void SetScoreHonor();
     void SetScoreMedal();
+    /// The divination shop's score changed.
+    void UpdateIntegral();
 
     int GetScoreBySort(int sort) const;
     const std::map<int32_t, int32_t>& GetNum() const { return num; }

@@ -1,0 +1,74 @@
+#include "core/constants/game_fun_id.h"
+#include "hud/gate/distribute_logic.h"
+#include "meta/shops/exchange_panel.h"
+#include "meta/shops/shop_logic.h"
+#include "meta/shops/shopping_mall_panel.h"
+#include "support/core.h"
+#include "support/items.h"
+#include "support/ui.h"
+#include "ui/framework/ui_mgr.h"
+
+namespace jade::test {
+namespace {
+
+constexpr int EXCHANGE_COUNT = 3025;
+
+/// Comes first, so that the panels can load.
+struct UI {
+    UI() { startUI(); }
+};
+
+class ShopTabs : UI, public ItemsTest {
+protected:
+    ShopTabs() {
+        addLogic<DistributeLogic>();
+        addLogic<ShopLogic>();
+        runLoginHooks();
+    }
+
+    static Ref<ExchangePanel> exchange() { return UIMgr::GetOpenedUI<ExchangePanel>(GameFunID::SHOP_XIANMENG); }
+};
+
+TEST_F(ShopTabs, TheConquestTabFollowsNewExchangeCounts) {
+    openDialog(GameFunID::SHOP_CONQUEPOINT);
+    ASSERT_TRUE(exchange());
+    const auto& cells = exchange()->renders();
+    ASSERT_EQ(cells.size(), 2u) << "rows 901 and 902";
+    // Without a count a good has none left, and its button stays off.
+    EXPECT_EQ(cells[0]->surplus, 0);
+    net.receiveString(EXCHANGE_COUNT, "901,2;902,3;");
+    EXPECT_EQ(cells[0]->surplus, 3) << "five a day, two taken";
+    EXPECT_EQ(cells[1]->surplus, 0);
+    EXPECT_EQ(textsIn("ExchangePanel/ScrollView"),
+              (std::vector<std::string>{"10", "[0ab7ff]强化石[-]", "人物等级：", "1", "消耗：", "200", "3",
+                                        "[a524ff]还魂玉[-]", "消耗：", "500", "0"}));
+}
+
+TEST_F(ShopTabs, TheFragmentTabCountsEachGoodAgainstItsOwnFragments) {
+    receive(ShopLogic::CHIP_ITEM, 300);
+    receive(ShopLogic::JEWELRY_CHIP_ITEM, 120);
+    openDialog(GameFunID::SHOP_EQUIPCHANGE);
+    net.receiveString(EXCHANGE_COUNT, "801,0;701,0;");
+    ASSERT_TRUE(exchange());
+    // Gilding stones cost 40 jewelry fragments: 120 pay for three, though 300 equipment fragments would pay for seven.
+    exchange()->updateItemPanel(801, 95000062, ExchangeConst::TAB_EQUIP, 50);
+    tap("itemPanelFields/btnMax");
+    EXPECT_EQ(textOf("itemPanelFields/imgNumberBg/txtNumber"), "3");
+    exchange()->updateItemPanel(701, 95000060, ExchangeConst::TAB_EQUIP, 50);
+    tap("itemPanelFields/btnMax");
+    EXPECT_EQ(textOf("itemPanelFields/imgNumberBg/txtNumber"), "10");
+}
+
+TEST_F(ShopTabs, ThePrivilegePriceIsTakenInSinglePrecision) {
+    openDialog(GameFunID::SHOP_SHOPPINGMALL);
+    const auto panel = UIMgr::GetOpenedUI<ShoppingMallPanel>(GameFunID::SHOP_SHOPPINGMALL);
+    ASSERT_TRUE(panel);
+    // 0.8 of 10 in single precision is 8; widened to double first it would round up to 9.
+    panel->renders().front()->UpdateVipCardStatus();
+    const std::vector<std::string> texts = textsIn("ShoppingMallPanel/ScrollView");
+    EXPECT_NE(std::ranges::find(texts, "[bebebe]8[-]"), texts.end());
+    EXPECT_NE(std::ranges::find(texts, "[bebebe]特权价：[-]"), texts.end());
+}
+
+}  // namespace
+}  // namespace jade::test
