@@ -26,6 +26,8 @@
 #include "items/logic/item_logic.h"
 #include "items/model/item_utils.h"
 #include "items/slot/item_render.h"
+#include "meta/shops/consumer_guide_logic.h"
+#include "meta/shops/consumer_guide_utils.h"
 #include "social/messages/message_logic.h"
 #include "ui/controls/property_render.h"
 #include "ui/controls/roll_number_panel.h"
@@ -33,6 +35,7 @@
 #include "widgets/controls/arranger.h"
 #include "widgets/input/pointer_listener.h"
 #include "widgets/sprite.h"
+#include "world/hero/player_info.h"
 
 namespace jade {
 namespace {
@@ -726,11 +729,20 @@ void GodWeaponTrainPanel::onUpgrade() {
     }
     // A hidden box cannot be ticked off, so it counts as off.
     const bool autoBuy = viewData->checkBoxAutoBuy->node()->activeSelf() && viewData->checkBoxAutoBuy->value();
-    // TODO(shops): while auto star-up runs with _useItem, when the gold (PlayerInfo's emoney) is below the "emoney"
-    // of ConsumerGuideUtils::GetConsumerGuideDataByTypeId(item) × (need − have): the guide event, stop, and still
-    // sendUpstar. With autoBuy: ConsumerGuideLogic::AutoBuy(GOD_WEAPON_UPSTAR_AUTO_BUY, item, need − have,
-    // success: sendUpstar, failure: cancleAutoUpgrade, no bound gold), and send nothing now.
-    (void)autoBuy;
+    if (isAutoUpgradeState && _useItem) {
+        const int64_t price = MyJson::GetLong(ConsumerGuideUtils::GetConsumerGuideDataByTypeId(item), "emoney");
+        if (int64_t{GameMain::playerInfo->emoney()} < price * (need - have)) {
+            GameMain::evtMgr->dispatch(CommonEvent::MSG_ITEMRESOURCE_GUIDE, static_cast<int>(item));
+            cancleAutoUpgrade();
+            return sendUpstar();
+        }
+    }
+    if (autoBuy) {
+        ConsumerGuideLogic::AutoBuy(GameFunID::GOD_WEAPON_UPSTAR_AUTO_BUY, static_cast<uint64_t>(item),
+                                    static_cast<int>(need - have), {this, &GodWeaponTrainPanel::sendUpstar},
+                                    {this, &GodWeaponTrainPanel::cancleAutoUpgrade}, false);
+        return;
+    }
     GameMain::evtMgr->dispatch(CommonEvent::MSG_ITEMRESOURCE_GUIDE, static_cast<int>(item));
     cancleAutoUpgrade();
 }

@@ -22,12 +22,15 @@
 #include "items/logic/item_logic.h"
 #include "items/model/item_utils.h"
 #include "items/slot/item_render.h"
+#include "meta/shops/consumer_guide_logic.h"
+#include "meta/shops/consumer_guide_utils.h"
 #include "scene/effects/effect.h"
 #include "social/messages/message_logic.h"
 #include "ui/controls/property_render.h"
 #include "ui/controls/roll_number_panel.h"
 #include "widgets/controls/arranger.h"
 #include "widgets/input/pointer_listener.h"
+#include "world/hero/player_info.h"
 
 namespace jade {
 namespace {
@@ -402,11 +405,24 @@ void GodWeaponWakePanel::onWakeOrBreach(bool isWake) {
         return sendAttempt(isWake);
     }
     const Ref<Toggle>& box = isWake ? fields->checkBoxWakeAutoBuy : fields->checkBoxBreachAutoBuy;
-    // TODO(shops): during a run, take the item's consumer guide row (none: end the run, the fault of leaving it on);
-    // with _useItem and too little emoney for its "emoney" × (needCount − held): the guide event, end the run, and
-    // still sendAttempt. With the box on: ConsumerGuideLogic::AutoBuy(GOD_WEAPON_WAKE_AUTO_BUY, costItemId,
-    // needCount − held, success: sendAttempt(isWake), failure: cancleAutoWakeOrBreach) in place of the guide below.
-    (void)box;
+    const int64_t missing = needCount - int64_t{held(costItemId)};
+    if (isAutoWakeOrBreachState) {
+        const Ref<Row> guide = ConsumerGuideUtils::GetConsumerGuideDataByTypeId(static_cast<uint64_t>(costItemId));
+        // Without a price the run could never buy: it ends here.
+        if (!guide) cancleAutoWakeOrBreach();
+        if (guide && _useItem && int64_t{GameMain::playerInfo->emoney()} < MyJson::GetLong(guide, "emoney") * missing) {
+            GameMain::evtMgr->dispatch(CommonEvent::MSG_ITEMRESOURCE_GUIDE, costItemId);
+            cancleAutoWakeOrBreach();
+            return sendAttempt(isWake);
+        }
+    }
+    if (box->value()) {
+        const auto bought = [this, isWake] { sendAttempt(isWake); };
+        ConsumerGuideLogic::AutoBuy(GameFunID::GOD_WEAPON_WAKE_AUTO_BUY, static_cast<uint64_t>(costItemId),
+                                    static_cast<int>(missing), {this, bought},
+                                    {this, &GodWeaponWakePanel::cancleAutoWakeOrBreach}, false);
+        return;
+    }
     GameMain::evtMgr->dispatch(CommonEvent::MSG_ITEMRESOURCE_GUIDE, costItemId);
     cancleAutoWakeOrBreach();
 }

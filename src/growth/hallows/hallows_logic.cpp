@@ -23,6 +23,7 @@
 #include "items/logic/item_logic.h"
 #include "items/model/item_events.h"
 #include "items/model/item_info.h"
+#include "meta/shops/consumer_guide_logic.h"
 #include "meta/shops/shop_utils.h"
 #include "social/messages/message_logic.h"
 #include "world/hero/player_attributes.h"
@@ -255,11 +256,19 @@ void HallowsLogic::QueryUpstar() {
     const int64_t price = MyJson::GetLong(ShopUtils::GetItemInfoById(MALL_SHOP_LIST, item, 0), "realprice");
     const int64_t money =
         GameMain::playerInfo ? int64_t{GameMain::playerInfo->emoney()} + GameMain::playerInfo->emoney2() : 0;
-    // TODO(shops): when money >= lack * price, ConsumerGuideLogic::AutoBuy(GOD_ARMS_UPSTAR_AUTO_BUY, item, lack,
-    // success: request 12 with 1 and the running auto label while isAuto; failure: isStaring and isAuto false, the
-    // idle label; bound money allowed).
-    (void)price;
-    (void)money;
+    if (money >= lack * price) {
+        const auto bought = [this] {
+            queryHallows(MsgHallows::MSG_FABLE_UPSTAR, 1);
+            if (isAuto) views.autoRunning(true);
+        };
+        const auto stopped = [this] {
+            isStaring = isAuto = false;
+            views.autoRunning(false);
+        };
+        ConsumerGuideLogic::AutoBuy(GameFunID::GOD_ARMS_UPSTAR_AUTO_BUY, static_cast<uint32_t>(item),
+                                    static_cast<int>(lack), {this, bought}, {this, stopped}, true);
+        return;
+    }
     stopAuto(true);
     EmoneyShortageDialog::Instance()->Open();
 }
