@@ -60,6 +60,25 @@ TEST_F(Gems, AsksForTheBagAndTheLevelAtLogin) {
     EXPECT_EQ(atLogin, (std::vector<std::string>{"1 0 0 0", "10 0 0 0"}));
 }
 
+TEST_F(Gems, AGemAddsUpTheValuesOfARepeatedAttribute) {
+    Ref<Row> row = make<Row>();
+    row->set("id", 919901);
+    row->set("type", 11);
+    row->set("level", 1);
+    row->set("property1", 11);
+    row->set("value1", 5);
+    row->set("property2", 11);
+    row->set("value2", 7);
+    row->set("property3", 13);
+    row->set("value3", 2);
+    addRow("client_zr_base_gem", row);
+    const Ref<GemInfo> gem = GemInfo::From(919901, 1);
+    EXPECT_EQ(gem->getPropertyByType(11), 12);
+    EXPECT_EQ(gem->getPropertyByType(13), 2);
+    EXPECT_EQ(gem->getPropertyByType(15), 0);
+    EXPECT_FALSE(GemInfo::From(919999, 1)->gemData) << "an id without a row keeps only its id";
+}
+
 TEST_F(Gems, HoleKeysAndSlots) {
     EXPECT_EQ(GemLogic::GetGemEquipPosition(WEAPON, 1), WEAPON_HOLE1);
     EXPECT_EQ(GemLogic::GetGemEquipPosition(2, 5), 30) << "slot 2 is position 6";

@@ -72,11 +72,21 @@ Ref<GemInfo> GemInfo::From(int id, int amount, int equipPosition) {
     gem->amount = amount;
     gem->equipPosition = equipPosition;
     if (const Ref<Row> row = GemUtils::GetGemData(id)) {
+        gem->gemData = row;
         gem->sort = MyJson::GetInt(row, "type");
         gem->quality = MyJson::GetInt(row, "quality");
         gem->level = MyJson::GetInt(row, "level");
+        for (int n = 1; n <= MAX_PROPERTY_COUNT; ++n) {
+            const int type = MyJson::GetInt(row, "property" + toText(n));
+            if (type != 0) gem->properties[type] += MyJson::GetLong(row, "value" + toText(n));
+        }
     }
     return gem;
+}
+
+int64_t GemInfo::getPropertyByType(int type) const {
+    const auto found = properties.find(type);
+    return found == properties.end() ? 0 : found->second;
 }
 
 Ref<GemInfo> GemInfo::FromBytes(ByteArray& data) {

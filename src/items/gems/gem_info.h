@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "assets/data/db_helper.h"
@@ -76,11 +77,19 @@ public:
     int sort = 0;
     int quality = 0;
     int level = 0;
+    /// The row, null for an id that the table lacks.
+    Ref<Row> gemData;
+    /// What the row's property and value columns grant, by attribute id; repeated ids add up.
+    std::map<int, int64_t> properties;
+
+    static constexpr int MAX_PROPERTY_COUNT = 4;
 
     static Ref<GemInfo> From(int id, int amount, int equipPosition = 0);
     /// Id, amount and hole key, each a 64-bit field of which the low 32 bits count.
     static Ref<GemInfo> FromBytes(ByteArray& data);
-    Ref<Row> data() const { return GemUtils::GetGemData(id); }
+    const Ref<Row>& data() const { return gemData; }
+    /// 0 for an attribute that the gem does not grant.
+    int64_t getPropertyByType(int type) const;
 };
 
 }  // namespace jade

@@ -252,7 +252,7 @@ GemLogic::Cost GemLogic::GetGemUpgradeCost(int key) {
     if (found == equipedGemsDict_.end()) return cost;
     const GemInfo& inlaid = *found->second;
     const int64_t need = transformToOriginalNum(inlaid.level);
-    std::ranges::stable_sort(packageGemsDict_, [](const auto& a, const auto& b) { return a->id > b->id; });
+    SortDictionaryDesc();
     int64_t sum = 0;
     for (const Ref<GemInfo>& gem : packageGemsDict_) {
         if (gem->sort != inlaid.sort || gem->level > inlaid.level || gem->amount < 1) continue;
@@ -264,6 +264,11 @@ GemLogic::Cost GemLogic::GetGemUpgradeCost(int key) {
         }
     }
     return cost;
+}
+
+/// For good: every later walk of the bag sees the falling order, until new stacks arrive at its end.
+void GemLogic::SortDictionaryDesc() {
+    std::ranges::stable_sort(packageGemsDict_, [](const auto& a, const auto& b) { return a->id > b->id; });
 }
 
 void GemLogic::GemInlay(int slot, int hole) {

@@ -123,6 +123,7 @@ private:
     void LoginOK() override;
     void onRelogin() override;
 
+    void SortDictionaryDesc();
     void calculateGemAllLevel();
     void refreshEquipsGemData();
     void signalNodes();

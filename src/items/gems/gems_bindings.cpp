@@ -10,6 +10,8 @@
 namespace jade {
 
 LUA_CLASS(GemInfo) {
+    LUA_MEMBER(gemData);
+    LUA_MEMBER(getPropertyByType);
     LUA_MEMBER(id);
     LUA_MEMBER(amount);
     LUA_MEMBER(equipPosition);
