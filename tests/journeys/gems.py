@@ -28,7 +28,12 @@ class Gems(Journey):
         inlaid = game.character[gems.Gems].inlaid
         with self.sandbox.lock:
             session = self.sandbox.session_of(game.character)
-        self.open_gem_window(game)
+        # The mini hint of the gem tab opens the gem window on that tab.
+        game.advance(1)
+        game.tap("HintMiniPanel/=宝")
+        game.see("gemdialog/frontpanel/GemPanel")
+        game.tap("tabSynthesis")
+        game.see("gemdialog/frontpanel/SynthesisPanel")
         game.tap("tabGem")
         game.see_gone("SynthesisPanel")
         # The weapon's slot comes first: its third-level gem can give way to the fifth-level one of the bag.
