@@ -2,9 +2,13 @@
 talents, the tips, and the weapon's skill on the battle bar."""
 
 from journey import Journey
+from sandbox.features import combat, inhabitants, items, levels, world
 
-TOWN = 1012
+TOWN, MEADOW, HOME = 1012, 1002, (98, 88)
+WOLF = 11004
+STONE, SHARD = 95000004, 95020033
 GOD = "jade.GodWeaponLogic.instance"
+BELL_SKILL = 7003
 
 
 class GodWeapons(Journey):
@@ -17,6 +21,81 @@ class GodWeapons(Journey):
 
     def weapon(self, game, weapon_id, field):
         return game.eval(f"{GOD}:weapon({weapon_id}).{field}")
+
+    def session(self, game):
+        return self.sandbox.session_of(game.character)
+
+    def test_a_new_hand(self):
+        game = self.play("ann", level=39, map=TOWN)
+        with self.sandbox.lock:
+            levels.gain_experience(self.session(game), 10 ** 8)
+        # Reaching the level opens the feature with the gourd.
+        game.wait(f"{GOD}:weapon(1000) ~= nil")
+        game.see("ActivityPreviewPanel/btnClose")
+        game.tap("ActivityPreviewPanel/btnClose")
+        game.see_gone("ActivityPreviewPanel")
+        self.open_dialog(game)
+        game.picture("the_first_weapon")
+        with self.sandbox.lock:
+            items.give_all(self.session(game), [(STONE, 100), (SHARD, 20)])
+
+        # The gourd to three stars opens the pearl's condition.
+        game.tap("godWeaponList/0godWeapon_1000")
+        game.wait(f"{GOD}.selectWeaponId == 1000")
+        for star in 2, 3:
+            game.tap("btnAutoUpgrade")
+            game.wait(lambda: self.weapon(game, 1000, "star") == star, f"star {star}", seconds=60)
+        game.tap("godWeaponList/3godWeapon_1003")
+        game.see("godWeaponTrainPanel/btnActive")
+        game.tap("godWeaponTrainPanel/btnActive")
+        game.wait(f"{GOD}:weapon(1003) ~= nil")
+        game.see("ActivityPreviewPanel/btnClose")
+        game.advance(1)
+        game.picture("a_new_weapon")
+        game.tap("ActivityPreviewPanel/btnClose")
+        game.see_gone("ActivityPreviewPanel")
+
+        # The bell by its shards.
+        game.tap("godWeaponList/1godWeapon_1001")
+        game.see("godWeaponTrainPanel/btnActive")
+        game.tap("godWeaponTrainPanel/btnActive")
+        game.wait(f"{GOD}:weapon(1001) ~= nil")
+
+    def test_fighting_with_a_weapon(self):
+        ann = self.play("veteran", map=MEADOW, cell=HOME)
+        bob = self.play("bob", name="山鬼", map=MEADOW, cell=(HOME[0] + 4, HOME[1]))
+        with self.sandbox.lock:
+            self.sandbox[combat.Luck].on = False
+            hero = world.player_of(self.session(ann))
+            for monster in hero.stage.all(world.Monster):
+                monster[inhabitants.Roaming].spawn = None
+                world.remove(monster)
+        ann.wait(f"{GOD}.equipedWeaponId == 1000")
+        bob.wait(f"jade.MapLogic.instance:getActor({ann.character.id})")
+
+        # Held for a second, the button offers the other weapons' skills; the bell's equips the bell.
+        ann.drag("SkillUsePanel/godWeaponSkill", 0, 0, hold=1.2)
+        ann.see("godWeaponSkill/clickHandler")
+        ann.picture("other_weapons")
+        ann.tap("godWeaponSkill/ExtraSkillPanel/SimpleSkillRender")
+        ann.wait(f"{GOD}.equipedWeaponId == 1001")
+        self.wait(lambda: bob.eval(f"jade.MapLogic.instance:getActor({ann.character.id}).godWeapon.typeID") == 1001,
+                  "Bob to see the bell")
+
+        # Far from the wolf the hero walks in, then strikes.
+        with self.sandbox.lock:
+            row = dict(self.sandbox.db.row("client_zr_base_monstertype", id=WOLF))
+            row["maxlife"] = 90000
+            wolf = world.add(hero.stage, world.Monster(row, (hero.cell[0] + 2, hero.cell[1] - 13)))
+        ann.wait(f"jade.MapLogic.instance:getActor({wolf.id}).isReady")
+        ann.lua(f"jade.BattleLogic.instance:SetTargetEnemy(jade.MapLogic.instance:getActor({wolf.id}))")
+        ann.wait(f"not jade.MagicLogic.instance:IsInCD({BELL_SKILL}, true)", seconds=30)
+        start = ann.cell
+        ann.tap("SkillUsePanel/godWeaponSkill")
+        ann.wait(f"jade.MagicLogic.instance:IsInCD({BELL_SKILL}, false)", "the strike")
+        self.assertLess(ann.cell[1], start[1], "the hero walked toward the wolf")
+        ann.advance(0.5)
+        ann.picture("strike")
 
     def test_training_the_weapons(self):
         game = self.play("veteran", map=TOWN)

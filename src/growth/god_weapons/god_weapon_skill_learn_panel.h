@@ -45,6 +45,7 @@ public:
 
 private:
     using CoreUI::Open;
+    void init() override { coversModels = true; }
     void onUIReady() override;
     void delaySetPosition() override;
     void onOpened() override { UpdatePanelData(-1); }
@@ -74,6 +75,7 @@ public:
     void updateSkillTip(bool isActive, int magicType, int magicLevel);
 
 private:
+    void init() override { coversModels = true; }
     void onUIReady() override;
     void delaySetPosition() override { setPosition(0, 0); }
     void onOpened() override;

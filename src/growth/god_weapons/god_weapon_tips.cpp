@@ -47,6 +47,7 @@ void fillAttributes(const Ref<Node>& list, BaseAttribute& layer, const std::arra
         const Ref<PropertyRender> row = bindFields<PropertyRender>(list->child(static_cast<int>(k)));
         row->SetAttrName(property(types[k]));
         row->SetAttrValue(toText(layer.GetAttribute(types[k])));
+        row->HideAddAttr(true);
     }
 }
 
@@ -57,7 +58,9 @@ void fillWake(GodWeaponWakeAllFightPowerTipsField& fields, ProfileImageNumRender
     fillAttributes(fields.propertyList, layer, PROPERTY_BASE_TYPES);
     fields.txtUsedDanCount->setText(formatText(WAKE_PILLS_USED, logic().pellet));
     for (const Ref<Node>& row : fields.danPropertyList->children()) {
-        bindFields<PropertyRender>(row)->SetAttrValue(formatText(PILL_BONUS, logic().pellet));
+        const Ref<PropertyRender> cell = bindFields<PropertyRender>(row);
+        cell->SetAttrValue(formatText(PILL_BONUS, logic().pellet));
+        cell->HideAddAttr(true);
     }
 }
 
@@ -100,6 +103,7 @@ void GodWeaponAllFightPowerTips::onOpened() {
         const char* color = active ? ON_COLOR : OFF_COLOR;
         cell->SetAttrName(formatText(SystemStrings::COMBIN_MODEL, color, MyJson::GetString(row, "name")));
         cell->SetAttrValue(formatText(SystemStrings::COMBIN_MODEL, color, active ? ACTIVATED : NOT_ACTIVATED));
+        cell->HideAddAttr(true);
         state->setActive(true);
     }
     relayout(fields->godWeaponSateList);

@@ -37,6 +37,7 @@ JADE_FIELDS(GodWeaponWakeAllFightPowerTipsField, "godWeaponWakeAllFightPowerTips
 class GodWeaponAllFightPowerTips final : public PanelOf<GodWeaponAllFightPowerTipsField>,
                                          public SingleUI<GodWeaponAllFightPowerTips> {
 private:
+    void init() override { coversModels = true; }
     void onUIReady() override;
     void delaySetPosition() override;
     void onOpened() override;
