@@ -6,7 +6,8 @@ from sandbox.features import combat, inhabitants, items, levels, world
 
 TOWN, MEADOW, HOME = 1012, 1002, (98, 88)
 WOLF = 11004
-STONE, SHARD = 95000004, 95020033
+STONE, SHARD, WEAPON_PILL, WAKE_PILL, FIRST_BOOK = 95000004, 95020033, 95000815, 95000690, 95020101
+GOODS = [(STONE, 200), (WEAPON_PILL, 3), (WAKE_PILL, 3), (FIRST_BOOK, 1)]
 GOD = "jade.GodWeaponLogic.instance"
 BELL_SKILL = 7003
 
@@ -97,8 +98,14 @@ class GodWeapons(Journey):
         ann.advance(0.5)
         ann.picture("strike")
 
-    def test_training_the_weapons(self):
+    def veteran(self):
         game = self.play("veteran", map=TOWN)
+        with self.sandbox.lock:
+            items.give_all(self.session(game), GOODS)
+        return game
+
+    def test_training_the_weapons(self):
+        game = self.veteran()
         self.open_dialog(game)
         game.picture("training")
 
@@ -142,7 +149,7 @@ class GodWeapons(Journey):
         game.tap("godWeaponAllFightPowerTips/btnClose")
 
     def test_the_awakening(self):
-        game = self.play("veteran", map=TOWN)
+        game = self.veteran()
         self.open_dialog(game)
         game.tap("tabGodWeaponWake")
         game.see("godWeaponWakePanel/btnWake")

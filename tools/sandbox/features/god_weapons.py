@@ -24,8 +24,6 @@ MULTIPLES = (1,) * 8 + (5, 10)
 BREACH_GAIN = 20, 40
 VETERAN_WEAPONS = {1000: 7, 1001: 4, 1002: 3, 1003: 1}
 VETERAN_AWAKENING = 1, 0  # level, star
-STONE, FIRST_BOOK = 95000004, 95020101
-VETERAN_GOODS = {STONE: 200, WEAPON_PILL: 3, WAKE_PILL: 3, FIRST_BOOK: 1}
 
 
 @saved("god_weapons")
@@ -404,5 +402,3 @@ def give_weapons(character, db):
     arsenal.level, arsenal.star = VETERAN_AWAKENING
     for kind in 1, 2:
         arsenal.talents[kind] = 1
-    for item_type, amount in VETERAN_GOODS.items():
-        items.stock(character, db, item_type, amount)
