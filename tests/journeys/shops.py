@@ -140,6 +140,14 @@ class Shops(Journey):
         game.tap("ExchangePanel/btnBuy")
         game.wait(lambda: self.count(GILDING) == gilding + 3, "three gilding stones more")
         self.assertEqual(self.count(shops.ITEM_SCORES[shops.JEWELRY_CHIP]), 0)
+        # The scripts say what is short.
+        game.tap("ExchangePanel/btnBuy")
+        game.see("MessageErrorAndUserInfo/=碎片不足")
+
+        # The scripts also show the war merit that the server keeps.
+        game.tap("ShopDialog/tabBattle")
+        game.wait(lambda: game.text("ExchangePanel/headPanel/imgNumberBg/txtNumber")
+                  == str(veteran[shops.Shops].scores[shops.WAR_MERIT]), "the war merit")
 
     def test_the_black_market_across_a_refresh_hour_and_its_vip_slot(self):
         self.sandbox.clock.set(self.sandbox.clock.local().replace(hour=11, minute=59, second=30))

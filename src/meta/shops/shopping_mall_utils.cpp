@@ -1,6 +1,7 @@
 #include "meta/shops/shopping_mall_utils.h"
 
 #include "assets/data/table_cache.h"
+#include "core/d.h"
 #include "core/text/text.h"
 
 namespace jade::ShoppingMallUtils {
@@ -9,7 +10,8 @@ namespace {
 constexpr auto ASK_AGAIN = TableCache::Misses::AskAgain;
 
 TableCache byItemType{"select * from client_shoppingmall where itemtype = ? and costtype = ?", ASK_AGAIN};
-TableCache byId{"select * from client_shoppingmall where id = ?", ASK_AGAIN};
+constexpr auto SQL_SHOPPING_MALL = "select * from client_shoppingmall where id = ?";
+TableCache byId{SQL_SHOPPING_MALL, ASK_AGAIN};
 
 }  // namespace
 
@@ -22,11 +24,13 @@ Ref<Row> GetShoppingMallDataByItemType(std::string_view itemTypeId, std::string_
 }
 
 Ref<Row> GetShoppingMallData(int id) {
-    return byId.row(id);
+    return GetShoppingMallData(toText(id));
 }
 
 Ref<Row> GetShoppingMallData(std::string_view id) {
-    return byId.row(std::string(id));
+    const Ref<Row> row = byId.row(std::string(id));
+    if (!row) D::L(formatText("查询配表{0}信息失败，id:{1}", SQL_SHOPPING_MALL, id));
+    return row;
 }
 
 }  // namespace jade::ShoppingMallUtils
