@@ -82,9 +82,22 @@ class Shops(Journey):
         self.assertEqual(self.count(KEY), keys + 5)
         self.assertEqual(self.ingots(), ingots - 250)
 
-    def test_the_bound_ingot_mall_buys_without_asking(self):
+        # The big card lifts the limit: the tab, built again, counts no more.
+        with self.sandbox.lock:
+            vip.deliver_card(self.sandbox.session_of(game.character), vip.BIG)
+        game.wait("jade.VipCardLogic.instance:HasCard(2)")
+        game.tap("ShopDialog/tabBindingMoney")
+        game.tap("ShopDialog/tabMall")
+        game.tap("ShoppingMallPanel/=万能钥匙")
+        game.tap("ShoppingMallPanel/btnBuy")
+        game.tap("MessageBox5/btnMiddle")
+        game.wait(lambda: self.count(KEY) == keys + 6, "a sixth key")
+
+    def test_the_bound_ingot_mall_buys_without_asking_what_the_bound_ingots_pay(self):
+        with self.sandbox.lock:
+            login.roles_of(self.sandbox, "veteran", 1)[0][hero.Hero].attributes[hero.Attr.EMONEY2] = 5
         game = self.game = self.play("veteran")
-        herbs, bound = self.count(HERB), self.game.character[hero.Hero][hero.Attr.EMONEY2]
+        herbs, bound = self.count(HERB), 5
         game.tap(MALL)
         game.tap("ShopDialog/tabBindingMoney")
         game.tap("BindingMoneyPanel/=止血草")
@@ -95,6 +108,11 @@ class Shops(Journey):
         self.assertFalse(game.shows("MessageBox5"))
         game.advance(1)
         game.picture("bound_mall")
+
+        # The one bound ingot left does not pay for a herb of two.
+        game.tap("BindingMoneyPanel/btnBuy")
+        game.see("MessageErrorAndUserInfo/=绑元不足！")
+        self.assertEqual(self.count(HERB), herbs + 2)
 
     def test_the_exchange_shops_within_their_requirements_and_discounts(self):
         with self.sandbox.lock:
