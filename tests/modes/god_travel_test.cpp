@@ -386,6 +386,24 @@ TEST_F(GodTravelRun, ThePanelPagesTheOpenLevelAndEntersItsSteps) {
     EXPECT_EQ(sent(), Lines{formatText("1 {0} 1", level1(2))});
 }
 
+TEST_F(GodTravelRun, ALevelOpenedWhileThePanelIsOpenFollowsItsClicks) {
+    progress(8);
+    openPanel(GameFunID::DUPLICATE_SELF_GOD_TRAVEL);
+    settle();
+    const Ref<GodTravelPanel> panel = GodTravelLogic::mGodTraPanel();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->pageCount(), 1U);
+    progress(9);
+    net.receiveString(RECORDS, fullLevel(level1, 1));
+    settle();
+    EXPECT_EQ(panel->pageCount(), 2U);
+    tap("GodTravelPanel/btnNext");
+    tap("activePart2/figure2");
+    EXPECT_EQ(textOf("GodTravelPanel/txtStepTitle"), "[ff8916]第2关[-][5aff00](2层)[-]");
+    EXPECT_FALSE(shows("activePart2/figure1/selected"));
+    EXPECT_TRUE(shows("activePart2/figure2/selected"));
+}
+
 TEST(GodTravelPanelStars, FillFourQuartersOfTheBar) {
     EXPECT_FLOAT_EQ(GodTravelPanel::getStarProgressValue(0), 0);
     EXPECT_FLOAT_EQ(GodTravelPanel::getStarProgressValue(12), 0.25f);
