@@ -1,5 +1,6 @@
 #include "combat/skills/magic_info.h"
 #include "combat/skills/skill_logic.h"
+#include "core/constants/game_fun_id.h"
 #include "core/constants/property_utils.h"
 #include "core/game_main.h"
 #include "core/logic/logic_mgr.h"
@@ -312,6 +313,96 @@ TEST_F(GodWeapons, ANewCharacterStartsWithNothing) {
     EXPECT_EQ(std::tie(logic->equipedWeaponId, logic->selectWeaponId, logic->awakenLevel, logic->equipStrengthLevel),
               std::make_tuple(0u, 0, 0, 0));
     EXPECT_EQ(logic->godWeaponProperty->life(), 0);
+}
+
+// The screens
+
+constexpr uint32_t SHARD = 95020033;
+
+TEST_F(GodWeapons, TheTrainingPartTellsWhatActivationLacksAndActivatesOnceItIsMet) {
+    own(1000, true, 2, 0, 0, {7000001});
+    openDialog(GameFunID::GOD_WEAPON_BASE);
+    settle();
+    EXPECT_EQ(logic->selectWeaponId, 1000) << "the equipped weapon is chosen first";
+    EXPECT_TRUE(shows("godWeaponTrainPanel/fightTag"));
+
+    tap("godWeaponList/3godWeapon_1003");
+    pass(100);
+    EXPECT_EQ(textOf("txtCondition"), "[BDD6EA]紫金葫芦达到3星[-] [FF0000]2/3[-]");
+    EXPECT_FALSE(shows("godWeaponTrainPanel/btnActive"));
+    EXPECT_TRUE(shows("godWeaponTrainPanel/noActiveTag"));
+
+    tap("godWeaponList/1godWeapon_1001");
+    pass(100);
+    EXPECT_EQ(textOf("txtItemCondition"), "[BDD6EA]神兵碎片[-] [FF0000]0/20[-][c][00FF01](神兵碎片可在活动中获得)[-]");
+    give(SHARD, 20);
+    tap("godWeaponList/0godWeapon_1000");
+    tap("godWeaponList/1godWeapon_1001");
+    takeActs();
+    tap("godWeaponTrainPanel/btnActive");
+    EXPECT_EQ(takeActs(), std::vector<std::string>{"2 1001 0"});
+}
+
+TEST_F(GodWeapons, StarsGoUpByHandOrInARunThatAStarEnds) {
+    own(1001, true, 4, 0, 0, {7003001});
+    give(STONE, 60);
+    openDialog(GameFunID::GOD_WEAPON_BASE);
+    settle();
+    EXPECT_EQ(textOf("txtStarProgress"), "0 / 100");
+    EXPECT_EQ(textOf("propertyList/1/txtAddValue"), "+ 45") << "ten progress of a hundred toward star 5";
+
+    takeActs();
+    tap("btnUpgrade");
+    EXPECT_EQ(takeActs(), std::vector<std::string>{"3 1001 5"});
+    reply({.act = Act::GODWEAPON_ACT_UPSTAR, .data0 = 1001, .data1 = 4, .data2 = 50, .data3 = 5});
+    EXPECT_EQ(messages->take(), std::vector<std::string>{"真走运，获得[00FF00]5[-]倍进度神器进度[00FF00]+50"});
+    EXPECT_EQ(textOf("txtStarProgress"), "50 / 100");
+
+    tap("btnAutoUpgrade");
+    EXPECT_TRUE(shows("btnAutoUpgrade/labelCancelAutoUpgrade"));
+    EXPECT_EQ(takeActs(), std::vector<std::string>{"3 1001 5"});
+    tap("btnUpgrade");
+    EXPECT_TRUE(takeActs().empty()) << "the button rests while the run goes on";
+    reply({.act = Act::GODWEAPON_ACT_UPSTAR, .data0 = 1001, .data1 = 4, .data2 = 60, .data3 = 1});
+    EXPECT_EQ(messages->take(), std::vector<std::string>{"神器进度[00FF00]+10"});
+    pass(300);
+    EXPECT_EQ(takeActs(), std::vector<std::string>{"3 1001 5"});
+    reply({.act = Act::GODWEAPON_ACT_UPSTAR, .data0 = 1001, .data1 = 5, .data2 = 0, .data3 = 10});
+    pass(300);
+    EXPECT_TRUE(takeActs().empty()) << "a star ends the run";
+    EXPECT_TRUE(shows("btnAutoUpgrade/labelAutoUpgrade"));
+    EXPECT_EQ(textOf("txtStarProgress"), "0 / 120");
+}
+
+TEST_F(GodWeapons, AnAwakeningRunEndsWhenCancelledOrAtTheTop) {
+    for (const uint32_t id : {1000u, 1001u, 1002u, 1003u}) own(id, id == 1000, 1);
+    reply({.act = Act::GODWEAPON_ACT_QUERYAWAKE, .data0 = 1, .data1 = 0});
+    give(STONE, 50);
+    openDialog(GameFunID::GOD_WEAPON_BASE);
+    settle();
+    tap("tabGodWeaponWake");
+    settle();
+    EXPECT_EQ(textOf("txtPersent"), "成功率100%");
+
+    takeActs();
+    tap("btnAutoWake");
+    EXPECT_EQ(takeActs(), std::vector<std::string>{"10 1 0"});
+    reply({.act = Act::GODWEAPON_ACT_AWAKEN, .data0 = 1, .data1 = 1});
+    EXPECT_EQ(messages->take(), std::vector<std::string>{"神器觉醒成功"});
+    tap("btnAutoWake");
+    pass(300);
+    EXPECT_TRUE(takeActs().empty()) << "the step already due looks whether the run is still on";
+
+    reply({.act = Act::GODWEAPON_ACT_AWAKEN, .data0 = 1, .data1 = 1});
+    EXPECT_EQ(messages->take(), std::vector<std::string>{"神器觉醒失败"});
+    tap("btnAutoWake");
+    takeActs();
+    reply({.act = Act::GODWEAPON_ACT_AWAKEN, .data0 = 100, .data1 = 3});
+    EXPECT_TRUE(messages->take().empty()) << "the top tells nothing";
+    EXPECT_TRUE(shows("wakeFullPanel"));
+    reply({.act = Act::GODWEAPON_ACT_AWAKEN, .data0 = 100, .data1 = 3});
+    pass(300);
+    EXPECT_TRUE(takeActs().empty()) << "and ends the run";
 }
 
 }  // namespace

@@ -61,6 +61,18 @@ class GodWeapons(Journey):
         game.see("godWeaponTrainPanel/btnActive")
         game.tap("godWeaponTrainPanel/btnActive")
         game.wait(f"{GOD}:weapon(1001) ~= nil")
+        game.see("ActivityPreviewPanel/btnClose")
+        game.tap("ActivityPreviewPanel/btnClose")
+        game.see_gone("ActivityPreviewPanel")
+
+        # The pearl goes into battle by its button.
+        game.tap("godWeaponList/3godWeapon_1003")
+        game.tap("godWeaponTrainPanel/btnEquip")
+        game.wait(f"{GOD}.equipedWeaponId == 1003")
+        game.see("godWeaponTrainPanel/fightTag")
+        game.see("3godWeapon_1003/imgFightTag")
+        game.advance(1)
+        game.picture("the_pearl_fights")
 
     def test_fighting_with_a_weapon(self):
         ann = self.play("veteran", map=MEADOW, cell=HOME)

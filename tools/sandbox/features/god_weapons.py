@@ -230,12 +230,16 @@ def _upstar(session, weapon_id, target):
         return
     multiple = session[Luck].dice.choice(MULTIPLES)
     weapon[1] += PROGRESS_A_TRY * multiple
+    unlocked = False
     if weapon[1] >= row["maxprogress"]:
         weapon[0], weapon[1] = target, 0
         if row["skill"]:
             _unlock(arsenal, weapon, row["skill"])
-            _tell_weapon(session, weapon_id)
+            unlocked = True
+    # The reply first, so that the client sees the star change; then the weapon with its new skill.
     _send(session, UPSTAR, weapon_id, weapon[0], weapon[1], multiple)
+    if unlocked:
+        _tell_weapon(session, weapon_id)
     _refit(session)
     if arsenal.equipped == weapon_id:
         _show(session)
