@@ -25,9 +25,17 @@ class Hallows(Journey):
         game.advance(1)
         game.picture("the_tab")
 
+        # Bless pills in the bag are offered first: the whole stack is used, and nothing is spent on a try.
+        stones = game.eval(f"jade.ItemLogic.instance:CheckItemCountInPackage({hallows.STONE})")
+        game.tap("HallowsPanel/btnUp")
+        game.see("MessageBox3/~神甲升阶祝福丹")
+        game.tap("MessageBox3/btnConfirm")
+        game.wait(f"{HALLOWS}.hallowsBlessValue == {hallows.VETERAN_BLESS + 2 * hallows.BLESS_PILL_GAIN}")
+        self.assertEqual(game.eval(f"jade.ItemLogic.instance:CheckItemCountInPackage({hallows.STONE})"), stones)
+
         # By hand: one try adds bless, and the day's countdown starts.
         game.tap("HallowsPanel/btnUp")
-        game.wait(f"{HALLOWS}.hallowsBlessValue > {hallows.VETERAN_BLESS}")
+        game.wait(f"{HALLOWS}.hallowsBlessValue > {hallows.VETERAN_BLESS + 2 * hallows.BLESS_PILL_GAIN}")
         self.see_text(game, "HallowsPanel/txtClearBlessValue", "祝福值降低30%：23:59")
 
         # Automatically, until the next order; its soul is told in chat.
