@@ -65,6 +65,13 @@ Ref<HallowsPanel> HallowsPanel::opened() {
 
 void HallowsPanel::onUIReady() {
     hallowsLogic = HallowsLogic::instance.lock();
+    // A new login: the next character's first opening shows no order preview, and buys nothing by itself.
+    if (hallowsLogic) {
+        hallowsLogic->views.reset.connect(this, [this] {
+            isFirstOpen = true;
+            ResetData();
+        });
+    }
     mSkillRenders = make<GrowthSkillCells>(fields->skills, std::span(SKILL_TYPES), this);
     for (const Ref<SkillRender>& cell : mSkillRenders->cells()) {
         cell->onClickHandler = {this, &HallowsPanel::onSkillClick};
