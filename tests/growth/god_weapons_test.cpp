@@ -210,8 +210,7 @@ TEST_F(GodWeapons, AwakeningCountsFromTheFourthWeaponAndItsPillsAddAPercentOfThe
     reply({.act = Act::GODWEAPON_ACT_QUERYAWAKE, .data0 = 0, .data1 = 2});
     EXPECT_EQ(logic->godWeaponStarProperty->GetAttribute(PROPERTY_LIFE), 0) << "three weapons awaken nothing";
     own(1003, false, 1);
-    reply({.act = Act::GODWEAPON_ACT_AWAKEN, .data0 = 0, .data1 = 2});
-    // Steps 1 and 2 of the sample rows: 50 attack, then 50 defence.
+    // Steps 1 and 2 of the sample rows: 50 attack, then 50 defence; the fourth weapon alone brings them.
     EXPECT_EQ(logic->godWeaponStarProperty->GetAttribute(PROPERTY_PHYATK), 50);
     EXPECT_EQ(logic->godWeaponStarProperty->GetAttribute(PROPERTY_PHYDEF), 50);
     reply({.act = Act::GODWEAPON_ACT_PELLET, .data0 = 10});

@@ -4,7 +4,12 @@
 #include "growth/god_weapons/god_weapon_attributes.h"
 #include "growth/god_weapons/god_weapon_battle_logic.h"
 #include "growth/god_weapons/god_weapon_data.h"
+#include "growth/god_weapons/god_weapon_dialog.h"
 #include "growth/god_weapons/god_weapon_logic.h"
+#include "growth/god_weapons/god_weapon_skill_learn_panel.h"
+#include "growth/god_weapons/god_weapon_tips.h"
+#include "growth/god_weapons/god_weapon_train_panel.h"
+#include "growth/god_weapons/god_weapon_wake_panel.h"
 #include "growth/god_weapons/msg_god_weapon.h"
 #include "world/actors/role.h"
 
@@ -109,6 +114,74 @@ LUA_CLASS(GodWeaponAction) {
     LUA_READONLY(data2);
     LUA_READONLY(data3);
     LUA_READONLY(data4);
+}
+
+LUA_CLASS(GodWeaponDialog) {
+    LUA_MEMBER(opened);
+    LUA_MEMBER(SetTabNotify);
+    LUA_MEMBER(ResetData);
+}
+
+LUA_CLASS(GodWeaponPanel) {
+    LUA_MEMBER(opened);
+    LUA_MEMBER(trainPanel);
+    LUA_MEMBER(wakePanel);
+    LUA_MEMBER(UpdateTabRedPoint);
+    LUA_MEMBER(ResetData);
+}
+
+LUA_CLASS(GodWeaponTrainPanel) {
+    LUA_READONLY(selectWeaponData);
+    LUA_READONLY(isAutoUpgradeState);
+    LUA_MEMBER(isOpened);
+    LUA_MEMBER(updateWeaponList);
+    LUA_MEMBER(onSelectGodWeapon);
+    LUA_MEMBER(selectGodWeapon);
+    LUA_MEMBER(getGodWeaponRenderBy);
+    LUA_MEMBER(UpdateGodWeaponRedPointState);
+}
+
+LUA_CLASS(GodWeaponRender) {
+    LUA_READONLY(id);
+    LUA_READONLY(godWeaponData);
+    LUA_MEMBER(SetSelectStatus);
+    LUA_MEMBER(UpdateRedPoint);
+}
+
+LUA_CLASS(GodWeaponWakePanel) {
+    LUA_GETTER(isAutoRunning);
+    LUA_MEMBER(Update);
+    LUA_MEMBER(UpdatePellet);
+    LUA_MEMBER(UpdateAwakeSkill);
+    LUA_MEMBER(ResetData);
+}
+
+LUA_CLASS(GodWeaponSkillLearnPanel) {
+    LUA_MEMBER(Instance);
+    LUA_MEMBER(opened);
+    LUA_READONLY(skillType);
+    LUA_MEMBER(UpdatePanelData);
+}
+
+LUA_CLASS(GodWeaponSkillTip) {
+    LUA_MEMBER(Instance);
+    LUA_MEMBER(updateSkillTip);
+}
+
+LUA_CLASS(GodWeaponAllFightPowerTips) {
+    LUA_MEMBER(Instance);
+    LUA_MEMBER(opened);
+}
+
+LUA_CLASS(GodWeaponWakeAllFightPowerTips) {
+    LUA_MEMBER(Instance);
+    LUA_MEMBER(opened);
+}
+
+LUA_CLASS(GodWeaponWakeTotalTips) {
+    LUA_MEMBER(Instance);
+    LUA_READONLY(isOtherPlayer);
+    type.function("Open", [](GodWeaponWakeTotalTips& tip, bool isOther) { tip.Open(isOther); });
 }
 
 }  // namespace jade

@@ -309,6 +309,11 @@ void GodWeaponLogic::OnGodWeaponQuery(const GodWeaponAction& action) {
     if (isNew) {
         godWeapons.emplace_back(record->id, record);
         if (GameMain::isLoginOK) godWeaponProperty->DataChanged();
+        // The awakening counts from the fourth weapon on: its steps and pills change with that one.
+        if (GetActiveCount() == AWAKE_OPENCONDITION) {
+            godWeaponStarProperty->DataChanged();
+            godWeaponMedcineProperty->DataChanged();
+        }
     }
     if (record->isEquiped) {
         equipedWeaponId = record->id;
