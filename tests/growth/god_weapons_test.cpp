@@ -9,6 +9,7 @@
 #include "growth/god_weapons/god_weapon_const.h"
 #include "growth/god_weapons/god_weapon_data.h"
 #include "growth/god_weapons/god_weapon_logic.h"
+#include "growth/god_weapons/god_weapon_skill_learn_panel.h"
 #include "growth/god_weapons/god_weapon_utils.h"
 #include "growth/god_weapons/msg_god_weapon.h"
 #include "hud/notices/hint_mini_logic.h"
@@ -402,6 +403,31 @@ TEST_F(GodWeapons, AnAwakeningRunEndsWhenCancelledOrAtTheTop) {
     reply({.act = Act::GODWEAPON_ACT_AWAKEN, .data0 = 100, .data1 = 3});
     pass(300);
     EXPECT_TRUE(takeActs().empty()) << "and ends the run";
+}
+
+TEST_F(GodWeapons, TheLearningWindowTellsATalentsRequirementsAndItsLastLevel) {
+    own(1000, true, 1);
+    GodWeaponSkillLearnPanel::Instance()->Open(2001, GodWeaponSkillLearnPanel_SkillType::WakeSkill, false);
+    settle();
+    EXPECT_EQ(textOf("txtActiveCount"), "[bdd6ea]激活神器：2个[ff0000]（1/2）[-]");
+    EXPECT_EQ(textOf("txtAwakeLevel"), "[bdd6ea]觉醒等级：1级[ff0000]（0/1）[-]");
+    EXPECT_EQ(textOf("godWeaponSkillLearnPanel/txtSkillLevel"), "技能效果[6bff1b][c](Lv1)");
+    EXPECT_FALSE(shows("godWeaponSkillLearnPanel/learnPanel"));
+
+    reply({.act = Act::GODWEAPON_ACT_QUERYSHARE, .data0 = 1, .data1 = 5});
+    GodWeaponSkillLearnPanel::Instance()->Open(1005, GodWeaponSkillLearnPanel_SkillType::WakeSkill, true);
+    settle();
+    EXPECT_FALSE(shows("txtActiveCount")) << "a learned type needs nothing";
+    EXPECT_TRUE(shows("nextSkillLevelPanel")) << "the last level has no cost";
+    EXPECT_FALSE(shows("godWeaponSkillLearnPanel/learnPanel"));
+
+    // A weapon skill: its book, and what learning it does without one.
+    GodWeaponSkillLearnPanel::Instance()->Open(7400, GodWeaponSkillLearnPanel_SkillType::TrainSkill, true);
+    settle();
+    EXPECT_EQ(textOf("txtCostName"), "神兵技能书·神力:[ff0000]0/1");
+    give(95020101, 1);
+    GodWeaponSkillLearnPanel::Instance()->UpdatePanelData(-1);
+    EXPECT_EQ(textOf("txtCostName"), "神兵技能书·神力:[ffffff]1/1");
 }
 
 }  // namespace
