@@ -50,6 +50,7 @@
 #include "meta/welfare/online_award_logic.h"
 #include "meta/welfare/pray_logic.h"
 #include "modes/bosses/challenge_boss_logic.h"
+#include "modes/bosses/challenge_dreamland_logic.h"
 #include "modes/bosses/challenge_trials_logic.h"
 #include "modes/dungeons/common_step_duplicate_logic.h"
 #include "modes/dungeons/duplicate_logic.h"
@@ -199,7 +200,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<ChallengeBossLogic>,
 
-    // TODO(bosses): create<ChallengeDreamlandLogic>,
+    create<ChallengeDreamlandLogic>,
 
     create<SynthesisLogic>,
 

@@ -2,10 +2,12 @@
 trials boss challenged, killed and counted as fought."""
 
 from journey import Journey
-from sandbox.features import bosses
+from sandbox.features import bosses, dreamland
 
 PLAINS, OX, TOWN, TRIALS_MAP = 1002, 12001, 1012, 21042
 KUNLUN, MOUNTAIN_LORD = 30102, 16101
+FOURTH_LAYER, SKY_FOX = 25203, 4130301
+DREAMLAND = "jade.ChallengeDreamlandLogic.Instance"
 HUB = "jade.ChallengeBossLogic.Instance"
 TRIALS = "jade.ChallengeTrialsLogic.instance"
 
@@ -78,6 +80,29 @@ class Bosses(Journey):
         game.wait_for_map(TOWN)
         game.wait("jade.ChallengeBossDialog.opened() ~= nil and jade.ChallengeBossDialog.opened().funID == 330300",
                   "the world tab again")
+
+    def test_a_dreamland_layer_fought_until_its_time_runs_out(self):
+        game = self.play("veteran", map=TOWN)
+        with self.sandbox.lock:
+            game.character[dreamland.Barrier].seconds = 40
+        game.wait(f"{DREAMLAND}:GetLeftTime() > 0", "the barrier time")
+        game.tap("MainTopRightPanel/btnChallengeBoss")
+        game.tap("challengebossdialog/leftTab/togSelf")
+        game.see("DreamlandBossPanel/rightPanel/bottomBg/btnFight")
+        self.assertEqual(game.text("DreamlandBossPanel/rightPanel/bottomBg/btnSelectLayer/txtSelectLayer"), "第四层")
+        game.advance(1)
+        game.picture("boss_dialog_dreamland")
+        game.tap("DreamlandBossPanel/rightPanel/bottomBg/btnFight")
+        game.wait_for_map(FOURTH_LAYER)
+        game.see("DreamlandTracePanel/Panel/tracePart")
+        game.tap("DreamlandTracePanel/Panel/centerPart/btnConfirm")
+        game.tap("DreamlandTracePanel/Panel/tracePart/list/grid/goDreamlandTraceRender")
+        game.wait(f"not {DREAMLAND}:GetSelfBossInfo(4, {SKY_FOX}):isAlive()", "the sky fox to fall", seconds=60)
+        game.advance(1)
+        game.picture("dreamland_trace")
+        game.see("DreamlandTracePanel/Panel/midTimePart", seconds=60)
+        game.wait_for_map(TOWN, seconds=60)
+        self.assertEqual(game.eval(f"{DREAMLAND}:GetLeftTime()"), 0)
 
     def test_a_trials_boss_falls_and_counts_as_fought(self):
         game = self.play("veteran", map=TOWN)

@@ -21,7 +21,9 @@
 #include "hud/previews/activity_preview_panel.h"
 #include "meta/shops/mall_buy_panel.h"
 #include "modes/bosses/challenge_boss_logic.h"
+#include "modes/bosses/challenge_dreamland_logic.h"
 #include "modes/bosses/challenge_trials_logic.h"
+#include "modes/bosses/msg_dreamland_boss.h"
 #include "net/messages/msg_action.h"
 #include "quests/guides/hotspot_mgr.h"
 #include "social/messages/message_utils.h"
@@ -201,14 +203,14 @@ ValueList WorldLogic::IsNeedParams(int funID) {
 void WorldLogic::QureyFightBossTotalCount() {
     if (ChallengeTrialsLogic::instance) ChallengeTrialsLogic::instance->query();
     MsgAction::QueryWildBossAtkNum();
-    // TODO(bosses): MsgDreamlandBoss::ToQueryTimeleft.
+    MsgDreamlandBoss::ToQueryTimeleft();
 }
 
 int WorldLogic::GetFightBossTotalCount() {
     int count = luaFightBossCount.ask(0);
     if (ChallengeBossLogic::Instance && ChallengeBossLogic::Instance->isNoticeWildBoss) ++count;
     if (ChallengeTrialsLogic::instance) count += ChallengeTrialsLogic::instance->GetBossCanChallengeNum();
-    // TODO(bosses): add 1 while ChallengeDreamlandLogic::GetLeftTime is above 0.
+    if (ChallengeDreamlandLogic::Instance && ChallengeDreamlandLogic::Instance->GetLeftTime() > 0) ++count;
     return count;
 }
 

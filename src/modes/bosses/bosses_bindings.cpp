@@ -4,8 +4,12 @@
 #include "modes/bosses/challenge_boss_logic.h"
 #include "modes/bosses/challenge_boss_select_render.h"
 #include "modes/bosses/challenge_boss_tips.h"
+#include "modes/bosses/challenge_dreamland_logic.h"
 #include "modes/bosses/challenge_trials_logic.h"
+#include "modes/bosses/dreamland_boss_panel.h"
+#include "modes/bosses/dreamland_trace_panel.h"
 #include "modes/bosses/god_boss_dead_panel.h"
+#include "modes/bosses/msg_dreamland_boss.h"
 #include "modes/bosses/trials_boss_panel.h"
 #include "modes/bosses/wild_boss_panel.h"
 #include "modes/bosses/world_boss_panel.h"
@@ -62,6 +66,7 @@ LUA_CLASS(ChallengeBossLogic) {
 LUA_CLASS(ChallengeBossDialog) {
     LUA_MEMBER(opened);
     LUA_MEMBER(ChangeMonsterModel);
+    LUA_MEMBER(RefreshDreamlandLeftTime);
     LUA_MEMBER(HideModel);
     LUA_MEMBER(Close);
     LUA_MEMBER(setTogLabelColor);
@@ -180,6 +185,106 @@ LUA_CLASS(TrialsBossRender) {
     LUA_MEMBER(setAward);
     LUA_MEMBER(onChallenge);
     LUA_GETTER(displayObject);
+}
+
+LUA_CLASS(ChallengeDreamlandLogic) {
+    LUA_READONLY(Instance);
+    LUA_GETTER(isInDuplicate);
+    LUA_MEMBER(isShowTraceHint);
+    LUA_READONLY(bossRefreshNotices);
+    LUA_MEMBER(toQueryAllBossDeadTime);
+    LUA_MEMBER(toQueryFirstBossKill);
+    LUA_MEMBER(toQueryTimeleft);
+    LUA_MEMBER(ToExit);
+    LUA_MEMBER(ToEnter);
+    LUA_MEMBER(OnAllBossDeadTime);
+    LUA_MEMBER(OnTimeLeft);
+    LUA_MEMBER(OnKilledInfo);
+    LUA_MEMBER(OnFirstKill);
+    LUA_MEMBER(OnQueryDreamlandFirstFresh);
+    LUA_MEMBER(GetLeftTime);
+    LUA_MEMBER(GetDefaultFightLayer);
+    LUA_MEMBER(GetFightMapID);
+    LUA_MEMBER(GetLayerByMapID);
+    LUA_MEMBER(GetSelfBossList);
+    LUA_MEMBER(GetSelfBossListByMap);
+    LUA_MEMBER(GetSelfBossInfo);
+    LUA_MEMBER(GetMonsterType);
+    LUA_MEMBER(GetDefaultFightMonsterType);
+    LUA_MEMBER(GetBossRefreshLeftTime);
+    LUA_MEMBER(CheckIsInDreamlandMap);
+    LUA_MEMBER(CheckDreanlandBossNoticed);
+    LUA_MEMBER(initIsNeedNotice);
+    LUA_MEMBER(onRemindBtnGoDreamlandBossClick);
+    LUA_MEMBER(onExitDuplicate);
+}
+
+LUA_CLASS(ChallengeDreamlandBossInfo) {
+    LUA_GETTER(bossData);
+    LUA_GETTER(id);
+    LUA_GETTER(name);
+    LUA_GETTER(monsterType);
+    LUA_GETTER(level);
+    LUA_GETTER(mapID);
+    LUA_GETTER(posX);
+    LUA_GETTER(posY);
+    LUA_GETTER(rewardInfo);
+    LUA_GETTER(cost);
+    LUA_GETTER(isFirstKill);
+    LUA_GETTER(resetTime);
+    LUA_MEMBER(setResetTime);
+    LUA_MEMBER(setFirstKill);
+    LUA_MEMBER(timeLeft);
+    LUA_MEMBER(isAlive);
+    LUA_MEMBER(StopCountDown);
+}
+
+LUA_CLASS(DreamlandBossPanel) {
+    LUA_MEMBER(UpdateDreamlandBossPanel);
+    LUA_MEMBER(RefreshLeftTime);
+    LUA_MEMBER(RefreshBossLeftTime);
+    LUA_MEMBER(onBossSelectRenderClick);
+    LUA_MEMBER(onBtnSelectLayerClick);
+    LUA_MEMBER(onBtnLayerClickHander);
+    LUA_MEMBER(onShowSelfBossTokenTips);
+    LUA_GETTER(selectLayer);
+    LUA_GETTER(selectMonsterType);
+}
+
+LUA_CLASS(DreamlandBossPopupListPanel) {
+    LUA_MEMBER(UpdateShowLayer);
+    LUA_MEMBER(SetActive);
+    LUA_READONLY(curMaxLayer);
+}
+
+LUA_CLASS(DreamlandTracePanel) {
+    LUA_MEMBER(UpdateTopPart);
+    LUA_MEMBER(UpdateTracePart);
+    LUA_MEMBER(RefreshBossRefreshTime);
+    LUA_MEMBER(updateTracePanel);
+    LUA_MEMBER(onBossClick);
+    LUA_MEMBER(onCloseHintTips);
+    LUA_GETTER(rows);
+}
+
+LUA_CLASS(DreamlandTraceRender) {
+    LUA_MEMBER(Update);
+    LUA_MEMBER(RefreshTime);
+    LUA_MEMBER(SetLineActive);
+    LUA_MEMBER(SetActive);
+    LUA_READONLY(monsterType);
+    LUA_READONLY(level);
+    LUA_READONLY(monsterName);
+    LUA_READONLY(leftTime);
+    LUA_READONLY(isDouble);
+}
+
+LUA_CLASS(MsgDreamlandBoss) {
+    LUA_MEMBER(ToQueryAllBossDeadTime);
+    LUA_MEMBER(ToQueryTimeleft);
+    LUA_MEMBER(ToEnter);
+    LUA_MEMBER(ToExit);
+    LUA_MEMBER(ToQueryFirstBossKill);
 }
 
 LUA_CLASS(WorldBossRankInfo) {

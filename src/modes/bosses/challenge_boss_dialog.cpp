@@ -8,7 +8,12 @@
 #include "modes/bosses/challenge_boss_info.h"
 #include "modes/bosses/challenge_boss_logic.h"
 #include "modes/bosses/challenge_boss_strings.h"
+#include "modes/bosses/challenge_dreamland_logic.h"
 #include "modes/bosses/challenge_trials_logic.h"
+#include "modes/bosses/dreamland_boss_panel.h"
+#include "quests/guides/guide_const.h"
+#include "quests/guides/guide_logic.h"
+#include "quests/guides/hotspot_mgr.h"
 #include "ui/controls/tabbar.h"
 #include "ui/framework/dialog_header.h"
 #include "ui/framework/dialog_utils.h"
@@ -24,6 +29,10 @@ using namespace GameFunID;
 constexpr auto TAB_SELECTED = "[f7fafb]{0}[-]", TAB_UNSELECTED = "[5d6b9f]{0}[-]";
 /// The rows' "uiheight" is in hundredths of the model view's unit.
 constexpr float UI_HEIGHT_UNIT = 100;
+
+bool guideOfDreamland() {
+    return MyJson::GetInt(GuideLogic::curGuide(), "type") == GuideConst::GUIDE_TYPE_DREAMBOSS;
+}
 
 float uiScale(const Ref<Row>& row) {
     const double scale = MyJson::GetDouble(row, "uiscale");
@@ -45,7 +54,13 @@ void ChallengeBossDialog::init() {
 }
 
 void ChallengeBossDialog::onUIReady() {
-    // TODO(bosses): the guide hotspot "challenge_boss_toggle_dreamboss", with the guide of type 4.
+    // Only the dreamland's guide points at the personal tab.
+    if (guideOfDreamland()) {
+        using namespace GuideConst;
+        HotspotMgr::Instance().RegisterHotspot(
+            CHALLENGE_BOSS_TOGGLE_DREAMBOSS, GuideStrings::CHALLENGE_BOSS_DREAMLANE_STEP_2, nullptr,
+            POS_CLG_BOSS_TOGGLE_DREAMBOSS, LAYER_TYPE_DIALOG, DIR_TYPE_LEFT_UP, true, false, false);
+    }
     useHeader(fields->header);
     const std::vector<Ref<Toggle>> toggles{fields->togWild, fields->togSelf, fields->togWorld, fields->togTrials,
                                            fields->togBattleField};
@@ -59,7 +74,8 @@ void ChallengeBossDialog::onOpened() {
     fields->togBattleField->node()->setActive(DistributeLogic::IsView(CHALLENGE_BOSS_BATTLE_FIELD));
     const Ref<ChallengeTrialsLogic> trials = ChallengeTrialsLogic::instance;
     setTabNotify(TAB_TRIALS, trials && trials->CheckNeedTrialBossNotify());
-    // TODO(bosses): the personal tab's red point, ChallengeDreamlandLogic::CheckDreanlandBossNoticed.
+    const Ref<ChallengeDreamlandLogic> dreamland = ChallengeDreamlandLogic::Instance;
+    setTabNotify(TAB_SELF, dreamland && dreamland->CheckDreanlandBossNoticed());
     const Ref<ChallengeBossLogic> hub = ChallengeBossLogic::Instance;
     setTabNotify(TAB_WILD, hub && hub->isNoticeWildBoss && hub->luaAddWildBossAtkTimes > 0);
 
@@ -72,6 +88,9 @@ void ChallengeBossDialog::onOpened() {
         case CHALLENGE_BOSS_TRIALS: chosen = fields->togTrials; break;
         case CHALLENGE_BOSS_BATTLE_FIELD: chosen = fields->togBattleField; break;
         default: break;
+    }
+    if (guideOfDreamland() && !ChallengeDreamlandLogic::CheckIsInDreamlandMap(0)) {
+        GuideLogic::FinishStep(GuideConst::CHALLENGE_BOSS_MAIN_ICON, true, true);
     }
     if (!chosen) return;
     // A tab that is on already is not reported again, so it is opened here.
@@ -91,8 +110,13 @@ void ChallengeBossDialog::onSelectTabLeft(const Ref<Toggle>& toggle) {
     } else if (toggle == fields->togSelf) {
         togger = toggle;
         funID = CHALLENGE_BOSS_DREAMLAND;
-        // TODO(bosses): open the personal tab for ChallengeDreamlandLogic::GetDefaultFightLayer, with the guide's
-        // step "challenge_boss_toggle_dreamboss".
+        const Ref<ChallengeDreamlandLogic> dreamland = ChallengeDreamlandLogic::Instance;
+        if (!dreamland || dreamland->GetDefaultFightLayer() == 0) return;
+        if (guideOfDreamland() && !ChallengeDreamlandLogic::CheckIsInDreamlandMap(0) &&
+            HotspotMgr::Instance().IsHotspotCompleted(GuideConst::CHALLENGE_BOSS_MAIN_ICON)) {
+            GuideLogic::FinishStep(GuideConst::CHALLENGE_BOSS_TOGGLE_DREAMBOSS, true, true);
+        }
+        openTab(toggle, CHALLENGE_BOSS_DREAMLAND, data, TAB_SELF);
     } else if (toggle == fields->togTrials || toggle == fields->togBattleField) {
         const bool isTrials = toggle == fields->togTrials;
         const int tabFunID = isTrials ? CHALLENGE_BOSS_TRIALS : CHALLENGE_BOSS_BATTLE_FIELD;
@@ -176,9 +200,18 @@ bool ChallengeBossDialog::isPanelOpen(int tabFunID) const {
     return panel && panel->isOpened;
 }
 
+void ChallengeBossDialog::RefreshDreamlandLeftTime(double leftTime) {
+    const Ref<DreamlandBossPanel> tab = UIMgr::GetPanel(CHALLENGE_BOSS_DREAMLAND).as<DreamlandBossPanel>();
+    if (tab && tab->isOpened) tab->RefreshLeftTime(leftTime);
+}
+
 void ChallengeBossDialog::Close() {
     if (header) header->Hide();
     HideModel();
+    if (guideOfDreamland() && !ChallengeDreamlandLogic::CheckIsInDreamlandMap(0) &&
+        !HotspotMgr::Instance().IsHotspotCompleted(GuideConst::CHALLENGE_BOSS_BTN_CHALLENGE)) {
+        GuideLogic::CloseGuideHotspotPanel();
+    }
     for (const int id : {CHALLENGE_BOSS_WILD_PANEL, CHALLENGE_BOSS_DREAMLAND, CHALLENGE_BOSS_WORLD,
                          CHALLENGE_BOSS_BATTLE_FIELD, CHALLENGE_BOSS_TRIALS}) {
         if (isPanelOpen(id)) DialogUtils::ClosePanel(id);

@@ -43,6 +43,8 @@ public:
     void ChangeMonsterModel(int32_t monsterType);
     void HideModel();
     void Close() override;
+    /// Hands the dreamland's time left to its open tab.
+    void RefreshDreamlandLeftTime(double leftTime);
     /// The red point of the tab whose panel is `T`.
     template <class T>
     void SetTabNotify(bool isNotify) {

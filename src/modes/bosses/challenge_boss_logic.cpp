@@ -5,6 +5,7 @@
 #include "hud/panels/main_top_right_panel.h"
 #include "modes/bosses/challenge_boss_dialog.h"
 #include "modes/bosses/challenge_boss_tips.h"
+#include "modes/bosses/dreamland_boss_panel.h"
 #include "modes/bosses/god_boss_dead_panel.h"
 #include "modes/bosses/trials_boss_panel.h"
 #include "modes/bosses/wild_boss_panel.h"
@@ -78,6 +79,7 @@ void ChallengeBossLogic::init() {
     DialogUtils::RegisterPanel<TrialsBossPanel>(GameFunID::CHALLENGE_BOSS_TRIALS);
     DialogUtils::RegisterPanel<WorldBossPanel>(GameFunID::CHALLENGE_BOSS_WORLD);
     DialogUtils::RegisterPanel<WorldBossTracePanel>(GameFunID::TRACE_WORLD_BOSS);
+    DialogUtils::RegisterPanel<DreamlandBossPanel>(GameFunID::CHALLENGE_BOSS_DREAMLAND);
 }
 
 void ChallengeBossLogic::LoginOK() {

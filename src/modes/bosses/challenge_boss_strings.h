@@ -50,6 +50,29 @@ inline constexpr std::array INSPIRE_TIP_STRINGS{
     "确认",
 };
 
+/// The dreamland's texts, by their place; the ones that no screen shows are empty.
+inline constexpr std::array DREAMLAND_BOSS_STRINGS{
+    "",
+    "第一层",
+    "第二层",
+    "第三层",
+    "第四层",
+    "当前地图无法前往幻境",
+    "等级不足，无法进入环境",
+    "该BOSS已死亡，请耐心等待刷新",
+    "",
+    "今日接界时间已用完，请大仙明日再来",
+    "[bdd6ea]推荐等级：{0}[-]",
+    "副本地图中无法飞行",
+    "结界时间:  [{0}]{1}[-]",
+    "结界时间不足，无法进入副本\n是否使用结界令增加结界时间？",
+    "你已在组队房间内无法进入个人BOSS副本",
+};
+inline constexpr auto DREAMLAND_BOSS_REFRESH_REMINDE_TIP = "个人BOSS刷新";
+inline constexpr std::array DREAMLAND_BOSS_TRACE_PANEL{"", "", "已刷新"};
+inline constexpr auto MONSTER_DROP_TIPS = "[bdd6ea]掉落装备部位：[ff8916]{0}";
+inline constexpr std::array MONSTER_DROP_EQUIP_NAME{"武器", "衣服", "头盔", "鞋子", "腰带"};
+
 inline constexpr std::array TRIALS_BOSS_LEVEL{"40级", "60级", "80级", "100级", "120级"};
 /// By the VIP level that a trials boss asks for; the others have no label.
 inline constexpr std::array<const char*, 11> TRIALS_VIP_LEVEL{

@@ -1,0 +1,34 @@
+-- panel funid=6820000 layout=DreamlandBarrierPanel
+-- The dreamland's barrier time: a token from the bag adds half an hour.
+
+local BARRIER, TOKEN = 6820000, 95020720
+
+luaui6820000 = {}
+
+local function redraw(panel)
+    local dreamland = jade.ChallengeDreamlandLogic.Instance
+    local left = dreamland and dreamland:GetLeftTime() or 0
+    local root = panel.displayObject
+    root:at("txtLeft"):get("Label").text = "结界时间剩余：" .. jade.TimeUtils.TimeMSToString(math.floor(left))
+    local count = jade.ItemLogic.instance:CheckItemCountInPackage(TOKEN)
+    root:at("txtTokens"):get("Label").text = "拥有结界令：" .. count
+end
+
+function luaui6820000.luaUIReady()
+    local panel = jade.UIMgr.GetPanel(BARRIER)
+    local root = panel.displayObject
+    root:at("btnClose"):get("Button"):onClick(function() panel:CloseAndDispose() end)
+    root:at("btnUse"):get("Button"):onClick(function()
+        local token = jade.ItemLogic.instance:GetItemByType(TOKEN)
+        if not token then
+            jade.MessageLogic.ShowErrorMessage("结界令不足")
+            return
+        end
+        jade.ItemLogic.instance:UseItem(token, 0)
+        panel:CloseAndDispose()
+    end)
+end
+
+function luaui6820000.luaOpened()
+    redraw(jade.UIMgr.GetPanel(BARRIER))
+end

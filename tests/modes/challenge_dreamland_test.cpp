@@ -1,0 +1,150 @@
+#include "core/constants/game_fun_id.h"
+#include "core/game_main.h"
+#include "core/logic/logic_mgr.h"
+#include "core/time/date_time.h"
+#include "engine/loop/frame_loop.h"
+#include "modes/bosses/challenge_boss_logic.h"
+#include "modes/bosses/challenge_boss_select_render.h"
+#include "modes/bosses/challenge_dreamland_logic.h"
+#include "modes/bosses/dreamland_boss_panel.h"
+#include "net/byte_array.h"
+#include "support/assets.h"
+#include "support/fake_network.h"
+#include "support/ui.h"
+#include "support/world.h"
+
+namespace jade {
+namespace {
+
+using namespace test;
+using Lines = std::vector<std::string>;
+using Info = ChallengeDreamlandBossInfo;
+
+constexpr int FIRST = 25200, SECOND = 25201;
+constexpr int STONE_MONKEY = 4130000, FOX = 4130001, OX = 4130002;
+
+void pass(int ms) {
+    for (int left = ms; left > 0; left -= 100) FrameLoop::advance(std::min(left, 100));
+}
+
+/// The moment `ms` from now, as the server writes it.
+std::string inMs(double ms) {
+    return DateTime::fromMilliseconds(static_cast<int64_t>(GameMain::timerMgr->serverTime() + ms))
+        .format("yyyyMMddHHmmss");
+}
+
+class Dreamland : public WorldTest {
+protected:
+    Dreamland() {
+        addLogic<ChallengeBossLogic>();
+        dreamland = addLogic<ChallengeDreamlandLogic>();
+        enterWorld(55);
+        net.takeSent();
+    }
+
+    void reply(int action, int64_t value1, int64_t value2, const std::string& text = {}) {
+        ByteArray body;
+        body.writeByte(static_cast<uint8_t>(action)).writeInt64(value1).writeInt64(value2).writeString(text);
+        net.receive(1134, body);
+    }
+    Ref<Info> boss(int layer, int type) { return dreamland->GetSelfBossInfo(layer, type); }
+
+    Ref<ChallengeDreamlandLogic> dreamland;
+};
+
+TEST_F(Dreamland, ReadsTheDeadBossesOfALayerAndSurvivesBadEntries) {
+    reply(1, FIRST, 0, fmt::format("{}|{}-junk-{}|0-{}|{}", FOX, inMs(60000), OX, FOX, inMs(5000)));
+    EXPECT_FALSE(boss(1, FOX)->isAlive());
+    EXPECT_NEAR(boss(1, FOX)->timeLeft(), 60000, 1000) << "the first entry of a type wins";
+    EXPECT_TRUE(boss(1, OX)->isAlive());
+    EXPECT_TRUE(boss(1, STONE_MONKEY)->isAlive()) << "a boss that no entry names lives";
+
+    // A moment that has passed gives no wait, but marks the boss killed once.
+    reply(1, FIRST, 0, fmt::format("{}|{}", OX, inMs(-5000)));
+    EXPECT_TRUE(boss(1, OX)->isAlive());
+    EXPECT_TRUE(boss(1, OX)->isFirstKill());
+    EXPECT_TRUE(boss(1, FOX)->isAlive()) << "each text is the whole state of its layer";
+
+    reply(1, 99999, 0, "1|2");  // no such layer: nothing changes
+    reply(6, FIRST, 0b101);
+    EXPECT_TRUE(boss(1, STONE_MONKEY)->isFirstKill());
+    EXPECT_FALSE(boss(1, FOX)->isFirstKill());
+    EXPECT_TRUE(boss(1, OX)->isFirstKill());
+}
+
+TEST_F(Dreamland, ACountDownTellsEachSecondThenTheRevivalOnceAndEndsAtRelogin) {
+    Lines heard;
+    boss(1, FOX)->AddEventListener(DreamlandBossEventType::TIME_LEFT_CHANGED,
+                                   {dreamland.get(), [&](const Ref<Info>&) { heard.push_back("tick"); }});
+    boss(1, FOX)->AddEventListener(DreamlandBossEventType::TO_ALIVE,
+                                   {dreamland.get(), [&](const Ref<Info>&) { heard.push_back("alive"); }});
+    // At the start, each second, and at the end; the moment has whole seconds, so the count of ticks varies.
+    reply(1, FIRST, 0, fmt::format("{}|{}", FOX, inMs(2999)));
+    pass(4000);
+    ASSERT_GE(heard.size(), 4u);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "alive"), 1);
+    EXPECT_EQ((Lines{heard.end() - 2, heard.end()}), (Lines{"tick", "alive"}));
+    EXPECT_TRUE(boss(1, FOX)->isAlive());
+
+    const Ref<Info> old = boss(1, OX);
+    reply(1, FIRST, 0, fmt::format("{}|{}", OX, inMs(60000)));
+    Lines afterwards;
+    old->AddEventListener(DreamlandBossEventType::TIME_LEFT_CHANGED,
+                          {dreamland.get(), [&](const Ref<Info>&) { afterwards.push_back("tick"); }});
+    GameMain::logicMgr->ResetLoginState();
+    pass(3000);
+    EXPECT_EQ(afterwards, Lines{}) << "the old login's count-downs stop";
+    EXPECT_TRUE(dreamland->GetSelfBossList(1).empty());
+}
+
+TEST_F(Dreamland, NamesLayersAndMapsAndAsksForAttentionWithTimeAndALivingBoss) {
+    EXPECT_EQ(dreamland->GetDefaultFightLayer(), 1) << "level 55";
+    const struct {
+        int64_t map;
+        int layer;
+    } layers[] = {{25200, 1}, {25203, 4}, {1002, 1}, {0, 1}};
+    for (const auto& c : layers) EXPECT_EQ(ChallengeDreamlandLogic::GetLayerByMapID(c.map), c.layer) << c.map;
+    EXPECT_EQ(ChallengeDreamlandLogic::GetFightMapID(2), SECOND);
+    EXPECT_EQ(ChallengeDreamlandLogic::GetFightMapID(5), 0);
+
+    reply(2, 20, 0);
+    EXPECT_FALSE(dreamland->CheckDreanlandBossNoticed()) << "20 seconds are not enough";
+    reply(2, 21, 0);
+    EXPECT_TRUE(dreamland->CheckDreanlandBossNoticed());
+    const std::string everyone =
+        fmt::format("{}|{}-{}|{}-{}|{}", STONE_MONKEY, inMs(9000), FOX, inMs(9000), OX, inMs(9000));
+    reply(1, FIRST, 0, everyone);
+    EXPECT_FALSE(dreamland->CheckDreanlandBossNoticed()) << "nobody lives";
+    EXPECT_EQ(dreamland->GetDefaultFightMonsterType(1), OX) << "the last that the hero reaches";
+}
+
+TEST_F(Dreamland, EntersALivingBossOfAReachableLayerOnly) {
+    reply(1, FIRST, 0, fmt::format("{}|{}", OX, inMs(9000)));
+    net.takeSent();
+    EXPECT_FALSE(dreamland->ToEnter(SECOND, 58, 58, 4130101)) << "the second layer opens at 60";
+    EXPECT_FALSE(dreamland->ToEnter(FIRST, 76, 60, OX)) << "dead";
+    EXPECT_EQ(net.takeBodies(1134), Lines{});
+    EXPECT_TRUE(dreamland->ToEnter(FIRST, 64, 56, STONE_MONKEY));
+    // The spot is x * 10000 + y.
+    EXPECT_EQ(net.takeBodies(1134), Lines{"03"
+                                          "7062000000000000"
+                                          "38c4090000000000"});
+    dreamland->ToExit();
+    EXPECT_EQ(net.takeBodies(1134), Lines{}) << "nobody is inside";
+}
+
+TEST_F(Dreamland, TheTabBuildsCellsForTheLayerItShows) {
+    openPanel(GameFunID::CHALLENGE_BOSS_DREAMLAND);
+    settle();
+    const Ref<DreamlandBossPanel> tab = UIMgr::GetPanel(GameFunID::CHALLENGE_BOSS_DREAMLAND).as<DreamlandBossPanel>();
+    ASSERT_TRUE(tab && tab->isOpened);
+    EXPECT_EQ(tab->cells().size(), 3u);
+    EXPECT_EQ(tab->selectMonsterType(), STONE_MONKEY) << "the first one alive";
+    tab->onBtnLayerClickHander(2);
+    EXPECT_EQ(tab->cells().size(), 2u) << "a layer of two bosses";
+    EXPECT_EQ(tab->cells().at(0)->monsterType, 4130101);
+    EXPECT_EQ(textOf("DreamlandBossPanel/rightPanel/bottomBg/btnSelectLayer/txtSelectLayer"), "第二层");
+}
+
+}  // namespace
+}  // namespace jade
