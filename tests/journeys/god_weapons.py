@@ -40,27 +40,34 @@ class GodWeapons(Journey):
         with self.sandbox.lock:
             items.give_all(self.session(game), [(STONE, 100), (SHARD, 20)])
 
-        # The gourd to three stars opens the pearl's condition.
+        # The gourd to three stars meets the pearl's condition.
         game.tap("godWeaponList/0godWeapon_1000")
         game.wait(f"{GOD}.selectWeaponId == 1000")
         for star in 2, 3:
             game.tap("btnAutoUpgrade")
             game.wait(lambda: self.weapon(game, 1000, "star") == star, f"star {star}", seconds=60)
-        game.tap("godWeaponList/3godWeapon_1003")
+        # Away from the dialog, a reminder leads back to the bell, which its shards activate.
+        game.tap("GodWeaponDialog/header/btnClose")
+        game.see_gone("GodWeaponDialog")
+        game.see("RemindImageTip/=东皇钟")
+        game.advance(0.5)
+        game.picture("the_reminder")
+        game.tap("RemindImageTip/btnGo")
+        game.wait(f"{GOD}.selectWeaponId == 1001")
         game.see("godWeaponTrainPanel/btnActive")
         game.tap("godWeaponTrainPanel/btnActive")
-        game.wait(f"{GOD}:weapon(1003) ~= nil")
+        game.wait(f"{GOD}:weapon(1001) ~= nil")
         game.see("ActivityPreviewPanel/btnClose")
         game.advance(1)
         game.picture("a_new_weapon")
         game.tap("ActivityPreviewPanel/btnClose")
         game.see_gone("ActivityPreviewPanel")
 
-        # The bell by its shards.
-        game.tap("godWeaponList/1godWeapon_1001")
+        # The pearl by the gourd's three stars.
+        game.tap("godWeaponList/3godWeapon_1003")
         game.see("godWeaponTrainPanel/btnActive")
         game.tap("godWeaponTrainPanel/btnActive")
-        game.wait(f"{GOD}:weapon(1001) ~= nil")
+        game.wait(f"{GOD}:weapon(1003) ~= nil")
         game.see("ActivityPreviewPanel/btnClose")
         game.tap("ActivityPreviewPanel/btnClose")
         game.see_gone("ActivityPreviewPanel")
