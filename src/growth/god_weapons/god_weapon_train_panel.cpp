@@ -598,8 +598,10 @@ void GodWeaponTrainPanel::updateSkillList(const Ref<GodWeaponData>& weapon, bool
             lastLearned = cell;
         } else {
             cell->isActive = false;
-            cell->isCanUpLevel = weapon->isActive && int64_t{held(MyJson::GetLong(record, "needitemtype"))} >=
-                                                         MyJson::GetLong(record, "needitemcount");
+            // A skill that no book teaches comes with its star, and offers no learning.
+            const int64_t book = MyJson::GetLong(record, "needitemtype");
+            cell->isCanUpLevel =
+                weapon->isActive && book != 0 && int64_t{held(book)} >= MyJson::GetLong(record, "needitemcount");
             cell->onClickHandler = {this, &GodWeaponTrainPanel::onOpenSkillLearnPanle};
         }
         cell->Update();
