@@ -52,6 +52,7 @@
 #include "modes/bosses/challenge_boss_logic.h"
 #include "modes/bosses/challenge_dreamland_logic.h"
 #include "modes/bosses/challenge_trials_logic.h"
+#include "modes/challenges/limit_challenge_logic.h"
 #include "modes/dungeons/common_step_duplicate_logic.h"
 #include "modes/dungeons/duplicate_logic.h"
 #include "modes/god_travel/god_travel_duplicate_logic.h"
@@ -262,7 +263,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<ConsumerGuideLogic>,
 
-    // TODO(bosses): create<LimitChallengeLogic>,
+    create<LimitChallengeLogic>,
 
     create<ResourceRecoverLogic>,
 

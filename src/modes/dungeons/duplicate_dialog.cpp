@@ -5,6 +5,7 @@
 
 #include "assets/data/my_json.h"
 #include "core/constants/game_fun_id.h"
+#include "modes/challenges/limit_challenge_logic.h"
 #include "modes/dungeons/common_step_duplicate_logic.h"
 #include "modes/dungeons/duplicate_const.h"
 #include "modes/dungeons/duplicate_logic.h"
@@ -80,10 +81,11 @@ void DuplicateDialog::updateNotify() {
     const Ref<CommonStepDuplicateLogic> steps = CommonStepDuplicateLogic::Instance;
     const Ref<TreasureCaveLogic> cave = TreasureCaveLogic::Instance;
     const Ref<GodTravelLogic> travel = GodTravelLogic::Instance;
-    // TODO(bosses): or the expedition's (ExpeditionLogic::IsShowExpeditionNotify) or the limit challenge's
-    // (LimitChallengeLogic::IsShowLimitChallengeNotify).
+    const Ref<LimitChallengeLogic> limit = LimitChallengeLogic::instance;
+    // TODO(bosses): or the expedition's (ExpeditionLogic::IsShowExpeditionNotify).
     selfChallengeNotify_ = (steps && steps->IsShowDailyDupNotify()) || (cave && cave->IsShowTreasureCaveNitofy()) ||
-                           (travel && travel->IsShowGodTravelNotify());
+                           (travel && travel->IsShowGodTravelNotify()) ||
+                           (limit && limit->IsShowLimitChallengeNotify());
     // TODO(bosses): or the seal-monster hunt's notice (SealMonsterLogic::IsShowSealMonsterNotify).
     teamChallengeNotify_ = steps && steps->IsShowTeamDupNotify();
     if (!fields) return;

@@ -6,6 +6,8 @@
 #include "hud/gate/distribute_logic.h"
 #include "items/logic/item_logic.h"
 #include "items/model/item_utils.h"
+#include "modes/challenges/limit_challenge_panel.h"
+#include "modes/challenges/limit_challenge_trace.h"
 #include "modes/dungeons/common_step_duplicate_logic.h"
 #include "modes/dungeons/daily_duplicate_panel.h"
 #include "modes/dungeons/duplicate_const.h"
@@ -60,9 +62,10 @@ void DuplicateLogic::init() {
     DialogUtils::RegisterPanel<TeamDuplicateListPanel>(GameFunID::DUPLICATE_TEAM_LIST);
     DialogUtils::RegisterPanel<TeamSealEvilPanel>(GameFunID::DUPLICATE_SEAL_EVIL);
     DialogUtils::RegisterPanel<TeamDuplicatePanel>(GameFunID::DUPLICATE_TEAM);
-    // TODO(bosses): register SealMonsterPanel (DUPLICATE_SEAL_MONSTER), LimitChallengePanel
-    // (DUPLICATE_SELF_LIMITCHALLENGE), SealMonsterTracePanel (TRACE_SEAL_MONSTER), ExpeditionTracePanel
-    // (TRACE_EXPEDITION) and LimitChallengeTrace (TRACE_LIMITCHALLENGE).
+    DialogUtils::RegisterPanel<LimitChallengePanel>(GameFunID::DUPLICATE_SELF_LIMITCHALLENGE);
+    DialogUtils::RegisterPanel<LimitChallengeTrace>(GameFunID::TRACE_LIMITCHALLENGE);
+    // TODO(bosses): register SealMonsterPanel (DUPLICATE_SEAL_MONSTER), SealMonsterTracePanel (TRACE_SEAL_MONSTER)
+    // and ExpeditionTracePanel (TRACE_EXPEDITION).
     // TODO(battlefield): register BattleFieldTracePanel (TRACE_BATTLE_FIELD).
     DialogUtils::RegisterPanel<TreasureCavePanel>(GameFunID::DUPLICATE_SELF_TREASURE);
     DialogUtils::RegisterPanel<TreasureCaveTracePanel>(GameFunID::TRACE_TREASURE_CAVE);

@@ -4,6 +4,7 @@
 #include "core/constants/game_fun_id.h"
 #include "hud/gate/distribute_logic.h"
 #include "hud/gate/distribute_utils.h"
+#include "modes/challenges/limit_challenge_logic.h"
 #include "modes/dungeons/common_step_duplicate_logic.h"
 #include "modes/dungeons/duplicate_cells.h"
 #include "modes/dungeons/duplicate_strings.h"
@@ -30,7 +31,10 @@ bool hasNotice(int id) {
                    Ref<TreasureCaveLogic>(TreasureCaveLogic::Instance)->IsShowTreasureCaveNitofy();
         case GameFunID::DUPLICATE_SELF_GOD_TRAVEL:
             return GodTravelLogic::Instance && Ref<GodTravelLogic>(GodTravelLogic::Instance)->IsShowGodTravelNotify();
-        // TODO(bosses): the expedition's and the limit challenge's red points.
+        case GameFunID::DUPLICATE_SELF_LIMITCHALLENGE:
+            return LimitChallengeLogic::instance &&
+                   Ref<LimitChallengeLogic>(LimitChallengeLogic::instance)->IsShowLimitChallengeNotify();
+        // TODO(bosses): the expedition's red point.
         default: return false;
     }
 }

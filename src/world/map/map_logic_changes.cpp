@@ -13,6 +13,7 @@
 #include "core/web_param.h"
 #include "engine/loop/clock.h"
 #include "meta/welfare/offline_award_logic.h"
+#include "modes/challenges/limit_challenge_logic.h"
 #include "modes/god_travel/god_travel_logic.h"
 #include "net/messages/action_info.h"
 #include "net/tcp_processor.h"
@@ -294,8 +295,11 @@ void MapLogic::showChangeScreen() const {
         LoadScenePanel::Instance->Show(LOAD_SHOWTYPE::ChangeMapByWaterWave);
         return;
     }
-    // TODO(bosses): the same when LimitChallengeLogic::IsInLimitChallengeChangeToLimitChallenge, after setting the
-    // screen's IsShowWaterWaveNoScreenShot.
+    if (LimitChallengeLogic::IsInLimitChallengeChangeToLimitChallenge()) {
+        LoadScenePanel::Instance->IsShowWaterWaveNoScreenShot = true;
+        LoadScenePanel::Instance->Show(LOAD_SHOWTYPE::ChangeMapByWaterWave);
+        return;
+    }
     if (pMapID_ != lastMapID_ && !keepsPicture()) LoadScenePanel::Instance->Show(LOAD_SHOWTYPE::ChangeMap);
 }
 

@@ -1,0 +1,123 @@
+#include "core/lua/lua_binder.h"
+#include "modes/challenges/limit_challenge_logic.h"
+#include "modes/challenges/limit_challenge_panel.h"
+#include "modes/challenges/limit_challenge_popups.h"
+#include "modes/challenges/limit_challenge_trace.h"
+#include "modes/challenges/msg_limit_challenge.h"
+
+namespace jade {
+
+LUA_CLASS(LevelData) {
+    LUA_MEMBER(levelId);
+    LUA_MEMBER(leftCount);
+    LUA_MEMBER(levelTime);
+}
+
+LUA_CLASS(ChallengeWinData) {
+    LUA_MEMBER(id);
+    LUA_MEMBER(time);
+    LUA_MEMBER(awardDict);
+}
+
+LUA_CLASS(SweepData) {
+    LUA_MEMBER(id);
+    LUA_MEMBER(sweepType);
+    LUA_MEMBER(awardDict);
+}
+
+LUA_CLASS(LimitChallengeLogic) {
+    LUA_READONLY(instance);
+    LUA_MEMBER(ConvertToLevelId);
+    LUA_MEMBER(GetModeByLevelId);
+    LUA_MEMBER(GetLevelByLevelId);
+    LUA_MEMBER(GetChallengeLevelDataById);
+    LUA_MEMBER(GetChallengeLevelData);
+    LUA_MEMBER(GetBossId);
+    LUA_MEMBER(GetSuggestPower);
+    LUA_MEMBER(getModeNeedLevel);
+    LUA_MEMBER(GetAward);
+    LUA_MEMBER(GetRandomAward);
+    LUA_MEMBER(processPrizeStr);
+    LUA_MEMBER(parseReplyAwards);
+    LUA_MEMBER(GetModeMaxChanllenged);
+    LUA_MEMBER(GetModeCanSweep);
+    LUA_MEMBER(GetModeCanSweepOrChallenge);
+    LUA_MEMBER(GetModeCanSweepOrChallenge2);
+    LUA_MEMBER(CheckModeCanOpen);
+    LUA_MEMBER(checkLevelPassed);
+    LUA_MEMBER(canActivity);
+    LUA_MEMBER(GetUnlockTips);
+    LUA_MEMBER(Colors);
+    LUA_MEMBER(GetChallengeLeftTime);
+    LUA_MEMBER(GetChallengeSpendTime);
+    LUA_MEMBER(IsShowLimitChallengeNotify);
+    LUA_MEMBER(IsInLimitChallenge);
+    LUA_MEMBER(IsInLimitChallengeChangeToLimitChallenge);
+    LUA_MEMBER(RequestEnterChallenge);
+    LUA_MEMBER(RequestEnterChallengeById);
+    LUA_MEMBER(CheckCanSweep);
+    LUA_MEMBER(RequestSweep);
+    LUA_MEMBER(RequestExit);
+    LUA_MEMBER(RequestExitWithFalse);
+    LUA_MEMBER(QueryModeInfo);
+    LUA_MEMBER(QueryAllModeInfo);
+    LUA_MEMBER(queryLimitChallenge);
+    LUA_MEMBER(QueryLevelInfo);
+    LUA_MEMBER(onInfoAction);
+    LUA_MEMBER(onKillerAction);
+    LUA_MEMBER(onModeCount);
+    LUA_MEMBER(onChallengeEnter);
+    LUA_MEMBER(onSweepFinish);
+    LUA_MEMBER(onChallengeFinish);
+    LUA_MEMBER(maxLevel);
+    LUA_MEMBER(maxCount);
+    LUA_MEMBER(sweepedCount);
+    LUA_GETTER(curChallengeId);
+    LUA_GETTER(curChallengeTime);
+    LUA_GETTER(sweepedNotify);
+    LUA_GETTER(sweepedNotifyCount);
+    LUA_GETTER(levelDict);
+    LUA_GETTER(challengeWin);
+    LUA_MEMBER(hasQueryBack);
+}
+
+LUA_CLASS(LimitChallengePanel) {
+    LUA_MEMBER(refreshAll);
+    LUA_MEMBER(OnModeInfoChange);
+    LUA_MEMBER(OnSweepSuccessed);
+    LUA_MEMBER(OnChallengeSuccessed);
+    LUA_MEMBER(isNeedShowChallangeBtn);
+    LUA_GETTER(curMode);
+    LUA_GETTER(curLevel);
+    LUA_GETTER(curTargetLevel);
+    LUA_MEMBER(SelectMode);
+}
+
+LUA_CLASS(LimitChallengeTrace) {
+    LUA_MEMBER(RefreshData);
+    LUA_MEMBER(UpdateTime);
+}
+
+LUA_CLASS(LimitChallengeSuccess) {
+    LUA_MEMBER(Instance);
+    LUA_MEMBER(ShowSuccessPanel);
+    LUA_MEMBER(onBtnGoOnClick);
+    LUA_MEMBER(onBtnConfirmClick);
+    LUA_READONLY(levelName);
+    LUA_READONLY(star);
+    LUA_READONLY(mUsedTime);
+}
+
+LUA_CLASS(LimitChallengeSweepDonePanel) {
+    LUA_MEMBER(Instance);
+    LUA_MEMBER(ShowSweepDonePanel);
+    LUA_MEMBER(TryClosePanel);
+    LUA_READONLY(levelName);
+}
+
+LUA_CLASS(MsgLimitChallenge) {
+    LUA_MEMBER(queryLimitChallenge);
+    LUA_MEMBER(sendMessage);
+}
+
+}  // namespace jade
