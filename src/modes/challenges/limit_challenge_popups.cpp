@@ -31,14 +31,7 @@ void LimitChallengeResultPopup::openedCommon() {
 }
 
 void LimitChallengeResultPopup::refreshPassAwards() {
-    size_t shown = 0;
-    for (const auto& [id, amount] : _DictPassAwards) {
-        if (shown == _ListAwardItem.size()) break;
-        const Ref<ItemRender>& slot = _ListAwardItem.at(shown++);
-        slot->setData(DuplicateAwards::record(id, amount));
-        slot->displayObject()->setActive(true);
-    }
-    for (size_t k = shown; k < _ListAwardItem.size(); ++k) _ListAwardItem.at(k)->displayObject()->setActive(false);
+    DuplicateAwards::show(_ListAwardItem, _DictPassAwards);
     fields->mGrid->Reposition();
 }
 

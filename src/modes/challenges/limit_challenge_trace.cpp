@@ -49,14 +49,7 @@ void LimitChallengeTrace::RefreshData() {
 }
 
 void LimitChallengeTrace::refreshAward(const ItemSlots& slots, const std::optional<LimitChallengeAwards>& awards) {
-    if (!awards || awards->empty()) return;
-    size_t i = 0;
-    for (const auto& [id, amount] : *awards) {
-        if (i == slots.size()) break;
-        slots.at(i)->setData(DuplicateAwards::record(id, amount));
-        slots.at(i++)->displayObject()->setActive(true);
-    }
-    for (; i < slots.size(); ++i) slots.at(i)->displayObject()->setActive(false);
+    if (awards && !awards->empty()) DuplicateAwards::show(slots, *awards);
 }
 
 void LimitChallengeTrace::UpdateTime(int leftTime) {

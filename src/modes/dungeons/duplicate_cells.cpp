@@ -49,6 +49,18 @@ void placeSlots(ItemSlots& slots, const Ref<Node>& places, float scale) {
     }
 }
 
+void show(const ItemSlots& slots, const OrderedMap<int, int>& awards) {
+    size_t shown = 0;
+    for (const auto& [id, amount] : awards) {
+        if (shown == slots.size()) break;
+        const Ref<ItemRender>& slot = slots.at(shown++);
+        slot->setData(record(id, amount));
+        slot->displayObject()->setActive(true);
+        slot->Update();
+    }
+    for (size_t k = shown; k < slots.size(); ++k) slots.at(k)->displayObject()->setActive(false);
+}
+
 void fill(const ItemSlots& slots, const std::vector<std::string>& entries, bool amountOptional) {
     for (size_t k = 0; k < slots.size(); ++k) {
         const Ref<ItemRender>& slot = slots.at(k);

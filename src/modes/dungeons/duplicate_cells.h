@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ordered_map.h"
 #include "core/time/timer_mgr.h"
 #include "engine/base/object.h"
 #include "items/slot/item_render.h"
@@ -29,6 +30,8 @@ RenderData record(int id, int amount);
 void placeSlots(ItemSlots& slots, const Ref<Node>& places, float scale);
 /// Shows a slot for each entry and hides the rest; an entry that does not parse leaves its slot as it was.
 void fill(const ItemSlots& slots, const std::vector<std::string>& entries, bool amountOptional = false);
+/// Shows the first awards, item id -> amount, in as many slots as there are, and hides the slots left over.
+void show(const ItemSlots& slots, const OrderedMap<int, int>& awards);
 }  // namespace DuplicateAwards
 
 /// A row of three stars, "lightStar1" to "lightStar3", lit up to a number, or one after another with a burst each.

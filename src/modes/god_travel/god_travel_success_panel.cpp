@@ -70,15 +70,7 @@ void GodTravelDupoverSuccessPanel::onOpened() {
 }
 
 void GodTravelDupoverSuccessPanel::refreshPassAwards() {
-    size_t shown = 0;
-    for (const auto& [id, amount] : _DictPassAwards) {
-        if (shown == _ListAwardItem.size()) break;
-        const Ref<ItemRender>& slot = _ListAwardItem.at(shown++);
-        slot->setData(DuplicateAwards::record(id, amount));
-        slot->displayObject()->setActive(true);
-        slot->Update();
-    }
-    for (size_t k = shown; k < _ListAwardItem.size(); ++k) _ListAwardItem.at(k)->displayObject()->setActive(false);
+    DuplicateAwards::show(_ListAwardItem, _DictPassAwards);
     fields->passAwards->Reposition();
 }
 
