@@ -117,9 +117,11 @@ class GodTravel(Journey):
         game.see("GodTravelDupoverSuccessPanel/btnGoOn", seconds=60)
         game.advance(1)
 
-    def test_two_steps_with_go_on_then_a_replay_from_the_reminder(self):
+    def test_from_the_reminder_two_steps_with_go_on_then_a_replay(self):
         game = self.play("veteran", map=TOWN)
-        self.open_travel(game)
+        # The reminder beside the map, there from the login on, leads into the travel.
+        game.see("GodTravelRemindTips/=Quvarden试炼0/9关")
+        game.tap("GodTravelRemindTips/btnOpenGodTravelPanel")
         game.see("GodTravelPanel/activePart1/figure1/selected")
         game.advance(1)
         game.picture("travel")
@@ -144,7 +146,7 @@ class GodTravel(Journey):
         self.assertEqual(game.eval(f"{GOD_TRAVEL}.godTravelLevel"), 2)
         self.assertEqual(game.eval(f"{GOD_TRAVEL}.allLevel"), 2)
 
-        # Back in town the reminder shows the travel's pet and leads into the travel again.
+        # Back in town the reminder counts the steps passed and shows the travel's pet.
         game.see("GodTravelRemindTips/=哪吒")
         game.see("GodTravelRemindTips/=Quvarden试炼2/9关")
         game.tap("GodTravelRemindTips/btnShowPet")

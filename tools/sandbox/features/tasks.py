@@ -218,4 +218,5 @@ def list_chapters(session, _):
 @hooks.veteran
 def been_everywhere(character, db):
     """The whole main story is done; the townsfolk's errands are still to be had."""
-    character[Journal].tasks = {row["id"]: Task(State.FINISHED, times=1) for row in db.rows(TASKS, sort=MAIN)}
+    # Other features may have given the veteran errands of their own already.
+    character[Journal].tasks.update({row["id"]: Task(State.FINISHED, times=1) for row in db.rows(TASKS, sort=MAIN)})
