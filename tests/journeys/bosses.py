@@ -70,6 +70,7 @@ class Bosses(Journey):
         self.assertEqual(game.text("WorldBossTracePanel/goInspireTip/btnTipInspire/txtTipInspire"), "继续鼓舞")
         game.tap("WorldBossTracePanel/goInspireTip/btnTipClose")
 
+        game.picture("world_boss_trace_awards")
         game.tap("WorldBossTracePanel/goTracePart/togDamage")
         game.wait("jade.ChallengeBossLogic.Instance:hasMyRankInfo()", "the hero's place in the ranking", seconds=60)
         game.picture("world_boss_trace")

@@ -64,7 +64,8 @@ void placeSlots(ItemSlots& slots, const Ref<Node>& parent, float scale) {
     slots.clear();
     if (!parent) return;
     for (const Ref<Node>& place : std::vector(parent->children())) {
-        const Ref<ItemRender> slot = slots.add(place->parent() ? Ref<Node>(place->parent()) : parent, {}, scale);
+        const Ref<ItemRender> slot =
+            slots.add(place->parent() ? Ref<Node>(place->parent()) : parent, {}, scale * place->localScale().x);
         const Vec3 at = place->localPosition();
         slot->SetPosition(at.x, at.y);
         place->setActive(false);

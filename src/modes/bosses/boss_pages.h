@@ -23,7 +23,8 @@ void refreshItemRender(const Ref<ItemRender>& slot, int32_t itemID, int64_t amou
 /// A boss row's "itemType", "id*amount" entries split on '|', into the slots: slots beyond the entries are hidden,
 /// and an empty or malformed entry leaves its slot as it was.
 void refreshBossDropItems(const std::vector<Ref<ItemRender>>& slots, const std::string& itemType);
-/// One pooled slot over each child of `parent`, in child order, at its place and scaled; the children are hidden.
+/// One pooled slot over each child of `parent`, in child order, at its place and scaled by `scale` and by the child's
+/// own scale; the children are hidden.
 void placeSlots(ItemSlots& slots, const Ref<Node>& parent, float scale);
 std::vector<Ref<ItemRender>> listOf(const ItemSlots& slots);
 /// The kills toward the next lucky burst of a boss kind, and the sprite of its stage.

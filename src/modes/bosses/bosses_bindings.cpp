@@ -67,6 +67,11 @@ LUA_CLASS(ChallengeBossDialog) {
     LUA_MEMBER(opened);
     LUA_MEMBER(ChangeMonsterModel);
     LUA_MEMBER(RefreshDreamlandLeftTime);
+    LUA_MEMBER(UpdateBossInfo);
+    LUA_MEMBER(RefreshBossList);
+    LUA_MEMBER(RefreshWildAtkNum);
+    LUA_MEMBER(RefreshWildAddNumLeftTime);
+    LUA_MEMBER(RefreshOutBurstData);
     LUA_MEMBER(HideModel);
     LUA_MEMBER(Close);
     LUA_MEMBER(setTogLabelColor);

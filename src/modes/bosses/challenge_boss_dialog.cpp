@@ -11,6 +11,8 @@
 #include "modes/bosses/challenge_dreamland_logic.h"
 #include "modes/bosses/challenge_trials_logic.h"
 #include "modes/bosses/dreamland_boss_panel.h"
+#include "modes/bosses/wild_boss_panel.h"
+#include "modes/bosses/world_boss_panel.h"
 #include "quests/guides/guide_const.h"
 #include "quests/guides/guide_logic.h"
 #include "quests/guides/hotspot_mgr.h"
@@ -200,9 +202,45 @@ bool ChallengeBossDialog::isPanelOpen(int tabFunID) const {
     return panel && panel->isOpened;
 }
 
+void ChallengeBossDialog::UpdateBossInfo() {
+    if (const auto wild = ChallengeBossLogic::openTab<WildBossPanel>(CHALLENGE_BOSS_WILD_PANEL)) {
+        return wild->UpdateWildBossPanel();
+    }
+    if (const auto world = ChallengeBossLogic::openTab<WorldBossPanel>(CHALLENGE_BOSS_WORLD))
+        world->UpdateWorldBossPanel();
+}
+
+void ChallengeBossDialog::RefreshBossList() {
+    if (const auto wild = ChallengeBossLogic::openTab<WildBossPanel>(CHALLENGE_BOSS_WILD_PANEL)) {
+        return wild->RefreshBossList();
+    }
+    if (const auto world = ChallengeBossLogic::openTab<WorldBossPanel>(CHALLENGE_BOSS_WORLD)) world->RefreshBossList();
+}
+
+void ChallengeBossDialog::RefreshWildAtkNum(int32_t leftNum) {
+    if (const auto wild = ChallengeBossLogic::openTab<WildBossPanel>(CHALLENGE_BOSS_WILD_PANEL)) {
+        wild->RefreshAtkNum(leftNum);
+    }
+}
+
+void ChallengeBossDialog::RefreshWildAddNumLeftTime(int64_t addNumTimePoint) {
+    if (const auto wild = ChallengeBossLogic::openTab<WildBossPanel>(CHALLENGE_BOSS_WILD_PANEL)) {
+        wild->RefreshAddNumLeftTime(addNumTimePoint);
+    }
+}
+
 void ChallengeBossDialog::RefreshDreamlandLeftTime(double leftTime) {
-    const Ref<DreamlandBossPanel> tab = UIMgr::GetPanel(CHALLENGE_BOSS_DREAMLAND).as<DreamlandBossPanel>();
-    if (tab && tab->isOpened) tab->RefreshLeftTime(leftTime);
+    if (const auto tab = ChallengeBossLogic::openTab<DreamlandBossPanel>(CHALLENGE_BOSS_DREAMLAND)) {
+        tab->RefreshLeftTime(leftTime);
+    }
+}
+
+void ChallengeBossDialog::RefreshOutBurstData() {
+    if (const auto wild = ChallengeBossLogic::openTab<WildBossPanel>(CHALLENGE_BOSS_WILD_PANEL)) {
+        return wild->RefreshOutBurstData();
+    }
+    if (const auto world = ChallengeBossLogic::openTab<WorldBossPanel>(CHALLENGE_BOSS_WORLD))
+        world->RefreshOutBurstData();
 }
 
 void ChallengeBossDialog::Close() {

@@ -43,8 +43,17 @@ public:
     void ChangeMonsterModel(int32_t monsterType);
     void HideModel();
     void Close() override;
-    /// Hands the dreamland's time left to its open tab.
+    // What the boss logics hand to the open tab pages.
+
+    /// The boss records arrived: the wild tab redraws, or else the world tab.
+    void UpdateBossInfo();
+    /// Each second: the count-downs of the wild tab, or else of the world tab.
+    void RefreshBossList();
+    void RefreshWildAtkNum(int32_t leftNum);
+    void RefreshWildAddNumLeftTime(int64_t addNumTimePoint);
     void RefreshDreamlandLeftTime(double leftTime);
+    /// Also while the dialog is closed, for a tab still open.
+    static void RefreshOutBurstData();
     /// The red point of the tab whose panel is `T`.
     template <class T>
     void SetTabNotify(bool isNotify) {

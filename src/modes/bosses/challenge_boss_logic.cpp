@@ -189,9 +189,9 @@ void ChallengeBossLogic::OnQueryWildBossAtkNum(const ActionInfo& info) {
     }
     evtMgr->dispatch(ChallengeBossEvents::WILD_ATK_NUM_CHANGED, leftWildAtkNum);
     CheckWildBossRedPoint();
-    if (const Ref<WildBossPanel> wild = openTab<WildBossPanel>(GameFunID::CHALLENGE_BOSS_WILD_PANEL)) {
-        wild->RefreshAtkNum(leftWildAtkNum);
-        wild->RefreshAddNumLeftTime(addNumTimePoint);
+    if (const Ref<ChallengeBossDialog> dialog = ChallengeBossDialog::opened()) {
+        dialog->RefreshWildAtkNum(leftWildAtkNum);
+        dialog->RefreshWildAddNumLeftTime(addNumTimePoint);
     }
 }
 
@@ -201,7 +201,10 @@ void ChallengeBossLogic::onWildAtkNumTick() {
     if (!point || static_cast<double>(point->milliseconds()) - timerMgr->serverTime() < COUNTDOWN_MS) {
         timerMgr->clearTask(_wildAtkNumTimer);
         _wildAtkNumTimer = NO_TIMER;
-        QueryWildBossAtkNum();
+        return QueryWildBossAtkNum();
+    }
+    if (const Ref<ChallengeBossDialog> dialog = ChallengeBossDialog::opened()) {
+        dialog->RefreshWildAddNumLeftTime(addNumTimePoint);
     }
 }
 
@@ -246,15 +249,8 @@ void ChallengeBossLogic::onStringChallengeBossInfo(const std::string& text) {
     if (fields.size() >= FEWEST_FIELDS) {
         if (const Ref<ChallengeBossInfo> info = ChallengeBossInfo::FromArray(fields)) {
             bossInfos[info->monsterType] = info;
-            if (info->type == CHALLENGEBOSS_TYPE_WORLD) {
-                if (const auto world = openTab<WorldBossPanel>(GameFunID::CHALLENGE_BOSS_WORLD))
-                    world->UpdateWorldBossPanel();
-            }
-            if (info->type == CHALLENGEBOSS_TYPE_WILD) {
-                CheckWildBossRedPoint();
-                if (const auto wild = openTab<WildBossPanel>(GameFunID::CHALLENGE_BOSS_WILD_PANEL))
-                    wild->UpdateWildBossPanel();
-            }
+            if (info->type == CHALLENGEBOSS_TYPE_WILD) CheckWildBossRedPoint();
+            if (const Ref<ChallengeBossDialog> dialog = ChallengeBossDialog::opened()) dialog->UpdateBossInfo();
         } else {
             logWarning("A boss record that is no boss: {}", text);
         }
@@ -289,12 +285,7 @@ void ChallengeBossLogic::OnSetOutBurstData(int type, const std::string& strKillN
     record["killName"] = killName.empty() ? ChallengeBossStrings::OUT_BRUST_TIP_STRINGS[2] : killName;
     record["stage"] = toText(std::min<size_t>(stage, 2));
     if (const Ref<ChallengeBossOutBurstTip> tip = ChallengeBossOutBurstTip::opened()) tip->Update(type);
-    if (const Ref<WildBossPanel> wild = openTab<WildBossPanel>(GameFunID::CHALLENGE_BOSS_WILD_PANEL)) {
-        wild->RefreshOutBurstData();
-    }
-    if (const Ref<WorldBossPanel> world = openTab<WorldBossPanel>(GameFunID::CHALLENGE_BOSS_WORLD)) {
-        world->RefreshOutBurstData();
-    }
+    ChallengeBossDialog::RefreshOutBurstData();
 }
 
 void ChallengeBossLogic::onRank(const BattleFieldInfoAction& info) {
@@ -387,13 +378,7 @@ void ChallengeBossLogic::onCoolDown(TimerTask& task) {
             countDownWild(*info);
         }
     }
-    if (const Ref<WildBossPanel> wild = openTab<WildBossPanel>(GameFunID::CHALLENGE_BOSS_WILD_PANEL)) {
-        wild->RefreshBossList();
-        if (leftWildAtkNum < ChallengeBossConst::MAX_WILD_ATK_NUM) wild->RefreshAddNumLeftTime(addNumTimePoint);
-    }
-    if (const Ref<WorldBossPanel> world = openTab<WorldBossPanel>(GameFunID::CHALLENGE_BOSS_WORLD)) {
-        world->RefreshBossList();
-    }
+    if (const Ref<ChallengeBossDialog> dialog = ChallengeBossDialog::opened()) dialog->RefreshBossList();
     if (_worldBossTracePanel && _worldBossTracePanel->isOpened) _worldBossTracePanel->UpdateTopLeftTime();
 }
 
