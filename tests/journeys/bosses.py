@@ -103,7 +103,8 @@ class Bosses(Journey):
         game.picture("dreamland_trace")
         game.see("DreamlandTracePanel/Panel/midTimePart", seconds=60)
         game.wait_for_map(TOWN, seconds=60)
-        self.assertEqual(game.eval(f"{DREAMLAND}:GetLeftTime()"), 0)
+        # The end of the stay travels in whole seconds, so the client may leave up to one early.
+        self.assertLessEqual(game.eval(f"{DREAMLAND}:GetLeftTime()"), 1000)
 
     def test_a_trials_boss_falls_and_counts_as_fought(self):
         game = self.play("veteran", map=TOWN)
