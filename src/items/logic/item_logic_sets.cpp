@@ -247,8 +247,6 @@ void ItemLogic::OnEquipBlessSuitLevel(const std::string& stored) {
     announceStep(BLESS, stored);
 }
 
-// TODO(profile): add ItemInfoActionInfo::CopyOthers(playerID, OtherEquips), which makes the record for this: the type
-// as item id, amount 1, bound, the template's slot and the five random properties; none for a type without a template.
 void ItemLogic::AddOtherPlayerEquips(const ItemInfoActionInfo& action) {
     const Ref<ItemInfo> item = ItemInfo::FromAction(action);
     if (CheckIsEquipPosition(action.position) || item->isYuanGod() || item->isGodSwordItem()) {

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace jade {
 
 class ByteArray;
+struct OtherEquips;
 
 /// The ids of an item's five random properties; 0 is none.
 using RandomAttrs = std::array<uint32_t, 5>;
@@ -40,6 +42,9 @@ struct ItemInfoActionInfo {
     ItemAttribs attribs{};
 
     static ItemInfoActionInfo fromBytes(ByteArray& bytes);
+    /// Another player's worn piece, as if the server had sent it: one, bound, in its type's slot. None for a type
+    /// that the item table lacks.
+    static std::optional<ItemInfoActionInfo> CopyOthers(uint64_t playerID, const OtherEquips& equip);
 };
 
 /// An item of another player, as the answers about that player carry it.

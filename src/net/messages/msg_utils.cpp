@@ -21,7 +21,6 @@ MsgUtils::MsgUtils(HeroUpdater updateHero) : updateHero_(std::move(updateHero)) 
     raise(Commands::MSG_LUCKYLIST, CommonEvent::EVT_MSG_LUCKYLIST_ACTION, &LuckyListAction::fromBytes);
 }
 
-// TODO(profile): route the kinds 1, 2, 4 to 8 and 10 to 12 to ProfileLogic; after kind 1 raise "otherInfo"(1, record).
 // TODO(ranks): on ON_RECEIVE_OTHER_INFO, call OnOtherInfoReceived(kind) of the open RANK_FIGHT_POWER dialog.
 // TODO(divination): on EVT_MSG_LUCKYLIST_ACTION of luckyTypeEx, luckyType or luckSelfType, call onLuckyAction.
 void MsgUtils::routeOther(int kind, const Handler& reader) {

@@ -13,6 +13,7 @@
 #include "items/model/item_utils.h"
 #include "items/tips/equip_tips.h"
 #include "items/tips/item_tips.h"
+#include "meta/profile/profile_logic.h"
 #include "social/chat/chat_strings.h"
 #include "social/messages/message_logic.h"
 #include "social/team/room_links.h"
@@ -81,8 +82,10 @@ void ChatLinks::linkItemID(const ChatLink& link) {
 
     GameMain::evtMgr->cancel(ItemEvents::ITEM_OTHER_ITEM, this, &ChatLinks::onShowOtherItemTips);
     GameMain::evtMgr->listen(ItemEvents::ITEM_OTHER_ITEM, this, &ChatLinks::onShowOtherItemTips);
-    // TODO(profile): for a type that isDaoyin, ask ProfileLogic's RequestOtherDaoyinInfo(ownerID, itemID, false)
-    // instead.
+    if (ItemInfo::FromTypeID(*typeID)->isDaoyin()) {
+        if (ProfileLogic::instance) ProfileLogic::instance->RequestOtherDaoyinInfo(*ownerID, itemID_, false);
+        return;
+    }
     ItemLogic::RequestOtherEquipInfo(itemID_, *ownerID);
 }
 

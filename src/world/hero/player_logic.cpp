@@ -75,12 +75,6 @@ void checkAndShowBuff() {
     StatusSimulatorLogic::RemoveStatus(StatusCellInfo::STATUS_MOVE_BUFF, GameMain::heroId());
 }
 
-void onEquip(const Ref<ItemInfo>& item) {
-    const uint32_t slot = item->equipposition();
-    if (slot == ItemPositions::ITEMPOSITION_CLOTH) GameMain::evtMgr->dispatch(PlayerEvents::PLAYER_CHANGE_CLOTHES);
-    if (slot == ItemPositions::ITEMPOSITION_WEAPON) GameMain::evtMgr->dispatch(PlayerEvents::PLAYER_CHANGE_WEAPON);
-}
-
 /// What one of the hero's numbers sets off at once. False for one that is the scripts' business.
 bool react(int32_t type) {
     switch (type) {
@@ -121,9 +115,6 @@ void PlayerLogic::init() {
     evtMgr->listen(PlayerEvents::PLAYER_CHANGE_WEAPON, this, &PlayerLogic::onChangeWeapon);
     evtMgr->listen(PlayerEvents::PLAYER_CHANGE_CLOTHES, this, &PlayerLogic::onChangeClothes);
     evtMgr->listen(PlayerEvents::PLAYER_CHANGE_GODWEAPON, this, &PlayerLogic::onChangeGodWeapon);
-    // TODO(profile): ProfileLogic::onEquip takes these two over.
-    evtMgr->listen(ItemEvents::ITEM_EQUIP, &onEquip);
-    evtMgr->listen(ItemEvents::ITEM_UN_EQUIP, &onEquip);
 
     playerLevelAttribute_ = make<PlayerLevelAttribute>();
     PlayerBaseAttribute::addSource({this, [this] { return playerLevelAttribute_; }});

@@ -101,12 +101,9 @@ def take_off(session, slot):
         _after_change(session, slot)
 
 
-@command(MSG_QUERYOTHER)
-def show_other_item(session, reader):
-    kind, owner_id, item_id = reader.read("u8 u64 u64")
+def show_other_item(session, kind, owner_id, item_id):
+    """One item of another player, for a chat link (command 1073, kind 3)."""
     owner = session.sandbox.characters.get(owner_id)
-    if kind != QUERY_OTHER_ITEM:
-        session.sandbox.note_unknown(f"query {kind} about another player")
-    elif item := owner and owner[Inventory].get(item_id):
+    if item := owner and owner[Inventory].get(item_id):
         session.send(MSG_QUERYOTHER, pack("u8 u64 i32 u32*5 u32 u32", kind, item.id, item.type, *item.five_properties(),
                                           items.BOUND * item.bound))

@@ -34,8 +34,12 @@ def _send(session, act, *values):
     session.send(MSG_GEM, pack("u8" + " i64" * len(values), act, *values))
 
 
+def total_level(character, db):
+    return sum(row["level"] for gem in character[Gems].inlaid.values() if (row := _gem(db, gem)))
+
+
 def _total(session):
-    return sum(row["level"] for gem in session.character[Gems].inlaid.values() if (row := _gem(session.db, gem)))
+    return total_level(session.character, session.db)
 
 
 def _changed(session):

@@ -1,0 +1,209 @@
+"""What one player may learn of another (command 1073): the base record, the worn equipment with its gems, and the
+mount, wing, dresses, god weapons, hallows, pet and special attributes, for any character kept or played here."""
+
+from .. import command, pack
+from . import equipment, fashion, forge, gems, god_weapons, hallows, hero, items, mounts, skills, wings, world
+from .actors import Player
+
+MSG_QUERYOTHER = 1073
+BY_ID, EQUIP, ITEM, RIDE, WING, FASHION, GOD_WEAPON, HALLOWS, PET, DETAIL, GEMSTONE = 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12
+ATTACK, DEFENCE, LIFE, HIT, DODGE, CRIT, CRIT_RESIST = 11, 13, 15, 21, 22, 23, 24
+# As the client weighs an attribute into fight power, in ten-thousandths.
+FIGHT_FACTORS = {ATTACK: 50000, DEFENCE: 25000, LIFE: 3500, HIT: 50000, DODGE: 50000, CRIT: 50000,
+                 CRIT_RESIST: 50000}
+FIGHT_SCALE = 10000
+BLOCK = "i32*9"
+DETAIL_TYPES = (27, 30, 36, 40, 28, 29, 34, 35, 38, 39, 31, 32, 61, 65, 62, 66, 63, 67, 64, 68, 51, 56, 52, 57, 53, 58,
+                55, 60, 26, 25, 69, 70, 45, 46)
+NAMED_COLUMNS = {"atk": ATTACK, "def": DEFENCE, "life": LIFE}
+GEM_TYPE_LIMIT = 0xFFFF
+SKILL_SLOTS, RIDE_SOULS, RIDE_SKINS, WEAPON_SKILLS, HALLOWS_SOULS = 6, 15, 50, 5, 8
+# The scripted players' growth, by how far their level has come.
+STROLLER_OPEN_LEVEL = 40
+
+
+def block(gains):
+    """The 36-byte attribute block of a part: {property type or column name: amount}."""
+    values = {NAMED_COLUMNS.get(kind, kind): amount for kind, amount in gains.items()}
+    power = sum(values.get(kind, 0) * factor // FIGHT_SCALE for kind, factor in FIGHT_FACTORS.items())
+    return pack(BLOCK, power, values.get(ATTACK, 0), values.get(DEFENCE, 0), values.get(LIFE, 0), values.get(HIT, 0),
+                values.get(DODGE, 0), values.get(CRIT, 0), values.get(CRIT_RESIST, 0), 0)
+
+
+def power_of(gains):
+    values = {NAMED_COLUMNS.get(kind, kind): amount for kind, amount in gains.items()}
+    return sum(values.get(kind, 0) * factor // FIGHT_SCALE for kind, factor in FIGHT_FACTORS.items())
+
+
+def find(sandbox, player_id):
+    """A kept character, or one of the players that the sandbox plays."""
+    if character := sandbox.characters.get(player_id):
+        return character
+    for stage in sandbox[world.World].stages.values():
+        if (actor := stage.actors.get(player_id)) and isinstance(actor, Player):
+            return actor.character
+    return None
+
+
+def _looks(sandbox, character):
+    for stage in sandbox[world.World].stages.values():
+        if (actor := stage.actors.get(character.id)) and isinstance(actor, Player):
+            return actor.looks
+    return None
+
+
+def _skill_levels(character, first):
+    book = character[skills.Book].levels
+    return [book.get(first + index, 0) for index in range(SKILL_SLOTS)]
+
+
+def _parts(character, db):
+    """The part records' gains, by part."""
+    return {"ride": mounts.strength(character, db), "wing": wings.strength(character, db),
+            "hallows": hallows.strength(character, db), "weapons": god_weapons.strength(character, db)}
+
+
+def _whole(character, db, parts):
+    hero_ = character[hero.Hero]
+    whole = {LIFE: hero_[hero.Attr.MAX_LIFE] or hero.base_life(hero_.level)}
+    for gains in parts.values():
+        for kind, amount in gains.items():
+            kind = NAMED_COLUMNS.get(kind, kind)
+            whole[kind] = whole.get(kind, 0) + amount
+    return whole
+
+
+def base_record(sandbox, db, character):
+    hero_, parts = character[hero.Hero], _parts(character, db)
+    looks = _looks(sandbox, character)
+    guild = looks.gang_name if looks else ""
+    wardrobe, mount, wing = character[fashion.Wardrobe], character[mounts.Mount], character[wings.Wing]
+    arsenal, fable = character[god_weapons.Arsenal], character[hallows.Hallows]
+    weapon = arsenal.weapons.get(arsenal.equipped) or [0]
+    data = pack("u64 name u8 u8 name u8", character.id, character.name, character.profession, hero_.level, guild, 0)
+    data += block({}) + block({}) + pack("i32 i32", 0, gems.total_level(character, db))
+    data += pack("u8*6", *[0] * 6)
+    data += pack("u8 u8 i32 u8", len(wardrobe.parts), wardrobe.worn, 0, int(wardrobe.hidden))
+    data += block(_whole(character, db, parts))
+    data += pack("u8 i32", fable.level, power_of(parts["hallows"]))
+    data += pack("u8 u8 i32", mount.stars if mount.shown else 0, mount.shown, power_of(parts["ride"]))
+    data += pack("u8 u8 i32 u8", wing.level, wing.shown, power_of(parts["wing"]), 0)
+    data += pack("i32 u8 u8 i32", 0, 0, 0, 0)  # no pets here
+    data += pack("u8 i32 u8 i32", len(arsenal.weapons), arsenal.equipped, weapon[0], power_of(parts["weapons"]))
+    data += pack("i32", 0) + block({}) + pack("i32*7", *[0] * 7) + pack("name", "")
+    data += pack("i32", 0) + block({}) + pack("i32", 0) + pack("i32*7", *[0] * 7) + pack("i32", 0)
+    data += pack("i32*10", *[0] * 10) + pack("i32", 0)
+    data += pack("u8 u8 u8 i32 u8", 0, 0, 0, 0, 0)
+    data += pack("i32 i32 i32 u64 i32 i32 i32", hero_[hero.Attr.PK_VALUE], 0, 0, 0, 0, 0, 0)
+    data += pack("u8 u8 i32 i32 u8 u8", 0, 0, 0, 0, 0, 0) + block({})
+    data += pack("i32 i32 u8", 0, power_of(_whole(character, db, parts)), hero_.country)
+    return data
+
+
+def _equips(character):
+    worn = character[items.Inventory].worn()
+    entries = [pack("u64 i32 u32*5 u32 u32 u8 u8 u8 u8 u8", piece.id, piece.type, *piece.five_properties(),
+                    items.BOUND * piece.bound, 0, *forge.levels(character, slot), 0, 0)
+               for slot, piece in worn.items() if slot in equipment.SLOTS]
+    return pack("u64 u8", character.id, len(entries)) + b"".join(entries)
+
+
+def _gems(character):
+    # The record gives a gem type two bytes, which the sample gems' ids outgrow: those are left out.
+    entries = [pack("u8 u16", (key - 1) // 5 + 1, gem) for key, gem in character[gems.Gems].inlaid.items()
+               if gem <= GEM_TYPE_LIMIT]
+    return pack("u64 u8", character.id, len(entries)) + b"".join(entries)
+
+
+def _ride(db, character):
+    mount = character[mounts.Mount]
+    skins = [skin for skin in mount.skins][:RIDE_SKINS]
+    data = pack("u8 u8 u16 u16", mount.stars if mount.shown else 0, mount.shown, mount.gods, mount.demons)
+    data += pack("u8*6", *_skill_levels(character, mounts.FIRST_SKILL)) + block(mounts.strength(character, db))
+    data += pack("u8", len(mount.skins)) + pack("i32*30", *[0] * 2 * RIDE_SOULS) + pack("i32 i32", 0, 0)
+    data += pack("i32*8", *[0] * 8) + pack("u16*50", *(skins + [0] * RIDE_SKINS)[:RIDE_SKINS])
+    return data + pack("u64 u8", character.id, 0)
+
+
+def _wing(db, character):
+    wing = character[wings.Wing]
+    data = pack("u64 u8 u8 u16 u16 u8", character.id, wing.level, wing.shown, wing.gods, wing.demons, len(wing.skins))
+    data += pack("u8*6", *_skill_levels(character, wings.FIRST_SKILL)) + block(wings.strength(character, db))
+    return data + "|".join(str(skin) for skin in sorted(wing.skins)).encode()
+
+
+def _fashion(db, character):
+    wardrobe = character[fashion.Wardrobe]
+    owned = sorted({part.dress for part in wardrobe.parts})
+    data = pack("u8 u8", wardrobe.worn, len(owned)) + block({}) + pack("u8 u8", 0, 0)
+    return data + "|".join(str(dress) for dress in owned).encode()
+
+
+def _god_weapons(db, character):
+    arsenal = character[god_weapons.Arsenal]
+    weapon = arsenal.weapons.get(arsenal.equipped) or [0, 0, 0] + [0] * WEAPON_SKILLS
+    ordered = [arsenal.equipped] + [key for key in arsenal.weapons if key != arsenal.equipped]
+    keys = [key * 100 + arsenal.weapons[key][0] for key in ordered if key in arsenal.weapons]
+    data = pack("u64", character.id) + block(god_weapons.strength(character, db))
+    data += pack("i32*5", *(list(weapon[3:]) + [0] * WEAPON_SKILLS)[:WEAPON_SKILLS])
+    data += pack("i32 i32", arsenal.wake_pills, arsenal.level) + block({}) + pack("i32*5", *[0] * WEAPON_SKILLS)
+    return data + pack("u8", len(keys)) + pack(f"i32*{len(keys)}", *keys) if keys else data + pack("u8", 0)
+
+
+def _hallows(db, character):
+    fable = character[hallows.Hallows]
+    data = pack("u64 u8 u16 u16", character.id, fable.level, fable.gods, fable.demons)
+    data += pack("u8*6", *(list(fable.skills) + [0] * SKILL_SLOTS)[:SKILL_SLOTS]) + pack("i32*8", *[0] * 8)
+    return data + block(hallows.strength(character, db))
+
+
+def _pet(character):
+    data = pack("u64 i32 u8 u8 u8 u8 i32", character.id, 0, 0, 0, 0, 0, 0)
+    return data + pack("i32*4", 0, 0, 0, 0) + pack("i32*10", *[0] * 10) + block({}) + block({})
+
+
+def _detail(character):
+    hero_ = character[hero.Hero]
+    data = pack("u64 name name name i32", character.id, character.name, "", "", hero_[hero.Attr.PK_VALUE])
+    data += pack(f"i32*{len(DETAIL_TYPES)}", *[hero_[kind] for kind in DETAIL_TYPES])
+    return data + pack("i32 i32 i32 i32 i32", 0, 0, 0, 0, hero_.country)
+
+
+def answer(session, kind, character):
+    db = session.db
+    records = {BY_ID: lambda: base_record(session.sandbox, db, character), EQUIP: lambda: _equips(character),
+               RIDE: lambda: _ride(db, character), WING: lambda: _wing(db, character),
+               FASHION: lambda: _fashion(db, character), GOD_WEAPON: lambda: _god_weapons(db, character),
+               HALLOWS: lambda: _hallows(db, character), PET: lambda: _pet(character),
+               DETAIL: lambda: _detail(character), GEMSTONE: lambda: _gems(character)}
+    if kind not in records:
+        return False
+    session.send(MSG_QUERYOTHER, pack("u8", kind) + records[kind]())
+    return True
+
+
+@command(MSG_QUERYOTHER)
+def query_other(session, reader):
+    kind, player_id, param = reader.read("u8 u64 u64")
+    if kind == ITEM:
+        return equipment.show_other_item(session, kind, player_id, param)
+    character = find(session.sandbox, player_id)
+    if not character or not answer(session, kind, character):
+        session.sandbox.note_unknown(f"query {kind} about another player")
+
+
+@world.opened
+def equip_strollers(stage):
+    """The players that the sandbox plays have grown as far as their level lets them."""
+    for player in stage.all(Player):
+        character, level = player.character, player.character[hero.Hero].level
+        if player.session or level < STROLLER_OPEN_LEVEL:
+            continue
+        mount = character[mounts.Mount]
+        mount.stars, mount.shown, mount.skins = level // 2, 1, {1: 3}
+        wing = character[wings.Wing]
+        wing.level, wing.shown, wing.skins = level // 4, 1, {1: 3}
+        arsenal = character[god_weapons.Arsenal]
+        arsenal.weapons = {god_weapons.FIRST_WEAPON: [level // 15, 0, level // 20] + [0] * WEAPON_SKILLS}
+        arsenal.equipped = god_weapons.FIRST_WEAPON
+        character[hallows.Hallows].level = level // 5
