@@ -278,6 +278,14 @@ TEST_F(BossScreens, TheWorldBossMapKeepsItsTraceRankingAndLetsTheExitRunEndWithI
     EXPECT_EQ(textOf("WorldBossTracePanel/goTracePart/goContentDamage/txtSeftRank"),
               "[8aa9c2]我的排名：[-][d5c557]7[-]");
 
+    // The boss list that only scripts show: a cell a world boss, alive or not as reported.
+    net.receiveString(3015, "1=16101=1=");
+    trace->initWorldTraceLifeRenders();
+    trace->UpdateContentBossPart();
+    ASSERT_EQ(trace->lifeRenders().size(), 2u);
+    EXPECT_TRUE(trace->lifeRenders().at(16101)->isSurvice);
+    EXPECT_FALSE(trace->lifeRenders().at(16102)->isSurvice);
+
     // A run to the exit that the panel outlives must not take the hero out of another map.
     trace->onBtnExitClick();
     net.takeActions();

@@ -134,6 +134,13 @@ void BossCellList::select(int index) {
     for (const auto& [key, cell] : cells_) cell->RefreshIsSelect(key == index);
 }
 
+int32_t BossCellList::choose(int index) {
+    const Ref<ChallengeBossSelectRender> cell = at(index);
+    if (!cell) return 0;
+    select(index);
+    return cell->monsterType;
+}
+
 void BossCellList::refreshFromHub(int32_t selectedType) {
     const Ref<ChallengeBossLogic> hub = ChallengeBossLogic::Instance;
     if (!hub) return;

@@ -65,6 +65,8 @@ public:
     /// The first index whose cell shows that type; 0 when none does.
     int indexOf(int32_t monsterType) const;
     void select(int index);
+    /// Selects the cell of a tap and gives its monster type; 0 when there is no such cell.
+    int32_t choose(int index);
 
     /// Redraws every cell from the hub's boss records and the boss rows; a cell without either is left as drawn.
     void refreshFromHub(int32_t selectedType);

@@ -159,7 +159,22 @@ LUA_CLASS(WorldBossTracePanel) {
     LUA_MEMBER(onBtnTipInspireClick);
     LUA_MEMBER(onBtnExitClick);
     LUA_MEMBER(isDamageTab);
+    LUA_MEMBER(initWorldTraceLifeRenders);
+    LUA_MEMBER(UpdateContentBossPart);
+    LUA_GETTER(lifeRenders);
     LUA_GETTER(bossData);
+}
+
+LUA_CLASS(WorldTraceLifeRender) {
+    LUA_MEMBER(Update);
+    LUA_MEMBER(RefreshLife);
+    LUA_MEMBER(SetLineActive);
+    LUA_MEMBER(SetActive);
+    LUA_READONLY(monsterType);
+    LUA_READONLY(level);
+    LUA_MEMBER(curLife);
+    LUA_MEMBER(maxLife);
+    LUA_READONLY(isSurvice);
 }
 
 LUA_CLASS(WorldTraceDamageRender) {

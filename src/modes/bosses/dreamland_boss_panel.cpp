@@ -250,10 +250,9 @@ void DreamlandBossPanel::RefreshBossLeftTime(const Ref<ChallengeDreamlandBossInf
 }
 
 void DreamlandBossPanel::onBossSelectRenderClick(int index) {
-    const Ref<ChallengeBossSelectRender> cell = cells_.at(index);
-    if (!cell) return;
-    mSelectMonsterType = cell->monsterType;
-    cells_.select(index);
+    const int32_t chosen = cells_.choose(index);
+    if (chosen == 0) return;
+    mSelectMonsterType = chosen;
     refreshCenterPanel();
     refreshRightPanel(index);
 }

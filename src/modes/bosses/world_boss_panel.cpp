@@ -74,10 +74,9 @@ void WorldBossPanel::UpdateWorldBossPanel() {
 }
 
 void WorldBossPanel::onBossSelectRenderClick(int index) {
-    const Ref<ChallengeBossSelectRender> cell = cells_.at(index);
-    if (!cell) return;
-    mSelectMonsterType = cell->monsterType;
-    cells_.select(index);
+    const int32_t chosen = cells_.choose(index);
+    if (chosen == 0) return;
+    mSelectMonsterType = chosen;
     refreshCenterPanel();
     refreshRightPanel();
 }

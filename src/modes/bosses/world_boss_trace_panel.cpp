@@ -12,6 +12,7 @@
 #include "modes/bosses/challenge_boss_utils.h"
 #include "social/messages/message_logic.h"
 #include "ui/controls/tabbar.h"
+#include "widgets/controls/grid.h"
 #include "widgets/input/pointer_listener.h"
 #include "world/actors/monster_utils.h"
 #include "world/actors/role_player.h"
@@ -87,6 +88,38 @@ void WorldTraceDamageRender::RefreshDamage(int64_t value) {
     txtDamage->setText(formatText("[{0}]{1}[-]", getTextColor(rank), damage));
 }
 
+// A boss's life
+
+WorldTraceLifeRender::WorldTraceLifeRender(const Ref<Node>& cell)
+    : goLifeRender(cell),
+      txtBossName(cell->at<Label>("txtBossName")),
+      txtLevel(cell->at<Label>("txtLevel")),
+      pbLife(cell->at<ProgressBar>("pbLife")),
+      goDied(cell->at("labelDied")),
+      goFight(cell->at("imgFight")),
+      goLine(cell->at("line")) {}
+
+Ref<WorldTraceLifeRender> WorldTraceLifeRender::Clone() const {
+    const Ref<Node> copy = goLifeRender->clone(Ref<Node>(goLifeRender->parent()));
+    copy->setLocalPosition(goLifeRender->localPosition());
+    copy->setLocalScale(goLifeRender->localScale());
+    return make<WorldTraceLifeRender>(copy);
+}
+
+void WorldTraceLifeRender::Update() {
+    const Ref<Row> monster = MonsterUtils::getMonsterData(monsterType);
+    txtBossName->setText(monster ? formatText("[ff8916]{0}[-]", MyJson::GetString(monster, "name")) : "");
+    txtLevel->setText(formatText("[6bff1b]{0}[-]", level));
+    goDied->setActive(!isSurvice);
+    goFight->setActive(isSurvice);
+    pbLife->setValue(maxLife > 0 ? static_cast<float>(curLife) / static_cast<float>(maxLife) : 0);
+}
+
+void WorldTraceLifeRender::RefreshLife(int life) {
+    curLife = life;
+    pbLife->setValue(maxLife > 0 ? static_cast<float>(curLife) / static_cast<float>(maxLife) : 0);
+}
+
 // The panel
 
 void WorldBossTracePanel::onUIReady() {
@@ -104,6 +137,7 @@ void WorldBossTracePanel::onUIReady() {
     fields->btnClose->node()->setActive(false);
     fields->btnOpen->node()->setActive(true);
     fields->goContentBoss->setActive(false);
+    mWorldTraceLifeRender = make<WorldTraceLifeRender>(fields->goLifeRender);
 
     _bossData = ChallengeBossUtils::GetWorldBossDataByMapID(static_cast<int32_t>(currentMap()));
     BossRewards::placeSlots(_ListKillItem, fields->traKillItems, 1);
@@ -212,6 +246,32 @@ void WorldBossTracePanel::UpdateTopLeftTime() {
                                           : WORLD_BOSS_TRACE_PANEL[2]);
 }
 
+// The boss list
+
+void WorldBossTracePanel::initWorldTraceLifeRenders() {
+    mWorldTraceLifeRender->SetActive(true);
+    for (const Ref<Row>& row : ChallengeBossUtils::GetGlobalBossData()) {
+        const int type = MyJson::GetInt(row, "monsterType");
+        if (_DictLifeRender.contains(type)) continue;
+        const Ref<WorldTraceLifeRender> cell = mWorldTraceLifeRender->Clone();
+        cell->monsterType = type;
+        cell->level = MyJson::GetInt(row, "level");
+        _DictLifeRender[type] = cell;
+    }
+    mWorldTraceLifeRender->SetActive(false);
+    if (const Ref<Grid> grid = fields->gridContentBoss->get<Grid>()) grid->Reposition();
+}
+
+void WorldBossTracePanel::UpdateContentBossPart() {
+    if (!hub()) return;
+    for (const auto& [type, cell] : _DictLifeRender) {
+        const auto found = hub()->bossInfos.find(type);
+        if (found == hub()->bossInfos.end()) continue;
+        cell->isSurvice = found->second->isAlive == 1;
+        cell->Update();
+    }
+}
+
 // Inspiring
 
 int WorldBossTracePanel::inspireCount() const {
@@ -312,6 +372,8 @@ void WorldBossTracePanel::onDisposed() {
     _ListRankItem.clear();
     _ListOneItem.clear();
     _arrDamageRenders.clear();
+    _DictLifeRender.clear();
+    mWorldTraceLifeRender = nullptr;
     _bossData = nullptr;
 }
 

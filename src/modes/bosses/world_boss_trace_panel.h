@@ -62,6 +62,28 @@ public:
     int64_t damage = 0;
 };
 
+/// One world boss's life in the trace's boss list.
+class WorldTraceLifeRender final : public Object {
+public:
+    explicit WorldTraceLifeRender(const Ref<Node>& cell);
+
+    void Update();
+    void RefreshLife(int life);
+    void SetLineActive(bool shown) { goLine->setActive(shown); }
+    void SetActive(bool shown) { goLifeRender->setActive(shown); }
+    Ref<WorldTraceLifeRender> Clone() const;
+
+    Ref<Node> goLifeRender;
+    Ref<Label> txtBossName, txtLevel;
+    Ref<ProgressBar> pbLife;
+    Ref<Node> goDied, goFight, goLine;
+    int monsterType = 0;
+    int level = 0;
+    int curLife = 0;
+    int maxLife = 1;
+    bool isSurvice = false;
+};
+
 /// Inside a world-boss map: the fight's time left, the boss's rewards, the damage ranking, the way out and the
 /// inspires that buy more damage.
 class WorldBossTracePanel final : public TracePanelOf<WorldBossTracePanelFields> {
@@ -78,6 +100,11 @@ public:
     void onBtnInspireClick();
     void onBtnTipInspireClick();
     void onBtnExitClick();
+    /// The boss list: a cell for each world boss, by monster type, drawn from the boss states. No screen of the
+    /// client shows it; the scripts may.
+    void initWorldTraceLifeRenders();
+    void UpdateContentBossPart();
+    const std::map<int, Ref<WorldTraceLifeRender>>& lifeRenders() const { return _DictLifeRender; }
 
     const Ref<Row>& bossData() const { return _bossData; }
     bool isDamageTab() const;
@@ -98,6 +125,8 @@ private:
     void stopWaitingForExit();
 
     Ref<Tabbar> mTabbar;
+    Ref<WorldTraceLifeRender> mWorldTraceLifeRender;
+    std::map<int, Ref<WorldTraceLifeRender>> _DictLifeRender;
     ItemSlots _ListKillItem, _ListOneItem, _ListRankItem;
     std::vector<Ref<WorldTraceDamageRender>> _arrDamageRenders;
     Ref<Row> _bossData;
