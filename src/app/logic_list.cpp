@@ -32,6 +32,7 @@
 #include "items/logic/item_action_logic.h"
 #include "items/logic/item_info_logic.h"
 #include "items/logic/item_logic.h"
+#include "meta/camps/camp_choice_logic.h"
 #include "meta/divination/divination_logic.h"
 #include "meta/fashion/fashion_dress_logic.h"
 #include "meta/profile/profile_logic.h"
@@ -189,7 +190,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<NotifyLogic>,
 
-    // TODO(camps): create<CampChoiceLogic>,
+    create<CampChoiceLogic>,
 
     // TODO(ranks): create<RankLogic>,
 
