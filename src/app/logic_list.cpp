@@ -35,6 +35,7 @@
 #include "meta/camps/camp_choice_logic.h"
 #include "meta/divination/divination_logic.h"
 #include "meta/fashion/fashion_dress_logic.h"
+#include "meta/map_travel/map_travel_logic.h"
 #include "meta/profile/profile_logic.h"
 #include "meta/rank_gods/quvardenbang_logic.h"
 #include "meta/recharge/recharge_logic.h"
@@ -162,7 +163,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<GemLogic>,
 
-    // TODO(map_travel): create<MapTravelLogic>,
+    create<MapTravelLogic>,
 
     create<ProfileTitleLogic>,
 

@@ -1,5 +1,6 @@
 #include "widgets/panel.h"
 
+#include "engine/render/texture.h"
 #include "widgets/draw/canvas.h"
 #include "widgets/draw/panel_batch.h"
 #include "widgets/widget.h"
@@ -15,6 +16,7 @@ Panel::Panel(const Panel& other)
       alpha_(other.alpha_),
       clipRegion_(other.clipRegion_),
       clipOffset_(other.clipOffset_),
+      clipTexture_(other.clipTexture_),
       batch_(std::make_unique<PanelBatch>()) {}
 
 Panel::~Panel() = default;

@@ -9,6 +9,7 @@
 namespace jade {
 
 class PanelBatch;
+class Texture;
 class Widget;
 
 /// Draws the widgets on its node and below it, down to the next panel, in as few calls as their textures allow. The
@@ -38,6 +39,10 @@ public:
     /// Scrolling moves the node one way and this offset the other, so that the window stands still.
     Vec2 clipOffset() const { return clipOffset_; }
     void setClipOffset(Vec2 offset) { clipOffset_ = offset; }
+    /// Shapes the window of a clipping panel: the texture is stretched over `clipRect`, and only as much of what lies
+    /// below shows as its alpha lets through. Null for the plain rectangle.
+    const Ref<Texture>& clipTexture() const { return clipTexture_; }
+    void setClipTexture(const Ref<Texture>& texture) { clipTexture_ = texture; }
     /// The region moved by the offset; empty when it does not clip.
     Rect clipRect() const;
     float width() const { return clipRect().size().x; }
@@ -69,6 +74,7 @@ private:
     float alpha_ = 1;
     std::optional<Rect> clipRegion_;
     Vec2 clipOffset_;
+    Ref<Texture> clipTexture_;
 
     /// With the alphas of all widgets and panels above.
     float drawAlpha() const;

@@ -203,6 +203,35 @@ TEST_F(Drawing, PicturesAndGlyphsShareOneClippedDrawThatIsUploadedOnce) {
     EXPECT_EQ(Renderer::stats().bufferUploads, 0);
 }
 
+/// One picture quad from x -1 to -0.5, shaped by a mask whose left half is opaque.
+struct MaskedQuad final : QuadSource {
+    MaskedQuad() {
+        quads.add(-1, WHITE, QuadInk::Image, {1, 0});
+        Image shape = Image::filled(2, 1, {255, 255, 255, 255});
+        shape.pixels.at(1).a = 0;
+        mask = Texture::fromImage(shape, "mask");
+    }
+    void collectQuads(const Camera&, std::vector<QuadDraw>& draws) override {
+        draws.push_back({.buffer = &quads.buffer,
+                         .quadCount = quads.buffer.quadCount(),
+                         .texture = quads.atlas.get(),
+                         .mask = mask.get(),
+                         .maskRect = ClipRect{{-1, -1, 0}, {-0.5f, 1, 0}}});
+    }
+
+    Quads quads;
+    Ref<Texture> mask;
+};
+
+TEST_F(Drawing, AMaskTextureShapesWhatShowsOfADraw) {
+    MaskedQuad masked;
+    Renderer::setQuadSource(&masked);
+    const Image image = Renderer::capture();
+    EXPECT_TRUE(hasColor(image, 5, 25, 0x00ff00));
+    EXPECT_TRUE(hasColor(image, 20, 25, 0x000000)) << "under the mask's clear half";
+    Renderer::setQuadSource(nullptr);
+}
+
 struct Gray final : ImageEffect {
     void processImage(Texture& source, RenderTarget* destination) override {
         const Ref<Material> material = Material::withShader("Tavel/GrayScale");

@@ -98,6 +98,24 @@ TEST_F(PanelTest, ClipsIntersectAndStandStillWhileScrolling) {
     EXPECT_EQ(widgetBounds(root.get(), root.get()), (Rect{{0, -20}, {80, 20}}));
 }
 
+TEST_F(PanelTest, AClipTextureLiesOverThePanelsOwnWindow) {
+    panel->setClipRegion(Rect{{-50, -50}, {50, 50}});
+    const Ref<Panel> inner = Node::create("inner", root)->add<Panel>();
+    inner->node()->setLocalPosition({10, 0, 0});
+    inner->setClipRegion(Rect{{-20, -20}, {20, 20}});
+    inner->setClipTexture(Texture::fromImage(Image::filled(2, 2, {}), "mask"));
+    addSprite(2, inner->node());
+    addSprite(4, root);
+    const test::Drawing drawing;
+    ASSERT_EQ(drawing.calls.size(), 2u);
+    EXPECT_EQ(drawing.calls.at(0).mask, nullptr) << "the outer panel has none";
+    EXPECT_EQ(drawing.calls.at(1).mask, inner->clipTexture().get());
+    EXPECT_EQ(drawing.calls.at(1).maskRect.from, Vec3(-10, -20, 0));
+    EXPECT_EQ(drawing.calls.at(1).maskRect.to, Vec3(30, 20, 0));
+    inner->setClipRegion(std::nullopt);
+    EXPECT_EQ(test::Drawing().calls.at(1).mask, nullptr) << "a panel that does not clip masks nothing";
+}
+
 TEST_F(PanelTest, SpritesAndLabelsShareACallAndOnlyChangesRebuild) {
     Ref<Label> label;
     for (int i = 0; i < 10; ++i) {

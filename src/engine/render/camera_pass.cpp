@@ -135,13 +135,16 @@ void CameraPass::drawWidgets(const Camera& camera, QuadSource& widgets) {
         RenderState state = material->state();
         state.depthTest = false;
         gpu_.setScissor(draw.clip ? std::optional(screenRectOf(*draw.clip, camera)) : std::nullopt);
-        gpu_.drawQuads(*draw.buffer, draw.firstQuad, draw.quadCount,
-                       {.material = material,
-                        .texture = draw.texture,
-                        .state = state,
-                        .glyphs = draw.glyphs,
-                        .tint = {1, 1, 1, draw.alpha},
-                        .transform = draw.transform});
+        gpu_.drawQuads(
+            *draw.buffer, draw.firstQuad, draw.quadCount,
+            {.material = material,
+             .texture = draw.texture,
+             .state = state,
+             .glyphs = draw.glyphs,
+             .mask = draw.mask,
+             .maskRect = {draw.maskRect.from.x, draw.maskRect.from.y, draw.maskRect.to.x, draw.maskRect.to.y},
+             .tint = {1, 1, 1, draw.alpha},
+             .transform = draw.transform});
     }
     gpu_.setScissor(std::nullopt);
 }

@@ -69,6 +69,9 @@ struct QuadDraw {
     Texture* glyphs = nullptr;
     float alpha = 1;
     std::optional<ClipRect> clip;
+    /// Whose alpha shapes what shows, stretched over `maskRect`; null for none.
+    Texture* mask = nullptr;
+    ClipRect maskRect;
 };
 
 /// The widget layer, as the renderer sees it. A camera paints the quads in the order given, without depth, and then the

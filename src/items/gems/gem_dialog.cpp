@@ -7,6 +7,8 @@
 #include "items/gems/gem_info.h"
 #include "items/gems/gem_logic.h"
 #include "items/gems/gem_panel.h"
+#include "meta/map_travel/map_travel_logic.h"
+#include "meta/map_travel/map_travel_panel.h"
 #include "ui/controls/tabbar.h"
 #include "ui/framework/dialog_header.h"
 #include "ui/framework/dialog_utils.h"
@@ -82,7 +84,7 @@ void GemDialog::onOpened() {
     const Vec3 at = fields->tabCombine->node()->localPosition();
     fields->tabCombine->node()->setLocalPosition({at.x, gemShown ? COMBINE_TAB_Y : COMBINE_TAB_Y_WITHOUT_GEM, at.z});
     if (GemLogic::Instance) SetTabNotify(Tab::GEM, GemLogic::Instance->CheckNeedGemNotify());
-    // TODO(map_travel): SetTabNotify(Tab::MAP_TRAVEL, MapTravelLogic::CheckNeedMapTravelNotify()).
+    if (MapTravelLogic::instance) SetTabNotify(Tab::MAP_TRAVEL, MapTravelLogic::instance->CheckNeedMapTravelNotify());
     chooseFirstTab();
 }
 
@@ -165,7 +167,8 @@ void GemDialog::SetTabNotify(Tab tab, bool flag) {
         case Tab::MAP_TRAVEL:
             if (!fields) return;
             fields->mapTravelRedPoint->setActive(flag);
-            // TODO(map_travel): redraw the open MapTravelPanel with UpdateMapTravelPanel.
+            if (const Ref<MapTravelPanel> panel = mapTravelPanel.as<MapTravelPanel>(); panel && panel->isOpened)
+                panel->UpdateMapTravelPanel();
             break;
         default: break;
     }

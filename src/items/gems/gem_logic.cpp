@@ -20,6 +20,7 @@
 #include "items/panels/fast_use_items_tip.h"
 #include "items/tips/equip_tips.h"
 #include "meta/fashion/fashion_dress_combine_panel.h"
+#include "meta/map_travel/map_travel_panel.h"
 #include "net/commander.h"
 #include "scene/effects/effect.h"
 #include "ui/framework/dialog_utils.h"
@@ -60,7 +61,7 @@ void GemLogic::init() {
     GameMain::commander->regisiter<MsgGem>();
     DialogUtils::Register<GemDialog>(GameFunID::GEM_BASE);
     DialogUtils::RegisterPanel<GemPanel>(GameFunID::GEM_PANEL);
-    // TODO(map_travel): DialogUtils::RegisterPanel<MapTravelPanel>(GameFunID::MAP_TRAVEL_PANEL).
+    DialogUtils::RegisterPanel<MapTravelPanel>(GameFunID::MAP_TRAVEL_PANEL);
     DialogUtils::RegisterPanel<SynthesisPanel>(GameFunID::SYNTHESIS_PANEL);
     DialogUtils::RegisterPanel<FashionDressCombinePanel>(GameFunID::FASHION_DRESS_COMBINE);
     EquipTips::gemHole = {this, [this](uint32_t slot, int hole) {

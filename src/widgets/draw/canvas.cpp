@@ -4,9 +4,11 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "widgets/draw/panel_batch.h"
 #include "widgets/panel.h"
 #include "widgets/text/glyph_atlas.h"
+#include "widgets/widget.h"
 
 namespace jade {
 namespace {
@@ -65,7 +67,11 @@ void Canvas::collect(uint32_t layerMask, std::vector<QuadDraw>& draws) {
     for (Panel* panel : panels_) {
         if (!(layerMask >> panel->node()->layer() & 1)) continue;
         const float alpha = panel->drawAlpha();
-        if (alpha > 0) panel->batch_->draw(alpha, panel->worldClip(), draws, stats_);
+        if (alpha <= 0) continue;
+        // A mask lies over the panel's own window, wherever the panels above cut that.
+        Texture* mask = panel->clips() ? panel->clipTexture().get() : nullptr;
+        const Rect maskRect = mask ? transformRect(panel->clipRect(), panel->node(), nullptr) : Rect{};
+        panel->batch_->draw(alpha, panel->worldClip(), draws, stats_, mask, maskRect);
     }
 }
 

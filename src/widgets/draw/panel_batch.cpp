@@ -53,8 +53,8 @@ float PanelBatch::alphaOf(int widget) const {
     return entries_[widget].widget->alpha() * alphaOf(entries_[widget].parent);
 }
 
-void PanelBatch::draw(float alpha, const std::optional<Rect>& clip, std::vector<QuadDraw>& draws,
-                      Canvas::Stats& stats) {
+void PanelBatch::draw(float alpha, const std::optional<Rect>& clip, std::vector<QuadDraw>& draws, Canvas::Stats& stats,
+                      Texture* mask, const Rect& maskRect) {
     if (refreshEntries(stats) || quadsStale_ || clip != planner_.clip()) {
         build(clip);
         ++stats.batchesBuilt;
@@ -62,6 +62,8 @@ void PanelBatch::draw(float alpha, const std::optional<Rect>& clip, std::vector<
     for (QuadDraw& call : calls_) {
         call.alpha = alpha;
         if (clip) call.clip = ClipRect{{clip->min, 0}, {clip->max, 0}};
+        call.mask = mask;
+        call.maskRect = ClipRect{{maskRect.min, 0}, {maskRect.max, 0}};
         draws.push_back(call);
     }
 }

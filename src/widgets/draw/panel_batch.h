@@ -26,7 +26,9 @@ public:
     /// The alpha of a listed widget with those of the listed widgets above it; 1 for `NO_WIDGET`.
     float alphaOf(int widget) const;
 
-    void draw(float alpha, const std::optional<Rect>& clip, std::vector<QuadDraw>& draws, Canvas::Stats& stats);
+    /// `mask`, when given, shapes what shows over `maskRect`, a rectangle of the world.
+    void draw(float alpha, const std::optional<Rect>& clip, std::vector<QuadDraw>& draws, Canvas::Stats& stats,
+              Texture* mask = nullptr, const Rect& maskRect = {});
 
 private:
     struct Entry {

@@ -28,8 +28,6 @@ std::vector<PlayerBaseAttribute::Source> sources;
 
 // TODO(achievements): in AchieveLogic::init, PlayerBaseAttribute::addSource for achieveAttribute.
 
-// TODO(map_travel): in MapTravelLogic::init, PlayerBaseAttribute::addSource for mapTravelAttribute.
-
 }  // namespace
 
 void PlayerLevelAttribute::calcAttribute() {

@@ -38,6 +38,7 @@ uint32_t featuresOf(const DrawStyle& style, const Mesh* mesh) {
     uint32_t features = style.material->features();
     if (style.texture) features |= ShaderFeature::TEXTURED;
     if (style.glyphs) features |= ShaderFeature::GLYPHS;
+    if (style.mask) features |= ShaderFeature::MASKED;
     if (!style.jointRows.empty()) features |= ShaderFeature::SKINNED;
     if (mesh && mesh->blendsJoints()) features |= ShaderFeature::BLENDS_JOINTS;
     return features;
@@ -107,6 +108,11 @@ bool Gpu::prepare(const DrawStyle& style, const Mesh* mesh) {
     if (style.glyphs) {
         glActiveTexture(GL_TEXTURE0 + Program::GLYPH_UNIT);
         style.glyphs->bind();
+    }
+    if (style.mask) {
+        glActiveTexture(GL_TEXTURE0 + Program::MASK_UNIT);
+        style.mask->bind();
+        program->setMaskRect(style.maskRect);
     }
     const Mat4 transposed = glm::transpose(style.transform);
     const Vec4 ownRows[] = {transposed[0], transposed[1], transposed[2]};

@@ -20,6 +20,9 @@ struct DrawStyle {
     std::optional<RenderState> state;
 
     Texture* glyphs = nullptr;
+    /// Whose alpha multiplies the draw's, stretched over `maskRect` (left, bottom, right, top in the world).
+    Texture* mask = nullptr;
+    Vec4 maskRect{0};
     Color tint{1};
     Mat4 transform{1};
     /// In place of `transform`, for a skinned mesh.

@@ -70,6 +70,8 @@ Program::Program(const Shader& shader, uint32_t features) {
     readsBackdrop_ = locate("uBackdrop") >= 0;
     glUniform1i(locate("uGlyphs"), GLYPH_UNIT);
     glUniform1i(locate("uBackdrop"), BACKDROP_UNIT);
+    glUniform1i(locate("uMask"), MASK_UNIT);
+    maskRect_ = locate("uMaskRect");
     findMaterialUniforms();
 }
 
@@ -134,6 +136,10 @@ void Program::setObject(std::span<const Vec4> rows, Color tint) {
     if (tint == currentTint_) return;
     currentTint_ = tint;
     glUniform4fv(tint_, 1, &tint.x);
+}
+
+void Program::setMaskRect(Vec4 rect) const {
+    if (maskRect_ >= 0) glUniform4fv(maskRect_, 1, &rect.x);
 }
 
 }  // namespace jade

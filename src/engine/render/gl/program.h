@@ -24,7 +24,7 @@ struct PassUniforms {
 class Program {
 public:
     /// The texture units of the renderer's own samplers; those of a material follow.
-    enum Unit { GLYPH_UNIT, BACKDROP_UNIT, FIRST_MATERIAL_UNIT };
+    enum Unit { GLYPH_UNIT, BACKDROP_UNIT, MASK_UNIT, FIRST_MATERIAL_UNIT };
 
     /// Throws an `Error` with the compiler's message. Leaves this program in use.
     Program(const Shader& shader, uint32_t features);
@@ -37,6 +37,8 @@ public:
     /// `mainTexture`, when given, stands in for the material's; `blank` stands in for missing textures.
     void setMaterial(const Material& material, Texture* mainTexture, Texture& blank);
     void setObject(std::span<const Vec4> rows, Color tint);
+    /// Where a widget mask lies in the world: left, bottom, right, top.
+    void setMaskRect(Vec4 rect) const;
 
 private:
     struct ValueUniform {
@@ -56,6 +58,7 @@ private:
     std::vector<PropertyId> samplers_;
     int rows_ = -1;
     int tint_ = -1;
+    int maskRect_ = -1;
     int viewProjection_ = -1;
     int eye_ = -1;
     int lightDirections_ = -1;

@@ -176,9 +176,15 @@ out vec4 vColor;
 out vec2 vUv;
 // How gray, and how much of a glyph.
 flat out vec2 vInk;
+#ifdef MASKED
+out vec2 vWorld;
+#endif
 
 void main() {
     gl_Position = clipPosition();
+#ifdef MASKED
+    vWorld = (vec4(aPosition, 1.0) * toWorld()).xy;
+#endif
     vColor = aColor * uTint;
     vUv = aUv;
     vInk = vec2(equal(vec2(aInk), vec2(1.0, 2.0)));
@@ -192,6 +198,12 @@ uniform sampler2D uGlyphs;
 in vec4 vColor;
 in vec2 vUv;
 flat in vec2 vInk;
+#ifdef MASKED
+// The mask is stretched over this rectangle of the world: left, bottom, right, top.
+uniform sampler2D uMask;
+uniform vec4 uMaskRect;
+in vec2 vWorld;
+#endif
 
 void main() {
     vec4 color = vec4(1.0);
@@ -202,6 +214,10 @@ void main() {
     color = vInk.y > 0.5 ? texture(uGlyphs, vUv) : color;
 #endif
     color *= vColor;
+#ifdef MASKED
+    vec2 maskUv = (vWorld - uMaskRect.xy) / max(uMaskRect.zw - uMaskRect.xy, vec2(1e-6));
+    color.a *= texture(uMask, vec2(maskUv.x, 1.0 - maskUv.y)).a;
+#endif
     outColor = vec4(mix(color.rgb, vec3(luminance(color.rgb)), vInk.x), color.a);
 }
 )"};

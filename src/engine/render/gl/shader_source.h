@@ -25,8 +25,9 @@ inline constexpr uint32_t FLOW_MASK = 1 << 4;
 inline constexpr uint32_t SKINNED = 1 << 5;
 inline constexpr uint32_t GLYPHS = 1 << 6;
 inline constexpr uint32_t BLENDS_JOINTS = 1 << 7;
-inline constexpr std::string_view NAMES[] = {"TEXTURED",  "FLOW_LIGHT", "ALPHA_TEST", "PREMULTIPLY",
-                                             "FLOW_MASK", "SKINNED",    "GLYPHS",     "BLENDS_JOINTS"};
+inline constexpr uint32_t MASKED = 1 << 8;
+inline constexpr std::string_view NAMES[] = {"TEXTURED", "FLOW_LIGHT", "ALPHA_TEST",    "PREMULTIPLY", "FLOW_MASK",
+                                             "SKINNED",  "GLYPHS",     "BLENDS_JOINTS", "MASKED"};
 }  // namespace ShaderFeature
 
 /// The attribute locations, as `VERTEX_PRELUDE` declares them.

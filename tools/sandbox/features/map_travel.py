@@ -1,0 +1,80 @@
+"""The map travel collections (`client_zr_base_fairydemon`): five slots of spirit-stone fragments each. A hand-in takes
+from the bag whatever the collection's short slots can still use."""
+
+from collections import Counter
+from dataclasses import dataclass, field
+
+from .. import command, hooks, pack, saved
+from . import combat, equipment, items, world
+
+MSG_MAP_TRAVEL = 1127
+QUERY, SUBMIT = 1, 2
+SLOTS = 5
+
+
+@saved("map_travel")
+class MapTravel:
+    counts: dict[int, list[int]] = field(default_factory=dict)  # by collection id, slot 1 first
+
+
+def _counts(character, collection):
+    return character[MapTravel].counts.setdefault(collection, [0] * SLOTS)
+
+
+def _record(session, collection):
+    session.send(MSG_MAP_TRAVEL, pack("u8 i64 " + "i32 " * SLOTS, QUERY, collection,
+                                      *_counts(session.character, collection)))
+
+
+def _hand_in(session, row):
+    counts = _counts(session.character, row["id"])
+    for slot in range(SLOTS):
+        short = row[f"maxnum{slot + 1}"] - counts[slot]
+        taken = min(short, items.count(session.character, row[f"needitem{slot + 1}"]))
+        if taken > 0 and items.take(session, row[f"needitem{slot + 1}"], taken):
+            counts[slot] += taken
+    return counts
+
+
+@command(MSG_MAP_TRAVEL)
+def map_travel(session, reader):
+    action, collection = reader.read("u8 i64")
+    rows = session.db.rows("client_zr_base_fairydemon")
+    if action == QUERY:
+        # Every collection, those without a fragment too.
+        for row in rows:
+            _record(session, row["id"])
+    elif action == SUBMIT:
+        row = next((row for row in rows if row["id"] == collection), None)
+        if not row:
+            return
+        _hand_in(session, row)
+        _record(session, collection)
+        if player := world.player_of(session):
+            equipment.refit(player)
+
+
+@combat.arming
+def arm(player, strength):
+    """What the fragments handed in grant, as the client's map travel layer counts them."""
+    if not player.session:
+        return
+    grants = Counter()
+    for row in player.session.db.rows("client_zr_base_fairydemon"):
+        counts = player.character[MapTravel].counts.get(row["id"])
+        if not counts:
+            continue
+        for slot in range(SLOTS):
+            if row[f"attrtype{slot + 1}"]:
+                grants[row[f"attrtype{slot + 1}"]] += row[f"attrvalue{slot + 1}"] * counts[slot]
+        if all(counts[slot] >= row[f"maxnum{slot + 1}"] for slot in range(SLOTS)) and row["exattrtype"]:
+            grants[row["exattrtype"]] += row["exattrvalue"]
+    combat.grant(strength, grants)
+
+
+@hooks.veteran
+def fragments(character, db):
+    """A few of the first collection's stones, and the second collection half done."""
+    items.stock(character, db, 95300001, 2)
+    items.stock(character, db, 95300002, 1)
+    character[MapTravel].counts[3] = [5, 5, 2, 5, 5]
