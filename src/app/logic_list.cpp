@@ -54,6 +54,7 @@
 #include "modes/bosses/challenge_boss_logic.h"
 #include "modes/bosses/challenge_dreamland_logic.h"
 #include "modes/bosses/challenge_trials_logic.h"
+#include "modes/challenges/expedition_logic.h"
 #include "modes/challenges/limit_challenge_logic.h"
 #include "modes/dungeons/common_step_duplicate_logic.h"
 #include "modes/dungeons/duplicate_logic.h"
@@ -179,7 +180,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<XianmengLogic>,
 
-    // TODO(bosses): create<ExpeditionLogic>,
+    create<ExpeditionLogic>,
 
     // TODO(battlefield): create<BattleFieldLogic>,
 

@@ -69,3 +69,63 @@ class LimitChallenge(Journey):
         self.assertEqual(game.eval(f"{LIMIT}:sweepedCount(0)"), 1)
         game.see("cell2/btn/=挑  战")
         game.picture("after_sweep")
+
+
+EXPEDITION = "jade.ExpeditionLogic.instance"
+EXPEDITION_MAP = 25006
+
+
+class Expedition(Journey):
+    def test_two_stages_by_the_win_tip_then_a_box_and_the_daily_reward(self):
+        game = self.play("veteran", map=TOWN)
+        game.tap("=副本")
+        game.see("SelfChallengePanel")
+        game.tap("expeditionIconRender/btnGo")
+        game.see("ExpeditionPanel/bossPanel/boss2/=第一关")
+        game.advance(1)
+        game.picture("expedition")
+        game.tap("ExpeditionPanel/btnChallenge")
+        game.wait_for_map(EXPEDITION_MAP)
+        game.see("ExpeditionTracePanel/=英灵远征(简单1)")
+        game.see("ExpeditionTracePanel/~01:5", seconds=5)
+        game.advance(1)
+        game.picture("expedition_trace")
+        game.tap("btnStartAutoFight")
+        game.see("ExpeditionWinTips/btnChallenge", seconds=60)
+        game.advance(1.5)
+        game.picture("expedition_won")
+        game.tap("ExpeditionWinTips/btnChallenge")
+        game.see("ExpeditionTracePanel/=英灵远征(简单2)", seconds=15)
+        self.assertTrue(game.eval(f"{EXPEDITION}.isContinue"))
+        game.tap("btnStartAutoFight")
+        game.see("ExpeditionWinTips/btnClose", seconds=60)
+        game.advance(1.5)
+        game.tap("ExpeditionWinTips/btnClose")
+        game.wait_for_map(TOWN, seconds=15)
+
+        # Out of the expedition the panel comes back, with the first box reached.
+        game.see("ExpeditionPanel/bossPanel/boss2/=第三关")
+        game.advance(1)
+        self.assertEqual(game.character[challenges.ExpeditionRecord].today[1], 2)
+        game.see("ExpeditionPanel/content/boxPanel/box1/imgCanOpen")
+        game.tap("ExpeditionPanel/content/boxPanel/box1")
+        game.see("AwardItemsTip")
+        game.advance(1.5)
+        game.picture("expedition_box")
+        game.tap_at(640, 640)
+        game.see_gone("AwardItemsTip")
+        game.see("ExpeditionPanel/content/boxPanel/box1/imgHasOpen")
+        self.assertEqual(game.character[challenges.ExpeditionRecord].boxes[1], 1)
+
+        game.tap("ExpeditionPanel/dailyRewardRender")
+        game.see("AwardItemsTip")
+        game.advance(1.5)
+        game.tap_at(640, 640)
+        game.see_gone("AwardItemsTip")
+        game.see("ExpeditionPanel/dailyRewardRender/imgHasOpen")
+        self.assertEqual(game.character[challenges.ExpeditionRecord].daily, 1)
+        # A claimed reward only shows what it gave.
+        game.tap("ExpeditionPanel/dailyRewardRender")
+        game.see("ExpeditionBoxAwardTip")
+        game.advance(0.5)
+        game.picture("expedition_daily")

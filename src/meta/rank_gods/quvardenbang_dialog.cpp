@@ -9,6 +9,7 @@
 #include "meta/rank_gods/quvardenbang_logic.h"
 #include "meta/rank_gods/quvardenbang_strings.h"
 #include "meta/rank_gods/quvardenbang_utils.h"
+#include "modes/challenges/expedition_tips.h"
 #include "ui/controls/tabbar.h"
 #include "ui/framework/dialog_header.h"
 #include "ui/framework/dialog_utils.h"
@@ -76,7 +77,9 @@ void QuvardenBoxAwardRender::UpdateState() {
 void QuvardenBoxAwardRender::onClick() {
     const std::vector<QuvardenBoxItem>& items = QuvardenbangConst::BOX_AWARD_DICT.at(index);
     if (boxState != STATE_CAN_OPEN) {
-        // TODO(bosses): open ExpeditionAwardItemTip with `items` (maps of "item" and "amount") and function id 0.
+        std::vector<ExpeditionItem> preview;
+        for (const QuvardenBoxItem& item : items) preview.push_back({item.item, item.amount});
+        ExpeditionAwardItemTip::instance()->Show(std::move(preview));
         return;
     }
     if (!ItemLogic::instance->CheckPackageCount(BOX_SLOTS, true, ItemLogic::TIPS_ALWAYS)) return;

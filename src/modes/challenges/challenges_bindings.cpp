@@ -1,4 +1,7 @@
 #include "core/lua/lua_binder.h"
+#include "modes/challenges/expedition_logic.h"
+#include "modes/challenges/expedition_panel.h"
+#include "modes/challenges/expedition_tips.h"
 #include "modes/challenges/limit_challenge_logic.h"
 #include "modes/challenges/limit_challenge_panel.h"
 #include "modes/challenges/limit_challenge_popups.h"
@@ -113,6 +116,115 @@ LUA_CLASS(LimitChallengeSweepDonePanel) {
     LUA_MEMBER(ShowSweepDonePanel);
     LUA_MEMBER(TryClosePanel);
     LUA_READONLY(levelName);
+}
+
+LUA_CLASS(ExpeditionItem) {
+    LUA_MEMBER(item);
+    LUA_MEMBER(amount);
+}
+
+LUA_NAMESPACE(ExpeditionUtils) {
+    LUA_MEMBER(BuildExpeditionID);
+    LUA_MEMBER(GetExpeditionMode);
+    LUA_MEMBER(GetExpeditionLevel);
+    LUA_MEMBER(GetExpeditionDataByID);
+    LUA_MEMBER(GetExpeditionBoxAwardState);
+}
+
+LUA_CLASS(ExpeditionLogic) {
+    LUA_READONLY(instance);
+    LUA_MEMBER(isExpeditionMapID);
+    LUA_MEMBER(IsInExpeditionDuplicate);
+    LUA_MEMBER(QueryInfo);
+    LUA_MEMBER(onExpetionEnter);
+    LUA_MEMBER(queryChallenge);
+    LUA_MEMBER(QueryQuit);
+    LUA_MEMBER(QueryBox);
+    LUA_MEMBER(queryModeAward);
+    LUA_MEMBER(QueryDailyReward);
+    LUA_MEMBER(GainDailyReward);
+    LUA_MEMBER(OnExpeditionAction);
+    LUA_MEMBER(OnExpeditionStringInfo);
+    LUA_MEMBER(OnFinish);
+    LUA_MEMBER(IsShowExpeditionNotify);
+    LUA_MEMBER(GetCurrentMode);
+    LUA_MEMBER(isCanGroup);
+    LUA_MEMBER(groupCanChallenge);
+    LUA_MEMBER(getFirstCanChanllenge);
+    LUA_MEMBER(isFirstLevel);
+    LUA_MEMBER(isCanChallenge);
+    LUA_MEMBER(getChallengeFightPower);
+    LUA_MEMBER(getDailyRewards);
+    LUA_MEMBER(getDailyRewardCanGain);
+    LUA_MEMBER(getCurrentDailyRewardCanGain);
+    LUA_MEMBER(checkBoxCanAward);
+    LUA_MEMBER(checkhistoryCanAward);
+    LUA_MEMBER(checkDuplicateExpeditionRedpoint);
+    LUA_MEMBER(curExpedition);
+    LUA_MEMBER(perExpedition);
+    LUA_MEMBER(maxExpedition);
+    LUA_MEMBER(oldExpedition);
+    LUA_MEMBER(boxMask);
+    LUA_MEMBER(historyMask);
+    LUA_MEMBER(dailyRewards);
+    LUA_MEMBER(progressCount);
+    LUA_GETTER(atkExpedition);
+    LUA_GETTER(finishExpedition);
+    LUA_GETTER(finishItem);
+    LUA_GETTER(leftTime);
+    LUA_GETTER(boxCanAwardMask);
+    LUA_GETTER(historyCanAwardMask);
+    LUA_GETTER(totalDamage);
+    LUA_GETTER(dps);
+    LUA_GETTER(firstCanChanllenge);
+    LUA_MEMBER(isContinue);
+}
+
+LUA_CLASS(ExpeditionPanel) {
+    LUA_READONLY(challengeID);
+    LUA_READONLY(currentMode);
+    LUA_READONLY(isOver);
+    LUA_MEMBER(Refresh);
+    LUA_MEMBER(UpdateDailyReward);
+    LUA_MEMBER(initRenders);
+    LUA_MEMBER(initItem);
+    LUA_MEMBER(calcCurrentMode);
+    LUA_MEMBER(updateBossState);
+    LUA_MEMBER(updateCurBossInfo);
+    LUA_MEMBER(updateBoxAward);
+    LUA_MEMBER(isChangeMode);
+    LUA_MEMBER(onResetFightPosition);
+    LUA_MEMBER(updateFightPowerPos);
+    LUA_MEMBER(onEnter);
+    LUA_MEMBER(onClickBg);
+    LUA_GETTER(curMode);
+    LUA_GETTER(dailyRewardRender);
+    LUA_GETTER(hasRenders);
+}
+
+LUA_CLASS(ExpeditionDailyRewardRender) {
+    LUA_READONLY(curMode);
+    LUA_MEMBER(SetDailyRewardData);
+}
+
+LUA_CLASS(ExpeditionTracePanel) {
+    LUA_MEMBER(RefreshData);
+    LUA_MEMBER(UpdateTime);
+    LUA_MEMBER(onClickColl);
+}
+
+LUA_CLASS(ExpeditionWinTip) {
+    LUA_MEMBER(Instance);
+    LUA_READONLY(challengeID);
+    LUA_READONLY(closeTime);
+    LUA_MEMBER(onChallenge);
+    LUA_MEMBER(onBtnClose);
+}
+
+LUA_CLASS(ExpeditionAwardItemTip) {
+    LUA_MEMBER(Instance);
+    LUA_MEMBER(Show);
+    LUA_MEMBER(OnClickBg);
 }
 
 LUA_CLASS(MsgLimitChallenge) {

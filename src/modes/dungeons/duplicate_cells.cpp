@@ -6,7 +6,9 @@
 #include "core/text/text.h"
 #include "hud/notices/notice_support.h"
 #include "items/model/item_info.h"
+#include "modes/challenges/expedition_tips.h"
 #include "modes/dungeons/duplicate_strings.h"
+#include "modes/god_travel/god_travel_const.h"
 #include "scene/effects/effect.h"
 #include "social/messages/message_logic.h"
 #include "widgets/controls/button.h"
@@ -224,9 +226,12 @@ void DuplicateBoxRender::Update(const std::string& str) {
 void DuplicateBoxRender::onClick() {
     switch (boxState) {
         case BoxState::HasOpen: return MessageLogic::ShowErrorMessage(DuplicateStrings::ERRORS[16]);
-        // TODO(bosses): open ExpeditionAwardItemTip with GodTravelConst::BOX_ITEM_DETAIL_BREACH for box 4 and
-        // BOX_ITEM_DETAIL_AWAKE for the others.
-        case BoxState::Lock: return;
+        case BoxState::Lock: {
+            constexpr int BREACH_BOX = 4;
+            const GodTravelConst::BoxDetail& detail =
+                index_ == BREACH_BOX ? GodTravelConst::BOX_ITEM_DETAIL_BREACH : GodTravelConst::BOX_ITEM_DETAIL_AWAKE;
+            return ExpeditionAwardItemTip::instance()->Show({{detail.item, detail.amount}});
+        }
         case BoxState::CanOpen: return handler_(index_, virtualID);
     }
 }

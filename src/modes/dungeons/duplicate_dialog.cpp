@@ -5,6 +5,7 @@
 
 #include "assets/data/my_json.h"
 #include "core/constants/game_fun_id.h"
+#include "modes/challenges/expedition_logic.h"
 #include "modes/challenges/limit_challenge_logic.h"
 #include "modes/dungeons/common_step_duplicate_logic.h"
 #include "modes/dungeons/duplicate_const.h"
@@ -82,10 +83,11 @@ void DuplicateDialog::updateNotify() {
     const Ref<TreasureCaveLogic> cave = TreasureCaveLogic::Instance;
     const Ref<GodTravelLogic> travel = GodTravelLogic::Instance;
     const Ref<LimitChallengeLogic> limit = LimitChallengeLogic::instance;
-    // TODO(bosses): or the expedition's (ExpeditionLogic::IsShowExpeditionNotify).
+    const Ref<ExpeditionLogic> expedition = ExpeditionLogic::instance;
     selfChallengeNotify_ = (steps && steps->IsShowDailyDupNotify()) || (cave && cave->IsShowTreasureCaveNitofy()) ||
                            (travel && travel->IsShowGodTravelNotify()) ||
-                           (limit && limit->IsShowLimitChallengeNotify());
+                           (limit && limit->IsShowLimitChallengeNotify()) ||
+                           (expedition && expedition->IsShowExpeditionNotify());
     // TODO(bosses): or the seal-monster hunt's notice (SealMonsterLogic::IsShowSealMonsterNotify).
     teamChallengeNotify_ = steps && steps->IsShowTeamDupNotify();
     if (!fields) return;

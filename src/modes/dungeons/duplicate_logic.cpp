@@ -6,6 +6,7 @@
 #include "hud/gate/distribute_logic.h"
 #include "items/logic/item_logic.h"
 #include "items/model/item_utils.h"
+#include "modes/challenges/expedition_tips.h"
 #include "modes/challenges/limit_challenge_panel.h"
 #include "modes/challenges/limit_challenge_trace.h"
 #include "modes/dungeons/common_step_duplicate_logic.h"
@@ -64,8 +65,8 @@ void DuplicateLogic::init() {
     DialogUtils::RegisterPanel<TeamDuplicatePanel>(GameFunID::DUPLICATE_TEAM);
     DialogUtils::RegisterPanel<LimitChallengePanel>(GameFunID::DUPLICATE_SELF_LIMITCHALLENGE);
     DialogUtils::RegisterPanel<LimitChallengeTrace>(GameFunID::TRACE_LIMITCHALLENGE);
-    // TODO(bosses): register SealMonsterPanel (DUPLICATE_SEAL_MONSTER), SealMonsterTracePanel (TRACE_SEAL_MONSTER)
-    // and ExpeditionTracePanel (TRACE_EXPEDITION).
+    DialogUtils::RegisterPanel<ExpeditionTracePanel>(GameFunID::TRACE_EXPEDITION);
+    // TODO(bosses): register SealMonsterPanel (DUPLICATE_SEAL_MONSTER) and SealMonsterTracePanel (TRACE_SEAL_MONSTER).
     // TODO(battlefield): register BattleFieldTracePanel (TRACE_BATTLE_FIELD).
     DialogUtils::RegisterPanel<TreasureCavePanel>(GameFunID::DUPLICATE_SELF_TREASURE);
     DialogUtils::RegisterPanel<TreasureCaveTracePanel>(GameFunID::TRACE_TREASURE_CAVE);

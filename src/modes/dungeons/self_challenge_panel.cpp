@@ -4,6 +4,7 @@
 #include "core/constants/game_fun_id.h"
 #include "hud/gate/distribute_logic.h"
 #include "hud/gate/distribute_utils.h"
+#include "modes/challenges/expedition_logic.h"
 #include "modes/challenges/limit_challenge_logic.h"
 #include "modes/dungeons/common_step_duplicate_logic.h"
 #include "modes/dungeons/duplicate_cells.h"
@@ -34,7 +35,9 @@ bool hasNotice(int id) {
         case GameFunID::DUPLICATE_SELF_LIMITCHALLENGE:
             return LimitChallengeLogic::instance &&
                    Ref<LimitChallengeLogic>(LimitChallengeLogic::instance)->IsShowLimitChallengeNotify();
-        // TODO(bosses): the expedition's red point.
+        case GameFunID::DUPLICATE_EXPEDITION:
+            return ExpeditionLogic::instance &&
+                   Ref<ExpeditionLogic>(ExpeditionLogic::instance)->IsShowExpeditionNotify();
         default: return false;
     }
 }
