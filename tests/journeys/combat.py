@@ -1,7 +1,7 @@
 """Fights: every profession's skills, kills and what they bring, bosses, death and revival."""
 
 from journey import Journey
-from sandbox.features import combat, hero, inhabitants, levels, maps, skills, statuses, world
+from sandbox.features import combat, hero, inhabitants, levels, maps, skills, statuses, tasks, world
 from sandbox.features.actors import Drop
 
 MEADOW, HOME = 1002, (98, 88)
@@ -50,6 +50,10 @@ class Fight(Journey):
 
 class Professions(Fight):
     def show_skills(self, profession, name):
+        with self.sandbox.lock:
+            # A young hero with its story ahead sets off on it after standing still for fifteen seconds, which the
+            # blink can outlast when loads are slow.
+            tasks.been_everywhere(self.sandbox.create_character("ann", "云中君", profession), self.sandbox.db)
         game = self.arena(profession=profession, level=30)
         pack = [self.spawn(game, WOLF, *offset, life=90000) for offset in ((3, -8), (5, -8), (2, -10))]
         game.advance(1)
