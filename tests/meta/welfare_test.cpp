@@ -189,6 +189,27 @@ TEST_F(Welfare, TheHallOpensOnTheTabOfItsId) {
     EXPECT_FALSE(shows("toDivinationn") || shows("toRecover") || shows("toFund") || shows("toInvest"));
 }
 
+TEST_F(Welfare, LeavingTheHallBeforeItsTabHasShownLeavesNoHalfShownTab) {
+    // The tab's page has loaded, and waits for its first showing, when the player leaves the hall.
+    DialogUtils::OpenDialog(GameFunID::WELFARE_HALL_SIGN);
+    Ref<CoreUI> page;
+    for (int frame = 0; frame < 100 && !page; ++frame) {
+        finishLoads();
+        FrameLoop::advance(1);
+        page = UIMgr::GetPanel(GameFunID::WELFARE_HALL_SIGN);
+    }
+    ASSERT_TRUE(page);
+    finishLoads();
+    ASSERT_EQ(page->state, UIState::READY);
+    ASSERT_FALSE(page->isOpened);
+    PrayDialog::opened()->CloseDialog();
+    settle();
+    EXPECT_EQ(page->state, UIState::DISPOSED);
+
+    openHall(GameFunID::WELFARE_HALL_SIGN);
+    EXPECT_TRUE(shows("welfareDialog/frontPanel/DailySignPanel"));
+}
+
 TEST_F(Welfare, TheHallClosesWhenTheHeroDies) {
     openHall(GameFunID::WELFARE_HALL);
     const Ref<StatusCellInfo> death = make<StatusCellInfo>();

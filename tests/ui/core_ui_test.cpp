@@ -90,6 +90,45 @@ TEST_F(PanelLife, ClosedWithinTheReadyWaitItGetsReadyAtTheNextOpening) {
     EXPECT_EQ(find("Probe")->localPosition(), Vec3(-150, 100, 0));
 }
 
+TEST_F(PanelLife, APageWhoseDialogGoesBeforeThePageIsReadyNeverShows) {
+    // Still loading, or loaded and waiting to get ready, when the dialog that holds it is disposed.
+    for (const bool loaded : {false, true}) {
+        const int pageID = loaded ? 9 : 8;
+        const auto dialog = UIMgr::OpenPanel<ProbePanel>(7);
+        settle();
+        const auto page = UIMgr::OpenPanel<ProbePanel>(pageID, dialog->displayObject, dialog);
+        page->whenOpened = {page, [&] { page->fields->txtName->setText("y"); }};
+        if (loaded) finishLoads();
+        dialog->CloseAndDispose();
+        settle();
+        EXPECT_EQ(page->steps(), loaded ? "before" : "") << loaded;
+        EXPECT_EQ(page->state, UIState::DISPOSED) << loaded;
+        EXPECT_FALSE(UIMgr::GetPanel(pageID)) << loaded;
+        EXPECT_EQ(layoutsShown(), 0) << loaded;
+    }
+}
+
+TEST_F(PanelLife, APageThatKeptItsLayoutInADisposedDialogComesBackAsANewOne) {
+    const auto first = UIMgr::OpenPanel<ProbePanel>(7);
+    settle();
+    const auto page = UIMgr::OpenPanel<ProbePanel>(8, first->displayObject, first);
+    settle();
+    page->Close();
+    first->CloseAndDispose();
+    settle();
+    EXPECT_EQ(page->steps(), "before ready opened shown closed");
+
+    const auto second = UIMgr::OpenPanel<ProbePanel>(7);
+    settle();
+    const auto again = UIMgr::OpenPanel<ProbePanel>(8, second->displayObject, second);
+    settle();
+    EXPECT_NE(again, page);
+    EXPECT_EQ(page->state, UIState::DISPOSED);
+    EXPECT_EQ(page->steps(), "");
+    EXPECT_TRUE(again->isOpened);
+    EXPECT_TRUE(again->displayObject->isInside(second->displayObject.get()));
+}
+
 TEST_F(PanelLife, AHookMayCloseThePieceOrThrow) {
     const auto panel = UIMgr::OpenPanel<ProbePanel>(7);
     panel->whenOpened = {panel, &ProbePanel::Close};

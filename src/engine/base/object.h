@@ -139,6 +139,8 @@ public:
     explicit operator bool() const { return object() != nullptr; }
     /// Null when dead.
     Object* object() const { return anchor_ ? anchor_->object : nullptr; }
+    /// Whether it observed an object that has died since; false for one that was made empty.
+    bool expired() const { return anchor_ && !anchor_->object; }
     void reset() { *this = HandleBase(); }
 
     friend bool operator==(const HandleBase& a, const HandleBase& b) { return a.object() == b.object(); }

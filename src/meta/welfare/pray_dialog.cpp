@@ -192,9 +192,9 @@ void PrayDialog::OnSelectTabLeft(const Ref<Toggle>& toggle) {
 void PrayDialog::CloseOpenPanel() {
     for (Handle<CoreUI>* slot : {&prayPanel, &dailySignPanel, &divinationDialog, &onlineAwardPanel, &offlineAwardPanel,
                                  &vipCardPanel, &resourceRecoverPanel, &investmentPanel, &dailyInvestPanel}) {
-        // One that is still loading would open over the next tab.
+        // One that is still loading, or loaded and waiting for its first showing, would open over the next tab.
         const Ref<CoreUI> panel = slot->lock();
-        if (panel && (panel->isOpened || panel->state == UIState::LOADING)) DialogUtils::ClosePanel(panel);
+        if (panel && panel->state != UIState::INIT && panel->state != UIState::CLOSED) DialogUtils::ClosePanel(panel);
     }
 }
 

@@ -40,7 +40,7 @@ void CoreUI::Init(int id, const Ref<Node>& parentNode, const Ref<CoreUI>& parent
 void CoreUI::Open(const Value& param, int id) {
     data = param;
     funID = id;
-    if (state != UIState::INIT && state != UIState::CLOSED) return;
+    if (endIfItLostItsPlace() || (state != UIState::INIT && state != UIState::CLOSED)) return;
     if (!displayObject) return doLoad();
     if (!hasOwnAtlas()) return showAgain();
     state = UIState::LOADING;
@@ -199,6 +199,7 @@ void CoreUI::showAgain() {
 }
 
 bool CoreUI::becomeReady() {
+    if (endIfItLostItsPlace()) return false;
     const Ref<Object> current = opening();
     ready_ = true;
     runScriptOr(script_->luaUIReady, &CoreUI::onUIReady, "onUIReady");
@@ -211,6 +212,7 @@ bool CoreUI::becomeReady() {
 }
 
 void CoreUI::runOpenedHooks() {
+    if (endIfItLostItsPlace()) return;
     const Ref<Object> current = opening();
     runHook(&CoreUI::beforeOnOpend, "beforeOnOpend");
     if (current->alive()) runScriptOr(script_->luaOnOpend, &CoreUI::onOpened, "onOpened");
@@ -219,8 +221,25 @@ void CoreUI::runOpenedHooks() {
 }
 
 void CoreUI::showFinally() {
+    if (endIfItLostItsPlace()) return;
     displayObject->setActive(true);
     runScriptOr(script_->luaDelaySetPosition, &CoreUI::delaySetPosition, "delaySetPosition");
+}
+
+bool CoreUI::lostItsPlace() const {
+    if (displayObject) return displayObject->isDestroyed();
+    const Ref<Node> place = parent.lock();
+    return parent.expired() || (place && place->isDestroyed());
+}
+
+bool CoreUI::endIfItLostItsPlace() {
+    if (state == UIState::DISPOSED || !lostItsPlace()) return false;
+    // Its widgets are gone, so neither its hooks nor its script may run on them.
+    ready_ = false;
+    *script_ = {};
+    Close();
+    Dispose();
+    return true;
 }
 
 void CoreUI::SetAtlasForOpen() {

@@ -91,6 +91,10 @@ public:
     void SetActive(bool value);
 
     virtual bool isNeedMaskPanel() const { return false; }
+    /// Ends the piece, without the hooks that count on its layout, when the layout or the node that it was to hang
+    /// under has been destroyed with another piece's; false when it has not. Such a piece could never show again,
+    /// so each step of its opening asks, and the registry makes a new one in its place.
+    bool endIfItLostItsPlace();
     const Ref<Node>& GetDisplayObject() const { return displayObject; }
 
     /// Moves the layout's top-left corner within its parent; without arguments, centres the layout there.
@@ -208,6 +212,7 @@ private:
     void onUILoaded(LoadTask& task);
     bool instantiate(const Ref<Node>& layout);
     void abandon();
+    bool lostItsPlace() const;
 
     // core_ui.cpp
     void runHook(void (CoreUI::*hook)(), const char* name);

@@ -115,7 +115,8 @@ Ref<Atlas> CoreUI::GetAtlas(std::string_view name) {
 }
 
 void CoreUI::onUILoaded(LoadTask& task) {
-    if (state == UIState::CLOSED && !task.failed()) return abandon();
+    // A page whose dialog went while it loaded would otherwise land on the dialog layer, alone.
+    if ((state == UIState::CLOSED || lostItsPlace()) && !task.failed()) return abandon();
     if (!instantiate(task.getResource<Node>(getTemplateName(task)))) {
         D::L(uiResource_, "加载错误");
         state = UIState::INIT;

@@ -134,7 +134,9 @@ void UIMgr::ClosePanel(const Ref<CoreUI>& ui) {
 }
 
 Ref<CoreUI> UIMgr::GetPanel(int funID) {
-    return allPanels.find(funID);
+    const Ref<CoreUI> panel = allPanels.find(funID);
+    // One whose layout went with its dialog's ends here, and the next opening makes a new one.
+    return panel && !panel->endIfItLostItsPlace() ? panel : nullptr;
 }
 
 Ref<DialogBase> UIMgr::GetDialog(int funID) {
