@@ -280,6 +280,7 @@ public:
         FrameLoop::advance(SCREEN_OPENING_MS);
         settle();
         for (const Stroller& stroller : STROLLERS) addPlayer(stroller.id, stroller.x, stroller.y, stroller.name);
+        runStartUpScripts();
         registerScriptedUI();
         for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) playFrame();
 

@@ -1,8 +1,11 @@
 #include "support/ui.h"
 
+#include "assets/data/db_utils.h"
 #include "assets/data/game_db.h"
+#include "assets/data/my_json.h"
 #include "assets/loading/load_mgr.h"
 #include "core/game_config.h"
+#include "core/lua/lua_mgr.h"
 #include "engine/data/files.h"
 #include "engine/loop/clock.h"
 #include "engine/loop/frame_loop.h"
@@ -56,6 +59,19 @@ void registerScriptedUI() {
     startUI();
     DBHelper luaDB(GameConfig::LocalDBConnectionURL + GameDB::LUA_DB_URL);
     registerLuaUI(luaDB);
+}
+
+void runStartUpScripts() {
+    startUI();
+    DBHelper luaDB(GameConfig::LocalDBConnectionURL + GameDB::LUA_DB_URL);
+    for (const Ref<Row>& row : DBUtils::GetBaseLua(luaDB)) {
+        GameMain::loadMgr->LoadResource("luas/" + MyJson::GetString(row, "luaname"), LoadType::TEXT,
+                                        unowned([](LoadTask& task) {
+                                            if (const auto script = task.getText())
+                                                LuaMgr::DoString(*script, task.name);
+                                        }));
+    }
+    finishLoads();
 }
 
 void settle() {

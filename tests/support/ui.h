@@ -17,6 +17,9 @@ void startUI();
 void startUIWithPictures();
 /// Registers the sample content's scripted dialogs and panels.
 void registerScriptedUI();
+/// Runs the sample content's scripts that the game runs at start-up, before any scripted piece: the tables that
+/// those pieces build on are there. They need the bindings of every feature.
+void runStartUpScripts();
 
 /// Ends all loads and lets 100 ms pass, until nothing more is loading: enough for any opening, nested ones too.
 void settle();
