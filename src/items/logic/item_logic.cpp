@@ -21,6 +21,7 @@
 #include "items/model/item_grid_attribute.h"
 #include "items/model/item_utils.h"
 #include "meta/fashion/fashion_dress_panel.h"
+#include "meta/profile/profile_panel.h"
 #include "meta/shops/shop_panel.h"
 #include "meta/titles/profile_title_panel.h"
 #include "net/messages/msg_action.h"
@@ -76,7 +77,7 @@ void ItemLogic::init() {
     DialogUtils::RegisterPanel<FashionDressPanel>(GameFunID::FASHION_DRESS);
     DialogUtils::RegisterPanel<ProfileTitlePanel>(GameFunID::TITLE);
     // TODO(achievements): register AchievePanel under ACHIEVE.
-    // TODO(profile): register ProfilePanel under PROFILE.
+    DialogUtils::RegisterPanel<ProfilePanel>(GameFunID::PROFILE);
     DialogUtils::RegisterPanel<EquipPlayerPanel>(GameFunID::EQUIP_PLAYER);
     DialogUtils::RegisterPanel<EquipUpgradeLevelPanel>(GameFunID::EQUIP_UPGRADE_LEVEL);
     DialogUtils::RegisterPanel<EquipUpgradeQualityPanel>(GameFunID::EQUIP_UPGRADE_QUALITY);

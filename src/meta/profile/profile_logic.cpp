@@ -17,6 +17,9 @@
 #include "items/model/item_info.h"
 #include "items/model/item_positions.h"
 #include "meta/fashion/fashion_dress_utils.h"
+#include "meta/profile/profile_detail_property_tip.h"
+#include "meta/profile/profile_other_dialog.h"
+#include "meta/profile/profile_package_panel.h"
 #include "meta/profile/profile_strings.h"
 #include "net/messages/msg_action.h"
 #include "net/messages/msg_utils.h"
@@ -72,6 +75,10 @@ void routeReplies() {
                          &deliver<OtherSpecial, &ProfileLogic::UpdateOtherPlayerSpecical>);
 }
 
+Ref<ProfileOtherDialog> openDialog() {
+    return UIMgr::GetOpenedDialog<ProfileOtherDialog>(GameFunID::PROFILE_OTHER_DIALOG);
+}
+
 void refuse(size_t text) {
     MessageLogic::ShowErrorMessage(std::string(ProfileStrings::MESSAGE_TIP_STRINGS.at(text)));
 }
@@ -81,6 +88,8 @@ void refuse(size_t text) {
 void ProfileLogic::init() {
     instance = this;
     routeReplies();
+    DialogUtils::Register<ProfileOtherDialog>(GameFunID::PROFILE_OTHER_DIALOG);
+    DialogUtils::RegisterPanel<ProfilePackagePanel>(GameFunID::PROFILE_PACKAGE_PANEL);
 }
 
 void ProfileLogic::initLogin() {
@@ -209,6 +218,7 @@ void ProfileLogic::UpdateOtherPlayerInfo(const OtherBaseInfoAction& info) {
     std::erase_if(otherPlayers_, [&](const OtherBaseInfoAction& known) { return known.playerID == info.playerID; });
     if (otherPlayers_.size() >= RECENT_PLAYERS) otherPlayers_.erase(otherPlayers_.begin());
     otherPlayers_.push_back(info);
+    if (const Ref<ProfileOtherDialog> dialog = openDialog()) dialog->UpdateOtherPlayerInfo(info);
 }
 
 void ProfileLogic::UpdateOtherGemsInfo(const std::vector<OtherGemStone>& gems) {
@@ -221,6 +231,7 @@ void ProfileLogic::UpdateOtherPlayerEquipsInfo(const std::vector<OtherEquips>& e
     if (equips.empty()) return;
     const uint64_t owner = equips.front().playerId;
     if (owner != GameMain::heroId()) lendEquipment(owner, equips);
+    if (const Ref<ProfileOtherDialog> dialog = openDialog()) dialog->UpdateOtherPlayerEquips(owner);
     evtMgr->dispatch(ItemEvents::EQUIP_OTHERS, owner);
 }
 
@@ -281,6 +292,7 @@ void ProfileLogic::UpdateOtherPlayerFashion(const OtherFashionDress& fashion) {
 
 void ProfileLogic::UpdateOtherPlayerSpecical(const OtherSpecial& info) {
     otherPlayerSpecial_.keep(info, info.playerID);
+    ProfileDetailPropertyTip::Instance()->Open(true);
 }
 
 void ProfileLogic::ClearOtherPlayerData() {

@@ -1,7 +1,7 @@
 """Moving to the cross server and back (command 1111), and the end of a side link's exchange (command 1128)."""
 
 from .. import command, pack
-from . import login
+from . import login, profile
 
 MSG_CROSSSERVER = 1111
 MSG_CROSSSERVER_UTILACTION = 1128
@@ -25,7 +25,7 @@ def cross_server(session, reader):
     if act == BACK:
         session.send(MSG_CROSSSERVER, pack(RECORD, BACK))
         return
-    player = sandbox.characters.get(player_id)
+    player = profile.find(sandbox, player_id)
     target = {BY_SERVER: sandbox.servers.get(server_id), BY_PLAYER: player and sandbox.servers[player.server],
               BY_ACTIVITY: sandbox.cross}.get(act)
     if target:

@@ -1,0 +1,49 @@
+#include "meta/profile/profile_other_dialog.h"
+
+#include "assets/textures/texture_slot.h"
+#include "core/constants/game_fun_id.h"
+#include "meta/profile/profile_logic.h"
+#include "meta/profile/profile_panel.h"
+#include "ui/framework/dialog_header.h"
+#include "ui/framework/dialog_utils.h"
+
+namespace jade {
+
+void ProfileOtherDialog::init() {
+    DialogBase::init();
+    dialogType = DIALOG_TYPE::FULL_SCREEN;
+    isNeedAtlas = true;
+    disposesOnClose = true;
+}
+
+void ProfileOtherDialog::onUIReady() {
+    useHeader(fields->dialogHeader)->SetBtnQuestionActive(false);
+}
+
+void ProfileOtherDialog::onOpened() {
+    if (!data.isList() || data.asList().size() < 2) return;
+    otherPlayerID = data.at(0).as<uint64_t>();
+    isCrossServer = data.at(1).asBool();
+    mProfilePanel = UIMgr::OpenPanel<ProfilePanel>(GameFunID::PROFILE, fields->frontPanel, this,
+                                                   Value::list(nullptr, isCrossServer, otherPlayerID));
+}
+
+void ProfileOtherDialog::onClosed() {
+    if (mProfilePanel) std::exchange(mProfilePanel, nullptr)->CloseAndDispose();
+    clearTexture(*fields->texBg);
+    if (ProfileLogic::instance) ProfileLogic::instance->ClearOtherPlayerData();
+}
+
+bool ProfileOtherDialog::shows(uint64_t playerID) const {
+    return mProfilePanel && mProfilePanel->isOpened && playerID == otherPlayerID;
+}
+
+void ProfileOtherDialog::UpdateOtherPlayerInfo(const OtherBaseInfoAction& info) {
+    if (info.playerID != 0 && shows(info.playerID)) mProfilePanel->RefreshOtherPlayerInfo(info);
+}
+
+void ProfileOtherDialog::UpdateOtherPlayerEquips(uint64_t playerID) {
+    if (shows(playerID)) mProfilePanel->RefreshOtherPlayerEquipsInfo(playerID);
+}
+
+}  // namespace jade
