@@ -38,6 +38,7 @@
 #include "meta/map_travel/map_travel_logic.h"
 #include "meta/profile/profile_logic.h"
 #include "meta/rank_gods/quvardenbang_logic.h"
+#include "meta/rankings/rank_logic.h"
 #include "meta/recharge/recharge_logic.h"
 #include "meta/recovery/resource_recover_logic.h"
 #include "meta/shops/black_market_logic.h"
@@ -194,7 +195,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<CampChoiceLogic>,
 
-    // TODO(ranks): create<RankLogic>,
+    create<RankLogic>,
 
     create<EntityClickLogic>,
 

@@ -11,6 +11,9 @@
 #include "hud/notices/award_items_tip.h"
 #include "hud/notices/hint_mini_logic.h"
 #include "items/logic/item_logic.h"
+#include "meta/rankings/msg_rank.h"
+#include "meta/rankings/rank_const.h"
+#include "meta/rankings/rank_dialog.h"
 #include "modes/dungeons/common_step_duplicate_logic.h"
 #include "modes/dungeons/duplicate_utils.h"
 #include "modes/treasure_cave/msg_treasure_cave.h"
@@ -354,6 +357,27 @@ void TreasureCaveLogic::onRedPointTimer() {
         panel->RefreshTabNotify(TREASURE_TYPE_EXP, GetTabWaringState(TREASURE_TYPE_EXP));
         panel->RefreshTabNotify(TREASURE_TYPE_MONEY, GetTabWaringState(TREASURE_TYPE_MONEY));
     }
+}
+
+void TreasureCaveLogic::OnRankAction(const std::vector<RankInfo>& entries, int type, int total) {
+    const int kind = type == RankInfo::RANK_TYPE_TREASURECAVE_EXP     ? TREASURE_TYPE_EXP
+                     : type == RankInfo::RANK_TYPE_TREASURECAVE_MONEY ? TREASURE_TYPE_MONEY
+                                                                      : 0;
+    if (kind != 0) {
+        std::map<int, RankInfo>& ranks = treasureCaveRanks[kind];
+        for (const RankInfo& entry : entries) ranks.insert_or_assign(entry.rankNo, entry);
+    }
+    if (const Ref<RankDialog> dialog = UIMgr::GetOpenedDialog<RankDialog>(GameFunID::RANK_BASE)) {
+        dialog->UpdateRankData(type, entries, total);
+    }
+}
+
+void TreasureCaveLogic::QueryTreasureCaveExpRank() {
+    MsgRank::quertyRankList(RankInfo::RANK_TYPE_TREASURECAVE_EXP, 1, RankConst::PAGE_ENTRIES, 0);
+}
+
+void TreasureCaveLogic::QueryTreasureCaveMoneyRank() {
+    MsgRank::quertyRankList(RankInfo::RANK_TYPE_TREASURECAVE_MONEY, 1, RankConst::PAGE_ENTRIES, 0);
 }
 
 }  // namespace jade

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/logic/logic_base.h"
+#include "meta/rankings/rank_info.h"
 
 namespace jade {
 
@@ -82,10 +83,13 @@ public:
     void AddRewardCount(int64_t addCount) { rewardCount_ += addCount; }
     void AddOverFloor(int floor) { overFloor_ += floor; }
     void clearData();
-    // TODO(ranks): OnRankAction (entries, type, total) keeps the lists 267 and 269 in treasureCaveRanks by kind and
-    // rank number, and passes every list of 267 to 269 to the open RankDialog (UpdateRankData);
-    // QueryTreasureCaveExpRank and QueryTreasureCaveMoneyRank ask MsgRank::quertyRankList for the first ten of 267
-    // or 269, and MsgRank hands those lists here instead of to the rank logic.
+    /// The cave lists by kind and rank number; for the scripts.
+    std::map<int, std::map<int, RankInfo>> treasureCaveRanks;
+    /// Keeps the lists 267 and 269 and hands every cave list to the open rank dialog.
+    void OnRankAction(const std::vector<RankInfo>& entries, int type, int total);
+    /// The first ten of the experience cave's list, and of the money cave's.
+    static void QueryTreasureCaveExpRank();
+    static void QueryTreasureCaveMoneyRank();
     /// Opens a dialog once the hero is out of the cave, whose leaving would close it.
     void OpenAfterLeaving(int funID) { openAfterLeaving_ = funID; }
 

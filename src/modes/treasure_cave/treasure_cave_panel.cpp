@@ -304,8 +304,7 @@ void TreasureCavePanel::onBtnNextClick() {
 }
 
 void TreasureCavePanel::onBtnRankClick() {
-    // TODO(ranks): the rank dialog asks the cave's list through TreasureCaveLogic::QueryTreasureCaveExpRank or
-    // QueryTreasureCaveMoneyRank when it shows it.
+    // The rank dialog asks the cave's list when it shows it.
     DialogUtils::OpenDialog(mCurSelectType == TreasureCaveLogic::TREASURE_TYPE_MONEY
                                 ? GameFunID::RANK_MONEY_TREASURECAVE
                                 : GameFunID::RANK_EXP_TREASURECAVE);

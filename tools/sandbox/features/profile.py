@@ -42,10 +42,11 @@ def find(sandbox, player_id):
     for stage in sandbox[world.World].stages.values():
         if (actor := stage.actors.get(player_id)) and isinstance(actor, Player):
             return actor.character
-    return None
+    from . import rankings  # the players who stand only on the rank lists; it reads this module
+    return rankings.listed(sandbox).get(player_id)
 
 
-def _looks(sandbox, character):
+def looks_of(sandbox, character):
     for stage in sandbox[world.World].stages.values():
         if (actor := stage.actors.get(character.id)) and isinstance(actor, Player):
             return actor.looks
@@ -57,13 +58,13 @@ def _skill_levels(character, first):
     return [book.get(first + index, 0) for index in range(SKILL_SLOTS)]
 
 
-def _parts(character, db):
+def part_gains(character, db):
     """The part records' gains, by part."""
     return {"ride": mounts.strength(character, db), "wing": wings.strength(character, db),
             "hallows": hallows.strength(character, db), "weapons": god_weapons.strength(character, db)}
 
 
-def _whole(character, db, parts):
+def whole_gains(character, db, parts):
     hero_ = character[hero.Hero]
     whole = {LIFE: hero_[hero.Attr.MAX_LIFE] or hero.base_life(hero_.level)}
     for gains in parts.values():
@@ -74,8 +75,8 @@ def _whole(character, db, parts):
 
 
 def base_record(sandbox, db, character):
-    hero_, parts = character[hero.Hero], _parts(character, db)
-    looks = _looks(sandbox, character)
+    hero_, parts = character[hero.Hero], part_gains(character, db)
+    looks = looks_of(sandbox, character)
     guild = looks.gang_name if looks else ""
     wardrobe, mount, wing = character[fashion.Wardrobe], character[mounts.Mount], character[wings.Wing]
     arsenal, fable = character[god_weapons.Arsenal], character[hallows.Hallows]
@@ -84,7 +85,7 @@ def base_record(sandbox, db, character):
     data += block({}) + block({}) + pack("i32 i32", 0, gems.total_level(character, db))
     data += pack("u8*6", *[0] * 6)
     data += pack("u8 u8 i32 u8", len(wardrobe.parts), wardrobe.worn, 0, int(wardrobe.hidden))
-    data += block(_whole(character, db, parts))
+    data += block(whole_gains(character, db, parts))
     data += pack("u8 i32", fable.level, power_of(parts["hallows"]))
     data += pack("u8 u8 i32", mount.stars if mount.shown else 0, mount.shown, power_of(parts["ride"]))
     data += pack("u8 u8 i32 u8", wing.level, wing.shown, power_of(parts["wing"]), 0)
@@ -96,7 +97,7 @@ def base_record(sandbox, db, character):
     data += pack("u8 u8 u8 i32 u8", 0, 0, 0, 0, 0)
     data += pack("i32 i32 i32 u64 i32 i32 i32", hero_[hero.Attr.PK_VALUE], 0, 0, 0, 0, 0, 0)
     data += pack("u8 u8 i32 i32 u8 u8", 0, 0, 0, 0, 0, 0) + block({})
-    data += pack("i32 i32 u8", 0, power_of(_whole(character, db, parts)), hero_.country)
+    data += pack("i32 i32 u8", 0, power_of(whole_gains(character, db, parts)), hero_.country)
     return data
 
 
@@ -197,13 +198,19 @@ def equip_strollers(stage):
     """The players that the sandbox plays have grown as far as their level lets them."""
     for player in stage.all(Player):
         character, level = player.character, player.character[hero.Hero].level
-        if player.session or level < STROLLER_OPEN_LEVEL:
-            continue
-        mount = character[mounts.Mount]
-        mount.stars, mount.shown, mount.skins = level // 2, 1, {1: 3}
-        wing = character[wings.Wing]
-        wing.level, wing.shown, wing.skins = level // 4, 1, {1: 3}
-        arsenal = character[god_weapons.Arsenal]
-        arsenal.weapons = {god_weapons.FIRST_WEAPON: [level // 15, 0, level // 20] + [0] * WEAPON_SKILLS}
-        arsenal.equipped = god_weapons.FIRST_WEAPON
-        character[hallows.Hallows].level = level // 5
+        if not player.session:
+            grow(character, level)
+
+
+def grow(character, level):
+    """A player whom the sandbox plays has grown as far as the level lets them."""
+    if level < STROLLER_OPEN_LEVEL:
+        return
+    mount = character[mounts.Mount]
+    mount.stars, mount.shown, mount.skins = level // 2, 1, {1: 3}
+    wing = character[wings.Wing]
+    wing.level, wing.shown, wing.skins = level // 4, 1, {1: 3}
+    arsenal = character[god_weapons.Arsenal]
+    arsenal.weapons = {god_weapons.FIRST_WEAPON: [level // 15, 0, level // 20] + [0] * WEAPON_SKILLS}
+    arsenal.equipped = god_weapons.FIRST_WEAPON
+    character[hallows.Hallows].level = level // 5

@@ -35,8 +35,17 @@ def _record(session):
 
 
 def _floor(session, config):
-    row = session.db.row(FLOORS, id=config) if config else None
+    return _floor_of(session.db, config)
+
+
+def _floor_of(db, config):
+    row = db.row(FLOORS, id=config) if config else None
     return row["dfloor"] if row else 0
+
+
+def top_floor(db, character, kind):
+    """The highest floor of a kind that the character ever passed."""
+    return _floor_of(db, character[CaveRecord].history.get(kind, 0))
 
 
 def _row(session, kind, floor):

@@ -1,0 +1,92 @@
+"""The rank lists: every tab with its list and detail panel, paging by dragging down to the empty places and back,
+the hero's own place, quick selections and tab changes, and a row's player menu."""
+
+from journey import Journey
+
+DIALOG = "rankDialog"
+LIST = f"{DIALOG}/scrollView"
+TABS = (("togFightPower", 101, "RankFightPowerPanel"), ("togEquip", 115, None), ("togGodWeapon", 107, None),
+        ("togPet", 103, None), ("togRide", 104, None), ("togWing", 105, None), ("togHallows", 110, None),
+        ("togFashionDress", 106, None), ("togXianmeng", 151, "RankXianmengPanel"), ("togGem", 108, None),
+        ("togExpTreasureCave", 267, "RankFightPowerPanel"), ("togMoneyTreasure", 269, "RankFightPowerPanel"))
+
+
+def dialog(field):
+    return f"jade.UIMgr.GetDialog(290000).{field}"
+
+
+class Rankings(Journey):
+    def open(self, game):
+        game.tap("290000")
+        game.see(f"{DIALOG}/RankFightPowerPanel")
+        game.wait(f"#{dialog('rankInfos')} >= 12")
+        return game
+
+    def test_a_list_page_by_page(self):
+        game = self.open(self.play("veteran"))
+        game.see(f"{LIST}/=凌霄老祖")
+        game.see(f"{LIST}/rankPage1/row1/selectedImg")
+        game.see(f"{DIALOG}/=1名")
+        self.assertEqual(game.text(f"{DIALOG}/txtMyFightPower").strip(), "我的战力:")
+        game.wait("jade.ProfileLogic.instance:OtherPlayerBaseInfo() ~= nil")
+        game.advance(1)
+        game.picture("fight_power")
+
+        # The hero's row has no query button; the next has.
+        self.assertFalse(game.shows(f"{LIST}/rankPage1/row1/btnQuery"))
+        game.see(f"{LIST}/rankPage1/row2/btnQuery")
+
+        # Down page by page to the empty places at the end of the list, and back to the top.
+        pages = game.eval(dialog("TotalPageNum"))
+        self.assertEqual(pages, 8)
+        for page in range(1, pages + 1):
+            game.drag(LIST, 0, 300)
+            game.wait(f"{dialog('currentPage')} == {page}")
+            game.advance(0.5)
+        game.see(f"{LIST}/=虚位以待")
+        game.see(f"{LIST}/=50")
+        game.picture("empty_places")
+        game.drag(LIST, 0, 300)
+        game.advance(0.5)
+        self.assertEqual(game.eval(dialog("currentPage")), pages)
+        for page in range(pages - 1, -1, -1):
+            game.drag(LIST, 0, -300)
+            game.wait(f"{dialog('currentPage')} == {page}")
+            game.advance(0.5)
+        game.see(f"{LIST}/=凌霄老祖")
+
+        # Quick selections: only the last player is shown.
+        for row in (2, 3, 4, 5):
+            game.tap(f"{LIST}/rankPage1/row{row}")
+        game.wait(f"{dialog('selectedRank')} == 5")
+        name = game.text(f"{LIST}/rankPage1/row5/txtName")
+        game.wait(f"jade.ProfileLogic.instance:OtherPlayerBaseInfo().szName == '{name}'")
+        game.advance(1)
+        game.picture("fifth")
+
+        game.tap(f"{LIST}/rankPage1/row3/btnQuery")
+        game.see("MenuList/=窗口私聊")
+        game.picture("menu")
+
+    def test_every_tab(self):
+        game = self.open(self.play("veteran"))
+        for toggle, rank_id, panel in TABS:
+            if toggle == "togFashionDress":
+                game.drag(f"{DIALOG}/togScrollView", 0, 500)
+                game.advance(1)
+            game.tap(f"{DIALOG}/{toggle}")
+            game.wait(f"{dialog('rankID')} == {rank_id}")
+            if panel:
+                game.see(f"{DIALOG}/{panel}")
+            game.advance(0.5)
+            game.picture(f"tab_{rank_id}")
+        # Quick tab changes leave one list, the last, in the dialog.
+        game.drag(f"{DIALOG}/togScrollView", 0, -500)
+        game.advance(1)
+        for toggle in ("togRide", "togWing", "togFightPower"):
+            game.tap(f"{DIALOG}/{toggle}")
+        game.wait(f"{dialog('rankID')} == 101 and #{dialog('rankInfos')} > 12")
+        game.advance(1)
+        types = game.lua(f"local t = {{}} for _, e in ipairs({dialog('rankInfos')}) do t[e.type] = true end "
+                         "local n = 0 for _ in pairs(t) do n = n + 1 end return n")
+        self.assertEqual(types, 1)

@@ -1,0 +1,137 @@
+"""The rank lists (command 1033): pages of ten of a list of everyone the sandbox keeps or plays, ranked by the part
+of their growth that the list measures, and the hero's own place (generic action 5)."""
+
+from dataclasses import dataclass, field
+
+from .. import Character, action, command, pack
+from ..wire import batches
+from . import fashion, gems, hero, items, profile, treasure_cave, world
+from .actors import Player
+
+MSG_RANKLIST = 1033
+ACTION_REQUEST_MYRANK = 5
+ENTRY = "u64 name u32 u32 u32 u32 u8 i64 name u8 i32"
+HEAD_SIZE = 11
+FIGHT_POWER, PET, RIDE, WING, FASHION, GOD_WEAPON, GEM, HALLOWS, EQUIP = 101, 103, 104, 105, 106, 107, 108, 110, 115
+GUILD_FIGHT_POWER, CAVE_EXP, CAVE_MONEY = 151, 267, 269
+CAVE_KINDS = {CAVE_EXP: 1, CAVE_MONEY: 3}
+# What a gem level, a worn piece and a dress count for on their lists.
+GEM_POWER, PIECE_POWER, DRESS_POWER = 120, 450, 300
+CAVE_LEVELS_A_FLOOR = 4
+FIRST_LISTED_ID = 9_100_001
+GUILDS = ("青莲剑宗", "万妖谷", "紫霄宫")
+# Players who are only on the lists: name, profession, level. Enough for several pages.
+LISTED = (("云中君", 1, 96), ("东皇太一", 2, 94), ("湘夫人", 4, 91), ("少司命", 3, 89), ("大司命", 1, 87),
+          ("河伯", 2, 84), ("山鬼", 4, 82), ("东君", 3, 80), ("国殇", 1, 78), ("礼魂", 2, 75), ("九歌", 4, 73),
+          ("天问", 3, 71), ("离骚", 1, 69), ("招魂", 2, 66), ("卜居", 4, 64), ("渔父", 3, 62), ("橘颂", 1, 60),
+          ("惜诵", 2, 57), ("涉江", 4, 55), ("哀郢", 3, 53), ("抽思", 1, 50), ("怀沙", 2, 48), ("思美人", 4, 46),
+          ("惜往日", 3, 43), ("悲回风", 1, 41), ("远游", 2, 38))
+
+
+@dataclass
+class _Listed:
+    players: dict = field(default_factory=dict)  # id -> Character
+
+
+def listed(sandbox):
+    """The players who stand only on the lists, made on first use and grown as far as their level lets them."""
+    known = sandbox[_Listed]
+    if not known.players:
+        for number, (name, profession, level) in enumerate(LISTED):
+            character = Character(FIRST_LISTED_ID + number, "", 0, 0, name, profession)
+            character[hero.Hero].attributes.update({hero.Attr.LEVEL: level, hero.Attr.LIFE: hero.base_life(level)})
+            profile.grow(character, level)
+            known.players[character.id] = character
+    return known.players
+
+
+def _guild(sandbox, character):
+    if character.id in listed(sandbox):
+        return GUILDS[(character.id - FIRST_LISTED_ID) % len(GUILDS)]
+    looks = profile.looks_of(sandbox, character)
+    return looks.gang_name if looks else ""
+
+
+def _everyone(sandbox):
+    players = dict(listed(sandbox))
+    players.update({character.id: character for character in sandbox.characters})
+    for stage in sandbox[world.World].stages.values():
+        for actor in stage.all(Player):
+            players.setdefault(actor.character.id, actor.character)
+    return list(players.values())
+
+
+def _score(db, character, rank_id):
+    parts = profile.part_gains(character, db)
+    if rank_id == FIGHT_POWER:
+        return profile.power_of(profile.whole_gains(character, db, parts))
+    named = {RIDE: "ride", WING: "wing", GOD_WEAPON: "weapons", HALLOWS: "hallows"}
+    if rank_id in named:
+        return profile.power_of(parts[named[rank_id]])
+    if rank_id == GEM:
+        return gems.total_level(character, db) * GEM_POWER
+    if rank_id == EQUIP:
+        return len(character[items.Inventory].worn()) * PIECE_POWER
+    if rank_id == FASHION:
+        return len(character[fashion.Wardrobe].parts) * DRESS_POWER
+    if rank_id in CAVE_KINDS:
+        if character.id >= FIRST_LISTED_ID and character.id < FIRST_LISTED_ID + len(LISTED):
+            return character[hero.Hero].level // CAVE_LEVELS_A_FLOOR
+        return treasure_cave.top_floor(db, character, CAVE_KINDS[rank_id])
+    return 0  # no pets here: that list stays empty
+
+
+def _player_entries(session, rank_id):
+    """(id, name, score, 0, "") of everyone who scores, best first."""
+    scored = [(character, _score(session.db, character, rank_id)) for character in _everyone(session.sandbox)]
+    scored = [(c, score) for c, score in scored if score > 0]
+    scored.sort(key=lambda pair: (-pair[1], pair[0].id))
+    return [(c.id, c.name, score, 0, "") for c, score in scored]
+
+
+def _guild_entries(session):
+    """A guild's row opens its strongest member: (guild number, member name, summed power, member id, guild)."""
+    guilds = {}
+    for character in _everyone(session.sandbox):
+        if not (name := _guild(session.sandbox, character)):
+            continue
+        power = _score(session.db, character, FIGHT_POWER)
+        total, best = guilds.get(name, (0, None))
+        if not best or power > best[1]:
+            best = (character, power)
+        guilds[name] = (total + power, best)
+    rows = sorted(guilds.items(), key=lambda item: (-item[1][0], item[0]))
+    return [(number + 1, best[0].name, total, best[0].id, name)
+            for number, (name, (total, best)) in enumerate(rows)]
+
+
+def entries(session, rank_id):
+    return _guild_entries(session) if rank_id == GUILD_FIGHT_POWER else _player_entries(session, rank_id)
+
+
+@command(MSG_RANKLIST)
+def rank_list(session, reader):
+    """A page of ten is more than a packet holds: it goes as several replies, each numbered from its first entry."""
+    rank_id, first, count = reader.read("i16 i32 u8")
+    ranked = entries(session, rank_id)
+    start = max(first, 1) - 1
+    records = [pack(ENTRY, key, name, score, 0, 0, 0, 0, second, other, 0, 0)
+               for key, name, score, second, other in ranked[start:start + count]]
+    for batch in batches(records, HEAD_SIZE):
+        session.send(MSG_RANKLIST, pack("u16 i32 u8 u32", rank_id & 0xFFFF, start + 1, len(batch), len(ranked))
+                     + b"".join(batch))
+        start += len(batch)
+
+
+@action(ACTION_REQUEST_MYRANK)
+def my_rank(session, request):
+    rank_id, me = request.p1, session.character.id
+    ranked = entries(session, rank_id)
+    key = 3 if rank_id == GUILD_FIGHT_POWER else 0  # a guild row names its member third
+    place = next((number + 1 for number, row in enumerate(ranked) if row[key] == me), 0)
+    if rank_id == GUILD_FIGHT_POWER:
+        mine = next((row for row in ranked if _guild(session.sandbox, session.character) == row[4]), None)
+        place, score = (ranked.index(mine) + 1, mine[2]) if mine else (0, 0)
+    else:
+        score = _score(session.db, session.character, rank_id)
+    session.send_action(ACTION_REQUEST_MYRANK, rank_id, place, score)
