@@ -22,6 +22,10 @@ LUA_CLASS(TreasureCaveLogic) {
     LUA_GETTER(enterConfigID);
     LUA_GETTER(overFloor);
     LUA_GETTER(rewardCount);
+    LUA_READONLY(treasureCaveRanks);
+    LUA_MEMBER(OnRankAction);
+    LUA_MEMBER(QueryTreasureCaveExpRank);
+    LUA_MEMBER(QueryTreasureCaveMoneyRank);
     LUA_MEMBER(MAX_LAYER);
     LUA_MEMBER(mTreasureCavePanel);
     LUA_MEMBER(CheckInTreasureCaveMap);
