@@ -18,6 +18,8 @@
 #include "growth/god_weapons/god_weapon_logic.h"
 #include "growth/hallows/hallows_logic.h"
 #include "growth/mounts/ride_logic.h"
+#include "growth/pets/pet_battle_logic.h"
+#include "growth/pets/pet_logic.h"
 #include "growth/wings/wing_logic.h"
 #include "hud/gate/distribute_logic.h"
 #include "hud/main/world_logic.h"
@@ -129,7 +131,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<BattleLogic>,
 
-    // TODO(pets): create<PetBattleLogic>,
+    create<PetBattleLogic>,
 
     create<GodWeaponBattleLogic>,
 
@@ -155,9 +157,9 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<WingLogic>,
 
-    // TODO(pets): create<PetLogic>,
+    create<PetLogic>,
 
-    // TODO(pets): create<PetInfoLogic>,
+    create<PetInfoLogic>,
 
     create<GodWeaponLogic>,
 

@@ -11,6 +11,7 @@
 #include "core/numbers.h"
 #include "engine/base/log.h"
 #include "growth/god_weapons/god_weapon_battle_logic.h"
+#include "growth/pets/pet_battle_logic.h"
 #include "modes/dungeons/common_step_duplicate_logic.h"
 #include "quests/pickup/drop_item_logic.h"
 #include "quests/tasks/task_logic.h"
@@ -72,7 +73,7 @@ void AutoFightLogic::findTargetAndMagicToAttck() {
     const Ref<MagicInfo> skill =
         wanted != 0 ? SkillLogic::instance->GetSkill(MyJson::GetInt(SkillUtils::GetSkillRecord(wanted), "type"))
                     : HookLogic::FindSkill();
-    // TODO(pets): when HookLogic::FindPetSkill, call PetBattleLogic::UseBigMagic(false).
+    if (HookLogic::FindPetSkill() && PetBattleLogic::instance) PetBattleLogic::instance->UseBigMagic(false);
     if (HookLogic::FindGodWeaponSkill() && GodWeaponBattleLogic::instance) {
         GodWeaponBattleLogic::instance->UseMagic(false);
     }

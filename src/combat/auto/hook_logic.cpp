@@ -11,6 +11,7 @@
 #include "items/model/item_utils.h"
 #include "world/actors/map_item.h"
 #include "world/actors/role_player.h"
+#include "world/hero/player_info.h"
 
 namespace jade {
 namespace {
@@ -63,6 +64,11 @@ Ref<MagicInfo> HookLogic::FindSkill() {
 Ref<MagicInfo> HookLogic::FindHallowSkill() {
     if (!settings().isSkills[AutoFightSettings::HALLOW_SKILL]) return nullptr;
     return SkillLogic::instance->GetSkill(MagicInfo::MAGICTYPE_HALLOWS);
+}
+
+bool HookLogic::FindPetSkill() {
+    if (!settings().isSkills[AutoFightSettings::PET_SKILL]) return false;
+    return GameMain::playerInfo && GameMain::playerInfo->FightingPetInfo() != nullptr;
 }
 
 Ref<MagicInfo> HookLogic::FindGodWeaponSkill() {

@@ -25,7 +25,8 @@ public:
     static Ref<MagicInfo> FindSkill();
     /// Null unless it is learned and switched on.
     static Ref<MagicInfo> FindHallowSkill();
-    // TODO(pets): add FindPetSkill: the hero has a fighting pet, and isSkills[PET_SKILL] is on.
+    /// Whether the hero has a fighting pet and auto fight may cast its big skill.
+    static bool FindPetSkill();
     /// The equipped god weapon's first skill, when auto fight may cast it.
     static Ref<MagicInfo> FindGodWeaponSkill();
 

@@ -13,6 +13,9 @@
 #include "core/lua/lua_logic.h"
 #include "core/map/map_id_const.h"
 #include "growth/mounts/ride_logic.h"
+#include "growth/pets/pet_battle_logic.h"
+#include "growth/pets/pet_info.h"
+#include "growth/pets/pet_logic.h"
 #include "hud/main/world_logic.h"
 #include "hud/notices/hint_mini_logic.h"
 #include "items/attributes/lua_attribute.h"
@@ -149,8 +152,12 @@ void SkillLogic::onMagicInfo(const Ref<MagicInfo>& info) {
 
 void SkillLogic::onPetSkill(const Ref<MagicInfo>& info) {
     petSkills[info->type] = info;
-    // TODO(pets): call PetBattleLogic::UpdateSkills, and WorldLogic::SetPetSkillUse(type) when this is the type of the
-    // fighting pet's first skill.
+    if (PetBattleLogic::instance) PetBattleLogic::instance->UpdateSkills();
+    const Ref<PetInfo> fighting = GameMain::playerInfo ? GameMain::playerInfo->FightingPetInfo() : nullptr;
+    const Ref<Row> pet = fighting ? petTypes.row(fighting->type) : nullptr;
+    if (pet && SkillUtils::GetSkillType(MyJson::GetULong(pet, "skill1")) == info->type) {
+        WorldLogic::SetPetSkillUse(info->type);
+    }
     MagicLogic::instance->SetCooldown(info->type, info->cooldownsecs);
 }
 
@@ -190,7 +197,9 @@ void SkillLogic::onMagicAction(const MagicActionInfo& action) {
         skill->DataChanged();
         attributesChanged(action.type);
     }
-    // TODO(pets): when isPetSkill(action.type), call PetLogic::onPetMagicInfo(type, action.param1, action.userID).
+    if (isPetSkill(action.type) && PetLogic::instance) {
+        PetLogic::instance->onPetMagicInfo(action.type, action.param1, action.userID);
+    }
     evtMgr->dispatch(MagicEvents::MAGIC_UPDATE, skill);
 }
 

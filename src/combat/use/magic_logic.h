@@ -61,6 +61,8 @@ public:
                                         const Ref<Role>& caster);
     /// A cast's damage is about to show: brings up life bars and the fighting state.
     static void CheckTarget(const MagicEffectInfo& effect);
+    /// The hero's pet follows what the hero, or the pet itself, has just struck.
+    static void aimPet(const MagicEffectInfo& effect, uint64_t casterID);
     static void OnKilled(uint64_t killerID, uint64_t killedID);
 
     /// Whether the hero's attack plays at the press, without waiting for the server.

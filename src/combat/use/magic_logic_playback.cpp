@@ -17,6 +17,7 @@
 #include "combat/use/magic_logic.h"
 #include "combat/use/magic_type_logic.h"
 #include "core/d.h"
+#include "growth/pets/pet_battle_logic.h"
 #include "hud/main/world_logic.h"
 #include "net/messages/action_info.h"
 #include "startup/telemetry/action_points.h"
@@ -235,8 +236,7 @@ void MagicLogic::CheckTarget(const MagicEffectInfo& effect) {
     const Ref<Role> caster = findRole(effect.userID);
     if (!caster) return;
     const bool isOurs = isMe(caster->id) > 0;
-    // TODO(pets): when isOurs, call PetBattleLogic::SetNextTarget(caster's id, role) with the main target if it is here
-    // and lacks STATUS_DIE; failing that, for the hero's own cast, with the first such role among the items.
+    if (isOurs) aimPet(effect, caster->id);
     for (const Ref<MagicDamageInfo>& item : effect.effects) {
         if (item->userID != GameMain::heroId()) {
             if (const Ref<Role> victim = isOurs ? findRole(item->userID) : nullptr) victim->AttackedShow();
@@ -245,6 +245,22 @@ void MagicLogic::CheckTarget(const MagicEffectInfo& effect) {
             caster->AttackedShow();
         }
     }
+}
+
+void MagicLogic::aimPet(const MagicEffectInfo& effect, uint64_t casterID) {
+    if (!PetBattleLogic::instance) return;
+    const auto alive = [](uint64_t id) {
+        const Ref<Role> role = findRole(id);
+        return role && !StatusLogic::hasStatus(id, StatusCellInfo::STATUS_DIE) ? role : nullptr;
+    };
+    Ref<Role> struck = effect.targetID != 0 ? alive(effect.targetID) : nullptr;
+    if (!struck && casterID == GameMain::heroId()) {
+        for (const Ref<MagicDamageInfo>& item : effect.effects) {
+            if (item->userID == GameMain::heroId()) continue;
+            if ((struck = alive(item->userID))) break;
+        }
+    }
+    if (struck) PetBattleLogic::instance->SetNextTarget(casterID, struck);
 }
 
 void MagicLogic::OnKilled(uint64_t killerID, uint64_t killedID) {

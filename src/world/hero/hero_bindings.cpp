@@ -1,4 +1,5 @@
 #include "core/lua/lua_binder.h"
+#include "growth/pets/pet_info.h"
 #include "world/hero/player_attributes.h"
 #include "world/hero/player_info.h"
 #include "world/hero/player_logic.h"
@@ -45,6 +46,12 @@ LUA_ENUM(IDEAL_ITEM_TYPE) {
 }
 
 LUA_CLASS(PlayerInfo) {
+    LUA_READONLY(pets);
+    LUA_MEMBER(AddPetInfo);
+    LUA_MEMBER(GetPetInfoById);
+    LUA_MEMBER(GetPetInfoByType);
+    LUA_MEMBER(FightingPetInfo);
+    LUA_MEMBER(ClearPets);
     LUA_CONSTANT(PK_MODE_PEACE);
     LUA_CONSTANT(PK_MODE_CATCH);
     LUA_CONSTANT(PK_MODE_GANG);

@@ -4,6 +4,8 @@
 #include "assets/data/my_json.h"
 #include "combat/status/status_logic.h"
 #include "core/text/text.h"
+#include "growth/pets/pet_const.h"
+#include "growth/pets/pet_info.h"
 #include "net/byte_array.h"
 #include "world/hero/player_attributes.h"
 
@@ -18,9 +20,6 @@ constexpr int PRIVILEGE_UNIT = 1000;
 
 }  // namespace
 
-// TODO(pets): give PlayerInfo `pets` (in the order added; update() leaves them), AddPetInfo (a known id updates and
-// returns the kept record), GetPetInfoById, GetPetInfoByType and FightingPetInfo (position 81), the last two searching
-// from the end.
 PlayerInfo::PlayerInfo()
     : BaseAttribute(false),
       playerPercentAttribute(make<PlayerPercentAttribute>(this)),
@@ -121,6 +120,40 @@ void PlayerInfo::calcAttribute() {
     attribute_ = playerBaseAttribute->sumUpWithBonuses();
     playerBaseAttribute->SetParent(this);
     playerPercentAttribute->SetParent(this);
+}
+
+Ref<PetInfo> PlayerInfo::AddPetInfo(const Ref<PetInfo>& pet) {
+    if (const Ref<PetInfo> known = GetPetInfoById(pet->id)) {
+        known->Update(*pet);
+        return known;
+    }
+    pets.push_back(pet);
+    petsByID[pet->id] = pet;
+    return pet;
+}
+
+Ref<PetInfo> PlayerInfo::GetPetInfoById(uint64_t id) const {
+    const auto found = petsByID.find(id);
+    return found == petsByID.end() ? nullptr : found->second;
+}
+
+Ref<PetInfo> PlayerInfo::GetPetInfoByType(int32_t type) const {
+    for (auto pet = pets.rbegin(); pet != pets.rend(); ++pet) {
+        if ((*pet)->type == type) return *pet;
+    }
+    return nullptr;
+}
+
+Ref<PetInfo> PlayerInfo::FightingPetInfo() const {
+    for (auto pet = pets.rbegin(); pet != pets.rend(); ++pet) {
+        if ((*pet)->position == PetConst::POSITION_FIGHT) return *pet;
+    }
+    return nullptr;
+}
+
+void PlayerInfo::ClearPets() {
+    pets.clear();
+    petsByID.clear();
 }
 
 }  // namespace jade

@@ -10,6 +10,7 @@
 namespace jade {
 
 class ByteArray;
+class PetInfo;
 class PlayerBaseAttribute;
 class PlayerPercentAttribute;
 
@@ -100,6 +101,18 @@ public:
 
     const Ref<PlayerPercentAttribute> playerPercentAttribute;
     const Ref<PlayerBaseAttribute> playerBaseAttribute;
+
+    /// The hero's pets, in the order they first arrived; a new login's record leaves them.
+    std::vector<Ref<PetInfo>> pets;
+    std::map<uint64_t, Ref<PetInfo>> petsByID;
+    /// A pet of a known id updates the kept record, which it answers; any other is appended.
+    Ref<PetInfo> AddPetInfo(const Ref<PetInfo>& pet);
+    Ref<PetInfo> GetPetInfoById(uint64_t id) const;
+    /// The last of that type.
+    Ref<PetInfo> GetPetInfoByType(int32_t type) const;
+    /// The last pet at the fight position, or null.
+    Ref<PetInfo> FightingPetInfo() const;
+    void ClearPets();
 
     /// 0 for a number that the server has not sent.
     uint64_t GetIdealItemCountBy(int32_t type) const;

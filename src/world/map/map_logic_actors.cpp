@@ -8,6 +8,7 @@
 #include "core/map/map_const.h"
 #include "core/map/map_mask.h"
 #include "core/map/point2d_utils.h"
+#include "growth/pets/pet_battle_logic.h"
 #include "hud/main/world_logic.h"
 #include "quests/simulator/simulator_monster.h"
 #include "quests/tasks/task_logic.h"
@@ -149,7 +150,9 @@ void MapLogic::forgetPet(const Ref<RolePet>& pet) {
     const Ref<RolePlayer> owner = pet->rolePlayer();
     if (!owner) return;
     rolePets.erase(owner->id);
-    // TODO(pets): when the owner is the hero, call PetBattleLogic::OnPetOut.
+    if (owner != player) return;
+    if (owner->rolePet.lock() == pet) owner->rolePet.reset();
+    if (PetBattleLogic::instance) PetBattleLogic::instance->OnPetOut();
 }
 
 void MapLogic::releaseEntity(const Ref<Entity>& actor) {

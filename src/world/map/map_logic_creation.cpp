@@ -9,6 +9,7 @@
 #include "core/text/string_utils.h"
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
+#include "growth/pets/pet_battle_logic.h"
 #include "hud/settings/system_set_logic.h"
 #include "items/model/item_const.h"
 #include "items/model/item_utils.h"
@@ -232,10 +233,12 @@ Ref<RolePet> MapLogic::createPet(const MsgPlayerPetInfo& info) {
     const Ref<RolePet> pet = RolePet::Request();
     pet->resourceID = MyJson::GetString(data, "rid3d");
     stand(*pet, info, data, GameMain::RootPlayer);
-    // TODO(pets): when the owner is the hero, call PetBattleLogic::OnPetIn.
     pet->setRolePlayer(owner);
     allRoles[info.id] = pet;
-    return rolePets[info.ownerID] = pet;
+    rolePets[info.ownerID] = pet;
+    // Once linked, so that the battle loop finds the new pet and its skills at once.
+    if (owner == player && PetBattleLogic::instance) PetBattleLogic::instance->OnPetIn();
+    return pet;
 }
 
 }  // namespace jade

@@ -30,7 +30,7 @@ def _in_fan(start, aim, cell, degrees):
     return cell == start or abs((_heading(start, cell) - _heading(start, aim) + 180) % 360 - 180) <= degrees / 2
 
 
-def _victims(caster, skill, target, centre):
+def victims(caster, skill, target, centre):
     """The target, and the caster's natural enemies in the area: players are never hit by accident."""
     kind = Player if isinstance(caster, Monster) else Monster
     if skill["rangetype"] == FAN:
@@ -65,7 +65,7 @@ def _resolve(caster, skill, target_id, aim, param, hits):
 
 def _roll_all(caster, skill, target, centre):
     return [combat.roll(caster, victim, skill["power"], skill["constdamage"])
-            for victim in _victims(caster, skill, target, centre)]
+            for victim in victims(caster, skill, target, centre)]
 
 
 def _repeat(caster, skill, centre, times, seconds):

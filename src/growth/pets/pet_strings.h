@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+
+namespace jade::PetStrings {
+
+/// Pill refusals: the pet and the pill, or the pill alone.
+inline constexpr std::array<const char*, 3> PET_UP_STAR_STRINGS{"需要{0}满星才能使用{1}！", "背包中没有{0}可以使用！",
+                                                                "{0}使用的{1}已经达到最大值！"};
+
+/// Refusals and results of the pet logic.
+inline constexpr std::array<const char*, 18> MESSAGE_TIP_STRINGS{
+    "尚未获得该神将， 无法升星！",
+    "神将阶数已达到最大",
+    "所需物品不足。",
+    "没有神将无法觉醒！",
+    "激活的碎片数量不足！",
+    "42级开放升星功能!",
+    "未获得该神将，无法升级该技能！",
+    "技能已经达到最高等级！",
+    "铜币不足无法升级该技能！",
+    "灵气不足无法升级该技能！",
+    "神将已经已达到当前最高等级，无法继续升级！",
+    "神将觉醒成功",
+    "[f53914]神将觉醒失败[-]",
+    "神将突破成功",
+    "升级天赋失败,前置天赋不满足",
+    "升级天赋失败,总天赋等级不满足",
+    "未激活神将，无法觉醒",
+    "未激活神将，无法升级天赋",
+};
+
+}  // namespace jade::PetStrings

@@ -1,0 +1,341 @@
+#include "combat/skills/magic_info.h"
+#include "combat/skills/skill_logic.h"
+#include "combat/use/magic_logic.h"
+#include "core/constants/property_utils.h"
+#include "core/events/common_event.h"
+#include "core/game_main.h"
+#include "core/logic/logic_mgr.h"
+#include "growth/common/talent_data.h"
+#include "growth/pets/msg_pet.h"
+#include "growth/pets/pet_battle_logic.h"
+#include "growth/pets/pet_const.h"
+#include "growth/pets/pet_info.h"
+#include "growth/pets/pet_logic.h"
+#include "growth/pets/pet_property.h"
+#include "hud/notices/hint_mini_logic.h"
+#include "items/logic/item_info_logic.h"
+#include "net/commands.h"
+#include "support/combat.h"
+#include "support/items.h"
+#include "support/logs.h"
+#include "support/messages.h"
+#include "world/actors/role_pet.h"
+#include "world/actors/role_player.h"
+#include "world/hero/player_info.h"
+
+namespace jade::test {
+namespace {
+
+/// The sample pets: Nezha (101) and Baize (102) share a plan; star s of Nezha has attack 420 + 120 × (s − 1) and
+/// needs s + 1 fragments. Nezha's skills: plain attack 3100, big skill 3101, attack 3102.
+constexpr int NEZHA = 101, BAIZE = 102;
+constexpr uint64_t NEZHA_ID = 900101, BAIZE_ID = 900102;
+constexpr uint32_t NEZHA_SHARD = 95030101;
+
+struct Record {
+    int action = 1;
+    uint64_t id = NEZHA_ID;
+    int type = NEZHA;
+    int position = PetConst::POSITION_PACK;
+    int star = 1;
+    std::array<uint32_t, 4> skills{3101001, 0, 0, 0};
+    uint32_t awakeLevel = 0, awakeStar = 0, awakeBless = 0;
+    int32_t fragments = 0, pills = 0;
+};
+
+ByteArray& write(ByteArray& body, const Record& r) {
+    body.writeByte(static_cast<uint8_t>(r.action)).writeUInt64(r.id).writeNameString("神将");
+    body.writeUInt(static_cast<uint32_t>(r.type)).writeUInt64(HERO_ID);
+    body.writeByte(static_cast<uint8_t>(r.position)).writeByte(static_cast<uint8_t>(r.star)).writeByte(0).writeByte(0);
+    for (const uint32_t skill : r.skills) body.writeUInt(skill);
+    return body.writeUInt(r.awakeLevel)
+        .writeUInt(r.awakeStar)
+        .writeUInt(r.awakeBless)
+        .writeInt(r.fragments)
+        .writeInt(r.pills);
+}
+
+class Pets : public CombatTest {
+protected:
+    Pets() {
+        addLogic<HintMiniLogic>();
+        addLogic<ItemInfoLogic>();
+        battle = addLogic<PetBattleLogic>();
+        logic = addLogic<PetLogic>();
+        addLogic<PetInfoLogic>();
+        enterArmed(1, 60);
+        net.takeSent();
+    }
+
+    void receive(const Record& record) {
+        ByteArray body;
+        net.receive(Commands::MSG_PETINFO, write(body, record));
+    }
+    void reply(int action, int64_t d1, int64_t d2 = 0, int64_t d3 = 0, int64_t d4 = 0) {
+        ByteArray body;
+        body.writeByte(static_cast<uint8_t>(action)).writeInt64(d1).writeInt64(d2).writeInt64(d3).writeInt64(d4);
+        net.receive(Commands::MSG_PET, body);
+    }
+    /// The requests of command 1064 as "action data1 data2".
+    std::vector<std::string> takePetRequests() {
+        std::vector<std::string> requests;
+        for (SentPacket& packet : net.takeSent()) {
+            if (packet.cmd != Commands::MSG_PET) continue;
+            EXPECT_EQ(packet.body.bytesAvailable(), 17) << "an empty text adds nothing";
+            const int action = packet.body.readByte();
+            const int64_t data1 = packet.body.readInt64();
+            requests.push_back(fmt::format("{} {} {}", action, data1, packet.body.readInt64()));
+        }
+        return requests;
+    }
+    static Ref<PetInfo> pet(int type) { return GameMain::playerInfo->GetPetInfoByType(type); }
+    void give(uint32_t type, uint16_t amount) { receiveBagStack(net, ++lastItem_, type, amount); }
+    static void developerLog(const std::function<void()>& step) {
+        GameMain::DEBUG_DEV = true;
+        step();
+        GameMain::DEBUG_DEV = false;
+    }
+
+    Ref<PetBattleLogic> battle;
+    Ref<PetLogic> logic;
+    Ref<Messages> messages = make<Messages>();
+    uint64_t lastItem_ = 0;
+};
+
+TEST_F(Pets, ARecordReadsItsHundredAndTwentyFiveBytes) {
+    ByteArray body;
+    write(body, {.id = 7, .star = 3, .skills = {3101002, 0, 3103001, 0}, .awakeLevel = 2, .pills = 4});
+    EXPECT_EQ(body.actLength(), 125);
+    body.setPosition(0);
+    const Ref<PetInfoAction> read = PetInfoAction::FromBytes(body);
+    EXPECT_EQ(std::tie(read->id, read->type, read->name, read->playerID, read->star, read->skill3, read->awakeLevel,
+                       read->pelletNum),
+              std::make_tuple(uint64_t{7}, NEZHA, std::string("神将"), HERO_ID, 3, 3103001, 2, 4));
+
+    const Ref<PetInfo> pet = PetInfo::FromPetInfoAction(*read);
+    EXPECT_EQ(pet->magic1->level, 2);
+    EXPECT_EQ(pet->magic2, nullptr);
+    EXPECT_EQ(pet->magic3->type, 3103);
+    EXPECT_EQ(pet->GetMagicInfo(0), nullptr);
+    EXPECT_EQ(pet->GetMagicInfo(5), nullptr);
+}
+
+TEST_F(Pets, LoginAsksForThePetsAndThenTheTalents) {
+    GameMain::logicMgr->ResetLoginState();
+    runLoginHooks();
+    EXPECT_EQ(takePetRequests(), (std::vector<std::string>{"7 0 0", "10 0 0"}));
+    GameMain::logicMgr->ResetLoginState();
+}
+
+TEST_F(Pets, OnlyANewlyActivatedPetGoesToFightByItself) {
+    receive({.action = PetInfoAction::PETINFO_UPDATE});
+    EXPECT_TRUE(GameMain::playerInfo->pets.empty()) << "a record of another kind is dropped";
+
+    receive({});
+    EXPECT_EQ(takePetRequests(), std::vector<std::string>{"2 900101 0"});
+    receive({.star = 2});
+    EXPECT_EQ(GameMain::playerInfo->pets.size(), 1u) << "a known pet is updated, never added twice";
+    EXPECT_EQ(pet(NEZHA)->star, 2);
+    EXPECT_EQ(takePetRequests(), std::vector<std::string>{}) << "a reconnect's list sends none to fight";
+
+    reply(MsgPet::PET_ACT_TOFIGHT, NEZHA_ID);
+    receive({.id = BAIZE_ID, .type = BAIZE});
+    EXPECT_EQ(takePetRequests(), std::vector<std::string>{}) << "one already fights";
+
+    developerLog([&] { receive({.id = 5, .type = 4242}); });
+    EXPECT_EQ(GameMain::playerInfo->GetPetInfoById(5), nullptr);
+    EXPECT_TRUE(logged("Error：a pet of an unknown type 4242"));
+}
+
+TEST_F(Pets, AKnownPetTakesASkillInAnEmptySlotAndCountsItAgain) {
+    receive({.position = PetConst::POSITION_FIGHT});
+    const int64_t before = pet(NEZHA)->fightPower();
+    receive({.position = PetConst::POSITION_FIGHT, .skills = {3101001, 3102001, 0, 0}});
+    ASSERT_NE(pet(NEZHA)->magic2, nullptr);
+    EXPECT_EQ(pet(NEZHA)->magic2->type, 3102);
+    EXPECT_GT(pet(NEZHA)->fightPower(), before);
+
+    receive({.position = PetConst::POSITION_FIGHT, .skills = {3101001, 0, 0, 0}});
+    EXPECT_NE(pet(NEZHA)->magic2, nullptr) << "an empty slot on the wire takes nothing away";
+
+    reply(MsgPet::PET_ACT_UPSTAR, NEZHA_ID, 3, 3103001, 0);
+    reply(MsgPet::PET_ACT_UPSTAR, NEZHA_ID, 4, 3104001, 0);
+    reply(MsgPet::PET_ACT_UPSTAR, NEZHA_ID, 5, 3105001, 2);
+    EXPECT_EQ(std::tie(pet(NEZHA)->star, pet(NEZHA)->starFragment), std::make_tuple(5, 2));
+    EXPECT_EQ(pet(NEZHA)->magic4->type, 3104) << "with four skills a fifth is not taken";
+}
+
+TEST_F(Pets, APetCountsItsStarFragmentsAwakeningAndPills) {
+    const int64_t heroAttack = GameMain::playerInfo->atk();
+    // Star 3 (attack 660) with one of the five fragments toward star 4 (attack 780): 660 + trunc(120 × 0.6 / 5).
+    receive({.star = 3, .skills = {0, 0, 0, 0}, .fragments = 1});
+    EXPECT_EQ(pet(NEZHA)->atk(), 674);
+    // Awakening level 1, star 2 adds 100 attack.
+    receive({.star = 3, .skills = {0, 0, 0, 0}, .awakeLevel = 1, .awakeStar = 2, .fragments = 1});
+    EXPECT_EQ(pet(NEZHA)->atk(), 774);
+    reply(MsgPet::PET_ACT_FEEDPELLET, NEZHA, 3);
+    EXPECT_EQ(pet(NEZHA)->atk(), 774 + 774 * 15 / 100) << "5 % a pill, of what the rest gives";
+
+    reply(MsgPet::PET_ACT_QUERYTALENT, 4, 2);
+    EXPECT_EQ(logic->petProperty->atk(), pet(NEZHA)->atk() + 120) << "talent 4 at level 2 adds 120 attack";
+    EXPECT_EQ(GameMain::playerInfo->atk(), heroAttack + logic->petProperty->atk());
+
+    const auto awake = PetProperty::GetAwakeAttr(NEZHA);
+    EXPECT_EQ(awake.at(PropertyUtils::PROPERTY_FIGHTPOWER), (100 * 50000 + 40 * 25000 + 1000 * 3500) / 10000);
+    EXPECT_TRUE(PetProperty::GetAwakeAttr(BAIZE).empty()) << "a pet not owned has no awakening";
+}
+
+TEST_F(Pets, RepliesMoveThePetsAndTellOfAwakeningAndBreach) {
+    receive({.position = PetConst::POSITION_FIGHT});
+    receive({.id = BAIZE_ID, .type = BAIZE});
+    reply(MsgPet::PET_ACT_TOFIGHT, BAIZE_ID);
+    EXPECT_EQ(pet(NEZHA)->position, PetConst::POSITION_PACK);
+    EXPECT_EQ(GameMain::playerInfo->FightingPetInfo(), pet(BAIZE));
+    EXPECT_EQ(logic->fightPetTypeID(), BAIZE);
+    ASSERT_NE(map().GetPetByPlayerID(HERO_ID), nullptr);
+    EXPECT_EQ(map().GetPetByPlayerID(HERO_ID)->id, BAIZE_ID) << "only the new fighter stands beside the hero";
+
+    reply(MsgPet::PET_ACT_AWAKEN, BAIZE_ID, 1, 4, 0);
+    reply(MsgPet::PET_ACT_BREAK, BAIZE_ID, 1, 30, 0);
+    reply(MsgPet::PET_ACT_BREAK, BAIZE_ID, 2, 0, 0);
+    EXPECT_EQ(messages->take(), (std::vector<std::string>{"[f53914]神将觉醒失败[-]", "神将突破成功"}));
+    EXPECT_EQ(std::tie(pet(BAIZE)->awakeLevel, pet(BAIZE)->awakeStar), std::make_tuple(2, 0));
+
+    reply(MsgPet::PET_ACT_TOPACK, BAIZE_ID);
+    EXPECT_EQ(map().GetPetByPlayerID(HERO_ID), nullptr);
+    reply(MsgPet::PET_ACT_TOFIGHT, 12345);
+    EXPECT_EQ(GameMain::playerInfo->FightingPetInfo(), nullptr) << "a pet the hero lacks is ignored";
+}
+
+TEST_F(Pets, RequestsAreCheckedFirst) {
+    logic->AwardPet(BAIZE);
+    logic->UpStar(NEZHA);
+    EXPECT_EQ(messages->take(), (std::vector<std::string>{"激活的碎片数量不足！", "尚未获得该神将， 无法升星！"}));
+    give(95030102, 10);
+    logic->AwardPet(BAIZE);
+    EXPECT_EQ(takePetRequests(), std::vector<std::string>{"1 102 0"});
+
+    receive({.star = 5});
+    net.takeSent();
+    EXPECT_FALSE(logic->UpStar(NEZHA));
+    EXPECT_EQ(messages->take(), std::vector<std::string>{"神将阶数已达到最大"});
+    receive({.star = 2});
+    int guided = 0;
+    GameMain::evtMgr->listen(CommonEvent::MSG_ITEMRESOURCE_GUIDE, unowned([&](int item) { guided = item; }));
+    EXPECT_FALSE(logic->CheckCanUpStar(NEZHA, false));
+    EXPECT_EQ(guided, 0) << "a silent check guides nobody";
+    logic->UpStar(NEZHA);
+    EXPECT_EQ(guided, static_cast<int>(NEZHA_SHARD));
+    give(NEZHA_SHARD, 1);
+    EXPECT_TRUE(logic->UpStar(NEZHA));
+    EXPECT_EQ(takePetRequests(), std::vector<std::string>{"4 900101 0"});
+
+    logic->FeelPet(NEZHA);
+    give(static_cast<uint32_t>(PetConst::PILL_ITEM_ID), 1);
+    reply(MsgPet::PET_ACT_FEEDPELLET, NEZHA, 10);
+    logic->FeelPet(NEZHA);
+    EXPECT_EQ(messages->take(),
+              (std::vector<std::string>{"背包中没有神将丹可以使用！", "哪吒使用的神将丹已经达到最大值！"}));
+    EXPECT_EQ(takePetRequests(), std::vector<std::string>{});
+}
+
+TEST_F(Pets, TalentsRaiseTheSkillsOfTheirSlotAndNeedTheirPrerequisites) {
+    receive({.skills = {3101001, 3102001, 0, 0}});
+    receive({.id = BAIZE_ID, .type = BAIZE, .skills = {3201001, 0, 0, 0}});
+    reply(MsgPet::PET_ACT_QUERYTALENT, 2, 3);
+    EXPECT_EQ(pet(NEZHA)->magic2->level, 3);
+    EXPECT_EQ(pet(BAIZE)->magic2, nullptr) << "a pet with an empty slot is skipped";
+    EXPECT_EQ(logic->uplevSkillType, 3102);
+
+    // Talent 3 level 1 needs talent 2 at level 1; level 4 needs it at level 4.
+    GameMain::playerInfo->SetIdealItemCount(PlayerInfo::ATTRIB_MONEY2, 1000000);
+    GameMain::playerInfo->SetIdealItemCount(PlayerInfo::ATTRIB_ESSENCE, 1000);
+    EXPECT_TRUE(logic->CheckCanUpTalent(3, true));
+    reply(MsgPet::PET_ACT_UPTALENTLEVEl, 3, 3);
+    EXPECT_FALSE(logic->CheckCanUpTalent(3, true));
+    EXPECT_EQ(messages->take(), std::vector<std::string>{"升级天赋失败,前置天赋不满足"});
+    EXPECT_EQ(logic->GetAllTalentLevel(), 6);
+
+    reply(MsgPet::PET_ACT_QUERYTALENT, 3, 0);
+    EXPECT_EQ(logic->GetAllTalentLevel(), 3) << "level 0 forgets the talent";
+    EXPECT_EQ(logic->GetNextTalentDescByType(3), "神将惊雷技能提升至2级");
+    EXPECT_FALSE(logic->IsMaxTalentLevelByType(3));
+    reply(MsgPet::PET_ACT_QUERYTALENT, 1, 5);
+    EXPECT_TRUE(logic->IsMaxTalentLevelByType(1));
+    EXPECT_FALSE(logic->CheckCanUpTalent(1, true)) << "at the top, silently";
+    EXPECT_EQ(messages->take(), std::vector<std::string>{});
+}
+
+class PetBattle : public Pets {
+protected:
+    PetBattle() {
+        learn(3100);
+        learn(3101);
+        learn(3102);
+        receive({.position = PetConst::POSITION_FIGHT, .skills = {3101001, 3102001, 0, 0}});
+        pass(1000);
+        net.takeSent();
+        pet_ = map().GetPetByPlayerID(HERO_ID);
+    }
+
+    Ref<RolePet> pet_;
+};
+
+TEST_F(PetBattle, TheFighterStandsBesideTheHeroWithItsSkillsInReleaseOrder) {
+    ASSERT_NE(pet_, nullptr);
+    EXPECT_EQ(pet_->id, NEZHA_ID);
+    EXPECT_EQ(battle->rolePet(), pet_) << "taken once it is linked";
+    std::vector<int32_t> order;
+    for (const Ref<MagicInfo>& skill : battle->petSkills()) order.push_back(skill->type);
+    EXPECT_EQ(order, (std::vector<int32_t>{3101, 3102, 3100}));
+    EXPECT_EQ(battle->getSkill()->type, 3102) << "never the big skill";
+}
+
+TEST_F(PetBattle, TheHerosChoiceReplacesThePetsButNotTheOtherWay) {
+    const Ref<RoleMonster> first = addMonster(500, WOLF, 34, 30);
+    const Ref<RoleMonster> second = addMonster(501, WOLF, 35, 30);
+    battle->SetNextTarget(NEZHA_ID, first);
+    battle->SetNextTarget(NEZHA_ID, second);
+    EXPECT_EQ(battle->lastTarget(), first);
+    battle->SetNextTarget(HERO_ID, second);
+    EXPECT_EQ(battle->lastTarget(), second);
+    battle->SetNextTarget(HERO_ID, GameMain::player.lock());
+    EXPECT_EQ(battle->lastTarget(), second) << "the hero is never a target";
+}
+
+TEST_F(PetBattle, ATargetInReachIsStruckAndTheBigSkillWantsAnger) {
+    const Ref<RoleMonster> wolf = addMonster(500, WOLF, pet_->nodeX + 2, pet_->nodeY);
+    battle->SetNextTarget(HERO_ID, wolf);
+    pass(300);
+    EXPECT_EQ(takeRequests(),
+              (std::vector<std::string>{fmt::format("use 3102 on 500 at {},{}", wolf->nodeX, wolf->nodeY)}));
+    EXPECT_TRUE(battle->IsFighting());
+
+    battle->UseBigMagic(true);
+    EXPECT_EQ(messages->take(), std::vector<std::string>{"[FF0000]怒气不足！[-]"});
+    pass(1000);  // the public cooldown
+    takeRequests();
+    battle->UseBigMagic(false);
+    EXPECT_EQ(takeRequests(),
+              (std::vector<std::string>{fmt::format("use 3101 on 500 at {},{}", wolf->nodeX, wolf->nodeY)}))
+        << "auto fight leaves the anger to the server";
+}
+
+TEST_F(PetBattle, APetFarFromItsOwnerGivesUpTheFight) {
+    const Ref<RoleMonster> wolf = addMonster(500, WOLF, pet_->nodeX + 1, pet_->nodeY);
+    battle->SetNextTarget(HERO_ID, wolf);
+    pet_->nodeX = static_cast<uint16_t>(hero().nodeX + 21);
+    pass(300);
+    EXPECT_EQ(battle->lastTarget(), nullptr);
+    EXPECT_EQ(takeRequests(), std::vector<std::string>{});
+
+    battle->UseBigMagic(true);
+    EXPECT_EQ(messages->take(), std::vector<std::string>{"[FF0000]需要选择一个目标[-]"});
+
+    reply(MsgPet::PET_ACT_TOPACK, NEZHA_ID);
+    EXPECT_EQ(battle->rolePet(), nullptr);
+    EXPECT_TRUE(battle->petSkills().empty());
+}
+
+}  // namespace
+}  // namespace jade::test

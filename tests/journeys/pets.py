@@ -1,0 +1,105 @@
+"""The pets: the fighter beside the hero, seen by others, joining the hero's fights; activating, raising and
+awakening; the talents; and a reconnect."""
+
+from journey import Journey
+from sandbox.features import combat, hero, inhabitants, items, pets, world
+
+MEADOW, TOWN, HOME = 1002, 1012, (98, 88)
+WOLF = 11004
+NEZHA, BAIZE, QINGLUAN = 101, 102, 103
+NEZHA_ATTACK = 3102
+PETS = "jade.PetLogic.instance"
+BATTLE = "jade.PetBattleLogic.instance"
+HERO_PET = "jade.MapLogic.instance:GetPetByPlayerID(jade.GameMain.playerInfo.id)"
+
+
+class Pets(Journey):
+    def session(self, game):
+        return self.sandbox.session_of(game.character)
+
+    def pet(self, game, pet_type, field):
+        return game.eval(f"jade.GameMain.playerInfo:GetPetInfoByType({pet_type}).{field}")
+
+    def meadow(self):
+        ann = self.play("veteran", map=MEADOW, cell=HOME)
+        with self.sandbox.lock:
+            self.sandbox[combat.Luck].on = False
+            self.hero = world.player_of(self.session(ann))
+            for monster in self.hero.stage.all(world.Monster):
+                monster[inhabitants.Roaming].spawn = None
+                world.remove(monster)
+        ann.wait(f"{HERO_PET} ~= nil", "the fighter beside the hero")
+        return ann
+
+    def test_the_fighter_beside_the_hero(self):
+        ann = self.meadow()
+        bob = self.play("bob", name="山鬼", map=MEADOW, cell=(HOME[0] + 4, HOME[1]))
+        self.assertEqual(ann.eval(f"{HERO_PET}.id"), ann.eval(f"{PETS}:fightPetTypeID()") and
+                         self.pet(ann, NEZHA, "id"))
+        bob.wait(f"jade.MapLogic.instance:GetPetByPlayerID({ann.character.id}) ~= nil", "Bob to see Ann's pet")
+        self.assertEqual(bob.eval(f"jade.MapLogic.instance:GetPetByPlayerID({ann.character.id}).typeID"), NEZHA)
+        ann.advance(1)
+        ann.picture("beside_the_hero")
+        bob.picture("seen_by_another")
+
+        # The hero strikes a wolf; the pet runs up and casts its ready skill.
+        with self.sandbox.lock:
+            row = dict(self.sandbox.db.row("client_zr_base_monstertype", id=WOLF))
+            row["maxlife"] = 900000
+            wolf = world.add(self.hero.stage, world.Monster(row, (self.hero.cell[0] + 3, self.hero.cell[1])))
+        ann.wait(f"jade.MapLogic.instance:getActor({wolf.id}).isReady")
+        ann.lua(f"jade.BattleLogic.instance:SetTargetEnemy(jade.MapLogic.instance:getActor({wolf.id}))")
+        ann.wait("jade.MagicLogic.CanMove()")
+        ann.tap("SkillUsePanel/btnNormalAtk")
+        ann.wait(f"{BATTLE}:lastTarget() ~= nil", "the pet to take the hero's target")
+        ann.wait(f"jade.MagicLogic.instance:IsInCD({NEZHA_ATTACK}, false)", "the pet's strike", seconds=30)
+        self.wait(lambda: wolf.life < wolf.max_life, "the wolf to be hurt")
+        ann.advance(0.5)
+        ann.picture("the_pet_joins")
+
+    def test_activating_raising_and_awakening(self):
+        game = self.play("veteran", map=TOWN)
+        with self.sandbox.lock:
+            items.give_all(self.session(game), [(95030103, 10), (95030102, 20), (pets.PILL, 2), (95030200, 30),
+                                                (95030201, 3)], force=True)
+            hero.gain(self.session(game), hero.Attr.ESSENCE, 1000)
+        game.wait(f"jade.GameMain.playerInfo:GetPetInfoByType({NEZHA}) ~= nil")
+
+        # A new pet, and by a sandbox fighter change the bar follows it.
+        game.wait("jade.ItemLogic.instance:CheckItemCountInPackage(95030103) == 10", "the fragments")
+        game.lua(f"{PETS}:AwardPet({QINGLUAN})")
+        game.wait(f"jade.GameMain.playerInfo:GetPetInfoByType({QINGLUAN}) ~= nil", "the new pet")
+        self.assertEqual(self.pet(game, QINGLUAN, "position"), pets.PACK, "one fights already")
+        game.lua(f"{PETS}:FightOrPackPet({QINGLUAN})")
+        game.wait(f"{PETS}:fightPetTypeID() == {QINGLUAN}")
+        game.wait(f"{HERO_PET}.typeID == {QINGLUAN}")
+        self.assertEqual(self.pet(game, NEZHA, "position"), pets.PACK)
+
+        # Stars, a pill, the awakening and a breach.
+        game.lua(f"{PETS}:UpStar({BAIZE})")
+        game.wait(lambda: self.pet(game, BAIZE, "starFragment") == 1, "a fragment")
+        game.lua(f"{PETS}:FeelPet({NEZHA})")
+        game.wait(lambda: self.pet(game, NEZHA, "pelletNum") == 2, "a pill")
+        game.lua(f"{PETS}:QueryAwake({self.pet(game, NEZHA, 'id')}, false)")
+        game.wait(lambda: self.pet(game, NEZHA, "awakeStar") >= 2, "an awakening step")
+        game.lua(f"{PETS}:QueryBreach({self.pet(game, BAIZE, 'id')}, false)")
+        game.wait(lambda: self.pet(game, BAIZE, "awakeLevel") == 1, "a breach")
+
+        # Talents, and their reset.
+        game.lua(f"{PETS}:UpTalentLevel(1)")
+        game.wait(f"{PETS}:GetAllTalentLevel() == 3")
+        self.assertEqual(self.pet(game, NEZHA, "magic1.level"), 2, "talent 1 raises the big skill")
+        game.lua(f"{PETS}:ResetTalent()")
+        game.wait(f"{PETS}:GetAllTalentLevel() == 0")
+
+    def test_a_reconnect_sends_no_pet_to_fight(self):
+        game = self.play("veteran", map=TOWN)
+        game.wait(f"{PETS}:fightPetTypeID() == {NEZHA}")
+        game.lua(f"{PETS}:FightOrPackPet({NEZHA})")
+        game.wait(lambda: self.pet(game, NEZHA, "position") == pets.PACK, "the pet back in the pack")
+        self.sandbox.servers[1].drop_connections()
+        [session] = game.wait(self.sandbox.servers[1].players, "the character back")
+        game.wait("not jade.ErrorLogic.instance.isReConnect")
+        game.advance(3)
+        self.assertEqual(session.character[pets.Kennel].pets[NEZHA].position, pets.PACK)
+        self.assertEqual(game.eval(f"{HERO_PET} == nil"), True)
