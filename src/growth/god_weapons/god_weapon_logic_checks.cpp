@@ -12,6 +12,8 @@
 #include "growth/god_weapons/god_weapon_logic.h"
 #include "growth/god_weapons/god_weapon_strings.h"
 #include "growth/god_weapons/god_weapon_utils.h"
+#include "growth/pets/pet_logic.h"
+#include "growth/pets/pet_property.h"
 #include "growth/hallows/hallows_logic.h"
 #include "growth/mounts/ride_logic.h"
 #include "growth/wings/wing_logic.h"
@@ -162,8 +164,10 @@ int64_t GodWeaponLogic::getTypeLevel(int type, int64_t value) const {
         case addLevel: return EquipPartLogic::instance ? EquipPartLogic::instance->equipAddLevel() : 0;
         case strengthLevel: return equipStrengthLevel;
         case blessLevel: return EquipPartLogic::instance ? EquipPartLogic::instance->onBlessLevel() : 0;
-        // TODO(pets): petInborn, petManStar and petTotalForce are allTalentLevel, allPetStar and the fight power of
-        // petProperty (as a 32-bit value) of PetLogic.
+        case petInborn: return PetLogic::instance ? PetLogic::instance->allTalentLevel() : 0;
+        case petManStar: return PetLogic::instance ? PetLogic::instance->allPetStar() : 0;
+        case petTotalForce:
+            return PetLogic::instance ? static_cast<int32_t>(PetLogic::instance->petProperty->fightPower()) : 0;
         case playerCombat: return GameMain::playerInfo ? static_cast<int32_t>(GameMain::playerInfo->fightPower()) : 0;
         case godTravelLevel:
             return GodTravelLogic::Instance ? Ref<GodTravelLogic>(GodTravelLogic::Instance)->allLevel() : 0;

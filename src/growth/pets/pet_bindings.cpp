@@ -59,18 +59,6 @@ LUA_CLASS(PetActiveItemInfo) {
     LUA_READONLY(oldItemNum);
 }
 
-LUA_CLASS(OtherAttributeInfo) {
-    LUA_READONLY(fightPower);
-    LUA_READONLY(atk);
-    LUA_READONLY(def);
-    LUA_READONLY(life);
-    LUA_READONLY(hit);
-    LUA_READONLY(dodge);
-    LUA_READONLY(crit);
-    LUA_READONLY(critenacity);
-    LUA_READONLY(ignore);
-}
-
 LUA_CLASS(PetProperty) {
     LUA_MEMBER(GetAwakeAttr);
 }

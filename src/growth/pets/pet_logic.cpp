@@ -45,6 +45,9 @@ constexpr int PET_DISTANCE = 10;
 /// A scripted scene's pet has an id of its own: the hero's times this, plus its type.
 constexpr uint64_t SIMULATOR_PET_IDS = 1000;
 constexpr int32_t ATTRIB_ESSENCE = 32;
+/// The special uses of items that name a pet type.
+constexpr int SPECIAL_USE_PET = 6;
+constexpr int SPECIAL_USE_PET_STAR = 3;
 
 PlayerInfo* hero() {
     return GameMain::playerInfo.get();
@@ -62,6 +65,11 @@ void PetLogic::init() {
     petProperty->update = {this, [this] { CheckNeedShow(); }};
     PlayerBaseAttribute::addSource({this, [this] { return Ref<BaseAttribute>(petProperty); }});
     evtMgr->listen(PlayerEvents::PLAYER_ATTRIBUTE_LEVEL_CHANGE, this, [this](uint16_t, uint16_t) { CheckNeedShow(); });
+    // A pet's fragments are spare once it is had, and its star stones once its stars are done too.
+    ItemLogic::Growth& growth = ItemLogic::instance->growth;
+    growth.isSpare[SPECIAL_USE_PET] = {this, [this](int type) { return petOf(type) != nullptr; }};
+    growth.isSpare[SPECIAL_USE_PET_STAR] = {
+        this, [this](int type) { return petOf(type) != nullptr && !CheckCanUpStar(type, false); }};
     for (const int32_t attribute : {ATTRIB_ESSENCE, int32_t{PlayerInfo::ATTRIB_MONEY2}}) {
         evtMgr->listen(PlayerEvents::PLAYER_ATTRIBUTE_CHANGE(attribute), this, [this] { onItemChanged(nullptr); });
     }

@@ -7,7 +7,7 @@
 #include "core/time/timer_mgr.h"
 #include "core/value.h"
 #include "growth/pets/pet_info.h"
-#include "meta/profile/other_attribute_info.h"
+#include "meta/profile/other_records.h"
 
 namespace jade {
 

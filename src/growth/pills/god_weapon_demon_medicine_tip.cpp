@@ -5,6 +5,10 @@
 #include "growth/god_weapons/god_weapon_data.h"
 #include "growth/god_weapons/god_weapon_logic.h"
 #include "growth/god_weapons/god_weapon_utils.h"
+#include "growth/pets/pet_const.h"
+#include "growth/pets/pet_info.h"
+#include "growth/pets/pet_utils.h"
+#include "world/hero/player_info.h"
 
 namespace jade {
 
@@ -24,7 +28,7 @@ void GodWeaponDemonMedicineTip::onUIReady() {
 void GodWeaponDemonMedicineTip::onOpened() {
     fields->btnItemUse->node()->setActive(!isOnlyTip_);
     if (tipType_ == GOD_WEAPON_MEDICINE_TIP) UpdateGodWeaponDemonMedicineTip();
-    // TODO(pets): PET_MEDICINE_TIP runs UpdatePetMedicineTip.
+    if (tipType_ == PET_MEDICINE_TIP) UpdatePetMedicineTip();
 }
 
 void GodWeaponDemonMedicineTip::UpdateGodWeaponDemonMedicineTip() {
@@ -35,6 +39,16 @@ void GodWeaponDemonMedicineTip::UpdateGodWeaponDemonMedicineTip() {
             counts.hasUseCount = weapon->pillNum;
     }
     counts.maxUseCount = MyJson::GetInt(GodWeaponUtils::GetGodWeaponData(int64_t{id_}), "vitalitynum");
+    showCounts(counts);
+}
+
+void GodWeaponDemonMedicineTip::UpdatePetMedicineTip() {
+    MedicineTipFill::Counts counts = counts_;
+    counts.itemTypeId = PetConst::PILL_ITEM_ID;
+    const Ref<PetInfo> pet = GameMain::playerInfo ? GameMain::playerInfo->GetPetInfoByType(id_) : nullptr;
+    if (!pet) return;
+    counts.hasUseCount = pet->pelletNum;
+    counts.maxUseCount = MyJson::GetInt(PetUtils::GetPetTypeData(id_), "vitalitynum");
     showCounts(counts);
 }
 

@@ -18,8 +18,8 @@ public:
     void Open(Action useItemHandler, bool isOnlyTip, int id, bool isOtherPlayer, int tipType = GOD_WEAPON_MEDICINE_TIP);
     /// The pills that the god weapon `id` has taken, and the most that it takes.
     void UpdateGodWeaponDemonMedicineTip();
-    // TODO(pets): UpdatePetMedicineTip: pill 95000712, used = pelletNum of the hero's pet of type id (nothing without
-    // one), allowed = "vitalitynum" of PetUtils::GetPetTypeData(id), then showCounts.
+    /// The pills that the hero's pet of type `id` has eaten, and the most that it eats.
+    void UpdatePetMedicineTip();
     // TODO(profile): for another player, kind 1 takes weapon id / 100 (below 1000001, else / 10000) and pills
     // id % 100 of the packed value; kind 2 takes OtherPet's petPillList[id].
     /// Fills the tip for a kind's counts, which its owner works out.

@@ -121,7 +121,6 @@ public:
         /// Special kind 4 is spare when CheckWingSpecialUnrealMaxStar says so, kind 7 when the skin is owned.
         Callback<int()> wingLevel;
         /// By the kind of a special use: whether the hero has no more need of what such an item gives.
-        // TODO(pets): kind 6 is spare when the hero has the pet, kind 3 when also CheckCanUpStar (no notice) is false.
         std::map<int, Callback<bool(int target)>> isSpare;
         /// Exchanges the used special items that name an owned god weapon; special kind 1 is spare when it is owned.
         Callback<void(int godWeapon, uint32_t amount)> changeUpgradeStarStone;

@@ -7,6 +7,7 @@
 #include "core/text/text.h"
 #include "growth/god_weapons/god_weapon_logic.h"
 #include "growth/hallows/hallows_logic.h"
+#include "growth/pets/pet_logic.h"
 #include "growth/mounts/ride_logic.h"
 #include "growth/wings/wing_logic.h"
 #include "hud/gate/distribute_logic.h"
@@ -390,7 +391,7 @@ bool ProfileLogic::checkSelf(int gameFunID) const {
             break;
         }
         case GameFunID::PROFILE_PET_PANEL:
-            // TODO(pets): open when PetLogic's fightPetTypeID is above 0.
+            open = PetLogic::instance && PetLogic::instance->fightPetTypeID() > 0;
             text = ProfileStrings::NO_PET;
             break;
         default: {

@@ -78,6 +78,7 @@ private:
     double lastSimulatorUseGodWeaponSkill_ = 0;
     Timer lendTimer_;
     bool isShowSimulatorPetAndPetSkill_ = false;
+    Timer petSkillTimer_;
 
     bool useTelePort_ = false;
     Timer telePortTimer_;

@@ -13,6 +13,8 @@
 #include "growth/god_weapons/god_weapon_const.h"
 #include "growth/god_weapons/god_weapon_logic.h"
 #include "growth/god_weapons/god_weapon_utils.h"
+#include "growth/pets/pet_battle_logic.h"
+#include "growth/pets/pet_logic.h"
 #include "hud/main/world_logic.h"
 #include "quests/story/situation_logic.h"
 #include "quests/story/special_expression_logic.h"
@@ -33,6 +35,8 @@ using GodWeaponConst::FIRST_GODWEAPOM_TYPEID;
 constexpr double STRIKE_PAUSE_MS = 1000;
 constexpr int32_t STRIKE_DAMAGE = 10000;
 constexpr int PET_TYPE = 101;
+/// How often the lent pet casts its big skill.
+constexpr int PET_SKILL_INTERVAL_MS = 500;
 
 uint64_t godWeaponSkillID() {
     return MyJson::GetULong(
@@ -120,19 +124,23 @@ void SpecialExpressionLogic::checkPet() {
 
 void SpecialExpressionLogic::showSimulatorPetAndPetSkill() {
     if (std::exchange(isShowSimulatorPetAndPetSkill_, true)) return;
-    // TODO(pets): PetLogic::ShowSimulatorPet(PET_TYPE); and until clearSimulatorPet, every 500 ms,
-    // PetBattleLogic::UseBigMagic(false).
+    if (PetLogic::instance) PetLogic::instance->ShowSimulatorPet(PET_TYPE);
     const Ref<Row> pet = PetUtils::GetPetTypeData(PET_TYPE);
     for (const char* column : {"skill", "skill1"}) {
         if (const uint64_t skillID = MyJson::GetULong(pet, column)) {
             evtMgr->dispatch(MagicEvents::MAGIC_INFO, lentSkill(skillID));
         }
     }
+    petSkillTimer_.setInterval({this, [] {
+                                    if (PetBattleLogic::instance) PetBattleLogic::instance->UseBigMagic(false);
+                                }},
+                               PET_SKILL_INTERVAL_MS);
 }
 
 void SpecialExpressionLogic::clearSimulatorPet() {
     if (!std::exchange(isShowSimulatorPetAndPetSkill_, false)) return;
-    // TODO(pets): PetLogic::PackSimulatorPet(PET_TYPE).
+    petSkillTimer_.clear();
+    if (PetLogic::instance) PetLogic::instance->PackSimulatorPet(PET_TYPE);
     SkillLogic::instance->ClearPetSimulatorMagic();
 }
 

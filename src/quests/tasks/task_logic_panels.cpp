@@ -10,6 +10,8 @@
 #include "quests/tasks/task_logic.h"
 #include "ui/framework/dialog_utils.h"
 #include "world/map/map_logic.h"
+#include "world/hero/player_info.h"
+#include "growth/pets/pet_info.h"
 
 namespace jade {
 namespace {
@@ -80,7 +82,7 @@ void TaskLogic::ShowStageActorPanel() const {
     if (!IsTaskFinished(TaskInfo::MAIN_TASK_SHOW_NEZHA)) return;
     const Ref<GodTravelLogic> travel = GodTravelLogic::Instance;
     if (!travel || travel->IsFinished(GodTravelLogic::NEZHA_OPEN_LEVEL)) return;
-    // TODO(pets): not while the hero has a pet of type GodTravelLogic::TYPE_NEZHA.
+    if (GameMain::playerInfo && GameMain::playerInfo->GetPetInfoByType(GodTravelLogic::TYPE_NEZHA)) return;
     if (GodTravelRemindTips::opened()) return;
     GodTravelRemindTips::instance()->Open(Value(GodTravelLogic::TYPE_NEZHA));
 }
