@@ -45,6 +45,7 @@ LUA_CLASS(HookLogic) {
     LUA_MEMBER(CheckMapItem);
     LUA_MEMBER(FindSkill);
     LUA_MEMBER(FindHallowSkill);
+    LUA_MEMBER(FindPetSkill);
     LUA_MEMBER(FindGodWeaponSkill);
 }
 

@@ -78,6 +78,7 @@ LUA_CLASS(MagicLogic) {
     type.member("isNeedMoveSkill", &SkillLogic::isFlashSkill);
     LUA_MEMBER(isCastingOnTheMove);
     LUA_MEMBER(CheckTarget);
+    LUA_MEMBER(aimPet);
 }
 
 LUA_CLASS(MagicTypeLogic) {

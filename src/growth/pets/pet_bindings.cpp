@@ -117,6 +117,10 @@ LUA_CLASS(PetLogic) {
     LUA_MEMBER(openPetDialog);
 }
 
+LUA_CLASS(PetInfoLogic) {
+    LUA_READONLY(instance);
+}
+
 LUA_CLASS(PetBattleLogic) {
     LUA_READONLY(instance);
     LUA_MEMBER(OnPetIn);
@@ -126,6 +130,7 @@ LUA_CLASS(PetBattleLogic) {
     LUA_MEMBER(UseBigMagic);
     LUA_MEMBER(BattleEnd);
     LUA_PROPERTY(IsFighting, setIsFighting);
+    LUA_MEMBER(setIsFighting);
     LUA_MEMBER(rolePet);
     LUA_MEMBER(lastTarget);
     LUA_MEMBER(petSkills);

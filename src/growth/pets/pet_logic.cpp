@@ -372,6 +372,7 @@ void PetLogic::onUpdateTimer() {
 // The pet records of command 1063
 
 void PetInfoLogic::init() {
+    instance = this;
     evtMgr->listen(PetEvents::PET_INFO, this, &PetInfoLogic::onPetInfo);
 }
 

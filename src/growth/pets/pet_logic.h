@@ -144,6 +144,9 @@ private:
 
 /// Takes the pet records of command 1063 into the hero's pets.
 class PetInfoLogic final : public LogicBase {
+public:
+    static inline Handle<PetInfoLogic> instance;
+
 private:
     void init() override;
     void onPetInfo(const Ref<PetInfoAction>& action);

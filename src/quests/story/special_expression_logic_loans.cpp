@@ -131,7 +131,8 @@ void SpecialExpressionLogic::showSimulatorPetAndPetSkill() {
             evtMgr->dispatch(MagicEvents::MAGIC_INFO, lentSkill(skillID));
         }
     }
-    petSkillTimer_.setInterval({this, [] {
+    petSkillTimer_.setInterval({this,
+                                [] {
                                     if (PetBattleLogic::instance) PetBattleLogic::instance->UseBigMagic(false);
                                 }},
                                PET_SKILL_INTERVAL_MS);

@@ -1,6 +1,7 @@
 #include "core/constants/game_fun_id.h"
 #include "core/events/common_event.h"
 #include "core/map/map_id_const.h"
+#include "growth/pets/pet_info.h"
 #include "hud/notices/notify_logic.h"
 #include "hud/quick/main_quick.h"
 #include "modes/god_travel/god_travel_logic.h"
@@ -9,9 +10,8 @@
 #include "quests/tasks/task_events.h"
 #include "quests/tasks/task_logic.h"
 #include "ui/framework/dialog_utils.h"
-#include "world/map/map_logic.h"
 #include "world/hero/player_info.h"
-#include "growth/pets/pet_info.h"
+#include "world/map/map_logic.h"
 
 namespace jade {
 namespace {
