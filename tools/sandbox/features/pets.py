@@ -361,31 +361,20 @@ def _reset_talents(session):
     _refit(session)
 
 
+_REQUESTS = {
+    ACTIVATE: _activate, TO_FIGHT: _to_fight, TO_PACK: _to_pack, UP_STAR: _up_star, FEED: _feed, AWAKEN: _awaken,
+    BREACH: _breach, UP_TALENT: _up_talent,
+    QUERY_ALL: lambda session, _: _tell_all(session),
+    QUERY_TALENT: lambda session, _: _tell_talents(session),
+    RESET_TALENT: lambda session, _: _reset_talents(session),
+}
+
+
 @command(MSG_PET)
 def pet_request(session, reader):
     act, first, _second = reader.read("u8 i64 i64")
-    if act == QUERY_ALL:
-        _tell_all(session)
-    elif act == ACTIVATE:
-        _activate(session, first)
-    elif act == TO_FIGHT:
-        _to_fight(session, first)
-    elif act == TO_PACK:
-        _to_pack(session, first)
-    elif act == UP_STAR:
-        _up_star(session, first)
-    elif act == FEED:
-        _feed(session, first)
-    elif act == AWAKEN:
-        _awaken(session, first)
-    elif act == BREACH:
-        _breach(session, first)
-    elif act == QUERY_TALENT:
-        _tell_talents(session)
-    elif act == UP_TALENT:
-        _up_talent(session, first)
-    elif act == RESET_TALENT:
-        _reset_talents(session)
+    if handler := _REQUESTS.get(act):
+        handler(session, first)
 
 
 # The fighting pet's casts
