@@ -54,6 +54,7 @@
 #include "meta/welfare/offline_award_logic.h"
 #include "meta/welfare/online_award_logic.h"
 #include "meta/welfare/pray_logic.h"
+#include "modes/battlefield/battle_field_logic.h"
 #include "modes/bosses/challenge_boss_logic.h"
 #include "modes/bosses/challenge_dreamland_logic.h"
 #include "modes/bosses/challenge_trials_logic.h"
@@ -185,7 +186,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<ExpeditionLogic>,
 
-    // TODO(battlefield): create<BattleFieldLogic>,
+    create<BattleFieldLogic>,
 
     // TODO(bosses): create<SealMonsterLogic>,
 

@@ -1,11 +1,88 @@
-"""The world events: the camp choice."""
+"""The world events: the battlefield and the camp choice."""
 
 from journey import Journey
-from sandbox.features import camps, hero, tasks
+from sandbox.features.actors import Monster
+from sandbox.features import battlefield, camps, combat, hero, items, maps, tasks, world
 
 TOWN = 1012
 CAMP_QUEST = 6101
 LORD = (112, 92)  # where the town's lord stands, who gives the camp quest
+
+
+WOLF_KING, FROST_DRAGON = 16201, 16202
+
+
+class Battlefield(Journey):
+    def open_tab(self, game):
+        game.tap("MainTopRightPanel/btnChallengeBoss")
+        game.tap("challengebossdialog/leftTab/togBattleField")
+        game.see("BattleFieldPanel/rightPanel/bg/btnChallenge")
+        game.wait(lambda: game.eval("#jade.BattleFieldLogic.instance:BossInfo().records") == 4, "the boss list")
+
+    def test_follow_read_the_killers_and_enter_with_a_ticket(self):
+        game = self.play("veteran")
+        with self.sandbox.lock:
+            game.character[battlefield.Entries].day = self.sandbox.clock.local().strftime("%Y%m%d")
+            game.character[battlefield.Entries].used = battlefield.FREE_ENTRIES
+        self.open_tab(game)
+        game.see("BattleFieldPanel/rightPanel/bg/=冰原狼王")
+        game.tap("BattleFieldPanel/togRefreshNotice")
+        game.tap("MessageBox/Panel/btnConfirm")
+        with self.sandbox.lock:
+            battlefield.slay(self.sandbox, WOLF_KING, "雪-夜-刀客", 7, 4321)
+        game.see("BattleFieldPanel/~02:0")
+        game.advance(1)
+        game.picture("battlefield_panel")
+
+        game.tap("BattleFieldPanel/btnRecord")
+        game.see("ChallengeBossKillRecordTip/Panel/content/playerInfo/singleInfo1/=雪-夜-刀客")
+        game.see("ChallengeBossKillRecordTip/Panel/content/playerInfo/singleInfo1/=4321")
+        game.see("ChallengeBossKillRecordTip/Panel/content/playerInfo/singleInfo2/=暂无")
+        game.picture("kill_record")
+        game.tap("ChallengeBossKillRecordTip/Panel/title/btnClose")
+        game.tap("challengebossdialog/header/btnClose")
+        game.see_gone("challengebossdialog")
+        game.see("MainTopRightPanel/btnChallengeBoss/noticeTime/txtTime")
+        game.picture("followed_countdown")
+        game.advance(121)
+        game.see("RemindMonsterTip/btnGo")
+        game.picture("revive_reminder")
+        game.tap("RemindMonsterTip/btnGo")
+        game.see("BattleFieldPanel/rightPanel/bg/btnChallenge")
+
+        tickets = items.count(game.character, battlefield.TICKET)
+        self.assertGreater(tickets, 0)
+        game.tap("BattleFieldPanel/rightPanel/bg/btnChallenge")
+        game.see("BattleFieldNoticeTips/Panel/btnConfirm")
+        game.picture("ticket_notice")
+        game.tap("BattleFieldNoticeTips/Panel/btnConfirm")
+        game.wait_for_map(battlefield.MAP)
+        self.assertEqual(items.count(game.character, battlefield.TICKET), tickets - 1)
+
+    def test_walk_to_a_boss_die_once_and_leave(self):
+        game = self.play("veteran")
+        self.open_tab(game)
+        game.tap("BattleFieldPanel/rightPanel/bg/btnChallenge")
+        game.wait_for_map(battlefield.MAP)
+        game.see("BattleFieldTracePanel/~护体仙气")
+        game.see("BattleFieldTracePanel/~50")
+        game.see("MainTopRightPanel/btnDuplicateExit")
+        game.tap("BattleFieldTracePanel/~寒潭蛟龙")
+        game.wait(lambda: abs(game.cell[0] - 104) + abs(game.cell[1] - 66) < 8, "the hero beside the dragon", 60)
+        game.picture("battlefield_trace")
+
+        with self.sandbox.lock:
+            player = world.player_of(self.sandbox.servers[1].players()[0])
+            wolf = next(monster for monster in player.stage.all(Monster) if monster.type == WOLF_KING)
+            combat.kill(wolf, player)
+        game.see("RebornPanel/~冰原狼王")
+        game.see("RebornPanel/~剩余仙气")
+        game.picture("battlefield_reborn")
+        game.tap("btnBackReborn")
+        game.wait(lambda: game.text("BattleFieldTracePanel/Panel/tracePanel/txtXianqi").endswith(" 0"), "no qi left")
+        game.tap("MainTopRightPanel/btnDuplicateExit")
+        game.wait_for_map(maps.TOWN)
+        game.see_gone("BattleFieldTracePanel")
 
 
 class Camps(Journey):

@@ -6,6 +6,8 @@
 #include "core/constants/system_strings.h"
 #include "core/lua/lua_hook.h"
 #include "core/map/map_id_const.h"
+#include "modes/battlefield/battle_field_const.h"
+#include "modes/battlefield/battle_field_logic.h"
 #include "modes/bosses/challenge_boss_logic.h"
 #include "modes/bosses/challenge_boss_utils.h"
 #include "quests/simulator/simulator_monster.h"
@@ -85,9 +87,18 @@ bool FighterLogic::checkIsMonster(const Ref<Role>& role, bool needWarning) {
     if (sort == MONSTERSORT_PROTECT || sort == MONSTERSORT_AUSPISIOUS) return refuse(FRIENDLY, needWarning);
     if (sort == MONSTERSORT_GODBATTLE_BOSS) return refuse(UNATTACKABLE, needWarning);
     if (!monster || (MyJson::GetInt(monster, "flag") & MONSTERFLAG_DADY)) return false;
-    // TODO(battlefield): on its map, refuse with BattleFieldLogic's reminders: a boss while the protective qi is below
-    // -1, and any monster while it is below 0 if the script below gives an answer.
+    BattleFieldLogic* battleField = BattleFieldLogic::instance.get();
+    const bool onBattleField = battleField && battleField->IsInMap();
+    if (onBattleField && (MyJson::GetInt(monster, "flag") & MONSTERFLAG_BOSS) &&
+        battleField->Xianqi() < BattleFieldConst::BOSS_NOT_DAMAGE_XIAMQI) {
+        battleField->CheckBossRemind();
+        return false;
+    }
     const Value answer = luaCheckIsMonster(role, needWarning);
+    if (!answer.isNull() && onBattleField && battleField->Xianqi() < 0) {
+        battleField->CheckMonsterRemind();
+        return false;
+    }
     if (!answer.isNull() && ChallengeBossLogic::Instance && ChallengeBossLogic::Instance->leftWildAtkNum <= 0 &&
         ChallengeBossUtils::IsWildBoss(role->typeID)) {
         ChallengeBossLogic::Instance->CheckWildRemind();

@@ -6,9 +6,12 @@
 #include "hud/notices/emoney_shortage_dialog.h"
 #include "hud/settings/system_set_logic.h"
 #include "items/logic/item_logic.h"
+#include "modes/battlefield/battle_field_const.h"
+#include "modes/battlefield/battle_field_logic.h"
 #include "net/messages/msg_action.h"
 #include "social/messages/message_logic.h"
 #include "world/hero/player_info.h"
+#include "world/map/map_logic.h"
 
 namespace jade {
 namespace {
@@ -79,14 +82,27 @@ void RebornPanel::onOpened() {
 }
 
 void RebornPanel::update() {
-    // TODO(battlefield): on its map, show entry 18 of BATTLE_FIELD_STRINGS with the killer, a colour ("6bff1b" at 50
-    // Xianqi, "ff3838" at 0, else "bdd6ea") and Xianqi; when it was the last map and Xianqi is 0, entry 26.
-    fields->txtContent->setText(formatText(SystemStrings::KILLED_STRING, killerName_));
+    fields->txtContent->setText(killedText());
     fields->txtRebornInWildCost->setText(toText(rebornCostMoney));
     fields->txtBackRebornCountDown->setText("");
     fields->btnBackReborn->setInteractable(true);
     fields->rebornInWildObject->setActive(canRebornInWild_);
     fields->btnList->Reposition();
+}
+
+std::string RebornPanel::killedText() const {
+    using BattleFieldStrings::BATTLE_FIELD_STRINGS;
+    const BattleFieldLogic* battleField = BattleFieldLogic::instance.get();
+    if (!battleField || !MapLogic::instance) return formatText(SystemStrings::KILLED_STRING, killerName_);
+    const int32_t xianqi = battleField->Xianqi();
+    if (battleField->IsInMap()) {
+        const char* colour = xianqi == FULL_XIANQI ? "6bff1b" : xianqi == 0 ? "ff3838" : "bdd6ea";
+        return formatText(BATTLE_FIELD_STRINGS[18], killerName_, colour, xianqi);
+    }
+    if (MapLogic::instance->lastMapId() == BattleFieldConst::BATTLE_FIELD_MAPID && xianqi == 0) {
+        return formatText(BATTLE_FIELD_STRINGS[26], killerName_);
+    }
+    return formatText(SystemStrings::KILLED_STRING, killerName_);
 }
 
 /// Each time shows before it is counted down.

@@ -44,11 +44,14 @@ private:
 
     bool risesByItself(int type);
     void update();
+    std::string killedText() const;
     void intervalHandler(int secondsPassed);
     void onBackRebornClick();
     void onRebornInWildClick();
 
     std::string killerName_;
+    /// The protective qi of a battlefield hero who has not died there yet.
+    static constexpr int32_t FULL_XIANQI = 50;
     bool canRebornInWild_ = false;
     bool isAutoReborn_ = false;
     int autoRebornSeconds_ = 0;

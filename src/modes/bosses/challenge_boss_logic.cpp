@@ -3,6 +3,7 @@
 #include "hud/main/world_logic.h"
 #include "hud/panels/main_bottom_right_panel.h"
 #include "hud/panels/main_top_right_panel.h"
+#include "modes/battlefield/battle_field_panel.h"
 #include "modes/bosses/challenge_boss_dialog.h"
 #include "modes/bosses/challenge_boss_tips.h"
 #include "modes/bosses/dreamland_boss_panel.h"
@@ -80,6 +81,7 @@ void ChallengeBossLogic::init() {
     DialogUtils::RegisterPanel<WorldBossPanel>(GameFunID::CHALLENGE_BOSS_WORLD);
     DialogUtils::RegisterPanel<WorldBossTracePanel>(GameFunID::TRACE_WORLD_BOSS);
     DialogUtils::RegisterPanel<DreamlandBossPanel>(GameFunID::CHALLENGE_BOSS_DREAMLAND);
+    DialogUtils::RegisterPanel<BattleFieldPanel>(GameFunID::CHALLENGE_BOSS_BATTLE_FIELD);
 }
 
 void ChallengeBossLogic::LoginOK() {

@@ -6,6 +6,7 @@
 #include "hud/gate/distribute_logic.h"
 #include "items/logic/item_logic.h"
 #include "items/model/item_utils.h"
+#include "modes/battlefield/battle_field_trace_panel.h"
 #include "modes/challenges/expedition_tips.h"
 #include "modes/challenges/limit_challenge_panel.h"
 #include "modes/challenges/limit_challenge_trace.h"
@@ -67,7 +68,7 @@ void DuplicateLogic::init() {
     DialogUtils::RegisterPanel<LimitChallengeTrace>(GameFunID::TRACE_LIMITCHALLENGE);
     DialogUtils::RegisterPanel<ExpeditionTracePanel>(GameFunID::TRACE_EXPEDITION);
     // TODO(bosses): register SealMonsterPanel (DUPLICATE_SEAL_MONSTER) and SealMonsterTracePanel (TRACE_SEAL_MONSTER).
-    // TODO(battlefield): register BattleFieldTracePanel (TRACE_BATTLE_FIELD).
+    DialogUtils::RegisterPanel<BattleFieldTracePanel>(GameFunID::TRACE_BATTLE_FIELD);
     DialogUtils::RegisterPanel<TreasureCavePanel>(GameFunID::DUPLICATE_SELF_TREASURE);
     DialogUtils::RegisterPanel<TreasureCaveTracePanel>(GameFunID::TRACE_TREASURE_CAVE);
     DialogUtils::RegisterPanel<GodTravelPanel>(GameFunID::DUPLICATE_SELF_GOD_TRAVEL);

@@ -1,0 +1,114 @@
+#include "core/constants/game_fun_id.h"
+#include "core/events/common_event.h"
+#include "core/text/text.h"
+#include "engine/loop/frame_loop.h"
+#include "items/logic/item_logic.h"
+#include "modes/battlefield/battle_field_logic.h"
+#include "support/messages.h"
+#include "support/ui.h"
+#include "support/world.h"
+
+namespace jade::test {
+namespace {
+
+constexpr int BATTLE_FIELD = 3077, BOSSES = 3072, KILLERS = 3073;
+using Lines = std::vector<std::string>;
+
+class Battlefield : public WorldTest {
+protected:
+    Battlefield() {
+        addLogic<ItemLogic>();
+        logic = addLogic<BattleFieldLogic>();
+        enterWorld();
+        net.takeActions();
+    }
+    /// "id alive time" of each record.
+    Lines bosses() const {
+        Lines shown;
+        for (const BattleFieldBoss& boss : logic->BossInfo()->records) {
+            shown.push_back(formatText("{0} {1} {2}", boss.at("id"), boss.at("alive"), boss.at("time")));
+        }
+        return shown;
+    }
+
+    Ref<BattleFieldLogic> logic;
+    Ref<Messages> messages = make<Messages>();
+};
+
+TEST_F(Battlefield, TheSecondBossListStartsTheCountdownAndTheFirstRemindsOfNothing) {
+    net.receiveString(BOSSES, "101=1=0|102=0=3|");
+    EXPECT_EQ(bosses(), (Lines{"101 1 0", "102 0 3"}));
+    FrameLoop::advance(2000);
+    EXPECT_EQ(bosses(), (Lines{"101 1 0", "102 0 3"})) << "no countdown after the first list";
+
+    net.receiveString(BOSSES, "101=1=0|102=0=3|");
+    FrameLoop::advance(5000);
+    EXPECT_EQ(bosses(), (Lines{"101 1 0", "102 0 0"})) << "it stops at 0";
+    EXPECT_EQ(logic->GetBattleFieldBossRefreshLeftTime(101), 0);
+    EXPECT_EQ(logic->GetBattleFieldBossRefreshLeftTime(999), 0);
+    net.receiveString(BOSSES, "101=1=0|102=0=75|");
+    EXPECT_EQ(logic->GetBattleFieldBossRefreshLeftTime(102), 75000);
+}
+
+TEST_F(Battlefield, BadBossEntriesAreSkippedAndTheRestKept) {
+    net.receiveString(BOSSES, "101=1=0|=1=2|102=x=5|103=1|104=0=9|");
+    EXPECT_EQ(bosses(), (Lines{"101 1 0", "104 0 9"}));
+    EXPECT_FALSE(logic->setFollowed(102, true)) << "an entry that was skipped is not known";
+    EXPECT_TRUE(logic->setFollowed(104, true));
+    EXPECT_TRUE(logic->isFollowed(104));
+}
+
+TEST_F(Battlefield, KillersKeepTheirWholeNameNewestFirst) {
+    net.receiveString(KILLERS, "7|20260102120000-11-青云-2048|20260102130000-12-雪-夜-刀客-999|bad||");
+    const std::vector<BossKillerInfo>& killers = logic->KillerInfo();
+    ASSERT_EQ(killers.size(), 3u);
+    EXPECT_EQ(killers[0].killTime, 20260102130000);
+    EXPECT_EQ(killers[0].userName, "雪-夜-刀客");
+    EXPECT_EQ(killers[0].userID, 12u);
+    EXPECT_EQ(killers[0].userFightPower, 999);
+    EXPECT_EQ(killers[1].userName, "青云");
+    EXPECT_EQ(killers[1].userFightPower, 2048);
+    EXPECT_EQ(killers[2].killTime, 0) << "a record that does not parse counts as 0";
+
+    net.receiveString(KILLERS, "7");
+    EXPECT_TRUE(logic->KillerInfo().empty());
+}
+
+TEST_F(Battlefield, RepliesSetTheFreeEntriesTheCountAndTheQi) {
+    net.receiveAction(BATTLE_FIELD, {BattleFieldLogic::QUERY_DATA, 0, 3, 5});
+    EXPECT_EQ(logic->BossCardFreeTicket(), 0) << "3 - 5 is below 1";
+    net.receiveAction(BATTLE_FIELD, {BattleFieldLogic::QUERY_DATA, 0, 3, 1});
+    EXPECT_EQ(logic->BossCardFreeTicket(), 2);
+    net.receiveAction(BATTLE_FIELD, {BattleFieldLogic::QUERY_COUNT, 17});
+    EXPECT_EQ(logic->playerCount(), 17);
+    net.receiveAction(BATTLE_FIELD, {BattleFieldLogic::QUERY_XIANQI, -1});
+    EXPECT_EQ(logic->Xianqi(), -1);
+    net.receiveAction(BATTLE_FIELD, {BattleFieldLogic::QUERY_OPEN, 9});
+    EXPECT_EQ(logic->Xianqi(), -1);
+}
+
+TEST_F(Battlefield, EachQiReminderShowsOnceInTenSeconds) {
+    logic->CheckBossRemind();
+    logic->CheckBossRemind();
+    logic->CheckMonsterRemind();
+    EXPECT_EQ(messages->take(), (Lines{"护体仙气为0，无法对战场BOSS造成伤害", "护体仙气为0，无法对战场小怪造成伤害"}));
+    FrameLoop::advance(10100);
+    logic->CheckBossRemind();
+    EXPECT_EQ(messages->take(), (Lines{"护体仙气为0，无法对战场BOSS造成伤害"}));
+}
+
+TEST_F(Battlefield, EnteringUsesAFreeEntryFirstAndWithoutTicketsGuidesToOne) {
+    net.receiveAction(BATTLE_FIELD, {BattleFieldLogic::QUERY_DATA, 0, 3, 2});
+    logic->OnQueryEnter();
+    EXPECT_EQ(net.takeActions(), Lines{"3077(3)"}) << "a free entry needs no ticket";
+
+    int guided = 0;
+    GameMain::evtMgr->listen(CommonEvent::MSG_ITEMRESOURCE_GUIDE, messages.get(), [&](int item) { guided = item; });
+    net.receiveAction(BATTLE_FIELD, {BattleFieldLogic::QUERY_DATA, 0, 3, 3});
+    logic->OnQueryEnter();
+    EXPECT_EQ(net.takeActions(), Lines{});
+    EXPECT_EQ(guided, 95001112);
+}
+
+}  // namespace
+}  // namespace jade::test

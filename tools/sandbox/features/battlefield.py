@@ -1,0 +1,213 @@
+"""The battlefield (action 3077, strings 3072 and 3073): one map of bosses that every hero shares, entered three times
+a day for free and then with a ticket.
+
+On the map a hero carries protective qi: each death costs 50 of it and the hero rises in the safe area; with none left
+it hurts nothing, and dying again sends it home. Leaving clears the qi. A boss comes back its row's "refreshtime"
+after it fell; everyone online hears of the deaths and returns."""
+
+from dataclasses import dataclass, field
+
+from .. import action, hooks, saved
+from . import combat, hero, items, maps, rank_gods, world
+from .actors import Monster, Player
+
+ACTION_BATTLE_FIELD = 3077
+STRING_BOSSES, STRING_KILLERS = 3072, 3073
+QUERY_BOSS, QUERY_DATA, QUERY_ENTER, QUERY_EXIT, QUERY_KILLERS, QUERY_XIANQI = 1, 2, 3, 4, 7, 8
+MAP = 30123
+TICKET = 95001112
+FREE_ENTRIES = 3
+FULL_XIANQI, DEATH_COST, USED_UP = 50, 50, -1
+KILLERS_KEPT = 10
+MOMENT = "%Y%m%d%H%M%S"
+BOSSES = "client_challengeboss"
+MONSTERS = "client_zr_base_monstertype"
+
+
+@saved("battlefield")
+class Entries:
+    day: str = ""
+    used: int = 0  # free entries used on `day`
+    back: list[int] = field(default_factory=list)  # map, x, y to return to
+
+
+@dataclass
+class Qi:
+    """This connection's protective qi, while on the battlefield."""
+    value: int = 0
+
+
+@dataclass
+class Bosses:
+    """The shared map's bosses: when each comes back, and who killed it."""
+    revivals: dict[int, float] = field(default_factory=dict)  # monster type -> the clock's time
+    killers: dict[int, list[str]] = field(default_factory=dict)
+
+
+def _rows(sandbox):
+    return sandbox.db.query(f"select * from {BOSSES} where mapid = ? order by id", MAP)
+
+
+def _entries(session):
+    record = session.character[Entries]
+    today = session.clock.local().strftime("%Y%m%d")
+    if record.day != today:
+        record.day, record.used = today, 0
+    return record
+
+
+def _boss_text(sandbox):
+    bosses, now = sandbox[Bosses], sandbox.clock.now()
+    entries = []
+    for row in _rows(sandbox):
+        left = max(0, round(bosses.revivals.get(row["monsterType"], 0) - now))
+        entries.append(f"{row['monsterType']}={0 if left else 1}={left}")
+    return "".join(entry + "|" for entry in entries)
+
+
+def _tell_everyone(sandbox):
+    text = _boss_text(sandbox)
+    for server in sandbox.servers.values():
+        for session in server.players():
+            session.send_string(STRING_BOSSES, text)
+
+
+def _send_qi(session):
+    session.send_action(ACTION_BATTLE_FIELD, QUERY_XIANQI, session[Qi].value)
+
+
+def _on_map(session):
+    player = world.player_of(session)
+    return bool(player and player.stage and player.stage.map == MAP)
+
+
+@world.opened
+def fill(stage):
+    if stage.map != MAP or stage.is_instance:
+        return
+    for row in _rows(stage.sandbox):
+        if stage.sandbox[Bosses].revivals.get(row["monsterType"], 0) <= stage.clock.now():
+            _spawn(stage, row["monsterType"])
+
+
+def _spawn(stage, monster_type):
+    monster = stage.sandbox.db.row(MONSTERS, id=monster_type)
+    world.spawn(stage, monster_type, (monster["posx"], monster["posy"]), radius=0)
+
+
+@action(ACTION_BATTLE_FIELD)
+def battlefield(session, request):
+    if request.p1 == QUERY_BOSS:
+        session.send_string(STRING_BOSSES, _boss_text(session.sandbox))
+    elif request.p1 == QUERY_DATA:
+        session.send_action(ACTION_BATTLE_FIELD, QUERY_DATA, 0, FREE_ENTRIES, _entries(session).used)
+    elif request.p1 == QUERY_ENTER:
+        _enter(session)
+    elif request.p1 == QUERY_EXIT:
+        _leave(session)
+    elif request.p1 == QUERY_KILLERS:
+        killers = session.sandbox[Bosses].killers.get(request.p2, [])
+        session.send_string(STRING_KILLERS, f"{request.p2}|" + "".join(killer + "|" for killer in killers))
+    elif request.p1 == QUERY_XIANQI:
+        _send_qi(session)
+
+
+def _enter(session):
+    player = world.player_of(session)
+    if not player or _on_map(session) or player.stage.is_instance:
+        return
+    record = _entries(session)
+    if record.used < FREE_ENTRIES:
+        record.used += 1
+    elif not items.take(session, TICKET):
+        return
+    at = session.character[maps.Position]
+    record.back = [at.map, at.x, at.y]
+    session[Qi].value = FULL_XIANQI
+    maps.teleport(session, MAP)
+    session.send_action(ACTION_BATTLE_FIELD, QUERY_DATA, 0, FREE_ENTRIES, record.used)
+    rank_gods.complete(session, rank_gods.BATTLEFIELD)
+
+
+def _leave(session):
+    if not _on_map(session):
+        return
+    player = world.player_of(session)
+    if player.life <= 0:
+        combat.revive(player)
+    session[Qi].value = 0
+    _send_qi(session)
+    back = session.character[Entries].back or [maps.TOWN, 0, 0]
+    maps.teleport(session, back[0], tuple(back[1:]) if back[1] else None)
+
+
+@combat.killed
+def boss_falls(session, monster):
+    stage = monster.stage
+    if stage.map != MAP or not monster.is_boss:
+        return
+    sandbox, player = session.sandbox, world.player_of(session)
+    row = sandbox.db.row(BOSSES, monsterType=monster.type)
+    wait = row["refreshtime"] if row else 60
+    bosses = sandbox[Bosses]
+    bosses.revivals[monster.type] = stage.clock.now() + wait
+    power = combat.strength_of(player).attack if player else 0
+    record = f"{session.clock.local().strftime(MOMENT)}-{session.character.id}-{session.character.name}-{power}"
+    bosses.killers[monster.type] = ([record] + bosses.killers.get(monster.type, []))[:KILLERS_KEPT]
+    _tell_everyone(sandbox)
+    stage.clock.after(wait, lambda: _revive(stage, monster.type))
+
+
+def _revive(stage, monster_type):
+    _spawn(stage, monster_type)
+    _tell_everyone(stage.sandbox)
+
+
+@combat.slain
+def hero_falls(killer, victim):
+    if not isinstance(victim, Player) or not victim.session or victim.stage.map != MAP:
+        return
+    session = victim.session
+    qi = session[Qi]
+    if qi.value <= 0:
+        qi.value = USED_UP
+        _send_qi(session)
+        session.after(1, lambda: _leave(session))
+        return
+    qi.value -= DEATH_COST
+    _send_qi(session)
+
+
+@combat.arming(order=1)
+def spent(player, strength):
+    """With the qi used up, a hero's blows hurt nothing; the least a blow can do is one point."""
+    session = getattr(player, "session", None)
+    if session and _on_map(session) and session[Qi].value <= 0:
+        strength.attack = 0
+
+
+@maps.arrived
+def arrived(session):
+    if not _on_map(session):
+        session[Qi].value = 0
+
+
+def slay(sandbox, monster_type, killer_name, killer_id=0, power=0):
+    """Another hero's kill of a boss, for those who watch the list."""
+    for server in sandbox.servers.values():
+        stage = world.stage_of(server, MAP)
+        for monster in stage.all(Monster):
+            if monster.type == monster_type:
+                world.remove(monster)
+    row = sandbox.db.row(BOSSES, monsterType=monster_type)
+    bosses = sandbox[Bosses]
+    bosses.revivals[monster_type] = sandbox.clock.now() + row["refreshtime"]
+    record = f"{sandbox.clock.local().strftime(MOMENT)}-{killer_id}-{killer_name}-{power}"
+    bosses.killers[monster_type] = [record] + bosses.killers.get(monster_type, [])
+    _tell_everyone(sandbox)
+    sandbox.clock.after(row["refreshtime"], lambda: _revive(world.stage_of(sandbox.servers[1], MAP), monster_type))
+
+
+@hooks.veteran(order=1)  # after the bag is packed
+def tickets(character, db):
+    items.stock(character, db, TICKET, 3)
