@@ -60,6 +60,7 @@
 #include "modes/bosses/challenge_trials_logic.h"
 #include "modes/challenges/expedition_logic.h"
 #include "modes/challenges/limit_challenge_logic.h"
+#include "modes/challenges/seal_monster_logic.h"
 #include "modes/dungeons/common_step_duplicate_logic.h"
 #include "modes/dungeons/duplicate_logic.h"
 #include "modes/god_travel/god_travel_duplicate_logic.h"
@@ -188,7 +189,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<BattleFieldLogic>,
 
-    // TODO(bosses): create<SealMonsterLogic>,
+    create<SealMonsterLogic>,
 
     // TODO(achievements): create<AchieveLogic>,
 

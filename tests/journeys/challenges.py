@@ -2,7 +2,7 @@
 itself, a loss and a sweep."""
 
 from journey import Journey
-from sandbox.features import challenges
+from sandbox.features import challenges, teams
 
 TOWN = 1012
 LIMIT = "jade.LimitChallengeLogic.instance"
@@ -129,3 +129,40 @@ class Expedition(Journey):
         game.see("ExpeditionBoxAwardTip")
         game.advance(0.5)
         game.picture("expedition_daily")
+
+
+SEAL_FIELD, SEAL_DUNGEON_MAP = 1006, 21003
+
+
+class SealMonsters(Journey):
+    def test_a_team_of_two_goes_to_a_seal_monster_from_the_hall_and_enters_its_dungeon(self):
+        # At 45 the hero hunts on the two lowest maps only: 赤水原 first, then 青丘野, where both stand.
+        leader = self.play("veteran", level=45, map=SEAL_FIELD, cell=(78, 122))
+        mate = self.play("mate", level=60, map=SEAL_FIELD, cell=(80, 124))
+        with self.sandbox.lock:
+            teams._found(self.sandbox.session_of(leader.character), leader.character.id, mate.character.id)
+        self.wait(lambda: leader.eval("jade.TeamLogic.instance:memberCount()") == 2, "the team of two")
+
+        leader.tap("=副本")
+        leader.tap("togTeam")
+        leader.see("TeamDuplicateListPanel")
+        leader.see("SealEvilPanel/TeamDuplicatePanel")  # the hall's first page, which the seal page replaces
+        leader.tap("TeamDuplicateListPanel/duplicateIcon[1]/btnGo")
+        leader.see("SealMonsterPanel/btnTeam")
+        leader.advance(1)
+        leader.picture("seal_panel")
+        leader.tap("SealMonsterPanel/btnTeam")
+        leader.see("sealMonInfosPanel/InfoRender[1]/=青丘野")
+        leader.see("sealMonInfosPanel/~妖王剩余")
+        leader.advance(0.5)
+        leader.picture("seal_maps")
+        self.assertEqual(leader.eval("#jade.SealMonsterLogic.instance:GetCanClgMapIDs()"), 2)
+        leader.tap("sealMonInfosPanel/InfoRender[1]/btnGo")
+        leader.see_gone("SealMonsterPanel")
+        leader.see("MessageBox3/~封妖副本", seconds=60)
+        leader.picture("seal_confirm")
+        leader.tap("MessageBox3/btnConfirm")
+        leader.wait_for_map(SEAL_DUNGEON_MAP, seconds=15)
+        mate.wait_for_map(SEAL_DUNGEON_MAP, seconds=15)
+        leader.advance(1)
+        leader.picture("seal_dungeon")

@@ -7,6 +7,9 @@
 #include "modes/challenges/limit_challenge_popups.h"
 #include "modes/challenges/limit_challenge_trace.h"
 #include "modes/challenges/msg_limit_challenge.h"
+#include "modes/challenges/seal_monster_logic.h"
+#include "modes/challenges/seal_monster_panel.h"
+#include "world/actors/role_monster.h"
 
 namespace jade {
 
@@ -225,6 +228,56 @@ LUA_CLASS(ExpeditionAwardItemTip) {
     LUA_MEMBER(Instance);
     LUA_MEMBER(Show);
     LUA_MEMBER(OnClickBg);
+}
+
+LUA_CLASS(SealMonsterInfo) {
+    LUA_MEMBER(mapID);
+    LUA_MEMBER(monsterID);
+    LUA_MEMBER(x);
+    LUA_MEMBER(y);
+}
+
+LUA_CLASS(SealMonsterLogic) {
+    LUA_READONLY(instance);
+    LUA_MEMBER(awardIDs);
+    LUA_MEMBER(isShowNotice);
+    LUA_MEMBER(isSealMonsterDuplicateID);
+    LUA_MEMBER(isBoss);
+    LUA_MEMBER(isMonster);
+    LUA_MEMBER(ToQuerySealMonsterInfo);
+    LUA_MEMBER(QueryCanClgMapSealMonInfos);
+    LUA_MEMBER(QueryDuplicateFinishTimes);
+    LUA_MEMBER(OnQuerySealMonsterInfo);
+    LUA_MEMBER(OnUpdateSealMonster);
+    LUA_MEMBER(AddFinishCount);
+    LUA_MEMBER(GetBossCountByMapID);
+    LUA_MEMBER(GetMonsterCountByMapID);
+    LUA_MEMBER(GetCanClgMapIDs);
+    LUA_MEMBER(GetSealMonInfos);
+    LUA_MEMBER(IsShowSealMonsterNotify);
+    LUA_MEMBER(OnClickSealMonster);
+    LUA_MEMBER(ToGoChallengeByMapID);
+    LUA_MEMBER(OnEntranceTalk);
+    LUA_MEMBER(getDuplicate);
+    LUA_GETTER(calcCount);
+}
+
+LUA_CLASS(SealMonsterPanel) {
+    LUA_MEMBER(UpdateSealMonInfosPanel);
+    LUA_GETTER(infosPanel);
+}
+
+LUA_CLASS(SealMonsterInfosPanel) {
+    LUA_GETTER(isOpened);
+    LUA_MEMBER(Open);
+    LUA_MEMBER(Close);
+    LUA_MEMBER(UpdateInfosPanel);
+    LUA_GETTER(leftSec);
+}
+
+LUA_CLASS(SealMonsterTracePanel) {
+    LUA_READONLY(leftTime);
+    LUA_MEMBER(Clear);
 }
 
 LUA_CLASS(MsgLimitChallenge) {

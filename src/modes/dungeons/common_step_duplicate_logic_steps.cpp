@@ -9,6 +9,7 @@
 #include "hud/gate/distribute_logic.h"
 #include "hud/notices/common_fail_tip.h"
 #include "modes/bosses/challenge_trials_logic.h"
+#include "modes/challenges/seal_monster_logic.h"
 #include "modes/dungeons/common_step_duplicate_logic.h"
 #include "modes/dungeons/daily_duplicate_panel.h"
 #include "modes/dungeons/duplicate_const.h"
@@ -299,8 +300,9 @@ void CommonStepDuplicateLogic::OnQueryDuplicate(int duplicateID, int times) {
             evtMgr->dispatch(DuplicateStrings::DUPLICATE_COUNT_CHANGED);
         }
     }
-    // TODO(bosses): a seal-monster dungeon (SealMonsterLogic::isSealMonsterDuplicateID) counts
-    // SealMonsterLogic::AddFinishCount(times).
+    if (SealMonsterLogic::isSealMonsterDuplicateID(duplicateID) && SealMonsterLogic::instance) {
+        SealMonsterLogic::instance->AddFinishCount(times);
+    }
 }
 
 void CommonStepDuplicateLogic::updateDailyDupLeftCount(int duplicateID, int leftChallengeCount) {

@@ -7,6 +7,7 @@
 #include "core/constants/game_fun_id.h"
 #include "modes/challenges/expedition_logic.h"
 #include "modes/challenges/limit_challenge_logic.h"
+#include "modes/challenges/seal_monster_logic.h"
 #include "modes/dungeons/common_step_duplicate_logic.h"
 #include "modes/dungeons/duplicate_const.h"
 #include "modes/dungeons/duplicate_logic.h"
@@ -88,8 +89,8 @@ void DuplicateDialog::updateNotify() {
                            (travel && travel->IsShowGodTravelNotify()) ||
                            (limit && limit->IsShowLimitChallengeNotify()) ||
                            (expedition && expedition->IsShowExpeditionNotify());
-    // TODO(bosses): or the seal-monster hunt's notice (SealMonsterLogic::IsShowSealMonsterNotify).
-    teamChallengeNotify_ = steps && steps->IsShowTeamDupNotify();
+    const Ref<SealMonsterLogic> seal = SealMonsterLogic::instance;
+    teamChallengeNotify_ = (steps && steps->IsShowTeamDupNotify()) || (seal && seal->IsShowSealMonsterNotify());
     if (!fields) return;
     fields->selfDupRedPoint->setActive(selfChallengeNotify_);
     fields->teamDupRedPoint->setActive(teamChallengeNotify_);

@@ -10,6 +10,7 @@
 #include "modes/challenges/expedition_tips.h"
 #include "modes/challenges/limit_challenge_panel.h"
 #include "modes/challenges/limit_challenge_trace.h"
+#include "modes/challenges/seal_monster_panel.h"
 #include "modes/dungeons/common_step_duplicate_logic.h"
 #include "modes/dungeons/daily_duplicate_panel.h"
 #include "modes/dungeons/duplicate_const.h"
@@ -67,7 +68,8 @@ void DuplicateLogic::init() {
     DialogUtils::RegisterPanel<LimitChallengePanel>(GameFunID::DUPLICATE_SELF_LIMITCHALLENGE);
     DialogUtils::RegisterPanel<LimitChallengeTrace>(GameFunID::TRACE_LIMITCHALLENGE);
     DialogUtils::RegisterPanel<ExpeditionTracePanel>(GameFunID::TRACE_EXPEDITION);
-    // TODO(bosses): register SealMonsterPanel (DUPLICATE_SEAL_MONSTER) and SealMonsterTracePanel (TRACE_SEAL_MONSTER).
+    DialogUtils::RegisterPanel<SealMonsterPanel>(GameFunID::DUPLICATE_SEAL_MONSTER);
+    DialogUtils::RegisterPanel<SealMonsterTracePanel>(GameFunID::TRACE_SEAL_MONSTER);
     DialogUtils::RegisterPanel<BattleFieldTracePanel>(GameFunID::TRACE_BATTLE_FIELD);
     DialogUtils::RegisterPanel<TreasureCavePanel>(GameFunID::DUPLICATE_SELF_TREASURE);
     DialogUtils::RegisterPanel<TreasureCaveTracePanel>(GameFunID::TRACE_TREASURE_CAVE);

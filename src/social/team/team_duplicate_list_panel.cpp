@@ -8,6 +8,7 @@
 #include "core/constants/game_fun_id.h"
 #include "core/game_main.h"
 #include "hud/gate/distribute_utils.h"
+#include "modes/challenges/seal_monster_logic.h"
 #include "modes/dungeons/common_step_duplicate_logic.h"
 #include "modes/dungeons/duplicate_cells.h"
 #include "modes/dungeons/duplicate_const.h"
@@ -122,7 +123,10 @@ bool TeamDuplicateListPanel::checkDupPanelNotice(int duplicateID) {
         const Ref<CommonStepDuplicateLogic> steps = CommonStepDuplicateLogic::Instance;
         return steps && steps->IsShowTeamDupNotify();
     }
-    // TODO(bosses): the seal-monster hunt's notice (SealMonsterLogic::IsShowSealMonsterNotify) for its dungeon.
+    if (duplicateID == DuplicateConst::SEAL_DUPLICATE_SHALL_ID) {
+        const Ref<SealMonsterLogic> seal = SealMonsterLogic::instance;
+        return seal && seal->IsShowSealMonsterNotify();
+    }
     return false;
 }
 

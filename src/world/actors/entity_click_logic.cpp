@@ -3,9 +3,11 @@
 #include "assets/data/my_json.h"
 #include "combat/auto/auto_fight_logic.h"
 #include "combat/use/battle_logic.h"
+#include "modes/challenges/seal_monster_logic.h"
 #include "quests/tasks/task_logic.h"
 #include "world/actors/monster_utils.h"
 #include "world/actors/role.h"
+#include "world/actors/role_monster.h"
 
 namespace jade {
 namespace {
@@ -34,8 +36,12 @@ bool isSealMonster(const Entity& monster) {
 void EntityClickLogic::OnEntityClick(const Ref<Entity>& entity) {
     if (entity->roleType == RoleType::ROLE) onPlayerClick(entity.as<Role>());
     if (entity->roleType == RoleType::MONSTER) {
-        // TODO(bosses): a seal monster goes to SealMonsterLogic::OnClickSealMonster, and nowhere else.
-        if (isSealMonster(*entity)) return;
+        if (isSealMonster(*entity)) {
+            if (const Ref<SealMonsterLogic> seal = SealMonsterLogic::instance) {
+                if (const Ref<RoleMonster> monster = entity.as<RoleMonster>()) seal->OnClickSealMonster(monster);
+            }
+            return;
+        }
         onMonsterClick(entity.as<Role>());
     }
     luaOnEntityClick_(entity);

@@ -20,6 +20,7 @@ KILL_TYPES = 3
 # or the (item, amount) pairs that it paid when the report is to name them. `sweep_rewards` (session, dungeon) gives a
 # kind's own rewards of one sweep, or None, and `swept` (session, step row, times) hears of a sweep.
 entry_checks = []
+entrants = []  # (session, step row, relation id): who comes along besides the room, or None to refuse the entry
 finished = []
 sweep_rewards = []
 swept = []
@@ -91,7 +92,7 @@ def _reward_text(pairs):
 def duplicate(session, reader):
     action, p1, p2, p3, *_ = reader.read("u8 i64*6")
     if action == ENTER:
-        _enter(session, p1, p2)
+        _enter(session, p1, p2, p3)
     elif action == START_STEP:
         _start_step(session)
     elif action == LEAVE:
@@ -109,7 +110,7 @@ def _entries_left(session, dungeon):
     return not hall or _record(session).used.get(dungeon, 0) < hall["times"]
 
 
-def _enter(session, dungeon, difficulty):
+def _enter(session, dungeon, difficulty, relation=0):
     row = session.db.row(STEPS, id=_config_id(dungeon, difficulty, 1))
     run = session[Run]
     # A cleared run may go straight on to another dungeon, as the treasure cave's floors do.
@@ -117,9 +118,14 @@ def _enter(session, dungeon, difficulty):
         return
     if not all(check(session, row) for check in entry_checks):
         return
+    others = []
+    for hear in entrants:
+        if (joining := hear(session, row, relation)) is None:
+            return
+        others += joining
     stage = world.new_instance(session.server, row["mapid"])
     # A room's leader brings the room along.
-    for each in [session, *(mate for mate in teams.room_mates(session) if not mate[Run].config)]:
+    for each in [session, *(mate for mate in teams.room_mates(session) if not mate[Run].config), *others]:
         maps.send_to(each, stage)
         run = each[Run]
         run.config, run.started = row["id"], each.clock.now()
