@@ -224,14 +224,17 @@ TEST_F(TeamDungeonList, TheTeamTabListsTheDungeonsByOpenLevelAndChoosesTheSealEv
     tap("duplicatedialog/togTeam");
     ASSERT_TRUE(list() && list()->isOpened);
     EXPECT_EQ(list()->currentDuplicateID(), 34);
-    // 34 opens at 30 and comes first, open and chosen; 35 waits for level 60, locked with the text of the row before.
+    // 34 opens at 30 and comes first, open and chosen; the seal-monster hunt, open at 30 too, follows; 35 waits for
+    // level 60, locked with the text of the row before.
     EXPECT_TRUE(icon(0)->get<Toggle>()->value());
     EXPECT_TRUE(isShown(*icon(0)->at("btnGo")));
     EXPECT_EQ(icon(0)->at<Sprite>("imgIcon")->spriteName(), "fmfb");
-    EXPECT_FALSE(isShown(*icon(1)->at("btnGo")));
-    EXPECT_TRUE(isShown(*icon(1)->at("imgLock")));
-    EXPECT_EQ(icon(1)->at<Label>("openNeedLevel/txtNeedLevel")->text(), "需要30级");
-    EXPECT_EQ(icon(1)->at<Sprite>("imgName")->spriteName(), "fyfb_zi");
+    EXPECT_TRUE(isShown(*icon(1)->at("btnGo")));
+    EXPECT_EQ(icon(1)->at<Sprite>("imgName")->spriteName(), "fmfb_zi");
+    EXPECT_FALSE(isShown(*icon(2)->at("btnGo")));
+    EXPECT_TRUE(isShown(*icon(2)->at("imgLock")));
+    EXPECT_EQ(icon(2)->at<Label>("openNeedLevel/txtNeedLevel")->text(), "30级开放");
+    EXPECT_EQ(icon(2)->at<Sprite>("imgName")->spriteName(), "fyfb_zi");
 }
 
 TEST_F(TeamDungeonList, AnOpeningForAnUnlistedDungeonChoosesNothing) {
