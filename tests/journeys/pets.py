@@ -7,7 +7,7 @@ from sandbox.features import combat, hero, inhabitants, items, pets, world
 MEADOW, TOWN, HOME = 1002, 1012, (98, 88)
 WOLF = 11004
 NEZHA, BAIZE, QINGLUAN = 101, 102, 103
-NEZHA_ATTACK = 3102
+NEZHA_ATTACK, NEZHA_BIG, BAIZE_BIG = 3102, 3101, 3201
 PETS = "jade.PetLogic.instance"
 BATTLE = "jade.PetBattleLogic.instance"
 HERO_PET = "jade.MapLogic.instance:GetPetByPlayerID(jade.GameMain.playerInfo.id)"
@@ -56,6 +56,32 @@ class Pets(Journey):
         self.wait(lambda: wolf.life < wolf.max_life, "the wolf to be hurt")
         ann.advance(0.5)
         ann.picture("the_pet_joins")
+
+        # The big skill from the bar, for anger.
+        with self.sandbox.lock:
+            hero.update(self.session(ann), {hero.Attr.ANGER: 1000})
+        ann.wait(f"jade.GameMain.playerInfo.anger == 1000 and not jade.MagicLogic.instance:IsInCD({NEZHA_BIG}, true)",
+                 "anger, and the skill ready", seconds=30)
+        # A pet still in its last cast casts nothing, so the tap may need repeating.
+        for _ in range(10):
+            ann.tap("SkillUsePanel/petSkill")
+            ann.advance(0.6)
+            if ann.eval(f"jade.MagicLogic.instance:IsInCD({NEZHA_BIG}, false)"):
+                break
+        self.assertTrue(ann.eval(f"jade.MagicLogic.instance:IsInCD({NEZHA_BIG}, false)"), "the big skill")
+        ann.advance(0.3)
+        ann.picture("the_big_skill")
+
+        # Held, the button offers the other pets' skills; Baize's sends Baize to fight, and Bob sees it.
+        ann.drag("SkillUsePanel/petSkill", 0, 0, hold=1.2)
+        ann.see("petSkill/clickHandler")
+        ann.picture("other_pets")
+        ann.tap("petSkill/ExtraSkillPanel/SimpleSkillRender")
+        ann.wait(f"{PETS}:fightPetTypeID() == {BAIZE}")
+        ann.wait(f"{HERO_PET}.typeID == {BAIZE}")
+        self.wait(lambda: bob.eval(f"jade.MapLogic.instance:GetPetByPlayerID({ann.character.id}).typeID") == BAIZE,
+                  "Bob to see Baize")
+        ann.wait(f"jade.WorldLogic.skillUsePanel.PetSkill.magicType == {BAIZE_BIG}", "the bar to follow")
 
     def test_activating_raising_and_awakening(self):
         game = self.play("veteran", map=TOWN)

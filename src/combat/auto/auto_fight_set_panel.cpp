@@ -110,17 +110,19 @@ void AutoFightSetPanel::refreshSkillIcon() {
         showTexture(*fields->toggleSkills[index]->node()->at<TextureWidget>("icon"), icon,
                     TEXTURE_TYPE::MAIN_UI_SKILL_ICON);
     }
-    // TODO(pets): the "icon" of toggleSkills[PET_SKILL] shows that of the bar's pet button.
-    // The god weapon's toggle shows what the bar's god weapon button shows.
+    // The pet's and the god weapon's toggles show what the bar's buttons of theirs show.
     const Ref<SkillUsePanel> bar = WorldLogic::skillUsePanel;
-    const int32_t godWeaponType = bar && bar->fields ? bar->GodWeaponSkill()->magicType() : 0;
-    const Ref<TextureWidget> godWeaponIcon =
-        fields->toggleSkills[AutoFightSettings::GOD_WEAPON_SKILL]->node()->at<TextureWidget>("icon");
-    if (godWeaponType == 0) {
-        clearTexture(*godWeaponIcon);
-    } else {
-        showTexture(*godWeaponIcon, MyJson::GetString(SkillUtils::GetSkillEffectData(godWeaponType), "rid"),
-                    TEXTURE_TYPE::MAIN_UI_SKILL_ICON);
+    const bool hasBar = bar && bar->fields;
+    for (const auto& [index, type] :
+         {std::pair{AutoFightSettings::PET_SKILL, hasBar ? bar->PetSkill()->magicType() : 0},
+          std::pair{AutoFightSettings::GOD_WEAPON_SKILL, hasBar ? bar->GodWeaponSkill()->magicType() : 0}}) {
+        const Ref<TextureWidget> icon = fields->toggleSkills[index]->node()->at<TextureWidget>("icon");
+        if (type == 0) {
+            clearTexture(*icon);
+        } else {
+            showTexture(*icon, MyJson::GetString(SkillUtils::GetSkillEffectData(type), "rid"),
+                        TEXTURE_TYPE::MAIN_UI_SKILL_ICON);
+        }
     }
 }
 

@@ -32,6 +32,11 @@ LUA_CLASS(SkillButton) {
     LUA_MEMBER(Reset);
 }
 
+LUA_CLASS(PetSkillUseRender) {
+    LUA_MEMBER(Dispose);
+    LUA_MEMBER(isOffering);
+}
+
 LUA_CLASS(GodWeaponSkillUseRender) {
     LUA_MEMBER(Dispose);
     LUA_MEMBER(isOffering);

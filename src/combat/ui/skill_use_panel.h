@@ -5,6 +5,7 @@
 #include "combat/skills/skill_const.h"
 #include "combat/ui/god_weapon_skill_use_render.h"
 #include "combat/ui/jump_skill_use_render.h"
+#include "combat/ui/pet_skill_use_render.h"
 #include "combat/ui/skill_distribution_panel.h"
 #include "combat/ui/skill_use_render.h"
 #include "hud/panels/hud_panel.h"
@@ -15,8 +16,7 @@ struct SkillUsePanelFields : Fields {
     Field<JumpSkillUseRender> jumpSkill{this, "jumpSkill"};
     Field<Sprite> btnNormalAtk{this, "btnNormalAtk"};
     FieldList<SkillUseRender> skills{this, "skill{}", 2, 5};
-    // TODO(pets): make this a PetSkillUseRender, a SkillButton that casts and offers the other pets' skills.
-    Field<SkillButton> petSkill{this, "petSkill"};
+    Field<PetSkillUseRender> petSkill{this, "petSkill"};
     Field<GodWeaponSkillUseRender> godWeaponSkill{this, "godWeaponSkill"};
     Field<Sprite> imgChangeTarget{this, "imgChangeTarget"};
     Field<SkillDistributionPanel> goSkillDistribution{this, "goSkillDistribution"};

@@ -118,7 +118,8 @@ void MapLogic::updateRolePlayer(const Ref<RolePlayer>& role, const MsgPlayerInfo
 void MapLogic::updatePlayerPet(const MsgPlayerInfo& info, bool hidden) {
     const Ref<RolePet> pet = GetPetByPlayerID(info.id);
     if (info.petType == 0 || hidden) return ActorOut(pet);
-    if (pet) return;
+    // Another fighter takes the place of the last.
+    if (pet && pet->typeID == info.petType) return;
     const Ref<MsgPlayerPetInfo>& record = MsgPlayerPetInfo::info;
     record->reset();
     record->init(info.id * PET_IDS + info.petType, ActorEnum::OBJ_PET, info.petType);
