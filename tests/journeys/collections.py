@@ -1,15 +1,90 @@
 """Divination and the map travel collections, played by taps against the sandbox."""
 
 from journey import Journey
-from sandbox.features import items, map_travel
+from sandbox.features import divination, hero, items, map_travel
 
 TOWN, VALLEY_MAP = 1012, 1002
 VALLEY = 2
 FIRE, EARTH, WOOD = 95300001, 95300002, 95300005
 PAGE = "gemdialog/frontpanel/MapTravelPanel"
+HALL, TAB = "activityIconContainer/70000", "divinationPanel"
 
 
 class Collections(Journey):
+    def stored(self, game):
+        with self.sandbox.lock:
+            return len(game.character[items.Inventory].at(divination.STORED))
+
+    def ingots(self, game):
+        with self.sandbox.lock:
+            return game.character[hero.Hero][hero.Attr.EMONEY]
+
+    def test_divination(self):
+        game = self.play("veteran", map=TOWN)
+        game.advance(1)
+        game.tap(HALL)
+        game.see("welfareDialog")
+        game.tap("toDivinationn")
+        game.see(f"{TAB}/btnOneTimes")
+        self.wait(lambda: game.text(f"{TAB}/txtDivinationMoney") == "1", "the one box")
+        game.advance(1)
+        game.picture("divination")
+
+        # One draw takes the box; its prize flies to the storage button.
+        game.tap(f"{TAB}/btnOneTimes")
+        self.wait(lambda: self.stored(game) == 1, "the prize stored")
+        game.advance(0.7)
+        game.picture("divination_one")
+        game.see(f"{TAB}/btnStorage/redPoint")
+        game.see(f"{TAB}/btnOneTimes")
+        self.assertEqual(items.count(game.character, divination.BOX), 0)
+
+        # Ten draws without boxes cost 200 ingots, after a confirmation.
+        before = self.ingots(game)
+        game.tap(f"{TAB}/btnTenTimes")
+        game.see("MessageBox5/~200元宝")
+        game.tap("MessageBox5/btnMiddle")
+        self.wait(lambda: self.stored(game) == 11, "the ten prizes stored")
+        self.assertEqual(self.ingots(game), before - 200)
+        game.see("AwardItemsTip", seconds=10)
+        game.advance(1)
+        game.picture("divination_ten")
+        # The popup takes a close only once it has finished opening.
+        self.wait(lambda: game.tap_at(640, 600) or not game.shows("AwardItemsTip"), "the popup closed")
+
+        # With the confirmation switched off, the next draw goes straight out.
+        game.lua("jade.DivinationLogic.instance:onCheckBox(true)")
+        game.tap(f"{TAB}/btnOneTimes")
+        self.wait(lambda: self.stored(game) == 12, "the draw without asking")
+        self.assertFalse(game.shows("MessageBox5"))
+
+        # The lucky box, world and own.
+        self.wait(lambda: any(game.text(f"{TAB}/luckyBox/scrollView/msgBoxContainer/msgBoxItemRender")), "a line")
+        game.tap(f"{TAB}/luckyBox/togSelf")
+        game.advance(0.5)
+        game.picture("divination_own")
+        game.tap(f"{TAB}/luckyBox/togWorld")
+
+        # The storage: one prize by touch, then all of them.
+        game.tap(f"{TAB}/btnStorage")
+        game.see("divinationStoragePanel/btnPickAllToPackage")
+        game.advance(0.5)
+        game.picture("divination_storage")
+        first = game.eval("jade.DivinationLogic.instance:divinationDialog():storagePanel():slots()[1].displayObject.name")
+        game.tap(f"divinationStoragePanel/{first}")
+        self.wait(lambda: self.stored(game) == 11, "one prize taken")
+        game.tap("divinationStoragePanel/btnPickAllToPackage")
+        self.wait(lambda: self.stored(game) == 0, "all taken")
+        game.see_gone(f"{TAB}/btnStorage/redPoint")
+        game.tap("divinationStoragePanel/btnClose")
+
+        game.tap(f"{TAB}/btnPreview")
+        game.see("divinationPreviewPanel/btnClose")
+        game.advance(0.5)
+        game.picture("divination_preview")
+        game.tap("divinationPreviewPanel/btnClose")
+        game.see_gone("divinationPreviewPanel")
+
     def counts(self, game, collection):
         with self.sandbox.lock:
             return list(game.character[map_travel.MapTravel].counts.get(collection, []))

@@ -1,4 +1,5 @@
 #include "items/logic/item_storage_logic.h"
+#include "meta/divination/divination_logic.h"
 
 #include "core/constants/system_const.h"
 #include "core/constants/system_strings.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr uint8_t STORAGE = ItemPackAction::MSGPACKAGE_TYPE_STORAGE;
 constexpr uint8_t SOLD = ItemPackAction::MSGPACKAGE_TYPE_SELLED;
+constexpr uint8_t DIVINATION = ItemPackAction::MSGPACKAGE_TYPE_DIVINATION;
 
 constexpr auto SOLD_FOR = SystemStrings::DLG_SHOP_NOTICE[2];
 constexpr auto BOUGHT_BACK_FOR = SystemStrings::DLG_SHOP_NOTICE[3];
@@ -33,8 +35,6 @@ void ItemStorageLogic::constructed() {
     GameMain::evtMgr->listen(ItemEvents::ITEM_STORAGE, this, &ItemStorageLogic::onItemStorage);
 }
 
-// TODO(divination): of MSGPACKAGE_TYPE_DIVINATION, hand each listed item to DivinationLogic::onUpdateItem, and the id
-// of one that is checked out to its onOutItem.
 void ItemStorageLogic::onItemStorage(const ItemPackAction& action) {
     switch (action.id) {
         case ItemPackAction::MSGPACKAGE_QUERYLISTRETURN: return onQueryItemStorage(action);
@@ -49,6 +49,7 @@ void ItemStorageLogic::onQueryItemStorage(const ItemPackAction& page) {
         const Ref<ItemInfo> item = ItemInfo::FromBuff(text);
         if (item && page.type == SOLD) addSold(item);
         if (item && page.type == STORAGE) store(item);
+        if (item && page.type == DIVINATION && DivinationLogic::instance) DivinationLogic::instance->onUpdateItem(item);
     }
     if (!page.needQuery) return;
     const uint32_t next = static_cast<uint32_t>(page.data) + 1;
@@ -68,6 +69,7 @@ void ItemStorageLogic::checkInItem(uint8_t packType, const Ref<ItemInfo>& item) 
 
 void ItemStorageLogic::checkOutItem(uint8_t packType, uint64_t itemID) {
     if (packType == SOLD) return removeSold(itemID);
+    if (packType == DIVINATION && DivinationLogic::instance) return DivinationLogic::instance->onOutItem(itemID);
     if (packType != STORAGE) return;
     if (!remove(itemID)) return logWarning("check-out of item {}, which is gone", itemID);
     ItemInfoLogic::instance->itemFromStorage = itemID;

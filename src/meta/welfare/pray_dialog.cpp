@@ -3,6 +3,7 @@
 #include "core/constants/game_fun_id.h"
 #include "core/text/text.h"
 #include "hud/gate/distribute_utils.h"
+#include "meta/divination/divination_logic.h"
 #include "meta/recovery/resource_recover_logic.h"
 #include "meta/vip/vip_card_logic.h"
 #include "meta/welfare/daily_sign_logic.h"
@@ -107,6 +108,7 @@ void PrayDialog::onOpened() {
     checkInvestOpen();
     UpdatePrayNotice();
     UpdateSignNotice();
+    UpdateDivinationNotice();
     UpdateRecoverNotice();
     UpdateFundNotice();
     UpdateFinancingNotice();
@@ -166,9 +168,7 @@ void PrayDialog::OnSelectTabLeft(const Ref<Toggle>& toggle) {
     switch (tab) {
         case TAB_PRAY: open(prayPanel, WELFARE_HALL_PRAY, this); break;
         case TAB_SIGN: open(dailySignPanel, WELFARE_HALL_SIGN, this); break;
-        case TAB_DIVINATION:
-            // TODO(divination): open DivinationPanel under WELFARE_HALL_DIVINATION into divinationDialog.
-            break;
+        case TAB_DIVINATION: open(divinationDialog, WELFARE_HALL_DIVINATION, this); break;
         case TAB_OFFLINE: open(offlineAwardPanel, WELFARE_HALL_OFFLINEAWARD, this); break;
         case TAB_ONLINE: open(onlineAwardPanel, WELFARE_HALL_ONLINEAWARD, nullptr); break;
         case TAB_CARD:
@@ -217,8 +217,8 @@ void PrayDialog::UpdateSignNotice() {
 }
 
 void PrayDialog::UpdateDivinationNotice() {
-    showRedPoint(TAB_DIVINATION, false);
-    // TODO(divination): show it while DivinationLogic's Ticket is above 4 or its packMap holds an item.
+    const Ref<DivinationLogic> divination = DivinationLogic::instance.lock();
+    showRedPoint(TAB_DIVINATION, divination && (divination->Ticket() > 4 || !divination->packMap().empty()));
 }
 
 void PrayDialog::UpdateVipCardNotice() {

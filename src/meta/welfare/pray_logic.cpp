@@ -10,6 +10,7 @@
 #include "core/time/time_utils.h"
 #include "hud/gate/distribute_data.h"
 #include "hud/gate/distribute_logic.h"
+#include "meta/divination/divination_logic.h"
 #include "meta/recovery/resource_recover_logic.h"
 #include "meta/vip/vip_card_logic.h"
 #include "meta/welfare/daily_sign_logic.h"
@@ -154,7 +155,8 @@ bool PrayLogic::WelfareHallNeedNotice() const {
         ResourceRecoverLogic::instance && ResourceRecoverLogic::instance->NeedNotice() && open(WELFARE_HALL_RECOVER);
     // TODO(activities): also InvestmentLogic::CheckNeedNotice for InvestFund while WELFARE_HALL_FUND is open and
     // getOpenServerDay() has reached InvestmentUtils::GetInvestOpenDay(InvestFund); the same for InvestFinancing.
-    // TODO(divination): also an item in DivinationLogic's packMap, while WELFARE_HALL_DIVINATION is open.
+    notice |=
+        DivinationLogic::instance && !DivinationLogic::instance->packMap().empty() && open(WELFARE_HALL_DIVINATION);
     return notice;
 }
 

@@ -21,7 +21,6 @@ MsgUtils::MsgUtils(HeroUpdater updateHero) : updateHero_(std::move(updateHero)) 
     raise(Commands::MSG_LUCKYLIST, CommonEvent::EVT_MSG_LUCKYLIST_ACTION, &LuckyListAction::fromBytes);
 }
 
-// TODO(divination): on EVT_MSG_LUCKYLIST_ACTION of luckyTypeEx, luckyType or luckSelfType, call onLuckyAction.
 void MsgUtils::routeOther(int kind, const Handler& reader) {
     otherReaders().add(kind, reader);
 }

@@ -4,7 +4,7 @@ A reply about one of these lists never touches the client's bag, so that side of
 """
 
 from .. import command, pack
-from . import hero, items
+from . import divination, hero, items
 from .items import BAG, SOLD, STORAGE, Inventory
 
 MSG_GOODS, MSG_PACKAGE = 1013, 1016
@@ -71,6 +71,8 @@ def _check_out(session, number, item_id):
 @command(MSG_PACKAGE)
 def package(session, reader):
     act, _, number, data = reader.read("u8 u64 u8 u64")
+    if number == divination.LIST:
+        return divination.package(session, act, data)
     handler = {QUERY: _send_page, CHECK_IN: _check_in, CHECK_OUT: _check_out}.get(act)
     if handler and number in POSITIONS:
         handler(session, number, data)
