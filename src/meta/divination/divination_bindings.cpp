@@ -15,6 +15,18 @@ LUA_CLASS(DivinationResultItem) {
     LUA_READONLY(index);
 }
 
+LUA_CLASS(PreviewItemData) {
+    LUA_READONLY(id);
+    LUA_READONLY(levelMin);
+    LUA_READONLY(levelMax);
+    type.function("prize", [](PreviewItemData& row, int position) {
+        return position >= 1 && position <= PreviewItemData::PREVIEW_ITEM_COUNT
+                   ? static_cast<int64_t>(row.posArray.at(static_cast<size_t>(position - 1)))
+                   : int64_t{0};
+    });
+    LUA_MEMBER(toString);
+}
+
 LUA_CLASS(DivinationLogic) {
     LUA_READONLY(instance);
     LUA_CONSTANT(TICKET_ITEM);
@@ -58,6 +70,15 @@ LUA_CLASS(DivinationLogic) {
     LUA_MEMBER(UpdateDivinationNotic);
     LUA_MEMBER(GetItemNameWithColor);
     LUA_MEMBER(ReadAllPreviewItemDatas);
+    type.function("packMap", [](DivinationLogic& logic) {
+        ValueList stored;
+        for (const auto& [id, item] : logic.packMap()) stored.push_back(item);
+        return stored;
+    });
+    type.function("GetPreviewItemDatas", [](DivinationLogic& logic) {
+        const PreviewItemData* row = logic.GetPreviewItemDatas();
+        return row ? std::optional<PreviewItemData>(*row) : std::nullopt;
+    });
     type.function("packCount", [](DivinationLogic& logic) { return static_cast<int>(logic.packMap().size()); });
 }
 

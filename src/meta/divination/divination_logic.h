@@ -69,9 +69,6 @@ public:
     std::vector<std::string> selfLines() const;
     const std::vector<std::string>& luckySuperLines() const { return luckySuperStr; }
     const std::vector<LuckyListInfo>& luckActionArrEx() const { return _luckActionArrEx; }
-    const std::optional<std::map<int32_t, PreviewItemData>>& AllPreviewItemDataDict() const {
-        return _allPreviewItemDataDict;
-    }
     /// The last draw gave a rare prize.
     bool hasGoodItem = false;
 
