@@ -71,23 +71,21 @@ void DivinationPanel::onOpened() {
 }
 
 void DivinationPanel::ResetButton() {
-    if (!isOpened || !fields) return;
-    DivinationPanelField& f = *fields;
-    f.btnOneTimes->node()->setActive(true);
-    f.btnTenTimes->node()->setActive(true);
-    f.btnOneTimesGray->node()->setActive(false);
-    f.btnTenTimesGray->node()->setActive(false);
-    f.fullColliderGo->setActive(false);
+    if (isOpened) showPending(false);
 }
 
 void DivinationPanel::DisableButton() {
+    showPending(true);
+}
+
+void DivinationPanel::showPending(bool pending) {
     if (!fields) return;
     DivinationPanelField& f = *fields;
-    f.btnOneTimes->node()->setActive(false);
-    f.btnTenTimes->node()->setActive(false);
-    f.btnOneTimesGray->node()->setActive(true);
-    f.btnTenTimesGray->node()->setActive(true);
-    f.fullColliderGo->setActive(true);
+    f.btnOneTimes->node()->setActive(!pending);
+    f.btnTenTimes->node()->setActive(!pending);
+    f.btnOneTimesGray->node()->setActive(pending);
+    f.btnTenTimesGray->node()->setActive(pending);
+    f.fullColliderGo->setActive(pending);
 }
 
 void DivinationPanel::RefreshMoney() {

@@ -91,6 +91,8 @@ private:
     void onClosed() override;
     void onDisposed() override;
 
+    /// Pending: the grey buttons and the input blocker while a draw is under way.
+    void showPending(bool pending);
     void initLuckyBox();
     void showOneResult();
     void doneDivination();
