@@ -5,9 +5,9 @@ from journey import Journey
 
 DIALOG = "rankDialog"
 LIST = f"{DIALOG}/scrollView"
-TABS = (("togFightPower", 101, "RankFightPowerPanel"), ("togEquip", 115, None), ("togGodWeapon", 107, None),
+TABS = (("togFightPower", 101, "RankFightPowerPanel"), ("togEquip", 115, "RankEquipPanel"), ("togGodWeapon", 107, None),
         ("togPet", 103, None), ("togRide", 104, None), ("togWing", 105, None), ("togHallows", 110, None),
-        ("togFashionDress", 106, None), ("togXianmeng", 151, "RankXianmengPanel"), ("togGem", 108, None),
+        ("togFashionDress", 106, None), ("togXianmeng", 151, "RankXianmengPanel"), ("togGem", 108, "RankGemPanel"),
         ("togExpTreasureCave", 267, "RankFightPowerPanel"), ("togMoneyTreasure", 269, "RankFightPowerPanel"))
 
 
@@ -90,3 +90,30 @@ class Rankings(Journey):
         types = game.lua(f"local t = {{}} for _, e in ipairs({dialog('rankInfos')}) do t[e.type] = true end "
                          "local n = 0 for _ in pairs(t) do n = n + 1 end return n")
         self.assertEqual(types, 1)
+
+    def test_the_equipment_tips(self):
+        game = self.open(self.play("veteran"))
+        game.tap(f"{DIALOG}/togEquip")
+        game.see(f"{DIALOG}/RankEquipPanel")
+        game.wait(f"{dialog('rankID')} == 115 and #{dialog('rankInfos')} > 0")
+        # The hero leads the list: his own worn pieces fill the cells.
+        game.wait("jade.ProfileLogic.instance:OtherPlayerBaseInfo() ~= nil")
+        game.see(f"{DIALOG}/RankEquipPanel/txtEnhanceAttributeCount")
+        game.advance(1)
+        game.picture("equipment")
+        for button, tip in (("btnSuitAttribute", "RankEquipSuitTips"), ("btnEnhanceAttribute", "RankEnhanceAttrTips"),
+                            ("btnGodPill", "RankGodStoneTips")):
+            game.tap(f"RankEquipPanel/{button}")
+            game.see(tip)
+            game.advance(0.5)
+            game.picture(tip)
+            game.tap_at(20, 700)
+            game.see_gone(tip)
+        game.drag(f"{DIALOG}/togScrollView", 0, 500)
+        game.advance(1)
+        game.tap(f"{DIALOG}/togGem")
+        game.see(f"{DIALOG}/RankGemPanel/btnGemSuit")
+        game.tap("RankGemPanel/btnGemSuit")
+        game.see("GemAllLevelTip")
+        game.advance(0.5)
+        game.picture("gem_level")

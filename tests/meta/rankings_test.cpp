@@ -3,7 +3,9 @@
 #include "engine/loop/frame_loop.h"
 #include "meta/profile/profile_logic.h"
 #include "meta/rankings/rank_dialog.h"
+#include "meta/rankings/rank_equip_tips.h"
 #include "meta/rankings/rank_logic.h"
+#include "meta/rankings/rank_panels.h"
 #include "modes/treasure_cave/treasure_cave_logic.h"
 #include "net/byte_array.h"
 #include "support/assets.h"
@@ -175,6 +177,55 @@ TEST_F(Rankings, OpeningByAFunctionChoosesItsTabAndScrollsTheColumn) {
     EXPECT_EQ(textOf("togFightPower/TxtName"), "[5d6b9f]总战力[-]");
     EXPECT_FLOAT_EQ(dialog->fields->togScrollView->node()->localPosition().y - dialog->fields->togScrollView->home().y,
                     220);
+}
+
+TEST_F(Rankings, TheEnchantmentTipShowsTheEvenStepAndTheNextOnceMet) {
+    for (const auto& [lines, step] : std::vector<std::pair<int, int>>{{0, 2}, {1, 2}, {3, 2}, {5, 4}, {6, 6}}) {
+        EXPECT_EQ(RankEnhanceAttrTips::stepOf(lines), step) << lines;
+    }
+    clearTable("client_zr_base_equiprandomsuit");
+    addRow("client_zr_base_equiprandomsuit", {{"id", 2}, {"life", 100}, {"atk", 0}, {"crit", 7}});
+    addRow("client_zr_base_equiprandomsuit", {{"id", 4}, {"def", 30}});
+    enterWorld(60);
+    const Ref<RankEnhanceAttrTips> tip = RankEnhanceAttrTips::Instance();
+    tip->Open(Value(int32_t{3}));
+    settle();
+    EXPECT_EQ(textOf("RankEnhanceAttrTips/txtCurrAttrName"), "装备有2条附魔属性 ([00FF00]3[-]/2)");
+    EXPECT_EQ(textsIn("RankEnhanceAttrTips/txtCurrAttrs"),
+              (std::vector<std::string>{"[bdd6ea]生命  +100", "[bdd6ea]暴击  +7"}));
+    EXPECT_EQ(textOf("RankEnhanceAttrTips/txtNextAttrName"), "装备有4条附魔属性 ([ff3838]3[-]/4)");
+    EXPECT_EQ(textsIn("RankEnhanceAttrTips/txtNextAttrs"), std::vector<std::string>{"[8F8F8F]防御  +30"});
+
+    tip->Close();
+    tip->Open(Value(int32_t{1}));
+    settle();
+    EXPECT_EQ(textOf("RankEnhanceAttrTips/txtCurrAttrName"), "装备有2条附魔属性 ([ff3838]1[-]/2)");
+    EXPECT_EQ(textsIn("RankEnhanceAttrTips/txtCurrAttrs"),
+              (std::vector<std::string>{"[8F8F8F]生命  +100", "[8F8F8F]暴击  +7"}));
+    EXPECT_FALSE(shows("RankEnhanceAttrTips/nextAttrPanel"));
+}
+
+TEST_F(Rankings, ADetailPanelDrawsOnlyThePlayerItShows) {
+    const Ref<RankDialog> dialog = open();
+    net.receive(RANK_LIST, page(101, 1, players(11, 2), 2));
+    settle();
+    const auto panel = UIMgr::GetPanelByType<RankFightPowerPanel>(GameFunID::RANK_FIGHT_POWER);
+    ASSERT_TRUE(panel && panel->isOpened);
+    EXPECT_EQ(dialog->selectedRank, 1);
+    // The answer about another player, asked by someone else, is kept by the profiles but not drawn here.
+    OtherBaseInfoAction other;
+    other.playerID = 77;
+    other.prof = 1;
+    other.playerAttrib.fightPower = 4321;
+    ProfileLogic::instance->UpdateOtherPlayerInfo(other);
+    dialog->OnOtherInfoReceived(1);
+    settle();
+    EXPECT_EQ(panel->fightPowerShown(), 0);
+    other.playerID = 11;
+    ProfileLogic::instance->UpdateOtherPlayerInfo(other);
+    dialog->OnOtherInfoReceived(1);
+    FrameLoop::advance(1000);
+    EXPECT_EQ(panel->fightPowerShown(), 4321);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/text/text.h"
 #include "items/logic/item_logic.h"
+#include "meta/rankings/rank_equip_tips.h"
 #include "meta/shops/consumer_guide_logic.h"
 #include "meta/shops/consumer_guide_utils.h"
 #include "ui/controls/roll_number_panel.h"
@@ -35,7 +36,9 @@ void PackageEquipPanel::onUIReady() {
             ConsumerGuideLogic::showSources(ConsumerGuideUtils::GetItemResourceDataByEquipement(code));
         });
     }
-    // TODO(profile): show btnEquipProperty, and have it open RankEnhanceAttrTips with ItemLogic's equipPropertyCount.
+    fields->btnEquipProperty->node()->setActive(true);
+    fields->btnEquipProperty->onClick.connect(
+        this, [] { RankEnhanceAttrTips::Instance()->Open(Value(int32_t(ItemLogic::instance->equipPropertyCount()))); });
 }
 
 void PackageEquipPanel::onOpened() {

@@ -47,7 +47,9 @@ void RankLogic::init() {
     evtMgr->listen(CommonEvent::ON_RECEIVE_OTHER_INFO, this, &RankLogic::onOtherInfo);
     DialogUtils::Register<RankDialog>(GameFunID::RANK_BASE);
     DialogUtils::RegisterPanel<RankFightPowerPanel>(GameFunID::RANK_FIGHT_POWER);
+    DialogUtils::RegisterPanel<RankEquipPanel>(GameFunID::RANK_EQUIP);
     DialogUtils::RegisterPanel<RankXianmengPanel>(GameFunID::RANK_XIANMENG);
+    DialogUtils::RegisterPanel<RankGemPanel>(GameFunID::RANK_GEM);
 }
 
 void RankLogic::onOtherInfo(int kind) {

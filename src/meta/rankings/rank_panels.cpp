@@ -3,8 +3,13 @@
 #include "assets/data/profession.h"
 #include "core/game_main.h"
 #include "hud/menus/menu_list.h"
+#include "items/gems/gem_tips.h"
+#include "items/logic/item_logic.h"
+#include "items/model/item_info.h"
+#include "items/slot/item_render.h"
 #include "meta/profile/profile_logic.h"
 #include "meta/rankings/rank_const.h"
+#include "meta/rankings/rank_equip_tips.h"
 #include "meta/rankings/rank_logic.h"
 #include "modes/treasure_cave/treasure_cave_logic.h"
 #include "net/messages/util_records.h"
@@ -46,6 +51,10 @@ void RankDetailPanel::updateFightPower(int64_t fightPowerValue, float duration) 
     requestRollNumber();
     mRollNumPanel_->Update(fightPowerValue, duration, true);
     mRollNumPanel_->SetPosition(rollHome_.x - static_cast<float>(mRollNumPanel_->panelWidth()) / 2, rollHome_.y);
+}
+
+int64_t RankDetailPanel::fightPowerShown() const {
+    return mRollNumPanel_ ? mRollNumPanel_->currentNumber() : 0;
 }
 
 const OtherBaseInfoAction* RankDetailPanel::shownBase() const {
@@ -166,6 +175,177 @@ void RankXianmengPanel::OnOtherInfoReceived(int infoType) {
 
 void RankXianmengPanel::onClickQuery() {
     MenuList::Show(MENULIST_MODE_NORMAL, playerID, playerName);
+}
+
+}  // namespace jade
+
+namespace jade {
+namespace {
+
+constexpr std::array<uint32_t, 12> EQUIP_SLOTS{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+constexpr std::array<uint32_t, 16> GEM_SLOTS{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 16, 17, 18, 19};
+constexpr float EQUIP_ROLL_DURATION = 0.3f;
+
+void askOwnList(const Value& data, int listID) {
+    if (data.isInteger() && data.asInteger() == listID) {
+        RankLogic& logic = *RankLogic::instance;
+        logic.QueryMyRank(listID, logic.CrossServerAct);
+        logic.QueryRankDialogData(listID);
+    }
+}
+
+}  // namespace
+
+void RankEquipCells::make(const Ref<Node>& root, std::span<const uint32_t> slots) {
+    for (const uint32_t slot : slots) {
+        const Ref<Node> place = root->at(fmt::format("ItemRender{}", slot));
+        const Ref<ItemRender> cell = ItemRender::Request();
+        cell->data.equipPlaceIndex = slot;
+        cell->SetParent(place->parent());
+        cell->SetPosition(place->localPosition().x, place->localPosition().y);
+        cell->SetScale(place->localScale().x);
+        cell->Update();
+        place->setActive(false);
+        cells_[slot] = cell;
+    }
+}
+
+void RankEquipCells::clear() {
+    for (const auto& [slot, cell] : cells_) {
+        cell->data.id = RenderData::STATE_NONE_DATA;
+        cell->data.info = nullptr;
+        cell->data.isOnlyTips = false;
+        cell->Update();
+    }
+}
+
+void RankEquipCells::fill(uint64_t playerID) {
+    for (const auto& [slot, item] : ItemLogic::instance->wornBy(playerID)) {
+        const auto cell = cells_.find(static_cast<uint32_t>(slot));
+        if (cell == cells_.end() || !item) continue;
+        cell->second->data.id = item->itemTypeId();
+        cell->second->data.info = item;
+        cell->second->data.isOnlyTips = true;
+        cell->second->Update();
+    }
+}
+
+void RankEquipCells::release() {
+    for (const auto& [slot, cell] : cells_) ItemRender::Release(cell);
+    cells_.clear();
+}
+
+void RankEquipPanel::onUIReady() {
+    fields->btnGodPill->onClick.connect(this, [this] { onBtnGodPill(); });
+    fields->btnSuitAttribute->onClick.connect(this, [this] { onBtnSuitAttribute(); });
+    fields->btnEnhanceAttribute->onClick.connect(this, [this] { onBtnEnhanceAttribute(); });
+    updateFightPower(0, EQUIP_ROLL_DURATION);
+}
+
+void RankEquipPanel::onOpened() {
+    if (!cells_.made()) cells_.make(displayObject, EQUIP_SLOTS);
+    askOwnList(data, RankConst::RANK_EQUIP_ID);
+}
+
+void RankEquipPanel::onClosed() {
+    cells_.release();
+    RankDetailPanel::onClosed();
+}
+
+void RankEquipPanel::QueryOtherPlayerInfo(uint64_t playerID) {
+    shownPlayer_ = playerID;
+    releaseModel();
+    updateFightPower(0, EQUIP_ROLL_DURATION);
+    cells_.clear();
+    fields->txtEnhanceAttributeCount->setText("");
+    const bool cross = RankLogic::instance->CrossServerAct != 0;
+    ProfileLogic::instance->RequestOtherPlayerInfo(playerID, cross);
+    ProfileLogic::instance->RequestOtherAllEquipInfo(playerID, 0, cross);
+}
+
+void RankEquipPanel::OnOtherInfoReceived(int infoType) {
+    const OtherBaseInfoAction* base = shownBase();
+    if (!base) return;
+    if (infoType == OtherAction::QUERYOTHER_BY_ID) {
+        otherPlayerInfo = *base;
+        setModel(*base, false);
+        fields->txtEnhanceAttributeCount->setText(std::to_string(base->randAttributeSuit));
+    } else if (infoType == OtherAction::QUERYOTHER_EQUIP) {
+        refreshModel(base->playerID);
+        cells_.fill(base->playerID);
+    }
+}
+
+void RankEquipPanel::onBtnGodPill() {
+    if (otherPlayerInfo) {
+        RankGodStoneTips::Instance()->Open(otherPlayerInfo->useAdditionGodStone, otherPlayerInfo->useStrengthGodStone,
+                                           otherPlayerInfo->playerID);
+    }
+}
+
+void RankEquipPanel::onBtnSuitAttribute() {
+    if (otherPlayerInfo) {
+        RankEquipSuitTips::Instance()->Open(otherPlayerInfo->additionSuit, otherPlayerInfo->strengthSuit,
+                                            otherPlayerInfo->blessSuit, otherPlayerInfo->playerID);
+    }
+}
+
+void RankEquipPanel::onBtnEnhanceAttribute() {
+    if (otherPlayerInfo) RankEnhanceAttrTips::Instance()->Open(Value(int32_t{otherPlayerInfo->randAttributeSuit}));
+}
+
+void RankGemPanel::onUIReady() {
+    showData(false);
+    updateFightPower(0, EQUIP_ROLL_DURATION);
+    fields->btnGemSuit->onClick.connect(this, [this] { onBtnGemSuit(); });
+}
+
+void RankGemPanel::onOpened() {
+    if (!cells_.made()) cells_.make(displayObject, GEM_SLOTS);
+    askOwnList(data, RankConst::RANK_GEM_ID);
+}
+
+void RankGemPanel::onClosed() {
+    cells_.release();
+    RankDetailPanel::onClosed();
+}
+
+void RankGemPanel::showData(bool isShow) {
+    fields->btnGemSuit->node()->setActive(isShow);
+    fields->txtGemTotalLevel->setText("");
+}
+
+void RankGemPanel::QueryOtherPlayerInfo(uint64_t playerID) {
+    shownPlayer_ = playerID;
+    releaseModel();
+    showData(false);
+    updateFightPower(0, EQUIP_ROLL_DURATION);
+    cells_.clear();
+    ProfileLogic::instance->RequestOtherPlayerInfo(playerID);
+    ProfileLogic::instance->RequestOtherAllEquipInfo(playerID, 0);
+}
+
+void RankGemPanel::OnOtherInfoReceived(int infoType) {
+    const OtherBaseInfoAction* base = shownBase();
+    if (!base) return;
+    if (infoType == OtherAction::QUERYOTHER_BY_ID) {
+        otherPlayerInfo = *base;
+        showData(true);
+        setModel(*base, false);
+        fields->txtGemTotalLevel->setText(std::to_string(base->gemAllLevel));
+        updateFightPower(base->gemAttrib.fightPower, EQUIP_ROLL_DURATION);
+    } else if (infoType == OtherAction::QUERYOTHER_EQUIP) {
+        refreshModel(base->playerID);
+        cells_.fill(base->playerID);
+    }
+}
+
+void RankGemPanel::onBtnGemSuit() {
+    if (!otherPlayerInfo) return;
+    const OtherAttributeInfo& gems = otherPlayerInfo->gemAttrib;
+    GemAllLevelTip::Instance()->ShowData(
+        gems.fightPower, {gems.atk, gems.def, gems.life, gems.crit, gems.critenacity, gems.hit, gems.dodge},
+        otherPlayerInfo->gemAllLevel);
 }
 
 }  // namespace jade

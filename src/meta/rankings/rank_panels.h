@@ -1,6 +1,11 @@
 #pragma once
 
+#include <map>
+#include <optional>
+#include <span>
+
 #include "hud/previews/preview_model.h"
+#include "meta/profile/other_records.h"
 #include "ui/framework/core_ui.h"
 #include "widgets/controls/button.h"
 #include "widgets/label.h"
@@ -8,7 +13,6 @@
 namespace jade {
 
 class RollNumberAdvance;
-struct OtherBaseInfoAction;
 
 /// What the rank dialog asks of the panel that shows its selected player: it opens with its list's rank id, asks
 /// that list, is told whom to show and when their records arrive, and gives its model back when it closes.
@@ -22,6 +26,8 @@ public:
     /// Another player's record of that kind has arrived.
     virtual void OnOtherInfoReceived(int infoType) = 0;
     void updateFightPower(int64_t fightPowerValue, float duration);
+    /// What the rolling number shows, or rolls to.
+    int64_t fightPowerShown() const;
 
 protected:
     void onClosed() override;
@@ -81,6 +87,84 @@ private:
     void onOpened() override;
     void showData(bool isShow);
     void onClickQuery();
+};
+
+}  // namespace jade
+
+namespace jade {
+
+class ItemRender;
+
+/// Item cells over the template's "ItemRender" + slot places, for the worn items of the shown player.
+class RankEquipCells {
+public:
+    void make(const Ref<Node>& root, std::span<const uint32_t> slots);
+    /// Every cell empty.
+    void clear();
+    /// The player's worn items, in the slots that have a cell.
+    void fill(uint64_t playerID);
+    void release();
+    bool made() const { return !cells_.empty(); }
+
+private:
+    std::map<uint32_t, Ref<ItemRender>> cells_;
+};
+
+struct RankEquipPanelFields : Fields {
+    Field<Node> modPos{this, "modPos"};
+    Field<Button> btnGodPill{this, "btnGodPill"};
+    Field<Button> btnSuitAttribute{this, "btnSuitAttribute"};
+    Field<Button> btnEnhanceAttribute{this, "btnEnhanceAttribute"};
+    Field<Label> txtEnhanceAttributeCount{this, "txtEnhanceAttributeCount"};
+};
+JADE_FIELDS(RankEquipPanelFields, "RankEquipPanel");
+
+/// The equipment list: twelve worn items, the number of enchantment lines and the three equipment tips. Its fight
+/// power is the rank entry's, which the dialog sets.
+class RankEquipPanel final : public PanelOf<RankEquipPanelFields, RankDetailPanel> {
+public:
+    /// The shown player's base record, kept for the tips until the next one arrives.
+    std::optional<OtherBaseInfoAction> otherPlayerInfo;
+
+    void QueryOtherPlayerInfo(uint64_t playerID) override;
+    void OnOtherInfoReceived(int infoType) override;
+    void UpdateFightPower(int64_t fightPowerValue, float duration) { updateFightPower(fightPowerValue, duration); }
+
+private:
+    void onUIReady() override;
+    void onOpened() override;
+    void onClosed() override;
+    void onBtnGodPill();
+    void onBtnSuitAttribute();
+    void onBtnEnhanceAttribute();
+
+    RankEquipCells cells_;
+};
+
+struct RankGemPanelFields : Fields {
+    Field<Node> modPos{this, "modPos"};
+    Field<Button> btnGemSuit{this, "btnGemSuit"};
+    Field<Label> txtGemTotalLevel{this, "txtGemTotalLevel"};
+};
+JADE_FIELDS(RankGemPanelFields, "RankGemPanel");
+
+/// The gem list: the worn items with their gems, the total gem level with its tip, and the gem fight power.
+class RankGemPanel final : public PanelOf<RankGemPanelFields, RankDetailPanel> {
+public:
+    std::optional<OtherBaseInfoAction> otherPlayerInfo;
+
+    void QueryOtherPlayerInfo(uint64_t playerID) override;
+    void OnOtherInfoReceived(int infoType) override;
+    void UpdateFightPower(int64_t fightPowerValue, float duration) { updateFightPower(fightPowerValue, duration); }
+
+private:
+    void onUIReady() override;
+    void onOpened() override;
+    void onClosed() override;
+    void showData(bool isShow);
+    void onBtnGemSuit();
+
+    RankEquipCells cells_;
 };
 
 }  // namespace jade
