@@ -156,7 +156,9 @@ TEST_F(BagTest, TheFunctionIdChoosesTheTabAndTheModel) {
     EXPECT_EQ(PackageDialog::opened()->funID, ACHIEVE);
     openBag();
     EXPECT_TRUE(PackageDialog::opened()->playerModel());
-    EXPECT_FALSE(shows("btnCuiqu") || shows("btnEquipProperty")) << "the forge's and the profile's";
+    EXPECT_FALSE(shows("btnCuiqu")) << "the forge's";
+    tap("btnEquipProperty");
+    EXPECT_TRUE(shows("RankEnhanceAttrTips/txtCurrAttrName"));
 }
 
 TEST_F(BagTest, ADestroyedPieceLeavesTheOpenPanel) {
