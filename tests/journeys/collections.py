@@ -6,6 +6,7 @@ from sandbox.features import divination, hero, items, map_travel
 TOWN, VALLEY_MAP = 1012, 1002
 VALLEY = 2
 FIRE, EARTH, WOOD = 95300001, 95300002, 95300005
+FILLER = 95300004
 PAGE = "gemdialog/frontpanel/MapTravelPanel"
 HALL, TAB = "activityIconContainer/70000", "divinationPanel"
 
@@ -73,9 +74,19 @@ class Collections(Journey):
         first = game.eval("jade.DivinationLogic.instance:divinationDialog():storagePanel():slots()[1].displayObject.name")
         game.tap(f"divinationStoragePanel/{first}")
         self.wait(lambda: self.stored(game) == 11, "one prize taken")
+        # With three slots left in the bag, taking all takes three, and then none.
+        with self.sandbox.lock:
+            session = self.sandbox.session_of(game.character)
+            room = items.free_slots(game.character) - 3
+            items.give(session, FILLER, items.stack_limit(items.template(session.db, FILLER)) * room)
+            fillers = items.count(game.character, FILLER)
+        game.wait(f"jade.ItemLogic.instance:CheckItemCountInPackage({FILLER}) == {fillers}", "the bag nearly full")
         game.tap("divinationStoragePanel/btnPickAllToPackage")
-        self.wait(lambda: self.stored(game) == 0, "all taken")
-        game.see_gone(f"{TAB}/btnStorage/redPoint")
+        self.wait(lambda: self.stored(game) == 8, "three taken")
+        game.tap("divinationStoragePanel/btnPickAllToPackage")
+        game.see("=背包空间不足，请先清理背包")
+        self.assertEqual(self.stored(game), 8)
+        game.see(f"{TAB}/btnStorage/redPoint")
         game.tap("divinationStoragePanel/btnClose")
 
         game.tap(f"{TAB}/btnPreview")
