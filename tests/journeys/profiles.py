@@ -1,11 +1,40 @@
-"""The hero's own profile from the bag, and other players' profiles from the menu on them."""
+"""The hero's own profile from the bag, and other players' profiles from the menu on them, with every part."""
 
 from journey import Journey
 
 TOWN, NEIGHBOUR = 1002, (72, 124)
+# The part buttons by their function ids, with the panel each opens; the last two stand on the strip's second page.
+FIRST_PAGE = (("440200", "ProfileGodWeaponPanel"), ("440300", "ProfileRidePanel"), ("440400", "ProfileWingPanel"))
+SECOND_PAGE = (("440600", "ProfileHallowPanel"), ("440700", "ProfileFashionPanel"))
+OVERVIEWS = {"ProfileHallowPanel": "ProfileHallowOverviewTip", "ProfileFashionPanel": "ProfileFashionOverviewTip"}
 
 
 class Profiles(Journey):
+    def visit_parts(self, game, prefix):
+        for button, panel in FIRST_PAGE:
+            self.visit(game, button, panel, prefix)
+        game.drag("scOtherSystems", -400, 0)
+        game.wait("jade.UIMgr.GetPanel(20400):showPage() == 1", "the second page")
+        for button, panel in SECOND_PAGE:
+            self.visit(game, button, panel, prefix)
+        game.drag("scOtherSystems", 400, 0)
+        game.wait("jade.UIMgr.GetPanel(20400):showPage() == 0", "the first page")
+
+    def visit(self, game, button, panel, prefix):
+        game.tap(button)
+        game.see(f"{panel}/btnOverview")
+        game.advance(1)
+        game.picture(f"{prefix}_{panel}")
+        tip = OVERVIEWS.get(panel, "ProfileCommonOverviewTip")
+        game.tap(f"{panel}/btnOverview")
+        game.see(f"{tip}/txtTitle")
+        game.picture(f"{prefix}_{tip}_{panel}")
+        game.tap(f"{tip}/btnClose")
+        game.see_gone(tip)
+        game.tap(f"{panel}/btnBack")
+        game.see("ProfilePackagePanel")
+        game.see_gone(panel)
+
     def test_the_heros_own_profile(self):
         game = self.play("veteran")
         game.tap("btnPackage")
@@ -26,21 +55,23 @@ class Profiles(Journey):
         game.see("ProfileWorldLevelTip/~当前世界等级")
         game.picture("world_level")
         game.tap("ProfileWorldLevelTip/btnClose")
+        self.visit_parts(game, "own")
 
     def test_another_players_profile(self):
-        ann = self.play("ann", name="云中君", map=TOWN, cell=NEIGHBOUR)
-        game = self.play("veteran", map=TOWN, cell=(NEIGHBOUR[0] + 3, NEIGHBOUR[1]))
+        veteran = self.play("veteran", map=TOWN, cell=NEIGHBOUR)
+        game = self.play("ann", name="云中君", map=TOWN, cell=(NEIGHBOUR[0] + 3, NEIGHBOUR[1]))
         game.tap_cell(*NEIGHBOUR, height=1)
         game.tap("TargetNormalPanel")
         game.tap("MenuList/=查看资料")
         game.see("profileotherdialog")
-        game.see("ProfilePanel/=名称：云中君")
-        game.wait(f"jade.ProfileLogic.instance:GetOtherPlayer({ann.character.id}) ~= nil")
+        game.see(f"ProfilePanel/=名称：{veteran.character.name}")
+        game.wait(f"jade.ProfileLogic.instance:GetOtherPlayer({veteran.character.id}) ~= nil")
         game.advance(1)
         game.picture("other")
         game.tap("btnMore")
         game.see("ProfileDetailPropertyTip/=神圣：")
         game.tap("ProfileDetailPropertyTip/btnClose")
+        self.visit_parts(game, "other")
         game.tap("profileotherdialog/header/btnBack")
         game.see_gone("profileotherdialog")
         self.assertFalse(game.eval("jade.ProfileLogic.instance:OtherPlayerBaseInfo() ~= nil"))

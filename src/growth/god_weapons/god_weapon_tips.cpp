@@ -139,8 +139,9 @@ void GodWeaponWakeAllFightPowerTips::onOpened() {
     relayout(fields->alignContent);
 }
 
-void GodWeaponWakeTotalTips::Open(bool isOther) {
+void GodWeaponWakeTotalTips::Open(bool isOther, std::optional<OtherGodWeapons> other) {
     isOtherPlayer = isOther;
+    other_ = std::move(other);
     CoreUI::Open();
 }
 
@@ -151,7 +152,41 @@ void GodWeaponWakeTotalTips::onUIReady() {
 }
 
 void GodWeaponWakeTotalTips::onOpened() {
-    if (!isOtherPlayer) refreshSelfData();
+    if (!isOtherPlayer) return refreshSelfData();
+    if (other_) refreshData(*other_);
+}
+
+void GodWeaponWakeTotalTips::refreshData(const OtherGodWeapons& other) {
+    const OtherGodWeaponsWake& wake = other.awakeInfo;
+    const OtherAttributeInfo& a = wake.attribute;
+    mFightPowerRender_->Update(a.fightPower);
+    const std::array<int64_t, PROPERTY_BASE_TYPES.size()> values{a.atk,   a.def,  a.life,       a.hit,
+                                                                 a.dodge, a.crit, a.critenacity};
+    const Ref<Node>& list = fields->propertyList;
+    for (size_t k = 0; k < values.size() && static_cast<int>(k) < list->childCount(); ++k) {
+        const Ref<PropertyRender> row = bindFields<PropertyRender>(list->child(static_cast<int>(k)));
+        row->SetAttrName(property(PROPERTY_BASE_TYPES[k]));
+        row->SetAttrValue(toText(values[k]));
+        row->HideAddAttr(true);
+    }
+    fields->txtUsedDanCount->setText(formatText(WAKE_PILLS_USED, wake.pellet));
+    for (const Ref<Node>& row : fields->danPropertyList->children()) {
+        const Ref<PropertyRender> cell = bindFields<PropertyRender>(row);
+        cell->SetAttrValue(formatText(PILL_BONUS, wake.pellet));
+        cell->HideAddAttr(true);
+    }
+    const std::vector<Ref<Node>>& labels = fields->skillList->children();
+    size_t k = 0;
+    for (const int32_t talent : wake.skills) {
+        const Ref<Row> row = talent > 0 ? GodWeaponUtils::GetGodWeaponTalent(int64_t{talent}) : nullptr;
+        if (!row || k >= labels.size()) continue;
+        labels[k]->at<Label>("")->setText(
+            formatText(TALENT_LEVEL, "bdd6ea", MyJson::GetString(row, "name"), MyJson::GetInt(row, "level")));
+        labels[k++]->setActive(true);
+    }
+    for (; k < labels.size(); ++k) labels[k]->setActive(false);
+    relayout(fields->skillList);
+    relayout(fields->alignContent);
 }
 
 void GodWeaponWakeTotalTips::refreshSelfData() {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "meta/profile/other_records.h"
+
 #include <vector>
 
 #include "ui/framework/core_ui.h"
@@ -66,10 +70,8 @@ class GodWeaponWakeTotalTips final : public PanelOf<GodWeaponWakeTotalTipsField>
 public:
     bool isOtherPlayer = true;
 
-    // TODO(profile): take the other player's OtherGodWeapons record too, and draw it with refreshData: the fight
-    // power and atk, def, life, hit, dodge, crit, critenacity of its awakeInfo's attribute block, its pellet, and
-    // its skills as talent rows "[bdd6ea]name Lv.level".
-    void Open(bool isOther);
+    /// Another player's awakening comes from their god weapon record; without one the tip keeps what it showed.
+    void Open(bool isOther, std::optional<OtherGodWeapons> other = std::nullopt);
 
 private:
     using CoreUI::Open;
@@ -77,6 +79,9 @@ private:
     void delaySetPosition() override { setPosition(80, -60); }
     void onOpened() override;
     void refreshSelfData();
+    void refreshData(const OtherGodWeapons& other);
+
+    std::optional<OtherGodWeapons> other_;
 
     Ref<ProfileImageNumRender> mFightPowerRender_;
 };

@@ -19,6 +19,7 @@
 #include "items/logic/item_logic.h"
 #include "items/model/item_info.h"
 #include "items/model/item_utils.h"
+#include "meta/profile/profile_logic.h"
 #include "meta/shops/consumer_guide_utils.h"
 #include "social/messages/message_logic.h"
 #include "social/messages/message_utils.h"
@@ -143,9 +144,8 @@ void HallowsDemonMedicineTips::onUIReady() {
 
 void HallowsDemonMedicineTips::onOpened() {
     fields->btnItemUse->node()->setActive(!counts_.isOtherPlayer);
-    // TODO(profile): another player's tip fills with the "evil" count and the "level" of ProfileLogic's
-    // GetOtherHallows, without the use button.
-    UpdateHallowsDemonMedicineTip();
+    if (!counts_.isOtherPlayer) return UpdateHallowsDemonMedicineTip();
+    if (const auto& other = ProfileLogic::instance->GetOtherHallows()) fill(other->evil, other->level);
 }
 
 void HallowsDemonMedicineTips::UpdateHallowsDemonMedicineTip() {

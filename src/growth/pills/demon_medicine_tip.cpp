@@ -1,5 +1,6 @@
 #include "growth/pills/demon_medicine_tip.h"
 #include "assets/data/my_json.h"
+#include "meta/profile/profile_logic.h"
 
 #include "growth/god_weapons/god_weapon_const.h"
 #include "growth/god_weapons/god_weapon_logic.h"
@@ -51,8 +52,10 @@ void DemonMedicineTip::onOpened() {
 
 void DemonMedicineTip::UpdateRideDemonMedicineTip() {
     if (counts_.isOtherPlayer) {
-        // TODO(profile): the counts of ProfileLogic's GetOtherRides: used = evil, allowed = "pellet2" of the level row
-        // of allStar; unchanged without a record.
+        if (const auto& other = ProfileLogic::instance->GetOtherRides()) {
+            counts_.hasUseCount = other->evil;
+            counts_.maxUseCount = MyJson::GetInt(RideUtils::GetRideLevelAttrData(other->allStar), "pellet2");
+        }
     } else if (const Ref<RideLogic> ride = RideLogic::instance.lock()) {
         counts_.hasUseCount = ride->pellet(RideConst::PELLET_DEMON);
         counts_.maxUseCount = MyJson::GetInt(RideUtils::GetRideLevelAttrData(ride->mountAllStar()), "pellet2");
@@ -66,8 +69,10 @@ void DemonMedicineTip::UpdateRideDemonMedicineTip() {
 
 void DemonMedicineTip::UpdateWingDemonMedicineTip() {
     if (counts_.isOtherPlayer) {
-        // TODO(profile): the counts of another player's wing: used = its demon pills, allowed = "pellet2" of the wing
-        // row of its level; unchanged without a record.
+        if (const auto& other = ProfileLogic::instance->GetOtherWing()) {
+            counts_.hasUseCount = other->evil;
+            counts_.maxUseCount = MyJson::GetInt(WingUtils::GetWingData(other->level), "pellet2");
+        }
     } else if (const Ref<WingLogic> wing = WingLogic::Instance.lock()) {
         counts_.hasUseCount = wing->pellet(WingConst::PELLET_DEMON);
         counts_.maxUseCount = MyJson::GetInt(WingUtils::GetWingData(wing->currentLevel), "pellet2");

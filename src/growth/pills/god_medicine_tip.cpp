@@ -1,5 +1,6 @@
 #include "growth/pills/god_medicine_tip.h"
 #include "assets/data/my_json.h"
+#include "meta/profile/profile_logic.h"
 
 #include "growth/hallows/hallows_const.h"
 #include "growth/hallows/hallows_logic.h"
@@ -52,8 +53,10 @@ void GodMedicineTip::onOpened() {
 
 void GodMedicineTip::UpdateRideGodMedicineTip() {
     if (counts_.isOtherPlayer) {
-        // TODO(profile): the counts of ProfileLogic's GetOtherRides: used = gods, allowed = "pellet1" of the level row
-        // of allStar; unchanged without a record.
+        if (const auto& other = ProfileLogic::instance->GetOtherRides()) {
+            counts_.hasUseCount = other->gods;
+            counts_.maxUseCount = MyJson::GetInt(RideUtils::GetRideLevelAttrData(other->allStar), "pellet1");
+        }
     } else if (const Ref<RideLogic> ride = RideLogic::instance.lock()) {
         counts_.hasUseCount = ride->pellet(RideConst::PELLET_GOD);
         counts_.maxUseCount = MyJson::GetInt(RideUtils::GetRideLevelAttrData(ride->mountAllStar()), "pellet1");
@@ -64,8 +67,10 @@ void GodMedicineTip::UpdateRideGodMedicineTip() {
 
 void GodMedicineTip::UpdateWingGodMedicineTip() {
     if (counts_.isOtherPlayer) {
-        // TODO(profile): the counts of another player's wing: used = its god pills, allowed = "pellet1" of the wing row
-        // of its level; unchanged without a record.
+        if (const auto& other = ProfileLogic::instance->GetOtherWing()) {
+            counts_.hasUseCount = other->gods;
+            counts_.maxUseCount = MyJson::GetInt(WingUtils::GetWingData(other->level), "pellet1");
+        }
     } else if (const Ref<WingLogic> wing = WingLogic::Instance.lock()) {
         counts_.hasUseCount = wing->pellet(WingConst::PELLET_GOD);
         counts_.maxUseCount = MyJson::GetInt(WingUtils::GetWingData(wing->currentLevel), "pellet1");
@@ -76,8 +81,10 @@ void GodMedicineTip::UpdateWingGodMedicineTip() {
 
 void GodMedicineTip::UpdateHallowsGodMedicineTip() {
     if (counts_.isOtherPlayer) {
-        // TODO(profile): the counts of ProfileLogic's OtherHallows: used = its god pills, allowed = "goddan" of the
-        // hallows row of its level; unchanged without a record.
+        if (const auto& other = ProfileLogic::instance->GetOtherHallows()) {
+            counts_.hasUseCount = other->gods;
+            counts_.maxUseCount = MyJson::GetInt(HallowsUtils::GetHallowsData(other->level), "goddan");
+        }
     } else if (const Ref<HallowsLogic> hallows = HallowsLogic::instance.lock()) {
         counts_.hasUseCount = hallows->UsedGods();
         counts_.maxUseCount = MyJson::GetInt(HallowsUtils::GetHallowsData(hallows->hallowsLevel), "goddan");

@@ -1,5 +1,6 @@
 #include "growth/pills/god_weapon_demon_medicine_tip.h"
 #include "assets/data/my_json.h"
+#include "meta/profile/profile_logic.h"
 
 #include "growth/god_weapons/god_weapon_const.h"
 #include "growth/god_weapons/god_weapon_data.h"
@@ -37,6 +38,12 @@ void GodWeaponDemonMedicineTip::UpdateGodWeaponDemonMedicineTip() {
     if (const Ref<GodWeaponLogic> logic = GodWeaponLogic::instance.lock(); logic && !counts_.isOtherPlayer) {
         if (const Ref<GodWeaponData> weapon = logic->weapon(static_cast<uint32_t>(id_)))
             counts.hasUseCount = weapon->pillNum;
+    } else if (const auto& other = ProfileLogic::instance->GetOtherGodWeapons(); other && counts_.isOtherPlayer) {
+        // The packed keys hold the pills in their last two digits.
+        for (const int32_t key : other->weapons) {
+            if (std::cmp_equal(GodWeaponLogic::GetGodWeaponId(key), id_))
+                counts.hasUseCount = GodWeaponLogic::GetGodWeaponPellet(key);
+        }
     }
     counts.maxUseCount = MyJson::GetInt(GodWeaponUtils::GetGodWeaponData(int64_t{id_}), "vitalitynum");
     showCounts(counts);
@@ -45,9 +52,16 @@ void GodWeaponDemonMedicineTip::UpdateGodWeaponDemonMedicineTip() {
 void GodWeaponDemonMedicineTip::UpdatePetMedicineTip() {
     MedicineTipFill::Counts counts = counts_;
     counts.itemTypeId = PetConst::PILL_ITEM_ID;
-    const Ref<PetInfo> pet = GameMain::playerInfo ? GameMain::playerInfo->GetPetInfoByType(id_) : nullptr;
-    if (!pet) return;
-    counts.hasUseCount = pet->pelletNum;
+    if (counts_.isOtherPlayer) {
+        const auto& other = ProfileLogic::instance->GetOtherPet();
+        if (!other) return;
+        const auto found = other->petPillList.find(id_);
+        counts.hasUseCount = found != other->petPillList.end() ? found->second : 0;
+    } else {
+        const Ref<PetInfo> pet = GameMain::playerInfo ? GameMain::playerInfo->GetPetInfoByType(id_) : nullptr;
+        if (!pet) return;
+        counts.hasUseCount = pet->pelletNum;
+    }
     counts.maxUseCount = MyJson::GetInt(PetUtils::GetPetTypeData(id_), "vitalitynum");
     showCounts(counts);
 }

@@ -20,8 +20,6 @@ public:
     void UpdateGodWeaponDemonMedicineTip();
     /// The pills that the hero's pet of type `id` has eaten, and the most that it eats.
     void UpdatePetMedicineTip();
-    // TODO(profile): for another player, kind 1 takes weapon id / 100 (below 1000001, else / 10000) and pills
-    // id % 100 of the packed value; kind 2 takes OtherPet's petPillList[id].
     /// Fills the tip for a kind's counts, which its owner works out.
     void showCounts(const MedicineTipFill::Counts& counts);
     void Close() override;

@@ -1,7 +1,14 @@
 #include "core/lua/lua_binder.h"
 #include "items/attributes/base_attribute.h"
 #include "meta/profile/other_records.h"
+#include "meta/profile/profile_detail_property_tip.h"
 #include "meta/profile/profile_logic.h"
+#include "meta/profile/profile_other_dialog.h"
+#include "meta/profile/profile_overview_tips.h"
+#include "meta/profile/profile_package_panel.h"
+#include "meta/profile/profile_panel.h"
+#include "meta/profile/profile_parts.h"
+#include "meta/profile/profile_pellet_tips.h"
 #include "net/byte_array.h"
 
 namespace jade {
@@ -299,6 +306,132 @@ LUA_CLASS(OtherGang) {
     LUA_MEMBER(lev);
     LUA_MEMBER(gangName);
     LUA_MEMBER(fromBytes);
+}
+
+LUA_CLASS(ProfilePanel) {
+    LUA_CONSTANT(PAGE_COUNT);
+    LUA_CONSTANT(pageWidth);
+    LUA_READONLY(systemPanelFunIDs);
+    LUA_READONLY(otherPlayerID);
+    LUA_READONLY(isOtherPlayer);
+    LUA_READONLY(isCrossServer);
+    LUA_MEMBER(RefreshOtherPlayerInfo);
+    LUA_MEMBER(RefreshOtherPlayerEquipsInfo);
+    LUA_MEMBER(RefreshOtherPlayerRides);
+    LUA_MEMBER(RefreshOtherPlayerWings);
+    LUA_MEMBER(RefreshOtherPlayerGodWeaponsInfo);
+    LUA_MEMBER(RefreshOtherPlayerHallows);
+    LUA_MEMBER(RefreshOtherPlayerFashionDress);
+    LUA_MEMBER(onBtnOtherSystemCloseHandler);
+    LUA_MEMBER(onBtnOtherSystemClick);
+    LUA_MEMBER(onBtnMorePropClick);
+    LUA_MEMBER(onBtnExplainClick);
+    LUA_MEMBER(onBtnWorldClick);
+    LUA_MEMBER(updateProfilePanel);
+    LUA_MEMBER(showPage);
+}
+
+LUA_CLASS(ProfileOtherDialog) {
+    LUA_READONLY(otherPlayerID);
+    LUA_READONLY(isCrossServer);
+    LUA_MEMBER(UpdateOtherPlayerInfo);
+    LUA_MEMBER(UpdateOtherPlayerEquips);
+    LUA_MEMBER(UpdateOtherPlayerGodWeapon);
+    LUA_MEMBER(UpdateOtherPlayerHallow);
+    LUA_MEMBER(UpdateOtherPlayerWings);
+    LUA_MEMBER(UpdateOtherPlayerRides);
+    LUA_MEMBER(UpdateOtherPlayerFashionDress);
+    LUA_GETTER(profilePanel);
+}
+
+LUA_CLASS(ProfilePackagePanel) {
+    LUA_READONLY(otherPlayerID);
+    LUA_READONLY(isOtherPlayer);
+    LUA_MEMBER(UpdatePackagePanel);
+}
+
+LUA_CLASS(ProfilePartBase) {
+    LUA_READONLY(otherPlayerID);
+    LUA_READONLY(isOtherPlayer);
+    LUA_READONLY(isCrossServer);
+    LUA_MEMBER(onBtnBackClick);
+}
+
+LUA_CLASS(ProfileRidePanel) {
+    LUA_MEMBER(RideSoulFunID);
+    type.function("UpdateOtherRidePart",
+                  [](ProfileRidePanel& panel, const OtherRides& info) { panel.UpdateOtherRidePart(&info); });
+}
+
+LUA_CLASS(ProfileWingPanel) {
+    type.function("UpdateOtherWingPart",
+                  [](ProfileWingPanel& panel, const OtherWing& info) { panel.UpdateOtherWingPart(&info); });
+}
+
+LUA_CLASS(ProfileFashionPanel) {
+    type.function("UpdateOtherFashionPart", [](ProfileFashionPanel& panel, const OtherFashionDress& info) {
+        panel.UpdateOtherFashionPart(&info);
+    });
+}
+
+LUA_CLASS(ProfileGodWeaponPanel) {
+    LUA_MEMBER(checkOtherGodWeaponActive);
+    type.function("UpdateOtherGodWeaponPart", [](ProfileGodWeaponPanel& panel, const OtherGodWeapons& info) {
+        panel.UpdateOtherGodWeaponPart(&info);
+    });
+}
+
+LUA_CLASS(ProfileHallowPanel) {
+    type.function("UpdateOtherHallowPart",
+                  [](ProfileHallowPanel& panel, const OtherHallows& info) { panel.UpdateOtherHallowPart(&info); });
+}
+
+LUA_CLASS(ProfileDetailPropertyTip) {
+    LUA_MEMBER(Instance);
+    LUA_MEMBER(onPressHandler);
+}
+
+LUA_CLASS(ProfilePKDescriptTip) {
+    LUA_MEMBER(Instance);
+}
+
+LUA_CLASS(ProfileWorldLevelTip) {
+    LUA_MEMBER(Instance);
+}
+
+LUA_CLASS(ProfileCommonOverviewTip) {
+    LUA_MEMBER(Instance);
+    type.function("Open", [](ProfileCommonOverviewTip& tip, std::string title, OtherAttributeInfo info,
+                             std::vector<std::pair<std::string, bool>> entries) {
+        tip.Open(std::move(title), info, ActivationMap(entries.begin(), entries.end()));
+    });
+}
+
+LUA_CLASS(ProfileFashionOverviewTip) {
+    LUA_MEMBER(Instance);
+    type.function("Open", [](ProfileFashionOverviewTip& tip, std::string title, int dress, int count,
+                             OtherAttributeInfo info, std::vector<std::pair<std::string, bool>> entries) {
+        tip.Open(std::move(title), dress, count, info, ActivationMap(entries.begin(), entries.end()));
+    });
+}
+
+LUA_CLASS(ProfileHallowOverviewTip) {
+    LUA_MEMBER(Instance);
+    type.function("Open",
+                  [](ProfileHallowOverviewTip& tip, std::string title, OtherAttributeInfo info,
+                     std::optional<OtherHallows> other) { tip.Open(std::move(title), info, std::move(other)); });
+}
+
+LUA_CLASS(ProfileCellIsActiveRender) {
+    LUA_MEMBER(Update);
+    LUA_MEMBER(SetActive);
+}
+
+LUA_CLASS(RankGodWeaponPelletTips) {
+    LUA_MEMBER(Instance);
+    type.function("Open", [](RankGodWeaponPelletTips& tip, bool isOther, std::optional<OtherGodWeapons> other) {
+        tip.Open(isOther, std::move(other));
+    });
 }
 
 }  // namespace jade

@@ -21,6 +21,7 @@
 #include "meta/profile/profile_detail_property_tip.h"
 #include "meta/profile/profile_other_dialog.h"
 #include "meta/profile/profile_package_panel.h"
+#include "meta/profile/profile_parts.h"
 #include "meta/profile/profile_strings.h"
 #include "net/messages/msg_action.h"
 #include "net/messages/msg_utils.h"
@@ -91,6 +92,12 @@ void ProfileLogic::init() {
     routeReplies();
     DialogUtils::Register<ProfileOtherDialog>(GameFunID::PROFILE_OTHER_DIALOG);
     DialogUtils::RegisterPanel<ProfilePackagePanel>(GameFunID::PROFILE_PACKAGE_PANEL);
+    DialogUtils::RegisterPanel<ProfileGodWeaponPanel>(GameFunID::PROFILE_GOD_WEAPON_PANEL);
+    DialogUtils::RegisterPanel<ProfileRidePanel>(GameFunID::PROFILE_RIDE_PANEL);
+    DialogUtils::RegisterPanel<ProfileWingPanel>(GameFunID::PROFILE_WING_PANEL);
+    // TODO(pets): register ProfilePetPanel under PROFILE_PET_PANEL.
+    DialogUtils::RegisterPanel<ProfileHallowPanel>(GameFunID::PROFILE_HALLOW_PANEL);
+    DialogUtils::RegisterPanel<ProfileFashionPanel>(GameFunID::PROFILE_FAHSION_PANEL);
 }
 
 void ProfileLogic::initLogin() {
@@ -269,26 +276,37 @@ void ProfileLogic::lendEquipment(uint64_t owner, const std::vector<OtherEquips>&
 
 void ProfileLogic::UpdateOtherPlayerGodWeaponsInfo(const OtherGodWeapons& godweapons) {
     otherPlayerGodWeapon_.keep(godweapons, godweapons.playerId);
+    if (const Ref<ProfileOtherDialog> dialog = openDialog())
+        dialog->UpdateOtherPlayerGodWeapon(otherPlayerGodWeapon_.owner, godweapons);
 }
 
 void ProfileLogic::UpdateOtherPlayerHallows(const OtherHallows& hallows) {
     otherPlayerHallows_.keep(hallows, hallows.playerId);
+    if (const Ref<ProfileOtherDialog> dialog = openDialog())
+        dialog->UpdateOtherPlayerHallow(otherPlayerHallows_.owner, hallows);
 }
 
 void ProfileLogic::UpdateOtherPlayerWings(const OtherWing& otherWing) {
     otherPlayerWings_.keep(otherWing, otherWing.playerId);
+    if (const Ref<ProfileOtherDialog> dialog = openDialog())
+        dialog->UpdateOtherPlayerWings(otherPlayerWings_.owner, otherWing);
 }
 
 void ProfileLogic::UpdateOtherPlayerRides(const OtherRides& otherRides) {
     otherPlayerRides_.keep(otherRides, 0);
+    if (const Ref<ProfileOtherDialog> dialog = openDialog())
+        dialog->UpdateOtherPlayerRides(otherPlayerRides_.owner, otherRides);
 }
 
 void ProfileLogic::UpdateOtherPlayerPet(const OtherPet& info) {
     otherPlayerPet_.keep(info, info.playerId);
+    // TODO(pets): tell the open ProfileOtherDialog, whose page passes it to ProfilePetPanel::UpdateOtherPetPart.
 }
 
 void ProfileLogic::UpdateOtherPlayerFashion(const OtherFashionDress& fashion) {
     otherPlayerFashion_.keep(fashion, 0);
+    if (const Ref<ProfileOtherDialog> dialog = openDialog())
+        dialog->UpdateOtherPlayerFashionDress(otherPlayerFashion_.owner, fashion);
 }
 
 void ProfileLogic::UpdateOtherPlayerSpecical(const OtherSpecial& info) {

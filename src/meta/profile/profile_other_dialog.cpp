@@ -46,4 +46,24 @@ void ProfileOtherDialog::UpdateOtherPlayerEquips(uint64_t playerID) {
     if (shows(playerID)) mProfilePanel->RefreshOtherPlayerEquipsInfo(playerID);
 }
 
+void ProfileOtherDialog::UpdateOtherPlayerGodWeapon(uint64_t owner, const OtherGodWeapons& info) {
+    if (shows(owner)) mProfilePanel->RefreshOtherPlayerGodWeaponsInfo(info);
+}
+
+void ProfileOtherDialog::UpdateOtherPlayerHallow(uint64_t owner, const OtherHallows& info) {
+    if (shows(owner)) mProfilePanel->RefreshOtherPlayerHallows(info);
+}
+
+void ProfileOtherDialog::UpdateOtherPlayerWings(uint64_t owner, const OtherWing& info) {
+    if (shows(owner)) mProfilePanel->RefreshOtherPlayerWings(info);
+}
+
+void ProfileOtherDialog::UpdateOtherPlayerRides(uint64_t owner, const OtherRides& info) {
+    if (shows(owner)) mProfilePanel->RefreshOtherPlayerRides(info);
+}
+
+void ProfileOtherDialog::UpdateOtherPlayerFashionDress(uint64_t owner, const OtherFashionDress& info) {
+    if (shows(owner)) mProfilePanel->RefreshOtherPlayerFashionDress(info);
+}
+
 }  // namespace jade

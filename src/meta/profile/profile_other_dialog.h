@@ -27,6 +27,12 @@ public:
     /// An answer about someone else than the player shown is not drawn.
     void UpdateOtherPlayerInfo(const OtherBaseInfoAction& info);
     void UpdateOtherPlayerEquips(uint64_t playerID);
+    // A part's record, and the player it belongs to.
+    void UpdateOtherPlayerGodWeapon(uint64_t owner, const OtherGodWeapons& info);
+    void UpdateOtherPlayerHallow(uint64_t owner, const OtherHallows& info);
+    void UpdateOtherPlayerWings(uint64_t owner, const OtherWing& info);
+    void UpdateOtherPlayerRides(uint64_t owner, const OtherRides& info);
+    void UpdateOtherPlayerFashionDress(uint64_t owner, const OtherFashionDress& info);
     const Ref<ProfilePanel>& profilePanel() const { return mProfilePanel; }
 
 private:

@@ -14,6 +14,7 @@
 #include "meta/profile/profile_detail_property_tip.h"
 #include "meta/profile/profile_logic.h"
 #include "meta/profile/profile_package_panel.h"
+#include "meta/profile/profile_parts.h"
 #include "meta/profile/profile_strings.h"
 #include "social/guild/xianmeng_logic.h"
 #include "social/guild/xianmeng_records.h"
@@ -211,6 +212,36 @@ void ProfilePanel::RefreshOtherPlayerEquipsInfo(uint64_t playerID) {
     }
     DialogUtils::OpenPanel(GameFunID::PROFILE_PACKAGE_PANEL, fields->traLeftOtherSystem, this,
                            Value::list(playerID, isCrossServer));
+}
+
+void ProfilePanel::RefreshOtherPlayerRides(const OtherRides& record) {
+    if (const auto part = UIMgr::GetOpenedUI<ProfileRidePanel>(GameFunID::PROFILE_RIDE_PANEL)) {
+        part->UpdateOtherRidePart(&record);
+    }
+}
+
+void ProfilePanel::RefreshOtherPlayerWings(const OtherWing& record) {
+    if (const auto part = UIMgr::GetOpenedUI<ProfileWingPanel>(GameFunID::PROFILE_WING_PANEL)) {
+        part->UpdateOtherWingPart(&record);
+    }
+}
+
+void ProfilePanel::RefreshOtherPlayerGodWeaponsInfo(const OtherGodWeapons& record) {
+    if (const auto part = UIMgr::GetOpenedUI<ProfileGodWeaponPanel>(GameFunID::PROFILE_GOD_WEAPON_PANEL)) {
+        part->UpdateOtherGodWeaponPart(&record);
+    }
+}
+
+void ProfilePanel::RefreshOtherPlayerHallows(const OtherHallows& record) {
+    if (const auto part = UIMgr::GetOpenedUI<ProfileHallowPanel>(GameFunID::PROFILE_HALLOW_PANEL)) {
+        part->UpdateOtherHallowPart(&record);
+    }
+}
+
+void ProfilePanel::RefreshOtherPlayerFashionDress(const OtherFashionDress& record) {
+    if (const auto part = UIMgr::GetOpenedUI<ProfileFashionPanel>(GameFunID::PROFILE_FAHSION_PANEL)) {
+        part->UpdateOtherFashionPart(&record);
+    }
 }
 
 // Buttons

@@ -62,6 +62,12 @@ public:
 
     void RefreshOtherPlayerInfo(const OtherBaseInfoAction& info);
     void RefreshOtherPlayerEquipsInfo(uint64_t playerID);
+    // Each to its part, when that is open.
+    void RefreshOtherPlayerRides(const OtherRides& info);
+    void RefreshOtherPlayerWings(const OtherWing& info);
+    void RefreshOtherPlayerGodWeaponsInfo(const OtherGodWeapons& info);
+    void RefreshOtherPlayerHallows(const OtherHallows& info);
+    void RefreshOtherPlayerFashionDress(const OtherFashionDress& info);
 
     /// The parts' back button: the equipment returns, and the model.
     void onBtnOtherSystemCloseHandler();

@@ -1,0 +1,186 @@
+#include "meta/profile/profile_overview_tips.h"
+
+#include <cmath>
+
+#include "assets/data/my_json.h"
+#include "core/text/text.h"
+#include "meta/fashion/fashion_dress_logic.h"
+#include "meta/fashion/fashion_dress_utils.h"
+#include "meta/profile/profile_strings.h"
+#include "ui/controls/profile_image_num_render.h"
+#include "widgets/input/pointer_listener.h"
+#include "widgets/widget.h"
+
+namespace jade {
+namespace {
+
+using ProfileStrings::COMMON_OVERVIEW_TIP_STRINGS;
+using ProfileStrings::FASHION_OVERVIEW_TIP_STRINGS;
+
+/// Two cells stand side by side.
+constexpr int CELLS_A_LINE = 2;
+
+void connectClosers(CoreUI* tip, const ProfileOverviewFields& fields) {
+    fields.btnClose->onClick.connect(tip, [tip] { tip->Close(); });
+    PointerListener::of(fields.closeHandler)->onClick.connect(tip, [tip] { tip->Close(); });
+}
+
+Ref<ProfileImageNumRender> fightPowerOf(const ProfileOverviewFields& fields) {
+    return make<ProfileImageNumRender>(fields.objFightPower, ProfileImageNumRender::FIGHT_POWER_PREFIX, nullptr);
+}
+
+void refreshProperty(const ProfileOverviewFields& fields, ProfileImageNumRender& power,
+                     const std::optional<OtherAttributeInfo>& info) {
+    if (!info) return;
+    power.Update(info->fightPower);
+    fields.txtLifeAttr->setText(toText(info->life));
+    fields.txtAtkAttr->setText(toText(info->atk));
+    fields.txtDefAttr->setText(toText(info->def));
+    fields.txtHitAttr->setText(toText(info->hit));
+    fields.txtDodgeAttr->setText(toText(info->dodge));
+    fields.txtCritAttr->setText(toText(info->crit));
+    fields.txtCritenacityAttr->setText(toText(info->critenacity));
+}
+
+std::vector<Ref<ProfileCellIsActiveRender>> cellsOf(const Ref<Node>& container, int& cellHeight) {
+    std::vector<Ref<ProfileCellIsActiveRender>> cells;
+    for (const Ref<Node>& child : container->children()) cells.push_back(make<ProfileCellIsActiveRender>(child));
+    const Ref<Widget> first = container->childCount() > 0 ? container->child(0)->get<Widget>() : nullptr;
+    cellHeight = first ? first->height() : 0;
+    return cells;
+}
+
+/// Fills the cells in the map's order and hides the rest; gives how many of the shown entries are activated.
+int refreshCells(const std::vector<Ref<ProfileCellIsActiveRender>>& cells, const Ref<Node>& container, int cellHeight,
+                 const ActivationMap& entries) {
+    int activated = 0;
+    auto entry = entries.begin();
+    for (const Ref<ProfileCellIsActiveRender>& cell : cells) {
+        cell->SetActive(true);
+        if (entry == entries.end()) {
+            cell->SetActive(false);
+            continue;
+        }
+        cell->Update(entry->first, entry->second);
+        activated += entry->second ? 1 : 0;
+        ++entry;
+    }
+    const int lines = (static_cast<int>(entries.size()) + CELLS_A_LINE - 1) / CELLS_A_LINE;
+    if (const Ref<Widget> box = container->get<Widget>()) box->setHeight(cellHeight * lines);
+    return activated;
+}
+
+}  // namespace
+
+// A cell
+
+ProfileCellIsActiveRender::ProfileCellIsActiveRender(const Ref<Node>& cell) : displayObject(cell) {
+    txtName = cell->at("txtName")->get<Label>();
+    txtValue = cell->at("txtValue")->get<Label>();
+}
+
+void ProfileCellIsActiveRender::Update(const std::string& name, bool isActive) {
+    txtName->setText(formatText(COMMON_OVERVIEW_TIP_STRINGS[isActive ? 1 : 3], name));
+    txtValue->setText(std::string(COMMON_OVERVIEW_TIP_STRINGS[isActive ? 2 : 4]));
+}
+
+void ProfileCellIsActiveRender::SetActive(bool isActive) {
+    displayObject->setActive(isActive);
+}
+
+// The common overview
+
+void ProfileCommonOverviewTip::Open(std::string name, OtherAttributeInfo info, ActivationMap activations) {
+    title = std::move(name);
+    attrInfo = info;
+    DictActive = std::move(activations);
+    CoreUI::Open();
+}
+
+void ProfileCommonOverviewTip::onUIReady() {
+    connectClosers(this, *fields);
+    fightPower_ = fightPowerOf(*fields);
+    cells_ = cellsOf(fields->traAllCells, cellHeight_);
+}
+
+void ProfileCommonOverviewTip::onOpened() {
+    fields->txtTitle->setText(title);
+    refreshProperty(*fields, *fightPower_, attrInfo);
+    if (!DictActive) return;
+    const int activated = refreshCells(cells_, fields->traAllCells, cellHeight_, *DictActive);
+    fields->txtTotalActiveCount->setText(
+        formatText(COMMON_OVERVIEW_TIP_STRINGS[0], title, activated, DictActive->size()));
+}
+
+void ProfileCommonOverviewTip::Close() {
+    title.clear();
+    attrInfo.reset();
+    if (DictActive) DictActive->clear();
+    DictActive.reset();
+    CoreUI::Close();
+}
+
+// The fashion overview
+
+void ProfileFashionOverviewTip::Open(std::string name, int dress, int count, OtherAttributeInfo info,
+                                     ActivationMap activations) {
+    title = std::move(name);
+    curDressID = dress;
+    hasDressCount = count;
+    attrInfo = info;
+    DictActive = std::move(activations);
+    CoreUI::Open();
+}
+
+void ProfileFashionOverviewTip::onUIReady() {
+    connectClosers(this, *fields);
+    fightPower_ = fightPowerOf(*fields);
+    cells_ = cellsOf(fields->traAllCells, cellHeight_);
+}
+
+void ProfileFashionOverviewTip::onOpened() {
+    fields->txtTitle->setText(title);
+    if (curDressID == 0) curDressID = DEFAULT_DRESS;
+    if (const Ref<Row> dress = FashionDressUtils::GetData(curDressID)) {
+        fields->txtCurSkin->setText(formatText(FASHION_OVERVIEW_TIP_STRINGS[2], MyJson::GetString(dress, "name")));
+    }
+    const uint32_t collection = FashionDressLogic::instance ? FashionDressLogic::instance->maxFahsionCount : 0;
+    fields->txtCollect->setText(formatText(FASHION_OVERVIEW_TIP_STRINGS[1], hasDressCount, collection));
+    refreshProperty(*fields, *fightPower_, attrInfo);
+    if (DictActive) refreshCells(cells_, fields->traAllCells, cellHeight_, *DictActive);
+}
+
+void ProfileFashionOverviewTip::Close() {
+    title.clear();
+    attrInfo.reset();
+    if (DictActive) DictActive->clear();
+    DictActive.reset();
+    CoreUI::Close();
+}
+
+// The hallows overview
+
+void ProfileHallowOverviewTip::Open(std::string name, OtherAttributeInfo info, std::optional<OtherHallows> oth) {
+    title = std::move(name);
+    attrInfo = info;
+    otherHallows = std::move(oth);
+    CoreUI::Open();
+}
+
+void ProfileHallowOverviewTip::onUIReady() {
+    connectClosers(this, *fields);
+    fightPower_ = fightPowerOf(*fields);
+}
+
+void ProfileHallowOverviewTip::onOpened() {
+    fields->txtTitle->setText(title);
+    refreshProperty(*fields, *fightPower_, attrInfo);
+    otherHallows ? luaOpenHallowTips(*otherHallows) : luaOpenHallowTips(nullptr);
+}
+
+void ProfileHallowOverviewTip::Close() {
+    attrInfo.reset();
+    CoreUI::Close();
+}
+
+}  // namespace jade

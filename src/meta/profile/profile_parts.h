@@ -1,0 +1,255 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/lua/lua_hook.h"
+#include "hud/previews/preview_model.h"
+#include "items/equip/worn_set.h"
+#include "meta/profile/other_records.h"
+#include "ui/framework/core_ui.h"
+#include "widgets/controls/button.h"
+#include "widgets/label.h"
+#include "widgets/texture_widget.h"
+
+namespace jade {
+
+class HallowsDresser;
+class MagicInfo;
+class ItemRender;
+class ProfileImageNumRender;
+class RolePlayer;
+class SkillRender;
+class StarCell;
+
+/// What every part panel of the profile has.
+struct ProfilePartFields : Fields {
+    Field<Button> btnBack{this, "btnBack"};
+    Field<Button> btnOverview{this, "btnOverview"};
+    Field<Node> objFightPower{this, "objFightPower"};
+    Field<Node> traModelPos{this, "traModelPos"};
+    Field<Node> goCloseHander{this, "goCloseHander"};
+};
+
+/// The two pill buttons of a system that takes pills.
+struct ProfilePillFields : ProfilePartFields {
+    Field<Button> btnGodPill{this, "btnGodPill"};
+    Field<Label> txtGodPillUse{this, "txtGodPillUse"};
+    Field<Button> btnDemonPill{this, "btnDemonPill"};
+    Field<Label> txtDemonPillUse{this, "txtDemonPillUse"};
+};
+
+/// The frame of a part panel: the player it shows, asked for by the page; its model, fight power and back button.
+/// For the hero it reads the feature's logic, for another player the record that the profile logic keeps for them,
+/// which it asks for when there is none.
+class ProfilePartBase : public CoreUI {
+public:
+    uint64_t otherPlayerID = 0;
+    bool isOtherPlayer = false;
+    bool isCrossServer = false;
+
+    void onBtnBackClick();
+
+protected:
+    void init() override { disposesOnClose = true; }
+    void onOpened() final;
+    void onClosed() override;
+
+    /// Binds what every member has, once its layout is there.
+    void bindFrame(const ProfilePartFields& fields);
+    /// The hero has no such system, or another player's record shows none.
+    void refuse(size_t text);
+    void showFightPower(int64_t value);
+    /// Shows the soul button when the gate opens the soul at the level of the player shown.
+    void showSoulButton(const Ref<Node>& button, int soulFunID);
+
+    virtual void drawHero() = 0;
+    /// Draws the record when the logic keeps one for the player, or asks for it.
+    virtual void drawOther() = 0;
+    virtual void onBtnOverviewClick() = 0;
+
+    PreviewModel model_;
+    Ref<ProfileImageNumRender> mFightPowerRender;
+    int _width = 0;
+
+private:
+    const ProfilePartFields* frame_ = nullptr;
+};
+
+/// The pill buttons show from the fourth and the sixth order or level on.
+void refreshPellets(const ProfilePillFields& fields, int level, int godUseCount, int demonUseCount);
+
+// The mount
+
+struct ProfileRidePartFields : ProfilePillFields {
+    Field<TextureWidget> imgRideName{this, "imgRideName"};
+    Field<TextureWidget> imgRideLevel{this, "imgRideLevel"};
+    Field<Node> traStarPart5{this, "traStarPart5"};
+    Field<Node> traStarPart10{this, "traStarPart10"};
+    Field<Node> traEquipPart{this, "traEquipPart"};
+    Field<Node> traSkillPart{this, "traSkillPart"};
+    Field<Node> btnRideSoul{this, "btnRideSoul"};
+};
+JADE_FIELDS(ProfileRidePartFields, "ProfileRidePanel");
+
+class ProfileRidePanel final : public PanelOf<ProfileRidePartFields, ProfilePartBase> {
+public:
+    static inline int RideSoulFunID = 50103;
+    /// The scripts' mount souls.
+    static constexpr int RIDE_SOUL_PANEL = 7070000;
+    static constexpr int FIRST_SKILL = 2000, FIRST_EQUIP_PLACE = 16;
+
+    void UpdateOtherRidePart(const OtherRides* info);
+
+private:
+    void onUIReady() override;
+    void onClosed() override;
+    void drawHero() override;
+    void drawOther() override;
+    void onBtnOverviewClick() override;
+
+    void refreshModel(int mountType);
+    void refreshRideStar(int allStar, int star);
+    void refreshItemPart(const WornSet* worn);
+    void refreshSkill(int type, const Ref<MagicInfo>& info);
+    void showNames(int nameType, int level);
+    /// The scripts' mount souls: with false seven attributes, with true the fight power first.
+    std::vector<int64_t> rideSoulValues(bool fightPower);
+
+    std::vector<Ref<StarCell>> _ListStar5, _ListStar10;
+    std::array<Ref<SkillRender>, 6> rideSkillRenders;
+    std::array<Ref<ItemRender>, 4> rideEquipRenders;
+    LuaHook luaCalcRideSoulFightPower{"rideSoulLogic.calcFightPowerCS"};
+};
+
+// The wing
+
+struct ProfileWingPartFields : ProfilePillFields {
+    Field<TextureWidget> imgWingName{this, "imgWingName"};
+    Field<TextureWidget> imgWingLevel{this, "imgWingLevel"};
+    Field<Node> traStarPart10{this, "traStarPart10"};
+    Field<Node> traSkillPart{this, "traSkillPart"};
+};
+JADE_FIELDS(ProfileWingPartFields, "ProfileWingPanel");
+
+class ProfileWingPanel final : public PanelOf<ProfileWingPartFields, ProfilePartBase> {
+public:
+    static constexpr int FIRST_SKILL = 5000;
+
+    void UpdateOtherWingPart(const OtherWing* info);
+
+private:
+    void onUIReady() override;
+    void onClosed() override;
+    void drawHero() override;
+    void drawOther() override;
+    void onBtnOverviewClick() override;
+
+    void refreshModel(int typeID);
+    void showNames(int order);
+    void refreshStars(int wingLevel, int curStar);
+    void refreshSkill(int magictype, const Ref<MagicInfo>& info);
+
+    std::vector<Ref<StarCell>> _ListStar10;
+    std::array<Ref<SkillRender>, 6> mSkillRenders;
+};
+
+// The fashion dress
+
+struct ProfileFashionPartFields : ProfilePartFields {
+    Field<TextureWidget> imgFashionName{this, "imgFashionName"};
+};
+JADE_FIELDS(ProfileFashionPartFields, "ProfileFashionPanel");
+
+class ProfileFashionPanel final : public PanelOf<ProfileFashionPartFields, ProfilePartBase> {
+public:
+    void UpdateOtherFashionPart(const OtherFashionDress* info);
+
+private:
+    void onUIReady() override;
+    void onClosed() override;
+    void drawHero() override;
+    void drawOther() override;
+    void onBtnOverviewClick() override;
+
+    void refreshModel(const std::string& resID, uint32_t profession, int fashionID);
+    void showName(const std::string& imageName);
+};
+
+// The god weapon
+
+struct ProfileGodWeaponFields : ProfilePartFields {
+    Field<TextureWidget> imgGodWeaponName{this, "imgGodWeaponName"};
+    Field<Node> traStarPart10{this, "traStarPart10"};
+    Field<Node> traSkillPart{this, "traSkillPart"};
+    Field<Node> goBtnPill{this, "goBtnPill"};
+    Field<Label> txtPillUsed{this, "txtPillUsed"};
+    Field<Node> goBtnAwake{this, "goBtnAwake"};
+};
+JADE_FIELDS(ProfileGodWeaponFields, "ProfileGodWeaponPanel");
+
+class ProfileGodWeaponPanel final : public PanelOf<ProfileGodWeaponFields, ProfilePartBase> {
+public:
+    static constexpr float MODEL_SCALE = 0.8f;
+
+    void UpdateOtherGodWeaponPart(const OtherGodWeapons* info);
+    /// Whether one of the star ids names this weapon.
+    static bool checkOtherGodWeaponActive(const std::vector<int32_t>& weapons, int checkTypeID);
+
+private:
+    void onUIReady() override;
+    void onClosed() override;
+    void drawHero() override;
+    void drawOther() override;
+    void onBtnOverviewClick() override;
+    void delaySetPosition() override;
+
+    void refreshModel(uint32_t weapon);
+    void refreshStars(int count);
+    /// The weapon's skills; those whose type the player has learned stand lit.
+    void refreshSkills(uint32_t weapon, const std::vector<uint32_t>& active);
+    void onSkillRenderClick(int32_t type);
+
+    std::vector<Ref<StarCell>> _ListStar;
+    std::vector<Ref<SkillRender>> _ListSkillRender;
+};
+
+// The hallows
+
+struct ProfileHallowPartFields : ProfilePillFields {
+    Field<TextureWidget> imgHallowLevel{this, "imgHallowLevel"};
+    Field<Node> traStarPart10{this, "traStarPart10"};
+    Field<Node> traSkillPart{this, "traSkillPart"};
+};
+JADE_FIELDS(ProfileHallowPartFields, "ProfileHallowPanel");
+
+class ProfileHallowPanel final : public PanelOf<ProfileHallowPartFields, ProfilePartBase> {
+public:
+    static constexpr int FIRST_SKILL = 7500;
+    /// The model stands lower by its row's "heightui" over this.
+    static constexpr float HEIGHT_DIVISOR = 260;
+
+    void UpdateOtherHallowPart(const OtherHallows* info);
+
+private:
+    void onUIReady() override;
+    void onClosed() override;
+    void drawHero() override;
+    void drawOther() override;
+    void onBtnOverviewClick() override;
+    void delaySetPosition() override;
+
+    /// The model, masked by the row of the hallows level shown.
+    void refreshModel(int level);
+    void refreshStars(int order, int stars);
+    void refreshSkill(int type, int level);
+
+    int _curHallowLevel = 0;
+    /// The level of the player shown, whose row sizes and masks the model.
+    int shownLevel_ = 0;
+    Ref<HallowsDresser> dresser_;
+    std::vector<Ref<StarCell>> _ListStar10;
+    std::array<Ref<SkillRender>, 6> mSkillRenders;
+};
+
+}  // namespace jade
