@@ -8,6 +8,7 @@ MEADOW, TOWN, HOME = 1002, 1012, (98, 88)
 WOLF = 11004
 NEZHA, BAIZE, QINGLUAN = 101, 102, 103
 NEZHA_ATTACK, NEZHA_BIG, BAIZE_BIG = 3102, 3101, 3201
+ROLES = "单体", "群攻", "辅助", "控制"
 PETS = "jade.PetLogic.instance"
 BATTLE = "jade.PetBattleLogic.instance"
 HERO_PET = "jade.MapLogic.instance:GetPetByPlayerID(jade.GameMain.playerInfo.id)"
@@ -117,6 +118,23 @@ class Pets(Journey):
         self.assertEqual(self.pet(game, NEZHA, "magic1.level"), 2, "talent 1 raises the big skill")
         game.lua(f"{PETS}:ResetTalent()")
         game.wait(f"{PETS}:GetAllTalentLevel() == 0")
+
+    def test_the_role_tip_of_a_god_weapon(self):
+        game = self.play("veteran", map=TOWN)
+        game.wait("jade.GodWeaponLogic.instance:weapon(1000) ~= nil")
+        game.tap("btnOpenModuleIcons")
+        game.tap("moduleIconContainer/=神器")
+        game.see("GodWeaponPanel/godWeaponTrainPanel")
+        game.wait("jade.GodWeaponLogic.instance.selectWeaponId ~= 0")
+        game.tap("godWeaponTrainPanel/btnGodWeaponAttType")
+        game.see("PetLocationTips/Panel/title/txtTitle")
+        weapon = game.eval("jade.GodWeaponLogic.instance.selectWeaponId")
+        role = self.sandbox.db.row("client_zr_base_godweapon", id=weapon)["petlocation"]
+        self.assertEqual(game.text("PetLocationTips/Panel/title/txtTitle"), ROLES[role - 1] + "神器")
+        game.advance(0.5)
+        game.picture("role_tip")
+        game.tap("PetLocationTips/Panel/title/btnClose")
+        game.see_gone("PetLocationTips")
 
     def test_a_reconnect_sends_no_pet_to_fight(self):
         game = self.play("veteran", map=TOWN)

@@ -22,6 +22,7 @@
 #include "growth/god_weapons/god_weapon_strings.h"
 #include "growth/god_weapons/god_weapon_tips.h"
 #include "growth/god_weapons/god_weapon_utils.h"
+#include "growth/pets/pet_location_tips.h"
 #include "growth/pills/god_weapon_demon_medicine_tip.h"
 #include "items/logic/item_logic.h"
 #include "items/model/item_utils.h"
@@ -193,7 +194,9 @@ GodWeaponTrainPanel::GodWeaponTrainPanel(const Ref<Node>& displayObject, const R
     v->btnEquip->onClick.connect(this, &GodWeaponTrainPanel::onEquipGodWeapon);
     v->btnUpgrade->onClick.connect(this, &GodWeaponTrainPanel::onUpgradeStar);
     v->btnAutoUpgrade->onClick.connect(this, &GodWeaponTrainPanel::onClickAutoUpgradeStar);
-    // TODO(pets): a click on btnGodWeaponAttType opens PetLocationTips with [1, the selected weapon's id].
+    PointerListener::of(v->btnGodWeaponAttType)->onClick.connect(this, [this] {
+        PetLocationTips::instance()->Open(Value::list(1, logic().selectWeaponId));
+    });
     cancleAutoUpgrade();
     root_->setActive(false);
     updateWeaponList();

@@ -30,4 +30,15 @@ inline constexpr std::array<const char*, 18> MESSAGE_TIP_STRINGS{
     "未激活神将，无法升级天赋",
 };
 
+/// Battle role names and what each role is good for, by "petlocation" − 1.
+inline constexpr std::array<const char*, 4> PET_ATTACK_TYPE{"单体", "群攻", "辅助", "控制"};
+inline constexpr std::array<const char*, 4> PET_TYPE_TIPS_CONTENT{
+    "单体攻击，高爆发！高伤害！适用于与boss战斗，跨服竞技等",
+    "群体攻击，范围伤害，适用于副本挑战，野外挂机等",
+    "生命回复，强力续航，适用于极限挑战，竞技pk等",
+    "辅助控制，逆天buff，适用于与boss战斗，竞技pk等",
+};
+/// The kinds that share the role tip: a pet, a god weapon.
+inline constexpr std::array<const char*, 2> PET_TYPE_NAME{"神将", "神器"};
+
 }  // namespace jade::PetStrings
