@@ -39,6 +39,8 @@ public:
     enum class Tab { GEM, MAP_TRAVEL, SYNTHESIS, DRESS_COMBINE };
     static constexpr int TAB_COUNT = 4;
     /// Where the dress combine tab stands with the gem tab above it, and without.
+    // Where a tab's page stands in the window's front area.
+    static constexpr float PAGE_X = 180, PAGE_Y = -112;
     static constexpr float COMBINE_TAB_Y = -379;
     static constexpr float COMBINE_TAB_Y_WITHOUT_GEM = -267;
 

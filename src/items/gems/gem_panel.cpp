@@ -6,6 +6,7 @@
 #include "assets/textures/texture_slot.h"
 #include "core/game_main.h"
 #include "core/text/text.h"
+#include "items/gems/gem_dialog.h"
 #include "items/gems/gem_info.h"
 #include "items/gems/gem_logic.h"
 #include "items/gems/gem_tips.h"
@@ -19,7 +20,6 @@
 namespace jade {
 namespace {
 
-constexpr Vec2 PLACE_IN_HOST{180, -112};
 constexpr auto CENTRE_BACKGROUND = "bg/gem_center_bg";
 constexpr int RECENTRE_MS = 200;
 constexpr float PAGE_SPRING = 8, STILL = 0.01f;
@@ -100,7 +100,7 @@ void GemPanel::buildPages() {
 
 void GemPanel::delaySetPosition() {
     if (parent)
-        setPosition(PLACE_IN_HOST.x, PLACE_IN_HOST.y);
+        setPosition(GemDialog::PAGE_X, GemDialog::PAGE_Y);
     else
         setPosition();
 }

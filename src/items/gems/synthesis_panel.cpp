@@ -5,6 +5,7 @@
 #include "core/game_main.h"
 #include "core/text/text.h"
 #include "engine/base/log.h"
+#include "items/gems/gem_dialog.h"
 #include "items/gems/synthesis_logic.h"
 #include "items/logic/item_logic.h"
 #include "items/model/item_utils.h"
@@ -23,7 +24,6 @@ namespace {
 
 using namespace SysthesisStrings;
 
-constexpr Vec2 PLACE_IN_HOST{180, -112};
 constexpr const char* FLOW_TEXTURE = "equip/fire_60";
 constexpr const char* FLOW_MASK = "equip/moveUVMask1";
 constexpr const char* TOP_BACKGROUND = "gem/synthesis_item_bg";
@@ -269,7 +269,7 @@ void SynthesisPanel::buildGroups() {
 
 void SynthesisPanel::delaySetPosition() {
     if (parent)
-        setPosition(PLACE_IN_HOST.x, PLACE_IN_HOST.y);
+        setPosition(GemDialog::PAGE_X, GemDialog::PAGE_Y);
     else
         setPosition();
 }

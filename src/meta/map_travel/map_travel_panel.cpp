@@ -43,7 +43,6 @@ constexpr auto LEFT_BG = "bg/gem_center_bg";
 constexpr auto CENTER_BG = "gem/maptravel_center_yuan";
 constexpr auto CLIP_MASK = "gem/circle_mask";
 constexpr auto SUBMIT_EFFECT = "fx_ui_bsxiangqian";
-constexpr Vec2 PANEL_AT{180, 0};
 constexpr float SPRING_STRENGTH = 8;
 constexpr int FIGHT_POWER_CENTRING_MS = 200;
 constexpr Color NAME_ON{1, 1, 1, 1};
@@ -163,7 +162,7 @@ void MapTravelPanel::init() {
 
 void MapTravelPanel::delaySetPosition() {
     const Vec3 at = displayObject->localPosition();
-    displayObject->setLocalPosition({PANEL_AT.x, PANEL_AT.y, at.z});
+    displayObject->setLocalPosition({GemDialog::PAGE_X, GemDialog::PAGE_Y, at.z});
 }
 
 void MapTravelPanel::onUIReady() {
