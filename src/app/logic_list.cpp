@@ -65,6 +65,7 @@
 #include "modes/dungeons/duplicate_logic.h"
 #include "modes/god_travel/god_travel_duplicate_logic.h"
 #include "modes/god_travel/god_travel_logic.h"
+#include "modes/quiz/answer_logic.h"
 #include "modes/treasure_cave/treasure_cave_duplicate_logic.h"
 #include "modes/treasure_cave/treasure_cave_logic.h"
 #include "net/messages/msg_action.h"
@@ -225,7 +226,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<TreasureCaveDuplicateLogic>,
 
-    // TODO(quiz): create<AnswerLogic>,
+    create<AnswerLogic>,
 
     create<RechargeLogic>,
 

@@ -1,8 +1,8 @@
-"""The world events: the battlefield and the camp choice."""
+"""The world events: the battlefield, the quiz and the camp choice."""
 
 from journey import Journey
 from sandbox.features.actors import Monster
-from sandbox.features import battlefield, camps, combat, hero, items, maps, tasks, world
+from sandbox.features import battlefield, camps, combat, hero, items, maps, quiz, tasks, world
 
 TOWN = 1012
 CAMP_QUEST = 6101
@@ -83,6 +83,40 @@ class Battlefield(Journey):
         game.tap("MainTopRightPanel/btnDuplicateExit")
         game.wait_for_map(maps.TOWN)
         game.see_gone("BattleFieldTracePanel")
+
+
+QUESTION = "answerDialog/Panel/frontpanel/question"
+
+
+class Quiz(Journey):
+    def test_from_the_rank_of_gods_answer_jump_and_close(self):
+        game = self.play("veteran")
+        game.tap("btnQuvarden")
+        game.tap("QuvardenbangDailyPanel/tabLimitActivity")
+        game.see("scrollView/~仙途问答")
+        game.tap("scrollView/btnGo")
+        game.wait_for_map(quiz.MAP)
+        game.see(f"{QUESTION}/phase1/~哪吒的法宝")
+        game.see(f"{QUESTION}/phase1/btnAnswerSelect1/=风火轮")
+        game.tap(f"{QUESTION}/phase1/btnAnswerSelect1")
+        game.wait(lambda: game.eval("jade.AnswerLogic.instance:curSelect()") == 1, "the choice")
+        game.advance(1)
+        game.picture("quiz_question")
+
+        game.tap_cell(148, 73)
+        game.wait("jade.GameMain.player.isJumping", "the jump", seconds=60)
+        game.wait(lambda: abs(game.cell[1] - 73) < 6, "the other island", 60)
+        game.see(f"{QUESTION}/phase1/answerRight", quiz.QUESTION_SECONDS + 5)
+        game.advance(0.3)
+        game.picture("quiz_right")
+        game.see(f"{QUESTION}/phase1/~月宫")
+        game.see("answerDialog/Panel/frontpanel/rank/rankItemContainer/rankItem/=凌霄老祖")
+        self.assertEqual(game.character[quiz.Record].score, quiz.SCORE_A_RIGHT)
+
+        game.tap("answerDialog/Panel/frontpanel/rank/btnClose")
+        game.tap(f"{QUESTION}/btnClose")
+        game.see_gone("answerDialog")
+        game.wait_for_map(maps.TOWN)
 
 
 class Camps(Journey):

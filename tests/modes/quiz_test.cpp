@@ -1,0 +1,111 @@
+#include "core/constants/game_fun_id.h"
+#include "core/text/text.h"
+#include "engine/loop/frame_loop.h"
+#include "modes/quiz/answer_logic.h"
+#include "support/fake_network.h"
+#include "support/messages.h"
+#include "support/ui.h"
+#include "support/world.h"
+#include "world/hero/player_events.h"
+
+namespace jade::test {
+namespace {
+
+constexpr int QUESTION = 1, RANK = 32;
+constexpr int64_t QUIZ_MAP = 25001;
+using Lines = std::vector<std::string>;
+
+class Quiz : public WorldTest {
+protected:
+    Quiz() {
+        addMap(QUIZ_MAP);
+        logic = addLogic<AnswerLogic>();
+        enterWorld(50);
+        net.takeSent();
+    }
+    void reply(uint8_t type, int32_t p1 = 0, int32_t p2 = 0, int32_t p3 = 0, int32_t p4 = 0) {
+        logic->onAnswerAction(type, p1, p2, p3, p4);
+    }
+    /// The quiz requests as "act data1 data2".
+    Lines requests() {
+        Lines quiz;
+        for (SentPacket& packet : net.takeSent()) {
+            if (packet.cmd != 1062) continue;
+            const uint8_t act = packet.body.readByte();
+            const int64_t data1 = packet.body.readInt64(), data2 = packet.body.readInt64();
+            quiz.push_back(formatText("{0} {1} {2}", act, data1, data2));
+        }
+        return quiz;
+    }
+
+    Ref<AnswerLogic> logic;
+    Ref<Messages> messages = make<Messages>();
+};
+
+TEST_F(Quiz, AnAnswerIsRightWhenItsTwoDigitsAgree) {
+    struct Case {
+        int32_t result, expected;
+    };
+    for (const Case c : {Case{11, 1}, Case{22, 1}, Case{44, 1}, Case{0, 1}, Case{12, 2}, Case{21, 2}, Case{-12, 2}}) {
+        reply(3, c.result);
+        EXPECT_EQ(logic->curResult(), c.expected) << c.result;
+    }
+}
+
+TEST_F(Quiz, ARankTextLosesARecordWithoutItsLastSeparator) {
+    net.receiveString(RANK, "7=1=雪-夜=30=45=8=2=青云=x=50=");
+    ASSERT_EQ(logic->rankItemDatas.size(), 2u);
+    EXPECT_EQ(logic->rankItemDatas[0].nick, "雪-夜");
+    EXPECT_EQ(logic->rankItemDatas[1].score, 0) << "a number that is not one counts as 0";
+    net.receiveString(RANK, "7=1=雪-夜=30=45");
+    EXPECT_TRUE(logic->rankItemDatas.empty());
+    net.receiveString(RANK, "");
+    EXPECT_TRUE(logic->rankItemDatas.empty());
+}
+
+TEST_F(Quiz, AQuestionOnTheMapResendsTheChoiceAndAShortOneIsSkipped) {
+    net.receiveString(QUESTION, "3#天问#甲#乙#20");
+    EXPECT_EQ(logic->curQuest().id, 3);
+    EXPECT_EQ(logic->curCount(), 2);
+    EXPECT_TRUE(requests().empty()) << "off the quiz map nothing goes out";
+
+    changeMap(QUIZ_MAP, 20, 20);
+    finishMapChange();
+    net.takeSent();
+    logic->sendSelect(2);
+    net.receiveString(QUESTION, "4#地问#甲#乙#20");
+    net.receiveString(QUESTION, "5#短");
+    EXPECT_EQ(requests(), (Lines{"3 2 3", "3 2 4"})) << "the choice, then again for the new question";
+    EXPECT_EQ(logic->curQuest().id, 4) << "a question of fewer than five fields changes nothing";
+    EXPECT_EQ(logic->curSelect(), 2);
+}
+
+TEST_F(Quiz, EntryIsRefusedBelowLevel40AndAfterTheEnd) {
+    reply(6, AnswerLogic::STATE_ENDING, 0, 30);
+    reply(6, AnswerLogic::STATE_ENDING, 0, 30);
+    EXPECT_TRUE(logic->showedResult());
+    EXPECT_EQ(logic->curScore(), 30);
+    logic->queryEnter();
+    EXPECT_EQ(messages->take(), Lines{"答题已结束，请下次再来！"});
+}
+
+TEST_F(Quiz, ArrivingTwiceStartsOneClockAndListensForJumpsOnce) {
+    changeMap(QUIZ_MAP, 20, 20);
+    finishMapChange();
+    changeMap(FIELD, 20, 20);
+    finishMapChange();
+    changeMap(QUIZ_MAP, 20, 20);
+    finishMapChange();
+    reply(1, 0, 0, 0, 10);
+    FrameLoop::advance(3000);
+    EXPECT_EQ(logic->leftTime(), 7) << "one clock, a second a tick";
+    EXPECT_TRUE(logic->clockRunning());
+
+    net.receiveString(QUESTION, "1#问#甲#乙#20");
+    net.takeSent();
+    GameMain::evtMgr->dispatch(PlayerEvents::PLAYER_JUMP_END);
+    EXPECT_EQ(requests(), Lines{"3 0 1"}) << "one answer for one jump";
+}
+
+}  // namespace
+}  // namespace jade::test

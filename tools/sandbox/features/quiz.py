@@ -1,0 +1,157 @@
+"""The quiz (command 1062, strings 1 and 32): questions on a map of their own, two answers each, judged when each
+question's time is up from the last choice the client sent for it.
+
+Entering moves the hero to the quiz map and starts a run of its own questions; each right answer scores, and the
+ranking lists those who took part, best first."""
+
+from dataclasses import dataclass, field
+
+from .. import command, pack, saved
+from . import hero, levels, maps, rank_gods, world
+
+MSG_ANSWER = 1062
+STRING_QUESTION, STRING_RANK = 1, 32
+INFO, QUEST, ANSWER, ENTER, STATE, EXIT, RANK, MYINFO = 1, 2, 3, 5, 6, 7, 8, 9
+NONE, PREPARE, ANSWERING, REWARD, ENDING = 0, 1, 2, 3, 4
+MAP = 25001
+QUESTION_SECONDS = 15
+SCORE_A_RIGHT = 10
+EXPERIENCE_A_RIGHT = 2000
+QUESTIONS = (
+    ("哪吒的法宝中，脚下所踏的是？", "风火轮", "筋斗云", 1),
+    ("月宫中捣药的是？", "吴刚", "玉兔", 2),
+    ("女娲炼什么补天？", "五色石", "七彩玉", 1),
+)
+
+
+@saved("quiz")
+class Record:
+    score: int = 0
+    wins: int = 0
+    back: list[int] = field(default_factory=list)
+
+
+@dataclass
+class Run:
+    """This connection's quiz: the question shown, its last choice, and the timer that judges it."""
+    question: int = 0  # 1 to len(QUESTIONS); 0 before the first
+    choice: int = 0
+    state: int = NONE
+    combo: int = 0
+    ends: float = 0
+    timer: object = None
+
+
+def _send(session, kind, p1=0, p2=0, p3=0, p4=0):
+    session.send(MSG_ANSWER, pack("u8 i32 i32 i32 i32", kind, p1, p2, p3, p4))
+
+
+def _left(session):
+    run = session[Run]
+    return max(0, round(run.ends - session.clock.now())) if run.state == ANSWERING else 0
+
+
+def _send_question(session):
+    run = session[Run]
+    if not run.question:
+        return
+    text, first, second, _ = QUESTIONS[run.question - 1]
+    session.send_string(STRING_QUESTION, f"{run.question}#{text}#{first}#{second}#{QUESTION_SECONDS}")
+
+
+def _ranking(session):
+    """Everyone who has scored, best first, the hero among them."""
+    players = [character for character in session.sandbox.characters if character[Record].score
+               or character is session.character]
+    return sorted(players, key=lambda character: (-character[Record].score, character.id))
+
+
+def _send_rank(session):
+    records = [f"{c.id}={n}={c.name}={c[Record].score}={c[hero.Hero].level}="
+               for n, c in enumerate(_ranking(session), start=1)]
+    session.send_string(STRING_RANK, "".join(records))
+
+
+def _set_state(session, state):
+    session[Run].state = state
+    _send(session, STATE, state, 0, session.character[Record].score)
+
+
+def _ask(session, number):
+    run = session[Run]
+    run.question, run.choice = number, 0
+    run.ends = session.clock.now() + QUESTION_SECONDS
+    _send_question(session)
+    _send(session, INFO, session.character[Record].score, session.character[Record].wins, run.combo, _left(session))
+    run.timer = session.after(QUESTION_SECONDS, lambda: _judge(session))
+
+
+def _judge(session):
+    run, record = session[Run], session.character[Record]
+    right = QUESTIONS[run.question - 1][3]
+    if run.choice == right:
+        record.score += SCORE_A_RIGHT
+        record.wins += 1
+        run.combo += 1
+        levels.gain_experience(session, EXPERIENCE_A_RIGHT)
+    else:
+        run.combo = 0
+    _send(session, ANSWER, right * 10 + run.choice)
+    _send_rank(session)
+    if run.question < len(QUESTIONS):
+        return _ask(session, run.question + 1)
+    run.timer = None
+    _set_state(session, ENDING)
+    rank_gods.complete(session, rank_gods.QUIZ)
+
+
+def _start(session):
+    run = session[Run]
+    if run.state not in (NONE, ENDING):
+        return
+    session.character[Record].score = session.character[Record].wins = 0
+    run.combo = 0
+    _set_state(session, ANSWERING)
+    _ask(session, 1)
+
+
+def _on_map(session):
+    player = world.player_of(session)
+    return bool(player and player.stage and player.stage.map == MAP)
+
+
+@command(MSG_ANSWER)
+def answer(session, reader):
+    act, data1, data2, _, _ = reader.read("u8 i64 i64 i64 i64")
+    run, record = session[Run], session.character[Record]
+    if act == INFO:
+        _send(session, INFO, record.score, record.wins, run.combo, _left(session))
+    elif act == QUEST:
+        _send(session, QUEST)
+        _send_question(session)
+    elif act == ANSWER:
+        if run.state == ANSWERING and data2 == run.question and data1 in (1, 2):
+            run.choice = data1
+    elif act == ENTER:
+        if not _on_map(session):
+            at = session.character[maps.Position]
+            record.back = [at.map, at.x, at.y]
+            maps.teleport(session, MAP)
+        _start(session)
+    elif act == EXIT:
+        _leave(session)
+    elif act == RANK:
+        _send_rank(session)
+    elif act == MYINFO:
+        ranking = _ranking(session)
+        _send(session, MYINFO, ranking.index(session.character) + 1, record.wins * EXPERIENCE_A_RIGHT)
+
+
+def _leave(session):
+    run = session[Run]
+    if run.timer:
+        run.timer.cancel()
+    run.timer, run.question, run.state = None, 0, NONE
+    if _on_map(session):
+        back = session.character[Record].back or [maps.TOWN, 0, 0]
+        maps.teleport(session, back[0], tuple(back[1:]) if back[1] else None)
