@@ -7,7 +7,7 @@ DIALOG = "rankDialog"
 LIST = f"{DIALOG}/scrollView"
 TABS = (("togFightPower", 101, "RankFightPowerPanel"), ("togEquip", 115, "RankEquipPanel"), ("togGodWeapon", 107, None),
         ("togPet", 103, None), ("togRide", 104, None), ("togWing", 105, None), ("togHallows", 110, None),
-        ("togFashionDress", 106, None), ("togXianmeng", 151, "RankXianmengPanel"), ("togGem", 108, "RankGemPanel"),
+        ("togFashionDress", 106, "RankFashionDressPanel"), ("togXianmeng", 151, "RankXianmengPanel"), ("togGem", 108, "RankGemPanel"),
         ("togExpTreasureCave", 267, "RankFightPowerPanel"), ("togMoneyTreasure", 269, "RankFightPowerPanel"))
 
 
@@ -78,6 +78,8 @@ class Rankings(Journey):
             game.wait(f"{dialog('rankID')} == {rank_id}")
             if panel:
                 game.see(f"{DIALOG}/{panel}")
+            if toggle == "togFashionDress":
+                game.see(f"{DIALOG}/{panel}/btnOverview")
             game.advance(0.5)
             game.picture(f"tab_{rank_id}")
         # Quick tab changes leave one list, the last, in the dialog.

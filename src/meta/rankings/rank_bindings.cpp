@@ -2,6 +2,7 @@
 #include "meta/rankings/msg_rank.h"
 #include "meta/rankings/rank_const.h"
 #include "meta/rankings/rank_dialog.h"
+#include "meta/rankings/rank_equip_tips.h"
 #include "meta/rankings/rank_info.h"
 #include "meta/rankings/rank_logic.h"
 #include "meta/rankings/rank_panels.h"
@@ -138,6 +139,50 @@ LUA_CLASS(RankXianmengPanel) {
     LUA_MEMBER(QueryOtherPlayerInfo);
     LUA_MEMBER(OnOtherInfoReceived);
     LUA_MEMBER(updateFightPower);
+}
+
+LUA_CLASS(RankEquipPanel) {
+    LUA_READONLY(otherPlayerInfo);
+    LUA_MEMBER(QueryOtherPlayerInfo);
+    LUA_MEMBER(OnOtherInfoReceived);
+    LUA_MEMBER(UpdateFightPower);
+}
+
+LUA_CLASS(RankGemPanel) {
+    LUA_READONLY(otherPlayerInfo);
+    LUA_MEMBER(QueryOtherPlayerInfo);
+    LUA_MEMBER(OnOtherInfoReceived);
+    LUA_MEMBER(UpdateFightPower);
+}
+
+LUA_CLASS(RankFashionDressPanel) {
+    LUA_MEMBER(QueryOtherPlayerInfo);
+    LUA_MEMBER(OnOtherInfoReceived);
+    LUA_MEMBER(updateFightPower);
+    LUA_MEMBER(getAllActiveDressID);
+}
+
+LUA_CLASS(RankEquipSuitTips) {
+    LUA_READONLY(playerID);
+    LUA_READONLY(additionSuit);
+    LUA_READONLY(strengthSuit);
+    LUA_READONLY(blessSuit);
+    LUA_MEMBER(Open);
+}
+
+LUA_CLASS(RankEnhanceAttrTips) {
+    LUA_READONLY(count);
+    LUA_MEMBER(stepOf);
+    LUA_MEMBER(refreshData);
+}
+
+LUA_CLASS(RankGodStoneTips) {
+    LUA_READONLY(useStrengthGodStoneCount);
+    LUA_READONLY(useAdditionGodStoneCount);
+    LUA_READONLY(playerID);
+    LUA_MEMBER(Open);
+    LUA_MEMBER(refreshAdditionGodStoneData);
+    LUA_MEMBER(RefreshStrengthGodStoneData);
 }
 
 }  // namespace jade

@@ -1,13 +1,18 @@
 #include "meta/rankings/rank_panels.h"
 
+#include "assets/data/my_json.h"
 #include "assets/data/profession.h"
+#include "assets/textures/texture_slot.h"
 #include "core/game_main.h"
+#include "core/text/text.h"
 #include "hud/menus/menu_list.h"
 #include "items/gems/gem_tips.h"
 #include "items/logic/item_logic.h"
 #include "items/model/item_info.h"
 #include "items/slot/item_render.h"
+#include "meta/fashion/fashion_dress_utils.h"
 #include "meta/profile/profile_logic.h"
+#include "meta/profile/profile_strings.h"
 #include "meta/rankings/rank_const.h"
 #include "meta/rankings/rank_equip_tips.h"
 #include "meta/rankings/rank_logic.h"
@@ -63,12 +68,16 @@ const OtherBaseInfoAction* RankDetailPanel::shownBase() const {
 }
 
 void RankDetailPanel::setModel(const OtherBaseInfoAction& info, bool withWing) {
+    setModel(info, withWing, displayObject->at("modPos"));
+}
+
+void RankDetailPanel::setModel(const OtherBaseInfoAction& info, bool withWing, const Ref<Node>& anchor) {
     ProfileLogic& profiles = *ProfileLogic::instance;
     const Ref<RolePlayer> model = RolePlayer::Request();
     model->profession = info.prof;
     model->suit = profiles.GetPlayerClothRID(info.playerID);
     model->fashionDressTypeID = std::to_string(info.fashionId);
-    playerModel_.show(model, displayObject->at("modPos"), {.scale = Profession::MODEL_SCALE(info.prof)});
+    playerModel_.show(model, anchor, {.scale = Profession::MODEL_SCALE(info.prof)});
     if (withWing && info.wingId > 0) model->ChangeWing(info.wingId * WING_MODEL_FACTOR);
     model->ChangeWeapon(profiles.GetPlayerWeaponRID(info.playerID));
 }
@@ -185,6 +194,8 @@ namespace {
 constexpr std::array<uint32_t, 12> EQUIP_SLOTS{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 constexpr std::array<uint32_t, 16> GEM_SLOTS{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 16, 17, 18, 19};
 constexpr float EQUIP_ROLL_DURATION = 0.3f;
+/// "时装" among the profile's texts.
+constexpr size_t FASHION_TITLE = 7;
 
 void askOwnList(const Value& data, int listID) {
     if (data.isInteger() && data.asInteger() == listID) {
@@ -346,6 +357,78 @@ void RankGemPanel::onBtnGemSuit() {
     GemAllLevelTip::Instance()->ShowData(
         gems.fightPower, {gems.atk, gems.def, gems.life, gems.crit, gems.critenacity, gems.hit, gems.dodge},
         otherPlayerInfo->gemAllLevel);
+}
+
+void RankFashionDressPanel::onUIReady() {
+    fields->btnOverview->node()->setActive(false);
+    updateFightPower(0, EQUIP_ROLL_DURATION);
+    fields->btnOverview->onClick.connect(this, [this] { onBtnOverviewClick(); });
+}
+
+void RankFashionDressPanel::onOpened() {
+    askOwnList(data, RankConst::RANK_FASHION_DRESS_ID);
+}
+
+void RankFashionDressPanel::onClosed() {
+    clearTexture(*fields->dressName);
+    RankDetailPanel::onClosed();
+}
+
+void RankFashionDressPanel::QueryOtherPlayerInfo(uint64_t playerID) {
+    shownPlayer_ = playerID;
+    releaseModel();
+    fields->btnOverview->node()->setActive(false);
+    updateFightPower(0, EQUIP_ROLL_DURATION);
+    ProfileLogic& profiles = *ProfileLogic::instance;
+    profiles.RequestOtherPlayerInfo(playerID, false);
+    profiles.RequestOtherAllEquipInfo(playerID, 0, false);
+    profiles.RequestOtherFashionDressInfo(playerID, false);
+}
+
+void RankFashionDressPanel::OnOtherInfoReceived(int infoType) {
+    if (infoType == OtherAction::QUERYOTHER_FLASHION) {
+        fields->btnOverview->node()->setActive(true);
+        const OtherFashionDress* record = ProfileLogic::instance->GetOtherFashionDress(shownPlayer_);
+        if (!record) return;
+        const int shown = record->dressId < 1 ? record->rankShowId : record->dressId;
+        const Ref<Row> row = FashionDressUtils::GetData(shown);
+        std::string name = MyJson::GetString(row, "imgname");
+        if (name.empty()) name = ProfileStrings::PROFILE_PANEL_STRINGS[FASHION_TITLE];
+        fields->dressName->node()->setActive(false);
+        showTexture(*fields->dressName, "dressName/" + name, TEXTURE_TYPE::FASHION_DRESS,
+                    {this, [this] { fields->dressName->node()->setActive(true); }});
+        return;
+    }
+    const OtherBaseInfoAction* base = shownBase();
+    if (!base) return;
+    if (infoType == OtherAction::QUERYOTHER_BY_ID) {
+        updateFightPower(base->fashionPower, EQUIP_ROLL_DURATION);
+        setModel(*base, true, fields->traModelPos);
+    } else if (infoType == OtherAction::QUERYOTHER_EQUIP) {
+        refreshModel(base->playerID);
+    }
+}
+
+std::vector<int> RankFashionDressPanel::getAllActiveDressID(const OtherFashionDress& record) {
+    std::vector<int> owned;
+    for (const std::string& text : record.dresses) {
+        if (const auto id = tryParseNumber(text)) owned.push_back(*id);
+    }
+    return owned;
+}
+
+void RankFashionDressPanel::onBtnOverviewClick() {
+    const OtherFashionDress* record = ProfileLogic::instance->GetOtherFashionDress(shownPlayer_);
+    if (!record) return;
+    const std::vector<int> owned = getAllActiveDressID(*record);
+    std::vector<std::pair<std::string, bool>> dresses;
+    for (const Ref<Row>& row : FashionDressUtils::GetAllActivityFashionData()) {
+        const std::string name = MyJson::GetString(row, "name");
+        if (std::ranges::find(dresses, name, &std::pair<std::string, bool>::first) != dresses.end()) continue;
+        dresses.emplace_back(name, std::ranges::find(owned, MyJson::GetInt(row, "id")) != owned.end());
+    }
+    // TODO(profile): open ProfileFashionOverviewTip with PROFILE_PANEL_STRINGS[7], the record's dressId, dressCount,
+    // attribute and `dresses`.
 }
 
 }  // namespace jade

@@ -9,6 +9,7 @@
 #include "ui/framework/core_ui.h"
 #include "widgets/controls/button.h"
 #include "widgets/label.h"
+#include "widgets/texture_widget.h"
 
 namespace jade {
 
@@ -38,6 +39,7 @@ protected:
     /// The base record of the shown player, when it has arrived.
     const OtherBaseInfoAction* shownBase() const;
     void setModel(const OtherBaseInfoAction& info, bool withWing);
+    void setModel(const OtherBaseInfoAction& info, bool withWing, const Ref<Node>& anchor);
     /// Takes the weapon and the suit again, once the worn items have arrived.
     void refreshModel(uint64_t playerID);
     void releaseModel() { playerModel_.release(); }
@@ -165,6 +167,30 @@ private:
     void onBtnGemSuit();
 
     RankEquipCells cells_;
+};
+
+struct RankFashionDressPanelFields : Fields {
+    Field<Node> traModelPos{this, "traModelPos"};
+    Field<TextureWidget> dressName{this, "dressName"};
+    Field<Button> btnOverview{this, "btnOverview"};
+};
+JADE_FIELDS(RankFashionDressPanelFields, "RankFashionDressPanel");
+
+/// The fashion list: the player in the shown fashion, with its name and the fashion fight power. Always asked on the
+/// hero's own server.
+class RankFashionDressPanel final : public PanelOf<RankFashionDressPanelFields, RankDetailPanel> {
+public:
+    void QueryOtherPlayerInfo(uint64_t playerID) override;
+    void OnOtherInfoReceived(int infoType) override;
+
+    /// The owned fashions of a record; texts that are no number are skipped.
+    static std::vector<int> getAllActiveDressID(const OtherFashionDress& record);
+
+private:
+    void onUIReady() override;
+    void onOpened() override;
+    void onClosed() override;
+    void onBtnOverviewClick();
 };
 
 }  // namespace jade
