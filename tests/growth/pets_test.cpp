@@ -266,6 +266,17 @@ TEST_F(Pets, TalentsRaiseTheSkillsOfTheirSlotAndNeedTheirPrerequisites) {
     EXPECT_EQ(messages->take(), std::vector<std::string>{});
 }
 
+TEST_F(Pets, ASkillIsRaisedFromTheLevelOfItsSlot) {
+    logic->UpSkillPet(3102001, NEZHA);
+    receive({.skills = {3101001, 3102005, 0, 0}});
+    logic->UpSkillPet(3102001, NEZHA);
+    EXPECT_EQ(messages->take(), (std::vector<std::string>{"未获得该神将，无法升级该技能！", "技能已经达到最高等级！"}));
+    receive({.skills = {3101001, 3102002, 0, 0}});
+    logic->UpSkillPet(3102001, NEZHA);
+    EXPECT_EQ(messages->take(), std::vector<std::string>{});
+    EXPECT_EQ(takeRequests(), std::vector<std::string>{"raise 3102"});
+}
+
 class PetBattle : public Pets {
 protected:
     PetBattle() {

@@ -17,6 +17,8 @@ public:
 
     /// The row id of this talent's level: type × 1000 + level.
     int talentId() const { return type * 1000 + level; }
+    /// The row id of a type's first level.
+    static int getInitTalentIdByType(int type) { return type * 1000 + 1; }
 };
 
 }  // namespace jade

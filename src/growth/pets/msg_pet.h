@@ -38,6 +38,12 @@ public:
     static void PackPet(uint64_t petID) { sendAction(PET_ACT_TOPACK, static_cast<int64_t>(petID), 0); }
     static void UpStar(uint64_t petID) { sendAction(PET_ACT_UPSTAR, static_cast<int64_t>(petID), 0); }
     static void QueryAllPet() { sendAction(PET_ACT_QUERYALLPET, 0, 0); }
+    // Sent by scripts alone
+    static void UpPhase(uint64_t petID) { sendAction(PET_ACT_UPORDER, static_cast<int64_t>(petID), 0); }
+    static void ActivePetEquip(uint64_t petID, int32_t position) {
+        sendAction(PET_ACT_UPEQUIP, static_cast<int64_t>(petID), position);
+    }
+    static void BreakTalent(int32_t type) { sendAction(PET_ACT_BREAKTALENT, type, 0); }
     /// The automatic buying is the client's affair: the flag does not travel.
     static void QueryBreach(uint64_t petID, bool) { sendAction(PET_ACT_BREAK, static_cast<int64_t>(petID), 0); }
     static void QueryAwake(uint64_t petID, bool) { sendAction(PET_ACT_AWAKEN, static_cast<int64_t>(petID), 0); }

@@ -1,6 +1,7 @@
 #include "combat/skills/magic_info.h"
 #include "core/lua/lua_binder.h"
 #include "growth/common/talent_data.h"
+#include "growth/pets/msg_pet.h"
 #include "growth/pets/pet_battle_logic.h"
 #include "growth/pets/pet_info.h"
 #include "growth/pets/pet_logic.h"
@@ -87,6 +88,7 @@ LUA_CLASS(PetLogic) {
     LUA_MEMBER(FeelPet);
     LUA_MEMBER(CheckCanUsePill);
     LUA_MEMBER(QueryAwake);
+    LUA_MEMBER(UpSkillPet);
     LUA_MEMBER(QueryBreach);
     LUA_MEMBER(ShowPet);
     LUA_MEMBER(PackPet);
@@ -115,6 +117,24 @@ LUA_CLASS(PetLogic) {
     LUA_MEMBER(isMeetActiveCondition);
     LUA_MEMBER(checkCanActive);
     LUA_MEMBER(openPetDialog);
+}
+
+LUA_CLASS(MsgPet) {
+    LUA_MEMBER(sendAction);
+    LUA_MEMBER(ActivePet);
+    LUA_MEMBER(FightPet);
+    LUA_MEMBER(PackPet);
+    LUA_MEMBER(UpStar);
+    LUA_MEMBER(UpPhase);
+    LUA_MEMBER(ActivePetEquip);
+    LUA_MEMBER(QueryAllPet);
+    LUA_MEMBER(QueryBreach);
+    LUA_MEMBER(QueryAwake);
+    LUA_MEMBER(QueryTalent);
+    LUA_MEMBER(UpTalentLevel);
+    LUA_MEMBER(BreakTalent);
+    LUA_MEMBER(ResetTalent);
+    LUA_MEMBER(FeedPet);
 }
 
 LUA_CLASS(PetInfoLogic) {

@@ -217,6 +217,25 @@ void PetLogic::FeelPet(int32_t petType) {
     if (CheckCanUsePill(petType, true)) MsgPet::FeedPet(petType);
 }
 
+void PetLogic::UpSkillPet(int64_t skillId, int32_t petType) {
+    const Ref<PetInfo> pet = petOf(petType);
+    if (!pet) return MessageLogic::ShowErrorMessage(MESSAGE_TIP_STRINGS[6]);
+    const auto type = static_cast<int32_t>(skillId / 1000);
+    for (int index = 1; index <= PetConst::MAX_PET_SKILL; ++index) {
+        const Ref<MagicInfo> held = pet->GetMagicInfo(index);
+        if (held && held->type == type) skillId = int64_t{type} * 1000 + held->level;
+    }
+    const Ref<Row> next = SkillUtils::GetSkillRecord(static_cast<uint64_t>(skillId + 1));
+    if (!next) return MessageLogic::ShowErrorMessage(MESSAGE_TIP_STRINGS[7]);
+    if (!hero()->HasEnoughMoney(MyJson::GetLong(next, "needmoney"))) {
+        return MessageLogic::ShowErrorMessage(MESSAGE_TIP_STRINGS[8]);
+    }
+    const int64_t essence = MyJson::GetLong(next, "needessence");
+    if (essence >= 0 && hero()->essence() < essence) return MessageLogic::ShowErrorMessage(MESSAGE_TIP_STRINGS[9]);
+    if (skillId % 1000 >= hero()->level()) return MessageLogic::ShowErrorMessage(MESSAGE_TIP_STRINGS[10]);
+    SkillLogic::LearnSkill(MyJson::GetUShort(next, "type"), pet->id);
+}
+
 void PetLogic::QueryAwake(uint64_t petID, bool isAutoBuy) {
     MsgPet::QueryAwake(petID, isAutoBuy);
 }

@@ -62,6 +62,8 @@ public:
     void FeelPet(int32_t petType);
     bool CheckCanUsePill(int32_t petType, bool isShowMsg);
     void QueryAwake(uint64_t petID, bool isAutoBuy);
+    /// Raises a pet skill through the skill book, for the scripts.
+    void UpSkillPet(int64_t skillId, int32_t petType);
     void QueryBreach(uint64_t petID, bool isAutoBuy);
 
     // The fighting pet on the map

@@ -94,7 +94,8 @@ void PetLogic::updateAllPetSkills(int type, int level) {
 
 bool PetLogic::CheckCanUpTalent(int type, bool isNeedTip) const {
     const auto learnt = petTalents.find(type);
-    const int64_t next = learnt != petTalents.end() ? learnt->second->talentId() + 1 : int64_t{type} * 1000 + 1;
+    const int64_t next =
+        learnt != petTalents.end() ? learnt->second->talentId() + 1 : TalentData::getInitTalentIdByType(type);
     const Ref<Row> row = PetUtils::GetPetTalentData(next);
     if (!row || !hero()) return false;
     const auto guide = [&](int64_t item) {
@@ -135,7 +136,7 @@ std::string PetLogic::GetTalentDescByID(int64_t talentID) const {
 std::string PetLogic::GetTalentDescByType(int type) const {
     const auto learnt = petTalents.find(type);
     if (learnt != petTalents.end() && learnt->second->level > 0) return GetTalentDescByID(learnt->second->talentId());
-    return GetTalentDescByID(int64_t{type} * 1000 + 1);
+    return GetTalentDescByID(TalentData::getInitTalentIdByType(type));
 }
 
 std::string PetLogic::GetNextTalentDescByType(int type) const {
