@@ -127,8 +127,8 @@ class Camps(Journey):
         for popup in ("firstChargeTips/btnClose", "remindItemTips/btnClose"):
             if game.shows(popup):
                 game.tap(popup)
-        game.tap_cell(*LORD, 1)
-        game.see("NPCDialog/~仙妖两道")
+        game.tap("MainQuick/~仙妖之择")
+        game.see("NPCDialog/~仙妖两道", 60)
         game.tap("NPCDialog/btnCommit")
         game.see("CampChoiceTips/txtChoiceTime")
         self.assertEqual(game.text("CampChoiceTips/txtChoiceTime"), "60s")
