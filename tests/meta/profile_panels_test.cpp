@@ -1,0 +1,112 @@
+// The profile's dialog, page and overview tips, fed with replies of command 1073.
+
+#include "core/constants/game_fun_id.h"
+#include "items/logic/item_logic.h"
+#include "meta/profile/other_records.h"
+#include "meta/profile/profile_logic.h"
+#include "meta/profile/profile_overview_tips.h"
+#include "meta/profile/profile_panel.h"
+#include "net/commander.h"
+#include "net/messages/msg_utils.h"
+#include "startup/boot/base_assets.h"
+#include "support/core.h"
+#include "support/fake_network.h"
+#include "support/hero.h"
+#include "support/items.h"
+#include "support/ui.h"
+
+namespace jade::test {
+namespace {
+
+constexpr int16_t QUERY_OTHER = 1073;
+constexpr uint64_t ALICE = 7001, BOB = 7002;
+
+ByteArray attributes(ByteArray data, int32_t fightPower, int32_t life) {
+    data.writeInt(fightPower).writeInt(10).writeInt(20).writeInt(life);
+    for (int i = 0; i < 5; ++i) data.writeInt(0);
+    return data;
+}
+
+/// A base record as far as the players' own attributes go, then zeros to its end.
+ByteArray baseRecord(uint64_t id, std::string_view name, int32_t fightPower) {
+    ByteArray data = bytes();
+    data.writeByte(OtherAction::QUERYOTHER_BY_ID).writeObjectId(id).writeNameString(name).writeByte(1).writeByte(40);
+    data.writeNameString("");
+    for (int i = 0; i < 1 + 36 * 2 + 8 + 8 + 4 + 1; ++i) data.writeByte(0);
+    data = attributes(data, fightPower, 5000);
+    for (int i = 232 + 36; i < 655; ++i) data.writeByte(0);
+    return data;
+}
+
+class ProfilePanels : public ItemsTest {
+protected:
+    ProfilePanels() {
+        // The models' name plates stand under it.
+        if (!GameMain::GameActorUI) GameMain::GameActorUI = Node::create("GameActorUI");
+        BaseAssets::loadTemplates({});
+        settle();
+        GameMain::commander->regisiter<MsgUtils>(MsgUtils::HeroUpdater());
+        logic = addLogic<ProfileLogic>();
+        runLoginHooks();
+        net.takeSent();
+    }
+
+    Ref<ProfileLogic> logic;
+};
+
+TEST_F(ProfilePanels, AnotherPlayersPageAsksForGemsEquipmentAndThenWhoTheyAre) {
+    openDialog(GameFunID::PROFILE_OTHER_DIALOG, Value::list(ALICE, false));
+    EXPECT_EQ(net.takeBodies(QUERY_OTHER),
+              (std::vector<std::string>{"0c591b0000000000000000000000000000", "02591b0000000000000000000000000000",
+                                        "01591b0000000000000000000000000000"}));
+    EXPECT_FALSE(shows("objExpPart")) << "another player's experience is not shown";
+    net.receive(QUERY_OTHER, baseRecord(ALICE, "踏雪", 4321));
+    settle();
+    EXPECT_EQ(textOf("txtPlayerName"), "名称：踏雪");
+    EXPECT_EQ(textOf("txtLifeAttrValue"), "5000");
+    EXPECT_EQ(textOf("txtCamp"), "阵营：无");
+}
+
+TEST_F(ProfilePanels, TheOpenPageDrawsOnlyThePlayerItShows) {
+    openDialog(GameFunID::PROFILE_OTHER_DIALOG, Value::list(ALICE, false));
+    net.receive(QUERY_OTHER, baseRecord(ALICE, "踏雪", 4321));
+    net.receive(QUERY_OTHER, baseRecord(BOB, "寻梅", 99));
+    settle();
+    EXPECT_EQ(textOf("txtPlayerName"), "名称：踏雪") << "Bob's record arrived for someone else";
+    EXPECT_TRUE(logic->GetOtherPlayer(BOB)) << "yet it is kept";
+}
+
+TEST_F(ProfilePanels, ClosingTheDialogForgetsThePlayersParts) {
+    openDialog(GameFunID::PROFILE_OTHER_DIALOG, Value::list(ALICE, false));
+    net.receive(QUERY_OTHER, baseRecord(ALICE, "踏雪", 4321));
+    settle();
+    DialogUtils::CloseDialog(GameFunID::PROFILE_OTHER_DIALOG, true);
+    settle();
+    EXPECT_FALSE(logic->OtherPlayerBaseInfo());
+    EXPECT_TRUE(logic->GetOtherPlayer(ALICE)) << "the recent players stay";
+    openDialog(GameFunID::PROFILE_OTHER_DIALOG, Value::list(ALICE, false));
+    EXPECT_EQ(net.takeBodies(QUERY_OTHER).size(), 6u) << "the first opening's three, and the second's";
+}
+
+TEST_F(ProfilePanels, TheOverviewListsItsEntriesInTwoColumnsAndCountsTheActivatedOnes) {
+    ActivationMap skins;
+    for (const auto& [name, has] :
+         {std::pair{"机关狼", true}, {"造化仙狐", false}, {"神龙驹", true}, {"踏春麟", false}, {"瑞雪驹", false}}) {
+        skins.emplace(name, has);
+    }
+    ProfileCommonOverviewTip::Instance()->Open("坐骑", {.fightPower = 1234, .life = 900}, skins);
+    settle();
+    EXPECT_EQ(textOf("txtTotalActiveCount"), "[edc790]共激活坐骑([6bff1b]2[-]/5)[-]");
+    EXPECT_EQ(textOf("cell1/txtName"), "[bdd6ea]机关狼[-]");
+    EXPECT_EQ(textOf("cell1/txtValue"), "[6bff1b]已激活[-]");
+    EXPECT_EQ(textOf("cell2/txtValue"), "[FF0000]未激活[-]");
+    EXPECT_TRUE(shows("cell5"));
+    EXPECT_FALSE(shows("cell6"));
+    EXPECT_EQ(textOf("txtLifeAttr"), "900");
+    ProfileCommonOverviewTip::Instance()->Close();
+    ProfileCommonOverviewTip::Instance()->Close();
+    EXPECT_FALSE(shows("ProfileCommonOverviewTip"));
+}
+
+}  // namespace
+}  // namespace jade::test
