@@ -79,7 +79,12 @@ class Rankings(Journey):
             if panel:
                 game.see(f"{DIALOG}/{panel}")
             if toggle == "togFashionDress":
-                game.see(f"{DIALOG}/{panel}/btnOverview")
+                game.tap(f"{DIALOG}/{panel}/btnOverview")
+                game.see("ProfileFashionOverviewTip")
+                game.advance(0.5)
+                game.picture("fashion_overview")
+                game.tap_at(20, 700)
+                game.see_gone("ProfileFashionOverviewTip")
             game.advance(0.5)
             game.picture(f"tab_{rank_id}")
         # Quick tab changes leave one list, the last, in the dialog.

@@ -12,6 +12,7 @@
 #include "items/slot/item_render.h"
 #include "meta/fashion/fashion_dress_utils.h"
 #include "meta/profile/profile_logic.h"
+#include "meta/profile/profile_overview_tips.h"
 #include "meta/profile/profile_strings.h"
 #include "meta/rankings/rank_const.h"
 #include "meta/rankings/rank_equip_tips.h"
@@ -421,14 +422,14 @@ void RankFashionDressPanel::onBtnOverviewClick() {
     const OtherFashionDress* record = ProfileLogic::instance->GetOtherFashionDress(shownPlayer_);
     if (!record) return;
     const std::vector<int> owned = getAllActiveDressID(*record);
-    std::vector<std::pair<std::string, bool>> dresses;
+    ActivationMap dresses;
     for (const Ref<Row>& row : FashionDressUtils::GetAllActivityFashionData()) {
-        const std::string name = MyJson::GetString(row, "name");
-        if (std::ranges::find(dresses, name, &std::pair<std::string, bool>::first) != dresses.end()) continue;
-        dresses.emplace_back(name, std::ranges::find(owned, MyJson::GetInt(row, "id")) != owned.end());
+        // A name that comes twice keeps its first flag.
+        dresses.try_emplace(MyJson::GetString(row, "name"), std::ranges::count(owned, MyJson::GetInt(row, "id")) > 0);
     }
-    // TODO(profile): open ProfileFashionOverviewTip with PROFILE_PANEL_STRINGS[7], the record's dressId, dressCount,
-    // attribute and `dresses`.
+    ProfileFashionOverviewTip::Instance()->Open(std::string(ProfileStrings::PROFILE_PANEL_STRINGS[FASHION_TITLE]),
+                                                record->dressId, record->dressCount, record->attribute,
+                                                std::move(dresses));
 }
 
 }  // namespace jade
