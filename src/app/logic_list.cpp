@@ -34,6 +34,7 @@
 #include "items/logic/item_action_logic.h"
 #include "items/logic/item_info_logic.h"
 #include "items/logic/item_logic.h"
+#include "meta/achievements/achieve_logic.h"
 #include "meta/camps/camp_choice_logic.h"
 #include "meta/divination/divination_logic.h"
 #include "meta/fashion/fashion_dress_logic.h"
@@ -192,7 +193,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<SealMonsterLogic>,
 
-    // TODO(achievements): create<AchieveLogic>,
+    create<AchieveLogic>,
 
     create<QuvardenbangLogic>,
 

@@ -27,6 +27,7 @@
 #include "items/logic/item_logic.h"
 #include "items/model/item_events.h"
 #include "items/model/item_utils.h"
+#include "meta/achievements/achieve_utils.h"
 #include "net/messages/action_info.h"
 #include "net/messages/msg_action.h"
 #include "social/messages/message_logic.h"
@@ -467,7 +468,7 @@ void GodWeaponLogic::onGodWeaponAttriChange() {
 void GodWeaponLogic::onUpdateTimer() {
     const int64_t fightPower = godWeaponProperty->fightPower();
     if (fightPower == oldFightPower) return;
-    // TODO(achievements): AchieveUtils::UpdateFightPower(fightPower, godWeaponAchieveType).
+    AchieveUtils::UpdateFightPower(fightPower, godWeaponAchieveType);
     oldFightPower = fightPower;
 }
 

@@ -23,6 +23,7 @@
 #include "items/logic/item_logic.h"
 #include "items/model/item_events.h"
 #include "items/model/item_info.h"
+#include "meta/achievements/achieve_utils.h"
 #include "meta/shops/consumer_guide_logic.h"
 #include "meta/shops/shop_utils.h"
 #include "social/messages/message_logic.h"
@@ -399,7 +400,7 @@ void HallowsLogic::onHallowAttriChange() {
 void HallowsLogic::onUpdateTimer() {
     const int64_t fightPower = hallowAttribute->fightPower();
     if (fightPower == oldFightPower) return;
-    // TODO(achievements): AchieveUtils::UpdateFightPower(fightPower, hallowAchieveType).
+    AchieveUtils::UpdateFightPower(fightPower, hallowAchieveType);
     oldFightPower = fightPower;
 }
 

@@ -29,6 +29,7 @@
 #include "items/logic/item_logic.h"
 #include "items/model/item_events.h"
 #include "items/model/item_info.h"
+#include "meta/achievements/achieve_utils.h"
 #include "ui/framework/dialog_utils.h"
 #include "world/hero/player_attributes.h"
 #include "world/hero/player_info.h"
@@ -356,7 +357,7 @@ void RideLogic::onRideAttriChange() {
 void RideLogic::onUpdateTimer() {
     const int64_t fightPower = rideAttribute->fightPower();
     if (fightPower == oldFightPower_) return;
-    // TODO(achievements): AchieveUtils::UpdateFightPower(fightPower, rideAchieveType).
+    AchieveUtils::UpdateFightPower(fightPower, rideAchieveType);
     oldFightPower_ = fightPower;
 }
 

@@ -18,6 +18,7 @@
 #include "items/logic/item_logic.h"
 #include "items/model/item_events.h"
 #include "items/model/item_info.h"
+#include "meta/achievements/achieve_utils.h"
 #include "ui/framework/dialog_utils.h"
 
 namespace jade {
@@ -172,7 +173,7 @@ void WingLogic::onWingAttriChange() {
 void WingLogic::onUpdateTimer() {
     const int64_t fightPower = wingAttribute->fightPower();
     if (fightPower == oldFightPower) return;
-    // TODO(achievements): AchieveUtils::UpdateFightPower(fightPower, wingAchieveType).
+    AchieveUtils::UpdateFightPower(fightPower, wingAchieveType);
     oldFightPower = fightPower;
 }
 

@@ -19,6 +19,7 @@
 #include "hud/panels/main_top_right_panel.h"
 #include "hud/panels/main_ui.h"
 #include "hud/previews/activity_preview_panel.h"
+#include "meta/achievements/achieve_utils.h"
 #include "meta/shops/mall_buy_panel.h"
 #include "modes/bosses/challenge_boss_logic.h"
 #include "modes/bosses/challenge_dreamland_logic.h"
@@ -174,7 +175,7 @@ void WorldLogic::UpdateFightPower() {
     evtMgr->dispatch(AttribEvent::FIGHTPOWER_CHANGED);
     if (PowerUpdatePanel::instance) PowerUpdatePanel::instance->UpdateFightPower(power, previous);
     if (isOpen(roleInfoPanel)) roleInfoPanel->RefreshFightPower();
-    // TODO(achievements): AchieveUtils::UpdateFightPower(power, fightPowerAchieveType), which is 10101.
+    AchieveUtils::UpdateFightPower(power, fightPowerAchieveType);
 }
 
 void WorldLogic::ProcessAttributeChangedLua(const Changes& changes) {

@@ -34,6 +34,8 @@ public:
     static inline float AUTO_USE_MEDICINE_RATE = 0.9f;
     /// The most that the life bank holds.
     static constexpr int32_t BLOOD_BANK_MAX = 1'000'000'000;
+    /// The achievement that the hero's total fight power counts towards.
+    static constexpr int fightPowerAchieveType = 10101;
 
     static inline Handle<WorldLogic> Instance;
 

@@ -8,6 +8,7 @@
 #include "items/logic/item_logic.h"
 #include "items/tips/equip_tips.h"
 #include "items/tips/item_tips.h"
+#include "meta/achievements/achieve_logic.h"
 #include "meta/fashion/fashion_dress_logic.h"
 #include "meta/titles/profile_title_panel.h"
 #include "ui/controls/tab_animation.h"
@@ -118,7 +119,7 @@ void PackageDialog::SetTabNotify(int page, bool shown) {
 }
 
 void PackageDialog::UpdateRedPoint() {
-    // TODO(achievements): SetTabNotify(ACHIEVE, AchieveLogic's IsShowNotify).
+    SetTabNotify(ACHIEVE, AchieveLogic::instance && AchieveLogic::instance->IsShowNotify);
     SetTabNotify(PACAKGE_PANEL, ItemLogic::instance->IsShowExtractionNotify);
 }
 

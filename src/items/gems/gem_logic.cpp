@@ -19,6 +19,7 @@
 #include "items/logic/item_logic.h"
 #include "items/panels/fast_use_items_tip.h"
 #include "items/tips/equip_tips.h"
+#include "meta/achievements/achieve_utils.h"
 #include "meta/fashion/fashion_dress_combine_panel.h"
 #include "meta/map_travel/map_travel_panel.h"
 #include "net/commander.h"
@@ -366,7 +367,7 @@ void GemLogic::onGemAttriChange() {
 void GemLogic::onUpdateTimer() {
     const int64_t fightPower = gemAttribute->fightPower();
     if (fightPower == oldFightPower_) return;
-    // TODO(achievements): AchieveUtils::UpdateFightPower(fightPower, gemAchieveType).
+    AchieveUtils::UpdateFightPower(fightPower, gemAchieveType);
     oldFightPower_ = fightPower;
 }
 

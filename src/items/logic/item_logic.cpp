@@ -20,6 +20,8 @@
 #include "items/model/item_events.h"
 #include "items/model/item_grid_attribute.h"
 #include "items/model/item_utils.h"
+#include "meta/achievements/achieve_panel.h"
+#include "meta/achievements/achieve_utils.h"
 #include "meta/fashion/fashion_dress_panel.h"
 #include "meta/profile/profile_panel.h"
 #include "meta/shops/shop_panel.h"
@@ -61,9 +63,6 @@ void ItemLogic::init() {
     itemGridAttribute = make<ItemGridAttribute>();
     PlayerBaseAttribute::addSource({this, [this] { return equipAttribute; }});
     PlayerBaseAttribute::addSource({this, [this] { return itemGridAttribute; }});
-    // TODO(achievements): from LoginOK to a relogin, 500 ms after the first of a burst of equipAttribute's changes,
-    // report its fight power, when that differs from the last reported, by AchieveUtils::UpdateFightPower(power,
-    // 10218).
 
     goodsLogic_ = make<GoodsLogic>();
     storageLogic_ = make<ItemStorageLogic>();
@@ -76,7 +75,7 @@ void ItemLogic::init() {
     DialogUtils::RegisterPanel<ShopPanel>(GameFunID::PACAKGE_SHOP);
     DialogUtils::RegisterPanel<FashionDressPanel>(GameFunID::FASHION_DRESS);
     DialogUtils::RegisterPanel<ProfileTitlePanel>(GameFunID::TITLE);
-    // TODO(achievements): register AchievePanel under ACHIEVE.
+    DialogUtils::RegisterPanel<AchievePanel>(GameFunID::ACHIEVE);
     DialogUtils::RegisterPanel<ProfilePanel>(GameFunID::PROFILE);
     DialogUtils::RegisterPanel<EquipPlayerPanel>(GameFunID::EQUIP_PLAYER);
     DialogUtils::RegisterPanel<EquipUpgradeLevelPanel>(GameFunID::EQUIP_UPGRADE_LEVEL);
@@ -99,11 +98,17 @@ void ItemLogic::listenForChanges() {
 }
 
 void ItemLogic::LoginOK() {
+    if (!std::exchange(equipPowerListening_, true))
+        equipAttribute->AddListener(AttribEvent::ATTRIB_CHANGED, {this, &ItemLogic::onEquipAttriChange});
     saveCurrentSuitLevel();
     SystemClientControlLogic::Query(ClientControlAction::TYPE_EQUIP_EXTRACTION);
 }
 
 void ItemLogic::onRelogin() {
+    if (std::exchange(equipPowerListening_, false))
+        equipAttribute->RemoveListener(AttribEvent::ATTRIB_CHANGED, {this, &ItemLogic::onEquipAttriChange});
+    equipPowerTimer_.clear();
+    oldEquipFightPower_ = 0;
     for (ItemTable* table :
          {&itemOwn, &itemPack, &itemStorage, &xianmengDepotItems, &xianmengDepotEquips, &xianmengExchangeItems}) {
         table->clear();
@@ -205,6 +210,19 @@ void ItemLogic::UpdateCount(int grid) {
     if (grid != GRID_PACKAGE && grid != GRID_STORAGE) return;
     bag.slotsChanged(grid);
     grid == GRID_PACKAGE ? itemGridAttribute->OnPackageGridChanged() : itemGridAttribute->OnStorageGridChanged();
+}
+
+/// A burst of changes to the worn equipment makes one report, once it has settled.
+void ItemLogic::onEquipAttriChange() {
+    if (!equipPowerTimer_.pending())
+        equipPowerTimer_.setTimeout({this, &ItemLogic::onEquipPowerTimer}, EQUIP_POWER_REPORT_MS);
+}
+
+void ItemLogic::onEquipPowerTimer() {
+    const int64_t fightPower = equipAttribute->fightPower();
+    if (fightPower == oldEquipFightPower_) return;
+    AchieveUtils::UpdateFightPower(fightPower, equipAchieveType);
+    oldEquipFightPower_ = fightPower;
 }
 
 }  // namespace jade

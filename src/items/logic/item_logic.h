@@ -99,6 +99,8 @@ public:
 
     /// The four suit nodes are its members, and the god stones' node a part.
     Ref<EquipAttribute> equipAttribute;
+    /// The achievement that the worn equipment's fight power counts towards.
+    static constexpr int equipAchieveType = 10218;
     Ref<GodStoneAttribute> godStoneAttribute;
     Ref<ItemGridAttribute> itemGridAttribute;
 
@@ -362,6 +364,12 @@ private:
     bool isQueryStorage_ = false;
 
     Timer delayCheck_;
+    static constexpr int EQUIP_POWER_REPORT_MS = 500;
+    void onEquipAttriChange();
+    void onEquipPowerTimer();
+    Timer equipPowerTimer_;
+    int64_t oldEquipFightPower_ = 0;
+    bool equipPowerListening_ = false;
     /// While it runs, the rate-limited bag-full tip stays silent.
     Timer fullTipPause_;
 

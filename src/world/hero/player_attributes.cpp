@@ -24,8 +24,6 @@ constexpr LevelGrant LEVEL_GRANTS[] = {
 
 std::vector<PlayerBaseAttribute::Source> sources;
 
-// TODO(achievements): in AchieveLogic::init, PlayerBaseAttribute::addSource for achieveAttribute.
-
 }  // namespace
 
 void PlayerLevelAttribute::calcAttribute() {

@@ -1,0 +1,203 @@
+// Achievements: command 1048 in and out, the claimable and level-up flags, the fight-power reports, the bag's
+// achievement tab and the notice tip.
+
+#include "core/constants/game_fun_id.h"
+#include "core/logic/logic_mgr.h"
+#include "engine/base/log.h"
+#include "engine/loop/frame_loop.h"
+#include "hud/gate/distribute_logic.h"
+#include "meta/achievements/achieve_attribute.h"
+#include "meta/achievements/achieve_logic.h"
+#include "meta/achievements/achieve_notice_tip.h"
+#include "meta/achievements/achieve_panel.h"
+#include "meta/achievements/achieve_utils.h"
+#include "support/core.h"
+#include "support/items.h"
+#include "support/ui.h"
+#include "ui/framework/dialog_utils.h"
+#include "ui/framework/ui_mgr.h"
+
+namespace jade::test {
+namespace {
+
+constexpr int16_t ACHIEVE = 1048;
+// Sample chains: 101 the hero's level (targets 10, 20, 30), 10101 the total fight power (1000, 5000, 20000), and the
+// kills of group 2's one cell: 201 (ranks 1), 202 (2) and 203 (3). Level 1 takes 10 points, level 6 is the last.
+constexpr int LEVELS = 101, POWER = 10101, KILLS = 201, BOSSES = 202, ELITES = 203;
+
+struct UI {
+    UI() { startUI(); }
+};
+
+class Achievements : UI, public ItemsTest {
+protected:
+    Achievements() {
+        addLogic<DistributeLogic>();
+        logic = addLogic<AchieveLogic>();
+        DialogUtils::RegisterPanel<AchievePanel>(GameFunID::ACHIEVE);
+        runLoginHooks();
+        requests();
+    }
+
+    static ByteArray stage(int type, int level, uint32_t value, int state) {
+        ByteArray data = bytes();
+        data.writeUShort(static_cast<uint16_t>(type)).writeByte(level).writeUInt(value).writeByte(state);
+        return data;
+    }
+    void list(uint8_t act, const std::vector<ByteArray>& stages) {
+        ByteArray data = bytes().writeByte(act).writeByte(static_cast<uint8_t>(stages.size()));
+        for (const ByteArray& one : stages) data.writeString(one.asText());
+        net.receive(ACHIEVE, data);
+    }
+    void totals(int level, std::array<int32_t, 4> points) {
+        ByteArray data = bytes().writeByte(1).writeByte(level);
+        for (const int32_t total : points) data.writeInt(total);
+        net.receive(ACHIEVE, data);
+    }
+    Lines requests() { return net.takeBodies(ACHIEVE); }
+    void leaveFreeSlots(int count) {
+        while (std::ssize(items().itemPack) < 60 - count) receive(TOKEN);
+    }
+
+    Ref<AchieveLogic> logic;
+};
+
+TEST_F(Achievements, EachRecordReplacesItsChainAndTheFlagsFollow) {
+    ASSERT_TRUE(DistributeLogic::GetData(GameFunID::PACAKGE_BASE));
+    list(2, {stage(LEVELS, 1, 12, 1), stage(LEVELS, 2, 12, 0), stage(POWER, 1, 0, 0)});
+    ASSERT_EQ(logic->achieves.at(LEVELS).size(), 1u) << "the later record of a chain is kept alone";
+    EXPECT_EQ(logic->achieves.at(LEVELS).begin()->first, 2);
+    EXPECT_FALSE(logic->IsShowNotify);
+
+    list(4, {stage(POWER, 1, 0, 1)});
+    EXPECT_TRUE(logic->IsShowNotify);
+    EXPECT_TRUE(DistributeLogic::GetData(GameFunID::PACAKGE_BASE)->IsShowNotify()) << "the bag's icon";
+
+    // Sums of 10 and 9 against level 1's 10 points; the highest level has no next row and no level-up.
+    list(4, {stage(POWER, 1, 0, 2)});
+    for (const auto& [level, points, levelUp] : {std::tuple{0, 10, true}, {0, 9, false}, {6, 9999, false}}) {
+        totals(level, {points - 3, 3, 0, 0});
+        EXPECT_EQ(logic->canLevelUp(), levelUp) << level << " " << points;
+        EXPECT_EQ(logic->IsShowNotify, levelUp);
+    }
+    EXPECT_EQ(logic->AchieveLevel(), 6);
+    EXPECT_EQ(logic->getAllAchieveGroupPoint(), 9999);
+    EXPECT_EQ(logic->getAchieveGroupPoint(5), 0);
+    EXPECT_EQ(logic->getAchieveGroupMaxPoint(2), 55);
+}
+
+TEST_F(Achievements, ShortAndUnknownRepliesChangeNothing) {
+    totals(2, {5, 6, 7, 8});
+    net.receive(ACHIEVE, bytes("01 03 0100"));
+    net.receive(ACHIEVE, bytes("03 6500 01"));
+    net.receive(ACHIEVE, bytes("09 6500 01"));
+    EXPECT_EQ(takeFaults().size(), 2u) << "logged";
+    EXPECT_EQ(logic->AchieveLevel(), 2);
+    EXPECT_EQ(logic->getAllAchieveGroupPoint(), 26);
+    EXPECT_TRUE(logic->achieves.empty());
+}
+
+TEST_F(Achievements, TheLevelGrantsItsAttributesToTheHero) {
+    const int64_t before = hero().fightPower();
+    totals(2, {0, 0, 0, 0});
+    EXPECT_EQ(logic->achieveAttribute->GetAttribute(11), 40);
+    EXPECT_EQ(logic->achieveAttribute->GetAttribute(15), 400);
+    FrameLoop::advance(100);
+    EXPECT_GT(hero().fightPower(), before);
+}
+
+TEST_F(Achievements, ClaimsNeedABagSlotAndOneTapSendsOne) {
+    leaveFreeSlots(0);
+    logic->AchieveReward(LEVELS, 1);
+    EXPECT_EQ(requests(), Lines{});
+    EXPECT_EQ(messages->take(), Lines{"背包格子不够，无法领取"});
+}
+
+TEST_F(Achievements, AClaimWithOneFreeSlotIsSent) {
+    leaveFreeSlots(1);
+    logic->AchieveReward(LEVELS, 1);
+    EXPECT_EQ(requests(), Lines{"04650001"});
+}
+
+TEST_F(Achievements, FightPowersReportTheStageInProgress) {
+    // Without a stored stage the first stage's target counts; the report carries the type as signed 16 bits.
+    AchieveUtils::UpdateFightPower(999, POWER);
+    AchieveUtils::UpdateFightPower(1000, POWER);
+    AchieveUtils::UpdateFightPower(1000, 10902);
+    EXPECT_EQ(requests(), (Lines{"06752700", "06962a00"}));
+    list(2, {stage(POWER, 2, 0, 0), stage(10902, 1, 0, 1)});
+    AchieveUtils::UpdateFightPower(4999, POWER);
+    AchieveUtils::UpdateFightPower(5000, POWER);
+    AchieveUtils::UpdateFightPower(9000, 10902);
+    EXPECT_EQ(requests(), Lines{"06752700"}) << "a finished stage is not reported";
+}
+
+TEST_F(Achievements, ReloginForgetsEverything) {
+    list(2, {stage(LEVELS, 1, 12, 1)});
+    totals(3, {1, 2, 3, 4});
+    GameMain::logicMgr->ResetLoginState();
+    EXPECT_TRUE(logic->achieves.empty());
+    EXPECT_EQ(logic->AchieveLevel(), 0);
+    EXPECT_EQ(logic->getAllAchieveGroupPoint(), 0);
+    EXPECT_FALSE(logic->IsShowNotify);
+    logic->AchieveUpgrade();
+    EXPECT_EQ(requests(), Lines{}) << "nothing goes out until the next login";
+}
+
+TEST_F(Achievements, ACellListsClaimableThenInProgressThenTaken) {
+    list(2, {stage(KILLS, 1, 5, 2), stage(BOSSES, 1, 1, 1)});
+    openPanel(GameFunID::ACHIEVE);
+    tap("groupItem2");
+    EXPECT_FALSE(shows("previewPanel"));
+    // Elites were never reported: their first stage shows as not begun.
+    EXPECT_EQ(textOf("achieveItem0/txtAchieveName"), "屠魔1");
+    EXPECT_EQ(textOf("achieveItem1/txtAchieveName"), "巡山1");
+    EXPECT_EQ(textOf("achieveItem1/labelProgressValue/txtProgressValue"), "【 [5aff00]0/3[-] 】");
+    EXPECT_EQ(textOf("achieveItem2/txtAchieveName"), "斩妖1");
+    EXPECT_TRUE(shows("achieveItem0/btnGet"));
+    EXPECT_FALSE(shows("achieveItem1/btnGet") || shows("achieveItem1/imgGet"));
+    EXPECT_TRUE(shows("achieveItem2/imgGet"));
+    EXPECT_TRUE(logic->achieves.contains(ELITES));
+
+    leaveFreeSlots(2);
+    tap("btnAutoGet");
+    EXPECT_EQ(requests(), (Lines{"04ca0001"}));
+}
+
+TEST_F(Achievements, TheLevelPageAsksForEnoughPoints) {
+    totals(0, {4, 5, 0, 0});
+    openPanel(GameFunID::ACHIEVE);
+    EXPECT_EQ(textOf("txtLevelSliderValue"), "9/10");
+    EXPECT_FALSE(shows("previewRedPoint"));
+    tap("btnUpgrade");
+    EXPECT_EQ(messages->take(), Lines{"成就点数不够"});
+    totals(0, {5, 5, 0, 0});
+    EXPECT_TRUE(shows("previewRedPoint"));
+    tap("previewRender");
+    tap("btnUpgrade");
+    EXPECT_EQ(requests(), Lines{"05000000"});
+    net.receive(ACHIEVE, bytes("05 06"));
+    EXPECT_EQ(textOf("txtCurrentLevel"), "Lv.6");
+    EXPECT_EQ(textOf("txtNextLevel"), "Lv.7");
+    EXPECT_FALSE(shows("previewRedPoint")) << "nothing is left to buy";
+}
+
+TEST_F(Achievements, TheNoticeCountsDownAndANewerStageTakesItsPlace) {
+    net.receive(ACHIEVE, bytes("03").writeString(stage(LEVELS, 1, 12, 1).asText()));
+    settle();
+    EXPECT_EQ(textOf("AchieveNoticeTip/closeBg/txtAchieveName"), "初窥门径1");
+    EXPECT_EQ(textOf("txtCloseTime"), "3秒后自动关闭");
+    FrameLoop::advance(1000);
+    EXPECT_EQ(textOf("txtCloseTime"), "2秒后自动关闭");
+    net.receive(ACHIEVE, bytes("03").writeString(stage(POWER, 2, 0, 1).asText()));
+    EXPECT_EQ(textOf("txtAchieveName"), "战力非凡2");
+    EXPECT_EQ(textOf("txtPoint"), "可领取10点成就");
+    EXPECT_EQ(textOf("txtCloseTime"), "3秒后自动关闭");
+    FrameLoop::advance(2000);
+    EXPECT_EQ(textOf("txtCloseTime"), "1秒后自动关闭");
+    FrameLoop::advance(1000);
+    EXPECT_FALSE(AchieveNoticeTip::opened());
+}
+
+}  // namespace
+}  // namespace jade::test

@@ -1,0 +1,161 @@
+"""Achievements: chains of stages that play finishes, whose rewards bring points, and points buy levels that grant
+attributes. The server keeps one stage a chain and says when one is finished."""
+
+from collections import Counter
+from dataclasses import dataclass, field
+
+from .. import command, hooks, pack, saved
+from . import combat, equipment, hero, items, world
+from .hero import Attr
+
+MSG_ACHIEVE_TASK = 1048
+INIT, UPDATE, FINISH, REWARD, UPGRADE, FIGHT_POWER = range(1, 7)
+IN_PROGRESS, FINISHED, TAKEN = range(3)
+STAGES, LEVELS = "client_zr_base_achieve", "client_zr_base_achieveattrib"
+GROUPS = 4
+PROPERTIES = 3  # attribute pairs of a level row
+REWARD_ITEM = 4  # the stage's `emoney2` is paid in this
+
+LEVEL_CHAIN, KILL_CHAIN, LOGIN_CHAIN, ENTER_CHAIN = 101, 201, 301, 401
+
+
+@dataclass
+class Stage:
+    level: int
+    value: int = 0
+    state: int = IN_PROGRESS
+
+
+@saved("achievements")
+class Achievements:
+    stages: dict[int, Stage] = field(default_factory=dict)  # the stage of each chain that has begun, by type
+    points: list[int] = field(default_factory=lambda: [0] * GROUPS)
+    level: int = 0
+    login_days: int = 0
+    last_login_day: int = -1
+
+
+def _row(db, chain, level):
+    return db.row(STAGES, id=chain * 100 + level)
+
+
+def _record(chain, stage):
+    return pack("u16 u8 u32 u8", chain, stage.level, stage.value, stage.state)
+
+
+def _send_list(session, act, chains):
+    own = session.character[Achievements].stages
+    records = [_record(chain, own[chain]) for chain in chains if chain in own]
+    session.send(MSG_ACHIEVE_TASK, pack("u8 u8", act, len(records)), *records)
+
+
+def _send_totals(session):
+    own = session.character[Achievements]
+    session.send(MSG_ACHIEVE_TASK, pack("u8 u8 i32 i32 i32 i32", INIT, own.level, *own.points))
+
+
+def _stage(session, chain):
+    """The chain's stage, begun at level 1 when it has a row."""
+    own = session.character[Achievements].stages
+    if chain not in own and _row(session.db, chain, 1):
+        own[chain] = Stage(1)
+    return own.get(chain)
+
+
+def progress(session, chain, value):
+    """Sets a counter chain's progress; a stage that it reaches is finished and announced."""
+    stage = _stage(session, chain)
+    if not stage or stage.state != IN_PROGRESS:
+        return
+    stage.value = value
+    row = _row(session.db, chain, stage.level)
+    if value >= row["value"]:
+        stage.state = FINISHED
+        session.send(MSG_ACHIEVE_TASK, pack("u8", FINISH), _record(chain, stage))
+    else:
+        _send_list(session, UPDATE, [chain])
+
+
+def _advance(session, chain, stage):
+    """After a claim: the next stage, finished at once when the progress already reaches it."""
+    if not _row(session.db, chain, stage.level + 1):
+        return
+    stage.level, stage.state = stage.level + 1, IN_PROGRESS
+    if _row(session.db, chain, stage.level)["achievemode"] == 1 and stage.value >= _row(session.db, chain, stage.level)["value"]:
+        stage.state = FINISHED
+
+
+@command(MSG_ACHIEVE_TASK)
+def achieve_action(session, reader):
+    act, chain, level = reader.read("u8 i16 u8")
+    chain &= 0xFFFF  # types above 32767 come as negative numbers
+    own = session.character[Achievements]
+    if act == INIT:
+        _send_totals(session)
+        _send_list(session, UPDATE, list(own.stages))
+    elif act == REWARD:
+        stage = own.stages.get(chain)
+        if not stage or stage.level != level or stage.state != FINISHED:
+            return
+        row = _row(session.db, chain, level)
+        if row["emoney2"]:
+            items.give(session, REWARD_ITEM, row["emoney2"], force=True)
+        own.points[row["sort"] - 1] += row["achieve"]
+        stage.state = TAKEN
+        _advance(session, chain, stage)
+        _send_list(session, REWARD, [chain])
+        _send_totals(session)
+    elif act == UPGRADE:
+        following = session.db.row(LEVELS, id=own.level + 1)
+        if not following or sum(own.points) < following["needpoint"]:
+            return
+        own.level += 1
+        session.send(MSG_ACHIEVE_TASK, pack("u8 u8", UPGRADE, own.level))
+        _send_totals(session)
+        if player := world.player_of(session):
+            equipment.refit(player)
+    elif act == FIGHT_POWER:
+        # The client reports a fight power that reached the stage's target; its figure is not sent, so the stand-in
+        # believes it.
+        stage = _stage(session, chain)
+        if stage and stage.state == IN_PROGRESS and _row(session.db, chain, stage.level)["achievemode"] != 1:
+            stage.state = FINISHED
+            session.send(MSG_ACHIEVE_TASK, pack("u8", FINISH), _record(chain, stage))
+
+
+@hero.changed
+def levelled(session, values):
+    if Attr.LEVEL in values:
+        progress(session, LEVEL_CHAIN, values[Attr.LEVEL])
+
+
+@combat.killed
+def slew(session, monster):
+    stage = _stage(session, KILL_CHAIN)
+    if stage:
+        progress(session, KILL_CHAIN, stage.value + 1)
+
+
+@hooks.ready
+def arrived(session):
+    own = session.character[Achievements]
+    today = int(session.clock.now() // 86400)
+    if today != own.last_login_day:
+        own.login_days, own.last_login_day = own.login_days + 1, today
+    progress(session, LOGIN_CHAIN, own.login_days)
+    progress(session, ENTER_CHAIN, 1)
+    progress(session, LEVEL_CHAIN, session.character[hero.Hero].level)
+
+
+@combat.arming
+def arm(player, strength):
+    """The achievement level's attributes, as the client's achievement node counts them."""
+    if not player.session:
+        return
+    level = player.character[Achievements].level
+    row = player.session.db.row(LEVELS, id=level) if level else None
+    grants = Counter()
+    for n in range(1, PROPERTIES + 1):
+        if row and row[f"attribtype{n}"]:
+            grants[row[f"attribtype{n}"]] += row[f"param{n}"]
+    combat.grant(strength, grants)
