@@ -24,6 +24,7 @@
 #include "items/logic/item_logic.h"
 #include "items/model/item_events.h"
 #include "items/model/item_utils.h"
+#include "meta/achievements/achieve_utils.h"
 #include "social/messages/message_logic.h"
 #include "world/actors/role_pet.h"
 #include "world/actors/role_player.h"
@@ -384,7 +385,7 @@ void PetLogic::onPetAttriChange() {
 void PetLogic::onUpdateTimer() {
     const int64_t fightPower = petProperty->fightPower();
     if (fightPower == oldFightPower) return;
-    // TODO(achievements): AchieveUtils::UpdateFightPower(fightPower, PetConst::PET_ACHIEVE_TYPE).
+    AchieveUtils::UpdateFightPower(fightPower, PetConst::PET_ACHIEVE_TYPE);
     oldFightPower = fightPower;
 }
 
