@@ -70,7 +70,7 @@ class Bag(Journey):
         self.picture("arranged")
 
         self.assertEqual([tab for tab in ("tabFashionDress", "tabTitle", "tabAchieve", "tabProfile") if game.shows(tab)],
-                         ["tabFashionDress", "tabTitle", "tabProfile"])
+                         ["tabFashionDress", "tabTitle", "tabAchieve", "tabProfile"])
         game.tap("header/btnClose")
         game.tap("btnPackage")
         game.see("PackageEquipPanel")

@@ -21,7 +21,7 @@ namespace jade::test {
 namespace {
 
 constexpr int16_t ACHIEVE = 1048;
-// Sample chains: 101 the hero's level (targets 10, 20, 30), 10101 the total fight power (1000, 5000, 20000), and the
+// Sample chains: 101 the hero's level (targets 40, 60, 80), 10101 the total fight power (5000, 50000, 200000), and the
 // kills of group 2's one cell: 201 (ranks 1), 202 (2) and 203 (3). Level 1 takes 10 points, level 6 is the last.
 constexpr int LEVELS = 101, POWER = 10101, KILLS = 201, BOSSES = 202, ELITES = 203;
 
@@ -121,13 +121,13 @@ TEST_F(Achievements, AClaimWithOneFreeSlotIsSent) {
 
 TEST_F(Achievements, FightPowersReportTheStageInProgress) {
     // Without a stored stage the first stage's target counts; the report carries the type as signed 16 bits.
-    AchieveUtils::UpdateFightPower(999, POWER);
-    AchieveUtils::UpdateFightPower(1000, POWER);
-    AchieveUtils::UpdateFightPower(1000, 10902);
-    EXPECT_EQ(requests(), (Lines{"06752700", "06962a00"}));
-    list(2, {stage(POWER, 2, 0, 0), stage(10902, 1, 0, 1)});
     AchieveUtils::UpdateFightPower(4999, POWER);
     AchieveUtils::UpdateFightPower(5000, POWER);
+    AchieveUtils::UpdateFightPower(500, 10902);
+    EXPECT_EQ(requests(), (Lines{"06752700", "06962a00"}));
+    list(2, {stage(POWER, 2, 0, 0), stage(10902, 1, 0, 1)});
+    AchieveUtils::UpdateFightPower(49999, POWER);
+    AchieveUtils::UpdateFightPower(50000, POWER);
     AchieveUtils::UpdateFightPower(9000, 10902);
     EXPECT_EQ(requests(), Lines{"06752700"}) << "a finished stage is not reported";
 }

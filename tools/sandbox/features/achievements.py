@@ -62,17 +62,17 @@ def _stage(session, chain):
     return own.get(chain)
 
 
-def progress(session, chain, value):
-    """Sets a counter chain's progress; a stage that it reaches is finished and announced."""
+def progress(session, chain, value, tell=True):
+    """Sets a counter chain's progress; a stage that it reaches is finished and, with `tell`, announced."""
     stage = _stage(session, chain)
     if not stage or stage.state != IN_PROGRESS:
         return
     stage.value = value
-    row = _row(session.db, chain, stage.level)
-    if value >= row["value"]:
+    if value >= _row(session.db, chain, stage.level)["value"]:
         stage.state = FINISHED
-        session.send(MSG_ACHIEVE_TASK, pack("u8", FINISH), _record(chain, stage))
-    else:
+        if tell:
+            session.send(MSG_ACHIEVE_TASK, pack("u8", FINISH), _record(chain, stage))
+    elif tell:
         _send_list(session, UPDATE, [chain])
 
 
@@ -136,15 +136,16 @@ def slew(session, monster):
         progress(session, KILL_CHAIN, stage.value + 1)
 
 
-@hooks.ready
+@hooks.login
 def arrived(session):
+    """Before the client asks: what the login brings shows in the first list, unannounced."""
     own = session.character[Achievements]
     today = int(session.clock.now() // 86400)
     if today != own.last_login_day:
         own.login_days, own.last_login_day = own.login_days + 1, today
-    progress(session, LOGIN_CHAIN, own.login_days)
-    progress(session, ENTER_CHAIN, 1)
-    progress(session, LEVEL_CHAIN, session.character[hero.Hero].level)
+    progress(session, LOGIN_CHAIN, own.login_days, tell=False)
+    progress(session, ENTER_CHAIN, 1, tell=False)
+    progress(session, LEVEL_CHAIN, session.character[hero.Hero].level, tell=False)
 
 
 @combat.arming
