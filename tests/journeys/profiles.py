@@ -2,7 +2,7 @@
 
 from journey import Journey
 
-TOWN, NEIGHBOUR = 1002, (72, 124)
+TOWN, NEIGHBOUR, YOUNGSTER = 1002, (72, 124), (95, 133)
 # The part buttons by their function ids, with the panel each opens; the last two stand on the strip's second page.
 FIRST_PAGE = (("440200", "ProfileGodWeaponPanel"), ("440300", "ProfileRidePanel"), ("440400", "ProfileWingPanel"))
 SECOND_PAGE = (("440600", "ProfileHallowPanel"), ("440700", "ProfileFashionPanel"))
@@ -59,7 +59,7 @@ class Profiles(Journey):
 
     def test_another_players_profile(self):
         veteran = self.play("veteran", map=TOWN, cell=NEIGHBOUR)
-        game = self.play("ann", name="云中君", map=TOWN, cell=(NEIGHBOUR[0] + 3, NEIGHBOUR[1]))
+        game = self.play("ann", name="云中君", level=60, map=TOWN, cell=(NEIGHBOUR[0] + 3, NEIGHBOUR[1]))
         game.tap_cell(*NEIGHBOUR, height=1)
         game.tap("TargetNormalPanel")
         game.tap("MenuList/=查看资料")
@@ -75,3 +75,21 @@ class Profiles(Journey):
         game.tap("profileotherdialog/header/btnBack")
         game.see_gone("profileotherdialog")
         self.assertFalse(game.eval("jade.ProfileLogic.instance:OtherPlayerBaseInfo() ~= nil"))
+
+        # A young townsman has no mount: nothing of the veteran's shows for him.
+        game.tap_cell(*YOUNGSTER, height=1)
+        game.tap("TargetNormalPanel")
+        game.tap("MenuList/=查看资料")
+        game.see("ProfilePanel/=名称：牧云郎")
+        game.wait("jade.ProfileLogic.instance:OtherPlayerBaseInfo() ~= nil")
+        game.tap("440300")
+        game.see("~坐骑系统尚未开启！")
+        self.assertFalse(game.shows("ProfileRidePanel"))
+        game.picture("youngster")
+        game.tap("profileotherdialog/header/btnClose")
+        game.see_gone("profileotherdialog")
+
+        game.tap("btnPKModel")
+        game.tap("PKModeTip/=全体")
+        game.see("~攻击模式切换为")
+        game.wait("jade.GameMain.playerInfo.pkMode == 6")
