@@ -4,9 +4,11 @@
 #include "engine/loop/frame_loop.h"
 #include "items/logic/item_logic.h"
 #include "modes/battlefield/battle_field_logic.h"
+#include "modes/battlefield/battle_field_trace_panel.h"
 #include "support/messages.h"
 #include "support/ui.h"
 #include "support/world.h"
+#include "ui/framework/dialog_utils.h"
 
 namespace jade::test {
 namespace {
@@ -108,6 +110,31 @@ TEST_F(Battlefield, EnteringUsesAFreeEntryFirstAndWithoutTicketsGuidesToOne) {
     logic->OnQueryEnter();
     EXPECT_EQ(net.takeActions(), Lines{});
     EXPECT_EQ(guided, 95001112);
+}
+
+TEST_F(Battlefield, TheTraceCountsTheExitDownOnceAndItsCloseKeepsTheBossList) {
+    DialogUtils::RegisterPanel<BattleFieldTracePanel>(GameFunID::TRACE_BATTLE_FIELD);
+    net.receiveString(BOSSES, "16201=1=0|16202=0=3725|");
+    const Ref<CoreUI> trace = openPanel(GameFunID::TRACE_BATTLE_FIELD);
+    ASSERT_TRUE(trace);
+    EXPECT_EQ(net.takeActions(), Lines{"3077(8)"}) << "the qi is asked for at the opening";
+    const Ref<BattleFieldTracePanel> panel = trace.as<BattleFieldTracePanel>();
+    EXPECT_EQ(panel->rows().size(), 2u);
+
+    panel->RefreshXianqi(-1);
+    panel->RefreshXianqi(50);
+    EXPECT_TRUE(panel->exiting());
+    FrameLoop::advance(10000);
+    EXPECT_EQ(textOf("BattleFieldTracePanel/Panel/TopTip/txtTip"), "即将退出：[6bff1b]0[-]");
+    EXPECT_EQ(net.takeActions(), Lines{}) << "the tip counts 9 down to 0 first";
+    FrameLoop::advance(1000);
+    EXPECT_EQ(net.takeActions(), Lines{"3077(4)"});
+    FrameLoop::advance(3000);
+    EXPECT_EQ(net.takeActions(), Lines{}) << "once";
+
+    DialogUtils::ClosePanel(trace);
+    settle();
+    EXPECT_EQ(bosses(), (Lines{"16201 1 0", "16202 0 3725"})) << "followers still count the refresh down";
 }
 
 }  // namespace
