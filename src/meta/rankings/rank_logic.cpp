@@ -8,6 +8,8 @@
 #include "growth/hallows/hallows_logic.h"
 #include "growth/mounts/ride_attributes.h"
 #include "growth/mounts/ride_logic.h"
+#include "growth/pets/pet_logic.h"
+#include "growth/pets/pet_property.h"
 #include "growth/wings/wing_attributes.h"
 #include "growth/wings/wing_logic.h"
 #include "items/attributes/base_attribute.h"
@@ -104,9 +106,7 @@ void RankLogic::onMyRankReturnHandler(const ActionInfo& action) {
 int64_t RankLogic::getScore(int64_t rankType, int64_t serverScore) {
     switch (rankType) {
         case RANK_TYPE_FIGHTPOWER: return GameMain::playerInfo ? powerOf(GameMain::playerInfo->playerBaseAttribute) : 0;
-        case RANK_TYPE_PET:
-            // TODO(pets): the fight power of PetLogic's petProperty.
-            return serverScore;
+        case RANK_TYPE_PET: return PetLogic::instance ? powerOf(PetLogic::instance->petProperty) : serverScore;
         case RANK_TYPE_RIDE: return powerOf(RideLogic::instance->rideAttribute);
         case RANK_TYPE_WING: return powerOf(WingLogic::Instance->wingAttribute);
         case RANK_TYPE_FASHIONDRESS: return powerOf(FashionDressLogic::instance->dressAttribute);
