@@ -49,7 +49,7 @@ class Achievements(Journey):
         # The higher fight power reaches the next fight-power stage, which the server announces.
         game.see("AchieveNoticeTip/closeBg")
         self.assertEqual(game.text("AchieveNoticeTip/closeBg/txtAchieveName"), "战力非凡2")
-        game.advance(1.2)
+        game.advance(1.5)
         game.picture("notice")
         game.tap("AchieveNoticeTip/closeBg")
         game.see_gone("AchieveNoticeTip/closeBg")

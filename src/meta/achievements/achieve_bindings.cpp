@@ -33,6 +33,10 @@ LUA_CLASS(AchieveLogic) {
     LUA_READONLY(achieveAttribute);
     LUA_READONLY(IsShowNotify);
     LUA_GETTER(AchieveLevel);
+    LUA_GETTER(achievePoint1);
+    LUA_GETTER(achievePoint2);
+    LUA_GETTER(achievePoint3);
+    LUA_GETTER(achievePoint4);
     LUA_MEMBER(onAchieve);
     LUA_MEMBER(QueryAchieve);
     LUA_MEMBER(AchieveReward);

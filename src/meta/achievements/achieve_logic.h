@@ -38,6 +38,10 @@ public:
     /// 0 for any group but 1 to 4.
     int getAchieveGroupPoint(int groupId) const;
     int getAllAchieveGroupPoint() const;
+    int achievePoint1() const { return points_[0]; }
+    int achievePoint2() const { return points_[1]; }
+    int achievePoint3() const { return points_[2]; }
+    int achievePoint4() const { return points_[3]; }
     int getAchieveGroupMaxPoint(int groupId) const;
     bool IsCellFinished(int sort, int list) const;
     std::vector<AchieveInfo> GetCellAllFinished(int sort, int list) const;

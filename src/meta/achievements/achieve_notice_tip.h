@@ -31,6 +31,7 @@ public:
     int closeTime = -1;
 
 private:
+    void init() override { isNeedAtlas = true; }
     void onUIReady() override;
     void onOpened() override;
     void showCloseTime();
