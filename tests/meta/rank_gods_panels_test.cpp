@@ -87,8 +87,13 @@ TEST_F(RankScreens, TheBoxesFollowTheScoreAndOnlyAnOpenableOneIsClaimed) {
     EXPECT_TRUE(shows("box1/imgHasOpen") && shows("box3/imgCanOpen") && shows("box4/imgLock"));
     EXPECT_FLOAT_EQ(dialog->fields->boxAwardSlider->value(), 0.6F);
 
-    tap("box4");
-    tap("box1");
+    // A box that cannot be opened only shows what it holds, until its preview is tapped away.
+    for (const char* box : {"box4", "box1"}) {
+        tap(box);
+        EXPECT_TRUE(shows("ExpeditionBoxAwardTip")) << box;
+        tap("ExpeditionBoxAwardTip/clickBg");
+        EXPECT_FALSE(shows("ExpeditionBoxAwardTip")) << box;
+    }
     EXPECT_EQ(net.takeActions(), std::vector<std::string>{});
     tap("box3");
     EXPECT_EQ(net.takeActions(), std::vector<std::string>{"3084(5, 3)"});
