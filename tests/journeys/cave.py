@@ -2,7 +2,7 @@
 sweep, and a money-cave run left by the exit button, after which a new run counts from nothing."""
 
 from journey import Journey
-from sandbox.features import dungeons, god_travel, hero, treasure_cave
+from sandbox.features import dungeons, god_travel, hero, login, pets, treasure_cave
 
 TOWN, EXP_CAVE, MONEY_CAVE = 1012, 31001, 31003
 CAVE = "jade.TreasureCaveLogic.Instance"
@@ -100,6 +100,7 @@ class Cave(Journey):
 
 GOD_TRAVEL = "jade.GodTravelLogic.Instance"
 TRAVEL_MAP = 21350
+NEZHA = 101  # the pet that comes with the travel's last level
 
 
 class GodTravel(Journey):
@@ -117,8 +118,15 @@ class GodTravel(Journey):
         game.see("GodTravelDupoverSuccessPanel/btnGoOn", seconds=60)
         game.advance(1)
 
+    def play_without_nezha(self):
+        """The veteran, before the travel's pet has come to him: the reminder is there only for those without it."""
+        with self.sandbox.lock:
+            veteran = login.roles_of(self.sandbox, "veteran", 1)[0]
+            del veteran[pets.Kennel].pets[NEZHA]
+        return self.play("veteran", map=TOWN)
+
     def test_from_the_reminder_two_steps_with_go_on_then_a_replay(self):
-        game = self.play("veteran", map=TOWN)
+        game = self.play_without_nezha()
         # The reminder beside the map, there from the login on, leads into the travel.
         game.see("GodTravelRemindTips/=Quvarden试炼0/9关")
         game.tap("GodTravelRemindTips/btnOpenGodTravelPanel")
