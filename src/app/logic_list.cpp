@@ -39,6 +39,7 @@
 #include "meta/divination/divination_logic.h"
 #include "meta/fashion/fashion_dress_logic.h"
 #include "meta/map_travel/map_travel_logic.h"
+#include "meta/open_server/crazy_level_up_logic.h"
 #include "meta/profile/profile_logic.h"
 #include "meta/rank_gods/quvardenbang_logic.h"
 #include "meta/rankings/rank_logic.h"
@@ -311,7 +312,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<GuideLogic>,
 
-    // TODO(activities): create<CrazyLevelUpLogic>,
+    create<CrazyLevelUpLogic>,
 };
 
 }  // namespace

@@ -120,11 +120,17 @@ def enter(session, _):
 
 @action(ACTION_LOGINOK)
 def confirm_login(session, _):
+    # The opening time comes unasked, before the login completes: features that count days need it at once.
+    _send_server_info(session)
     session.send_action(ACTION_LOGINOK)
     hooks.ready.run(session)
 
 
 @action(ACTION_SERVER_INFO)
 def server_info(session, _):
+    _send_server_info(session)
+
+
+def _send_server_info(session):
     home = session.sandbox.servers[session.character.server]
     session.send_action(ACTION_SERVER_INFO, int(home.opens.strftime("%y%m%d%H%M")))
