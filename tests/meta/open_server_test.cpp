@@ -99,12 +99,12 @@ TEST_F(CrazyLevelUp, TheCellsShowEachRewardsState) {
     state("1|1 0 0|-1 0 5");
     openPanel(GameFunID::OPEN_SERVER_ACTIVITY_CRAZY_LEVEL_UP);
     EXPECT_EQ(textOf("CrazyLevelUpPanel/txtRule"), "冲级{规则}") << "braces of the table stay as they are";
-    EXPECT_EQ(textOf("grid/awardRender[0]/txtNum"), "无限");
-    EXPECT_TRUE(shows("grid/awardRender[0]/imgReceived"));
+    EXPECT_EQ(textOf("grid/awardRender[0]/txtSurplusNum"), "无限");
+    EXPECT_TRUE(shows("grid/awardRender[0]/imgAlReceive"));
     EXPECT_FALSE(shows("grid/awardRender[0]/btnReceive"));
-    EXPECT_EQ(textOf("grid/awardRender[1]/txtNum"), "0");
+    EXPECT_EQ(textOf("grid/awardRender[1]/txtSurplusNum"), "0");
     EXPECT_EQ(textOf("grid/awardRender[1]/btnReceive/label"), "领  取");
-    EXPECT_EQ(textOf("grid/awardRender[2]/txtNum"), "5");
+    EXPECT_EQ(textOf("grid/awardRender[2]/txtSurplusNum"), "5");
     EXPECT_EQ(textOf("grid/awardRender[2]/btnReceive/label"), "未达成");
 
     const Ref<CrazyLevelUpPanel> panel = CrazyLevelUpPanel::opened();

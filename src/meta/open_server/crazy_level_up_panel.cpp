@@ -42,10 +42,10 @@ CrazyLevelUpRender::CrazyLevelUpRender(const Ref<Node>& cell, int index)
     : node_(cell),
       index_(index),
       txtLevel_(cell->at<Label>("txtLevel")),
-      txtNum_(cell->at<Label>("txtNum")),
+      txtSurplusNum_(cell->at<Label>("txtSurplusNum")),
       btnLabel_(cell->at<Label>("btnReceive/label")),
       btnReceive_(cell->at<Button>("btnReceive")),
-      imgReceived_(cell->at("imgReceived")),
+      imgAlReceive_(cell->at("imgAlReceive")),
       itemList_(cell->at("itemList")) {
     itemList_->setLocalPosition(ITEM_LIST_AT);
     btnReceive_->onClick.connect(this, &CrazyLevelUpRender::onClickBtnReceive);
@@ -73,7 +73,7 @@ void CrazyLevelUpRender::initItemRenderData() {
 }
 
 void CrazyLevelUpRender::UpdateBtnStatusAndNum() {
-    imgReceived_->setActive(false);
+    imgAlReceive_->setActive(false);
     btnReceive_->node()->setActive(true);
     btnReceive_->setInteractable(true);
     btnLabel_->setText(STRING_CRAZY_LEVEL_UP_BTN_LABEL[BTN_CLAIM]);
@@ -85,17 +85,17 @@ void CrazyLevelUpRender::UpdateBtnStatusAndNum() {
     if (level < MyJson::GetLong(data_, "openvalue")) {
         btnReceive_->setInteractable(false);
         btnLabel_->setText(STRING_CRAZY_LEVEL_UP_BTN_LABEL[BTN_NOT_REACHED]);
-        txtNum_->setText(count);
+        txtSurplusNum_->setText(count);
         // A reward received at a lower level stays received.
         if (received == 1) checkCanAwardStatus(1);
         return;
     }
     if (left == UNLIMITED || left >= 1) {
-        txtNum_->setText(count);
+        txtSurplusNum_->setText(count);
         return checkCanAwardStatus(received);
     }
     if (received == 1) return checkCanAwardStatus(1);
-    txtNum_->setText(count);
+    txtSurplusNum_->setText(count);
     btnReceive_->setInteractable(false);
 }
 
@@ -104,7 +104,7 @@ void CrazyLevelUpRender::checkCanAwardStatus(int received) {
         btnLabel_->setText(STRING_CRAZY_LEVEL_UP_BTN_LABEL[BTN_CLAIM]);
         return;
     }
-    imgReceived_->setActive(true);
+    imgAlReceive_->setActive(true);
     btnReceive_->node()->setActive(false);
     const int rewards = rewardCount();
     const Ref<MyGridSortFields> sort = node_->getOrAdd<MyGridSortFields>();

@@ -39,9 +39,9 @@ private:
     Ref<Node> node_;
     int index_;
     Ref<Row> data_;
-    Ref<Label> txtLevel_, txtNum_, btnLabel_;
+    Ref<Label> txtLevel_, txtSurplusNum_, btnLabel_;
     Ref<Button> btnReceive_;
-    Ref<Node> imgReceived_, itemList_;
+    Ref<Node> imgAlReceive_, itemList_;
     ItemSlots items_;
 };
 
