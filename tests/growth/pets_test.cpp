@@ -1,3 +1,4 @@
+#include "assets/data/my_json.h"
 #include "combat/skills/magic_info.h"
 #include "combat/skills/skill_logic.h"
 #include "combat/use/magic_logic.h"
@@ -12,13 +13,18 @@
 #include "growth/pets/pet_info.h"
 #include "growth/pets/pet_logic.h"
 #include "growth/pets/pet_property.h"
+#include "growth/pets/pet_skill_icon_render.h"
+#include "growth/pets/pet_tips.h"
 #include "hud/notices/hint_mini_logic.h"
 #include "items/logic/item_info_logic.h"
+#include "items/model/item_utils.h"
 #include "net/commands.h"
 #include "support/combat.h"
 #include "support/items.h"
 #include "support/logs.h"
 #include "support/messages.h"
+#include "support/pointer.h"
+#include "ui/controls/control_sheet.h"
 #include "world/actors/role_pet.h"
 #include "world/actors/role_player.h"
 #include "world/hero/player_info.h"
@@ -346,6 +352,132 @@ TEST_F(PetBattle, APetFarFromItsOwnerGivesUpTheFight) {
     reply(MsgPet::PET_ACT_TOPACK, NEZHA_ID);
     EXPECT_EQ(battle->rolePet(), nullptr);
     EXPECT_TRUE(battle->petSkills().empty());
+}
+
+/// A skill of five levels whose ranges and cooldowns differ by level, and the talent of its slot.
+class PetTips : public Pets {
+protected:
+    PetTips() {
+        addRow("client_zr_base_magictypeeffect", {{"type", SKILL}, {"name", "烈焰斩"}, {"rid", "3101"}});
+        const std::array<std::pair<int, int>, 5> levels{{{1500, 6}, {2000, 7}, {2500, 15}, {3000, 16}, {3000, 16}}};
+        for (int level = 1; level <= 5; ++level) {
+            const auto [cooldown, distance] = levels[static_cast<size_t>(level - 1)];
+            addRow("client_zr_base_magictype", {{"id", SKILL * 1000 + level},
+                                                {"type", SKILL},
+                                                {"level", level},
+                                                {"cooldownsecs", cooldown},
+                                                {"distance", distance},
+                                                {"desc", fmt::format("造成{}%伤害", 100 + level * 10)}});
+        }
+        addRow("client_zr_base_petsharemagic", {{"id", 9001}, {"name", "烈火"}});
+        cell = bindFields<PetSkillIconRender>(showLayout("SharedControls")->at("skillCell"));
+    }
+    void show(bool active, int level, int maxLevel = 5) {
+        cell->magicType = SKILL;
+        cell->isActive = active;
+        cell->curLevel = level;
+        cell->maxLevel = maxLevel;
+        cell->talentType = 9;
+        cell->Update();
+    }
+
+    static constexpr int SKILL = 3901;
+    Ref<PetSkillIconRender> cell;
+};
+
+TEST_F(PetTips, ASkillCellIsGreyWithoutANumberUntilActive) {
+    show(false, 3);
+    EXPECT_TRUE(find("skillCell/icon")->at<TextureWidget>("")->isGray());
+    EXPECT_FALSE(shows("skillCell/txtLevel")) << "whatever its level";
+    show(true, 0);
+    EXPECT_FALSE(find("skillCell/icon")->at<TextureWidget>("")->isGray());
+    EXPECT_EQ(textOf("skillCell/txtLevel"), "");
+    show(true, 3);
+    EXPECT_EQ(textOf("skillCell/txtLevel"), "3");
+    cell->magicType = 0;
+    cell->Update();
+    EXPECT_FALSE(shows("skillCell"));
+}
+
+TEST_F(PetTips, TheSkillTipTellsTheLevelRangeAndWhatTheNextLevelNeeds) {
+    struct Case {
+        bool active;
+        int level;
+        std::string levelLine, cooldown, range, next, condition;
+    };
+    const std::vector<Case> cases{
+        {false, 0, "[edc790]技能效果[FF0000](Lv.1/5未激活)[-][-]", "1.5s", "近", "", ""},
+        {true, 2, "[edc790]技能效果[-][6bff1b](Lv.2/5)[-]", "2s", "中", "[edc790]下级效果[-][6bff1b](Lv.3/5)[-]",
+         "[bdd6ea]烈火天赋达到3级[-]"},
+        {true, 3, "[edc790]技能效果[-][6bff1b](Lv.3/5)[-]", "2.5s", "中", "[edc790]下级效果[-][6bff1b](Lv.4/5)[-]",
+         "[bdd6ea]烈火天赋达到4级[-]"},
+        {true, 4, "[edc790]技能效果[-][6bff1b](Lv.4/5)[-]", "3s", "远", "[edc790]下级效果[-][6bff1b](Lv.5/5)[-]",
+         "[bdd6ea]烈火天赋达到5级[-]"},
+        {true, 5, "[edc790]技能效果[-][6bff1b](Lv.5/5)[-]", "3s", "远", "", ""},
+    };
+    for (const Case& c : cases) {
+        show(c.active, c.level);
+        tap("skillCell");
+        settle();
+        ASSERT_TRUE(PetSkillTip::opened()) << c.level;
+        EXPECT_EQ(textOf("PetSkillTip/txtSkillName"), "烈焰斩");
+        EXPECT_EQ(textOf("txtSkillLevel"), c.levelLine);
+        EXPECT_EQ(textOf("txtSkillCD"), "[bdd6ea]技能冷却：" + c.cooldown + "[-]");
+        EXPECT_EQ(textOf("txtSkillDis"), "[bdd6ea]释放距离：" + c.range + "[-]");
+        const int shownLevel = std::max(c.level, 1);
+        EXPECT_EQ(textOf("txtSkillDesc"), fmt::format("[bdd6ea]造成[00ff00ff]{}%[-]伤害[-]", 100 + shownLevel * 10));
+        EXPECT_EQ(shows("txtNextSkillLevel"), !c.next.empty()) << c.level;
+        EXPECT_EQ(shows("txtUpTitle"), !c.next.empty()) << c.level;
+        if (!c.next.empty()) {
+            EXPECT_EQ(textOf("txtNextSkillLevel"), c.next);
+            EXPECT_EQ(textOf("txtUpCondition"), c.condition);
+            EXPECT_EQ(textOf("txtNextSkillDesc"),
+                      fmt::format("[bdd6ea]造成[00ff00ff]{}%[-]伤害[-]", 110 + shownLevel * 10));
+        }
+        tap("PetSkillTip/btnClose");
+        EXPECT_FALSE(PetSkillTip::opened());
+    }
+    // A type without its effect row leaves the last texts.
+    show(true, 2);
+    cell->magicType = 3902;
+    tap("skillCell");
+    settle();
+    EXPECT_TRUE(logged("magictype = 3902"));
+    EXPECT_EQ(textOf("txtSkillLevel"), "[edc790]技能效果[-][6bff1b](Lv.5/5)[-]");
+}
+
+TEST_F(PetTips, ThePillTipListsEachPetByTypeWithWhatItsPillsAdd) {
+    receive({.id = BAIZE_ID, .type = BAIZE, .pills = 3});
+    receive({.id = NEZHA_ID, .type = NEZHA});
+    PetAllPelletTip::Instance()->Open(false, std::nullopt);
+    settle();
+    EXPECT_EQ(textOf("RankGodWeaponPelletTips/txtTitleName"),
+              MyJson::GetString(ItemUtils::GetItemData(PetConst::PILL_ITEM_ID), "name"));
+    const Ref<Node> content = find("RankGodWeaponPelletTips/Panel/content");
+    const auto rowTexts = [&] {
+        std::vector<std::string> texts;
+        for (const Ref<Node>& row : content->children()) {
+            if (row->name() == "alignLine" || !row->activeSelf()) continue;
+            texts.push_back(row->at<Label>("txtAddAttri")->text());
+        }
+        return texts;
+    };
+    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"0颗", "3颗(+15%属性)"})) << "Nezha first, by type";
+
+    // Another player's, with a pet that has no pill entry.
+    OtherPet other;
+    other.petList = {BAIZE, NEZHA, 103};
+    other.petPillList = {{NEZHA, 2}};
+    PetAllPelletTip::Instance()->Close();
+    PetAllPelletTip::Instance()->Open(true, other);
+    settle();
+    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"2颗(+10%属性)", "0颗", "0颗"}));
+    PetAllPelletTip::Instance()->Close();
+    PetAllPelletTip::Instance()->Open(false, std::nullopt);
+    settle();
+    EXPECT_EQ(rowTexts().size(), 2u) << "the third row hides";
+    tap("RankGodWeaponPelletTips/btnClose");
+    EXPECT_FALSE(PetAllPelletTip::opened());
 }
 
 }  // namespace

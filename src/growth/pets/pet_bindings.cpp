@@ -6,6 +6,8 @@
 #include "growth/pets/pet_info.h"
 #include "growth/pets/pet_logic.h"
 #include "growth/pets/pet_property.h"
+#include "growth/pets/pet_skill_icon_render.h"
+#include "growth/pets/pet_tips.h"
 #include "growth/pets/pet_utils.h"
 #include "world/actors/role.h"
 #include "world/actors/role_pet.h"
@@ -167,6 +169,29 @@ LUA_NAMESPACE(PetUtils) {
     LUA_MEMBER(GetPetTalentPosiData);
     LUA_MEMBER(GetAllPetTalentPosDatas);
     LUA_MEMBER(GetPetTalentPos);
+}
+
+LUA_CLASS(PetSkillIconRender) {
+    LUA_MEMBER(magicType);
+    LUA_MEMBER(isActive);
+    LUA_MEMBER(curLevel);
+    LUA_MEMBER(maxLevel);
+    LUA_MEMBER(talentType);
+    LUA_MEMBER(Update);
+    LUA_MEMBER(Reset);
+}
+
+LUA_CLASS(PetSkillTip) {
+    LUA_MEMBER(Instance);
+    LUA_MEMBER(opened);
+}
+
+LUA_CLASS(PetAllPelletTip) {
+    LUA_MEMBER(Instance);
+    LUA_READONLY(isOtherPlayer);
+    type.function("Open", [](PetAllPelletTip& tip, bool isOther, std::optional<OtherPet> other) {
+        tip.Open(isOther, std::move(other));
+    });
 }
 
 }  // namespace jade

@@ -41,4 +41,19 @@ inline constexpr std::array<const char*, 4> PET_TYPE_TIPS_CONTENT{
 /// The kinds that share the role tip: a pet, a god weapon.
 inline constexpr std::array<const char*, 2> PET_TYPE_NAME{"神将", "神器"};
 
+/// The skill tip: the level line, or that the skill is not activated; cooldown; near, middle and far range; the next
+/// level; and the talent level that the next level needs.
+inline constexpr std::array<const char*, 8> PET_SKILL_TIP_STRINGS{
+    "[edc790]技能效果[-][6bff1b](Lv.{0}/{1})[-]",
+    "[edc790]技能效果[FF0000](Lv.{0}/{1}未激活)[-][-]",
+    "[bdd6ea]技能冷却：{0}s[-]",
+    "[bdd6ea]释放距离：近[-]",
+    "[bdd6ea]释放距离：中[-]",
+    "[bdd6ea]释放距离：远[-]",
+    "[edc790]下级效果[-][6bff1b](Lv.{0}/{1})[-]",
+    "[bdd6ea]{0}天赋达到{1}级[-]",
+};
+/// A skill's effect.
+inline constexpr const char* DESCRIPTION = "[bdd6ea]{0}[-]";
+
 }  // namespace jade::PetStrings
