@@ -1,7 +1,5 @@
 #include "growth/pets/pet_tips.h"
 
-#include <algorithm>
-
 #include "assets/data/db_utils.h"
 #include "assets/data/my_json.h"
 #include "combat/skills/skill_utils.h"
@@ -17,7 +15,6 @@
 #include "growth/pets/pet_utils.h"
 #include "items/model/item_utils.h"
 #include "social/messages/message_utils.h"
-#include "widgets/controls/arranger.h"
 #include "widgets/input/pointer_listener.h"
 #include "world/hero/player_info.h"
 
@@ -55,9 +52,7 @@ std::string PetAllPelletTip::getUIResource() {
 
 void PetAllPelletTip::onUIReady() {
     displayObject->setParent(GameMain::GameDialogUI);
-    const Ref<GodWeaponPelletRender> first = make<GodWeaponPelletRender>();
-    first->InitFields(fields->firstRow);
-    rows_.push_back(first);
+    rows_.init(*fields);
     fields->btnClose->onClick.connect(this, &PetAllPelletTip::Close);
     PointerListener::of(fields->closeHandler)->onClick.connect(this, &PetAllPelletTip::Close);
 }
@@ -68,37 +63,26 @@ void PetAllPelletTip::onOpened() {
 }
 
 void PetAllPelletTip::refreshData(const std::optional<OtherPet>& other) {
-    data_.clear();
+    rows_.data.clear();
     if (!other) return;
     for (const int32_t type : other->petList) {
         const auto pills = other->petPillList.find(type);
         addRow(type, MyJson::GetString(PetUtils::GetPetTypeData(type), "name"),
                pills == other->petPillList.end() ? 0 : pills->second);
     }
-    show();
+    rows_.show(*fields);
 }
 
 void PetAllPelletTip::refreshSelfData() {
-    data_.clear();
+    rows_.data.clear();
     if (GameMain::playerInfo) {
         for (const Ref<PetInfo>& pet : GameMain::playerInfo->pets) addRow(pet->type, pet->name, pet->pelletNum);
     }
-    show();
+    rows_.show(*fields);
 }
 
 void PetAllPelletTip::addRow(int32_t id, std::string name, int32_t pills) {
-    data_.push_back({.id = id, .name = std::move(name), .pillNum = pills, .eachPercent = EACH_PERCENT});
-    if (data_.size() > rows_.size()) rows_.push_back(rows_.front()->Clone());
-}
-
-void PetAllPelletTip::show() {
-    std::ranges::stable_sort(data_, {}, &PellRenderData::id);
-    for (size_t i = 0; i < rows_.size(); ++i) {
-        rows_[i]->root->setActive(i < data_.size());
-        if (i < data_.size()) rows_[i]->SetData(data_[i]);
-    }
-    fields->alignLine->setSiblingIndex(fields->alignLine->parent()->childCount() - 1);
-    if (const Ref<Arranger> table = fields->content->get<Arranger>()) table->repositionNow();
+    rows_.add({.id = id, .name = std::move(name), .pillNum = pills, .eachPercent = EACH_PERCENT});
 }
 
 // The skill tip

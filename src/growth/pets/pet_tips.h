@@ -38,11 +38,8 @@ private:
     void refreshData(const std::optional<OtherPet>& other);
     void refreshSelfData();
     void addRow(int32_t id, std::string name, int32_t pills);
-    /// Sorted by pet type; the rows beyond the list hide.
-    void show();
 
-    std::vector<Ref<GodWeaponPelletRender>> rows_;
-    std::vector<PellRenderData> data_;
+    PelletRows rows_;
     std::optional<OtherPet> otherPetInfo_;
 };
 

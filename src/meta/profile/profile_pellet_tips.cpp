@@ -20,9 +20,7 @@ void RankGodWeaponPelletTips::Open(bool isOther, std::optional<OtherGodWeapons> 
 
 void RankGodWeaponPelletTips::onUIReady() {
     displayObject->setParent(GameMain::GameDialogUI);
-    const Ref<GodWeaponPelletRender> first = make<GodWeaponPelletRender>();
-    first->InitFields(fields->firstRow);
-    rows_.push_back(first);
+    rows_.init(*fields);
     fields->btnClose->onClick.connect(this, &RankGodWeaponPelletTips::Close);
     PointerListener::of(fields->closeHandler)->onClick.connect(this, &RankGodWeaponPelletTips::Close);
 }
@@ -33,37 +31,49 @@ void RankGodWeaponPelletTips::onOpened() {
 }
 
 void RankGodWeaponPelletTips::refreshData() {
-    data_.clear();
+    rows_.data.clear();
     if (!otherGodInfo) return;
     for (const int32_t key : otherGodInfo->weapons) {
         addRow(static_cast<int32_t>(GodWeaponLogic::GetGodWeaponId(key)),
                static_cast<int32_t>(GodWeaponLogic::GetGodWeaponPellet(key)));
     }
-    show();
+    rows_.show(*fields);
 }
 
 void RankGodWeaponPelletTips::refreshSelfData() {
-    data_.clear();
+    rows_.data.clear();
     if (const Ref<GodWeaponLogic> logic = GodWeaponLogic::instance.lock()) {
         for (const auto& [id, weapon] : logic->godWeapons) addRow(static_cast<int32_t>(id), weapon->pillNum);
     }
-    show();
+    rows_.show(*fields);
 }
 
 void RankGodWeaponPelletTips::addRow(int32_t id, int32_t pills) {
     const std::string name = MyJson::GetString(GodWeaponUtils::GetGodWeaponData(int64_t{id}), "name");
-    data_.push_back({.id = id, .name = name, .pillNum = pills, .eachPercent = EACH_PERCENT});
-    if (data_.size() > rows_.size()) rows_.push_back(rows_.front()->Clone());
+    rows_.add({.id = id, .name = name, .pillNum = pills, .eachPercent = EACH_PERCENT});
 }
 
-void RankGodWeaponPelletTips::show() {
-    std::ranges::stable_sort(data_, {}, &PellRenderData::id);
-    for (size_t i = 0; i < rows_.size(); ++i) {
-        rows_[i]->root->setActive(i < data_.size());
-        if (i < data_.size()) rows_[i]->SetData(data_[i]);
+// The rows
+
+void PelletRows::init(const RankGodWeaponPelletTipsFields& fields) {
+    const Ref<GodWeaponPelletRender> first = make<GodWeaponPelletRender>();
+    first->InitFields(fields.firstRow);
+    rows.push_back(first);
+}
+
+void PelletRows::add(PellRenderData value) {
+    data.push_back(std::move(value));
+    if (data.size() > rows.size()) rows.push_back(rows.front()->Clone());
+}
+
+void PelletRows::show(const RankGodWeaponPelletTipsFields& fields) {
+    std::ranges::stable_sort(data, {}, &PellRenderData::id);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i]->root->setActive(i < data.size());
+        if (i < data.size()) rows[i]->SetData(data[i]);
     }
-    fields->alignLine->setSiblingIndex(fields->alignLine->parent()->childCount() - 1);
-    if (const Ref<Arranger> table = fields->content->get<Arranger>()) table->repositionNow();
+    fields.alignLine->setSiblingIndex(fields.alignLine->parent()->childCount() - 1);
+    if (const Ref<Arranger> table = fields.content->get<Arranger>()) table->repositionNow();
 }
 
 }  // namespace jade

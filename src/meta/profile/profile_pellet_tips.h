@@ -21,6 +21,19 @@ struct RankGodWeaponPelletTipsFields : Fields {
 };
 JADE_FIELDS(RankGodWeaponPelletTipsFields, "RankGodWeaponPelletTips");
 
+/// The rows of a pill tip, which the god weapons' and the pets' tips share: one row widget for each value, copied
+/// from the first as the list grows, and never removed.
+struct PelletRows {
+    std::vector<Ref<GodWeaponPelletRender>> rows;
+    std::vector<PellRenderData> data;
+
+    /// Takes the layout's first row.
+    void init(const RankGodWeaponPelletTipsFields& fields);
+    void add(PellRenderData value);
+    /// Sorted by id; the rows beyond the list hide.
+    void show(const RankGodWeaponPelletTipsFields& fields);
+};
+
 /// The pills that each god weapon of a player has taken, and what they add: another player's from their record,
 /// or the hero's own.
 class RankGodWeaponPelletTips final : public PanelOf<RankGodWeaponPelletTipsFields>,
@@ -48,11 +61,8 @@ private:
     void refreshData();
     void refreshSelfData();
     void addRow(int32_t id, int32_t pills);
-    /// Sorted by weapon; the rows beyond the list hide.
-    void show();
 
-    std::vector<Ref<GodWeaponPelletRender>> rows_;
-    std::vector<PellRenderData> data_;
+    PelletRows rows_;
 };
 
 }  // namespace jade
