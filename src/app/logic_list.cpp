@@ -45,6 +45,7 @@
 #include "meta/rankings/rank_logic.h"
 #include "meta/recharge/recharge_logic.h"
 #include "meta/recovery/resource_recover_logic.h"
+#include "meta/seven_days/seven_target_logic.h"
 #include "meta/shops/black_market_logic.h"
 #include "meta/shops/consumer_guide_logic.h"
 #include "meta/shops/shop_logic.h"
@@ -258,7 +259,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     // TODO(activities): create<OpenServerRebateLogic>,
 
-    // TODO(seven_days): create<SevenTargetLogic>,
+    create<SevenTargetLogic>,
 
     create<SystemClientControlLogic>,
 

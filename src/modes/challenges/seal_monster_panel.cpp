@@ -7,6 +7,7 @@
 #include "core/time/time_utils.h"
 #include "hud/panels/hud_panel.h"
 #include "items/model/item_info.h"
+#include "meta/seven_days/seven_target_logic.h"
 #include "modes/challenges/seal_monster_logic.h"
 #include "modes/dungeons/common_step_duplicate_logic.h"
 #include "world/map/map_utils.h"
@@ -107,8 +108,7 @@ void SealMonsterInfosPanel::onBtnRefreshClick() {
 }
 
 bool SealMonsterInfosPanel::checkOpenServerSpecial() {
-    // TODO(welfare): true while SevenTargetLogic::GetOpenServerDay is at most SPECAIL_OPEN_SERVER_DAY.
-    return false;
+    return SevenTargetLogic::GetOpenServerDay() <= SPECAIL_OPEN_SERVER_DAY;
 }
 
 void SealMonsterInfosPanel::setNextRefreshTime() {

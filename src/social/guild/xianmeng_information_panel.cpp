@@ -10,10 +10,12 @@
 #include "core/text/text.h"
 #include "core/time/time_utils.h"
 #include "hud/menus/menu_list.h"
+#include "meta/seven_days/seven_target_logic.h"
 #include "social/guild/xianmeng_const.h"
 #include "social/guild/xianmeng_logic.h"
 #include "social/guild/xianmeng_strings.h"
 #include "social/guild/xianmeng_utils.h"
+#include "social/messages/message_logic.h"
 #include "ui/boxes/message_box.h"
 #include "ui/controls/tabbar.h"
 #include "widgets/input/hit_area.h"
@@ -256,8 +258,10 @@ void XianmengInformationPanel::onOpenMenu(const Ref<XianmengMemberInfomation>& m
 }
 
 void XianmengInformationPanel::onSetNotice() {
-    // TODO(seven_days): refuse with NOTICE_LOCKED while SevenTargetLogic::GetOpenServerDay is at most
-    // CHANGE_NOTICE_NEED_OPEN_SERVER_DAY.
+    if (SevenTargetLogic::GetOpenServerDay() <= CHANGE_NOTICE_NEED_OPEN_SERVER_DAY) {
+        MessageLogic::ShowErrorMessage(std::string(XianmengString::NOTICE_LOCKED));
+        return;
+    }
     setNoticeEditable(true);
     fields->inputNotice->setFocused(true);
     fields->btnSaveNotice->node()->setActive(true);
