@@ -2,7 +2,7 @@
 wearing and taking off titles, played by taps and held against the sandbox's wardrobe."""
 
 from journey import Journey
-from sandbox.features import fashion, items, titles
+from sandbox.features import fashion, items, open_server, titles
 
 
 class Appearance(Journey):
@@ -68,6 +68,7 @@ class Appearance(Journey):
         character = self.sandbox.create_character("player", "player")
         with self.sandbox.lock:  # a part that lasts two hours, activated a minute ago
             character[fashion.Wardrobe].parts.append(fashion.Part(1, 1, self.sandbox.clock.now() - 60, 120))
+            open_server.open_week(self.sandbox, 1, 9)  # day 10: before the open-server dress's activity
         game = self.play("player")
         game.wait(lambda: game.eval("jade.FashionDressLogic.instance:dressOf(1) ~= nil"))
         self.assertTrue(7000 < game.eval("jade.FashionDressLogic.instance:dressOf(1):getTime(1)") <= 7200)
