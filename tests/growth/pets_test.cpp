@@ -397,6 +397,8 @@ TEST_F(PetTips, ASkillCellIsGreyWithoutANumberUntilActive) {
     cell->magicType = 0;
     cell->Update();
     EXPECT_FALSE(shows("skillCell"));
+    show(true, 2);
+    EXPECT_TRUE(shows("skillCell")) << "the next pet's skill shows again";
 }
 
 TEST_F(PetTips, TheSkillTipTellsTheLevelRangeAndWhatTheNextLevelNeeds) {

@@ -14,7 +14,9 @@ void PetSkillIconRender::onBound() {
 }
 
 void PetSkillIconRender::Update() {
-    if (magicType == 0) return node()->setActive(false);
+    // A cell emptied for one pet shows again for the next that has a skill in its slot.
+    node()->setActive(magicType != 0);
+    if (magicType == 0) return;
     SkillDisplay::showIcon(*icon, magicType);
     icon->setGray(!isActive);
     txtLevel->node()->setActive(isActive);

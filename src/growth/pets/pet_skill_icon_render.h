@@ -10,7 +10,7 @@ namespace jade {
 /// tip. The owner sets the public members, and then calls `Update`; it calls `Reset` when it closes.
 class PetSkillIconRender final : public Fields {
 public:
-    /// 0 for an empty cell, which `Update` hides; showing it again is the owner's part.
+    /// 0 for an empty cell, which `Update` hides.
     int32_t magicType = 0;
     bool isActive = false;
     /// 0 shows no number.
