@@ -57,6 +57,7 @@
 #include "meta/welfare/offline_award_logic.h"
 #include "meta/welfare/online_award_logic.h"
 #include "meta/welfare/pray_logic.h"
+#include "meta/wheels/turn_table_logic.h"
 #include "modes/battlefield/battle_field_logic.h"
 #include "modes/bosses/challenge_boss_logic.h"
 #include "modes/bosses/challenge_dreamland_logic.h"
@@ -295,7 +296,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<TargetInfoLogic>,
 
-    // TODO(activities): create<TurnTableLogic>,
+    create<TurnTableLogic>,
 
     create<ErrorLogic>,
 

@@ -81,7 +81,7 @@ void MsgAction::route(int action, const Receiver& receiver, int order) {
     routes().features.add(action, receiver, order);
 }
 
-// TODO(activities): call this for each wheel, with its "msgactionid" and TurnTableLogic::OnTurnTableAction.
+// Each wheel routes its own action id to the wheel logic.
 void MsgAction::routeWheel(int funId, int action, const Receiver& receiver) {
     routes().wheelActions[funId] = action;
     routes().wheels.add(action, receiver);

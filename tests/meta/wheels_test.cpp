@@ -1,0 +1,97 @@
+// The lottery wheels' state: requests on each wheel's own action id, the bag checks, the counts and exchange records
+// that the server reports, and which tiers wait to be claimed.
+
+#include "items/logic/item_logic.h"
+#include "meta/wheels/turn_table_data.h"
+#include "meta/wheels/turn_table_logic.h"
+#include "net/messages/action_info.h"
+#include "support/assets.h"
+#include "support/core.h"
+#include "support/items.h"
+
+namespace jade::test {
+namespace {
+
+constexpr int GEM_WHEEL = 8500001, MOUNT_WHEEL = 8000001;
+
+class Wheels : public ItemsTest {
+protected:
+    Wheels() {
+        logic = addLogic<TurnTableLogic>();
+        runLoginHooks();
+        net.takeSent();
+        takeRequests();
+    }
+    Ref<TurnTableLogic> logic;
+};
+
+TEST_F(Wheels, ARowReadsItsPrizesWithoutEmptySectors) {
+    const std::optional<TurnTableData> gem = TurnTableData::GetTurnTableDataById(GEM_WHEEL);
+    ASSERT_TRUE(gem);
+    EXPECT_EQ(gem->itemsArr, (std::vector<std::string>{"95000004*5", "95020011*2", "95000303*1", "95000004*20",
+                                                       "95020011*5", "95001112*1", "95000004*50"}));
+    EXPECT_EQ(gem->msgActionId, 3091);
+    EXPECT_EQ(gem->needItem, TurnTableLogic::TURNTABLE_ITEM);
+    EXPECT_FALSE(TurnTableData::GetTurnTableDataById(12345));
+    // The range's first row names it, and is no tier.
+    const std::vector<TurnTableAwardRow> tiers = TurnTableUtils::GetTurnTableAwardData(gem->exchangeId);
+    ASSERT_EQ(tiers.size(), 3u);
+    EXPECT_EQ(tiers.front().needTimes, 3);
+    EXPECT_EQ(tiers.back().item1, "95000303*2");
+    EXPECT_EQ(logic->TurnTableFunIds(), (std::vector<int>{GEM_WHEEL, MOUNT_WHEEL}));
+}
+
+TEST_F(Wheels, RequestsGoOnTheWheelsOwnActionId) {
+    logic->QueryTimesAndExchange(GEM_WHEEL);
+    logic->QueryGiftInfo(MOUNT_WHEEL);
+    logic->QueryStart(12345, TurnTableLogic::TYPE_ONE);
+    const Lines sent = takeRequests();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_TRUE(sent[0].starts_with("1010(3091, ")) << sent[0];
+    EXPECT_NE(sent[0].find("5, 0, 8500001"), std::string::npos) << sent[0];
+    EXPECT_TRUE(sent[1].starts_with("1010(3089, ")) << sent[1];
+    EXPECT_NE(sent[1].find("7, 8000001, 0"), std::string::npos) << sent[1];
+}
+
+TEST_F(Wheels, ASeriesSpinNeedsSixFreePlaces) {
+    const int free = static_cast<int>(hero().packageCount()) - static_cast<int>(items().itemPack.size());
+    for (int i = 0; i < free - 5; ++i) receive(HERB, 1);
+    logic->QueryStart(GEM_WHEEL, TurnTableLogic::TYPE_ONE);
+    EXPECT_EQ(takeRequests().size(), 1u) << "one place is enough for a single spin";
+    logic->QueryStart(GEM_WHEEL, TurnTableLogic::TYPE_TEN);
+    EXPECT_TRUE(takeRequests().empty()) << "five places refuse a spin of a series";
+}
+
+TEST_F(Wheels, CountsAndRecordsDecideTheClaimableTier) {
+    logic->OnTurnTableAction({.action = 3091, .param1 = 5, .param2 = 12, .param3 = GEM_WHEEL, .param4 = 120});
+    EXPECT_EQ(logic->TurnTotalTimesByFunId().at(GEM_WHEEL), 12);
+    EXPECT_EQ(logic->TurnTotalLuckyByFunId().at(GEM_WHEEL), 120);
+
+    struct Case {
+        std::string records;
+        bool claimable;
+    };
+    for (const auto& [records, claimable] : std::vector<Case>{
+             {"8500001|3-10-0|0-0-0", true},
+             {"8500001|3-9-0|1-0-0", false},
+             {"8500001|3-10-0|1-1-0", false},
+             {"8500001|20-20-20|1-1-0", true},
+             {"8500001|3", false},            // no claimed flags
+             {"8500001|3-10|1-0-0-0", true},  // arrays of different lengths
+             {"8500001|x-10|0-y", false},     // entries that are no number never claim
+         }) {
+        logic->OnTurnTableRecord(records);
+        EXPECT_EQ(logic->CheckNormalHasAward(GEM_WHEEL), claimable) << records;
+    }
+    logic->OnTurnTableRecord("nonsense");
+    EXPECT_EQ(logic->ExchangeOrAwardRecords().count(GEM_WHEEL), 1u) << "a text without a wheel changes nothing";
+    EXPECT_FALSE(logic->CheckNormalHasAward(MOUNT_WHEEL));
+}
+
+TEST_F(Wheels, AGiftReplyKeepsItsCount) {
+    logic->OnTurnTableAction({.action = 3089, .param1 = 8, .param2 = 3});
+    EXPECT_EQ(logic->BuyGiftCount(), 3);
+}
+
+}  // namespace
+}  // namespace jade::test
