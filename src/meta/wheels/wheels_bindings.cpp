@@ -71,6 +71,7 @@ LUA_CLASS(TurnTableLogic) {
     LUA_CONSTANT(DAY_DELAY);
     LUA_CONSTANT(OPENSERVERTIME_AFTER_DAY);
     LUA_GETTER(FunId);
+    LUA_MEMBER(setFunId);
     LUA_GETTER(MsgActionId);
     LUA_GETTER(TurnTableFunIds);
     LUA_GETTER(TurnTotalTimesByFunId);
@@ -78,6 +79,7 @@ LUA_CLASS(TurnTableLogic) {
     LUA_GETTER(ExchangeOrAwardRecords);
     LUA_GETTER(BuyGiftCount);
     LUA_GETTER(IsNeedNotice);
+    LUA_MEMBER(setIsNeedNotice);
     LUA_GETTER(HasTurnTableItem);
     LUA_GETTER(OpenServerTime);
     LUA_GETTER(MixServerTime);
