@@ -13,10 +13,14 @@
 #include "items/logic/item_logic.h"
 #include "items/model/item_events.h"
 #include "items/model/item_info.h"
+#include "meta/wheels/turn_table_dialogs.h"
 #include "net/messages/action_info.h"
 #include "net/messages/msg_action.h"
 #include "net/messages/msg_string.h"
 #include "net/messages/msg_utils.h"
+#include "net/messages/util_records.h"
+#include "ui/framework/dialog_utils.h"
+#include "ui/framework/ui_mgr.h"
 
 namespace jade {
 namespace {
@@ -37,6 +41,20 @@ int32_t low32(int64_t value) {
     return static_cast<int32_t>(value & 0xffffffff);
 }
 
+/// The open wheel dialogs of a wheel, of either kind.
+std::vector<Ref<TurnTableDialogBase>> openDialogs(int funId) {
+    std::vector<Ref<TurnTableDialogBase>> open;
+    for (const Ref<TurnTableDialogBase>& dialog :
+         {Ref<TurnTableDialogBase>(UIMgr::GetOpenedDialog<TurnTableNormalDialog>(funId)),
+          Ref<TurnTableDialogBase>(UIMgr::GetOpenedDialog<TurnTableWithoutViewDialog>(funId))})
+        if (dialog && dialog->funID == funId) open.push_back(dialog);
+    return open;
+}
+
+void refreshDialogs(int funId, bool showPopup) {
+    for (const Ref<TurnTableDialogBase>& dialog : openDialogs(funId)) dialog->UpdateDialog(showPopup);
+}
+
 }  // namespace
 
 void TurnTableLogic::init() {
@@ -44,18 +62,20 @@ void TurnTableLogic::init() {
     msgActionId.clear();
     turnTableFunId.clear();
     MsgString::route(MsgString::STRING_TURNTABLE_RECORD, {this, &TurnTableLogic::OnTurnTableRecord});
+    // The server's dates may come before the hero's record.
+    evtMgr->listen(CommonEvent::SERVER_INFO, this, &TurnTableLogic::onServerInfo);
 }
 
 void TurnTableLogic::initLogin() {
     // Listeners are added once: a relogin runs this again, and they must not deliver twice.
     if (!listening) {
         listening = true;
-        evtMgr->listen(CommonEvent::SERVER_INFO, this, &TurnTableLogic::onServerInfo);
         evtMgr->listen(CommonEvent::DISTRIBUTE_OPEN_TAG, this, &TurnTableLogic::checkTurnTableOpen);
         evtMgr->listen(CommonEvent::DISTRIBUTE_DELAY_CHECK_LOGIN_OK_COMPLETED, this,
                        &TurnTableLogic::onLoginGateChecked);
         evtMgr->listen(CommonEvent::DISTRIBUTE_DELAY_CHECK_MIDNIGHT_COMPLETED, this, &TurnTableLogic::checkIconOpen);
         evtMgr->listen(ItemEvents::ITEM_COUNT_CHANGE, this, &TurnTableLogic::onItemCountChange);
+        evtMgr->listen(CommonEvent::EVT_MSG_LUCKYLIST_ACTION, this, &TurnTableLogic::onLuckyList);
     }
     initData();
 }
@@ -63,6 +83,11 @@ void TurnTableLogic::initLogin() {
 void TurnTableLogic::initData() {
     for (const auto& [id, row] : TurnTableUtils::GetTurnTableData()) {
         const int action = MyJson::GetInt(row, "msgactionid");
+        if (MyJson::GetInt(row, "actortype") != TURNTABLE_TYPE_NOACTOR) {
+            DialogUtils::Register<TurnTableWithoutViewDialog>(id);
+        } else {
+            DialogUtils::Register<TurnTableNormalDialog>(id);
+        }
         turnTableFunId.push_back(id);
         msgActionId.push_back(action);
         MsgAction::routeWheel(id, action, {this, &TurnTableLogic::OnTurnTableAction});
@@ -70,6 +95,8 @@ void TurnTableLogic::initData() {
 }
 
 void TurnTableLogic::LoginOK() {
+    // The periods count from the server's dates; they are asked for before the gate checks the wheels.
+    MsgAction::QueryServerInfo();
     isNeedNotice = true;
     recountCoupons();
 }
@@ -84,6 +111,8 @@ void TurnTableLogic::onRelogin() {
     turnTotalTimesByFunId.clear();
     turnTotalLuckyByFunId.clear();
     exchangeOrAwardRecords.clear();
+    cacheUser.clear();
+    cacheAll.clear();
     hasTurnTableItem = false;
     isNeedNotice = true;
 }
@@ -190,7 +219,10 @@ bool TurnTableLogic::send(int id, int act, int type) {
 
 void TurnTableLogic::QueryStart(int id, int type) {
     if (!TurnTableUtils::IsTurnTableFunId(id)) return;
-    if (!bagHasRoom(type == TYPE_ONE ? ONE_SPIN_PLACES : SERIES_SPIN_PLACES)) return;
+    if (!bagHasRoom(type == TYPE_ONE ? ONE_SPIN_PLACES : SERIES_SPIN_PLACES)) {
+        for (const Ref<TurnTableDialogBase>& dialog : openDialogs(funId)) dialog->setIsTurnNow(false);
+        return;
+    }
     send(id, ACT_START, type);
 }
 
@@ -226,17 +258,32 @@ void TurnTableLogic::QueryBuyGiftInfo(int id) {
 
 void TurnTableLogic::OnTurnTableAction(const ActionInfo& info) {
     switch (info.param1) {
+        case ACT_START: {
+            const std::optional<TurnTableData> wheel = TurnTableData::GetTurnTableDataById(funId);
+            if (!wheel) break;
+            const Ref<TurnTableDialogBase> dialog =
+                wheel->actorType != TURNTABLE_TYPE_NOACTOR
+                    ? Ref<TurnTableDialogBase>(UIMgr::GetOpenedDialog<TurnTableWithoutViewDialog>(funId))
+                    : Ref<TurnTableDialogBase>(UIMgr::GetOpenedDialog<TurnTableNormalDialog>(funId));
+            if (dialog && dialog->funID == funId) dialog->TurnItemTo(low32(info.param2), low32(info.param3));
+            break;
+        }
+        case ACT_AWARD: refreshDialogs(funId, true); break;
         case ACT_QUERY_TIMES_AND_EXCHANGE: {
             const int id = low32(info.param3);
             turnTotalTimesByFunId[id] = low32(info.param2);
             turnTotalLuckyByFunId[id] = low32(info.param4);
+            refreshDialogs(funId, false);
             UpdateIconNotice();
             break;
         }
         case ACT_QUERY_BUY_GIFT_INFO:
-        case ACT_QUERY_BUY_GIFT: buyGiftCount = low32(info.param2); break;
+        case ACT_QUERY_BUY_GIFT:
+            buyGiftCount = low32(info.param2);
+            refreshDialogs(funId, false);
+            break;
         default:
-            // Spin results, prizes and records go to the open wheel, which shows them.
+            // Records and claims are the scripts' to show.
             luaOnTurnTableAction(info);
             break;
     }
@@ -253,7 +300,38 @@ void TurnTableLogic::OnTurnTableRecord(const std::string& text) {
         return index < fields.size() && !fields[index].empty() ? split(fields[index], '-') : std::vector<std::string>{};
     };
     exchangeOrAwardRecords[*id] = {entries(1), entries(2)};
+    refreshDialogs(funId, false);
     UpdateIconNotice();
+}
+
+void TurnTableLogic::onLuckyList(const LuckyListAction& info) {
+    const std::optional<TurnTableData> wheel = TurnTableData::GetTurnTableDataById(funId);
+    if (!wheel) return;
+    const bool own = wheel->userLucky >= 0 && info.type == wheel->userLucky;
+    const bool all = wheel->allLucky >= 0 && info.type == wheel->allLucky;
+    const auto gather = [&](std::vector<LuckyListInfo>& cache, auto show) {
+        cache.insert(cache.end(), info.list.begin(), info.list.end());
+        if (!info.isFinish) return;
+        show(cache);
+        cache.clear();
+    };
+    if (wheel->actorType != TURNTABLE_TYPE_NOACTOR) {
+        const Ref<TurnTableWithoutViewDialog> dialog = UIMgr::GetDialogByType<TurnTableWithoutViewDialog>(funId);
+        if (!dialog) return;
+        const auto showIn = [&](bool mine) {
+            return [&, mine](const std::vector<LuckyListInfo>& list) {
+                if (dialog->isOpened && dialog->funID == funId) dialog->UpdateLuckyList(list, mine);
+            };
+        };
+        if (own) gather(cacheUser, showIn(true));
+        if (all) gather(cacheAll, showIn(false));
+        return;
+    }
+    const Ref<TurnTableNormalDialog> dialog = UIMgr::GetDialogByType<TurnTableNormalDialog>(funId);
+    if (!dialog || !all) return;
+    gather(cacheAll, [&](const std::vector<LuckyListInfo>& list) {
+        if (dialog->isOpened && dialog->funID == funId) dialog->UpdateLuckyList(list);
+    });
 }
 
 }  // namespace jade

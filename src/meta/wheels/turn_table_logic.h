@@ -6,10 +6,12 @@
 #include "core/logic/logic_base.h"
 #include "core/lua/lua_hook.h"
 #include "meta/wheels/turn_table_data.h"
+#include "net/messages/util_records.h"
 
 namespace jade {
 
 struct ActionInfo;
+struct LuckyListAction;
 class ItemInfo;
 
 /// The lottery wheels: the server decides every spin and keeps every count; this keeps what it last reported of each
@@ -87,6 +89,7 @@ private:
     void onServerInfo(int64_t openServer, int64_t mixServer);
     void onItemCountChange(const Ref<ItemInfo>& item);
     void recountCoupons();
+    void onLuckyList(const LuckyListAction& info);
     bool send(int funId, int act, int type);
     int daysSince(int64_t yyMMddHHmm) const;
 
@@ -102,6 +105,8 @@ private:
     int64_t openServerTime = 0;
     int64_t mixServerTime = 0;
     bool listening = false;
+    /// Lucky-list entries gathered until a list's last chunk.
+    std::vector<LuckyListInfo> cacheUser, cacheAll;
     LuaHook luaCheckIsInActivity{"TurnTableLogic.CheckIsInActivity"};
     LuaHook luaGetSurplusTime{"TurnTableLogic.GetSurplusTime"};
     LuaHook luaOnTurnTableAction{"TurnTableLogic.OnTurnTableAction"};

@@ -92,7 +92,7 @@ def wheel(session, request):
     sub = request.p1
     fun_id = request.p2 if sub in (GIFT_INFO, BUY_GIFT) else request.p3
     row = _wheel(session, fun_id)
-    if not row or row["msgactionid"] != request.action:
+    if not row or row["msgactionid"] != request.id:
         return
     state, key = session.character[Wheels], _key(fun_id)
     if sub == START:

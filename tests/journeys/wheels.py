@@ -1,0 +1,76 @@
+"""The lottery wheels: a plain wheel paid with coupons or, for the missing ones, ingots, its exchange tiers and
+everyone's prizes; a wheel with a model, and a close while its pointer turns."""
+
+from journey import Journey
+from sandbox.features import items, wheels
+
+GEM, MOUNT = 8500001, 8000001
+COUPON = 95020143
+
+
+class Wheels(Journey):
+    def session(self, game):
+        return self.sandbox.session_of(game.character)
+
+    def spins(self, game, fun_id):
+        return game.character[wheels.Wheels].spins.get(str(fun_id), 0)
+
+    def test_a_plain_wheel(self):
+        game = self.play("veteran")
+        game.see(f"activityIconContainer/{GEM}")
+        game.tap(f"activityIconContainer/{GEM}")
+        game.see("TurnTableNormalDialog")
+        game.wait(lambda: game.eval("jade.TurnTableLogic.instance.FunId == 8500001"))
+        game.advance(1)
+        game.picture("plain_opened")
+
+        # No coupon: the spin asks to buy one with ingots.
+        game.tap("TurnTableNormalDialog/btnLuckDraw")
+        game.see("MessageBox3/~确定花费20元宝购买1个转盘抵用券")
+        game.tap("MessageBox3/btnConfirm")
+        game.wait(lambda: self.spins(game, GEM) == 1, "the first spin")
+        game.see("AwardItemsTip")
+        game.picture("plain_prize")
+        game.tap_at(640, 660)
+        game.see_gone("AwardItemsTip")
+
+        # Ten coupons pay a series of ten; its popup lists the ten prizes.
+        with self.sandbox.lock:
+            items.give(self.session(game), COUPON, 10)
+        game.wait(lambda: game.eval(f"jade.ItemLogic.instance:CheckItemCountInPackage({COUPON}) == 10"))
+        game.tap("TurnTableNormalDialog/toggleTen")
+        game.tap("TurnTableNormalDialog/btnLuckDraw")
+        game.see("MessageBox3/~确定消耗10张转盘抵用券抽奖10次")
+        game.tap("MessageBox3/btnConfirm")
+        game.wait(lambda: self.spins(game, GEM) == 11, "ten more spins", seconds=40)
+        game.see("AwardItemsTip")
+        game.tap_at(640, 660)
+        self.assertEqual(items.count(game.character, COUPON), 0)
+
+        # Eleven spins reach the first two tiers: they sort first, with their claim buttons.
+        game.see("TurnTableNormalDialog/~累计抽奖3次")
+        game.advance(0.5)
+        game.picture("plain_tiers")
+        game.wait(lambda: game.eval("jade.TurnTableLogic.instance:CheckNormalHasAward(8500001)"))
+        game.lua("jade.TurnTableLogic.instance:QueryExchangeOrAward(8500001, 1)")
+        game.wait(lambda: 1 in game.character[wheels.Wheels].claimed.get(str(GEM), []), "the first tier")
+        game.see("TurnTableNormalDialog/traAllInfo/~抽到")
+        game.tap("TurnTableNormalDialog/btnClose")
+        game.see_gone("TurnTableNormalDialog")
+
+    def test_a_wheel_with_a_model_closed_while_turning(self):
+        game = self.play("veteran")
+        game.tap(f"activityIconContainer/{MOUNT}")
+        game.see("TurnTableDialog")
+        game.advance(1)
+        game.picture("model_opened")
+        game.tap("TurnTableDialog/btnLuckDraw")
+        game.see("MessageBox3/~确定消耗50元宝抽奖1次")
+        game.tap("MessageBox3/btnConfirm")
+        game.wait(lambda: str(MOUNT) in game.character[wheels.Wheels].pending, "a drawn sector")
+        game.advance(0.5)
+        # Closing mid-turn still takes the paid prize.
+        game.tap("TurnTableDialog/btnClose")
+        game.see_gone("TurnTableDialog")
+        game.wait(lambda: str(MOUNT) not in game.character[wheels.Wheels].pending, "the prize taken")
+        self.assertEqual(self.spins(game, MOUNT), 1)
