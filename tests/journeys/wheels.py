@@ -30,6 +30,7 @@ class Wheels(Journey):
         game.tap("MessageBox3/btnConfirm")
         game.wait(lambda: self.spins(game, GEM) == 1, "the first spin")
         game.see("AwardItemsTip")
+        game.advance(1.5)
         game.picture("plain_prize")
         game.tap_at(640, 660)
         game.see_gone("AwardItemsTip")
@@ -44,6 +45,7 @@ class Wheels(Journey):
         game.tap("MessageBox3/btnConfirm")
         game.wait(lambda: self.spins(game, GEM) == 11, "ten more spins", seconds=40)
         game.see("AwardItemsTip")
+        game.advance(1.5)
         game.tap_at(640, 660)
         self.assertEqual(items.count(game.character, COUPON), 0)
 
