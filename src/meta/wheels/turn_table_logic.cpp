@@ -95,8 +95,6 @@ void TurnTableLogic::initData() {
 }
 
 void TurnTableLogic::LoginOK() {
-    // The periods count from the server's dates; they are asked for before the gate checks the wheels.
-    MsgAction::QueryServerInfo();
     isNeedNotice = true;
     recountCoupons();
 }
