@@ -57,6 +57,13 @@ class Wheels(Journey):
         game.lua("jade.TurnTableLogic.instance:QueryExchangeOrAward(8500001, 1)")
         game.wait(lambda: 1 in game.character[wheels.Wheels].claimed.get(str(GEM), []), "the first tier")
         game.see("TurnTableNormalDialog/traAllInfo/~抽到")
+
+        # The coupon gift bag, for bound ingots.
+        game.tap("TurnTableNormalDialog/btnBuyGift")
+        game.see("MessageBox3/~确定花费200绑元购买抽奖券礼包吗")
+        game.tap("MessageBox3/btnConfirm")
+        game.wait(lambda: game.eval("jade.TurnTableLogic.instance.BuyGiftCount") == 1, "the gift bag")
+        self.assertEqual(items.count(game.character, COUPON), 10)
         game.tap("TurnTableNormalDialog/btnClose")
         game.see_gone("TurnTableNormalDialog")
 
