@@ -1,12 +1,12 @@
 """The rank lists: every tab with its list and detail panel, paging by dragging down to the empty places and back,
-the hero's own place, quick selections and tab changes, and a row's player menu."""
+the hero's own place, quick selections and tab changes, and a row's player menu with the other player's profile and back."""
 
 from journey import Journey
 
 DIALOG = "rankDialog"
 LIST = f"{DIALOG}/scrollView"
 TABS = (("togFightPower", 101, "RankFightPowerPanel"), ("togEquip", 115, "RankEquipPanel"), ("togGodWeapon", 107, None),
-        ("togPet", 103, None), ("togRide", 104, None), ("togWing", 105, None), ("togHallows", 110, None),
+        ("togPet", 103, None), ("togRide", 104, None), ("togWing", 105, "RankWingPanel"), ("togHallows", 110, None),
         ("togFashionDress", 106, "RankFashionDressPanel"), ("togXianmeng", 151, "RankXianmengPanel"), ("togGem", 108, "RankGemPanel"),
         ("togExpTreasureCave", 267, "RankFightPowerPanel"), ("togMoneyTreasure", 269, "RankFightPowerPanel"))
 
@@ -64,9 +64,21 @@ class Rankings(Journey):
         game.advance(1)
         game.picture("fifth")
 
+        # From a row's player menu to that player's profile, and back to the list.
+        name = game.text(f"{LIST}/rankPage1/row3/txtName")
         game.tap(f"{LIST}/rankPage1/row3/btnQuery")
         game.see("MenuList/=窗口私聊")
         game.picture("menu")
+        game.tap("MenuList/=查看资料")
+        game.see("profileotherdialog")
+        game.see(f"ProfilePanel/=名称：{name}")
+        game.advance(1)
+        game.picture("profile")
+        game.tap("profileotherdialog/header/btnBack")
+        game.see_gone("profileotherdialog")
+        game.see(f"{DIALOG}/RankFightPowerPanel")
+        game.see(f"{LIST}/=凌霄老祖")
+        self.assertEqual(game.eval(dialog("rankID")), 101)
 
     def test_every_tab(self):
         game = self.open(self.play("veteran"))
@@ -78,6 +90,17 @@ class Rankings(Journey):
             game.wait(f"{dialog('rankID')} == {rank_id}")
             if panel:
                 game.see(f"{DIALOG}/{panel}")
+            if toggle == "togWing":
+                # The leader's wing: its stars, skills and pills, and the overview of the skins he owns.
+                game.see(f"{DIALOG}/{panel}/traSkillPart")
+                game.see(f"{DIALOG}/{panel}/btnGodPill")
+                game.advance(1)
+                game.picture("wing")
+                game.tap(f"{DIALOG}/{panel}/btnOverview")
+                game.see("ProfileCommonOverviewTip/=神翼")
+                game.picture("wing_overview")
+                game.tap_at(20, 700)
+                game.see_gone("ProfileCommonOverviewTip")
             if toggle == "togFashionDress":
                 game.tap(f"{DIALOG}/{panel}/btnOverview")
                 game.see("ProfileFashionOverviewTip")

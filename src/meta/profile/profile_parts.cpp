@@ -91,35 +91,9 @@ OtherAttributeInfo attributesOf(BaseAttribute& node) {
     return info;
 }
 
-std::vector<Ref<StarCell>> starsOf(const Ref<Node>& row) {
-    std::vector<Ref<StarCell>> cells;
-    for (const Ref<Node>& child : row->children()) cells.push_back(make<StarCell>(child));
-    return cells;
-}
-
 template <size_t N>
 void bindSkills(std::array<Ref<SkillRender>, N>& cells, const Ref<Node>& part, int firstType) {
-    for (size_t i = 0; i < N && static_cast<int>(i) < part->childCount(); ++i) {
-        cells[i] = bindFields<SkillRender>(part->child(static_cast<int>(i)));
-        cells[i]->magicType = firstType + static_cast<int>(i);
-    }
-}
-
-/// A tip-only cell of a growth skill, lit when the player has it.
-void showSkill(const Ref<SkillRender>& cell, const Ref<MagicInfo>& info) {
-    if (!cell) return;
-    if (info) cell->magicInfo = info;
-    cell->isActive = info != nullptr;
-    cell->isCanUpLevel = false;
-    cell->isOnlyTip = true;
-    cell->Update();
-}
-
-Ref<MagicInfo> skillOfLevel(int level) {
-    if (level == 0) return nullptr;
-    const Ref<MagicInfo> info = make<MagicInfo>();
-    info->level = static_cast<uint16_t>(level);
-    return info;
+    bindSkillCells(cells, part, firstType);
 }
 
 Ref<MagicInfo> heroSkill(int type) {
@@ -139,6 +113,77 @@ PreviewModel::Pose poseOf(const Ref<Row>& row, float scale) {
 }
 
 }  // namespace
+
+std::vector<Ref<StarCell>> starsOf(const Ref<Node>& row) {
+    std::vector<Ref<StarCell>> cells;
+    for (const Ref<Node>& child : row->children()) cells.push_back(make<StarCell>(child));
+    return cells;
+}
+
+void bindSkillCells(std::span<Ref<SkillRender>> cells, const Ref<Node>& part, int firstType) {
+    for (size_t i = 0; i < cells.size() && static_cast<int>(i) < part->childCount(); ++i) {
+        cells[i] = bindFields<SkillRender>(part->child(static_cast<int>(i)));
+        cells[i]->magicType = firstType + static_cast<int>(i);
+    }
+}
+
+void showSkill(const Ref<SkillRender>& cell, const Ref<MagicInfo>& info) {
+    if (!cell) return;
+    if (info) cell->magicInfo = info;
+    cell->isActive = info != nullptr;
+    cell->isCanUpLevel = false;
+    cell->isOnlyTip = true;
+    cell->Update();
+}
+
+Ref<MagicInfo> skillOfLevel(int level) {
+    if (level == 0) return nullptr;
+    const Ref<MagicInfo> info = make<MagicInfo>();
+    info->level = static_cast<uint16_t>(level);
+    return info;
+}
+
+void refreshOrderStars(Node& row, std::span<const Ref<StarCell>> cells, int level, int stars) {
+    row.setActive(level >= FIRST_STARRED);
+    for (int i = 0; i < std::ssize(cells); ++i) cells[i]->SetActive(level > ALL_STARS_ABOVE || i < stars);
+}
+
+void showWingNames(TextureWidget& name, TextureWidget& level, int order) {
+    if (const Ref<Row> row = WingUtils::GetWingUnrealData(order * WING_SKINS_A_STAGE)) {
+        showTexture(name, "wingName/" + MyJson::GetString(row, "imgname"), TEXTURE_TYPE::RIDE);
+    }
+    showTexture(level, "rideLevel/" + toText(order), TEXTURE_TYPE::RIDE);
+}
+
+void showWingModel(PreviewModel& model, int typeID, const Ref<Node>& anchor) {
+    model.release();
+    if (!WingUtils::GetWingUnrealData(typeID * WING_SKINS_A_STAGE)) return;
+    model.showWing(typeID * WING_SKINS_A_STAGE, anchor, {});
+}
+
+void showOtherWingSkills(std::span<const Ref<SkillRender>> cells, const OtherWing& record) {
+    for (size_t i = 0; i < cells.size(); ++i) {
+        showSkill(cells[i], skillOfLevel(i < record.skillLevels.size() ? record.skillLevels[i] : 0));
+    }
+}
+
+void openWingOverview(const OtherWing* other) {
+    const std::vector<Ref<Row>> rows = WingUtils::GetAllWingUnrealData();
+    if (rows.empty()) return;
+    const WingLogic& wing = *WingLogic::Instance;
+    ActivationMap skins;
+    for (const Ref<Row>& row : rows) {
+        const int id = MyJson::GetInt(row, "id");
+        if (id % WING_SKINS_A_STAGE != 0) continue;
+        const int skin = id / WING_SKINS_A_STAGE;
+        // The server sends the owned skins in no settled order: look for each one.
+        const bool has = other ? std::ranges::count(other->wings, toText(skin)) > 0 : wing.wingSkinsHas.contains(skin);
+        addOnce(skins, MyJson::GetString(row, "name"), has);
+    }
+    ProfileCommonOverviewTip::Instance()->Open(std::string(PROFILE_PANEL_STRINGS[WING_TITLE]),
+                                               other ? other->attribute : attributesOf(*wing.wingAttribute),
+                                               std::move(skins));
+}
 
 // The frame
 
@@ -199,10 +244,16 @@ void ProfilePartBase::showSoulButton(const Ref<Node>& button, int soulFunID) {
 }
 
 void refreshPellets(const ProfilePillFields& fields, int level, int godUseCount, int demonUseCount) {
-    fields.btnGodPill->node()->setActive(level >= GOD_PILL_FROM);
-    fields.txtGodPillUse->setText(toText(godUseCount));
-    fields.btnDemonPill->node()->setActive(level >= DEMON_PILL_FROM);
-    fields.txtDemonPillUse->setText(toText(demonUseCount));
+    refreshPellets(*fields.btnGodPill, *fields.txtGodPillUse, *fields.btnDemonPill, *fields.txtDemonPillUse, level,
+                   godUseCount, demonUseCount);
+}
+
+void refreshPellets(Button& godPill, Label& godUse, Button& demonPill, Label& demonUse, int level, int godUseCount,
+                    int demonUseCount) {
+    godPill.node()->setActive(level >= GOD_PILL_FROM);
+    godUse.setText(toText(godUseCount));
+    demonPill.node()->setActive(level >= DEMON_PILL_FROM);
+    demonUse.setText(toText(demonUseCount));
 }
 
 // The mount
@@ -412,30 +463,20 @@ void ProfileWingPanel::UpdateOtherWingPart(const OtherWing* info) {
     showNames(WingLogic::GetTragetOrder(info->level));
     refreshPellets(*fields, info->level, info->gods, info->evil);
     refreshStars(info->level, WingLogic::GetTargetStar(info->level));
-    for (int i = 0; i < std::ssize(mSkillRenders); ++i) {
-        const int level = i < std::ssize(info->skillLevels) ? info->skillLevels[i] : 0;
-        refreshSkill(FIRST_SKILL + i, skillOfLevel(level));
-    }
+    showOtherWingSkills(mSkillRenders, *info);
     showFightPower(info->attribute.fightPower);
 }
 
 void ProfileWingPanel::showNames(int order) {
-    if (const Ref<Row> row = WingUtils::GetWingUnrealData(order * WING_SKINS_A_STAGE)) {
-        showTexture(*fields->imgWingName, "wingName/" + MyJson::GetString(row, "imgname"), TEXTURE_TYPE::RIDE);
-    }
-    showTexture(*fields->imgWingLevel, "rideLevel/" + toText(order), TEXTURE_TYPE::RIDE);
+    showWingNames(*fields->imgWingName, *fields->imgWingLevel, order);
 }
 
 void ProfileWingPanel::refreshModel(int typeID) {
-    model_.release();
-    if (!WingUtils::GetWingUnrealData(typeID * WING_SKINS_A_STAGE)) return;
-    model_.showWing(typeID * WING_SKINS_A_STAGE, fields->traModelPos, {});
+    showWingModel(model_, typeID, fields->traModelPos);
 }
 
 void ProfileWingPanel::refreshStars(int wingLevel, int curStar) {
-    fields->traStarPart10->setActive(wingLevel >= FIRST_STARRED);
-    for (int i = 0; i < std::ssize(_ListStar10); ++i)
-        _ListStar10[i]->SetActive(wingLevel > ALL_STARS_ABOVE || i < curStar);
+    refreshOrderStars(*fields->traStarPart10, _ListStar10, wingLevel, curStar);
 }
 
 void ProfileWingPanel::refreshSkill(int magictype, const Ref<MagicInfo>& info) {
@@ -447,21 +488,7 @@ void ProfileWingPanel::refreshSkill(int magictype, const Ref<MagicInfo>& info) {
 void ProfileWingPanel::onBtnOverviewClick() {
     const OtherWing* other = isOtherPlayer ? ProfileLogic::instance->GetOtherWing(otherPlayerID) : nullptr;
     if (isOtherPlayer && !other) return;
-    const std::vector<Ref<Row>> rows = WingUtils::GetAllWingUnrealData();
-    if (rows.empty()) return;
-    const WingLogic& wing = *WingLogic::Instance;
-    ActivationMap skins;
-    for (const Ref<Row>& row : rows) {
-        const int id = MyJson::GetInt(row, "id");
-        if (id % WING_SKINS_A_STAGE != 0) continue;
-        const int skin = id / WING_SKINS_A_STAGE;
-        // The server sends the owned skins in no settled order: look for each one.
-        const bool has = other ? std::ranges::count(other->wings, toText(skin)) > 0 : wing.wingSkinsHas.contains(skin);
-        addOnce(skins, MyJson::GetString(row, "name"), has);
-    }
-    ProfileCommonOverviewTip::Instance()->Open(std::string(PROFILE_PANEL_STRINGS[WING_TITLE]),
-                                               other ? other->attribute : attributesOf(*wing.wingAttribute),
-                                               std::move(skins));
+    openWingOverview(other);
 }
 
 // The fashion dress

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "core/lua/lua_hook.h"
@@ -78,6 +79,28 @@ private:
 
 /// The pill buttons show from the fourth and the sixth order or level on.
 void refreshPellets(const ProfilePillFields& fields, int level, int godUseCount, int demonUseCount);
+void refreshPellets(Button& godPill, Label& godUse, Button& demonPill, Label& demonUse, int level, int godUseCount,
+                    int demonUseCount);
+
+// What the part panels share with the rank list's panels of the same systems.
+
+std::vector<Ref<StarCell>> starsOf(const Ref<Node>& row);
+/// One cell per child of the part, of skill types from the first on.
+void bindSkillCells(std::span<Ref<SkillRender>> cells, const Ref<Node>& part, int firstType);
+/// A tip-only cell of a growth skill, lit when the player has it.
+void showSkill(const Ref<SkillRender>& cell, const Ref<MagicInfo>& info);
+/// A skill of that level, none for level 0.
+Ref<MagicInfo> skillOfLevel(int level);
+/// The ten-star row of a wing level or hallows order: hidden below the tenth, all lit above the 38th.
+void refreshOrderStars(Node& row, std::span<const Ref<StarCell>> cells, int level, int stars);
+/// The wing's stage name and order images.
+void showWingNames(TextureWidget& name, TextureWidget& level, int order);
+/// The wing of that skin type; none when the skin has no row.
+void showWingModel(PreviewModel& model, int typeID, const Ref<Node>& anchor);
+/// The six wing skills of another player's record.
+void showOtherWingSkills(std::span<const Ref<SkillRender>> cells, const OtherWing& record);
+/// The owned wing skins, of another player's record or, without one, of the hero.
+void openWingOverview(const OtherWing* other);
 
 // The mount
 

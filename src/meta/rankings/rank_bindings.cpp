@@ -155,6 +155,12 @@ LUA_CLASS(RankGemPanel) {
     LUA_MEMBER(UpdateFightPower);
 }
 
+LUA_CLASS(RankWingPanel) {
+    LUA_MEMBER(QueryOtherPlayerInfo);
+    LUA_MEMBER(OnOtherInfoReceived);
+    LUA_MEMBER(UpdateFightPower);
+}
+
 LUA_CLASS(RankFashionDressPanel) {
     LUA_MEMBER(QueryOtherPlayerInfo);
     LUA_MEMBER(OnOtherInfoReceived);

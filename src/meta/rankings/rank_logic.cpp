@@ -50,6 +50,7 @@ void RankLogic::init() {
     DialogUtils::Register<RankDialog>(GameFunID::RANK_BASE);
     DialogUtils::RegisterPanel<RankFightPowerPanel>(GameFunID::RANK_FIGHT_POWER);
     DialogUtils::RegisterPanel<RankEquipPanel>(GameFunID::RANK_EQUIP);
+    DialogUtils::RegisterPanel<RankWingPanel>(GameFunID::RANK_WING);
     DialogUtils::RegisterPanel<RankFashionDressPanel>(GameFunID::RANK_FASHION_DRESS);
     DialogUtils::RegisterPanel<RankXianmengPanel>(GameFunID::RANK_XIANMENG);
     DialogUtils::RegisterPanel<RankGemPanel>(GameFunID::RANK_GEM);

@@ -3,8 +3,12 @@
 #include "assets/data/my_json.h"
 #include "assets/data/profession.h"
 #include "assets/textures/texture_slot.h"
+#include "combat/ui/skill_render.h"
 #include "core/game_main.h"
 #include "core/text/text.h"
+#include "growth/pills/demon_medicine_tip.h"
+#include "growth/pills/god_medicine_tip.h"
+#include "growth/wings/wing_logic.h"
 #include "hud/menus/menu_list.h"
 #include "items/gems/gem_tips.h"
 #include "items/logic/item_logic.h"
@@ -13,6 +17,7 @@
 #include "meta/fashion/fashion_dress_utils.h"
 #include "meta/profile/profile_logic.h"
 #include "meta/profile/profile_overview_tips.h"
+#include "meta/profile/profile_parts.h"
 #include "meta/profile/profile_strings.h"
 #include "meta/rankings/rank_const.h"
 #include "meta/rankings/rank_equip_tips.h"
@@ -20,6 +25,7 @@
 #include "modes/treasure_cave/treasure_cave_logic.h"
 #include "net/messages/util_records.h"
 #include "ui/controls/roll_number_panel.h"
+#include "ui/controls/star_cell.h"
 #include "world/actors/role_player.h"
 
 namespace jade {
@@ -430,6 +436,81 @@ void RankFashionDressPanel::onBtnOverviewClick() {
     ProfileFashionOverviewTip::Instance()->Open(std::string(ProfileStrings::PROFILE_PANEL_STRINGS[FASHION_TITLE]),
                                                 record->dressId, record->dressCount, record->attribute,
                                                 std::move(dresses));
+}
+
+void RankWingPanel::onUIReady() {
+    _ListStar10 = starsOf(fields->traStarPart10);
+    bindSkillCells(mSkillRenders, fields->traSkillPart, FIRST_SKILL);
+    showData(false);
+    fields->btnOverview->onClick.connect(this, [this] { onBtnOverviewClick(); });
+    fields->btnGodPill->onClick.connect(
+        this, [] { GodMedicineTip::Instance()->Open(GodMedicineTip::TYPE_WING_GOD, true, true); });
+    fields->btnDemonPill->onClick.connect(
+        this, [] { DemonMedicineTip::Instance()->Open(DemonMedicineTip::TYPE_WING_DEMON, nullptr, true, true); });
+}
+
+void RankWingPanel::onOpened() {
+    askOwnList(data, RankConst::RANK_WING_ID);
+}
+
+void RankWingPanel::onClosed() {
+    for (const Ref<SkillRender>& cell : mSkillRenders) {
+        if (cell) cell->Reset();
+    }
+    clearTexture(*fields->wingLevel);
+    clearTexture(*fields->wingName);
+    RankDetailPanel::onClosed();
+}
+
+void RankWingPanel::showData(bool isShow) {
+    fields->traStarPart10->setActive(isShow);
+    fields->btnOverview->node()->setActive(isShow);
+    fields->btnGodPill->node()->setActive(isShow);
+    fields->btnDemonPill->node()->setActive(isShow);
+    fields->traSkillPart->setActive(isShow);
+}
+
+void RankWingPanel::clearSkills() {
+    for (const Ref<SkillRender>& cell : mSkillRenders) {
+        if (!cell) continue;
+        cell->magicInfo = nullptr;
+        showSkill(cell, nullptr);
+    }
+}
+
+void RankWingPanel::QueryOtherPlayerInfo(uint64_t playerID) {
+    shownPlayer_ = playerID;
+    releaseModel();
+    showData(false);
+    updateFightPower(0, ROLL_DURATION);
+    const bool crossServer = RankLogic::instance->CrossServerAct != 0;
+    ProfileLogic::instance->RequestOtherPlayerInfo(playerID, crossServer);
+    ProfileLogic::instance->RequestOtherWingInfo(playerID, crossServer);
+}
+
+void RankWingPanel::OnOtherInfoReceived(int infoType) {
+    if (infoType != OtherAction::QUERYOTHER_WING) return;
+    const OtherWing* record = ProfileLogic::instance->GetOtherWing(shownPlayer_);
+    if (!record) return;
+    clearSkills();
+    UpdateOtherWingPart(record);
+}
+
+void RankWingPanel::UpdateOtherWingPart(const OtherWing* info) {
+    // A player without a wing keeps the panel empty.
+    if (!info || info->unrealType <= 0) return;
+    showData(true);
+    showWingModel(previewModel(), info->unrealType, fields->traModelPos);
+    showWingNames(*fields->wingName, *fields->wingLevel, WingLogic::GetTragetOrder(info->level));
+    refreshPellets(*fields->btnGodPill, *fields->txtGodPillUse, *fields->btnDemonPill, *fields->txtDemonPillUse,
+                   info->level, info->gods, info->evil);
+    refreshOrderStars(*fields->traStarPart10, _ListStar10, info->level, WingLogic::GetTargetStar(info->level));
+    showOtherWingSkills(mSkillRenders, *info);
+    updateFightPower(info->attribute.fightPower, ROLL_DURATION);
+}
+
+void RankWingPanel::onBtnOverviewClick() {
+    if (const OtherWing* record = ProfileLogic::instance->GetOtherWing(shownPlayer_)) openWingOverview(record);
 }
 
 }  // namespace jade

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "hud/previews/preview_model.h"
 #include "meta/profile/other_records.h"
@@ -14,6 +16,8 @@
 namespace jade {
 
 class RollNumberAdvance;
+class SkillRender;
+class StarCell;
 
 /// What the rank dialog asks of the panel that shows its selected player: it opens with its list's rank id, asks
 /// that list, is told whom to show and when their records arrive, and gives its model back when it closes.
@@ -43,6 +47,8 @@ protected:
     /// Takes the weapon and the suit again, once the worn items have arrived.
     void refreshModel(uint64_t playerID);
     void releaseModel() { playerModel_.release(); }
+    /// The panel's model, for the systems that show something other than the player.
+    PreviewModel& previewModel() { return playerModel_; }
 
 private:
     void requestRollNumber();
@@ -191,6 +197,42 @@ private:
     void onOpened() override;
     void onClosed() override;
     void onBtnOverviewClick();
+};
+
+struct RankWingPanelFields : Fields {
+    Field<TextureWidget> wingName{this, "wingName"};
+    Field<TextureWidget> wingLevel{this, "wingLevel"};
+    Field<Node> traStarPart10{this, "traStarPart10"};
+    Field<Button> btnOverview{this, "btnOverview"};
+    Field<Button> btnGodPill{this, "btnGodPill"};
+    Field<Label> txtGodPillUse{this, "txtGodPillUse"};
+    Field<Button> btnDemonPill{this, "btnDemonPill"};
+    Field<Label> txtDemonPillUse{this, "txtDemonPillUse"};
+    Field<Node> traSkillPart{this, "traSkillPart"};
+    Field<Node> traModelPos{this, "traModelPos"};
+};
+JADE_FIELDS(RankWingPanelFields, "RankWingPanel");
+
+/// The wing list: the shown player's wing with its stage, stars, pills and six skills, drawn as the profile draws it.
+class RankWingPanel final : public PanelOf<RankWingPanelFields, RankDetailPanel> {
+public:
+    static constexpr int FIRST_SKILL = 5000;
+
+    void QueryOtherPlayerInfo(uint64_t playerID) override;
+    void OnOtherInfoReceived(int infoType) override;
+    void UpdateFightPower(int64_t fightPowerValue, float duration) { updateFightPower(fightPowerValue, duration); }
+
+private:
+    void UpdateOtherWingPart(const OtherWing* info);
+    void onUIReady() override;
+    void onOpened() override;
+    void onClosed() override;
+    void showData(bool isShow);
+    void clearSkills();
+    void onBtnOverviewClick();
+
+    std::vector<Ref<StarCell>> _ListStar10;
+    std::array<Ref<SkillRender>, 6> mSkillRenders;
 };
 
 }  // namespace jade

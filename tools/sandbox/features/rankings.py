@@ -28,6 +28,10 @@ LISTED = (("云中君", 1, 96), ("东皇太一", 2, 94), ("湘夫人", 4, 91), (
           ("惜往日", 3, 43), ("悲回风", 1, 41), ("远游", 2, 38))
 
 
+# The listed players play on the first server, where the scripted players live too.
+HOME_SERVER = 1
+
+
 @dataclass
 class _Listed:
     players: dict = field(default_factory=dict)  # id -> Character
@@ -38,7 +42,7 @@ def listed(sandbox):
     known = sandbox[_Listed]
     if not known.players:
         for number, (name, profession, level) in enumerate(LISTED):
-            character = Character(FIRST_LISTED_ID + number, "", 0, 0, name, profession)
+            character = Character(FIRST_LISTED_ID + number, "", HOME_SERVER, 0, name, profession)
             character[hero.Hero].attributes.update({hero.Attr.LEVEL: level, hero.Attr.LIFE: hero.base_life(level)})
             profile.grow(character, level)
             known.players[character.id] = character
