@@ -133,9 +133,12 @@ TEST_F(ChatTest, AMessageCarriesOneLink) {
 
 TEST_F(ChatTest, TabsShowTheirChannelAndWhyOneMayNotWrite) {
     setLevel(43);
-    // The sample content opens the guild from level 30, and teams at once: close them until the case wants them.
-    DistributeLogic::toolFunIDs.erase(GameFunID::XIANMENG_BASE);
-    DistributeLogic::toolFunIDs.erase(GameFunID::TEAM_MY_TEAM);
+    // The sample content opens the guild from level 30, and teams and the camps at once: close them until the case
+    // wants them.
+    for (const int function : {GameFunID::CAMP_CHOICE_DIALOG, GameFunID::TEAM_MY_TEAM, GameFunID::XIANMENG_BASE}) {
+        DistributeLogic::toolFunIDs.erase(function);
+        DistributeLogic::otherFunIDs.erase(function);
+    }
     receive("world");
     receive("mine", 2001, HERO_ID);
     receive("notice", 2000, 0);
