@@ -5,6 +5,7 @@
 #include "items/bag/storage_panel.h"
 #include "items/logic/item_actions.h"
 #include "items/panels/fast_use_items_tip.h"
+#include "meta/achievements/achieve_logic.h"
 #include "startup/boot/base_assets.h"
 #include "support/core.h"
 #include "support/items.h"
@@ -142,6 +143,7 @@ TEST_F(BagTest, TheSidePanelDecidesWhatATapDoes) {
 }
 
 TEST_F(BagTest, TheFunctionIdChoosesTheTabAndTheModel) {
+    addLogic<AchieveLogic>();  // the achievement tab draws from it, as in the game
     openDialog(ACHIEVE);
     EXPECT_FALSE(shows("tabAchieve") || shows("tabFashionDress") || shows("tabTitle") || shows("tabProfile"));
     EXPECT_EQ(PackageDialog::opened()->funID, PACAKGE_BASE);
