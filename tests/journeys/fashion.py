@@ -2,7 +2,7 @@
 wearing and taking off titles, played by taps and held against the sandbox's wardrobe."""
 
 from journey import Journey
-from sandbox.features import fashion, items, open_server, titles
+from sandbox.features import fashion, items, open_server, tasks, titles
 
 
 class Appearance(Journey):
@@ -67,6 +67,9 @@ class Appearance(Journey):
     def test_dresses(self):
         character = self.sandbox.create_character("player", "player")
         with self.sandbox.lock:  # a part that lasts two hours, activated a minute ago
+            # A young hero with its story ahead sets off on it after standing still for fifteen seconds, which the
+            # dress list's taps can outlast when loads are slow.
+            tasks.been_everywhere(character, self.sandbox.db)
             character[fashion.Wardrobe].parts.append(fashion.Part(1, 1, self.sandbox.clock.now() - 60, 120))
             open_server.open_week(self.sandbox, 1, 9)  # day 10: before the open-server dress's activity
         game = self.play("player")
@@ -120,6 +123,8 @@ class Appearance(Journey):
         game.see_gone("FashionDressAttributeTip")
 
     def test_combining(self):
+        with self.sandbox.lock:
+            tasks.been_everywhere(self.sandbox.create_character("player", "player"), self.sandbox.db)
         game = self.play("player")
         with self.sandbox.lock:
             items.give_all(self.session(game), [(99010071, 1), (99010082, 1), (99010093, 1)])
