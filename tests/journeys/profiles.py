@@ -1,6 +1,7 @@
 """The hero's own profile from the bag, and other players' profiles from the menu on them, with every part."""
 
 from journey import Journey
+from sandbox.features import tasks
 
 TOWN, NEIGHBOUR, YOUNGSTER = 1002, (72, 124), (95, 133)
 # The part buttons by their function ids, with the panel each opens; the last two stand on the strip's second page.
@@ -59,7 +60,11 @@ class Profiles(Journey):
 
     def test_another_players_profile(self):
         veteran = self.play("veteran", map=TOWN, cell=NEIGHBOUR)
-        game = self.play("ann", name="云中君", level=60, map=TOWN, cell=(NEIGHBOUR[0] + 3, NEIGHBOUR[1]))
+        with self.sandbox.lock:
+            # A hero with its story ahead sets off on it after standing still for fifteen seconds, which the visit of
+            # every part can outlast when loads are slow.
+            tasks.been_everywhere(self.sandbox.create_character("ann", "云中君"), self.sandbox.db)
+        game = self.play("ann", level=60, map=TOWN, cell=(NEIGHBOUR[0] + 3, NEIGHBOUR[1]))
         game.tap_cell(*NEIGHBOUR, height=1)
         game.tap("TargetNormalPanel")
         game.tap("MenuList/=查看资料")
