@@ -155,9 +155,9 @@ void GodWeaponWakePanel::onOpened() {
         _itemRenderBreach->SetScale(COST_SLOT_SCALE);
         spot->setActive(false);
     }
-    showTexture(*fields->imgWakeBg, std::string(WAKE_TEXTURES) + "sqjx_bg1");
-    showTexture(*fields->imgLock, std::string(WAKE_TEXTURES) + "sqjx_lock");
-    showTexture(*fields->imgWakeDz, std::string(WAKE_TEXTURES) + "sqjx_bg2");
+    showTexture(*fields->imgWakeBg, fmt::format("{}sqjx_bg1", WAKE_TEXTURES));
+    showTexture(*fields->imgLock, fmt::format("{}sqjx_lock", WAKE_TEXTURES));
+    showTexture(*fields->imgWakeDz, fmt::format("{}sqjx_bg2", WAKE_TEXTURES));
     UpdateAwakeSkill();
     Update(0, 0, 0, false);
 }

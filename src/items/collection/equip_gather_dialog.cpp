@@ -391,7 +391,7 @@ void EquipGatherItemGuideRender::onClickGo() {
 
 std::string EquipGatherItemGuideTips::getUIResource() {
     constexpr auto LAYOUT = "equipGatherItemGuideTips";
-    const std::string renewed = std::string(LAYOUT) + "_new";
+    const std::string renewed = fmt::format("{}_new", LAYOUT);
     return DBUtils::HasUIRes(renewed) ? renewed : LAYOUT;
 }
 
