@@ -89,7 +89,7 @@ void RankLogic::updateRankInfo(int type, const std::vector<RankInfo>& data, int 
     if (const Ref<RankDialog> dialog = UIMgr::GetOpenedDialog<RankDialog>(GameFunID::RANK_BASE)) {
         dialog->UpdateRankData(type, data, totalnum);
     }
-    // TODO(welfare): SevenDayActivityLogic's OnRankInfo with (type, data, totalnum).
+    // TODO(seven_days): SevenDayActivityLogic's OnRankInfo with (type, data, totalnum).
     processRankInfoLua_(type, data, totalnum);
 }
 
