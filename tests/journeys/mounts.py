@@ -32,6 +32,8 @@ class Mounts(Journey):
         # By hand, then the auto button until a star is gained.
         game.tap("BtnUpLevel")
         game.wait(f"{RIDE}.mountProgress > 0 or {RIDE}:mountAllStar() > {start}")
+        # While the bar still fills, the auto button would only stop a run that never started.
+        game.advance(0.5)
         game.tap("BtnAutoUpLevel")
         game.see("BtnAutoUpLevel/=取消")
         game.wait(lambda: self.stars(game) > start, "a star")

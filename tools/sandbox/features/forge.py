@@ -7,7 +7,7 @@ import random
 from dataclasses import dataclass, field
 
 from .. import command, pack, saved
-from . import equipment, hero, item_use, items
+from . import equipment, hero, item_use, items, messages
 from .hero import Attr
 from .items import BAG, Inventory
 
@@ -146,10 +146,16 @@ def _change(session, act, item_id):
     cost = row and session.db.row(table, id=1000 * row["color"] + row["reqlevel"])
     target = piece and piece.type + (NEXT_COLOR if act == QUALITY else NEXT_LEVEL)
     materials = [(cost[f"constItem{n}"], cost[f"num{n}"]) for n in (1, 2) if cost and cost[f"constItem{n}"] > 0]
-    if not (cost and items.template(session.db, target) and all(
-            items.count(session.character, kind) >= amount for kind, amount in materials)
-            and items.pay_copper(session, cost["costMoney"])):
-        return session.sandbox.note_unknown(f"an upgrade of item {item_id} that cannot be made")
+    if not row:
+        return session.sandbox.note_unknown(f"an upgrade of item {item_id}, which is no worn piece")
+    # A second tap may arrive after the first has changed the piece: the server says no, as it would to any
+    # request the piece or the purse cannot meet.
+    if not (cost and items.template(session.db, target)):
+        return messages.tell(session, "该装备无法继续升级")
+    if not all(items.count(session.character, kind) >= amount for kind, amount in materials):
+        return messages.tell(session, "材料不足")
+    if not items.pay_copper(session, cost["costMoney"]):
+        return messages.tell(session, "铜币不足！")
     for kind, amount in materials:
         items.take(session, kind, amount)
     piece.type = target
