@@ -6,10 +6,15 @@
 #include "core/events/common_event.h"
 #include "core/game_main.h"
 #include "core/logic/logic_mgr.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "growth/common/talent_data.h"
+#include "growth/pets/draw_stars_line.h"
+#include "growth/pets/head_scroll_view.h"
 #include "growth/pets/msg_pet.h"
 #include "growth/pets/pet_battle_logic.h"
 #include "growth/pets/pet_const.h"
+#include "growth/pets/pet_dialog.h"
 #include "growth/pets/pet_info.h"
 #include "growth/pets/pet_logic.h"
 #include "growth/pets/pet_property.h"
@@ -25,6 +30,10 @@
 #include "support/messages.h"
 #include "support/pointer.h"
 #include "ui/controls/control_sheet.h"
+#include "widgets/controls/grid.h"
+#include "widgets/controls/scroll_view.h"
+#include "widgets/label.h"
+#include "widgets/texture_widget.h"
 #include "world/actors/role_pet.h"
 #include "world/actors/role_player.h"
 #include "world/hero/player_info.h"
@@ -480,6 +489,135 @@ TEST_F(PetTips, ThePillTipListsEachPetByTypeWithWhatItsPillsAdd) {
     EXPECT_EQ(rowTexts().size(), 2u) << "the third row hides";
     tap("RankGodWeaponPelletTips/btnClose");
     EXPECT_FALSE(PetAllPelletTip::opened());
+}
+
+/// The pet heads of the controls sheet, a row of 600 with cells 120 wide.
+class PetHeads : public Pets {
+protected:
+    PetHeads() { sheet = showLayout("SharedControls"); }
+
+    Ref<HeadScrollView> makeRow(const std::vector<int32_t>* types) {
+        clicked.clear();
+        return make<HeadScrollView>(sheet->findDescendant("petHeads"), types,
+                                    unowned([this](int32_t type) { clicked.push_back(type); }), nullptr);
+    }
+
+    Ref<Node> sheet;
+    std::vector<int32_t> clicked;
+};
+
+TEST_F(PetHeads, ARowMakesAHeadATypeAndScrollsOnlyBeyondFive) {
+    const std::vector<int32_t> types{NEZHA, BAIZE, 103, 111, 104, 105, 106, 107};
+    const Ref<HeadScrollView> row = makeRow(&types);
+    EXPECT_EQ(row->cellWidth(), 120);
+    EXPECT_EQ(row->maxShowCell(), 5);
+    ASSERT_EQ(row->cells().size(), types.size());
+    EXPECT_EQ(row->cells()[2].second->displayObject()->name(), "103");
+    EXPECT_FALSE(row->displayObject()->findDescendant("HeadScrollCell")->activeSelf()) << "the template hides";
+    EXPECT_EQ(row->GetHeadScrollCell(BAIZE)->name, "白泽");
+    EXPECT_EQ(row->GetHeadScrollCell(104)->name, "") << "no row";
+    EXPECT_FALSE(row->GetHeadScrollCell(99));
+
+    struct Case {
+        int32_t type;
+        int x;
+    };
+    for (const Case c : {Case{103, 60}, Case{107, 120 * (5 - 8) + 60}, Case{99, 120 * (5 - 8) + 60}}) {
+        row->DynaScrollToPos(c.type);
+        for (int i = 0; i < 10; ++i) settle();
+        EXPECT_NEAR(sheet->findDescendant("petHeads")->getInChildren<Grid>()->node()->localPosition().x, c.x, 1)
+            << c.type;
+    }
+    const Ref<ScrollView> scroll = sheet->findDescendant("petHeads")->get<ScrollView>();
+    row->EnableScrollView(5);
+    EXPECT_FALSE(scroll->enabled());
+    row->EnableScrollView(6);
+    EXPECT_TRUE(scroll->enabled());
+
+    const Ref<HeadScrollView> none = makeRow(nullptr);
+    EXPECT_FALSE(none->displayObject()->activeSelf());
+    none->Update();
+    none->EnableScrollView(8);
+    EXPECT_TRUE(none->cells().empty());
+}
+
+TEST_F(PetHeads, AHeadShowsItsFlagsAndAClickMovesOnlyTheColours) {
+    receive({.id = NEZHA_ID, .type = NEZHA});
+    const std::vector<int32_t> types{NEZHA, BAIZE};
+    const Ref<HeadScrollView> row = makeRow(&types);
+    for (const auto& [type, cell] : row->cells()) {
+        cell->isSelected = type == NEZHA;
+        cell->isFight = cell->isFullStar = cell->isNotify = type == BAIZE;
+        cell->resID = type == NEZHA ? "pet/nezha" : "pet/baize";
+        cell->Update();
+    }
+    settle();
+    const auto at = [&](int32_t type, std::string_view part) {
+        return row->GetHeadScrollCell(type)->displayObject()->findDescendant(part);
+    };
+    EXPECT_TRUE(at(NEZHA, "imgSelected")->activeInHierarchy());
+    EXPECT_EQ(at(NEZHA, "txtName")->get<Label>()->text(), "[00eaff]哪吒[-]");
+    EXPECT_EQ(at(BAIZE, "txtName")->get<Label>()->text(), "[bdd6ea]白泽[-]");
+    for (const char* mark : {"fightTag", "fullStar", "redPoint"}) {
+        EXPECT_FALSE(at(NEZHA, mark)->activeSelf()) << mark;
+        EXPECT_TRUE(at(BAIZE, mark)->activeSelf()) << mark;
+    }
+    EXPECT_FALSE(at(NEZHA, "icon")->get<TextureWidget>()->isGray()) << "owned";
+    EXPECT_TRUE(at(BAIZE, "icon")->get<TextureWidget>()->isGray());
+    ASSERT_TRUE(at(BAIZE, "icon")->get<TextureWidget>()->mainTexture());
+
+    tap(fmt::format("petHeads/cells/{}", BAIZE));
+    EXPECT_EQ(clicked, std::vector<int32_t>{BAIZE});
+    EXPECT_EQ(at(BAIZE, "txtName")->get<Label>()->text(), "[00eaff]白泽[-]");
+    EXPECT_FALSE(at(NEZHA, "imgSelected")->activeSelf());
+    EXPECT_TRUE(row->GetHeadScrollCell(NEZHA)->isSelected) << "the panel sets the flags";
+
+    // A head turns to colour only when its picture is applied again.
+    receive({.id = BAIZE_ID, .type = BAIZE});
+    EXPECT_TRUE(at(BAIZE, "icon")->get<TextureWidget>()->isGray());
+    row->GetHeadScrollCell(BAIZE)->Update();
+    settle();
+    EXPECT_FALSE(at(BAIZE, "icon")->get<TextureWidget>()->isGray());
+
+    row->GetHeadScrollCell(BAIZE)->typeID = 0;
+    row->GetHeadScrollCell(BAIZE)->Update();
+    EXPECT_FALSE(at(BAIZE, "txtName")->activeInHierarchy());
+    row->Reset();
+    EXPECT_FALSE(at(NEZHA, "icon")->get<TextureWidget>()->mainTexture());
+}
+
+TEST_F(PetHeads, TheStarLineFollowsItsPointsUntilOneIsGone) {
+    const Ref<Node> holder = Node::create("stars", GameMain::GameDialogUI);
+    const Ref<DrawStarsLine> line = holder->add<DrawStarsLine>();
+    ASSERT_TRUE(line->lineRender());
+    EXPECT_EQ(line->lineRender()->startWidth, DrawStarsLine::LINE_WIDTH);
+    std::vector<Ref<Node>> points, stars;
+    for (int i = 0; i < 3; ++i) {
+        points.push_back(Node::create(fmt::format("star_{}", i + 1), GameMain::RootUIActor));
+        points.back()->setPosition({0.2f * static_cast<float>(i), 0.1f, 0});
+        stars.push_back(Node::create(fmt::format("cell{}", i), holder));
+    }
+    line->SetModelNodeData({points[0], points[1]}, stars);
+    EXPECT_FALSE(line->isDraw) << "two points, three stars";
+    line->SetModelNodeData(points, stars);
+    EXPECT_TRUE(line->isDraw);
+    EXPECT_EQ(line->nodeCount(), 3);
+    settle();
+    // Widgets keep to the UI plane, so only the line has the depth.
+    const auto expected = [&](int i) {
+        return GameMain::uiCamera->screenToWorld(GameMain::ui3DCamera->worldToScreen(points[i]->position()));
+    };
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(glm::distance(Vec2(stars[i]->position()), Vec2(expected(i))), 0, 1e-3) << i;
+        EXPECT_NEAR(glm::distance(line->lineRender()->points[i], expected(i)), 0, 1e-3) << i;
+    }
+    const Vec3 lastAt = stars[2]->position();
+    points[1]->destroy();
+    points[0]->setPosition({-0.3f, 0, 0});
+    points[2]->setPosition({0.5f, -0.2f, 0});
+    settle();
+    EXPECT_NEAR(glm::distance(Vec2(stars[0]->position()), Vec2(expected(0))), 0, 1e-3) << "the first still follows";
+    EXPECT_EQ(stars[2]->position(), lastAt) << "the points after a lost one stay";
 }
 
 }  // namespace
