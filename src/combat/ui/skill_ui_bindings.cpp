@@ -1,4 +1,5 @@
 #include "combat/ui/god_weapon_skill_use_render.h"
+#include "combat/ui/pet_skill_use_render.h"
 #include "combat/ui/skill_dialog.h"
 #include "combat/ui/skill_item_guide_tips.h"
 #include "combat/ui/skill_panel.h"
