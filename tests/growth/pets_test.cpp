@@ -1,3 +1,4 @@
+#include "support/pets.h"
 #include "assets/data/my_json.h"
 #include "combat/skills/magic_info.h"
 #include "combat/skills/skill_logic.h"
@@ -87,22 +88,9 @@ protected:
         net.receive(Commands::MSG_PETINFO, write(body, record));
     }
     void reply(int action, int64_t d1, int64_t d2 = 0, int64_t d3 = 0, int64_t d4 = 0) {
-        ByteArray body;
-        body.writeByte(static_cast<uint8_t>(action)).writeInt64(d1).writeInt64(d2).writeInt64(d3).writeInt64(d4);
-        net.receive(Commands::MSG_PET, body);
+        receivePetReply(net, action, d1, d2, d3, d4);
     }
-    /// The requests of command 1064 as "action data1 data2".
-    std::vector<std::string> takePetRequests() {
-        std::vector<std::string> requests;
-        for (SentPacket& packet : net.takeSent()) {
-            if (packet.cmd != Commands::MSG_PET) continue;
-            EXPECT_EQ(packet.body.bytesAvailable(), 17) << "an empty text adds nothing";
-            const int action = packet.body.readByte();
-            const int64_t data1 = packet.body.readInt64();
-            requests.push_back(fmt::format("{} {} {}", action, data1, packet.body.readInt64()));
-        }
-        return requests;
-    }
+    std::vector<std::string> takePetRequests() { return test::takePetRequests(net); }
     static Ref<PetInfo> pet(int type) { return GameMain::playerInfo->GetPetInfoByType(type); }
     void give(uint32_t type, uint16_t amount) { receiveBagStack(net, ++lastItem_, type, amount); }
     static void developerLog(const std::function<void()>& step) {

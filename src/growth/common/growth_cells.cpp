@@ -16,13 +16,13 @@
 namespace jade {
 
 std::vector<Ref<AttributeCell>> GrowthCells::makeAttributeRows(const Ref<Node>& first,
-                                                               std::span<const char* const> names) {
+                                                               std::span<const char* const> names, float step) {
     std::vector<Ref<AttributeCell>> rows{make<AttributeCell>(first)};
     const Vec3 origin = first->localPosition();
     for (size_t i = 0; i < names.size(); ++i) {
         const Ref<Node> copy = first->clone(Ref<Node>(first->parent()));
         copy->setLocalScale(Vec3(1));
-        copy->setLocalPosition(origin + Vec3(0, -ATTRIBUTE_ROW_STEP * static_cast<float>(i + 1), 0));
+        copy->setLocalPosition(origin + Vec3(0, -step * static_cast<float>(i + 1), 0));
         rows.push_back(make<AttributeCell>(copy, names[i]));
     }
     return rows;

@@ -24,7 +24,8 @@ inline constexpr float ATTRIBUTE_ROW_STEP = 52;
 inline constexpr int STAR_RESYNC_MS = 600;
 
 /// The attribute rows: the layout's own, then copies below it captioned by `names`.
-std::vector<Ref<AttributeCell>> makeAttributeRows(const Ref<Node>& first, std::span<const char* const> names);
+std::vector<Ref<AttributeCell>> makeAttributeRows(const Ref<Node>& first, std::span<const char* const> names,
+                                                  float step = ATTRIBUTE_ROW_STEP);
 
 /// The first child of the grid, copied to `count` cells; the template is hidden and the grid placed again.
 std::vector<Ref<Node>> cloneCells(const Ref<Node>& grid, int count, CoreUI* host);

@@ -18,6 +18,7 @@
 #include "growth/god_weapons/god_weapon_dialog.h"
 #include "growth/god_weapons/god_weapon_utils.h"
 #include "growth/god_weapons/msg_god_weapon.h"
+#include "growth/pets/pet_talent_panel.h"
 #include "growth/pills/demon_medicine_tip.h"
 #include "growth/pills/god_weapon_demon_medicine_tip.h"
 #include "hud/gate/distribute_logic.h"
@@ -72,6 +73,7 @@ void GodWeaponLogic::init() {
     DialogUtils::RegisterPanel<ActivityPreviewPanel>(GameFunID::ACTIVITY_PREVIEW_PANEL);
     DialogUtils::Register<GodWeaponDialog>(GameFunID::GOD_WEAPON_BASE);
     // TODO(pets): register PetDialog, PetInfomationPanel, PetAwakePanel and PetTalentPanel under their ids.
+    DialogUtils::RegisterPanel<PetTalentPanel>(GameFunID::PET_TALENT_PANEL);
 
     ItemLogic::Growth& growth = ItemLogic::instance->growth;
     growth.changeUpgradeStarStone = {this, [this](int godWeapon, uint32_t amount) {

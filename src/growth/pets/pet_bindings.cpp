@@ -7,6 +7,7 @@
 #include "growth/pets/pet_logic.h"
 #include "growth/pets/pet_property.h"
 #include "growth/pets/pet_skill_icon_render.h"
+#include "growth/pets/pet_talent_panel.h"
 #include "growth/pets/pet_tips.h"
 #include "growth/pets/pet_utils.h"
 #include "world/actors/role.h"
@@ -184,6 +185,15 @@ LUA_CLASS(PetSkillIconRender) {
 LUA_CLASS(PetSkillTip) {
     LUA_MEMBER(Instance);
     LUA_MEMBER(opened);
+}
+
+LUA_CLASS(PetTalentPanel) {
+    LUA_GETTER(selectType);
+    LUA_GETTER(isUpgrading);
+    LUA_GETTER(isAutoing);
+    LUA_MEMBER(UpdatePetTalentPanel);
+    LUA_MEMBER(checkCanUpLevel);
+    LUA_MEMBER(getCanUpTalentType);
 }
 
 LUA_CLASS(PetAllPelletTip) {

@@ -26,6 +26,8 @@ inline constexpr int64_t PET_TALENT_ITEM_GUIDE_ESSENCE = 10;
 /// The first and last skill types of pets.
 inline constexpr int32_t FIRST_SKILL_TYPE = 3000;
 inline constexpr int32_t LAST_SKILL_TYPE = 3999;
+/// Carried with the awakening's purchases: what one missing item is counted at.
+inline constexpr int UNIT_PRICE_UP_LEVEL_ITEM = 10;
 /// The pet's achievement type, to which its fight power is reported.
 inline constexpr int PET_ACHIEVE_TYPE = 10602;
 

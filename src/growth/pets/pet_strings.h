@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 
 namespace jade::PetStrings {
 
@@ -55,5 +56,50 @@ inline constexpr std::array<const char*, 8> PET_SKILL_TIP_STRINGS{
 };
 /// A skill's effect.
 inline constexpr const char* DESCRIPTION = "[bdd6ea]{0}[-]";
+
+/// The awake panel.
+inline constexpr std::array<const char*, 12> PET_AWAKE_STRINGS{
+    "<font color='#ECE094'>自动购买材料</font>",
+    "成功率{0}%",
+    "当前祝福值：%1/%2\n祝福值满后下次突破必定成功",
+    "%1不足，无法突破",
+    "%1不足，无法觉醒",
+    "自动觉醒",
+    "取消自动",
+    "普攻伤害转化百分比 +<font color='#00FF00'>%1</font>",
+    "神将未激活，无法觉醒",
+    "神将觉醒失败",
+    "[bdd6ea]本次觉醒收益：{0}[-][6bff1b]+{1}[-]",
+    "战斗力：{0}",
+};
+/// The name of what an awakening step adds, by attribute type.
+inline constexpr std::array<std::pair<int, const char*>, 8> PET_AWAKE_BENEFIT_STRINGS{
+    {{0, "无"}, {11, "攻击"}, {13, "防御"}, {15, "生命"}, {21, "命中"}, {22, "闪避"}, {23, "暴击"}, {24, "抗暴"}}};
+inline constexpr std::array<const char*, 2> PET_BREACH_STRINGS{"自动突破", "取消自动"};
+
+/// The talent panel.
+inline constexpr std::array<const char*, 20> PET_TALENT_STRINGS{
+    "[bdd6ea]天赋总等级：[-][ff8916]{0}[-]",
+    "[bdd6ea]当前等级：[-][6bff1b]{0}级[-]",
+    "[bdd6ea]当前等级：[-][f53914]{0}级(未激活)[-]",
+    "[bdd6ea]最大等级：[-][6bff1b]{0}级[-]",
+    "[bdd6ea]神元精髓：[-][6bff1b]{0}/{1}[-]",
+    "[bdd6ea]神元精髓：[-][f53914]{0}/{1}[-]",
+    "[bdd6ea]铜币：[-][6bff1b]{0}/{1}[-]",
+    "[bdd6ea]铜币：[-][f53914]{0}/{1}[-]",
+    "[bdd6ea]天赋总等级达到[-][6bff1b]{0}[-]",
+    "[f53914]天赋总等级达到[-][f53914]{0}[-]",
+    "[bdd6ea]{0}：[-][6bff1b]({1}/{2})[-]",
+    "[bdd6ea]{0}：[-][f53914]({1}/{2})[-]",
+    "[bdd6ea]{0}等级达到[-][6bff1b]{1}[-]",
+    "[bdd6ea]{0}等级达到[-][f53914]{1}[-]",
+    "暂未激活任何天赋",
+    "[c][bdd6ea]重置天赋需要消耗[-][fff22a]{0}绑元[-][6bff1b]（绑元不足将消耗元宝）[-]\n[bdd6ea]确定继续吗？[-]\n\n[c]"
+    "[6bff1b]（注意：铜币返还时可能超出上限）[-]",
+    "元宝不足",
+    "万",
+    "重置天赋需要消耗{0}元宝，确定继续？",
+    "[c][bdd6ea]是否消耗[-][fff22a]{0}元宝[-][bdd6ea]重置[-][c][fff22a]神将天赋[-]？",
+};
 
 }  // namespace jade::PetStrings

@@ -1,0 +1,204 @@
+#include "core/constants/game_fun_id.h"
+#include "core/game_main.h"
+#include "growth/god_weapons/god_weapon_logic.h"
+#include "growth/pets/pet_logic.h"
+#include "growth/pets/pet_talent_panel.h"
+#include "hud/gate/distribute_logic.h"
+#include "hud/notices/hint_mini_logic.h"
+#include "items/logic/item_info_logic.h"
+#include "support/combat.h"
+#include "support/messages.h"
+#include "support/pets.h"
+#include "support/ui.h"
+#include "ui/framework/ui_mgr.h"
+#include "widgets/label.h"
+
+namespace jade::test {
+namespace {
+
+/// The pets' tab panels over the sample talents: six types, five levels each. Types 2 and 3 need the type before
+/// them at the same level; type 4 needs a total of one level more than its own, type 6 of five more.
+class PetPanels : public CombatTest {
+protected:
+    PetPanels() {
+        addLogic<DistributeLogic>();
+        addLogic<HintMiniLogic>();
+        addLogic<ItemInfoLogic>();
+        addLogic<GodWeaponLogic>();
+        logic = addLogic<PetLogic>();
+        addLogic<PetInfoLogic>();
+        enterArmed(1, 60);
+        hero().SetIdealItemCount(PlayerInfo::ATTRIB_ESSENCE, 1000);
+        hero().SetIdealItemCount(PlayerInfo::ATTRIB_MONEY2, 300000);
+        net.takeSent();
+    }
+
+    static PlayerInfo& hero() { return *GameMain::playerInfo; }
+    void reply(int action, int64_t d1, int64_t d2 = 0, int64_t d3 = 0, int64_t d4 = 0) {
+        receivePetReply(net, action, d1, d2, d3, d4);
+    }
+    std::vector<std::string> takePetRequests() { return test::takePetRequests(net); }
+
+    Ref<PetTalentPanel> openTalents() {
+        openPanel(GameFunID::PET_TALENT_PANEL);
+        settle();
+        return UIMgr::GetPanelByType<PetTalentPanel>(GameFunID::PET_TALENT_PANEL);
+    }
+    /// A talent reply, as the tab passes it on.
+    void learnt(const Ref<PetTalentPanel>& panel, int type, int level) {
+        reply(11, type, level);
+        panel->OnUpTalentLevel(type);
+        settle();
+    }
+    static std::string icon(int place, std::string_view part) {
+        return fmt::format("PetTalentIconRender_{}/{}", place, part);
+    }
+
+    Ref<PetLogic> logic;
+    Ref<Messages> messages = make<Messages>();
+};
+
+TEST_F(PetPanels, ATreeWithNothingLearntIsGreyAndOffersTheFirstTalent) {
+    openTalents();
+    for (const int place : {1, 4, 6}) {
+        EXPECT_TRUE(shows(icon(place, "imgMask"))) << place;
+        EXPECT_FALSE(shows(icon(place, "txtLevel"))) << place;
+    }
+    EXPECT_TRUE(shows(icon(1, "imgSelected")));
+    EXPECT_TRUE(shows(icon(1, "btnUpSkill")));
+    EXPECT_FALSE(shows(icon(2, "btnUpSkill"))) << "it needs the first";
+    EXPECT_FALSE(shows(icon(4, "btnUpSkill"))) << "it needs a total of one";
+    EXPECT_EQ(textOf("txtTotalLevel"), "[bdd6ea]天赋总等级：[-][ff8916]0[-]");
+    EXPECT_EQ(textOf("txtTalentName"), "烈火");
+    EXPECT_EQ(textOf("txtCurTalentLevel"), "[bdd6ea]当前等级：[-][f53914]0级(未激活)[-]");
+    EXPECT_EQ(textOf("txtMaxTalentLevel"), "[bdd6ea]最大等级：[-][6bff1b]5级[-]");
+    EXPECT_EQ(textOf("txtEffectDesc"), "神将烈火技能提升至1级");
+    EXPECT_EQ(textOf("txtNextEffectDesc"), "神将烈火技能提升至2级");
+    EXPECT_EQ(textOf("txtNeedShenYuan"), "[bdd6ea]神元精髓：[-][6bff1b]1000/50[-]");
+    EXPECT_EQ(textOf("txtNeedMoney"), "[bdd6ea]铜币：[-][6bff1b]300000/20000[-]");
+    EXPECT_FALSE(shows("needPropLevel"));
+    EXPECT_FALSE(shows("needTotalLevel"));
+    EXPECT_FALSE(shows("needItem"));
+    EXPECT_FALSE(shows("btnUpAllTalent"));
+
+    tap(icon(2, ""));
+    EXPECT_TRUE(shows(icon(2, "imgSelected")));
+    EXPECT_FALSE(shows(icon(1, "imgSelected")));
+    EXPECT_EQ(textOf("txtTalentName"), "疾风");
+    EXPECT_EQ(textOf("txtNeedPropLevel"), "[bdd6ea]烈火等级达到[-][f53914]1[-]");
+    hero().SetIdealItemCount(PlayerInfo::ATTRIB_ESSENCE, 10);
+    tap(icon(6, ""));
+    EXPECT_EQ(textOf("txtNeedShenYuan"), "[bdd6ea]神元精髓：[-][f53914]10/40[-]");
+    EXPECT_EQ(textOf("txtNeedTotalLevel"), "[f53914]天赋总等级达到[-][f53914]5[-]");
+}
+
+TEST_F(PetPanels, ARaiseIsSentOnceUntilItsReplyWhichSelectsTheTalent) {
+    const Ref<PetTalentPanel> panel = openTalents();
+    tap("btnUpTalent");
+    tap("btnUpTalent");
+    EXPECT_EQ(takePetRequests(), std::vector<std::string>{"11 1 0"}) << "the second waits for the reply";
+    learnt(panel, 1, 1);
+    EXPECT_EQ(textOf(icon(1, "txtLevel")), "1/5");
+    EXPECT_FALSE(shows(icon(1, "imgMask")));
+    EXPECT_FALSE(shows("line_1-2/imgLighting"));
+    EXPECT_EQ(textOf("txtCurTalentLevel"), "[bdd6ea]当前等级：[-][6bff1b]1级[-]");
+
+    learnt(panel, 2, 1);
+    EXPECT_EQ(panel->selectType(), 2) << "the reply's talent is chosen";
+    EXPECT_TRUE(shows(icon(2, "imgSelected")));
+    EXPECT_TRUE(shows("line_1-2/imgLighting"));
+    EXPECT_EQ(textOf("txtNeedPropLevel"), "[bdd6ea]烈火等级达到[-][f53914]2[-]");
+    EXPECT_FALSE(shows(icon(2, "btnUpSkill")));
+    learnt(panel, 1, 2);
+    tap(icon(2, ""));
+    EXPECT_EQ(textOf("txtNeedPropLevel"), "[bdd6ea]烈火等级达到[-][6bff1b]2[-]") << "met by exactly that level";
+    EXPECT_TRUE(shows(icon(2, "btnUpSkill")));
+    EXPECT_EQ(textOf("txtTotalLevel"), "[bdd6ea]天赋总等级：[-][ff8916]3[-]");
+
+    // A refusal tells why, and the next tap is heard again.
+    tap(icon(6, ""));
+    EXPECT_EQ(panel->selectType(), 6);
+    messages->take();
+    tap("btnUpTalent");
+    tap("btnUpTalent");
+    EXPECT_TRUE(takePetRequests().empty());
+    EXPECT_EQ(messages->take(), (std::vector<std::string>(2, "升级天赋失败,总天赋等级不满足")));
+
+    learnt(panel, 1, 5);
+    tap(icon(1, ""));
+    EXPECT_EQ(textOf("txtTalentName"), "烈火");
+    for (const char* part : {"btnUpTalent", "needMoney", "needShenYuan", "needPropLevel", "needTotalLevel"}) {
+        EXPECT_FALSE(shows(part)) << part << " at the top level";
+    }
+}
+
+TEST_F(PetPanels, TheOneKeyRunRaisesWhatItCanUntilItIsCancelled) {
+    const Ref<PetTalentPanel> panel = openTalents();
+    panel->fields->btnUpAllTalent->node()->setActive(true);
+    tap("btnUpAllTalent");
+    EXPECT_EQ(textOf("btnUpAllTalent/Label"), "取消");
+    EXPECT_EQ(takePetRequests(), std::vector<std::string>{"11 1 0"});
+    tap("btnUpTalent");
+    EXPECT_TRUE(takePetRequests().empty()) << "the single raise rests while the run goes on";
+    learnt(panel, 1, 1);
+    panel->fields->btnUpAllTalent->node()->setActive(true);
+    pass(PetTalentPanel::AUTO_STEP_MS);
+    EXPECT_EQ(takePetRequests(), std::vector<std::string>{"11 1 0"}) << "the first that can rise";
+    tap("btnUpAllTalent");
+    EXPECT_EQ(textOf("btnUpAllTalent/Label"), "一键升级");
+    learnt(panel, 1, 2);
+    pass(PetTalentPanel::AUTO_STEP_MS);
+    EXPECT_TRUE(takePetRequests().empty()) << "cancelled";
+    tap("btnUpTalent");
+    EXPECT_EQ(takePetRequests(), std::vector<std::string>{"11 1 0"});
+}
+
+TEST_F(PetPanels, AResetCostsTwoIngotsALevelAndBoundOnesGoFirst) {
+    struct Case {
+        uint32_t bound, ingots;
+        bool asks;
+        const char* consume;  ///< The question about the ingots' share, or null.
+        bool resets;
+    };
+    const Case cases[] = {
+        {10, 0, true, nullptr, true},
+        {4, 100, true, "[c][bdd6ea]是否消耗[-][fff22a]2元宝[-][bdd6ea]重置[-][c][fff22a]神将天赋[-]？", true},
+        // Each short of the price, together enough.
+        {4, 2, true, "[c][bdd6ea]是否消耗[-][fff22a]2元宝[-][bdd6ea]重置[-][c][fff22a]神将天赋[-]？", true},
+        {3, 2, false, nullptr, false},
+    };
+    const Ref<PetTalentPanel> panel = openTalents();
+    tap("btnResetTalent");
+    EXPECT_EQ(messages->take(), std::vector<std::string>{"暂未激活任何天赋"});
+    learnt(panel, 1, 2);
+    learnt(panel, 4, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} bound, {} ingots", c.bound, c.ingots));
+        hero().SetIdealItemCount(PlayerInfo::ATTRIB_EMONEY2, c.bound);
+        hero().SetIdealItemCount(PlayerInfo::ATTRIB_EMONEY, c.ingots);
+        logic->isShowResetTalentMB = true;
+        tap("btnResetTalent");
+        settle();
+        EXPECT_EQ(panel->resetPrice(), 6);
+        EXPECT_EQ(shows("MessageBox"), c.asks);
+        if (!c.asks) continue;
+        EXPECT_TRUE(shows("MessageBox/~6绑元"));
+        tap("MessageBox/btnConfirm");
+        settle();
+        EXPECT_EQ(shows("MessageBox5"), c.consume != nullptr);
+        if (c.consume) {
+            EXPECT_EQ(textOf("MessageBox5/txtContent"), c.consume);
+            tap("MessageBox5/btnMiddle");
+            settle();
+        }
+        EXPECT_EQ(takePetRequests(), (c.resets ? std::vector<std::string>{"13 0 0"} : std::vector<std::string>{}));
+    }
+    // Without the first question, a purse that cannot pay hears so.
+    logic->isShowResetTalentMB = false;
+    tap("btnResetTalent");
+    EXPECT_EQ(messages->take(), std::vector<std::string>{"元宝不足"});
+    EXPECT_TRUE(takePetRequests().empty());
+}
+
+}  // namespace
+}  // namespace jade::test
