@@ -179,6 +179,12 @@ TEST(Astar, FindsTheWaysOfThePlainSearch) {
         }
         const MapMask& mask = useMask(rows);
         for (int query = 0; query < 4; ++query) {
+            // One search leaves the grid to the next, which must see a node that changed in between.
+            if (query == 2) {
+                const int x = static_cast<int>(dice() % width), y = static_cast<int>(dice() % height);
+                GameMain::astar->getMapMasks()->setMask(
+                    x, y, mask.getMask(x, y) == MapMask::MASK_BLOCK ? MapMask::MASK_WALKABLE : MapMask::MASK_BLOCK);
+            }
             const glm::ivec2 start(static_cast<int>(dice() % (width + 1)) - 1, static_cast<int>(dice() % height));
             const glm::ivec2 end(static_cast<int>(dice() % width), static_cast<int>(dice() % (height + 1)) - 1);
             const int distance = query == 3 ? static_cast<int>(dice() % 40) : 0;

@@ -53,7 +53,9 @@ Ref<MapMask> MapMask::fromBytes(std::span<const uint8_t> datas) {
 }
 
 void MapMask::setMask(int x, int y, uint8_t mask) {
-    if (isInside(x, y)) cells_[keyOf(x, y)] = mask;
+    if (!isInside(x, y) || cells_[keyOf(x, y)] == mask) return;
+    cells_[keyOf(x, y)] = mask;
+    ++revision_;
 }
 
 void MapMask::setTransport(int x, int y, int to) {
@@ -86,6 +88,7 @@ Ref<Row> MapMask::getJump(int x, int y) const {
 void MapMask::dispose() {
     isDisposed_ = true;
     cells_.clear();
+    ++revision_;
     transports_.clear();
     jumps_.clear();
 }

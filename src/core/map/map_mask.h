@@ -44,6 +44,8 @@ public:
     void setMask(int x, int y, uint8_t mask);
     /// Every node's mask, row after row of `width()`, for whoever reads much of the grid at once; empty once disposed.
     std::span<const uint8_t> masks() const { return cells_; }
+    /// Counts the changes to `masks()`, so that whoever keeps something made from them knows when to make it again.
+    uint64_t revision() const { return revision_; }
     /// Whether the node lies beyond the last column or row. Negative coordinates do not count.
     bool isInvalid(int x, int y) const { return x >= width_ || y >= height_; }
 
@@ -73,6 +75,7 @@ private:
     std::unordered_map<size_t, int> transports_;
     std::unordered_map<size_t, Ref<Row>> jumps_;
     bool isDisposed_ = false;
+    uint64_t revision_ = 0;
 };
 
 }  // namespace jade

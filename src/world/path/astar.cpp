@@ -12,6 +12,7 @@ namespace jade {
 namespace {
 
 constexpr int CLOSED = 0;
+static_assert(CLOSED == 0, "a way there never beats a blocked or closed cell");
 constexpr int UNSEEN = std::numeric_limits<int>::max();
 constexpr int STRAIGHT_COST = 10;
 constexpr int DIAGONAL_COST = 14;
@@ -85,11 +86,15 @@ void Astar::OpenList::insert(int cell, int f) {
     *place = {f, cell};
 }
 
-void Astar::OpenList::update(int cell, int f) {
+void Astar::OpenList::update(int cell, int oldF, int f) {
     // Where the cell would go once taken out, and then one move of what lies between its old place and its new.
     Entry* const entries = entries_.data();
     const size_t count = entries_.size();
-    size_t hole = count - 1;
+    // The dearest stand first: the cell is among the run of its old cost, which a bisection finds; it was most
+    // likely opened lately, and so stands near the run's cheap end.
+    const Entry* const end =
+        std::partition_point(entries, entries + count, [oldF](const Entry& entry) { return entry.f >= oldF; });
+    size_t hole = static_cast<size_t>(end - entries) - 1;
     while (entries[hole].cell != cell) --hole;
     const size_t holeRank = count - 1 - hole;
     const size_t rank = rankAmong(count - 1, f, [&](size_t rank) {
@@ -110,6 +115,9 @@ void Astar::setMapMasks(const Ref<MapMask>& mdat) {
     rowShift_ = mdat ? std::countr_zero(std::bit_ceil(static_cast<unsigned>(mdat->width()) + 2)) : 0;
     costs_.assign(mdat ? static_cast<size_t>(stride()) * (mdat->height() + 2) : 0, CLOSED);
     arrivals_.resize(costs_.size());
+    opened_.clear();
+    lastStart_ = -1;
+    if (mdat) resetCosts();
     for (size_t i = 0; mdat && i < std::size(nears); ++i) stepOffsets_[i] = nears[i].column + nears[i].row * stride();
 }
 
@@ -134,18 +142,30 @@ NodePath Astar::findPath(int startX, int startY, int endX, int endY, int distanc
     return {};
 }
 
-void Astar::beginSearch(int start) {
+void Astar::resetCosts() {
+    std::fill(costs_.begin(), costs_.end(), CLOSED);
     const int width = mapdat_->width();
     const std::span<const uint8_t> masks = mapdat_->masks();
-    for (int y = 0; y < mapdat_->height(); ++y) {
+    for (int y = 0; !masks.empty() && y < mapdat_->height(); ++y) {
         int* const row = &costs_[cellAt({0, y})];
-        if (masks.empty()) {
-            std::fill_n(row, width, CLOSED);
-            continue;
-        }
         const uint8_t* const rowMasks = &masks[static_cast<size_t>(y) * width];
         for (int x = 0; x < width; ++x) row[x] = rowMasks[x] == MapMask::MASK_BLOCK ? CLOSED : UNSEEN;
     }
+    costsRevision_ = mapdat_->revision();
+}
+
+void Astar::beginSearch(int start) {
+    // A search writes only the cells it opens, all of them walkable; the whole grid is made again only when the
+    // mask has changed.
+    if (costsRevision_ != mapdat_->revision()) {
+        resetCosts();
+    } else {
+        for (const int cell : opened_) costs_[cell] = UNSEEN;
+        if (lastStart_ >= 0) costs_[lastStart_] = lastStartCost_;
+    }
+    opened_.clear();
+    lastStart_ = start;
+    lastStartCost_ = costs_[start];
     costs_[start] = 0;
     open_.clear();
     open_.insert(start, 0);
@@ -171,8 +191,9 @@ void Astar::expand(int cell, glm::ivec2 toEnd) {
         const int h = estimate(toEnd.x - step.column, toEnd.y - step.row);
         if (costs[next] == UNSEEN) {
             open_.insert(next, g + h);
+            opened_.push_back(next);
         } else {
-            open_.update(next, g + h);
+            open_.update(next, costs[next] + h, g + h);
         }
         costs[next] = g;
         arrivals_[next] = static_cast<uint8_t>(index);

@@ -32,8 +32,8 @@ private:
         bool empty() const { return entries_.empty(); }
         int takeCheapest();
         void insert(int cell, int f);
-        /// Moves a cell that is in the list to where `insert` would put it after taking it out.
-        void update(int cell, int f);
+        /// Moves a cell that is in the list at cost `oldF` to where `insert` would put it after taking it out.
+        void update(int cell, int oldF, int f);
 
     private:
         struct Entry {
@@ -55,6 +55,8 @@ private:
     bool isOnMask(glm::ivec2 node) const { return node.x >= 0 && node.y >= 0 && !mapdat_->isInvalid(node.x, node.y); }
 
     void beginSearch(int start);
+    /// Every cell blocked (the rim too) or unseen, as the mask now stands.
+    void resetCosts();
     /// Closes the cell and opens or improves each neighbour that a step from it reaches more cheaply.
     void expand(int cell, glm::ivec2 toEnd);
     NodePath trace(int start, int cell, glm::ivec2 last) const;
@@ -63,6 +65,13 @@ private:
     int rowShift_ = 0;
     /// For each cell, the cost that a way there has to beat: none can when it is blocked or closed.
     std::vector<int> costs_;
+    /// The cells that the last search opened, which the next one sets back to unseen instead of the whole grid; and
+    /// its start, with what it held before.
+    std::vector<int> opened_;
+    int lastStart_ = -1;
+    int lastStartCost_ = 0;
+    /// The revision of the mask that `costs_` was made from.
+    uint64_t costsRevision_ = 0;
     /// For each cell reached, which of the eight steps reached it: a byte, so that the search's data stays in cache.
     std::vector<uint8_t> arrivals_;
     /// How far each of the eight steps moves in cell numbers.
