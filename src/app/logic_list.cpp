@@ -43,6 +43,8 @@
 #include "meta/profile/profile_logic.h"
 #include "meta/rank_gods/quvardenbang_logic.h"
 #include "meta/rankings/rank_logic.h"
+#include "meta/rebates/dragon_come_logic.h"
+#include "meta/rebates/rebate_recharge_logic.h"
 #include "meta/recharge/recharge_logic.h"
 #include "meta/recovery/resource_recover_logic.h"
 #include "meta/seven_days/seven_target_logic.h"
@@ -290,9 +292,9 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<LoopTaskRootLogic>,
 
-    // TODO(activities): create<DragonComeLogic>,
+    create<DragonComeLogic>,
 
-    // TODO(activities): create<RebateRechargeLogic>,
+    create<RebateRechargeLogic>,
 
     create<TargetInfoLogic>,
 

@@ -7,7 +7,7 @@
 #include "core/text/text.h"
 #include "core/time/time_utils.h"
 #include "meta/open_server/crazy_level_up_logic.h"
-#include "meta/open_server/open_server_strings.h"
+#include "meta/rebates/rebate_and_dragon_strings.h"
 #include "meta/recharge/award_cells.h"
 #include "ui/controls/sorted_arrangers.h"
 #include "ui/framework/ui_mgr.h"

@@ -179,6 +179,14 @@ public:
         forHero(ACTION_OPENING_ACT, activityId, 2, index);
     }
     static void QueryDragonCome() { forHero(ACTION_OPENSERVER_DRAGONCOME, 1); }
+    // The circulating activities: 1 asks for an activity's state, 2 claims its target (from 1).
+    static void sendCirculateactActAction(Param action, Param p1, Param p2) {
+        forHero(ACTION_CIRCULATE_ACT, action, p1, p2);
+    }
+    static void toQueryCirculateactInfo(Param activityID) { sendCirculateactActAction(1, activityID, 0); }
+    static void toGainCirculateactReward(Param activityID, Param target) {
+        sendCirculateactActAction(2, activityID, target);
+    }
     static void QueryReceiveDragonCome(Param index) { forHero(ACTION_OPENSERVER_DRAGONCOME, 2, index); }
     static void QueryInvestment(Param msg, Param type) { forHero(ACTION_INVESTMENT, msg, type); }
     static void QueryInvestmentReceive(Param msg, Param type, Param day) { forHero(ACTION_INVESTMENT, msg, type, day); }

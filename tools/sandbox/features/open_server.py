@@ -16,6 +16,8 @@ from ..clock import ZONE
 from . import hero, items
 
 ACTION_SEVENDAY_ACT, STRING_SEVENDAY_ACT = 2083, 3024
+# The open-server activities share one action, (activity, 1 query or 2 claim, index), and one string message.
+ACTION_OPENING_ACT, STRING_OPENING_ACT = 3090, 3081
 CRAZY_LEVEL_UP = 1
 QUERY, CLAIM = 1, 2
 WEEK_DAYS = 7
@@ -23,6 +25,26 @@ UNLIMITED = -1
 FIRST_REWARD, LAST_REWARD = 101, 130
 # How many of a reward the whole server may take, by reward number; the others have no limit.
 LIMITS = {1: 100, 2: 50, 3: 20, 4: 10, 5: 5}
+
+
+_opening_activities = {}
+
+
+def opening_activity(*activities):
+    """Handles action 3090 for these activities: `function(session, kind, index)`."""
+    def register(function):
+        for activity in activities:
+            if activity in _opening_activities:
+                raise ValueError(f"open-server activity {activity} already has a handler")
+            _opening_activities[activity] = function
+        return function
+    return register
+
+
+@action(ACTION_OPENING_ACT)
+def opening_act(session, request):
+    if handler := _opening_activities.get(request.p1):
+        handler(session, request.p2, request.p3)
 
 
 @saved("crazy_level_up")

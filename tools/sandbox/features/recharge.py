@@ -9,6 +9,7 @@ have been bought once (the first purchase of each is richer).
 from dataclasses import field
 
 from .. import action, hooks, saved
+from ..hooks import Hook
 from . import hero, items, vip
 
 ACTION_FIRST_CHARGE, ACTION_DAILY_CHARGE, ACTION_RECHARGE_GIVE = 3085, 3087, 3151
@@ -29,6 +30,8 @@ DAILY_GIFT_ITEMS = {
 }
 DAILY_GIFT_BOUND_INGOTS = {15: 60, 16: 300, 17: 600, 18: 980}
 BOUND_INGOTS = 4
+
+recharged = Hook()  # (session, ingots): a payment for ingots has been delivered
 
 
 @saved("recharge")
@@ -68,6 +71,7 @@ def _recharge(session, goods, row):
     ingots = row["money_num"] + (row["money_donate_nofirst_num"] or 0)
     hero.gain(session, hero.Attr.EMONEY, ingots)
     state.amount += row["money_num"]
+    recharged.run(session, row["money_num"])
     cell = RECHARGE_GOODS.index(goods) + 1
     if not state.once & 1 << (cell - 1):
         state.once |= 1 << (cell - 1)

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "items/slot/item_render.h"
+#include "ui/controls/sorted_arrangers.h"
+#include "widgets/controls/button.h"
+#include "widgets/label.h"
+#include "widgets/sprite.h"
+
+namespace jade {
+
+class SpriteAnimation;
+
+/// The tier cell "AwardRender" that the rebates and the dragon share (the theme's "rebate-award-row").
+struct RebateAndDragonRenderFields : Fields {
+    Field<Label> txtNotice{this, "txtNotice"};
+    Field<Label> txtNum{this, "txtNum"};
+    Field<Label> txtBtnLabel{this, "btnReceive/txtBtnLabel"};
+    Field<Button> btnReceive{this, "btnReceive"};
+    Field<Sprite> imgAlreadyReceive{this, "imgAlreadyReceive"};
+    Field<Node> itemList{this, "itemList"};
+};
+
+/// What every rebate's tier cell has: the rewards in seven pooled item cells, and a claim button that is greyed, lit
+/// or replaced by the claimed mark. The claim itself and the cell's order are the feature's.
+class RebateAwardCell : public Object {
+public:
+    static constexpr int ITEM_COUNT = 7;
+    static constexpr float ITEM_STEP = 125, ITEM_SCALE = 0.8f;
+    // The states of a tier.
+    static constexpr int STATUS_NONE = 0, STATUS_UNREACHED = 1, STATUS_CLAIMABLE = 2, STATUS_CLAIMED = 3;
+
+    explicit RebateAwardCell(const Ref<Node>& cell);
+
+    const Ref<Node>& displayObject() const { return displayObject_; }
+    Ref<RebateAndDragonRenderFields> renderFields;
+    Ref<MyGridSortFields> sortFields;
+    Ref<Label> txtNotice, txtNum, txtBtnLabel;
+    Ref<Button> btnReceive;
+    Ref<Sprite> imgAlreadyReceive;
+
+    /// Entries "id*amount" joined by ","; the cells beyond them hide. Only the first seven show.
+    void updateItem(const std::string& items);
+    /// A virtual item shows its own row and the amount, any other an item of that type.
+    static void setItemData(ItemRender& cell, int id, int amount);
+    /// Shows the button for `status` (1 to 3) with the two labels; 0 changes nothing.
+    void showClaimState(int status, std::string_view unreached, std::string_view claimable);
+    virtual void Dispose();
+
+protected:
+    virtual void onClickReceive() = 0;
+    bool onClickItemRender(const Ref<ItemRender>& cell);
+
+private:
+    Ref<Node> displayObject_;
+    ItemSlots itemRenderList;
+    Ref<SpriteAnimation> btnEffect;
+};
+
+}  // namespace jade
