@@ -17,6 +17,9 @@ LUA_CLASS(RebateRechargeLogic) {
     LUA_PROPERTY(OpenCircleDays, setOpenCircleDays);
     LUA_PROPERTY(HasGetMoney, setHasGetMoney);
     LUA_PROPERTY(RechargeType, setRechargeType);
+    LUA_MEMBER(setOpenCircleDays);
+    LUA_MEMBER(setHasGetMoney);
+    LUA_MEMBER(setRechargeType);
     LUA_READONLY(offRealDay);
     LUA_READONLY(openServerTime);
     LUA_MEMBER(getOpenServerDay);
