@@ -6,7 +6,7 @@ from sandbox.features import tasks
 TOWN, NEIGHBOUR, YOUNGSTER = 1002, (72, 124), (95, 133)
 # The part buttons by their function ids, with the panel each opens; the last two stand on the strip's second page.
 FIRST_PAGE = (("440200", "ProfileGodWeaponPanel"), ("440300", "ProfileRidePanel"), ("440400", "ProfileWingPanel"))
-SECOND_PAGE = (("440600", "ProfileHallowPanel"), ("440700", "ProfileFashionPanel"))
+SECOND_PAGE = (("440500", "ProfilePetPanel"), ("440600", "ProfileHallowPanel"), ("440700", "ProfileFashionPanel"))
 OVERVIEWS = {"ProfileHallowPanel": "ProfileHallowOverviewTip", "ProfileFashionPanel": "ProfileFashionOverviewTip"}
 
 

@@ -5,10 +5,20 @@ from journey import Journey
 
 DIALOG = "rankDialog"
 LIST = f"{DIALOG}/scrollView"
-TABS = (("togFightPower", 101, "RankFightPowerPanel"), ("togEquip", 115, "RankEquipPanel"), ("togGodWeapon", 107, None),
-        ("togPet", 103, None), ("togRide", 104, None), ("togWing", 105, "RankWingPanel"), ("togHallows", 110, None),
+TABS = (("togFightPower", 101, "RankFightPowerPanel"), ("togEquip", 115, "RankEquipPanel"),
+        ("togGodWeapon", 107, "RankGodWeaponPanel"), ("togPet", 103, "RankPetPanel"), ("togRide", 104, "RankRidePanel"),
+        ("togWing", 105, "RankWingPanel"), ("togHallows", 110, "RankHallowsPanel"),
         ("togFashionDress", 106, "RankFashionDressPanel"), ("togXianmeng", 151, "RankXianmengPanel"), ("togGem", 108, "RankGemPanel"),
         ("togExpTreasureCave", 267, "RankFightPowerPanel"), ("togMoneyTreasure", 269, "RankFightPowerPanel"))
+
+
+# The growth systems' panels: the overview's title, and the buttons of their other tips with the tip each opens.
+GROWTH = {"RankGodWeaponPanel": ("神器", (("btnPill", "RankGodWeaponPelletTips"), ("btnWake", "GodWeaponWakeTotalTips"))),
+          "RankPetPanel": ("神将", (("btnPill", "RankGodWeaponPelletTips"),)),
+          "RankRidePanel": ("坐骑", (("btnGodPill", "godmedicinetip"),)),
+          "RankWingPanel": ("神翼", ()),
+          "RankHallowsPanel": ("神甲", ())}
+OVERVIEWS = {"RankHallowsPanel": "ProfileHallowOverviewTip"}
 
 
 def dialog(field):
@@ -74,6 +84,16 @@ class Rankings(Journey):
         game.see(f"ProfilePanel/=名称：{name}")
         game.advance(1)
         game.picture("profile")
+        # His fighting pet, on the part strip's second page.
+        game.drag("scOtherSystems", -400, 0)
+        game.wait("jade.UIMgr.GetPanel(20400):showPage() == 1", "the second page")
+        game.tap("440500")
+        game.see("ProfilePetPanel/traSkillPart/PetSkillIconRender_1")
+        game.wait("jade.ProfileLogic.instance:GetOtherPet() ~= nil")
+        game.advance(1)
+        game.picture("profile_pet")
+        game.tap("ProfilePetPanel/btnBack")
+        game.see_gone("ProfilePetPanel")
         game.tap("profileotherdialog/header/btnBack")
         game.see_gone("profileotherdialog")
         game.see(f"{DIALOG}/RankFightPowerPanel")
@@ -90,17 +110,8 @@ class Rankings(Journey):
             game.wait(f"{dialog('rankID')} == {rank_id}")
             if panel:
                 game.see(f"{DIALOG}/{panel}")
-            if toggle == "togWing":
-                # The leader's wing: its stars, skills and pills, and the overview of the skins he owns.
-                game.see(f"{DIALOG}/{panel}/traSkillPart")
-                game.see(f"{DIALOG}/{panel}/btnGodPill")
-                game.advance(1)
-                game.picture("wing")
-                game.tap(f"{DIALOG}/{panel}/btnOverview")
-                game.see("ProfileCommonOverviewTip/=神翼")
-                game.picture("wing_overview")
-                game.tap_at(20, 700)
-                game.see_gone("ProfileCommonOverviewTip")
+            if panel in GROWTH:
+                self.growth_panel(game, panel, rank_id)
             if toggle == "togFashionDress":
                 game.tap(f"{DIALOG}/{panel}/btnOverview")
                 game.see("ProfileFashionOverviewTip")
@@ -120,6 +131,28 @@ class Rankings(Journey):
         types = game.lua(f"local t = {{}} for _, e in ipairs({dialog('rankInfos')}) do t[e.type] = true end "
                          "local n = 0 for _ in pairs(t) do n = n + 1 end return n")
         self.assertEqual(types, 1)
+
+    def growth_panel(self, game, panel, rank_id):
+        """The leader's record of the system: its stars and skills, the overview of what he owns, and the tips."""
+        title, tips = GROWTH[panel]
+        game.wait(f"{dialog('selectedRank')} == 1")
+        game.see(f"{DIALOG}/{panel}/traSkillPart")
+        game.see(f"{DIALOG}/{panel}/btnOverview")
+        game.advance(1)
+        game.picture(f"panel_{rank_id}")
+        overview = OVERVIEWS.get(panel, "ProfileCommonOverviewTip")
+        game.tap(f"{DIALOG}/{panel}/btnOverview")
+        game.see(f"{overview}/={title}")
+        game.picture(f"overview_{rank_id}")
+        game.tap_at(20, 700)
+        game.see_gone(overview)
+        for button, tip in tips:
+            game.tap(f"{DIALOG}/{panel}/{button}")
+            game.see(tip)
+            game.advance(0.5)
+            game.picture(f"{tip}_{rank_id}")
+            game.tap_at(20, 700)
+            game.see_gone(tip)
 
     def test_the_equipment_tips(self):
         game = self.open(self.play("veteran"))

@@ -322,6 +322,7 @@ LUA_CLASS(ProfilePanel) {
     LUA_MEMBER(RefreshOtherPlayerGodWeaponsInfo);
     LUA_MEMBER(RefreshOtherPlayerHallows);
     LUA_MEMBER(RefreshOtherPlayerFashionDress);
+    LUA_MEMBER(RefreshOtherPlayerPet);
     LUA_MEMBER(onBtnOtherSystemCloseHandler);
     LUA_MEMBER(onBtnOtherSystemClick);
     LUA_MEMBER(onBtnMorePropClick);
@@ -341,6 +342,7 @@ LUA_CLASS(ProfileOtherDialog) {
     LUA_MEMBER(UpdateOtherPlayerWings);
     LUA_MEMBER(UpdateOtherPlayerRides);
     LUA_MEMBER(UpdateOtherPlayerFashionDress);
+    LUA_MEMBER(UpdateOtherPlayerPet);
     LUA_GETTER(profilePanel);
 }
 
@@ -384,6 +386,12 @@ LUA_CLASS(ProfileGodWeaponPanel) {
 LUA_CLASS(ProfileHallowPanel) {
     type.function("UpdateOtherHallowPart",
                   [](ProfileHallowPanel& panel, const OtherHallows& info) { panel.UpdateOtherHallowPart(&info); });
+}
+
+LUA_CLASS(ProfilePetPanel) {
+    LUA_MEMBER(PetSoulFunID);
+    type.function("UpdateOtherPetPart",
+                  [](ProfilePetPanel& panel, const OtherPet& info) { panel.UpdateOtherPetPart(&info); });
 }
 
 LUA_CLASS(ProfileDetailPropertyTip) {

@@ -95,7 +95,7 @@ void ProfileLogic::init() {
     DialogUtils::RegisterPanel<ProfileGodWeaponPanel>(GameFunID::PROFILE_GOD_WEAPON_PANEL);
     DialogUtils::RegisterPanel<ProfileRidePanel>(GameFunID::PROFILE_RIDE_PANEL);
     DialogUtils::RegisterPanel<ProfileWingPanel>(GameFunID::PROFILE_WING_PANEL);
-    // TODO(pets): register ProfilePetPanel under PROFILE_PET_PANEL.
+    DialogUtils::RegisterPanel<ProfilePetPanel>(GameFunID::PROFILE_PET_PANEL);
     DialogUtils::RegisterPanel<ProfileHallowPanel>(GameFunID::PROFILE_HALLOW_PANEL);
     DialogUtils::RegisterPanel<ProfileFashionPanel>(GameFunID::PROFILE_FAHSION_PANEL);
 }
@@ -300,7 +300,7 @@ void ProfileLogic::UpdateOtherPlayerRides(const OtherRides& otherRides) {
 
 void ProfileLogic::UpdateOtherPlayerPet(const OtherPet& info) {
     otherPlayerPet_.keep(info, info.playerId);
-    // TODO(pets): tell the open ProfileOtherDialog, whose page passes it to ProfilePetPanel::UpdateOtherPetPart.
+    if (const Ref<ProfileOtherDialog> dialog = openDialog()) dialog->UpdateOtherPlayerPet(otherPlayerPet_.owner, info);
 }
 
 void ProfileLogic::UpdateOtherPlayerFashion(const OtherFashionDress& fashion) {

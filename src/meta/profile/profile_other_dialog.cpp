@@ -66,4 +66,8 @@ void ProfileOtherDialog::UpdateOtherPlayerFashionDress(uint64_t owner, const Oth
     if (shows(owner)) mProfilePanel->RefreshOtherPlayerFashionDress(info);
 }
 
+void ProfileOtherDialog::UpdateOtherPlayerPet(uint64_t owner, const OtherPet& info) {
+    if (shows(owner)) mProfilePanel->RefreshOtherPlayerPet(info);
+}
+
 }  // namespace jade

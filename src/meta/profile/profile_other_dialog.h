@@ -33,6 +33,7 @@ public:
     void UpdateOtherPlayerWings(uint64_t owner, const OtherWing& info);
     void UpdateOtherPlayerRides(uint64_t owner, const OtherRides& info);
     void UpdateOtherPlayerFashionDress(uint64_t owner, const OtherFashionDress& info);
+    void UpdateOtherPlayerPet(uint64_t owner, const OtherPet& info);
     const Ref<ProfilePanel>& profilePanel() const { return mProfilePanel; }
 
 private:

@@ -244,6 +244,12 @@ void ProfilePanel::RefreshOtherPlayerFashionDress(const OtherFashionDress& recor
     }
 }
 
+void ProfilePanel::RefreshOtherPlayerPet(const OtherPet& record) {
+    if (const auto part = UIMgr::GetOpenedUI<ProfilePetPanel>(GameFunID::PROFILE_PET_PANEL)) {
+        part->UpdateOtherPetPart(&record);
+    }
+}
+
 // Buttons
 
 void ProfilePanel::onBtnOtherSystemCloseHandler() {

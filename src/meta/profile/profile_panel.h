@@ -68,6 +68,7 @@ public:
     void RefreshOtherPlayerGodWeaponsInfo(const OtherGodWeapons& info);
     void RefreshOtherPlayerHallows(const OtherHallows& info);
     void RefreshOtherPlayerFashionDress(const OtherFashionDress& info);
+    void RefreshOtherPlayerPet(const OtherPet& info);
 
     /// The parts' back button: the equipment returns, and the model.
     void onBtnOtherSystemCloseHandler();

@@ -24,6 +24,12 @@
 #include "growth/mounts/ride_attributes.h"
 #include "growth/mounts/ride_logic.h"
 #include "growth/mounts/ride_utils.h"
+#include "growth/pets/pet_info.h"
+#include "growth/pets/pet_logic.h"
+#include "growth/pets/pet_property.h"
+#include "growth/pets/pet_skill_icon_render.h"
+#include "growth/pets/pet_tips.h"
+#include "growth/pets/pet_utils.h"
 #include "growth/pills/demon_medicine_tip.h"
 #include "growth/pills/god_medicine_tip.h"
 #include "growth/wings/wing_attributes.h"
@@ -69,6 +75,10 @@ constexpr int FIRST_LISTED_SKIN = 100, UNLISTED_SKIN = 106;
 constexpr int WING_SKINS_A_STAGE = 100;
 /// The wing skin rows of the overview begin above this.
 constexpr auto NO_DRESS_NAME = "chuxinzhe";
+/// Pets stand larger in a part panel than their rows say.
+constexpr float PET_MODEL_ENLARGEMENT = 2;
+/// A pet skill level on the wire carries the skill's kind above this.
+constexpr int32_t PET_SKILL_LEVELS = 1000;
 
 int64_t valueAt(const ValueList& values, size_t index) {
     return index < values.size() && values[index].isNumber() ? values[index].asInteger() : 0;
@@ -88,6 +98,22 @@ void addOnce(ActivationMap& map, const std::string& name, bool isActive) {
 OtherAttributeInfo attributesOf(BaseAttribute& node) {
     OtherAttributeInfo info = OtherAttributeInfo::FromClient(node);
     info.fightPower = static_cast<int32_t>(node.fightPower());
+    return info;
+}
+
+/// The hero's pets and their equipment, as the overview shows them.
+OtherAttributeInfo heroPetAttributes() {
+    PetLogic& pets = *PetLogic::instance;
+    OtherAttributeInfo info = OtherAttributeInfo::FromClient(*pets.petProperty);
+    const OtherAttributeInfo equips = pets.GetLuaAttribute(false);
+    info.life += equips.life;
+    info.atk += equips.atk;
+    info.def += equips.def;
+    info.hit += equips.hit;
+    info.dodge += equips.dodge;
+    info.crit += equips.crit;
+    info.critenacity += equips.critenacity;
+    info.fightPower = static_cast<int32_t>(pets.petProperty->fightPower()) + equips.fightPower;
     return info;
 }
 
@@ -161,10 +187,8 @@ void showWingModel(PreviewModel& model, int typeID, const Ref<Node>& anchor) {
     model.showWing(typeID * WING_SKINS_A_STAGE, anchor, {});
 }
 
-void showOtherWingSkills(std::span<const Ref<SkillRender>> cells, const OtherWing& record) {
-    for (size_t i = 0; i < cells.size(); ++i) {
-        showSkill(cells[i], skillOfLevel(i < record.skillLevels.size() ? record.skillLevels[i] : 0));
-    }
+void showOtherSkills(std::span<const Ref<SkillRender>> cells, std::span<const uint8_t> levels) {
+    for (size_t i = 0; i < cells.size(); ++i) showSkill(cells[i], skillOfLevel(i < levels.size() ? levels[i] : 0));
 }
 
 void openWingOverview(const OtherWing* other) {
@@ -183,6 +207,188 @@ void openWingOverview(const OtherWing* other) {
     ProfileCommonOverviewTip::Instance()->Open(std::string(PROFILE_PANEL_STRINGS[WING_TITLE]),
                                                other ? other->attribute : attributesOf(*wing.wingAttribute),
                                                std::move(skins));
+}
+
+void showRideNames(TextureWidget& name, TextureWidget& level, int nameType, int order) {
+    if (const std::string image = MyJson::GetString(RideUtils::GetRideTypeData(nameType), "imgname"); !image.empty()) {
+        showTexture(name, "rideName/" + image, TEXTURE_TYPE::RIDE);
+    }
+    showTexture(level, "rideLevel/" + toText(order), TEXTURE_TYPE::RIDE);
+}
+
+void showRideModel(PreviewModel& model, int mountType, const Ref<Node>& anchor) {
+    model.release();
+    const Ref<Row> row = RideUtils::GetRideTypeData(mountType);
+    if (!row) return;
+    model.showMount(mountType, anchor, poseOf(row, MyJson::GetFloat(row, "scaleui")));
+}
+
+void refreshRideStars(Node& five, Node& ten, std::span<const Ref<StarCell>> cells5,
+                      std::span<const Ref<StarCell>> cells10, int allStar, int star) {
+    const bool isFive = allStar <= FIVE_STAR_ROWS_UP_TO;
+    five.setActive(isFive);
+    ten.setActive(!isFive);
+    const std::span<const Ref<StarCell>> cells = isFive ? cells5 : cells10;
+    for (int i = 0; i < std::ssize(cells); ++i) cells[i]->SetActive(i < star);
+}
+
+ActivationMap rideSkins(const OtherRides* other) {
+    ActivationMap skins;
+    const RideLogic& ride = *RideLogic::instance;
+    if (!ride.mountSkins) return skins;
+    for (const auto& [id, skin] : *ride.mountSkins) {
+        if (id < FIRST_LISTED_SKIN || id == UNLISTED_SKIN) continue;
+        addOnce(skins, skin->name, other ? std::ranges::count(other->rides, id) > 0 : skin->isActive);
+    }
+    return skins;
+}
+
+void openRideOverview(const OtherRides& other) {
+    if (!RideLogic::instance->mountSkins) return;
+    ProfileCommonOverviewTip::Instance()->Open(std::string(PROFILE_PANEL_STRINGS[RIDE_TITLE]), other.attribute,
+                                               rideSkins(&other));
+}
+
+void showHallowsSkill(const Ref<SkillRender>& cell, int level) {
+    if (!cell) return;
+    cell->isActive = level != 0;
+    if (level != 0 && !cell->magicInfo) cell->magicInfo = skillOfLevel(level);
+    cell->isCanUpLevel = false;
+    cell->isOnlyTip = true;
+    cell->Update();
+}
+
+void showHallowsModel(PreviewModel& model, Ref<HallowsDresser>& dresser, int level, const Ref<Node>& anchor) {
+    model.release();
+    // The row of the level shown, not of the hero's, sizes and masks the model.
+    const Ref<Row> row = HallowsUtils::GetHallowsData(level);
+    const float scale = row ? MyJson::GetFloat(row, "scale") : 1;
+    model.showHallows(
+        anchor, {.scale = scale, .height = -MyJson::GetFloat(row, "heightui") / ProfileHallowPanel::HEIGHT_DIVISOR});
+    if (!dresser) dresser = make<HallowsDresser>();
+    dresser->dress(model.entity(), level);
+}
+
+std::pair<uint32_t, int> firstGodWeapon(const OtherGodWeapons& record) {
+    const int32_t first = record.weapons.empty() ? 0 : record.weapons.front();
+    if (first < 1) return {0, 0};
+    return {static_cast<uint32_t>(GodWeaponLogic::GetGodWeaponId(first)),
+            static_cast<int>(GodWeaponLogic::GetGodWeaponStar(first))};
+}
+
+void showGodWeaponName(TextureWidget& name, uint32_t weapon) {
+    std::string image = MyJson::GetString(GodWeaponUtils::GetGodWeaponData(int64_t{weapon}), "imgname");
+    if (image.empty()) image = PROFILE_PANEL_STRINGS[GOD_WEAPON_TITLE];
+    showTexture(name, "godWeaponName/" + image, TEXTURE_TYPE::GOD_WEAPON);
+}
+
+void refreshGodWeaponSkills(std::span<const Ref<SkillRender>> cells, Node& part, uint32_t weapon,
+                            const std::vector<uint32_t>& active) {
+    const std::vector<uint32_t> all = GodWeaponLogic::GetAllSkillIdList(weapon);
+    // A talent raises a skill's level, so a learned skill is one of the same type.
+    std::vector<int> learnedTypes;
+    for (const uint32_t id : active) {
+        if (id != 0) learnedTypes.push_back(SkillUtils::GetSkillType(id));
+    }
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const Ref<SkillRender>& cell = cells[i];
+        if (i < all.size() && all[i] != 0) {
+            cell->magicType = MyJson::GetInt(SkillUtils::GetSkillRecord(uint64_t{all[i]}), "type");
+            cell->isActive = std::ranges::count(learnedTypes, SkillUtils::GetSkillType(all[i])) > 0;
+            cell->isCanUpLevel = false;
+        } else {
+            cell->magicType = 0;
+        }
+        cell->Update();
+    }
+    if (const Ref<Arranger> table = part.get<Arranger>()) table->repositionNow();
+}
+
+void openGodWeaponSkillTip(std::span<const Ref<SkillRender>> cells, int32_t type) {
+    for (const Ref<SkillRender>& cell : cells) {
+        if (cell->magicType == type) return GodWeaponSkillTip::Instance()->Open(Value(cell));
+    }
+}
+
+void openGodWeaponOverview(const OtherGodWeapons* other) {
+    const GodWeaponLogic& logic = *GodWeaponLogic::instance;
+    ActivationMap weapons;
+    for (const Ref<Row>& row : GodWeaponUtils::GetAllGodWeaponData()) {
+        const int id = MyJson::GetInt(row, "id");
+        addOnce(weapons, MyJson::GetString(row, "name"),
+                other ? ProfileGodWeaponPanel::checkOtherGodWeaponActive(other->weapons, id)
+                      : logic.weapon(static_cast<uint32_t>(id)) != nullptr);
+    }
+    ProfileCommonOverviewTip::Instance()->Open(std::string(PROFILE_PANEL_STRINGS[GOD_WEAPON_TITLE]),
+                                               other ? other->attribute : attributesOf(*logic.godWeaponProperty),
+                                               std::move(weapons));
+}
+
+std::vector<Ref<PetSkillIconRender>> bindPetSkillIcons(const Ref<Node>& part) {
+    std::vector<Ref<PetSkillIconRender>> icons;
+    for (int i = 0; i < part->childCount(); ++i) {
+        const Ref<Node> child = part->child(i);
+        child->setName(fmt::format("PetSkillIconRender_{}", i + 1));
+        icons.push_back(bindFields<PetSkillIconRender>(child));
+    }
+    return icons;
+}
+
+void showPetModel(PreviewModel& model, int petType, const Ref<Node>& anchor) {
+    model.release();
+    const Ref<Row> row = PetUtils::GetPetTypeData(petType);
+    if (!row) return;
+    PreviewModel::Pose pose = poseOf(row, PET_MODEL_ENLARGEMENT * MyJson::GetFloat(row, "scaleui"));
+    pose.rotation = static_cast<float>(MyJson::GetInt(row, "rotationui"));
+    model.showPet(petType, anchor, pose);
+}
+
+void showPetName(TextureWidget& name, int petType) {
+    showTexture(name, "petName/" + MyJson::GetString(PetUtils::GetPetTypeData(petType), "imgname"),
+                TEXTURE_TYPE::GOD_WEAPON);
+}
+
+void refreshPetStars(std::span<const Ref<StarCell>> cells, int current, int most) {
+    for (int i = 0; i < std::ssize(cells); ++i) {
+        cells[i]->displayObject()->setActive(i < most);
+        if (i < most) cells[i]->SetActive(i < current);
+    }
+}
+
+void showPetAwake(TextureWidget& image, int stage) {
+    if (stage < 0 || stage >= std::ssize(PET_AWAKE_LEVEL_STRINGS)) return;
+    showTexture(image, "petlevel/" + toText(stage), TEXTURE_TYPE::GOD_WEAPON);
+}
+
+void showOtherPetSkills(std::span<const Ref<PetSkillIconRender>> icons, int petType, const OtherPet& record) {
+    const Ref<Row> row = PetUtils::GetPetTypeData(petType);
+    if (!row) return;
+    for (int p = 1; p <= std::ssize(icons); ++p) {
+        PetSkillIconRender& icon = *icons[p - 1];
+        icon.magicType = SkillUtils::GetSkillType(MyJson::GetULong(row, fmt::format("skill{}", p)));
+        if (p <= std::ssize(record.petSkillLevel)) {
+            const int32_t entry = record.petSkillLevel[p - 1];
+            icon.curLevel = entry % PET_SKILL_LEVELS;
+            icon.isActive = entry != 0;
+        } else {
+            icon.isActive = false;
+        }
+        icon.maxLevel = MyJson::GetInt(PetUtils::GetPetTalentPosiData(p), "maxlevel");
+        icon.talentType = p;
+        icon.Update();
+    }
+}
+
+void openPetOverview(const OtherPet* other) {
+    ActivationMap pets;
+    for (const Ref<Row>& row : PetUtils::GetPetTypeDatas()) {
+        const int id = MyJson::GetInt(row, "id");
+        addOnce(pets, MyJson::GetString(row, "name"),
+                other ? std::ranges::count(other->petList, id) > 0
+                      : GameMain::playerInfo && GameMain::playerInfo->GetPetInfoByType(id) != nullptr);
+    }
+    ProfileCommonOverviewTip::Instance()->Open(std::string(PROFILE_PANEL_STRINGS[PET_TITLE]),
+                                               other ? other->attribute : heroPetAttributes(), std::move(pets));
 }
 
 // The frame
@@ -330,33 +536,20 @@ void ProfileRidePanel::UpdateOtherRidePart(const OtherRides* info) {
     const auto& worn = ItemLogic::instance->equipedItem;
     const auto found = worn.find(otherPlayerID);
     refreshItemPart(found != worn.end() ? &found->second : nullptr);
-    for (int i = 0; i < std::ssize(rideSkillRenders); ++i) {
-        const int level = i < std::ssize(info->skillLevels) ? info->skillLevels[i] : 0;
-        refreshSkill(FIRST_SKILL + i, skillOfLevel(level));
-    }
+    showOtherSkills(rideSkillRenders, info->skillLevels);
     showFightPower(info->attribute.fightPower);
 }
 
 void ProfileRidePanel::showNames(int nameType, int level) {
-    if (const std::string name = MyJson::GetString(RideUtils::GetRideTypeData(nameType), "imgname"); !name.empty()) {
-        showTexture(*fields->imgRideName, "rideName/" + name, TEXTURE_TYPE::RIDE);
-    }
-    showTexture(*fields->imgRideLevel, "rideLevel/" + toText(level), TEXTURE_TYPE::RIDE);
+    showRideNames(*fields->imgRideName, *fields->imgRideLevel, nameType, level);
 }
 
 void ProfileRidePanel::refreshModel(int mountType) {
-    model_.release();
-    const Ref<Row> row = RideUtils::GetRideTypeData(mountType);
-    if (!row) return;
-    model_.showMount(mountType, fields->traModelPos, poseOf(row, MyJson::GetFloat(row, "scaleui")));
+    showRideModel(model_, mountType, fields->traModelPos);
 }
 
 void ProfileRidePanel::refreshRideStar(int allStar, int star) {
-    const bool five = allStar <= FIVE_STAR_ROWS_UP_TO;
-    fields->traStarPart5->setActive(five);
-    fields->traStarPart10->setActive(!five);
-    const std::vector<Ref<StarCell>>& cells = five ? _ListStar5 : _ListStar10;
-    for (int i = 0; i < std::ssize(cells); ++i) cells[i]->SetActive(i < star);
+    refreshRideStars(*fields->traStarPart5, *fields->traStarPart10, _ListStar5, _ListStar10, allStar, star);
 }
 
 void ProfileRidePanel::refreshItemPart(const WornSet* worn) {
@@ -390,18 +583,11 @@ std::vector<int64_t> ProfileRidePanel::rideSoulValues(bool fightPower) {
 void ProfileRidePanel::onBtnOverviewClick() {
     const RideLogic& ride = *RideLogic::instance;
     if (!ride.mountSkins) return;
-    const OtherRides* other = isOtherPlayer ? ProfileLogic::instance->GetOtherRides(otherPlayerID) : nullptr;
-    if (isOtherPlayer && !other) return;
-    ActivationMap skins;
-    for (const auto& [id, skin] : *ride.mountSkins) {
-        if (id < FIRST_LISTED_SKIN || id == UNLISTED_SKIN) continue;
-        const bool has = other ? std::ranges::count(other->rides, id) > 0 : skin->isActive;
-        addOnce(skins, skin->name, has);
+    if (isOtherPlayer) {
+        if (const OtherRides* other = ProfileLogic::instance->GetOtherRides(otherPlayerID)) openRideOverview(*other);
+        return;
     }
-    if (other) {
-        return ProfileCommonOverviewTip::Instance()->Open(std::string(PROFILE_PANEL_STRINGS[RIDE_TITLE]),
-                                                          other->attribute, std::move(skins));
-    }
+    ActivationMap skins = rideSkins(nullptr);
     // Life, attack, defence, hit, dodge, crit and crit resistance, then the fight power.
     const std::vector<int64_t> soul = rideSoulValues(false);
     BaseAttribute& node = *ride.rideAttribute;
@@ -463,7 +649,7 @@ void ProfileWingPanel::UpdateOtherWingPart(const OtherWing* info) {
     showNames(WingLogic::GetTragetOrder(info->level));
     refreshPellets(*fields, info->level, info->gods, info->evil);
     refreshStars(info->level, WingLogic::GetTargetStar(info->level));
-    showOtherWingSkills(mSkillRenders, *info);
+    showOtherSkills(mSkillRenders, info->skillLevels);
     showFightPower(info->attribute.fightPower);
 }
 
@@ -629,9 +815,7 @@ void ProfileGodWeaponPanel::drawOther() {
 void ProfileGodWeaponPanel::UpdateOtherGodWeaponPart(const OtherGodWeapons* info) {
     if (!info || !fields) return;
     if (info->weapons.empty()) return refuse(OTHER_NO_GOD_WEAPON);
-    const int32_t first = info->weapons.front();
-    const auto weapon = static_cast<uint32_t>(first >= 1 ? GodWeaponLogic::GetGodWeaponId(first) : 0);
-    const int star = first >= 1 ? static_cast<int>(GodWeaponLogic::GetGodWeaponStar(first)) : 0;
+    const auto [weapon, star] = firstGodWeapon(*info);
     refreshModel(weapon);
     const Ref<Row> row = GodWeaponUtils::GetGodWeaponData(int64_t{weapon});
     if (!row) return;
@@ -656,30 +840,11 @@ void ProfileGodWeaponPanel::refreshStars(int count) {
 }
 
 void ProfileGodWeaponPanel::refreshSkills(uint32_t weapon, const std::vector<uint32_t>& active) {
-    const std::vector<uint32_t> all = GodWeaponLogic::GetAllSkillIdList(weapon);
-    // A talent raises a skill's level, so a learned skill is one of the same type.
-    std::vector<int> learnedTypes;
-    for (const uint32_t id : active) {
-        if (id != 0) learnedTypes.push_back(SkillUtils::GetSkillType(id));
-    }
-    for (size_t i = 0; i < _ListSkillRender.size(); ++i) {
-        const Ref<SkillRender>& cell = _ListSkillRender[i];
-        if (i < all.size() && all[i] != 0) {
-            cell->magicType = MyJson::GetInt(SkillUtils::GetSkillRecord(uint64_t{all[i]}), "type");
-            cell->isActive = std::ranges::count(learnedTypes, SkillUtils::GetSkillType(all[i])) > 0;
-            cell->isCanUpLevel = false;
-        } else {
-            cell->magicType = 0;
-        }
-        cell->Update();
-    }
-    if (const Ref<Arranger> table = fields->traSkillPart->get<Arranger>()) table->repositionNow();
+    refreshGodWeaponSkills(_ListSkillRender, *fields->traSkillPart, weapon, active);
 }
 
 void ProfileGodWeaponPanel::onSkillRenderClick(int32_t type) {
-    for (const Ref<SkillRender>& cell : _ListSkillRender) {
-        if (cell->magicType == type) return GodWeaponSkillTip::Instance()->Open(Value(cell));
-    }
+    openGodWeaponSkillTip(_ListSkillRender, type);
 }
 
 bool ProfileGodWeaponPanel::checkOtherGodWeaponActive(const std::vector<int32_t>& weapons, int checkTypeID) {
@@ -690,17 +855,7 @@ bool ProfileGodWeaponPanel::checkOtherGodWeaponActive(const std::vector<int32_t>
 void ProfileGodWeaponPanel::onBtnOverviewClick() {
     const OtherGodWeapons* other = isOtherPlayer ? ProfileLogic::instance->GetOtherGodWeapons(otherPlayerID) : nullptr;
     if (isOtherPlayer && !other) return;
-    const GodWeaponLogic& logic = *GodWeaponLogic::instance;
-    ActivationMap weapons;
-    for (const Ref<Row>& row : GodWeaponUtils::GetAllGodWeaponData()) {
-        const int id = MyJson::GetInt(row, "id");
-        addOnce(
-            weapons, MyJson::GetString(row, "name"),
-            other ? checkOtherGodWeaponActive(other->weapons, id) : logic.weapon(static_cast<uint32_t>(id)) != nullptr);
-    }
-    ProfileCommonOverviewTip::Instance()->Open(std::string(PROFILE_PANEL_STRINGS[GOD_WEAPON_TITLE]),
-                                               other ? other->attribute : attributesOf(*logic.godWeaponProperty),
-                                               std::move(weapons));
+    openGodWeaponOverview(other);
 }
 
 // The hallows
@@ -762,14 +917,8 @@ void ProfileHallowPanel::UpdateOtherHallowPart(const OtherHallows* info) {
 }
 
 void ProfileHallowPanel::refreshModel(int level) {
-    model_.release();
     shownLevel_ = level;
-    const Ref<Row> row = HallowsUtils::GetHallowsData(level);
-    const float scale = row ? MyJson::GetFloat(row, "scale") : 1;
-    model_.showHallows(fields->traModelPos,
-                       {.scale = scale, .height = -MyJson::GetFloat(row, "heightui") / HEIGHT_DIVISOR});
-    if (!dresser_) dresser_ = make<HallowsDresser>();
-    dresser_->dress(model_.entity(), level);
+    showHallowsModel(model_, dresser_, level, fields->traModelPos);
 }
 
 void ProfileHallowPanel::delaySetPosition() {
@@ -784,13 +933,8 @@ void ProfileHallowPanel::refreshStars(int order, int stars) {
 
 void ProfileHallowPanel::refreshSkill(int type, int level) {
     const int index = type - FIRST_SKILL;
-    if (index < 0 || index >= std::ssize(mSkillRenders) || !mSkillRenders[index]) return;
-    const Ref<SkillRender>& cell = mSkillRenders[index];
-    cell->isActive = level != 0;
-    if (level != 0 && !cell->magicInfo) cell->magicInfo = skillOfLevel(level);
-    cell->isCanUpLevel = false;
-    cell->isOnlyTip = true;
-    cell->Update();
+    if (index < 0 || index >= std::ssize(mSkillRenders)) return;
+    showHallowsSkill(mSkillRenders[index], level);
 }
 
 void ProfileHallowPanel::onBtnOverviewClick() {
@@ -800,6 +944,109 @@ void ProfileHallowPanel::onBtnOverviewClick() {
     if (other) return ProfileHallowOverviewTip::Instance()->Open(title, other->attribute, *other);
     ProfileHallowOverviewTip::Instance()->Open(title, attributesOf(*HallowsLogic::instance->hallowAttribute),
                                                std::nullopt);
+}
+
+// The pet
+
+void ProfilePetPanel::onUIReady() {
+    bindFrame(*fields);
+    _ListStar = starsOf(fields->traStarPart);
+    _ListPetSkills = bindPetSkillIcons(fields->traSkillPart);
+    // The awakening's frame and caption stand whatever the pet.
+    showTexture(*fields->imgPetLevelKuang, "petlevel/juexingkuang", TEXTURE_TYPE::GOD_WEAPON);
+    showTexture(*fields->imgPetLevelzi, "petlevel/juexingzi", TEXTURE_TYPE::GOD_WEAPON);
+    PointerListener::of(fields->btnPetSoul)->onClick.connect(this, [] {
+        DialogUtils::OpenPanel(PET_SOUL_PANEL, GameMain::GameDialogUI, nullptr, Value());
+    });
+    fields->btnPill->onClick.connect(this, [this] {
+        const OtherPet* other = isOtherPlayer ? ProfileLogic::instance->GetOtherPet(otherPlayerID) : nullptr;
+        PetAllPelletTip::Instance()->Open(isOtherPlayer, other ? std::optional(*other) : std::nullopt);
+    });
+}
+
+void ProfilePetPanel::onClosed() {
+    for (const Ref<PetSkillIconRender>& icon : _ListPetSkills) icon->Reset();
+    ProfilePartBase::onClosed();
+    clearTexture(*fields->imgPetName);
+    clearTexture(*fields->imgPetLevel);
+    clearTexture(*fields->imgPetLevelKuang);
+    clearTexture(*fields->imgPetLevelzi);
+    _ListStar.clear();
+    _ListPetSkills.clear();
+}
+
+void ProfilePetPanel::delaySetPosition() {
+    setPosition(0, 0);
+    model_.place();
+}
+
+void ProfilePetPanel::drawHero() {
+    PetLogic& pets = *PetLogic::instance;
+    const int32_t type = pets.fightPetTypeID();
+    if (type < 1) return refuse(NO_PET);
+    showPetModel(model_, type, fields->traModelPos);
+    showPetName(*fields->imgPetName, type);
+    const Ref<Row> row = PetUtils::GetPetTypeData(type);
+    const Ref<PetInfo> pet = GameMain::playerInfo->GetPetInfoByType(type);
+    if (row && pet) refreshStar(pet->star, MyJson::GetInt(row, "maxlev"));
+    if (pet) showPetAwake(*fields->imgPetLevel, pet->awakeLevel);
+    refreshSkill(type, pet);
+    showFightPower(pets.petProperty->fightPower() + pets.GetLuaAttribute(false).fightPower);
+    showSoulButton(fields->btnPetSoul, PetSoulFunID);
+}
+
+void ProfilePetPanel::drawOther() {
+    if (const OtherPet* record = ProfileLogic::instance->GetOtherPet(otherPlayerID)) {
+        UpdateOtherPetPart(record);
+    } else {
+        ProfileLogic::instance->RequestOtherPetInfo(otherPlayerID, isCrossServer);
+    }
+    showSoulButton(fields->btnPetSoul, PetSoulFunID);
+}
+
+void ProfilePetPanel::UpdateOtherPetPart(const OtherPet* info) {
+    if (!fields) return;
+    if (!info || info->type == 0) return refuse(NO_PET);
+    showPetModel(model_, info->type, fields->traModelPos);
+    showPetName(*fields->imgPetName, info->type);
+    if (const Ref<Row> row = PetUtils::GetPetTypeData(info->type)) {
+        refreshStar(info->petStar, MyJson::GetInt(row, "maxlev"));
+    }
+    showPetAwake(*fields->imgPetLevel, info->petAwakeLevel);
+    showOtherPetSkills(_ListPetSkills, info->type, *info);
+    showFightPower(info->attribute.fightPower);
+}
+
+void ProfilePetPanel::refreshStar(int current, int most) {
+    refreshPetStars(_ListStar, current, most);
+    fields->traStarPart->setLocalPosition(most == 5 ? mPosStar5 : most == 4 ? mPosStar4 : mPosStar6);
+}
+
+void ProfilePetPanel::refreshSkill(int petType, const Ref<PetInfo>& pet) {
+    const Ref<Row> row = PetUtils::GetPetTypeData(petType);
+    if (!row) return;
+    for (int p = 1; p <= std::ssize(_ListPetSkills); ++p) {
+        PetSkillIconRender& icon = *_ListPetSkills[p - 1];
+        const Ref<MagicInfo> learned = pet ? pet->GetMagicInfo(p) : nullptr;
+        if (learned && learned->level != 0) {
+            icon.isActive = true;
+            icon.magicType = learned->type;
+            icon.curLevel = learned->level;
+        } else {
+            // The position's own skill, not learned yet.
+            icon.magicType = SkillUtils::GetSkillType(MyJson::GetULong(row, fmt::format("skill{}", p)));
+            icon.isActive = false;
+        }
+        icon.maxLevel = MyJson::GetInt(PetUtils::GetPetTalentPosiData(p), "maxlevel");
+        icon.talentType = p;
+        icon.Update();
+    }
+}
+
+void ProfilePetPanel::onBtnOverviewClick() {
+    const OtherPet* other = isOtherPlayer ? ProfileLogic::instance->GetOtherPet(otherPlayerID) : nullptr;
+    if (isOtherPlayer && !other) return;
+    openPetOverview(other);
 }
 
 }  // namespace jade

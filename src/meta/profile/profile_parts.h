@@ -18,6 +18,8 @@ namespace jade {
 class HallowsDresser;
 class MagicInfo;
 class ItemRender;
+class PetInfo;
+class PetSkillIconRender;
 class ProfileImageNumRender;
 class RolePlayer;
 class SkillRender;
@@ -97,10 +99,52 @@ void refreshOrderStars(Node& row, std::span<const Ref<StarCell>> cells, int leve
 void showWingNames(TextureWidget& name, TextureWidget& level, int order);
 /// The wing of that skin type; none when the skin has no row.
 void showWingModel(PreviewModel& model, int typeID, const Ref<Node>& anchor);
-/// The six wing skills of another player's record.
-void showOtherWingSkills(std::span<const Ref<SkillRender>> cells, const OtherWing& record);
+/// Another player's skills of a growth system, cell by cell; a level 0 or a missing one stands grey.
+void showOtherSkills(std::span<const Ref<SkillRender>> cells, std::span<const uint8_t> levels);
 /// The owned wing skins, of another player's record or, without one, of the hero.
 void openWingOverview(const OtherWing* other);
+
+/// The mount's skin name and order images.
+void showRideNames(TextureWidget& name, TextureWidget& level, int nameType, int order);
+/// The mount of that skin type; none when the skin has no row.
+void showRideModel(PreviewModel& model, int mountType, const Ref<Node>& anchor);
+/// Up to fifty stars in all the row of five shows, above them the row of ten.
+void refreshRideStars(Node& five, Node& ten, std::span<const Ref<StarCell>> cells5,
+                      std::span<const Ref<StarCell>> cells10, int allStar, int star);
+/// The mount skins that another player owns.
+void openRideOverview(const OtherRides& other);
+
+/// A hallows skill at that level; level 0 stands grey.
+void showHallowsSkill(const Ref<SkillRender>& cell, int level);
+/// The one hallows model, masked and lit by the row of that level.
+void showHallowsModel(PreviewModel& model, Ref<HallowsDresser>& dresser, int level, const Ref<Node>& anchor);
+
+/// The weapon and its star that another player's first god weapon names; 0 and 0 when it names none.
+std::pair<uint32_t, int> firstGodWeapon(const OtherGodWeapons& record);
+/// The name image of a god weapon; without a row, the system's own name.
+void showGodWeaponName(TextureWidget& name, uint32_t weapon);
+/// The weapon's skills; those whose type the player has learned stand lit, cells beyond the list hide.
+void refreshGodWeaponSkills(std::span<const Ref<SkillRender>> cells, Node& part, uint32_t weapon,
+                            const std::vector<uint32_t>& active);
+/// The skill tip of the first cell of that type.
+void openGodWeaponSkillTip(std::span<const Ref<SkillRender>> cells, int32_t type);
+/// The god weapons that another player owns or, without a record, the hero.
+void openGodWeaponOverview(const OtherGodWeapons* other);
+
+/// One icon per child of the part, renamed by its position from 1.
+std::vector<Ref<PetSkillIconRender>> bindPetSkillIcons(const Ref<Node>& part);
+/// The pet of that type, twice as large as its row says; none without a row.
+void showPetModel(PreviewModel& model, int petType, const Ref<Node>& anchor);
+/// The pet's name image; an empty name without a row.
+void showPetName(TextureWidget& name, int petType);
+/// The stars below the pet type's most show, the current ones lit.
+void refreshPetStars(std::span<const Ref<StarCell>> cells, int current, int most);
+/// The awakening stage's image, for the stages that have a name.
+void showPetAwake(TextureWidget& image, int stage);
+/// The skills of another player's pet, a talent position an icon.
+void showOtherPetSkills(std::span<const Ref<PetSkillIconRender>> icons, int petType, const OtherPet& record);
+/// The pets that another player owns or, without a record, the hero.
+void openPetOverview(const OtherPet* other);
 
 // The mount
 
@@ -273,6 +317,46 @@ private:
     Ref<HallowsDresser> dresser_;
     std::vector<Ref<StarCell>> _ListStar10;
     std::array<Ref<SkillRender>, 6> mSkillRenders;
+};
+
+// The pet
+
+struct ProfilePetPartFields : ProfilePartFields {
+    Field<TextureWidget> imgPetName{this, "imgPetName"};
+    Field<TextureWidget> imgPetLevel{this, "imgPetLevel"};
+    Field<TextureWidget> imgPetLevelKuang{this, "imgPetLevelKuang"};
+    Field<TextureWidget> imgPetLevelzi{this, "imgPetLevelzi"};
+    Field<Node> traStarPart{this, "traStarPart"};
+    Field<Node> traSkillPart{this, "traSkillPart"};
+    Field<Button> btnPill{this, "btnPill"};
+    Field<Node> btnPetSoul{this, "btnPetSoul"};
+};
+JADE_FIELDS(ProfilePetPartFields, "ProfilePetPanel");
+
+class ProfilePetPanel final : public PanelOf<ProfilePetPartFields, ProfilePartBase> {
+public:
+    static inline int PetSoulFunID = 30600;
+    /// The scripts' pet souls.
+    static constexpr int PET_SOUL_PANEL = 6650000;
+    // Where the star row stands for a pet of four, five and any other number of stars.
+    static constexpr Vec3 mPosStar4{320, -60, 0}, mPosStar5{278, -60, 0}, mPosStar6{240, -60, 0};
+
+    void UpdateOtherPetPart(const OtherPet* info);
+
+private:
+    void onUIReady() override;
+    void onClosed() override;
+    void drawHero() override;
+    void drawOther() override;
+    void onBtnOverviewClick() override;
+    void delaySetPosition() override;
+
+    void refreshStar(int current, int most);
+    /// The hero's pet of that type: the learned skills lit, the others of the type's row grey.
+    void refreshSkill(int petType, const Ref<PetInfo>& pet);
+
+    std::vector<Ref<StarCell>> _ListStar;
+    std::vector<Ref<PetSkillIconRender>> _ListPetSkills;
 };
 
 }  // namespace jade

@@ -3,6 +3,7 @@
 #include "meta/rankings/rank_const.h"
 #include "meta/rankings/rank_dialog.h"
 #include "meta/rankings/rank_equip_tips.h"
+#include "meta/rankings/rank_growth_panels.h"
 #include "meta/rankings/rank_info.h"
 #include "meta/rankings/rank_logic.h"
 #include "meta/rankings/rank_panels.h"
@@ -156,6 +157,32 @@ LUA_CLASS(RankGemPanel) {
 }
 
 LUA_CLASS(RankWingPanel) {
+    LUA_MEMBER(QueryOtherPlayerInfo);
+    LUA_MEMBER(OnOtherInfoReceived);
+    LUA_MEMBER(UpdateFightPower);
+}
+
+LUA_CLASS(RankRidePanel) {
+    LUA_READONLY(playerID);
+    LUA_MEMBER(QueryOtherPlayerInfo);
+    LUA_MEMBER(OnOtherInfoReceived);
+    LUA_MEMBER(UpdateFightPower);
+}
+
+LUA_CLASS(RankHallowsPanel) {
+    LUA_MEMBER(QueryOtherPlayerInfo);
+    LUA_MEMBER(OnOtherInfoReceived);
+    LUA_MEMBER(UpdateFightPower);
+}
+
+LUA_CLASS(RankGodWeaponPanel) {
+    LUA_READONLY(otherGodWeapon);
+    LUA_MEMBER(QueryOtherPlayerInfo);
+    LUA_MEMBER(OnOtherInfoReceived);
+    LUA_MEMBER(UpdateFightPower);
+}
+
+LUA_CLASS(RankPetPanel) {
     LUA_MEMBER(QueryOtherPlayerInfo);
     LUA_MEMBER(OnOtherInfoReceived);
     LUA_MEMBER(UpdateFightPower);

@@ -23,6 +23,7 @@
 #include "meta/rankings/msg_rank.h"
 #include "meta/rankings/rank_const.h"
 #include "meta/rankings/rank_dialog.h"
+#include "meta/rankings/rank_growth_panels.h"
 #include "meta/rankings/rank_info.h"
 #include "meta/rankings/rank_panels.h"
 #include "net/messages/action_info.h"
@@ -50,7 +51,11 @@ void RankLogic::init() {
     DialogUtils::Register<RankDialog>(GameFunID::RANK_BASE);
     DialogUtils::RegisterPanel<RankFightPowerPanel>(GameFunID::RANK_FIGHT_POWER);
     DialogUtils::RegisterPanel<RankEquipPanel>(GameFunID::RANK_EQUIP);
+    DialogUtils::RegisterPanel<RankGodWeaponPanel>(GameFunID::RANK_GOD_WEAPON);
+    DialogUtils::RegisterPanel<RankPetPanel>(GameFunID::RANK_PET);
+    DialogUtils::RegisterPanel<RankRidePanel>(GameFunID::RANK_RIDE);
     DialogUtils::RegisterPanel<RankWingPanel>(GameFunID::RANK_WING);
+    DialogUtils::RegisterPanel<RankHallowsPanel>(GameFunID::RANK_HALLOWS);
     DialogUtils::RegisterPanel<RankFashionDressPanel>(GameFunID::RANK_FASHION_DRESS);
     DialogUtils::RegisterPanel<RankXianmengPanel>(GameFunID::RANK_XIANMENG);
     DialogUtils::RegisterPanel<RankGemPanel>(GameFunID::RANK_GEM);

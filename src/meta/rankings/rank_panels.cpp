@@ -48,6 +48,14 @@ void askList(int listID) {
 
 }  // namespace
 
+void clearSkillCells(std::span<const Ref<SkillRender>> cells) {
+    for (const Ref<SkillRender>& cell : cells) {
+        if (!cell) continue;
+        cell->magicInfo = nullptr;
+        showSkill(cell, nullptr);
+    }
+}
+
 void RankDetailPanel::requestRollNumber() {
     if (mRollNumPanel_) return;
     const Ref<Node> mark = displayObject->at("fightPower");
@@ -470,14 +478,6 @@ void RankWingPanel::showData(bool isShow) {
     fields->traSkillPart->setActive(isShow);
 }
 
-void RankWingPanel::clearSkills() {
-    for (const Ref<SkillRender>& cell : mSkillRenders) {
-        if (!cell) continue;
-        cell->magicInfo = nullptr;
-        showSkill(cell, nullptr);
-    }
-}
-
 void RankWingPanel::QueryOtherPlayerInfo(uint64_t playerID) {
     shownPlayer_ = playerID;
     releaseModel();
@@ -492,7 +492,7 @@ void RankWingPanel::OnOtherInfoReceived(int infoType) {
     if (infoType != OtherAction::QUERYOTHER_WING) return;
     const OtherWing* record = ProfileLogic::instance->GetOtherWing(shownPlayer_);
     if (!record) return;
-    clearSkills();
+    clearSkillCells(mSkillRenders);
     UpdateOtherWingPart(record);
 }
 
@@ -505,7 +505,7 @@ void RankWingPanel::UpdateOtherWingPart(const OtherWing* info) {
     refreshPellets(*fields->btnGodPill, *fields->txtGodPillUse, *fields->btnDemonPill, *fields->txtDemonPillUse,
                    info->level, info->gods, info->evil);
     refreshOrderStars(*fields->traStarPart10, _ListStar10, info->level, WingLogic::GetTargetStar(info->level));
-    showOtherWingSkills(mSkillRenders, *info);
+    showOtherSkills(mSkillRenders, info->skillLevels);
     updateFightPower(info->attribute.fightPower, ROLL_DURATION);
 }
 

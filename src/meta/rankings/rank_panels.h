@@ -19,6 +19,9 @@ class RollNumberAdvance;
 class SkillRender;
 class StarCell;
 
+/// Skill cells that show no one's skill: grey, tips only.
+void clearSkillCells(std::span<const Ref<SkillRender>> cells);
+
 /// What the rank dialog asks of the panel that shows its selected player: it opens with its list's rank id, asks
 /// that list, is told whom to show and when their records arrive, and gives its model back when it closes.
 class RankDetailPanel : public CoreUI {
@@ -228,7 +231,6 @@ private:
     void onOpened() override;
     void onClosed() override;
     void showData(bool isShow);
-    void clearSkills();
     void onBtnOverviewClick();
 
     std::vector<Ref<StarCell>> _ListStar10;

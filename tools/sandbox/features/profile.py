@@ -2,7 +2,7 @@
 mount, wing, dresses, god weapons, hallows, pet and special attributes, for any character kept or played here."""
 
 from .. import command, pack
-from . import equipment, fashion, forge, gems, god_weapons, hallows, hero, items, mounts, skills, wings, world
+from . import equipment, fashion, forge, gems, god_weapons, hallows, hero, items, mounts, pets, skills, wings, world
 from .actors import Player
 
 MSG_QUERYOTHER = 1073
@@ -18,8 +18,10 @@ DETAIL_TYPES = (27, 30, 36, 40, 28, 29, 34, 35, 38, 39, 31, 32, 61, 65, 62, 66, 
 NAMED_COLUMNS = {"atk": ATTACK, "def": DEFENCE, "life": LIFE}
 GEM_TYPE_LIMIT = 0xFFFF
 SKILL_SLOTS, RIDE_SOULS, RIDE_SKINS, WEAPON_SKILLS, HALLOWS_SOULS = 6, 15, 50, 5, 8
+PET_SLOTS, PET_EQUIPS = 4, 10
 # The scripted players' growth, by how far their level has come.
 STROLLER_OPEN_LEVEL = 40
+STROLLER_PETS = (101, 102, 103, 111)
 
 
 def block(gains):
@@ -89,7 +91,8 @@ def base_record(sandbox, db, character):
     data += pack("u8 i32", fable.level, power_of(parts["hallows"]))
     data += pack("u8 u8 i32", mount.stars if mount.shown else 0, mount.shown, power_of(parts["ride"]))
     data += pack("u8 u8 i32 u8", wing.level, wing.shown, power_of(parts["wing"]), 0)
-    data += pack("i32 u8 u8 i32", 0, 0, 0, 0)  # no pets here
+    pet_type, pet = pets.fighter(character)
+    data += pack("i32 u8 u8 i32", pet_type, 0, pet.star if pet else 0, pet_power(character, db))
     data += pack("u8 i32 u8 i32", len(arsenal.weapons), arsenal.equipped, weapon[0], power_of(parts["weapons"]))
     data += pack("i32", 0) + block({}) + pack("i32*7", *[0] * 7) + pack("name", "")
     data += pack("i32", 0) + block({}) + pack("i32", 0) + pack("i32*7", *[0] * 7) + pack("i32", 0)
@@ -158,9 +161,22 @@ def _hallows(db, character):
     return data + block(hallows.strength(character, db))
 
 
-def _pet(character):
-    data = pack("u64 i32 u8 u8 u8 u8 i32", character.id, 0, 0, 0, 0, 0, 0)
-    return data + pack("i32*4", 0, 0, 0, 0) + pack("i32*10", *[0] * 10) + block({}) + block({})
+def pet_power(character, db):
+    """What the pets add, once one of them fights."""
+    return power_of(pets.strength(character, db)) if pets.fighter(character)[1] else 0
+
+
+def _pet(db, character):
+    """The fighting pet, its skills by slot (id = type * 1000 + level), and every pet with its pills."""
+    pet_type, pet = pets.fighter(character)
+    if not pet:
+        return pack("u64 i32 u8 u8 u8 u8 i32", character.id, 0, 0, 0, 0, 0, 0) + pack(
+            f"i32*{PET_SLOTS + PET_EQUIPS}", *[0] * (PET_SLOTS + PET_EQUIPS)) + block({}) + block({})
+    data = pack("u64 i32 u8 u8 u8 u8 i32", character.id, pet_type, 0, pet.star, pet.level, pet.awake_star,
+                pet_power(character, db))
+    data += pack("i32*4", *(pet.skills + [0] * PET_SLOTS)[:PET_SLOTS]) + pack("i32*10", *[0] * PET_EQUIPS)
+    data += block({}) + block(pets.strength(character, db))
+    return data + "-".join(f"{kind}|{owned.pills}" for kind, owned in character[pets.Kennel].pets.items()).encode()
 
 
 def _detail(character):
@@ -175,7 +191,7 @@ def answer(session, kind, character):
     records = {BY_ID: lambda: base_record(session.sandbox, db, character), EQUIP: lambda: _equips(character),
                RIDE: lambda: _ride(db, character), WING: lambda: _wing(db, character),
                FASHION: lambda: _fashion(db, character), GOD_WEAPON: lambda: _god_weapons(db, character),
-               HALLOWS: lambda: _hallows(db, character), PET: lambda: _pet(character),
+               HALLOWS: lambda: _hallows(db, character), PET: lambda: _pet(db, character),
                DETAIL: lambda: _detail(character), GEMSTONE: lambda: _gems(character)}
     if kind not in records:
         return False
@@ -199,10 +215,10 @@ def equip_strollers(stage):
     for player in stage.all(Player):
         character, level = player.character, player.character[hero.Hero].level
         if not player.session:
-            grow(character, level)
+            grow(character, level, stage.sandbox.db)
 
 
-def grow(character, level):
+def grow(character, level, db):
     """A player whom the sandbox plays has grown as far as the level lets them."""
     if level < STROLLER_OPEN_LEVEL:
         return
@@ -214,3 +230,18 @@ def grow(character, level):
     arsenal.weapons = {god_weapons.FIRST_WEAPON: [level // 15, 0, level // 20] + [0] * WEAPON_SKILLS}
     arsenal.equipped = god_weapons.FIRST_WEAPON
     character[hallows.Hallows].level = level // 5
+    _give_pet(character, level, db)
+
+
+def _give_pet(character, level, db):
+    """One fighting pet, its stars and awakening by level, its skills of the slots that its stars have opened."""
+    pet_type = STROLLER_PETS[level % len(STROLLER_PETS)]
+    row = db.row("client_zr_base_pet_type", id=pet_type)
+    if not row or character[pets.Kennel].pets:
+        return
+    star = min(row["maxlev"], level // 20)
+    pet = pets.Pet(id=character.id * pets.OTHERS_IDS + pet_type, position=pets.FIGHT, star=star, pills=level // 25,
+                   level=level // 30, awake_star=level % 5)
+    pet.skills = [row["skill1"]] + [row[f"skill{slot}"] if opens <= star else 0
+                                    for slot, opens in sorted(pets.SLOT_STARS.items())]
+    character[pets.Kennel].pets[pet_type] = pet

@@ -44,7 +44,7 @@ def listed(sandbox):
         for number, (name, profession, level) in enumerate(LISTED):
             character = Character(FIRST_LISTED_ID + number, "", HOME_SERVER, 0, name, profession)
             character[hero.Hero].attributes.update({hero.Attr.LEVEL: level, hero.Attr.LIFE: hero.base_life(level)})
-            profile.grow(character, level)
+            profile.grow(character, level, sandbox.db)
             known.players[character.id] = character
     return known.players
 
@@ -82,7 +82,9 @@ def _score(db, character, rank_id):
         if character.id >= FIRST_LISTED_ID and character.id < FIRST_LISTED_ID + len(LISTED):
             return character[hero.Hero].level // CAVE_LEVELS_A_FLOOR
         return treasure_cave.top_floor(db, character, CAVE_KINDS[rank_id])
-    return 0  # no pets here: that list stays empty
+    if rank_id == PET:
+        return profile.pet_power(character, db)
+    return 0
 
 
 def _player_entries(session, rank_id):
