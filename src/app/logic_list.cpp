@@ -47,6 +47,7 @@
 #include "meta/rebates/rebate_recharge_logic.h"
 #include "meta/recharge/recharge_logic.h"
 #include "meta/recovery/resource_recover_logic.h"
+#include "meta/seven_days/seven_day_activity_logic.h"
 #include "meta/seven_days/seven_target_logic.h"
 #include "meta/shops/black_market_logic.h"
 #include "meta/shops/consumer_guide_logic.h"
@@ -256,7 +257,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<SystemSetLogic>,
 
-    // TODO(seven_days): create<SevenDayActivityLogic>,
+    create<SevenDayActivityLogic>,
 
     // TODO(activities): create<CirculateRebateLogic>,
 

@@ -26,6 +26,7 @@
 #include "meta/rankings/rank_growth_panels.h"
 #include "meta/rankings/rank_info.h"
 #include "meta/rankings/rank_panels.h"
+#include "meta/seven_days/seven_day_activity_logic.h"
 #include "net/messages/action_info.h"
 #include "net/messages/msg_action.h"
 #include "social/guild/xianmeng_logic.h"
@@ -94,7 +95,7 @@ void RankLogic::updateRankInfo(int type, const std::vector<RankInfo>& data, int 
     if (const Ref<RankDialog> dialog = UIMgr::GetOpenedDialog<RankDialog>(GameFunID::RANK_BASE)) {
         dialog->UpdateRankData(type, data, totalnum);
     }
-    // TODO(seven_days): SevenDayActivityLogic's OnRankInfo with (type, data, totalnum).
+    if (SevenDayActivityLogic::instance) SevenDayActivityLogic::instance->OnRankInfo(type, data, totalnum);
     processRankInfoLua_(type, data, totalnum);
 }
 

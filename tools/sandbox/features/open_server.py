@@ -104,7 +104,7 @@ def _claim(session, number):
     if not 1 <= number <= len(rows) or not 1 <= day_of_week(session) <= WEEK_DAYS:
         return
     row, state = rows[number - 1], session.character[Received]
-    if number in state.rewards or session.character[hero.Hero].level < row["openvalue"] or _left(session, number) == 0:
+    if number in state.rewards or session.character[hero.Hero].level < int(row["openvalue"]) or _left(session, number) == 0:
         return
     goods = _goods(row)
     if not items.fits(session, goods):
@@ -116,9 +116,15 @@ def _claim(session, number):
         counts[number] = counts.get(number, 0) + 1
 
 
+# The other activities that share the action: function(session, request), each reading its own types.
+OTHER_ACTIVITIES = []
+
+
 @action(ACTION_SEVENDAY_ACT)
 def sevenday_act(session, request):
     if request.p1 != CRAZY_LEVEL_UP:
+        for handler in OTHER_ACTIVITIES:
+            handler(session, request)
         return
     if request.p2 == CLAIM:
         _claim(session, request.p3)

@@ -111,8 +111,16 @@ def _guild_entries(session):
             for number, (name, (total, best)) in enumerate(rows)]
 
 
+# Lists that other features keep: rank id -> function(session) giving (id, name, score, stars), best first.
+LISTS = {}
+
+
 def entries(session, rank_id):
-    return _guild_entries(session) if rank_id == GUILD_FIGHT_POWER else _player_entries(session, rank_id)
+    """(id, name, score, second id, other name, stars) of every ranked row, best first."""
+    if rank_id in LISTS:
+        return [(key, name, score, 0, "", stars) for key, name, score, stars in LISTS[rank_id](session)]
+    rows = _guild_entries(session) if rank_id == GUILD_FIGHT_POWER else _player_entries(session, rank_id)
+    return [row + (0,) for row in rows]
 
 
 @command(MSG_RANKLIST)
@@ -121,8 +129,8 @@ def rank_list(session, reader):
     rank_id, first, count = reader.read("i16 i32 u8")
     ranked = entries(session, rank_id)
     start = max(first, 1) - 1
-    records = [pack(ENTRY, key, name, score, 0, 0, 0, 0, second, other, 0, 0)
-               for key, name, score, second, other in ranked[start:start + count]]
+    records = [pack(ENTRY, key, name, score, stars, 0, 0, 0, second, other, 0, 0)
+               for key, name, score, second, other, stars in ranked[start:start + count]]
     for batch in batches(records, HEAD_SIZE):
         session.send(MSG_RANKLIST, pack("u16 i32 u8 u32", rank_id & 0xFFFF, start + 1, len(batch), len(ranked))
                      + b"".join(batch))

@@ -1,0 +1,160 @@
+"""The seven-day ranking of a new server: seven races, one a day, each on one growth system. Rewards 1 to 4 go to rank
+ranges once the race has ended, reward 5 to any hero whose value reaches its target.
+
+Action 2083 with a race's type (2 to 8) asks for its state (1), answered by string message 3024 "type|mask|rank
+value", or claims reward n (2, n): the items, the action back with 2, then the new state. Refused claims get the state
+alone. A race counts the heroes of the server that the sandbox keeps; the lists that are only on the rank pages belong
+to an older server. Rank pages 1033 of the races' lists 501 to 510 come from here.
+"""
+
+from dataclasses import field
+
+from .. import saved
+from . import gems, hallows, items, mounts, open_server, profile, rankings, wings
+
+ACTION_SEVENDAY_ACT, STRING_SEVENDAY_ACT = 2083, 3024
+QUERY, CLAIM = 1, 2
+RACE_TYPES = range(2, 9)  # mount, wing, hallows, equipment, gems, pets, yuan god
+REWARDS, TARGET = 5, 5
+TABLE = "client_sevendayactivity"
+# What a worn piece and a gem level count for, as on the plain lists.
+PIECE_POWER, GEM_POWER = rankings.PIECE_POWER, rankings.GEM_POWER
+MOUNT_LEVEL, WING_ORDER, PET_POWER, EQUIP_POWER, GEM_POWER_KIND, HALLOWS_LEVEL = 2, 3, 6, 8, 10, 11
+
+
+@saved("seven_rank")
+class Claimed:
+    masks: dict[int, int] = field(default_factory=dict)  # received rewards by race type, bit n-1 for reward n
+
+
+def _rows(db, race):
+    first = race * 100
+    return db.query(f"select * from {TABLE} where id >= ? and id <= ? order by id", first, first + REWARDS)
+
+
+def _span(text):
+    parts = [int(part) for part in str(text).split("-")]
+    return parts[0], parts[-1]
+
+
+def _status(session, header):
+    """1 not yet, 2 running, 3 over: running while start < day <= end."""
+    start, end = _span(header["openvalue"])
+    day = open_server.day_of_week(session)
+    return 1 if day <= start else 2 if day <= end else 3
+
+
+# A race's measure of a character: (ranked value, star total) or None for no place on its list.
+def _mount(db, character):
+    mount = character[mounts.Mount]
+    return (profile.power_of(mounts.strength(character, db)), mount.stars) if mount.shown else None
+
+
+def _wing(db, character):
+    wing = character[wings.Wing]
+    return (profile.power_of(wings.strength(character, db)), wing.level) if wing.level else None
+
+
+def _hallows(db, character):
+    state = character[hallows.Hallows]
+    return (profile.power_of(hallows.strength(character, db)), state.level) if state.level else None
+
+
+def _equipment(db, character):
+    worn = len(character[items.Inventory].worn())
+    return (worn * PIECE_POWER, 0) if worn else None
+
+
+def _gems(db, character):
+    levels = gems.total_level(character, db)
+    return (levels * GEM_POWER, 0) if levels else None
+
+
+MEASURES = {501: _mount, 502: _wing, 508: _hallows, 506: _equipment, 507: _gems}
+
+
+def _racers(session):
+    """The heroes of the session's server, whether they play now or not."""
+    server = session.character.server
+    players = {c.id: c for c in session.sandbox.characters if c.server == server}
+    return list(players.values())
+
+
+def standings(session, rank_type):
+    """(id, name, value, stars), best first."""
+    measure = MEASURES.get(rank_type)
+    if not measure:
+        return []
+    scored = [(c, measure(session.db, c)) for c in _racers(session)]
+    scored = [(c, score) for c, score in scored if score]
+    scored.sort(key=lambda pair: (-pair[1][0], pair[0].id))
+    return [(c.id, c.name, value, stars) for c, (value, stars) in scored]
+
+
+for _rank_type in (501, 502, 504, 506, 507, 508, 509, 510):
+    rankings.LISTS[_rank_type] = lambda session, rank_type=_rank_type: standings(session, rank_type)
+
+
+def _place(session, rank_type):
+    """The hero's place and value; (0, 0) off the list."""
+    for number, (key, _, value, _) in enumerate(standings(session, rank_type)):
+        if key == session.character.id:
+            return number + 1, value
+    return 0, 0
+
+
+def _value(session, kind):
+    db, character = session.db, session.character
+    if kind == MOUNT_LEVEL:
+        mount = character[mounts.Mount]
+        return mounts.level_of(mount.stars) if mount.shown else 0
+    if kind == WING_ORDER:
+        return wings.order_of(character[wings.Wing].level) if character[wings.Wing].level else 0
+    if kind == HALLOWS_LEVEL:
+        return character[hallows.Hallows].level
+    if kind == EQUIP_POWER:
+        return (_equipment(db, character) or (0, 0))[0]
+    if kind == GEM_POWER_KIND:
+        return (_gems(db, character) or (0, 0))[0]
+    return 0  # no pets or yuan god here
+
+
+def _state(session, race):
+    rows = _rows(session.db, race)
+    mask = session.character[Claimed].masks.get(race, 0)
+    rank, value = _place(session, rows[0]["rank"]) if rows else (0, 0)
+    session.send_string(STRING_SEVENDAY_ACT, f"{race}|{mask}|{rank} {value}")
+
+
+def _reached(session, rows, number):
+    reward = rows[number]
+    if number == TARGET:
+        return _value(session, reward["opentype"]) >= int(reward["openvalue"])
+    first, last = _span(reward["openvalue"])
+    rank, _ = _place(session, rows[0]["rank"])
+    return _status(session, rows[0]) == 3 and first <= rank <= last
+
+
+def _claim(session, race, number):
+    rows = _rows(session.db, race)
+    masks = session.character[Claimed].masks
+    if not 1 <= number < len(rows) or masks.get(race, 0) & 1 << number - 1 or not _reached(session, rows, number):
+        return False
+    goods = [tuple(int(part) for part in entry.split("*")) if "*" in entry else (int(entry), 1)
+             for entry in rows[number]["items"].split(",") if entry]
+    if not items.fits(session, goods):
+        return False
+    items.give_all(session, goods)
+    masks[race] = masks.get(race, 0) | 1 << number - 1
+    return True
+
+
+def race(session, request):
+    if request.p1 not in RACE_TYPES:
+        return
+    if request.p2 == CLAIM and _claim(session, request.p1, request.p3):
+        session.send_action(ACTION_SEVENDAY_ACT, request.p1, CLAIM, request.p3)
+    _state(session, request.p1)
+
+
+open_server.OTHER_ACTIVITIES.append(race)
