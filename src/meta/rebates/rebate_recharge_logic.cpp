@@ -41,6 +41,7 @@ void RebateRechargeLogic::initLogin() {
     MsgAction::QueryServerInfo();
     evtMgr->cancel(CommonEvent::SERVER_INFO, this, &RebateRechargeLogic::onServerTime);
     evtMgr->listen(CommonEvent::SERVER_INFO, this, &RebateRechargeLogic::onServerTime);
+    if (GameMain::OpenServerTime != 0) onServerTime(GameMain::OpenServerTime, GameMain::MixServerTime);
 }
 
 void RebateRechargeLogic::initReConnect() {
