@@ -13,7 +13,9 @@
 #include "support/fake_network.h"
 #include "support/hero.h"
 #include "support/items.h"
+#include "support/messages.h"
 #include "support/ui.h"
+#include "widgets/texture_widget.h"
 
 namespace jade::test {
 namespace {
@@ -35,6 +37,18 @@ ByteArray baseRecord(uint64_t id, std::string_view name, int32_t fightPower) {
     for (int i = 0; i < 1 + 36 * 2 + 8 + 8 + 4 + 1; ++i) data.writeByte(0);
     data = attributes(data, fightPower, 5000);
     for (int i = 232 + 36; i < 655; ++i) data.writeByte(0);
+    return data;
+}
+
+/// Another player's fighting pet of that type and stars, with its skills by slot (type × 1000 + level).
+ByteArray petRecord(uint64_t id, int32_t type, uint8_t star, const std::vector<int32_t>& skills) {
+    ByteArray data = bytes();
+    data.writeByte(OtherAction::QUERYOTHER_PET).writeObjectId(id).writeInt(type).writeByte(0).writeByte(star);
+    data.writeByte(2).writeByte(0).writeInt(0);
+    for (size_t i = 0; i < 4; ++i) data.writeInt(i < skills.size() ? skills[i] : 0);
+    for (int i = 0; i < 10; ++i) data.writeInt(0);
+    data = attributes(data, 0, 0);
+    data = attributes(data, 2345, 0);
     return data;
 }
 
@@ -86,6 +100,38 @@ TEST_F(ProfilePanels, ClosingTheDialogForgetsThePlayersParts) {
     EXPECT_TRUE(logic->GetOtherPlayer(ALICE)) << "the recent players stay";
     openDialog(GameFunID::PROFILE_OTHER_DIALOG, Value::list(ALICE, false));
     EXPECT_EQ(net.takeBodies(QUERY_OTHER).size(), 6u) << "the first opening's three, and the second's";
+}
+
+TEST_F(ProfilePanels, AnotherPlayersPetStandsItsStarsByItsTypeAndAPlayerWithoutOneIsRefused) {
+    Messages messages;
+    addRow("client_zr_base_pet_type", {{"id", 199},
+                                       {"name", "试将"},
+                                       {"rid3d", "nezha"},
+                                       {"imgname", "pet_name_101"},
+                                       {"maxlev", 4},
+                                       {"skill1", 3101001},
+                                       {"skill2", 3102001},
+                                       {"skill3", 3103001},
+                                       {"skill4", 3104001}});
+    openDialog(GameFunID::PROFILE_OTHER_DIALOG, Value::list(ALICE, false));
+    net.receive(QUERY_OTHER, baseRecord(ALICE, "踏雪", 4321));
+    net.receive(QUERY_OTHER, petRecord(ALICE, 199, 3, {3101002, 0, 3103005}));
+    settle();
+    openPanel(GameFunID::PROFILE_PET_PANEL, Value::list(ALICE, false));
+    settle();
+    const Ref<Node> stars = find("ProfilePetPanel/traStarPart");
+    EXPECT_EQ(stars->localPosition(), Vec3(320, -60, 0)) << "the row of a four-star pet";
+    int shown = 0;
+    for (int i = 0; i < stars->childCount(); ++i) shown += stars->child(i)->activeSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 4);
+    EXPECT_EQ(textOf("PetSkillIconRender_3/txtLevel"), "5");
+    EXPECT_TRUE(find("PetSkillIconRender_2")->at<TextureWidget>("icon")->isGray()) << "no skill in slot 2";
+    EXPECT_TRUE(messages.take().empty());
+
+    // The record now says that no pet fights: the part closes with its reason.
+    net.receive(QUERY_OTHER, petRecord(ALICE, 0, 0, {}));
+    settle();
+    EXPECT_EQ(messages.take(), (std::vector<std::string>{"玩家神将未出战，无法开启"}));
 }
 
 TEST_F(ProfilePanels, TheOverviewListsItsEntriesInTwoColumnsAndCountsTheActivatedOnes) {
