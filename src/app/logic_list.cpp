@@ -40,6 +40,7 @@
 #include "meta/fashion/fashion_dress_logic.h"
 #include "meta/map_travel/map_travel_logic.h"
 #include "meta/open_server/crazy_level_up_logic.h"
+#include "meta/open_server/open_server_rebate_logic.h"
 #include "meta/profile/profile_logic.h"
 #include "meta/rank_gods/quvardenbang_logic.h"
 #include "meta/rankings/rank_logic.h"
@@ -261,7 +262,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     // TODO(activities): create<CirculateRebateLogic>,
 
-    // TODO(activities): create<OpenServerRebateLogic>,
+    create<OpenServerRebateLogic>,
 
     create<SevenTargetLogic>,
 

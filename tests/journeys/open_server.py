@@ -1,7 +1,7 @@
 """The open-server week's level race: its dialog from the module icon, a claim, and the icon gone once the week is over."""
 
 from journey import Journey
-from sandbox.features import open_server
+from sandbox.features import open_server, open_server_rebates
 
 ICON = "activityIconContainer/300000"
 FIRST = "CrazyLevelUpPanel/grid/awardRender"
@@ -44,3 +44,51 @@ class OpenServer(Journey):
         self.wait(lambda: game.eval("jade.CrazyLevelUpLogic.instance:checkOpenServerActivityEnd()") is True, "the end")
         game.advance(2)
         self.assertFalse(game.shows(ICON))
+
+    def test_growth_races_of_the_first_week(self):
+        with self.sandbox.lock:
+            open_server.open_week(self.sandbox, 1, 1)
+        game = self.play("veteran", level=35)
+        self.wait(lambda: game.eval("jade.SevenTargetLogic.GetOpenServerDay()") == 2, "the open-server day")
+        game.tap(ICON)
+        game.see("OpenServerActivityDialog/CrazyLevelUpPanel")
+        self.assertEqual(game.text("tabCrazy_0/labelTab"), "坐骑进阶")
+        self.assertEqual(game.text("tabCrazy_1/labelTab"), "羽翼进阶")
+        # Neither kind of panel has been seen yet: both call for a look.
+        game.see("tabCrazy_0/imgredPoint")
+
+        # The mount race as a ladder: the first target not claimed is chosen, with its mount.
+        game.tap("tabCrazy_0")
+        game.see("OpenServerActivityDialog/openServerRebatePanel")
+        self.wait(lambda: game.eval("jade.OpenServerRebatePanel.opened().model ~= nil"), "the target's model")
+        self.assertEqual(game.text("openServerRebatePanel/txtBtnGain"), "领取奖励")
+        game.advance(1)
+        game.picture("mount_race")
+        game.tap("openServerRebatePanel/btnGain")
+        self.wait(lambda: game.character[open_server_rebates.Races].masks.get(2) == 1, "the first target claimed")
+        # The ladder moves on to the second target.
+        self.wait(lambda: game.eval("jade.OpenServerRebatePanel.opened().selectIndex") == 1, "the next target")
+        game.advance(1)
+        game.tap("openServerRebatePanel/btnNext")
+        self.wait(lambda: game.eval("jade.OpenServerRebatePanel.opened():getRankByCurProgressValue()") == 4, "page 2")
+        game.advance(1)
+        game.picture("mount_race_next_page")
+
+        # The wing race as a list: targets beyond the wing's order cannot be claimed yet.
+        game.tap("tabCrazy_1")
+        game.see("OpenServerActivityDialog/openServerRebatePanel2")
+        first = "openServerRebatePanel2/myGrid/AwardRender"
+        self.wait(lambda: game.text(f"{first}/btnReceive/txtBtnLabel") == "领  取", "a claimable target")
+        game.tap(f"{first}/btnReceive")
+        self.wait(lambda: game.character[open_server_rebates.Races].masks.get(3) == 1, "the wing's first target")
+        game.see(f"{first}/imgAlreadyReceive")
+        game.advance(1)
+        game.picture("wing_race")
+
+    def test_what_a_race_reached_is_claimed_once_it_is_over(self):
+        with self.sandbox.lock:
+            open_server.open_week(self.sandbox, 1, 7)
+        game = self.play("veteran", level=35)
+        # Day 8: the races are over, and the reached targets come by themselves.
+        self.wait(lambda: game.character[open_server_rebates.Races].masks.get(2) == 0b11111, "the mount's five")
+        self.wait(lambda: game.character[open_server_rebates.Races].masks.get(3) == 0b1111, "the wing's four")

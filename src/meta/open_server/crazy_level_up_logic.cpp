@@ -14,6 +14,7 @@
 #include "items/logic/item_logic.h"
 #include "meta/open_server/crazy_level_up_panel.h"
 #include "meta/open_server/open_server_activity_dialog.h"
+#include "meta/open_server/open_server_rebate_logic.h"
 #include "net/messages/msg_action.h"
 #include "net/messages/msg_string.h"
 #include "ui/framework/dialog_utils.h"
@@ -194,8 +195,11 @@ bool CrazyLevelUpLogic::CheckHasAwardReceive() const {
 }
 
 bool CrazyLevelUpLogic::needIconNotice() const {
-    // The rebates and gift bags add their reminders here once they run in this client.
-    return CheckHasAwardReceive();
+    if (CheckHasAwardReceive()) return true;
+    const Ref<OpenServerRebateLogic> rebates = OpenServerRebateLogic::instance.lock();
+    if (rebates && rebates->isNeedNotice(0) && DistributeLogic::IsOpen(GameFunID::REBATE_HALL)) return true;
+    // TODO(activities): a gift bag of today with something for sale whose tab is unseen, while 300300 is open.
+    return false;
 }
 
 void CrazyLevelUpLogic::UpdateIconNotice() {

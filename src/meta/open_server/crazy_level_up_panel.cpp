@@ -60,16 +60,7 @@ CrazyLevelUpRender::CrazyLevelUpRender(const Ref<Node>& cell, int index)
 }
 
 void CrazyLevelUpRender::initItemRenderData() {
-    const std::string text = MyJson::GetString(data_, "items");
-    const std::vector<std::string> entries = text.empty() ? std::vector<std::string>{} : split(text, ',');
-    for (size_t j = 0; j < items_.size(); ++j) {
-        const Ref<ItemRender>& cell = items_.at(j);
-        const std::vector<std::string> parts = j < entries.size() ? split(entries[j], '*') : std::vector<std::string>{};
-        const int id = parts.size() == 2 ? tryParseNumber<int>(parts[0]).value_or(0) : 0;
-        const int amount = parts.size() == 2 ? tryParseNumber<int>(parts[1]).value_or(0) : 0;
-        cell->displayObject()->setActive(id != 0);
-        if (id != 0) cell->setData(AwardCells::of(id, amount));
-    }
+    AwardCells::show(items_, MyJson::GetString(data_, "items"));
 }
 
 void CrazyLevelUpRender::UpdateBtnStatusAndNum() {

@@ -1,14 +1,35 @@
 #include "meta/open_server/open_server_activity_dialog.h"
 
+#include "assets/data/my_json.h"
 #include "core/constants/game_fun_id.h"
+#include "core/text/text.h"
+#include "hud/gate/distribute_logic.h"
 #include "meta/open_server/crazy_level_up_logic.h"
+#include "meta/open_server/open_server_rebate_logic.h"
+#include "meta/open_server/open_server_rebate_utils.h"
 #include "ui/controls/tabbar.h"
 #include "ui/framework/dialog_utils.h"
 #include "ui/framework/ui_mgr.h"
+#include "widgets/label.h"
 
 namespace jade {
 
 JADE_FIELDS(OpenServerActivityFields, "OpenServerActivityDialog");
+
+namespace {
+
+constexpr auto RED_POINT = "imgredPoint";
+
+void label(const Ref<Node>& tab, const std::string& text) {
+    for (const std::string_view path : {"labelTab", "selected/labelTab"}) tab->at<Label>(path)->setText(text);
+}
+
+bool isShown(const Handle<CoreUI>& handle) {
+    const Ref<CoreUI> panel = handle.lock();
+    return panel && panel->state != UIState::INIT && panel->state != UIState::CLOSED;
+}
+
+}  // namespace
 
 Ref<OpenServerActivityDialog> OpenServerActivityDialog::opened() {
     return UIMgr::GetOpenedDialog<OpenServerActivityDialog>(GameFunID::OPEN_SERVER_ACTIVITY);
@@ -30,13 +51,36 @@ void OpenServerActivityDialog::onUIReady() {
     }
     tabLeft = make<Tabbar>(toggleList);
     useHeader(f.header);
-    crazyLevelUpRedPoint = f.tabCrazy->node()->findDescendant("imgredPoint");
+    crazyLevelUpRedPoint = f.tabCrazy->node()->findDescendant(RED_POINT);
 }
 
 void OpenServerActivityDialog::updateActivityTab() {
-    // The rebate and gift-bag tabs come after the level race's once those activities run in this client.
+    size_t rebates = 0;
+    // The gift bags' gate stands for the rebates too.
+    if (DistributeLogic::IsOpen(GameFunID::OPEN_SERVER_ACTIVITY_GIFT_BAG)) {
+        rebateIdList = OpenServerRebateLogic::instance->GetOpenedActivity();
+        rebates = rebateIdList.size();
+    }
     tabLeft->ClearTab();
     for (const Ref<Toggle>& toggle : toggleList) tabLeft->AddTab(toggle);
+    const Ref<Toggle>& first = fields->tabCrazy;
+    while (objTabList.size() < rebates) {
+        const Ref<Node> tab = first->node()->clone(fields->grid->node());
+        tab->setLocalScale(Vec3(1));
+        tab->setActive(true);
+        tab->setName(first->node()->name() + "_" + toText(objTabList.size()));
+        AddUISprites(tab);
+        const Ref<Toggle> toggle = tab->get<Toggle>();
+        tabLeft->AddTab(toggle);
+        toggleList.push_back(toggle);
+        objTabList.push_back(tab);
+    }
+    for (size_t k = 0; k < objTabList.size(); ++k) {
+        if (k < rebates) {
+            const RowList& rows = OpenServerRebateUtils::GetActivityInfos(rebateIdList[k]);
+            label(objTabList[k], rows.empty() ? std::string{} : MyJson::GetString(rows.front(), "name"));
+        }
+    }
     fields->grid->Reposition();
 }
 
@@ -45,8 +89,7 @@ void OpenServerActivityDialog::onOpened() {
     CrazyLevelUpLogic& race = *CrazyLevelUpLogic::instance.lock();
     race.isNeedNotice = false;
     race.UpdateIconNotice();
-    // Only the level race has a tab of its own here; any other id of the family starts there too.
-    if (funID != GameFunID::OPEN_SERVER_ACTIVITY_DRAGON && !toggleList.empty()) tabLeft->SetSelectedItem(toggleList[0]);
+    if (const Ref<Toggle> first = firstTab()) tabLeft->SetSelectedItem(first);
     tabLeft->selectHandler = {this, &OpenServerActivityDialog::OnSelectTabLeft};
     OnSelectTabLeft(tabLeft->selectedItem);
     UpdateAllNotice();
@@ -60,19 +103,76 @@ void OpenServerActivityDialog::OnSelectTabLeft(const Ref<Toggle>& toggle) {
     CloseAllPanel();
     const auto found = std::ranges::find(toggleList, toggle);
     if (!toggle || found == toggleList.end()) return;
-    if (found == toggleList.begin()) {
+    const auto position = static_cast<size_t>(found - toggleList.begin());
+    if (position == 0) {
         DialogUtils::OpenPanel(GameFunID::OPEN_SERVER_ACTIVITY_CRAZY_LEVEL_UP, fields->frontpanel, this, Value(this));
         crazyLevelUpPanel = UIMgr::GetPanel(GameFunID::OPEN_SERVER_ACTIVITY_CRAZY_LEVEL_UP);
+    } else if (position <= rebateCount()) {
+        openOpenServerRebatePanel(rebateIdList[position - 1]);
+    }
+}
+
+size_t OpenServerActivityDialog::rebateCount() const {
+    return std::min(rebateIdList.size(), objTabList.size());
+}
+
+Ref<Toggle> OpenServerActivityDialog::firstTab() const {
+    if (toggleList.empty()) return nullptr;
+    switch (funID) {
+        case GameFunID::OPEN_SERVER_ACTIVITY_DRAGON: return nullptr;
+        case GameFunID::OPEN_SERVER_ACTIVITY_OPENSERVER_REBATE:
+            return toggleList.size() > 1 ? toggleList[1] : toggleList[0];
+        default: return toggleList[0];
+    }
+}
+
+void OpenServerActivityDialog::openOpenServerRebatePanel(int activityId) {
+    if (activityId == -1) return;
+    OpenServerRebateLogic& rebates = *OpenServerRebateLogic::instance.lock();
+    const Value param(int64_t{activityId});
+    switch (rebates.GetActivityPanelType(activityId)) {
+        case OpenServerRebateLogic::PANEL_LADDER:
+            DialogUtils::OpenPanel(GameFunID::OPEN_SERVER_ACTIVITY_OPENSERVER_REBATE, fields->frontpanel, this, param);
+            openServerRebatePanel = UIMgr::GetPanel(GameFunID::OPEN_SERVER_ACTIVITY_OPENSERVER_REBATE);
+            rebates.panel1HasOpened = true;
+            break;
+        case OpenServerRebateLogic::PANEL_LIST:
+            DialogUtils::OpenPanel(GameFunID::OPEN_SERVER_ACTIVITY_OPENSERVER_REBATE2, fields->frontpanel, this, param);
+            openServerRebatePanel2 = UIMgr::GetPanel(GameFunID::OPEN_SERVER_ACTIVITY_OPENSERVER_REBATE2);
+            rebates.panel2HasOpened = true;
+            break;
+        default: break;
     }
 }
 
 void OpenServerActivityDialog::CloseAllPanel() {
-    const Ref<CoreUI> panel = crazyLevelUpPanel.lock();
-    if (panel && panel->state != UIState::INIT && panel->state != UIState::CLOSED) DialogUtils::ClosePanel(panel);
+    for (const Handle<CoreUI>* panel : {&crazyLevelUpPanel, &openServerRebatePanel, &openServerRebatePanel2}) {
+        if (isShown(*panel)) DialogUtils::ClosePanel(panel->lock());
+    }
 }
 
 void OpenServerActivityDialog::UpdateAllNotice() {
     UpdateCrazyLevelUpNotice();
+    UpdateOpenServerRebateNotice();
+}
+
+void OpenServerActivityDialog::UpdateOpenServerRebateNotice() {
+    const OpenServerRebateLogic& rebates = *OpenServerRebateLogic::instance.lock();
+    for (size_t k = 0; k < rebateCount(); ++k) {
+        const int id = rebateIdList[k];
+        const int status = rebates.GetDayNoticeStatus(id);
+        // A kind of panel not seen yet calls for a look while something is left to claim.
+        bool unseen = false;
+        switch (rebates.GetActivityPanelType(id)) {
+            case OpenServerRebateLogic::PANEL_LADDER:
+                unseen = !openServerRebatePanel && !rebates.panel1HasOpened;
+                break;
+            case OpenServerRebateLogic::PANEL_LIST: unseen = !openServerRebatePanel2 && !rebates.panel2HasOpened; break;
+            default: break;
+        }
+        objTabList[k]->findDescendant(RED_POINT)->setActive(status == OpenServerRebateLogic::CAN_GAIN ||
+                                                            (unseen && status != OpenServerRebateLogic::GAINED));
+    }
 }
 
 void OpenServerActivityDialog::UpdateCrazyLevelUpNotice() {
@@ -90,6 +190,7 @@ void OpenServerActivityDialog::onDisposed() {
     if (tabLeft) tabLeft->Dispose();
     tabLeft = nullptr;
     toggleList.clear();
+    objTabList.clear();
 }
 
 }  // namespace jade

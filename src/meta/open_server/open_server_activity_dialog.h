@@ -25,8 +25,12 @@ public:
     bool IsCrazyLevelUpSelected() const;
     void UpdateAllNotice();
     void UpdateCrazyLevelUpNotice();
+    void UpdateOpenServerRebateNotice();
     void CloseAllPanel();
     void OnSelectTabLeft(const Ref<Toggle>& toggle);
+    void openOpenServerRebatePanel(int activityId);
+    /// All tabs in order: the level race's, the rebates', the gift bags'.
+    const std::vector<Ref<Toggle>>& tabs() const { return toggleList; }
 
 private:
     void init() override;
@@ -37,11 +41,17 @@ private:
     void onDisposed() override;
 
     void updateActivityTab();
+    size_t rebateCount() const;
+    Ref<Toggle> firstTab() const;
 
     Ref<Tabbar> tabLeft;
     std::vector<Ref<Toggle>> toggleList;
+    /// The tabs added to the layout's own, in order.
+    std::vector<Ref<Node>> objTabList;
     Ref<Node> crazyLevelUpRedPoint;
-    Handle<CoreUI> crazyLevelUpPanel;
+    Handle<CoreUI> crazyLevelUpPanel, openServerRebatePanel, openServerRebatePanel2;
+    /// The open races and today's gift bags at the last building of the tabs.
+    std::vector<int> rebateIdList, giftIdList;
 };
 
 }  // namespace jade

@@ -2,6 +2,10 @@
 #include "meta/open_server/crazy_level_up_logic.h"
 #include "meta/open_server/crazy_level_up_panel.h"
 #include "meta/open_server/open_server_activity_dialog.h"
+#include "meta/open_server/open_server_rebate_logic.h"
+#include "meta/open_server/open_server_rebate_panel.h"
+#include "meta/open_server/open_server_rebate_panel2.h"
+#include "meta/open_server/open_server_rebate_utils.h"
 
 namespace jade {
 
@@ -56,6 +60,90 @@ LUA_CLASS(OpenServerActivityDialog) {
     LUA_MEMBER(UpdateCrazyLevelUpNotice);
     LUA_MEMBER(CloseAllPanel);
     LUA_MEMBER(OnSelectTabLeft);
+    LUA_MEMBER(UpdateOpenServerRebateNotice);
+    LUA_MEMBER(openOpenServerRebatePanel);
+    LUA_GETTER(tabs);
+}
+
+LUA_CLASS(OpenServerRebateLogic_ActivityData) {
+    LUA_READONLY(gainedMask);
+    LUA_READONLY(myValue);
+    LUA_READONLY(sendedAwardIndexList);
+}
+
+LUA_CLASS(OpenServerRebateLogic) {
+    LUA_READONLY(instance);
+    LUA_CONSTANT(DAY_TIME_MS);
+    LUA_CONSTANT(AWARD_ITEM_MAX_COUNT);
+    LUA_READONLY(_datas);
+    LUA_READONLY(panel1HasOpened);
+    LUA_READONLY(panel2HasOpened);
+    LUA_MEMBER(OpenServerDays);
+    LUA_MEMBER(GetOpenedActivity);
+    LUA_MEMBER(GetCurrentOpenActivity);
+    LUA_MEMBER(GetActivityPanelType);
+    LUA_MEMBER(GetOpenStatus);
+    LUA_MEMBER(CheckIsOpen);
+    LUA_MEMBER(GetMyPowerOrLevel);
+    LUA_MEMBER(GetGainStatus);
+    LUA_MEMBER(GetCanAwardIndex);
+    LUA_MEMBER(GetDayNoticeStatus);
+    LUA_MEMBER(isNeedNotice);
+    LUA_MEMBER(GetActivityLeftTime);
+    LUA_MEMBER(toQueryInfo);
+    LUA_MEMBER(QueryAllInfo);
+    LUA_MEMBER(toGain);
+    LUA_MEMBER(OpenOtherUI);
+    LUA_MEMBER(OnQueryInfo);
+    LUA_MEMBER(autoGainOverdueAward);
+    LUA_MEMBER(ShowAllGainStatus);
+    LUA_MEMBER(TestGainAll);
+}
+
+LUA_NAMESPACE(OpenServerRebateUtils) {
+    type.function("ACTIVITY_ID_LIST", [] { return OpenServerRebateUtils::ACTIVITY_ID_LIST; });
+    type.function("TARGET_ITEM_MAX_COUNT", [] { return OpenServerRebateUtils::TARGET_ITEM_MAX_COUNT; });
+    LUA_MEMBER(InitActivityIdDict);
+    LUA_MEMBER(GetActivityInfos);
+    LUA_MEMBER(GetTargetItemCount);
+    LUA_MEMBER(CheckIsLegal);
+    LUA_MEMBER(GetActivityCount);
+    LUA_MEMBER(GetSpeicalActivityInfos);
+    LUA_MEMBER(GetCharacterByNumber);
+}
+
+LUA_CLASS(OpenServerRebatePanel) {
+    LUA_MEMBER(opened);
+    LUA_READONLY(curActivityType);
+    LUA_READONLY(selectIndex);
+    LUA_READONLY(curLocateRank);
+    LUA_MEMBER(RefreshToCanGainIndex);
+    LUA_MEMBER(RefreshGainStatus);
+    LUA_MEMBER(getPageByCurProgressValue);
+    LUA_MEMBER(getImgRankItemAt);
+    LUA_MEMBER(getRankByCurProgressValue);
+    LUA_MEMBER(getCanScrollRankByIndex);
+    LUA_MEMBER(getCanScrollRankByPage);
+    LUA_GETTER(rankItems);
+    LUA_GETTER(model);
+}
+
+LUA_CLASS(OpenServerRebateRender2) {
+    LUA_GETTER(Type);
+    LUA_GETTER(index);
+    LUA_GETTER(displayObject);
+    LUA_MEMBER(UpdateRenderStatus);
+    LUA_MEMBER(Dispose);
+}
+
+LUA_CLASS(OpenServerRebatePanel2) {
+    LUA_MEMBER(opened);
+    LUA_READONLY(curActivityType);
+    LUA_READONLY(leftTime);
+    LUA_MEMBER(UpdateType);
+    LUA_MEMBER(UpdateAllStatus);
+    LUA_MEMBER(RefreshRender);
+    LUA_GETTER(cells);
 }
 
 }  // namespace jade

@@ -1,6 +1,7 @@
 #include "meta/recharge/award_cells.h"
 
 #include "assets/data/common_tables.h"
+#include "core/text/text.h"
 #include "engine/scene/node.h"
 #include "items/model/item_info.h"
 #include "items/slot/item_render.h"
@@ -35,6 +36,18 @@ RenderData of(int id, int amount) {
 void release(std::vector<Ref<ItemRender>>& cells) {
     for (const Ref<ItemRender>& cell : cells) ItemRender::Release(cell);
     cells.clear();
+}
+
+void show(const ItemSlots& cells, const std::string& items) {
+    const std::vector<std::string> entries = items.empty() ? std::vector<std::string>{} : split(items, ',');
+    for (size_t j = 0; j < cells.size(); ++j) {
+        const Ref<ItemRender>& cell = cells.at(j);
+        const std::vector<std::string> parts = j < entries.size() ? split(entries[j], '*') : std::vector<std::string>{};
+        const int id = parts.size() == 2 ? tryParseNumber<int>(parts[0]).value_or(0) : 0;
+        const int amount = parts.size() == 2 ? tryParseNumber<int>(parts[1]).value_or(0) : 0;
+        cell->displayObject()->setActive(id != 0);
+        if (id != 0) cell->setData(of(id, amount));
+    }
 }
 
 }  // namespace jade::AwardCells

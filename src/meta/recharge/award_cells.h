@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/base/object.h"
@@ -7,6 +8,7 @@
 namespace jade {
 
 class ItemRender;
+class ItemSlots;
 class Node;
 struct RenderData;
 
@@ -18,6 +20,8 @@ std::vector<Ref<ItemRender>> replace(const std::vector<Ref<Node>>& placeholders,
 /// A virtual item shows its amount; any other id a new item of that type.
 RenderData of(int id, int amount);
 void release(std::vector<Ref<ItemRender>>& cells);
+/// Rewards "id*count" joined by ",", one a cell in order; the cells left over, and those of broken entries, hide.
+void show(const ItemSlots& cells, const std::string& items);
 
 }  // namespace AwardCells
 

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/time/timer_mgr.h"
+#include "items/slot/item_render.h"
+#include "meta/rebates/rebate_award_cell.h"
+#include "ui/framework/core_ui.h"
+#include "widgets/controls/grid.h"
+#include "widgets/texture_widget.h"
+
+namespace jade {
+
+struct OpenServerRebatePanel2Field : Fields {
+    Field<Label> txtRecharge{this, "txtRecharge"};
+    Field<Label> txtTime{this, "txtTime"};
+    Field<Label> txtRule{this, "txtRule"};
+    Field<TextureWidget> headBg{this, "headBg"};
+    Field<Button> btnRecharge{this, "btnRecharge"};
+    Field<Label> txtBtnName{this, "btnRecharge/txtBtnName"};
+    Field<Grid> myGrid{this, "myGrid"};
+};
+
+/// One target of a race in the list: what it asks, what is still missing, its rewards and its claim button.
+class OpenServerRebateRender2 final : public RebateAwardCell {
+public:
+    OpenServerRebateRender2(const Ref<Node>& cell, int type, int index);
+
+    int Type() const { return type; }
+    int index() const { return index_; }
+    void UpdateRenderStatus(int type);
+
+private:
+    void updateReceiveStatus(int status);
+    void onClickReceive() override;
+
+    int index_;
+    int type;
+};
+
+/// A growth race as a list of all its targets, claimed ones last, under the hero's value, the rule and the time left.
+class OpenServerRebatePanel2 final : public PanelOf<OpenServerRebatePanel2Field> {
+public:
+    static constexpr auto TITLE_BG = "cjfl_bg";
+    static constexpr auto TEXTURE_ROOT_PATH = "openServerActivity/{0}";
+    static constexpr int HOUR_SECOND = 3600;
+
+    static Ref<OpenServerRebatePanel2> opened();
+
+    int curActivityType = 0;
+    int64_t leftTime = 0;
+
+    void UpdateType(int type);
+    void UpdateAllStatus();
+    void RefreshRender();
+    const std::vector<Ref<OpenServerRebateRender2>>& cells() const { return renderList; }
+
+private:
+    void init() override { disposesOnClose = true; }
+    void onUIReady() override;
+    void onOpened() override;
+    void delaySetPosition() override { setPosition(0, 0); }
+    void onClosed() override;
+    void onDisposed() override;
+
+    void refreshTopInfo();
+    void refreshCountDown();
+    void doClock();
+    void onClickStrengthen();
+
+    std::vector<Ref<OpenServerRebateRender2>> renderList;
+    Timer clockTimer;
+};
+
+}  // namespace jade

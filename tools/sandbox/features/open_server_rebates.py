@@ -1,0 +1,103 @@
+"""The open-server growth races: each measures one growth of the hero against targets, claimable once each.
+
+Action 3090 (T, 1) asks for race T's state and (T, 2, n) claims its target n, counted from 1; the answer to both is
+string message 3081 "T|0|claimed mask|value", bit n - 1 of the mask for target n. A race is open by the open-server
+day as its head row says; while it is open the value is what the hero has now, and it is kept as the race's value
+once the race is over, when reached targets may still be claimed. Claims of unreached or claimed targets, outside the
+window or with too full a bag are refused with the unchanged state.
+"""
+
+from dataclasses import field
+
+from .. import saved
+from . import hallows, items, mounts, open_server, wings
+
+STRING_OPENING_ACT = 3081
+QUERY, CLAIM = 1, 2
+ROWS_A_RACE = 100
+WINDOW_DAYS, WINDOW_CYCLE = 1, 3
+NOT_STARTED, OPEN, OVER = 1, 2, 3
+MEASURES = {
+    2: lambda character: mounts.level_of(character[mounts.Mount].stars),
+    3: lambda character: wings.order_of(character[wings.Wing].level),
+    14: lambda character: hallows.order_of(character[hallows.Hallows].level),
+}
+# The races of the sample, by number
+RACES = (2, 3, 14)
+
+
+@saved("open_server_rebates")
+class Races:
+    masks: dict[int, int] = field(default_factory=dict)
+    values: dict[int, int] = field(default_factory=dict)
+
+
+def rows(session, race):
+    return session.db.query("select * from client_zr_base_openactivity where id >= ? and id <= ? order by id",
+                            race * ROWS_A_RACE, race * ROWS_A_RACE + ROWS_A_RACE - 1)
+
+
+def _window(day, last, end):
+    return NOT_STARTED if day <= last else OPEN if day <= end else OVER
+
+
+def status(session, head):
+    day = open_server.day_of_week(session)
+    if head["opentype"] == WINDOW_DAYS:
+        last, end = (int(part) for part in head["openvalue"].split("-"))
+        return _window(day, last, end)
+    if head["opentype"] == WINDOW_CYCLE:
+        after, cycle, fixed, window = head["openvalue"].split("|")
+        last, end = (int(part) for part in window.split("-"))
+        if day <= int(after):
+            return NOT_STARTED
+        return _window(day if int(fixed) else (day % int(cycle) or int(cycle)), last, end)
+    return NOT_STARTED
+
+
+def _value(session, race, targets, state):
+    """The hero's value while the race is open, and what it came to once it is over."""
+    now = status(session, rows(session, race)[0])
+    if now == OPEN or (now == OVER and race not in state.values):
+        measure = MEASURES.get(targets[0]["opentype"])
+        state.values[race] = measure(session.character) if measure else 0
+    return state.values.get(race, 0)
+
+
+def _reached(value, threshold):
+    low, _, high = threshold.partition("-")
+    return int(low) <= value < int(high) if high else value >= int(low)
+
+
+def _send(session, race, value):
+    state = session.character[Races]
+    session.send_string(STRING_OPENING_ACT, f"{race}|0|{state.masks.get(race, 0)}|{value}")
+
+
+def _claim(session, race, targets, value, number):
+    state = session.character[Races]
+    mask = state.masks.get(race, 0)
+    if not 1 <= number <= len(targets) or mask >> (number - 1) & 1:
+        return
+    if status(session, rows(session, race)[0]) == NOT_STARTED or not _reached(value, targets[number - 1]["openvalue"]):
+        return
+    goods = [tuple(int(part) for part in entry.split("*")) for entry in targets[number - 1]["items"].split(",")]
+    if items.give_all(session, goods):
+        state.masks[race] = mask | 1 << (number - 1)
+
+
+def _race(race):
+    def handle(session, kind, index):
+        found = rows(session, race)
+        if not found:
+            return
+        targets, state = found[1:], session.character[Races]
+        value = _value(session, race, targets, state)
+        if kind == CLAIM:
+            _claim(session, race, targets, value, index)
+        _send(session, race, value)
+    return handle
+
+
+for _number in RACES:
+    open_server.opening_activity(_number)(_race(_number))
