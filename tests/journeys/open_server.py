@@ -87,8 +87,11 @@ class OpenServer(Journey):
 
     def test_what_a_race_reached_is_claimed_once_it_is_over(self):
         with self.sandbox.lock:
-            open_server.open_week(self.sandbox, 1, 7)
+            self.sandbox.clock.set(self.sandbox.clock.local().replace(hour=23, minute=59, second=0))
+            open_server.open_week(self.sandbox, 1, 6)
         game = self.play("veteran", level=35)
-        # Day 8: the races are over, and the reached targets come by themselves.
-        self.wait(lambda: game.character[open_server_rebates.Races].masks.get(2) == 0b11111, "the mount's five")
+        self.wait(lambda: game.character[open_server_rebates.Races].values.get(2) == 5, "the mount race's value")
+        self.assertEqual(game.character[open_server_rebates.Races].masks, {})
+        # Midnight ends day 7 and the races with it: what they reached comes by itself.
+        self.wait(lambda: game.character[open_server_rebates.Races].masks.get(2) == 0b11111, "the mount's five", 150)
         self.wait(lambda: game.character[open_server_rebates.Races].masks.get(3) == 0b1111, "the wing's four")

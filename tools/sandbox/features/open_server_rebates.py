@@ -56,9 +56,9 @@ def status(session, head):
 
 
 def _value(session, race, targets, state):
-    """The hero's value while the race is open, and what it came to once it is over."""
-    now = status(session, rows(session, race)[0])
-    if now == OPEN or (now == OVER and race not in state.values):
+    """The hero's value while the race is open, and what it came to once it is over: nothing for a hero who was not
+    seen while it ran."""
+    if status(session, rows(session, race)[0]) == OPEN:
         measure = MEASURES.get(targets[0]["opentype"])
         state.values[race] = measure(session.character) if measure else 0
     return state.values.get(race, 0)
