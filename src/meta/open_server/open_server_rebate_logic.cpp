@@ -26,6 +26,7 @@
 #include "meta/open_server/open_server_rebate_panel2.h"
 #include "meta/open_server/open_server_rebate_strings.h"
 #include "meta/open_server/open_server_rebate_utils.h"
+#include "meta/seven_days/seven_day_activity_logic.h"
 #include "meta/seven_days/seven_target_logic.h"
 #include "net/messages/msg_action.h"
 #include "net/messages/msg_string.h"
@@ -186,9 +187,9 @@ int64_t OpenServerRebateLogic::GetMyPowerOrLevel(int type) const {
             return ItemLogic::instance && ItemLogic::instance->equipAttribute
                        ? ItemLogic::instance->equipAttribute->fightPower()
                        : 0;
-        // TODO(seven_days): ask SevenDayActivityLogic's GetHaloPhase and GetYuanGodPhase, which ask these hooks.
-        case MEASURE_HALO: return haloPhase_.ask<int64_t>(0);
-        case MEASURE_YUAN_GOD: return yuanGodPhase_.ask<int64_t>(0);
+        case MEASURE_HALO: return SevenDayActivityLogic::instance ? SevenDayActivityLogic::instance->GetHaloPhase() : 0;
+        case MEASURE_YUAN_GOD:
+            return SevenDayActivityLogic::instance ? SevenDayActivityLogic::instance->GetYuanGodPhase() : 0;
         default: return NO_VALUE;
     }
 }

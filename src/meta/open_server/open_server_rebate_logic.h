@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/logic/logic_base.h"
-#include "core/lua/lua_hook.h"
 
 namespace jade {
 
@@ -92,8 +91,6 @@ private:
     void refreshNotice();
     void checkNeedNotice();
     void refreshPanels(int type);
-
-    LuaHook haloPhase_{"halo_GetHaloPhase"}, yuanGodPhase_{"yuanGodLogic_GetPhase"};
 };
 
 }  // namespace jade
