@@ -38,6 +38,8 @@
 #include "meta/camps/camp_choice_logic.h"
 #include "meta/divination/divination_logic.h"
 #include "meta/fashion/fashion_dress_logic.h"
+#include "meta/investments/daily_invest_logic.h"
+#include "meta/investments/investment_logic.h"
 #include "meta/map_travel/map_travel_logic.h"
 #include "meta/open_server/crazy_level_up_logic.h"
 #include "meta/open_server/open_server_rebate_logic.h"
@@ -284,11 +286,11 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<ResourceRecoverLogic>,
 
-    // TODO(activities): create<InvestmentLogic>,
+    create<InvestmentLogic>,
 
     create<HintMiniLogic>,
 
-    // TODO(activities): create<DailyInvestLogic>,
+    create<DailyInvestLogic>,
 
     create<LoopTaskGangLogic>,
 

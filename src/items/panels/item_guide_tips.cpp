@@ -7,7 +7,7 @@
 #include "core/text/text.h"
 #include "core/web_param.h"
 #include "hud/gate/distribute_utils.h"
-#include "meta/activities/investment_utils.h"
+#include "meta/investments/investment_utils.h"
 #include "meta/shops/consumer_guide_utils.h"
 #include "quests/loop/loop_task_gang_logic.h"
 #include "social/messages/message_logic.h"

@@ -6,7 +6,7 @@
 #include "core/game_main.h"
 #include "core/text/text.h"
 #include "core/time/timer_mgr.h"
-#include "meta/activities/investment_utils.h"
+#include "meta/investments/investment_utils.h"
 #include "meta/rank_gods/quvardenbang_strings.h"
 #include "widgets/label.h"
 

@@ -4,6 +4,9 @@
 #include "core/text/text.h"
 #include "hud/gate/distribute_utils.h"
 #include "meta/divination/divination_logic.h"
+#include "meta/investments/daily_invest_logic.h"
+#include "meta/investments/investment_logic.h"
+#include "meta/investments/investment_utils.h"
 #include "meta/recovery/resource_recover_logic.h"
 #include "meta/vip/vip_card_logic.h"
 #include "meta/welfare/daily_sign_logic.h"
@@ -179,10 +182,13 @@ void PrayDialog::OnSelectTabLeft(const Ref<Toggle>& toggle) {
         case TAB_RECOVER: open(resourceRecoverPanel, WELFARE_HALL_RECOVER, this); break;
         case TAB_FUND:
         case TAB_FINANCING:
-            // TODO(activities): open InvestmentPanel under WELFARE_HALL_FUND, with the hall as its parameter.
+            // One panel shows both plans; it reads which from the selected tab.
+            open(investmentPanel, WELFARE_HALL_FUND, this, Value(static_cast<const Object*>(this)));
             break;
         case TAB_INVEST:
-            // TODO(activities): set DailyInvestLogic::AlreadyOpen, and open DailyInvestPanel (no parent).
+            if (DailyInvestLogic::instance) DailyInvestLogic::instance->setAlreadyOpen(true);
+            DialogUtils::OpenDialog(WELFARE_HALL_INVESTPLAN);
+            dailyInvestPanel = UIMgr::GetDialog(WELFARE_HALL_INVESTPLAN);
             break;
         default: break;
     }
@@ -226,18 +232,19 @@ void PrayDialog::UpdateVipCardNotice() {
 }
 
 void PrayDialog::UpdateFundNotice() {
-    showRedPoint(TAB_FUND, false);
-    // TODO(activities): show it when InvestmentLogic::CheckNeedNotice(InvestFund) and not IsAllReceived(InvestFund).
+    const Ref<InvestmentLogic> invest = InvestmentLogic::instance.lock();
+    showRedPoint(TAB_FUND, invest && invest->CheckNeedNotice(InvestmentLogic::InvestFund) &&
+                               !invest->IsAllReceived(InvestmentLogic::InvestFund));
 }
 
 void PrayDialog::UpdateFinancingNotice() {
-    showRedPoint(TAB_FINANCING, false);
-    // TODO(activities): the same as the fund's, with InvestFinancing.
+    const Ref<InvestmentLogic> invest = InvestmentLogic::instance.lock();
+    showRedPoint(TAB_FINANCING, invest && invest->CheckNeedNotice(InvestmentLogic::InvestFinancing) &&
+                                    !invest->IsAllReceived(InvestmentLogic::InvestFinancing));
 }
 
 void PrayDialog::UpdateDailyInvestNotice() {
-    showRedPoint(TAB_INVEST, false);
-    // TODO(activities): show it while DailyInvestLogic's NeedNotice is set.
+    showRedPoint(TAB_INVEST, DailyInvestLogic::instance && DailyInvestLogic::instance->NeedNotice());
 }
 
 void PrayDialog::UpdateOnlineAwardNotice() {
@@ -284,19 +291,28 @@ void PrayDialog::RefreshTab() {
 }
 
 void PrayDialog::checkInvestOpen() {
-    toggles_.at(TAB_FUND)->node()->setActive(false);
-    toggles_.at(TAB_FINANCING)->node()->setActive(false);
-    // TODO(activities): show the fund tab when InvestmentUtils::CheckInvestIsOpen(InvestmentLogic::InvestFund) and
-    // WELFARE_HALL_FUND passes the open-tag check; the financing tab likewise with InvestFinancing.
+    toggles_.at(TAB_FUND)->node()->setActive(InvestmentUtils::CheckInvestIsOpen(InvestmentLogic::InvestFund) &&
+                                             DistributeUtils::CheckOpenTagByFunID(WELFARE_HALL_FUND, false));
+    toggles_.at(TAB_FINANCING)
+        ->node()
+        ->setActive(InvestmentUtils::CheckInvestIsOpen(InvestmentLogic::InvestFinancing) &&
+                    DistributeUtils::CheckOpenTagByFunID(WELFARE_HALL_FINANCING, false));
     layoutTabs();
 }
 
 void PrayDialog::UpdateInvestFund() {
-    // TODO(activities): hide the fund tab, and lay the tabs out again, when InvestmentLogic::IsAllReceived(InvestFund).
+    // Also before the plan's first state, which is no state to sell or pay from.
+    if (!InvestmentLogic::instance || !InvestmentLogic::instance->IsAllReceived(InvestmentLogic::InvestFund)) return;
+    toggles_.at(TAB_FUND)->node()->setActive(false);
+    layoutTabs();
 }
 
 void PrayDialog::UpdateInvestFinancing() {
-    // TODO(activities): the same as the fund's, with InvestFinancing.
+    if (!InvestmentLogic::instance || !InvestmentLogic::instance->IsAllReceived(InvestmentLogic::InvestFinancing)) {
+        return;
+    }
+    toggles_.at(TAB_FINANCING)->node()->setActive(false);
+    layoutTabs();
 }
 
 void PrayDialog::UpdateDailyInvestShowOrHide() {

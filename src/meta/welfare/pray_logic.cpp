@@ -11,6 +11,8 @@
 #include "hud/gate/distribute_data.h"
 #include "hud/gate/distribute_logic.h"
 #include "meta/divination/divination_logic.h"
+#include "meta/investments/investment_logic.h"
+#include "meta/investments/investment_utils.h"
 #include "meta/recovery/resource_recover_logic.h"
 #include "meta/vip/vip_card_logic.h"
 #include "meta/welfare/daily_sign_logic.h"
@@ -153,8 +155,15 @@ bool PrayLogic::WelfareHallNeedNotice() const {
     notice |= VipCardLogic::instance && VipCardLogic::instance->NeedNotice() && open(WELFARE_HALL_CARD);
     notice |=
         ResourceRecoverLogic::instance && ResourceRecoverLogic::instance->NeedNotice() && open(WELFARE_HALL_RECOVER);
-    // TODO(activities): also InvestmentLogic::CheckNeedNotice for InvestFund while WELFARE_HALL_FUND is open and
-    // getOpenServerDay() has reached InvestmentUtils::GetInvestOpenDay(InvestFund); the same for InvestFinancing.
+    if (const Ref<InvestmentLogic> invest = InvestmentLogic::instance.lock()) {
+        // By the hall's own count of days, which the icon follows.
+        const auto elapsed = static_cast<float>(timerMgr->serverTime() - openServerTime);
+        const int day = openServerTime == 0 ? 0 : static_cast<int>(std::ceil(elapsed / static_cast<float>(DAY_MS)));
+        for (const auto& [plan, funID] : {std::pair{InvestmentLogic::InvestFund, WELFARE_HALL_FUND},
+                                          std::pair{InvestmentLogic::InvestFinancing, WELFARE_HALL_FINANCING}}) {
+            notice |= invest->CheckNeedNotice(plan) && open(funID) && day >= InvestmentUtils::GetInvestOpenDay(plan);
+        }
+    }
     notice |=
         DivinationLogic::instance && !DivinationLogic::instance->packMap().empty() && open(WELFARE_HALL_DIVINATION);
     return notice;
