@@ -93,7 +93,6 @@ private:
     void init() override;
     void onUIReady() override;
     void onOpened() override;
-    void delaySetPosition() override { setPosition(0, 0); }
     void onClosed() override;
     void onDisposed() override;
 

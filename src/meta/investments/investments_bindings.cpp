@@ -19,6 +19,10 @@ LUA_CLASS(InvestmentLogic) {
     LUA_PROPERTY(InvestFinancingData, setInvestFinancingData);
     LUA_PROPERTY(AlreadyFundOpen, setAlreadyFundOpen);
     LUA_PROPERTY(AlreadyFinancingOpen, setAlreadyFinancingOpen);
+    LUA_MEMBER(setInvestFundData);
+    LUA_MEMBER(setInvestFinancingData);
+    LUA_MEMBER(setAlreadyFundOpen);
+    LUA_MEMBER(setAlreadyFinancingOpen);
     type.function("stateOf", [](const InvestmentLogic& logic, int plan) {
         const std::vector<int32_t>* state = logic.stateOf(plan);
         return state ? *state : std::vector<int32_t>{};
@@ -91,6 +95,8 @@ LUA_CLASS(DailyInvestLogic) {
     LUA_MEMBER(plan);
     LUA_PROPERTY(NeedNotice, setNeedNotice);
     LUA_PROPERTY(AlreadyOpen, setAlreadyOpen);
+    LUA_MEMBER(setNeedNotice);
+    LUA_MEMBER(setAlreadyOpen);
     LUA_MEMBER(queryInfo);
     LUA_MEMBER(queryInfoAll);
     LUA_MEMBER(ToBuy);
