@@ -86,18 +86,10 @@ void DailyInvestAwardRender::UpdateAwardRenderStatus(int plan) {
 
 void DailyInvestAwardRender::updateItems() {
     const std::vector<std::vector<std::string>>* days = logic().GetRewardsByType(type);
-    const std::vector<std::string> none;
-    const std::vector<std::string>& entries =
-        days && index <= static_cast<int>(days->size()) ? days->at(index - 1) : none;
-    for (size_t cell = 0; cell < REWARD_CELLS; ++cell) {
-        const Ref<ItemRender>& render = itemRenderList.at(cell);
-        const std::optional<RenderData> reward =
-            cell < entries.size() ? WelfareSupport::rewardOf(entries[cell]) : std::nullopt;
-        render->displayObject()->setActive(reward.has_value());
-        if (!reward) continue;
-        RenderData tips = *reward;
-        tips.isOnlyTips = true;
-        render->setData(tips);
+    if (days && index <= static_cast<int>(days->size())) {
+        WelfareSupport::showRewards(itemRenderList, days->at(index - 1));
+    } else {
+        WelfareSupport::showRewards(itemRenderList, {});
     }
 }
 

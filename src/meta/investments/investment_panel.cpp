@@ -82,16 +82,7 @@ void InvestmentRender::UpdateRenderStatus() {
 
 void InvestmentRender::updateItem(const Ref<Row>& row) {
     itemArr = split(MyJson::GetString(row, "reward"), '|');
-    for (size_t cell = 0; cell < REWARD_CELLS; ++cell) {
-        const Ref<ItemRender>& render = itemRenderList.at(cell);
-        const std::optional<RenderData> reward =
-            cell < itemArr.size() ? WelfareSupport::rewardOf(itemArr[cell]) : std::nullopt;
-        render->displayObject()->setActive(reward.has_value());
-        if (!reward) continue;
-        RenderData tips = *reward;
-        tips.isOnlyTips = true;
-        render->setData(tips);
-    }
+    WelfareSupport::showRewards(itemRenderList, itemArr);
 }
 
 void InvestmentRender::updateReceiveStatus(const Ref<Row>& row, int rowCount) {

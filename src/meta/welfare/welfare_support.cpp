@@ -4,6 +4,7 @@
 #include "core/text/text.h"
 #include "engine/base/log.h"
 #include "items/model/item_info.h"
+#include "items/slot/item_render.h"
 
 namespace jade::WelfareSupport {
 
@@ -28,6 +29,14 @@ std::optional<RenderData> rewardOf(std::string_view entry) {
         return std::nullopt;
     }
     return rewardOf(*id, *amount);
+}
+
+void showRewards(const ItemSlots& cells, std::span<const std::string> entries) {
+    for (size_t cell = 0; cell < cells.size(); ++cell) {
+        const std::optional<RenderData> reward = cell < entries.size() ? rewardOf(entries[cell]) : std::nullopt;
+        cells.at(cell)->displayObject()->setActive(reward.has_value());
+        if (reward) cells.at(cell)->setData(*reward);
+    }
 }
 
 }  // namespace jade::WelfareSupport
