@@ -209,9 +209,15 @@ void openWingOverview(const OtherWing* other) {
                                                std::move(skins));
 }
 
-void showRideNames(TextureWidget& name, TextureWidget& level, int nameType, int order) {
+void showWhenLoaded(TextureWidget& image, const std::string& id, TEXTURE_TYPE type) {
+    image.node()->setActive(false);
+    showTexture(image, id, type, {&image, [&image] { image.node()->setActive(true); }});
+}
+
+void showRideNames(TextureWidget& name, TextureWidget& level, int nameType, int order, bool hideName) {
     if (const std::string image = MyJson::GetString(RideUtils::GetRideTypeData(nameType), "imgname"); !image.empty()) {
-        showTexture(name, "rideName/" + image, TEXTURE_TYPE::RIDE);
+        hideName ? showWhenLoaded(name, "rideName/" + image, TEXTURE_TYPE::RIDE)
+                 : showTexture(name, "rideName/" + image, TEXTURE_TYPE::RIDE);
     }
     showTexture(level, "rideLevel/" + toText(order), TEXTURE_TYPE::RIDE);
 }
@@ -276,10 +282,11 @@ std::pair<uint32_t, int> firstGodWeapon(const OtherGodWeapons& record) {
             static_cast<int>(GodWeaponLogic::GetGodWeaponStar(first))};
 }
 
-void showGodWeaponName(TextureWidget& name, uint32_t weapon) {
+void showGodWeaponName(TextureWidget& name, uint32_t weapon, bool hideName) {
     std::string image = MyJson::GetString(GodWeaponUtils::GetGodWeaponData(int64_t{weapon}), "imgname");
     if (image.empty()) image = PROFILE_PANEL_STRINGS[GOD_WEAPON_TITLE];
-    showTexture(name, "godWeaponName/" + image, TEXTURE_TYPE::GOD_WEAPON);
+    hideName ? showWhenLoaded(name, "godWeaponName/" + image, TEXTURE_TYPE::GOD_WEAPON)
+             : showTexture(name, "godWeaponName/" + image, TEXTURE_TYPE::GOD_WEAPON);
 }
 
 void refreshGodWeaponSkills(std::span<const Ref<SkillRender>> cells, Node& part, uint32_t weapon,

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "assets/textures/texture_mgr.h"
 #include "core/lua/lua_hook.h"
 #include "hud/previews/preview_model.h"
 #include "items/equip/worn_set.h"
@@ -104,8 +105,10 @@ void showOtherSkills(std::span<const Ref<SkillRender>> cells, std::span<const ui
 /// The owned wing skins, of another player's record or, without one, of the hero.
 void openWingOverview(const OtherWing* other);
 
-/// The mount's skin name and order images.
-void showRideNames(TextureWidget& name, TextureWidget& level, int nameType, int order);
+/// Hidden until the picture has come, so that the one before does not stand in for it meanwhile.
+void showWhenLoaded(TextureWidget& image, const std::string& id, TEXTURE_TYPE type);
+/// The mount's skin name and order images; the name hides while the next loads when `hideName` is set.
+void showRideNames(TextureWidget& name, TextureWidget& level, int nameType, int order, bool hideName = false);
 /// The mount of that skin type; none when the skin has no row.
 void showRideModel(PreviewModel& model, int mountType, const Ref<Node>& anchor);
 /// Up to fifty stars in all the row of five shows, above them the row of ten.
@@ -122,7 +125,7 @@ void showHallowsModel(PreviewModel& model, Ref<HallowsDresser>& dresser, int lev
 /// The weapon and its star that another player's first god weapon names; 0 and 0 when it names none.
 std::pair<uint32_t, int> firstGodWeapon(const OtherGodWeapons& record);
 /// The name image of a god weapon; without a row, the system's own name.
-void showGodWeaponName(TextureWidget& name, uint32_t weapon);
+void showGodWeaponName(TextureWidget& name, uint32_t weapon, bool hideName = false);
 /// The weapon's skills; those whose type the player has learned stand lit, cells beyond the list hide.
 void refreshGodWeaponSkills(std::span<const Ref<SkillRender>> cells, Node& part, uint32_t weapon,
                             const std::vector<uint32_t>& active);

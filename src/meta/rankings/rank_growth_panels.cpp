@@ -57,14 +57,6 @@ void resetSkills(std::span<const Ref<SkillRender>> cells) {
     }
 }
 
-/// Hidden until the picture has come, so that no other player's name shows meanwhile.
-void showLoaded(CoreUI& owner, TextureWidget& image, const std::string& id, TEXTURE_TYPE type) {
-    image.node()->setActive(false);
-    showTexture(image, id, type, {&owner, [node = Handle<Node>(image.node())] {
-                                      if (node) node->setActive(true);
-                                  }});
-}
-
 }  // namespace
 
 // The mount
@@ -132,7 +124,8 @@ void RankRidePanel::UpdateOtherRidePart(const OtherRides* info) {
     showRideModel(previewModel(), info->unrealType, fields->traModelPos);
     showData(true);
     const int order = RideLogic::GetTargetMountLevel(info->allStar);
-    showRideNames(*fields->rideName, *fields->rideLevel, info->unrealType, order);
+    // The level image is held by the texture manager; the name waits hidden for its picture.
+    showRideNames(*fields->rideName, *fields->rideLevel, info->unrealType, order, true);
     refreshPellets(*fields->btnGodPill, *fields->txtGodPillUse, *fields->btnDemonPill, *fields->txtDemonPillUse, order,
                    info->gods, info->evil);
     refreshRideStars(*fields->traStarPart5, *fields->traStarPart10, _ListStar5, _ListStar10, info->allStar,
@@ -279,7 +272,7 @@ void RankGodWeaponPanel::UpdateOtherGodWeaponPart(const OtherGodWeapons* info) {
     showData(true);
     const auto [weapon, star] = firstGodWeapon(*info);
     refreshModel(weapon);
-    showGodWeaponName(*fields->weaponName, weapon);
+    showGodWeaponName(*fields->weaponName, weapon, true);
     for (int i = 0; i < std::ssize(_ListStar); ++i) _ListStar[i]->SetActive(i < star);
     std::vector<uint32_t> active;
     for (const int32_t skill : info->skills) active.push_back(static_cast<uint32_t>(skill));
@@ -371,9 +364,9 @@ void RankPetPanel::UpdateOtherPetPart(const OtherPet* info) {
     showData(true);
     showPetModel(previewModel(), info->type, fields->traModelPos);
     const Ref<Row> row = PetUtils::GetPetTypeData(info->type);
-    showLoaded(*this, *fields->petName, "petName/" + MyJson::GetString(row, "imgname"), TEXTURE_TYPE::GOD_WEAPON);
+    showWhenLoaded(*fields->petName, "petName/" + MyJson::GetString(row, "imgname"), TEXTURE_TYPE::GOD_WEAPON);
     if (row) refreshStar(info->petStar, MyJson::GetInt(row, "maxlev"));
-    showLoaded(*this, *fields->awakeLevel, "petlevel/" + toText(int{info->petAwakeLevel}), TEXTURE_TYPE::GOD_WEAPON);
+    showWhenLoaded(*fields->awakeLevel, "petlevel/" + toText(int{info->petAwakeLevel}), TEXTURE_TYPE::GOD_WEAPON);
     showOtherPetSkills(_ListPetSkills, info->type, *info);
 }
 
