@@ -171,3 +171,17 @@ TEST_F(SevenRank, TheDialogOpensOnTodaysRaceWithTheGuildWarFourth) {
 }
 
 }  // namespace jade::test
+
+namespace jade::test {
+
+TEST_F(SevenRank, TheLastHourOfARaceCountsDownInTheWarningColour) {
+    setClock("2506032259");
+    FrameLoop::advance(58 * 1000);  // an hour and a second left once the page has opened
+    openDialog(GameFunID::SEVENDAY_ACTIVITY);
+    const std::string label = "sevenDayActivityPanel/txtRemainingTime";
+    EXPECT_EQ(textOf(label), "1小时1秒活动结束");
+    FrameLoop::advance(1000);
+    EXPECT_EQ(textOf(label), "[c][f53914]1小时活动结束[-]");
+}
+
+}  // namespace jade::test

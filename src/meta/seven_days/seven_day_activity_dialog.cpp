@@ -64,7 +64,8 @@ void SevenDayActivityDialog::onUIReady() {
     initTabRenderField();
     tabLeft = make<Tabbar>(toggle);
     tabLeft->selectHandler = {this, &SevenDayActivityDialog::OnSelectTabLeft};
-    useHeader(f.dialogheader);
+    // No help text belongs to the event.
+    useHeader(f.dialogheader)->SetBtnQuestionActive(false);
     sevenDayActivityRedPoints.clear();
     for (const Ref<Toggle>& tab : toggle) sevenDayActivityRedPoints.push_back(tab->node()->at("imgredPoint"));
     if (!sevenDayActivityRedPoints.empty()) ImperialFightForeNoticeRedPoint = sevenDayActivityRedPoints.back();

@@ -109,7 +109,7 @@ SevenDayActivityRender::SevenDayActivityRender(const Ref<Node>& go, int type, in
       itemList_(go->at("itemList")),
       index_(index),
       type_(type),
-      isShowPlayerName_(index < FIRST_NAMELESS) {
+      isShowPlayerName(index < FIRST_NAMELESS) {
     for (int slot = 0; slot < ITEM_SLOTS; ++slot) {
         itemRenderList_.add(itemList_, {}, ITEM_SCALE)->SetPosition(ITEM_STEP * static_cast<float>(slot), 0);
     }
@@ -180,14 +180,14 @@ void SevenDayActivityRender::onClickReceive() {
 }
 
 void SevenDayActivityRender::UpdateRenderName(uint64_t id, const std::string& name) {
-    if (!isShowPlayerName_) return;
+    if (!isShowPlayerName) return;
     playerId_ = id;
     playerName_ = name;
     txtPlayerName_->setText(name);
 }
 
 void SevenDayActivityRender::SetNoPlayerName() {
-    isShowPlayerName_ = false;
+    isShowPlayerName = false;
     labelPlayerName_->node()->setActive(false);
     txtPlayerName_->node()->setActive(false);
 }
@@ -235,7 +235,7 @@ SevenDayActivityRankPanel::SevenDayActivityRankPanel(const Ref<Node>& go, int ra
         const Ref<Node> copy = line->clone(grid);
         copy->setActive(true);
         copy->getOrAdd<MyGridSortFields>()->id = position;
-        rankItemList_.push_back(make<SevenDayActivityRankRender>(copy, position));
+        rankItemList.push_back(make<SevenDayActivityRankRender>(copy, position));
     }
     line->setActive(false);
     grid->get<Grid>()->Reposition();
@@ -246,15 +246,15 @@ SevenDayActivityRankPanel::SevenDayActivityRankPanel(const Ref<Node>& go, int ra
 void SevenDayActivityRankPanel::SetData(const std::vector<RankInfo>& rankList, const std::string& title,
                                         const std::string& myRank) {
     const size_t shown = std::min(rankList.size(), static_cast<size_t>(RANK_ITEM_MAX_COUNT));
-    for (size_t line = 0; line < rankItemList_.size(); ++line) {
+    for (size_t line = 0; line < rankItemList.size(); ++line) {
         if (line < shown) {
             const RankInfo& record = rankList[line];
             const std::string stage =
                 rankPanelType_ == 2 ? Utils::GetRankPowerString(record.type, static_cast<int>(record.dwData2)) : "";
-            rankItemList_[line]->SetData(toText(record.rankNo), record.name, toText(record.dwData1), stage);
+            rankItemList[line]->SetData(toText(record.rankNo), record.name, toText(record.dwData1), stage);
         } else {
-            rankItemList_[line]->SetData(toText(line + 1), RANK_RENDER_DEFAULT_STRINGS[0],
-                                         RANK_RENDER_DEFAULT_STRINGS[1], RANK_RENDER_DEFAULT_STRINGS[2]);
+            rankItemList[line]->SetData(toText(line + 1), RANK_RENDER_DEFAULT_STRINGS[0],
+                                        RANK_RENDER_DEFAULT_STRINGS[1], RANK_RENDER_DEFAULT_STRINGS[2]);
         }
     }
     txtTitle_->setText(title);
@@ -275,7 +275,7 @@ void SevenDayActivityRankPanel::onClose() {
 }
 
 void SevenDayActivityRankPanel::Dispose() {
-    rankItemList_.clear();
+    rankItemList.clear();
     btnClose_->onClick.disconnectAll(this);
 }
 

@@ -74,7 +74,7 @@ private:
     int index_ = 0;
     int type_ = 0;
     ItemSlots itemRenderList_;
-    bool isShowPlayerName_ = true;
+    bool isShowPlayerName = true;
     std::string playerName_;
     uint64_t playerId_ = 0;
     Ref<SpriteAnimation> gainButtonEffect_;
@@ -112,7 +112,7 @@ private:
     Ref<Button> btnClose_;
     Ref<ScrollView> scrollView_;
     int rankPanelType_;
-    std::vector<Ref<SevenDayActivityRankRender>> rankItemList_;
+    std::vector<Ref<SevenDayActivityRankRender>> rankItemList;
     Vec3 scrollViewInitLocalPos_;
 };
 

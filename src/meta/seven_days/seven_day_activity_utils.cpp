@@ -23,7 +23,7 @@ constexpr int RANK_YUAN_GOD_FUN_ID = 291300;
 TableCache activityRows{"select * from client_sevendayactivity where id between ? and ? order by id",
                         TableCache::Misses::AskAgain};
 
-LuaHook& haloRankAndStar() {
+LuaHook& luaHaloLogicGetRankAndStarByNum() {
     static LuaHook hook{"halo_GetInfoByStarsNum"};
     return hook;
 }
@@ -93,7 +93,7 @@ std::string SevenDayActivityUtils::GetRankPowerString(int rankType, int totalSta
             star = (totalStar - 1) % YUAN_GOD_STARS + 1;
             break;
         case RANK_TYPE_HALO: {
-            const Value text = haloRankAndStar()(totalStar);
+            const Value text = luaHaloLogicGetRankAndStarByNum()(totalStar);
             return text.isText() ? text.toString() : std::string();
         }
         default: return {};

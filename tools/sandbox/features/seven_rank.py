@@ -4,13 +4,14 @@ ranges once the race has ended, reward 5 to any hero whose value reaches its tar
 Action 2083 with a race's type (2 to 8) asks for its state (1), answered by string message 3024 "type|mask|rank
 value", or claims reward n (2, n): the items, the action back with 2, then the new state. Refused claims get the state
 alone. A race counts the heroes of the server that the sandbox keeps; the lists that are only on the rank pages belong
-to an older server. Rank pages 1033 of the races' lists 501 to 510 come from here.
+to an older server. Rank pages 1033 of the races' lists 501 to 510 come from here. The equipment and
+gem races count 450 a worn piece and 120 a gem level, as the plain lists do.
 """
 
 from dataclasses import field
 
 from .. import saved
-from . import gems, hallows, items, mounts, open_server, profile, rankings, wings
+from . import gems, hallows, items, mounts, open_server, pets, profile, rankings, wings
 
 ACTION_SEVENDAY_ACT, STRING_SEVENDAY_ACT = 2083, 3024
 QUERY, CLAIM = 1, 2
@@ -70,7 +71,12 @@ def _gems(db, character):
     return (levels * GEM_POWER, 0) if levels else None
 
 
-MEASURES = {501: _mount, 502: _wing, 508: _hallows, 506: _equipment, 507: _gems}
+def _pets(db, character):
+    power = profile.power_of(pets.strength(character, db))
+    return (power, 0) if power else None
+
+
+MEASURES = {501: _mount, 502: _wing, 508: _hallows, 506: _equipment, 507: _gems, 504: _pets}
 
 
 def _racers(session):
@@ -116,7 +122,9 @@ def _value(session, kind):
         return (_equipment(db, character) or (0, 0))[0]
     if kind == GEM_POWER_KIND:
         return (_gems(db, character) or (0, 0))[0]
-    return 0  # no pets or yuan god here
+    if kind == PET_POWER:
+        return (_pets(db, character) or (0, 0))[0]
+    return 0  # no yuan god here
 
 
 def _state(session, race):
