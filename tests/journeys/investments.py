@@ -8,6 +8,7 @@ from sandbox.features.hero import Attr
 
 HALL, DAILY = "activityIconContainer/70000", "activityIconContainer/7180000"
 KEY = 95000001
+GLOWS = "jade.DistributeLogic.GetData(7180000).IsShowEffect"
 
 
 class Investments(Journey):
@@ -71,9 +72,12 @@ class Investments(Journey):
         game.tap("welfareDialog/btnClose")
         game.see_gone("welfareDialog")
 
-        # The daily plans on sale on day 2: 1 (days 0-3), 2 (1-4), 5 (0-7) and 7 (1-2); 3, 4 and 6 are not.
+        # The daily plans on sale on day 2: 1 (days 0-3), 2 (1-4), 5 (0-7) and 7 (1-2); 3, 4 and 6 are not. Their
+        # icon is lit until they are looked at, and again while a day waits.
+        self.assertTrue(game.eval(GLOWS))
         game.tap(DAILY)
         game.see("DailyInvestPanel")
+        game.wait(lambda: not game.eval(GLOWS), "the icon to go out")
         for plan in range(1, 8):
             path = f"DailyInvestPanel/renderGrid/render{plan}"
             game.wait(lambda: game.shows(path) == (plan in (1, 2, 5, 7)), f"plan {plan} shown or not")
@@ -86,6 +90,7 @@ class Investments(Journey):
         game.tap("MessageBox3/btnConfirm")
         self.reads(game, "DailyInvestPanel/labelInvestNotice", "已投资")
         game.see("render2/imgredPoint")
+        self.assertTrue(game.eval(GLOWS))
         self.reads(game, "day1/btnReceive/txtBtnLabel", "领  取")
         self.reads(game, "day2/btnReceive/txtBtnLabel", "不可领取")
         stones = items.count(game.character, 95000004)
@@ -94,6 +99,7 @@ class Investments(Journey):
         game.see_gone("render2/imgredPoint")
         self.assertEqual(items.count(game.character, 95000004), stones + 10)
         self.assertEqual(self.state(game).daily_claimed["2"], 1)
+        self.assertFalse(game.eval(GLOWS))
         game.advance(0.5)
         game.picture("daily_claimed")
         game.tap("DailyInvestPanel/btnClose")

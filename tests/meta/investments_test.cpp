@@ -246,7 +246,11 @@ TEST_F(DailyInvest, APurchaseAsksOnceAndAClaimNeedsRoom) {
 
 TEST_F(DailyInvest, ThePanelShowsThePlansOnSaleAndSellsOnlyInsideTheirWindows) {
     net.receiveAction(DAILY, {1, 4, 2, 0b1, 1});  // plan 4's window is over, but it is bought
+    net.receiveAction(DAILY, {1, 4, 2, 0b11, 1});
+    EXPECT_TRUE(daily->NeedNotice()) << "plans on sale that nobody has looked at";
     openDialog(GameFunID::WELFARE_HALL_INVESTPLAN);
+    EXPECT_FALSE(daily->NeedNotice());
+    net.receiveAction(DAILY, {1, 4, 2, 0b1, 1});
     for (int type = 1; type <= 7; ++type) {
         EXPECT_EQ(shows("DailyInvestPanel/renderGrid/render" + std::to_string(type)), type != 6 && type != 7) << type;
     }

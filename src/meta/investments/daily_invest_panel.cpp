@@ -166,6 +166,8 @@ void DailyInvestPanel::onOpened() {
     updateOpenInvest();
     updateRender();
     selectFirstShown();
+    // The hall never shows its tab of these plans, so the main screen's entry counts as looking at them too.
+    logic().setAlreadyOpen(true);
     logic().UpdateNotice();
 }
 
