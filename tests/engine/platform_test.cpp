@@ -33,14 +33,24 @@ TEST(Preferences, OutliveTheRunAndSurviveABrokenFile) {
     EXPECT_FALSE(Preferences::has("server"));
 }
 
-/// Half a second of mono silence at 8 kHz.
-Bytes halfSecondWave() {
+/// Mono silence at 8 kHz, in bytes of one sample each.
+Bytes silence(uint32_t samples) {
+    Bytes wave;
+    const auto add = [&wave](std::string_view text) { wave.insert(wave.end(), text.begin(), text.end()); };
+    const auto add32 = [&wave](uint32_t value) {
+        for (int shift = 0; shift < 32; shift += 8) wave.push_back(static_cast<uint8_t>(value >> shift));
+    };
     using namespace std::literals;
-    constexpr auto HEADER =
-        "RIFF\xc4\x0f\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0data\xa0\x0f\0\0"sv;
-    Bytes wave(HEADER.begin(), HEADER.end());
-    wave.resize(wave.size() + 4000, 0x80);
+    add("RIFF");
+    add32(36 + samples);
+    add("WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0data"sv);
+    add32(samples);
+    wave.resize(wave.size() + samples, 0x80);
     return wave;
+}
+
+Bytes halfSecondWave() {
+    return silence(4000);
 }
 
 TEST(Audio, KeepsTimeWithoutADevice) {
@@ -66,6 +76,30 @@ TEST(Audio, KeepsTimeWithoutADevice) {
     source->node()->destroy();
     EXPECT_FALSE(source->isPlaying());
     EXPECT_THROW(make<AudioClip>(asBytes("RIFF, or not"), "noise"), Error);
+}
+
+TEST(Audio, StreamsALongTrackAndKeepsItsTime) {
+    setenv("SDL_AUDIODRIVER", "none-such", true);
+    EXPECT_FALSE(make<AudioClip>(halfSecondWave(), "beep")->isStreamed());
+    const Ref<AudioClip> track = make<AudioClip>(silence(8000 * 20), "track");
+    EXPECT_TRUE(track->isStreamed());
+    EXPECT_NEAR(track->length(), 20, 0.01);
+
+    const Ref<AudioSource> source = Node::create("music")->add<AudioSource>();
+    source->setClip(track);
+    source->play();
+    FrameLoop::advance(19000);
+    EXPECT_TRUE(source->isPlaying());
+    // Another long sound takes the stream over; the first runs out its time unheard.
+    const Ref<AudioSource> other = Node::create("other")->add<AudioSource>();
+    other->setClip(make<AudioClip>(silence(8000 * 15), "other"));
+    other->play();
+    FrameLoop::advance(2000);
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_TRUE(other->isPlaying());
+    source->node()->destroy();
+    other->node()->destroy();
+    EXPECT_FALSE(other->isPlaying());
 }
 
 TEST(Window, PassesEventsOn) {

@@ -35,30 +35,15 @@ void openMixer() {
     }();
 }
 
-Mix_Chunk* samplesOf(ByteView encoded, std::string_view name) {
-    openMixer();
-    Mix_Chunk* samples = Mix_LoadWAV_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), SDL_TRUE);
-    if (!samples) throw Error("{} is not a sound: {}", name, Mix_GetError());
-    return samples;
-}
-
-/// Decoded ahead; freed unless a clip takes them.
-struct Samples {
-    Mix_Chunk* chunk = nullptr;
-    ~Samples() { Mix_FreeChunk(chunk); }
-};
-
 /// Decoding a long piece of music takes many frames' time. The mixer is opened on the main thread, by the first clip.
 std::shared_ptr<void> prepare(ByteView encoded, std::string_view entry) {
     if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) return nullptr;
-    const auto samples = std::make_shared<Samples>();
-    samples->chunk = samplesOf(encoded, entry);
-    return samples;
+    return std::make_shared<AudioClip::Decoded>(AudioClip::decode(encoded, entry));
 }
 
 Ref<Object> decode(Bundle& bundle, const std::string& entry) {
-    if (const auto samples = bundle.takePrepared<Samples>(entry)) {
-        return make<AudioClip>(std::exchange(samples->chunk, nullptr), entry);
+    if (const auto decoded = bundle.takePrepared<AudioClip::Decoded>(entry)) {
+        return make<AudioClip>(std::move(*decoded), entry);
     }
     return make<AudioClip>(bundle.bytes(entry), entry);
 }
@@ -71,17 +56,43 @@ const bool registered = registerFormat(".wav") && registerFormat(".ogg") && regi
 
 }  // namespace
 
-AudioClip::AudioClip(ByteView encoded, std::string name)
-    : name_(std::move(name)), samples_(samplesOf(encoded, name_)) {}
+AudioClip::Decoded::Decoded(Decoded&& other) noexcept
+    : samples(std::exchange(other.samples, nullptr)),
+      encoded(std::move(other.encoded)),
+      stream(std::exchange(other.stream, nullptr)),
+      seconds(other.seconds) {}
 
-AudioClip::AudioClip(Mix_Chunk* samples, std::string name) : name_(std::move(name)), samples_(samples) {}
-
-AudioClip::~AudioClip() {
-    Mix_FreeChunk(samples_);
+AudioClip::Decoded::~Decoded() {
+    Mix_FreeMusic(stream);
+    Mix_FreeChunk(samples);
 }
 
+AudioClip::Decoded AudioClip::decode(ByteView encoded, std::string_view name) {
+    openMixer();
+    Decoded decoded;
+    // A stream reads the bytes as it plays, so it gets a copy of its own; its length is known without decoding.
+    decoded.encoded.assign(encoded.begin(), encoded.end());
+    decoded.stream =
+        Mix_LoadMUS_RW(SDL_RWFromConstMem(decoded.encoded.data(), static_cast<int>(decoded.encoded.size())), SDL_TRUE);
+    const double streamed = decoded.stream ? Mix_MusicDuration(decoded.stream) : 0;
+    if (streamed > LONGEST_DECODED_SECONDS) {
+        decoded.seconds = streamed;
+        return decoded;
+    }
+    Mix_FreeMusic(std::exchange(decoded.stream, nullptr));
+    Bytes().swap(decoded.encoded);
+    decoded.samples = Mix_LoadWAV_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), SDL_TRUE);
+    if (!decoded.samples) throw Error("{} is not a sound: {}", name, Mix_GetError());
+    decoded.seconds = static_cast<double>(decoded.samples->alen) / BYTES_PER_SECOND;
+    return decoded;
+}
+
+AudioClip::AudioClip(ByteView encoded, std::string name) : AudioClip(decode(encoded, name), std::move(name)) {}
+
+AudioClip::AudioClip(Decoded decoded, std::string name) : name_(std::move(name)), decoded_(std::move(decoded)) {}
+
 float AudioClip::length() const {
-    return static_cast<float>(static_cast<double>(samples_->alen) / BYTES_PER_SECOND);
+    return static_cast<float>(decoded_.seconds);
 }
 
 }  // namespace jade

@@ -36,6 +36,7 @@ private:
     void onDestroy() override { stop(); }
     void startVoice();
     bool ownsVoice() const;
+    bool ownsStream() const;
 
     Ref<AudioClip> clip_;
     bool loop_ = false;
