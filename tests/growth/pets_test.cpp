@@ -3,13 +3,17 @@
 #include "combat/skills/magic_info.h"
 #include "combat/skills/skill_logic.h"
 #include "combat/use/magic_logic.h"
+#include "core/constants/game_fun_id.h"
 #include "core/constants/property_utils.h"
+#include "core/constants/system_const.h"
 #include "core/events/common_event.h"
 #include "core/game_main.h"
 #include "core/logic/logic_mgr.h"
+#include "core/text/text.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "growth/common/talent_data.h"
+#include "growth/god_weapons/god_weapon_logic.h"
 #include "growth/pets/draw_stars_line.h"
 #include "growth/pets/head_scroll_view.h"
 #include "growth/pets/msg_pet.h"
@@ -17,11 +21,15 @@
 #include "growth/pets/pet_const.h"
 #include "growth/pets/pet_dialog.h"
 #include "growth/pets/pet_info.h"
+#include "growth/pets/pet_infomation_panel.h"
 #include "growth/pets/pet_logic.h"
 #include "growth/pets/pet_property.h"
 #include "growth/pets/pet_skill_icon_render.h"
 #include "growth/pets/pet_tips.h"
+#include "growth/pets/pet_utils.h"
+#include "hud/gate/distribute_logic.h"
 #include "hud/notices/hint_mini_logic.h"
+#include "hud/previews/activity_preview_panel.h"
 #include "items/logic/item_info_logic.h"
 #include "items/model/item_utils.h"
 #include "net/commands.h"
@@ -31,6 +39,7 @@
 #include "support/messages.h"
 #include "support/pointer.h"
 #include "ui/controls/control_sheet.h"
+#include "ui/framework/ui_mgr.h"
 #include "widgets/controls/grid.h"
 #include "widgets/controls/scroll_view.h"
 #include "widgets/label.h"
@@ -73,9 +82,14 @@ ByteArray& write(ByteArray& body, const Record& r) {
 
 class Pets : public CombatTest {
 protected:
-    Pets() {
+    /// `withTab` adds the feature gate and the god weapons, whose dialog holds the pet tab.
+    explicit Pets(bool withTab = false) {
         addLogic<HintMiniLogic>();
         addLogic<ItemInfoLogic>();
+        if (withTab) {
+            addLogic<DistributeLogic>();
+            addLogic<GodWeaponLogic>();
+        }
         battle = addLogic<PetBattleLogic>();
         logic = addLogic<PetLogic>();
         addLogic<PetInfoLogic>();
@@ -606,6 +620,154 @@ TEST_F(PetHeads, TheStarLineFollowsItsPointsUntilOneIsGone) {
     settle();
     EXPECT_NEAR(glm::distance(Vec2(stars[0]->position()), Vec2(expected(0))), 0, 1e-3) << "the first still follows";
     EXPECT_EQ(stars[2]->position(), lastAt) << "the points after a lost one stay";
+}
+
+/// The pet tab of the god weapon dialog, with its up-star panel.
+class PetTab : public Pets {
+protected:
+    PetTab() : Pets(true) {}
+
+    Ref<PetDialog> open(const Value& param = {}, int funID = GameFunID::PET_PANEL) {
+        openDialog(funID, param);
+        settle();
+        return PetDialog::opened();
+    }
+    static Ref<PetInfomationPanel> panel() { return PetInfomationPanel::opened(); }
+    static std::string head(int type) { return fmt::format("normalScrollView/cells/{}", type); }
+};
+
+TEST_F(PetTab, WithoutPetsTheFirstIsShownFromItsRowAndTheLocksStand) {
+    const Ref<PetDialog> tab = open();
+    ASSERT_TRUE(tab);
+    ASSERT_TRUE(panel());
+    EXPECT_EQ(panel()->selectedType(), NEZHA) << "the first of the normal list";
+    EXPECT_EQ(tab->shownPetType(), NEZHA);
+    EXPECT_TRUE(shows("rightUpLevelPanel/petNotActive"));
+    EXPECT_FALSE(shows("leftUpLevelPanel/btnGodPill"));
+    EXPECT_FALSE(shows("rightUpLevelPanel/starPanel"));
+    const Ref<Row> row = PetUtils::GetPetTypeData(NEZHA);
+    EXPECT_EQ(textOf("attributes/lifeAttr/txtBaseValue"), toText(MyJson::GetInt(row, "life")));
+    EXPECT_EQ(textOf("attributes/lifeAttr/txtAddValue"), "");
+    EXPECT_EQ(textOf("txtPetAtkDmg"), "[f3ca7a]神将普攻会造成玩家攻击30%的伤害[-]");
+    EXPECT_EQ(textOf("objAwardCondition/txtAwardCondition"),
+              fmt::format("[bdd6ea]{}[-][f53914] 0/10 [-][00ff01](天行第九关所得)[-]",
+                          MyJson::GetString(ItemUtils::GetItemData(NEZHA_SHARD), "name")));
+    EXPECT_FALSE(shows("leftUpLevelPanel/btnActive"));
+    EXPECT_EQ(textOf("togUpLevel/Label"), "[e1eaf1]升  星[-]");
+    EXPECT_EQ(textOf("awakeSpot/togAwake/Label"), "[6486b5]觉  醒[-]");
+    EXPECT_TRUE(shows("awakeSpot/goCheckAwake")) << "no pet";
+    EXPECT_TRUE(shows("talentSpot/goCheckTalent"));
+
+    // The awake toggle wants a pet; its lock says why.
+    tap("awakeSpot/goCheckAwake");
+    EXPECT_EQ(messages->take(), std::vector<std::string>{"未激活神将，无法觉醒"});
+
+    give(NEZHA_SHARD, 10);
+    tap(head(BAIZE));
+    tap(head(NEZHA));
+    EXPECT_TRUE(shows("leftUpLevelPanel/btnActive"));
+    EXPECT_TRUE(shows(head(NEZHA) + "/slot/redPoint"));
+    net.takeSent();
+    tap("leftUpLevelPanel/btnActive");
+    EXPECT_EQ(takePetRequests(), std::vector<std::string>{"1 101 0"});
+    receive({.id = NEZHA_ID, .type = NEZHA});
+    settle();
+    EXPECT_FALSE(shows("awakeSpot/goCheckAwake")) << "a pet now, whatever the gate says";
+    EXPECT_TRUE(shows("leftUpLevelPanel/btnGodPill"));
+    EXPECT_TRUE(shows("rightUpLevelPanel/starPanel"));
+    EXPECT_TRUE(ActivityPreviewPanel::existing());
+}
+
+TEST_F(PetTab, TheTabOpensOnTheSubPanelItIsGivenAndReleasesTheModelForTalents) {
+    receive({.id = NEZHA_ID, .type = NEZHA, .position = PetConst::POSITION_FIGHT});
+    receive({.id = BAIZE_ID, .type = BAIZE});
+    Ref<PetDialog> tab = open(BAIZE);
+    ASSERT_TRUE(panel());
+    EXPECT_EQ(panel()->selectedType(), BAIZE) << "the host's target, once";
+    EXPECT_TRUE(shows("normalScrollView/cells/101/slot/fightTag"));
+    const Ref<RolePet> model = tab->shownPet();
+    ASSERT_TRUE(model);
+    std::vector<int> heard;
+    tab->ChangePet(BAIZE, SystemConst::SHADER_STANDARD_Alpha_Test, unowned([&](const std::vector<Ref<Node>>& nodes) {
+                       heard.push_back(static_cast<int>(nodes.size()));
+                   }));
+    EXPECT_EQ(tab->shownPet(), model) << "the same type keeps its model";
+    EXPECT_EQ(heard, std::vector<int>{PetConst::AWAKE_MAX_STAR}) << "and names its nodes at once";
+
+    tap("talentSpot/togTalent");
+    EXPECT_FALSE(tab->shownPet()) << "the talents show no model";
+    EXPECT_FALSE(shows("PetPanel/dragModelPart"));
+    EXPECT_FALSE(panel());
+    tap("togUpLevel");
+    ASSERT_TRUE(panel());
+    EXPECT_EQ(panel()->selectedType(), NEZHA) << "the fighter, the target being used";
+    EXPECT_TRUE(tab->shownPet());
+
+    const Ref<Camera> camera = GameMain::ui3DCamera;
+    EXPECT_EQ(camera->node()->localPosition().z, PetDialog::UI3D_CAMERA_Z);
+    PetDialog::GetCamera3DPositionNew({0, 0, 0}, {0, 0, 0});
+    EXPECT_EQ(camera->node()->localPosition().z, PetDialog::UI3D_CAMERA_Z);
+    UIMgr::CloseAllDialog();
+    settle();
+    EXPECT_NE(camera->node()->localPosition().z, PetDialog::UI3D_CAMERA_Z) << "back at rest";
+    EXPECT_FALSE(tab->shownPet());
+
+    tab = open({}, GameFunID::PET_TALENT_PANEL);
+    EXPECT_FALSE(tab->shownPet());
+    EXPECT_EQ(textOf("talentSpot/togTalent/Label"), "[e1eaf1]天  赋[-]");
+}
+
+TEST_F(PetTab, StarsRiseByHandOrAutomaticallyUntilARefusal) {
+    receive({.id = BAIZE_ID, .type = BAIZE});
+    receive({.id = NEZHA_ID, .type = NEZHA});
+    give(95030102, 1);
+    open(BAIZE);
+    EXPECT_EQ(textOf("sliderProgress/txtProgressValue"), "0/3");
+    EXPECT_EQ(textOf("rightUpLevelPanel/ItemRender0/txtAmount"), "1") << "one in the bag";
+    net.takeSent();
+    tap("rightUpLevelPanel/btnUpLevel");
+    tap("rightUpLevelPanel/btnUpLevel");
+    EXPECT_EQ(takePetRequests(), std::vector<std::string>{"4 900102 0"}) << "one at a time";
+    reply(4, BAIZE_ID, 1, 0, 1);
+    EXPECT_FALSE(panel()->isUpgrading());
+
+    // Auto: the next request follows each reply, and a reply for another pet ends the run.
+    give(95030102, 5);
+    tap("rightUpLevelPanel/btnAutoUpLevel");
+    EXPECT_TRUE(panel()->isAutoing());
+    EXPECT_EQ(textOf("btnAutoUpLevel/Label"), "取消");
+    reply(4, BAIZE_ID, 1, 0, 2);
+    EXPECT_EQ(takePetRequests(), (std::vector<std::string>{"4 900102 0", "4 900102 0"}));
+    reply(4, NEZHA_ID, 1, 0, 1);
+    EXPECT_FALSE(panel()->isAutoing());
+    EXPECT_EQ(textOf("btnAutoUpLevel/Label"), "自动升星");
+    EXPECT_EQ(textOf("sliderProgress/txtProgressValue"), "2/3") << "not redrawn for another pet";
+
+    // A second click ends it too.
+    tap("rightUpLevelPanel/btnAutoUpLevel");
+    EXPECT_TRUE(panel()->isAutoing());
+    tap("rightUpLevelPanel/btnAutoUpLevel");
+    EXPECT_FALSE(panel()->isAutoing());
+}
+
+TEST_F(PetTab, TheNextFragmentsGainAndTheDamageLineFollowTheirRules) {
+    const auto row = [](std::initializer_list<Row::Entry> cells) { return Row::of(cells); };
+    const Ref<Row> now = row({{"atk", 420}, {"needcount1", 2}});
+    const Ref<Row> next = row({{"atk", 540}, {"needcount1", 3}});
+    struct Case {
+        int fragments, gain;
+    };
+    // 120 × 0.6 / 3 = 24 a fragment, in whole steps of the interpolated value.
+    for (const Case c : {Case{0, 24}, Case{1, 24}, Case{2, 24}}) {
+        EXPECT_EQ(PetInfomationPanel::getPetStarAddPropValue(now, next, "atk", c.fragments), c.gain) << c.fragments;
+    }
+    const Ref<Row> odd = row({{"atk", 427}, {"needcount1", 7}});
+    EXPECT_EQ(PetInfomationPanel::getPetStarAddPropValue(now, odd, "atk", 0), 0) << "trunc(7 × 0.6 / 7)";
+    EXPECT_EQ(PetInfomationPanel::getPetStarAddPropValue(now, odd, "atk", 1), 1);
+    EXPECT_EQ(PetInfomationPanel::getPetStarAddPropValue(now, nullptr, "atk", 1), 0);
+    EXPECT_EQ(PetInfomationPanel::getPetStarAddPropValue(now, next, "", 1), 0);
+    EXPECT_EQ(PetInfomationPanel::damagePercentText(0.05f * 100 + 3000 / 100), "35%");
+    EXPECT_EQ(PetInfomationPanel::damagePercentText(0.075f * 100 + 30), "37.5%");
 }
 
 }  // namespace

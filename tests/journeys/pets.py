@@ -84,37 +84,14 @@ class Pets(Journey):
                   "Bob to see Baize")
         ann.wait(f"jade.WorldLogic.skillUsePanel.PetSkill.magicType == {BAIZE_BIG}", "the bar to follow")
 
-    def test_activating_raising_and_awakening(self):
+    def test_awakening_and_talents(self):
         game = self.play("veteran", map=TOWN)
         with self.sandbox.lock:
-            items.give_all(self.session(game), [(95030103, 10), (95030102, 20), (pets.PILL, 2), (95030200, 30),
-                                                (95030201, 3)], force=True)
+            items.give_all(self.session(game), [(95030200, 30), (95030201, 3)], force=True)
             hero.gain(self.session(game), hero.Attr.ESSENCE, 1000)
-        game.wait(f"jade.GameMain.playerInfo:GetPetInfoByType({NEZHA}) ~= nil")
+        game.wait(f"jade.GameMain.playerInfo:GetPetInfoByType({BAIZE}) ~= nil")
 
-        # A new pet, and by a sandbox fighter change the bar follows it.
-        game.wait("jade.ItemLogic.instance:CheckItemCountInPackage(95030103) == 10", "the fragments")
-        game.lua(f"{PETS}:AwardPet({QINGLUAN})")
-        game.wait(f"jade.GameMain.playerInfo:GetPetInfoByType({QINGLUAN}) ~= nil", "the new pet")
-        self.assertEqual(self.pet(game, QINGLUAN, "position"), pets.PACK, "one fights already")
-        game.lua(f"{PETS}:FightOrPackPet({QINGLUAN})")
-        game.wait(f"{PETS}:fightPetTypeID() == {QINGLUAN}")
-        game.wait(f"{HERO_PET}.typeID == {QINGLUAN}")
-        self.assertEqual(self.pet(game, NEZHA, "position"), pets.PACK)
-
-        # Stars, a pill, the awakening and a breach.
-        game.lua(f"{PETS}:UpStar({BAIZE})")
-        game.wait(lambda: self.pet(game, BAIZE, "starFragment") == 1, "a fragment")
-        game.lua(f"{PETS}:FeelPet({NEZHA})")
-        game.wait(lambda: self.pet(game, NEZHA, "pelletNum") == 2, "a pill")
-        game.lua("jade.PetAllPelletTip.Instance():Open(false, nil)")
-        game.see("RankGodWeaponPelletTips/Panel/content/godWeaponPelletRender/txtAddAttri")
-        self.assertEqual(game.text("RankGodWeaponPelletTips/Panel/content/godWeaponPelletRender/txtAddAttri"),
-                         "2颗(+10%属性)", "Nezha, the lowest type, first")
-        game.advance(0.5)
-        game.picture("pill_tip")
-        game.tap("RankGodWeaponPelletTips/btnClose")
-        game.see_gone("RankGodWeaponPelletTips")
+        # The awakening and a breach.
         game.lua(f"{PETS}:QueryAwake({self.pet(game, NEZHA, 'id')}, false)")
         game.wait(lambda: self.pet(game, NEZHA, "awakeStar") >= 2, "an awakening step")
         game.lua(f"{PETS}:QueryBreach({self.pet(game, BAIZE, 'id')}, false)")
@@ -126,6 +103,82 @@ class Pets(Journey):
         self.assertEqual(self.pet(game, NEZHA, "magic1.level"), 2, "talent 1 raises the big skill")
         game.lua(f"{PETS}:ResetTalent()")
         game.wait(f"{PETS}:GetAllTalentLevel() == 0")
+
+    def open_pet_tab(self, game):
+        game.tap("btnOpenModuleIcons")
+        game.tap("moduleIconContainer/=神器")
+        game.tap("GodWeaponDialog/tabGodMan")
+        game.see("PetInfomationPanel/rightUpLevelPanel/txtPetAtkDmg")
+
+    def head(self, pet_type):
+        return f"PetInfomationPanel/leftUpLevelPanel/heads/normalList/normalScrollView/cells/{pet_type}"
+
+    def test_the_pet_tab_activates_raises_and_feeds(self):
+        game = self.play("veteran", map=TOWN)
+        with self.sandbox.lock:
+            items.give_all(self.session(game), [(95030103, 10), (95030102, 20), (pets.PILL, 2)], force=True)
+        game.wait(f"jade.GameMain.playerInfo:GetPetInfoByType({BAIZE}) ~= nil")
+        game.wait("jade.ItemLogic.instance:CheckItemCountInPackage(95030103) == 10", "the fragments")
+        self.open_pet_tab(game)
+        game.advance(1)
+        game.picture("pet_tab")
+
+        # Qingluan, not yet had: its fragments are enough, so the head shows a red point and the activate button.
+        game.tap(self.head(QINGLUAN))
+        game.see("leftUpLevelPanel/btnActive")
+        self.assertTrue(game.shows(self.head(QINGLUAN) + "/slot/redPoint"))
+        self.assertTrue(game.shows("rightUpLevelPanel/petNotActive"))
+        game.tap("leftUpLevelPanel/btnActive")
+        game.wait(f"jade.GameMain.playerInfo:GetPetInfoByType({QINGLUAN}) ~= nil", "the new pet")
+        game.see("ActivityPreviewPanel")
+        game.advance(0.5)
+        game.picture("pet_activated")
+        game.tap("ActivityPreviewPanel/btnClose")
+        game.see_gone("ActivityPreviewPanel")
+        self.assertEqual(self.pet(game, QINGLUAN, "position"), pets.PACK, "one fights already")
+        game.tap("leftUpLevelPanel/btnFight")
+        game.wait(f"{PETS}:fightPetTypeID() == {QINGLUAN}")
+        game.see("leftUpLevelPanel/objFighting")
+        game.wait(f"{HERO_PET}.typeID == {QINGLUAN}")
+        self.assertEqual(self.pet(game, NEZHA, "position"), pets.PACK)
+
+        # Baize by hand, then automatically until its last star.
+        game.tap(self.head(BAIZE))
+        game.see("rightUpLevelPanel/btnUpLevel")
+        game.tap("rightUpLevelPanel/btnUpLevel")
+        game.wait(lambda: self.pet(game, BAIZE, "starFragment") == 1, "a fragment")
+        self.assertEqual(game.text("sliderProgress/txtProgressValue"), "1/3")
+        game.tap("rightUpLevelPanel/btnAutoUpLevel")
+        self.assertEqual(game.text("btnAutoUpLevel/Label"), "取消")
+        max_star = self.sandbox.db.row("client_zr_base_pet_type", id=BAIZE)["maxlev"]
+        game.wait(lambda: self.pet(game, BAIZE, "star") == max_star, "the last star", seconds=60)
+        game.see("rightUpLevelPanel/goFullLevelPart")
+        game.wait("not jade.PetInfomationPanel.opened():isAutoing()", "auto to stop at the top")
+        game.advance(0.7)
+        game.picture("full_star")
+
+        # A pill for Nezha, from the pill button's tip.
+        game.tap(self.head(NEZHA))
+        game.see("leftUpLevelPanel/btnGodPill")
+        self.assertEqual(game.text("btnGodPill/txtGodPillUse"), "1")
+        game.tap("leftUpLevelPanel/btnGodPill")
+        game.see("godWeaponDemonMedicineTip/btnItemUse")
+        game.advance(0.3)
+        game.picture("pill_use")
+        game.tap("godWeaponDemonMedicineTip/btnItemUse")
+        game.wait(lambda: self.pet(game, NEZHA, "pelletNum") == 2, "a pill")
+        game.wait(lambda: game.text("btnGodPill/txtGodPillUse") == "2", "the count")
+        game.tap("godWeaponDemonMedicineTip/btnClose")
+
+        # All pets' pills, in the tip that the profiles open.
+        game.lua("jade.PetAllPelletTip.Instance():Open(false, nil)")
+        game.see("RankGodWeaponPelletTips/Panel/content/godWeaponPelletRender/txtAddAttri")
+        self.assertEqual(game.text("RankGodWeaponPelletTips/Panel/content/godWeaponPelletRender/txtAddAttri"),
+                         "2颗(+10%属性)", "Nezha, the lowest type, first")
+        game.advance(0.5)
+        game.picture("pill_tip")
+        game.tap("RankGodWeaponPelletTips/btnClose")
+        game.see_gone("RankGodWeaponPelletTips")
 
     def test_the_role_tip_of_a_god_weapon(self):
         game = self.play("veteran", map=TOWN)

@@ -8,6 +8,8 @@
 #include "growth/god_weapons/god_weapon_strings.h"
 #include "growth/god_weapons/god_weapon_train_panel.h"
 #include "growth/god_weapons/god_weapon_wake_panel.h"
+#include "growth/pets/pet_dialog.h"
+#include "growth/pets/pet_logic.h"
 #include "hud/gate/distribute_logic.h"
 #include "social/messages/message_logic.h"
 #include "ui/controls/tabbar.h"
@@ -71,8 +73,7 @@ void GodWeaponDialog::onOpened() {
     }
     header->Show();
     header->SetBtnQuestionActive(false);
-    // TODO(pets): SetTabNotify(PET_PANEL, PetLogic's isNotify).
-    fields->goPetRedPoint->setActive(false);
+    SetTabNotify(PET_PANEL, PetLogic::instance && PetLogic::instance->isNotify);
     SetTabNotify(GOD_WEAPON, logic().isNotify);
     logic().views.notify.connect(whileOpen([this](bool isNotify) { SetTabNotify(GOD_WEAPON, isNotify); }));
 }
@@ -83,7 +84,7 @@ void GodWeaponDialog::onSelectTabLeft(const Ref<Toggle>& toggle) {
     fields->txtGodWeapon->setText(GODWEAPON_SELECT_TOGGLE_LABEL[1]);
     fields->txtGodMan->setText(GODWEAPON_SELECT_TOGGLE_LABEL[3]);
     if (toggle == fields->tabGodWeapon.get()) {
-        // TODO(pets): close the open PetDialog first.
+        if (const Ref<PetDialog> pets = PetDialog::opened()) pets->Close();
         funID = GOD_WEAPON;
         fields->txtGodWeapon->setText(GODWEAPON_SELECT_TOGGLE_LABEL[0]);
         godWeaponPanel_ = UIMgr::OpenPanel<GodWeaponPanel>(GOD_WEAPON, fields->panelContainer, this,
@@ -91,8 +92,8 @@ void GodWeaponDialog::onSelectTabLeft(const Ref<Toggle>& toggle) {
     } else {
         if (const Ref<GodWeaponPanel> panel = godWeaponPanel_.lock(); panel && panel->isOpened) panel->Close();
         fields->txtGodMan->setText(GODWEAPON_SELECT_TOGGLE_LABEL[2]);
-        // TODO(pets): open PET_PANEL as PetDialog under panelContainer with [funID, selectTargetID], and keep it.
         if (opensGodWeaponTab(funID)) funID = PET_PANEL;
+        DialogUtils::OpenPanel(PET_PANEL, fields->panelContainer, this, Value::list(funID, selectTargetID));
     }
     selectTargetID = 0;
 }
@@ -111,7 +112,7 @@ void GodWeaponDialog::SetTabNotify(int tabFunID, bool isNotify) {
         }
     } else if (tabFunID == PET_PANEL) {
         fields->goPetRedPoint->setActive(isNotify);
-        // TODO(pets): UpdatePanelRedPoints of the open PetDialog.
+        if (const Ref<PetDialog> pets = PetDialog::opened()) pets->UpdatePanelRedPoints();
     }
 }
 
@@ -122,6 +123,7 @@ void GodWeaponDialog::ResetData() {
 void GodWeaponDialog::Close() {
     if (header) header->Hide();
     if (const Ref<GodWeaponPanel> panel = godWeaponPanel_.lock(); panel && panel->isOpened) panel->Close();
+    if (const Ref<PetDialog> pets = PetDialog::opened()) pets->Close();
     DialogOf<GodWeaponDialogField>::Close();
 }
 

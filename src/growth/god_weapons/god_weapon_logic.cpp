@@ -18,6 +18,8 @@
 #include "growth/god_weapons/god_weapon_dialog.h"
 #include "growth/god_weapons/god_weapon_utils.h"
 #include "growth/god_weapons/msg_god_weapon.h"
+#include "growth/pets/pet_dialog.h"
+#include "growth/pets/pet_infomation_panel.h"
 #include "growth/pets/pet_talent_panel.h"
 #include "growth/pills/demon_medicine_tip.h"
 #include "growth/pills/god_weapon_demon_medicine_tip.h"
@@ -72,7 +74,9 @@ void GodWeaponLogic::init() {
     evtMgr->listen(CommonEvent::DIALOG_ALL_CLOSED, this, &GodWeaponLogic::checkNotify);
     DialogUtils::RegisterPanel<ActivityPreviewPanel>(GameFunID::ACTIVITY_PREVIEW_PANEL);
     DialogUtils::Register<GodWeaponDialog>(GameFunID::GOD_WEAPON_BASE);
-    // TODO(pets): register PetDialog, PetInfomationPanel, PetAwakePanel and PetTalentPanel under their ids.
+    DialogUtils::RegisterPanel<PetDialog>(GameFunID::PET_PANEL);
+    DialogUtils::RegisterPanel<PetInfomationPanel>(GameFunID::PET_INFOMATION_PANEL);
+    // TODO(pets): register PetAwakePanel under its id.
     DialogUtils::RegisterPanel<PetTalentPanel>(GameFunID::PET_TALENT_PANEL);
 
     ItemLogic::Growth& growth = ItemLogic::instance->growth;

@@ -3,7 +3,9 @@
 #include "growth/common/talent_data.h"
 #include "growth/pets/msg_pet.h"
 #include "growth/pets/pet_battle_logic.h"
+#include "growth/pets/pet_dialog.h"
 #include "growth/pets/pet_info.h"
+#include "growth/pets/pet_infomation_panel.h"
 #include "growth/pets/pet_logic.h"
 #include "growth/pets/pet_property.h"
 #include "growth/pets/pet_skill_icon_render.h"
@@ -180,6 +182,26 @@ LUA_CLASS(PetSkillIconRender) {
     LUA_MEMBER(talentType);
     LUA_MEMBER(Update);
     LUA_MEMBER(Reset);
+}
+
+LUA_CLASS(PetDialog) {
+    LUA_MEMBER(opened);
+    LUA_MEMBER(selectTargetID);
+    LUA_MEMBER(shownPetType);
+    LUA_MEMBER(ResetPetModelPos);
+    LUA_MEMBER(ShowModel);
+    LUA_MEMBER(HideModel);
+    LUA_MEMBER(SetModelShader);
+    LUA_MEMBER(GetModelNodes);
+    LUA_MEMBER(UpdatePanelRedPoints);
+}
+
+LUA_CLASS(PetInfomationPanel) {
+    LUA_MEMBER(opened);
+    LUA_MEMBER(selectedType);
+    LUA_MEMBER(isAutoing);
+    LUA_MEMBER(isUpgrading);
+    LUA_MEMBER(UpdatePetInfoPanel);
 }
 
 LUA_CLASS(PetSkillTip) {

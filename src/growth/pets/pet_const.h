@@ -28,6 +28,8 @@ inline constexpr int32_t FIRST_SKILL_TYPE = 3000;
 inline constexpr int32_t LAST_SKILL_TYPE = 3999;
 /// Carried with the awakening's purchases: what one missing item is counted at.
 inline constexpr int UNIT_PRICE_UP_LEVEL_ITEM = 10;
+/// The shader in which the awake panel shows the model.
+inline constexpr auto SHADER_PET_AWAKE = "Tavel/Rim/RimNormalUI";
 /// The pet's achievement type, to which its fight power is reported.
 inline constexpr int PET_ACHIEVE_TYPE = 10602;
 

@@ -7,17 +7,17 @@
 #include "engine/base/callback.h"
 #include "engine/base/math.h"
 #include "ui/framework/core_ui.h"
+#include "widgets/controls/button.h"
+#include "widgets/controls/toggle.h"
 #include "widgets/fields.h"
+#include "widgets/label.h"
 
 namespace jade {
 
-class Button;
 class EventDispatcher;
-class Label;
 class PetInfomationPanel;
 class RolePet;
 class Tabbar;
-class Toggle;
 
 struct PetPanelFields : Fields {
     Field<Label> txtEssence{this, "essenceGround/txtEssence"};

@@ -16,6 +16,7 @@
 #include "growth/pets/msg_pet.h"
 #include "growth/pets/pet_battle_logic.h"
 #include "growth/pets/pet_const.h"
+#include "growth/pets/pet_dialog.h"
 #include "growth/pets/pet_property.h"
 #include "growth/pets/pet_strings.h"
 #include "growth/pets/pet_utils.h"
@@ -313,6 +314,7 @@ void PetLogic::OnToFight(uint64_t petID, int64_t, const std::string&) {
     }
     pet->position = PetConst::POSITION_FIGHT;
     hero()->AddPetInfo(pet);
+    if (const Ref<PetDialog> tab = PetDialog::opened()) tab->OnFight(pet->type);
     ShowPet(pet->type);
 }
 
@@ -329,6 +331,7 @@ void PetLogic::OnUpStar(uint64_t petID, int32_t star, int64_t skillID, int32_t s
     if (!pet) return;
     pet->UpdateStarAndMagic(star, skillID, starFragment);
     pet->DataChanged();
+    if (const Ref<PetDialog> tab = PetDialog::opened()) tab->OnUpStar(pet->type);
 }
 
 void PetLogic::OnAwake(uint64_t petID, int32_t awakeLevel, int32_t awakeStar, bool isSuccess) {
@@ -338,6 +341,7 @@ void PetLogic::OnAwake(uint64_t petID, int32_t awakeLevel, int32_t awakeStar, bo
     pet->awakeStar = awakeStar;
     pet->DataChanged();
     MessageLogic::ShowErrorMessage(MESSAGE_TIP_STRINGS[isSuccess ? 11 : 12]);
+    if (const Ref<PetDialog> tab = PetDialog::opened()) tab->OnAwake(pet->type);
 }
 
 void PetLogic::OnBreach(uint64_t petID, int32_t awakeLevel, int32_t bless, int32_t awakeStar) {
@@ -349,6 +353,7 @@ void PetLogic::OnBreach(uint64_t petID, int32_t awakeLevel, int32_t bless, int32
     pet->awakeBless = bless;
     pet->DataChanged();
     if (awakeLevel > oldLevel) MessageLogic::ShowErrorMessage(MESSAGE_TIP_STRINGS[13]);
+    if (const Ref<PetDialog> tab = PetDialog::opened()) tab->OnBreach(pet->type);
 }
 
 void PetLogic::OnFeelPet(int32_t petType, int32_t pills) {
@@ -357,6 +362,7 @@ void PetLogic::OnFeelPet(int32_t petType, int32_t pills) {
     pet->pelletNum = pills;
     pet->DataChanged();
     petProperty->DataChanged();
+    if (const Ref<PetDialog> tab = PetDialog::opened()) tab->OnFeedPill(petType);
 }
 
 void PetLogic::onPetMagicInfo(int32_t skillType, int32_t skillLevel, uint64_t petID) {
@@ -373,6 +379,7 @@ void PetLogic::onPetMagicInfo(int32_t skillType, int32_t skillLevel, uint64_t pe
         skill->DataChanged();
     }
     pet->DataChanged();
+    if (const Ref<PetDialog> tab = PetDialog::opened()) tab->onPetMagicInfo(pet->type);
 }
 
 // The fight power watch
@@ -414,6 +421,8 @@ void PetInfoLogic::onPetInfo(const Ref<PetInfoAction>& action) {
     if (GameMain::isLoginOK && isNew && !hadFighter && pet->position != PetConst::POSITION_FIGHT) {
         MsgPet::FightPet(pet->id);
     }
+    // Only a new pet is an activation: the fighter's record comes again after every fight change.
+    if (const Ref<PetDialog> tab = PetDialog::opened(); tab && isNew) tab->OnActivePet(pet->type);
 }
 
 }  // namespace jade

@@ -8,6 +8,7 @@
 #include "growth/god_weapons/god_weapon_dialog.h"
 #include "growth/pets/msg_pet.h"
 #include "growth/pets/pet_const.h"
+#include "growth/pets/pet_dialog.h"
 #include "growth/pets/pet_logic.h"
 #include "growth/pets/pet_property.h"
 #include "growth/pets/pet_strings.h"
@@ -82,6 +83,7 @@ void PetLogic::updateTalent(int type, int level, int bless, int blessStatus) {
     }
     petProperty->DataChanged();
     if (type < BIG_TALENT_END) updateAllPetSkills(type, level);
+    if (const Ref<PetDialog> tab = PetDialog::opened()) tab->OnUpTalentLevel(type);
 }
 
 void PetLogic::updateAllPetSkills(int type, int level) {

@@ -54,6 +54,16 @@ inline constexpr std::array<const char*, 8> PET_SKILL_TIP_STRINGS{
     "[edc790]下级效果[-][6bff1b](Lv.{0}/{1})[-]",
     "[bdd6ea]{0}天赋达到{1}级[-]",
 };
+/// The pet tab's toggles: up-star, awake, talent.
+inline constexpr std::array<const char*, 3> TOGGLE_TOP_NAME{"升  星", "觉  醒", "天  赋"};
+/// The up-star panel's tabs: normal and special pets.
+inline constexpr std::array<const char*, 2> TOGGLE_UPLEVEL_NAME{"Quvarden榜", "上古神将"};
+/// The up-star panel: the auto button off and on, the fighting mark, the activation caption, fight power, and the
+/// damage of the pet's plain attack.
+inline constexpr std::array<const char*, 6> PET_UP_STAR_PANEL{
+    "自动升星", "取消", "出战中", "激活条件", "战斗力：{0}", "[f3ca7a]神将普攻会造成玩家攻击{0}的伤害[-]",
+};
+
 /// A skill's effect.
 inline constexpr const char* DESCRIPTION = "[bdd6ea]{0}[-]";
 

@@ -1,5 +1,6 @@
 #include "hud/notices/power_update_panel.h"
 
+#include "growth/pets/pet_dialog.h"
 #include "hud/notices/notice_support.h"
 #include "scene/effects/effect.h"
 #include "ui/controls/roll_number_panel.h"
@@ -53,8 +54,10 @@ void PowerUpdatePanel::UpdateFightPower(int64_t newFightPower, int64_t oldFightP
     resetPanel();
     if (!hasRisen()) return show();
     node()->setActive(false);
-    // TODO(pets): while the pet dialog is open, place it by PetDialog::GetCamera3DPositionNew.
-    playEffectOver(goEffectPos, "fx_zhanlitisheng", EFFECT_SCALE);
+    const Ref<Effect> effect = playEffectOver(goEffectPos, "fx_zhanlitisheng", EFFECT_SCALE);
+    if (PetDialog::opened()) {
+        effect->setPosition(PetDialog::GetCamera3DPositionNew(effect->position(), goEffectPos->position()));
+    }
     if (!effectTimer_.pending()) effectTimer_.setTimeout({this, &PowerUpdatePanel::show}, EFFECT_LEAD);
 }
 

@@ -1,6 +1,7 @@
 #include "hud/previews/activity_preview_panel.h"
 #include "growth/god_weapons/god_weapon_utils.h"
 #include "growth/mounts/ride_utils.h"
+#include "growth/pets/pet_dialog.h"
 
 #include "assets/data/my_json.h"
 #include "assets/data/profession.h"
@@ -113,9 +114,15 @@ void ActivityPreviewPanel::showModel(int kind, int id) {
         model_.showWing(id * WING_SKINS_A_STAGE, fields->traWingModelPos, {MyJson::GetFloat(row, "scaleui")});
         showName(row, "wingName/", TEXTURE_TYPE::RIDE);
     } else if (kind == PET) {
-        // TODO(pets): only while the pet panel of the dialog GOD_WEAPON_TRAIN is open.
+        // A pet is shown from its tab alone, which also converts the anchor by its own camera rule.
+        if (!PetDialog::opened()) return;
         const Ref<Row> row = PetUtils::GetPetTypeData(id);
-        model_.showPet(id, fields->traPetPos, creaturePose(row, 2));
+        const PreviewModel::Pose pose = creaturePose(row, 2);
+        model_.showPet(id, fields->traPetPos, pose);
+        if (const Ref<Entity> pet = model_.entity()) {
+            const Vec3 anchor = fields->traPetPos->position() + Vec3(0, pose.height, 0);
+            pet->setPosition(PetDialog::GetCamera3DPositionNew(pet->position(), anchor) - Vec3(0, 1, 0));
+        }
         showName(row, "petName/", TEXTURE_TYPE::GOD_WEAPON);
     } else if (kind == FASHION_DRESS) {
         showDress(id);

@@ -9,6 +9,7 @@
 #include "core/constants/system_strings.h"
 #include "core/events/common_event.h"
 #include "core/text/text.h"
+#include "growth/pets/pet_dialog.h"
 #include "hud/previews/preview_model.h"
 #include "items/equip/equip_string.h"
 #include "items/logic/item_logic.h"
@@ -72,9 +73,12 @@ void showMount(PreviewModel& preview, int typeID, const Ref<Node>& spot) {
 
 void showPet(PreviewModel& preview, int typeID, const Ref<Node>& spot) {
     const Ref<Row> row = PetUtils::GetPetTypeData(typeID);
-    // TODO(pets): while PET_PANEL is open, place it by PetDialog::GetCamera3DPositionNew.
-    preview.showPet(typeID, spot,
-                    {scaleOf(row) * PET_SCALE, MyJson::GetFloat(row, "heightui") * HEIGHT_UNIT + PET_OFFSET});
+    const float lift = MyJson::GetFloat(row, "heightui") * HEIGHT_UNIT + PET_OFFSET;
+    preview.showPet(typeID, spot, {scaleOf(row) * PET_SCALE, lift});
+    // The pet tab moves the camera while it is open, and converts by its own rule.
+    if (const Ref<Entity> pet = preview.entity(); pet && PetDialog::opened()) {
+        pet->setPosition(PetDialog::GetCamera3DPositionNew(pet->position(), spot->position()) + Vec3(0, lift, 0));
+    }
 }
 
 void showFashionDress(PreviewModel& preview, int dressID, const Ref<Node>& spot) {

@@ -19,8 +19,7 @@ public:
     static constexpr auto REGULARLY_EFFECT = "fx_xingxingglow";
 
     /// Where an effect at the first position goes to stand over the second, a widget's, in the pet dialog; nothing
-    /// while that is not open.
-    // TODO(pets): set this to PetDialog::GetCamera3DPositionNew of the open PET_PANEL.
+    /// while that is not open. The pet dialog sets it.
     static inline Callback<std::optional<Vec3>(Vec3, Vec3)> petPanelPosition;
 
     explicit StarCell(const Ref<Node>& displayObject);
