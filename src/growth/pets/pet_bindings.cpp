@@ -100,6 +100,7 @@ LUA_CLASS(PetLogic) {
     LUA_MEMBER(ShowSimulatorPet);
     LUA_MEMBER(PackSimulatorPet);
     LUA_MEMBER(GetLuaAttribute);
+    LUA_MEMBER(GetAllAttribute);
     LUA_MEMBER(OnToFight);
     LUA_MEMBER(OnToPack);
     LUA_MEMBER(OnUpStar);

@@ -394,24 +394,14 @@ void PetDialog::onAttributeChanged() {
 void PetDialog::showSelfOverviewTip() {
     PetLogic* logic = petLogic();
     if (!logic) return;
-    OtherAttributeInfo info = OtherAttributeInfo::FromClient(*logic->petProperty);
-    const OtherAttributeInfo equipment = logic->GetLuaAttribute(false);
-    info.life += equipment.life;
-    info.atk += equipment.atk;
-    info.def += equipment.def;
-    info.hit += equipment.hit;
-    info.dodge += equipment.dodge;
-    info.crit += equipment.crit;
-    info.critenacity += equipment.critenacity;
-    info.fightPower += equipment.fightPower;
     ActivationMap owned;
     for (const Ref<Row>& row : PetUtils::GetPetTypeDatas()) {
         const std::string name = MyJson::GetString(row, "name");
         if (owned.find(name) != owned.end()) continue;
         owned[name] = hero() && hero()->GetPetInfoByType(MyJson::GetInt(row, "id"));
     }
-    ProfileCommonOverviewTip::Instance()->Open(std::string(ProfileStrings::PROFILE_PANEL_STRINGS[OVERVIEW_TITLE]), info,
-                                               std::move(owned));
+    ProfileCommonOverviewTip::Instance()->Open(std::string(ProfileStrings::PROFILE_PANEL_STRINGS[OVERVIEW_TITLE]),
+                                               logic->GetAllAttribute(), std::move(owned));
 }
 
 // Replies

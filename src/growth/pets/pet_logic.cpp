@@ -289,6 +289,20 @@ void PetLogic::PackSimulatorPet(int32_t type) {
     evtMgr->dispatch(CommonEvent::ACTOR_DISAPPEAR, id, int64_t{type});
 }
 
+OtherAttributeInfo PetLogic::GetAllAttribute() {
+    OtherAttributeInfo info = OtherAttributeInfo::FromClient(*petProperty);
+    const OtherAttributeInfo equips = GetLuaAttribute(false);
+    info.life += equips.life;
+    info.atk += equips.atk;
+    info.def += equips.def;
+    info.hit += equips.hit;
+    info.dodge += equips.dodge;
+    info.crit += equips.crit;
+    info.critenacity += equips.critenacity;
+    info.fightPower = petProperty->fightPower() + equips.fightPower;
+    return info;
+}
+
 OtherAttributeInfo PetLogic::GetLuaAttribute(bool value) {
     const ValueList results = luaGetPetEquipeAttribute.results(value);
     const auto at = [&](size_t index) { return index < results.size() ? results[index].asInteger() : 0; };

@@ -76,6 +76,8 @@ public:
 
     /// The pet equipment's attributes, from the scripts; zeros without them.
     OtherAttributeInfo GetLuaAttribute(bool value);
+    /// All pets' attributes and fight power with the pet equipment's, as the overviews show them.
+    OtherAttributeInfo GetAllAttribute();
 
     // Replies of command 1064; one for a pet that the hero lacks does nothing
 

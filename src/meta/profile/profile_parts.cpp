@@ -101,22 +101,6 @@ OtherAttributeInfo attributesOf(BaseAttribute& node) {
     return info;
 }
 
-/// The hero's pets and their equipment, as the overview shows them.
-OtherAttributeInfo heroPetAttributes() {
-    PetLogic& pets = *PetLogic::instance;
-    OtherAttributeInfo info = OtherAttributeInfo::FromClient(*pets.petProperty);
-    const OtherAttributeInfo equips = pets.GetLuaAttribute(false);
-    info.life += equips.life;
-    info.atk += equips.atk;
-    info.def += equips.def;
-    info.hit += equips.hit;
-    info.dodge += equips.dodge;
-    info.crit += equips.crit;
-    info.critenacity += equips.critenacity;
-    info.fightPower = static_cast<int32_t>(pets.petProperty->fightPower()) + equips.fightPower;
-    return info;
-}
-
 template <size_t N>
 void bindSkills(std::array<Ref<SkillRender>, N>& cells, const Ref<Node>& part, int firstType) {
     bindSkillCells(cells, part, firstType);
@@ -395,7 +379,8 @@ void openPetOverview(const OtherPet* other) {
                       : GameMain::playerInfo && GameMain::playerInfo->GetPetInfoByType(id) != nullptr);
     }
     ProfileCommonOverviewTip::Instance()->Open(std::string(PROFILE_PANEL_STRINGS[PET_TITLE]),
-                                               other ? other->attribute : heroPetAttributes(), std::move(pets));
+                                               other ? other->attribute : PetLogic::instance->GetAllAttribute(),
+                                               std::move(pets));
 }
 
 // The frame
