@@ -16,6 +16,30 @@ class SevenRank(Journey):
     def reads(self, game, path, text):
         self.wait(lambda: game.text(path) == text, f"{path} to read {text}")
 
+    def test_the_first_day(self):
+        with self.sandbox.lock:
+            open_server.open_week(self.sandbox, 1, 0)
+        game = self.play("veteran", level=35)
+        self.wait(lambda: game.eval("jade.SevenDayActivityLogic.OpenServerDays()") == 1, "day 1")
+
+        # Day 1: only the mount race has begun; its day counts down, and the hero leads it already.
+        game.tap(ICON)
+        game.see(PAGE)
+        self.reads(game, f"{PAGE}/btnRankingList/txtbtnRankingList", "坐骑排行榜")
+        self.assertTrue(game.text(f"{PAGE}/txtRemainingTime").endswith("活动结束"))
+        self.assertIn("小时", game.text(f"{PAGE}/txtRemainingTime"))
+        self.assertFalse(game.shows(f"{TABS}/tab2"))
+        game.see(f"{TABS}/=仙盟战")
+        self.reads(game, f"{FIRST}/txtPlayerName", game.character.name)
+        # A rank reward waits for the race's end.
+        self.reads(game, f"{FIRST}/btnReceive/txtBtnReceive", "领  取")
+        game.advance(1.5)
+        game.picture("mount_race_running")
+
+        # A way to gain leads to the mount's own panel.
+        game.tap(f"{PAGE}/btnGainWay1")
+        game.see("RidePanel")
+
     def test_the_races_of_the_first_days(self):
         with self.sandbox.lock:
             open_server.open_week(self.sandbox, 1, 2)
@@ -89,6 +113,10 @@ class SevenRank(Journey):
         # The list of a race that nobody entered holds only empty places.
         game.tap(f"{PAGE}/btnRankingList")
         self.reads(game, f"{PAGE}/rankPanel2/rankLine[0]/txtName", "虚位以待")
+        game.tap(f"{PAGE}/rankPanel2/btnClose")
+        # After the week no way to gain leads anywhere.
+        game.tap(f"{PAGE}/btnGainWay1")
+        game.see("MessageErrorAndUserInfo/=七日冲榜活动已结束，无法跳转界面")
         game.tap(f"{DIALOG}/header/btnClose")
         game.see_gone(DIALOG)
 
