@@ -4,9 +4,8 @@
 
 #include "assets/data/table_cache.h"
 #include "core/game_main.h"
-#include "core/text/text.h"
-#include "core/time/time_utils.h"
 #include "core/time/timer_mgr.h"
+#include "meta/seven_days/seven_target_logic.h"
 
 namespace jade::InvestmentUtils {
 namespace {
@@ -22,11 +21,10 @@ TableCache& investRows() {
 }  // namespace
 
 int GetOpenServerDay() {
-    constexpr size_t DATE_DIGITS = 6;
     constexpr float MS_PER_DAY = 86400000;
-    const std::string digits = toText(GameMain::OpenServerTime);
-    if (digits.size() < DATE_DIGITS) return 0;
-    const double opening = TimeUtils::MillSecondByTimeString(digits.substr(0, DATE_DIGITS), TimeUtils::FORMAT_YYMMDD);
+    if (GameMain::OpenServerTime == 0) return 0;
+    const double opening = SevenTargetLogic::OpeningMidnight(GameMain::OpenServerTime);
+    if (opening == 0) return 0;
     // The ceiling: the opening midnight itself is still day 0.
     return static_cast<int>(std::ceil(static_cast<float>(GameMain::timerMgr->serverTime() - opening) / MS_PER_DAY));
 }

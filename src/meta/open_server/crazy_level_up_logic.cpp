@@ -15,6 +15,7 @@
 #include "meta/open_server/crazy_level_up_panel.h"
 #include "meta/open_server/open_server_activity_dialog.h"
 #include "meta/open_server/open_server_rebate_logic.h"
+#include "meta/seven_days/seven_target_logic.h"
 #include "net/messages/msg_action.h"
 #include "net/messages/msg_string.h"
 #include "ui/framework/dialog_utils.h"
@@ -24,7 +25,6 @@
 namespace jade {
 namespace {
 
-constexpr int OPEN_DATE_DIGITS = 6;
 constexpr int NO_COUNT = -1;
 
 TableCache crazyRows{"select * from client_sevendayactivity where id >= 100 and id <= 130 order by id"};
@@ -95,18 +95,7 @@ void CrazyLevelUpLogic::QueryGainSevenDayAward(int index) {
 }
 
 void CrazyLevelUpLogic::onServerTime(int64_t openTime, int64_t /*mergeTime*/) {
-    const std::string digits = toText(openTime);
-    if (openTime <= 0 || digits.size() < OPEN_DATE_DIGITS) {
-        openServerTime = 0;
-        return;
-    }
-    try {
-        openServerTime =
-            TimeUtils::MillSecondByTimeString(digits.substr(0, OPEN_DATE_DIGITS), TimeUtils::FORMAT_YYMMDD);
-    } catch (const std::exception& error) {
-        logWarning("The server's opening time {} is no date: {}", openTime, error.what());
-        openServerTime = 0;
-    }
+    openServerTime = SevenTargetLogic::OpeningMidnight(openTime);
     // The opening time may come after the gate's login checks, which then took the week for over.
     if (DistributeLogic::instance && DistributeLogic::instance->IsDelayCheckLoginOK()) checkIconOpen();
 }

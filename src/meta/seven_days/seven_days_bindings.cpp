@@ -17,6 +17,7 @@ LUA_CLASS(SevenTargetLogic) {
     LUA_CONSTANT(DAY_TIME_MS);
     LUA_MEMBER(GetOpenServerDay);
     LUA_MEMBER(GetOpenServerTime);
+    LUA_MEMBER(OpeningMidnight);
     LUA_READONLY(progressValue);
     LUA_READONLY(awardItemGainedMask);
     LUA_READONLY(oldFightPower);

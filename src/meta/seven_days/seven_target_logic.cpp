@@ -114,19 +114,25 @@ void SevenTargetLogic::listenHero(bool listen) {
 
 // Open-server day
 
-void SevenTargetLogic::onServerTime(int64_t openTime, int64_t /*mergeTime*/) {
+double SevenTargetLogic::OpeningMidnight(int64_t openTime) {
     const std::string digits = toText(openTime);
-    if (digits.size() < OPEN_DATE_DIGITS) {
+    if (openTime <= 0 || digits.size() < OPEN_DATE_DIGITS) {
         logWarning("The open-server time {} holds no date", openTime);
-        return;
+        return 0;
     }
     try {
-        openServerTime =
-            TimeUtils::MillSecondByTimeString(digits.substr(0, OPEN_DATE_DIGITS), TimeUtils::FORMAT_YYMMDD);
+        return TimeUtils::MillSecondByTimeString(digits.substr(0, OPEN_DATE_DIGITS), TimeUtils::FORMAT_YYMMDD);
     } catch (const std::exception& error) {
         logWarning("The open-server time {} is no date: {}", openTime, error.what());
-        return;
+        return 0;
     }
+}
+
+void SevenTargetLogic::onServerTime(int64_t openTime, int64_t /*mergeTime*/) {
+    // A value without a date leaves the known day alone.
+    const double midnight = OpeningMidnight(openTime);
+    if (midnight == 0) return;
+    openServerTime = midnight;
     calculateOpenServerDay();
 }
 

@@ -49,6 +49,9 @@ public:
     static int GetOpenServerDay() { return openServerDays; }
     /// The opening date's midnight on the server's clock, in ms; 0 until the server has said.
     static double GetOpenServerTime() { return openServerTime; }
+    /// The midnight of the date at the head of the server's opening time "yyMMddHHmm", in ms of the server's clock;
+    /// 0, and logged, when it holds no date. Every feature that counts open-server days reads the date so.
+    static double OpeningMidnight(int64_t openTime);
 
     void toQueryInfo(int activityID);
     void toQueryAllInfo();

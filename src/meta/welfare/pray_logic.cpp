@@ -14,6 +14,7 @@
 #include "meta/investments/investment_logic.h"
 #include "meta/investments/investment_utils.h"
 #include "meta/recovery/resource_recover_logic.h"
+#include "meta/seven_days/seven_target_logic.h"
 #include "meta/vip/vip_card_logic.h"
 #include "meta/welfare/daily_sign_logic.h"
 #include "meta/welfare/offline_award_logic.h"
@@ -35,7 +36,6 @@ using namespace GameFunID;
 
 constexpr double DAY_MS = 86'400'000;
 /// The open-server time travels as the number yyMMddHHmm; its date is the first six digits.
-constexpr size_t OPEN_DATE_DIGITS = 6;
 
 template <size_t N>
 int priceAt(const std::array<int, N>& prices, int used) {
@@ -184,13 +184,9 @@ int PrayLogic::getOpenServerDay() {
 }
 
 void PrayLogic::onServerTime(int64_t openTime, int64_t /*mergeTime*/) {
-    const std::string date = toText(openTime).substr(0, OPEN_DATE_DIGITS);
-    try {
-        openServerTime = TimeUtils::MillSecondByTimeString(date, TimeUtils::FORMAT_YYMMDD);
-    } catch (const std::exception& error) {
-        logWarning("The open-server time {} is no date: {}", openTime, error.what());
-        return;
-    }
+    const double midnight = SevenTargetLogic::OpeningMidnight(openTime);
+    if (midnight == 0) return;
+    openServerTime = midnight;
     getOpenServerDay();
     UpdateIconNotice();
 }
