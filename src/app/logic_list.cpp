@@ -46,6 +46,7 @@
 #include "meta/profile/profile_logic.h"
 #include "meta/rank_gods/quvardenbang_logic.h"
 #include "meta/rankings/rank_logic.h"
+#include "meta/rebates/circulate_rebate_logic.h"
 #include "meta/rebates/dragon_come_logic.h"
 #include "meta/rebates/rebate_recharge_logic.h"
 #include "meta/recharge/recharge_logic.h"
@@ -262,7 +263,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<SevenDayActivityLogic>,
 
-    // TODO(activities): create<CirculateRebateLogic>,
+    create<CirculateRebateLogic>,
 
     create<OpenServerRebateLogic>,
 

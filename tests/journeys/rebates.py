@@ -5,8 +5,9 @@ from datetime import timedelta
 from journey import Journey
 from sandbox.features import login, open_server, rebates, recharge
 
-DRAGON = "activityIconContainer/620000"
+DRAGON, HALL = "activityIconContainer/620000", "activityIconContainer/410000"
 TIER = "DragonActivityPanel/myGrid/AwardRender"
+CELL = "circulateRebatePanel/myGrid/AwardRender"
 INGOTS_300 = 2
 
 
@@ -20,6 +21,7 @@ class Rebates(Journey):
             login.roles_of(self.sandbox, "veteran", 1)[0][recharge.Recharge].first = recharge.CLAIMED
         game = self.play("veteran", level=35)
         self.wait(lambda: game.eval("jade.DragonComeLogic.instance.personalPay") == 0, "the dragon come's state")
+        self.assertFalse(game.shows(HALL), "the rebate hall waits for the fifteenth day")
         with self.sandbox.lock:
             recharge.pay(self.sandbox, game.character, INGOTS_300)
         self.wait(lambda: game.eval("jade.DragonComeLogic.instance.personalPay") == 300, "the recharge counted")
@@ -71,3 +73,41 @@ class Rebates(Journey):
         self.wait(lambda: game.character[rebates.Rebates].wing_mask == 7, "the wing's overdue tiers")
         game.advance(2)
         self.assertFalse(game.shows(DRAGON))
+
+    def test_the_rebate_hall_from_the_fifteenth_day(self):
+        # Day 21, the fifth of the rebates' week: the level and the recharge rebates run, the weekend's does not.
+        with self.sandbox.lock:
+            open_server.open_week(self.sandbox, 1, 20)
+            login.roles_of(self.sandbox, "veteran", 1)[0][recharge.Recharge].first = recharge.CLAIMED
+        game = self.play("veteran", level=35)
+        game.tap(HALL)
+        game.see("circulateRebateDialog/circulateRebatePanel")
+        self.wait(lambda: "35" in game.text("circulateRebatePanel/txtRecharge"), "the hero's level")
+        self.assertEqual(game.text("tabRebate_1/txtName"), "冲级返利")
+        self.assertEqual(game.text("tabRebate_4/txtName"), "充值返利")
+        self.assertFalse(game.shows("tabRebate_3"), "the weekend's rebate has no tab today")
+        game.see("tabRebate_1/imgredPoint")
+        self.assertIn("还差5级", game.text("circulateRebatePanel/myGrid/AwardRender[1]/txtNum"))
+        self.assertEqual(game.text("circulateRebatePanel/btnRecharge/txtBtnName"), "提升等级")
+        self.assertIn("活动结束", game.text("circulateRebatePanel/txtTime"))
+        game.advance(1.5)
+        game.picture("level_rebate")
+
+        game.tap(f"{CELL}/btnReceive")
+        self.wait(lambda: game.character[rebates.Rebates].circulate.get(31, (0, 0))[1] == 1, "the first target claimed")
+        game.see(f"{CELL}/imgAlreadyReceive")
+        game.see_gone("tabRebate_1/imgredPoint")
+
+        # The recharge rebate's tab: today's tiers, counted from the day's recharges.
+        game.tap("tabRebate_4")
+        game.see("circulateRebateDialog/RebateRechargePanel")
+        with self.sandbox.lock:
+            recharge.pay(self.sandbox, game.character, INGOTS_300)
+        self.wait(lambda: game.text("RebateRechargePanel/txtRecharge") == "300", "the day's recharge")
+        game.tap("RebateRechargePanel/myGrid/AwardRender/btnReceive")
+        self.wait(lambda: game.character[rebates.Rebates].circulate.get(27, (0, 0))[1] == 1, "the first tier claimed")
+        game.see("RebateRechargePanel/myGrid/AwardRender/imgAlreadyReceive")
+        game.advance(1.5)
+        game.picture("recharge_rebate")
+        game.tap("circulateRebateDialog/header/btnClose")
+        game.see_gone("circulateRebateDialog")

@@ -3,16 +3,20 @@
 #include <algorithm>
 
 #include "assets/data/my_json.h"
+#include "core/constants/game_fun_id.h"
 #include "core/events/common_event.h"
 #include "core/game_main.h"
 #include "core/text/text.h"
 #include "core/time/time_utils.h"
 #include "core/time/timer_mgr.h"
 #include "engine/base/log.h"
+#include "meta/rebates/circulate_rebate_dialog.h"
 #include "meta/rebates/rebate_and_dragon_utils.h"
+#include "meta/rebates/rebate_recharge_panel.h"
 #include "meta/rebates/rebate_text.h"
 #include "net/messages/msg_action.h"
 #include "net/messages/msg_string.h"
+#include "ui/framework/dialog_utils.h"
 
 namespace jade {
 namespace {
@@ -33,6 +37,7 @@ double RebateRechargeLogic::BASE_DAY_TIME() {
 
 void RebateRechargeLogic::init() {
     instance = this;
+    DialogUtils::RegisterPanel<RebateRechargePanel>(GameFunID::OPEN_SERVER_ACTIVITY_REBATE);
     // The circulating activities' states share one message; this logic takes the days of its week.
     MsgString::route(MsgString::STRING_TYPE_CIRCULATE_ACT, {this, &RebateRechargeLogic::onCirculateInfo});
 }
@@ -116,6 +121,9 @@ void RebateRechargeLogic::OnQueryInfo(const std::string& text) {
     if (openCircleDays == 0 || id != ACTIVITY_ID[static_cast<size_t>(openCircleDays) - 1]) return;
     hasGetMoney = (*fields)[1];
     rechargeType = (*fields)[2];
+    // The hall's tab shows the claims that the server has taken.
+    if (const Ref<RebateRechargePanel> panel = RebateRechargePanel::opened()) panel->UpdateAllStatus();
+    if (const Ref<CirculateRebateDialog> dialog = CirculateRebateDialog::opened()) dialog->UpdateRebateRedPoint();
 }
 
 bool RebateRechargeLogic::CheckCanAward(int index) const {

@@ -10,7 +10,7 @@ The dragon wing is open-server activity 46 of action 3090, the recharge from the
 claim gets no answer, lest the client claim again for ever.
 
 Action 3098 is the circulating activities: (1, activity) asks, (2, activity, k) claims target k; both are answered with
-string message 3089 "activity|0|mask|value". Activities 23 to 29 are the days of the recharge rebate's week, counted
+string message 3089 "activity|value|mask|value". Activities 23 to 29 are the days of the recharge rebate's week, counted
 from 8 March 2018, whose value is the day's recharge; the others are the `fun` = 1 activities of the table, whose
 value is the measure of their head row.
 """
@@ -49,6 +49,11 @@ def _on_recharge(session, ingots):
     _, start = _dragon(session)
     if start.timestamp() <= session.clock.now() < (_opening(session) + timedelta(days=WING_DAYS)).timestamp():
         _wing_state(session)
+    # And so are today's recharge rebate and the circulating rebates that count recharges.
+    _circulate_state(session, _rebate_activity(session))
+    for head in session.db.query("select * from client_zr_base_circulateact where fun = 1 and id % 100 = 0"):
+        if _value_kind(head) == "recharge":
+            _circulate_state(session, head["id"] // 100)
 
 
 def _opening(session):
@@ -184,12 +189,16 @@ def _value(session, activity, head):
     if activity in REBATE_ACTIVITIES:
         start = datetime.combine(_today(session), datetime.min.time(), ZONE)
         return _paid(session, start, start + timedelta(days=1))
-    measure = MEASURES.get((head["infomodel"] or "").replace("%1", "").rstrip("：:"))
+    measure = _value_kind(head)
     if measure == "level":
         return session.character[hero.Hero].level
     if measure == "recharge":
         return sum(ingots for _, ingots in session.character[Rebates].payments)
     return 0
+
+
+def _value_kind(head):
+    return MEASURES.get((head["infomodel"] or "").replace("%1", "").rstrip("：:"))
 
 
 def _mask(session, activity, head):
@@ -206,9 +215,9 @@ def _circulate_state(session, activity):
     rows = _rows(session, activity)
     if not rows:
         return
-    head = rows[0]
-    session.send_string(STRING_CIRCULATE,
-                        f"{activity}|0|{_mask(session, activity, head)}|{_value(session, activity, head)}")
+    head, value = rows[0], _value(session, activity, head=rows[0])
+    # The recharge rebate reads its amount from the second field, the circulating rebates from the fourth.
+    session.send_string(STRING_CIRCULATE, f"{activity}|{value}|{_mask(session, activity, head)}|{value}")
 
 
 def _circulate_claim(session, activity, target):

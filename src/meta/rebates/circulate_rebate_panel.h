@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/time/timer_mgr.h"
+#include "meta/rebates/rebate_award_cell.h"
+#include "ui/framework/core_ui.h"
+#include "widgets/texture_widget.h"
+
+namespace jade {
+
+struct CirculateRebatePanelField : Fields {
+    Field<Label> txtRecharge{this, "txtRecharge"};
+    Field<Label> txtTime{this, "txtTime"};
+    Field<Label> txtRule{this, "txtRule"};
+    Field<TextureWidget> headBg{this, "headBg"};
+    Field<Button> btnRecharge{this, "btnRecharge"};
+    Field<Label> txtBtnName{this, "btnRecharge/txtBtnName"};
+    Field<MyGrid> myGrid{this, "myGrid"};
+};
+
+/// One target of a circulating rebate: its threshold, what is missing, its rewards and its claim button.
+class CirculateRebateRender final : public RebateAwardCell {
+public:
+    CirculateRebateRender(const Ref<Node>& cell, int activityId, int index);
+
+    int index() const { return index_; }
+    int Type() const { return type_; }
+    void setType(int activityId) { type_ = activityId; }
+    void UpdateRenderStatus(int activityId);
+
+private:
+    void updateReceiveStatus(int status);
+    void onClickReceive() override;
+
+    int index_;
+    int type_;
+};
+
+/// A circulating rebate in the rebate hall: its banner, the hero's value, the rule, the time left today, a button to
+/// where the value grows, and its targets.
+class CirculateRebatePanel final : public PanelOf<CirculateRebatePanelField> {
+public:
+    static constexpr auto TITLE_BG = "fl_banner";
+    /// Under the loose textures' folder.
+    static constexpr auto TEXTURE_ROOT_PATH = "circulateRebate/{0}";
+    static constexpr int HOUR_SECOND = 3600;
+
+    static Ref<CirculateRebatePanel> opened();
+
+    int activityType = 0;
+    int64_t leftTime = 0;
+
+    void UpdateType(int activityId);
+    void SetType(int activityId) { activityType = activityId; }
+    void UpdateAllStatus();
+    void RefreshRender();
+    const std::vector<Ref<CirculateRebateRender>>& cells() const { return renderList; }
+
+private:
+    void init() override { isNeedAtlas = true; }
+    void onUIReady() override;
+    void onOpened() override;
+    void delaySetPosition() override { setPosition(0, 0); }
+    void onClosed() override;
+    void onDisposed() override;
+
+    void initRender();
+    void refreshTopInfo();
+    void refreshCountDown();
+    void doClock();
+    void onClickStrengthen();
+
+    std::vector<Ref<CirculateRebateRender>> renderList;
+    Timer clockTimer;
+};
+
+}  // namespace jade
