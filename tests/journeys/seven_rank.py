@@ -47,6 +47,9 @@ class SevenRank(Journey):
         self.wait(lambda: game.eval("jade.SevenDayActivityLogic.OpenServerDays()") == 3, "day 3")
 
         # Day 3: the icon glows for the new day and opens on the hallows race; the later races have no tab yet.
+        self.wait(lambda: game.eval(
+            "jade.DistributeLogic.GetData(jade.GameFunID.SEVENDAY_ACTIVITY).IsShowEffect") is True, "the glow")
+        game.see(ICON)
         game.tap(ICON)
         game.see(PAGE)
         self.reads(game, f"{PAGE}/btnRankingList/txtbtnRankingList", "神甲排行榜")
