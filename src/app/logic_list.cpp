@@ -43,6 +43,7 @@
 #include "meta/map_travel/map_travel_logic.h"
 #include "meta/open_server/crazy_level_up_logic.h"
 #include "meta/open_server/open_server_rebate_logic.h"
+#include "meta/open_server/special_gift_bag_logic.h"
 #include "meta/profile/profile_logic.h"
 #include "meta/rank_gods/quvardenbang_logic.h"
 #include "meta/rankings/rank_logic.h"
@@ -309,7 +310,7 @@ const std::vector<LogicMgr::Factory> LOGICS{
 
     create<CreateRoleLogic>,
 
-    // TODO(activities): create<SpecialGiftBagLogic>,
+    create<SpecialGiftBagLogic>,
 
     create<SituationLogic>,
 

@@ -1,7 +1,7 @@
 """The open-server week's level race: its dialog from the module icon, a claim, and the icon gone once the week is over."""
 
 from journey import Journey
-from sandbox.features import open_server, open_server_rebates
+from sandbox.features import hero, open_server, open_server_rebates
 
 ICON = "activityIconContainer/300000"
 FIRST = "CrazyLevelUpPanel/grid/awardRender"
@@ -84,6 +84,37 @@ class OpenServer(Journey):
         game.see(f"{first}/imgAlreadyReceive")
         game.advance(1)
         game.picture("wing_race")
+
+    def test_a_gift_bag_of_the_day(self):
+        with self.sandbox.lock:
+            open_server.open_week(self.sandbox, 1, 1)
+        game = self.play("veteran", level=35)
+        self.wait(lambda: game.eval("jade.SevenTargetLogic.GetOpenServerDay()") == 2, "the open-server day")
+        game.tap(ICON)
+        # Day 2 sells one bag, after the three races; its tab calls until it is opened.
+        self.assertEqual(game.text("tabCrazy_3/labelTab"), "特惠礼包")
+        game.see("tabCrazy_3/imgredPoint")
+        game.tap("tabCrazy_3")
+        game.see("OpenServerActivityDialog/SpecialGiftBagPanel")
+        game.see_gone("tabCrazy_3/imgredPoint")
+        self.wait(lambda: game.eval("jade.SpecialGiftBagPanel.opened().model ~= nil"), "the first gift's mount")
+        game.see("SpecialGiftBagPanel/~礼包售卖时间剩余")
+        self.assertEqual(game.text("awardBg2/txtName"), "羽翼礼包")
+        game.advance(1)
+        game.picture("gift_bag")
+
+        ingots = game.character[hero.Hero][hero.Attr.EMONEY]
+        game.tap("SpecialGiftBagPanel/btnBuy")
+        game.see("MessageBox3/=确定消耗188元宝购买礼包吗？")
+        game.tap("MessageBox3/btnConfirm")
+        self.wait(lambda: game.character[open_server_rebates.Bought].masks.get(39) == 1, "the first gift bought")
+        self.assertEqual(game.character[hero.Hero][hero.Attr.EMONEY], ingots - 188)
+        # The panel moves on to the next gift, a wing.
+        self.wait(lambda: game.eval("jade.SpecialGiftBagPanel.opened().selectIndex") == 1, "the second gift")
+        game.tap("toggleList/=礼包一")
+        game.see("SpecialGiftBagPanel/imgAlreadyBuy")
+        game.advance(1)
+        game.picture("gift_bought")
 
     def test_what_a_race_reached_is_claimed_once_it_is_over(self):
         with self.sandbox.lock:

@@ -15,6 +15,7 @@
 #include "meta/open_server/crazy_level_up_panel.h"
 #include "meta/open_server/open_server_activity_dialog.h"
 #include "meta/open_server/open_server_rebate_logic.h"
+#include "meta/open_server/special_gift_bag_logic.h"
 #include "meta/seven_days/seven_target_logic.h"
 #include "net/messages/msg_action.h"
 #include "net/messages/msg_string.h"
@@ -187,7 +188,12 @@ bool CrazyLevelUpLogic::needIconNotice() const {
     if (CheckHasAwardReceive()) return true;
     const Ref<OpenServerRebateLogic> rebates = OpenServerRebateLogic::instance.lock();
     if (rebates && rebates->isNeedNotice(0) && DistributeLogic::IsOpen(GameFunID::REBATE_HALL)) return true;
-    // TODO(activities): a gift bag of today with something for sale whose tab is unseen, while 300300 is open.
+    const Ref<SpecialGiftBagLogic> gifts = SpecialGiftBagLogic::instance.lock();
+    if (!gifts || !DistributeLogic::IsOpen(GameFunID::OPEN_SERVER_ACTIVITY_GIFT_BAG)) return false;
+    const std::vector<int> today = gifts->GetTodayGift();
+    for (size_t k = 0; k < today.size(); ++k) {
+        if (gifts->CheckHaveBuy(today[k]) && !gifts->IsSpecialGiftOpen(static_cast<int>(k))) return true;
+    }
     return false;
 }
 

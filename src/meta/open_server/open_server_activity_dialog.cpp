@@ -7,6 +7,8 @@
 #include "meta/open_server/crazy_level_up_logic.h"
 #include "meta/open_server/open_server_rebate_logic.h"
 #include "meta/open_server/open_server_rebate_utils.h"
+#include "meta/open_server/special_gift_bag_logic.h"
+#include "meta/open_server/special_gift_bag_strings.h"
 #include "ui/controls/tabbar.h"
 #include "ui/framework/dialog_utils.h"
 #include "ui/framework/ui_mgr.h"
@@ -55,16 +57,18 @@ void OpenServerActivityDialog::onUIReady() {
 }
 
 void OpenServerActivityDialog::updateActivityTab() {
-    size_t rebates = 0;
+    size_t rebates = 0, gifts = 0;
     // The gift bags' gate stands for the rebates too.
     if (DistributeLogic::IsOpen(GameFunID::OPEN_SERVER_ACTIVITY_GIFT_BAG)) {
         rebateIdList = OpenServerRebateLogic::instance->GetOpenedActivity();
         rebates = rebateIdList.size();
+        giftIdList = SpecialGiftBagLogic::instance->GetTodayGift();
+        gifts = giftIdList.size();
     }
     tabLeft->ClearTab();
     for (const Ref<Toggle>& toggle : toggleList) tabLeft->AddTab(toggle);
     const Ref<Toggle>& first = fields->tabCrazy;
-    while (objTabList.size() < rebates) {
+    while (objTabList.size() < rebates + gifts) {
         const Ref<Node> tab = first->node()->clone(fields->grid->node());
         tab->setLocalScale(Vec3(1));
         tab->setActive(true);
@@ -75,11 +79,18 @@ void OpenServerActivityDialog::updateActivityTab() {
         toggleList.push_back(toggle);
         objTabList.push_back(tab);
     }
+    using SpecialGiftBagStrings::STRING_GIFT_NAME;
+    specialGiftRedPoint.clear();
     for (size_t k = 0; k < objTabList.size(); ++k) {
         if (k < rebates) {
             const RowList& rows = OpenServerRebateUtils::GetActivityInfos(rebateIdList[k]);
             label(objTabList[k], rows.empty() ? std::string{} : MyJson::GetString(rows.front(), "name"));
+            continue;
         }
+        specialGiftRedPoint.push_back(objTabList[k]->findDescendant(RED_POINT));
+        // Beyond the numbered names a bag keeps the last one.
+        const size_t name = gifts == 1 ? 0 : std::min(k - rebates + 1, STRING_GIFT_NAME.size() - 1);
+        label(objTabList[k], STRING_GIFT_NAME[name]);
     }
     fields->grid->Reposition();
 }
@@ -109,6 +120,14 @@ void OpenServerActivityDialog::OnSelectTabLeft(const Ref<Toggle>& toggle) {
         crazyLevelUpPanel = UIMgr::GetPanel(GameFunID::OPEN_SERVER_ACTIVITY_CRAZY_LEVEL_UP);
     } else if (position <= rebateCount()) {
         openOpenServerRebatePanel(rebateIdList[position - 1]);
+    } else {
+        const auto gift = static_cast<int>(position - 1 - rebateCount());
+        if (isShown(specialGiftBagPanel)) DialogUtils::ClosePanel(specialGiftBagPanel.lock());
+        DialogUtils::OpenPanel(GameFunID::OPEN_SERVER_ACTIVITY_GIFT_BAG, fields->frontpanel, nullptr,
+                               Value(int64_t{gift}));
+        specialGiftBagPanel = UIMgr::GetPanel(GameFunID::OPEN_SERVER_ACTIVITY_GIFT_BAG);
+        SpecialGiftBagLogic::instance->SetSpecialGiftOpen(gift, true);
+        UpdateSpecialGiftNotice();
     }
 }
 
@@ -122,6 +141,11 @@ Ref<Toggle> OpenServerActivityDialog::firstTab() const {
         case GameFunID::OPEN_SERVER_ACTIVITY_DRAGON: return nullptr;
         case GameFunID::OPEN_SERVER_ACTIVITY_OPENSERVER_REBATE:
             return toggleList.size() > 1 ? toggleList[1] : toggleList[0];
+        case GameFunID::OPEN_SERVER_ACTIVITY_GIFT_BAG: {
+            // Without a gift tab, the level race's.
+            const size_t first = rebateCount() + 1;
+            return first < toggleList.size() ? toggleList[first] : toggleList[0];
+        }
         default: return toggleList[0];
     }
 }
@@ -146,7 +170,8 @@ void OpenServerActivityDialog::openOpenServerRebatePanel(int activityId) {
 }
 
 void OpenServerActivityDialog::CloseAllPanel() {
-    for (const Handle<CoreUI>* panel : {&crazyLevelUpPanel, &openServerRebatePanel, &openServerRebatePanel2}) {
+    for (const Handle<CoreUI>* panel :
+         {&crazyLevelUpPanel, &specialGiftBagPanel, &openServerRebatePanel, &openServerRebatePanel2}) {
         if (isShown(*panel)) DialogUtils::ClosePanel(panel->lock());
     }
 }
@@ -154,6 +179,16 @@ void OpenServerActivityDialog::CloseAllPanel() {
 void OpenServerActivityDialog::UpdateAllNotice() {
     UpdateCrazyLevelUpNotice();
     UpdateOpenServerRebateNotice();
+    UpdateSpecialGiftNotice();
+}
+
+void OpenServerActivityDialog::UpdateSpecialGiftNotice() {
+    const SpecialGiftBagLogic& gifts = *SpecialGiftBagLogic::instance.lock();
+    for (const Ref<Node>& point : specialGiftRedPoint) point->setActive(false);
+    for (size_t j = 0; j < std::min(giftIdList.size(), specialGiftRedPoint.size()); ++j) {
+        specialGiftRedPoint[j]->setActive(gifts.CheckHaveBuy(giftIdList[j]) &&
+                                          !gifts.IsSpecialGiftOpen(static_cast<int>(j)));
+    }
 }
 
 void OpenServerActivityDialog::UpdateOpenServerRebateNotice() {
@@ -191,6 +226,7 @@ void OpenServerActivityDialog::onDisposed() {
     tabLeft = nullptr;
     toggleList.clear();
     objTabList.clear();
+    specialGiftRedPoint.clear();
 }
 
 }  // namespace jade

@@ -26,6 +26,7 @@ public:
     void UpdateAllNotice();
     void UpdateCrazyLevelUpNotice();
     void UpdateOpenServerRebateNotice();
+    void UpdateSpecialGiftNotice();
     void CloseAllPanel();
     void OnSelectTabLeft(const Ref<Toggle>& toggle);
     void openOpenServerRebatePanel(int activityId);
@@ -49,7 +50,8 @@ private:
     /// The tabs added to the layout's own, in order.
     std::vector<Ref<Node>> objTabList;
     Ref<Node> crazyLevelUpRedPoint;
-    Handle<CoreUI> crazyLevelUpPanel, openServerRebatePanel, openServerRebatePanel2;
+    Handle<CoreUI> crazyLevelUpPanel, specialGiftBagPanel, openServerRebatePanel, openServerRebatePanel2;
+    std::vector<Ref<Node>> specialGiftRedPoint;
     /// The open races and today's gift bags at the last building of the tabs.
     std::vector<int> rebateIdList, giftIdList;
 };

@@ -6,6 +6,8 @@
 #include "meta/open_server/open_server_rebate_panel.h"
 #include "meta/open_server/open_server_rebate_panel2.h"
 #include "meta/open_server/open_server_rebate_utils.h"
+#include "meta/open_server/special_gift_bag_logic.h"
+#include "meta/open_server/special_gift_bag_panel.h"
 
 namespace jade {
 
@@ -61,6 +63,7 @@ LUA_CLASS(OpenServerActivityDialog) {
     LUA_MEMBER(CloseAllPanel);
     LUA_MEMBER(OnSelectTabLeft);
     LUA_MEMBER(UpdateOpenServerRebateNotice);
+    LUA_MEMBER(UpdateSpecialGiftNotice);
     LUA_MEMBER(openOpenServerRebatePanel);
     LUA_GETTER(tabs);
 }
@@ -144,6 +147,43 @@ LUA_CLASS(OpenServerRebatePanel2) {
     LUA_MEMBER(UpdateAllStatus);
     LUA_MEMBER(RefreshRender);
     LUA_GETTER(cells);
+}
+
+LUA_NAMESPACE(SpecialGiftBagUtils) {
+    LUA_MEMBER(GetGiftDayInfos);
+    LUA_MEMBER(GetGiftIdInfos);
+}
+
+LUA_CLASS(SpecialGiftBagLogic) {
+    LUA_READONLY(instance);
+    LUA_CONSTANT(dayTimeMs);
+    LUA_CONSTANT(activityDays);
+    LUA_GETTER(GiftMaskDic);
+    LUA_MEMBER(OpenServerDays);
+    LUA_MEMBER(IsSpecialGiftOpen);
+    LUA_MEMBER(SetSpecialGiftOpen);
+    LUA_MEMBER(QueryAllInfo);
+    LUA_MEMBER(QueryOpeningInfo);
+    LUA_MEMBER(QueryReceiveOpeningReward);
+    LUA_MEMBER(OnQueryInfo);
+    LUA_MEMBER(CheckCanBuy);
+    LUA_MEMBER(CheckHaveBuy);
+    LUA_MEMBER(GetCurrentIndex);
+    LUA_MEMBER(GetTodayGift);
+}
+
+LUA_CLASS(SpecialGiftBagPanel) {
+    LUA_CONSTANT(BG);
+    LUA_CONSTANT(TEXTURE_ROOT_PATH);
+    LUA_MEMBER(opened);
+    LUA_READONLY(showType);
+    LUA_READONLY(activityId);
+    LUA_READONLY(selectIndex);
+    LUA_READONLY(modelType);
+    LUA_READONLY(isNeedShowMsgBox);
+    LUA_MEMBER(UpdateStatus);
+    LUA_MEMBER(onClickBuy);
+    LUA_GETTER(model);
 }
 
 }  // namespace jade

@@ -115,8 +115,13 @@ void OpenServerRebatePanel::RefreshToCanGainIndex() {
     if (toggles.empty()) return;
     selectIndex = std::min(static_cast<int>(toggles.size()) - 1, logic().GetCanAwardIndex(curActivityType));
     refreshToggleImg();
-    tabbar->SetSelectedItem(toggles[static_cast<size_t>(selectIndex)]);
-    onSelectTabbar(toggles[static_cast<size_t>(selectIndex)]);
+    const Ref<Toggle>& toggle = toggles[static_cast<size_t>(selectIndex)];
+    // A tab that goes on reports itself.
+    if (toggle->value()) {
+        onSelectTabbar(toggle);
+    } else {
+        tabbar->SetSelectedItem(toggle);
+    }
     delayScrollToTimer.setTimeout({this, [this](TimerTask&) { ScrollTo(getCanScrollRankByIndex(selectIndex)); }},
                                   DELAY_SCROLL_MS);
     initPrevNextButton();

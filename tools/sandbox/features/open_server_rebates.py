@@ -1,4 +1,5 @@
-"""The open-server growth races: each measures one growth of the hero against targets, claimable once each.
+"""The open-server growth races, each measuring one growth of the hero against targets claimable once, and the
+gift bags of the first week.
 
 Action 3090 (T, 1) asks for race T's state and (T, 2, n) claims its target n, counted from 1; the answer to both is
 string message 3081 "T|0|claimed mask|value", bit n - 1 of the mask for target n. A race is open by the open-server
@@ -10,7 +11,7 @@ window or with too full a bag are refused with the unchanged state.
 from dataclasses import field
 
 from .. import saved
-from . import hallows, items, mounts, open_server, wings
+from . import hallows, hero, items, mounts, open_server, wings
 
 STRING_OPENING_ACT = 3081
 QUERY, CLAIM = 1, 2
@@ -101,3 +102,47 @@ def _race(race):
 
 for _number in RACES:
     open_server.opening_activity(_number)(_race(_number))
+
+
+# The gift bags of the first week: (bag, 1) asks for its bought mask and (bag, 2, k) buys its gift k, counted from 1,
+# for the gift's price in ingots, on the bag's days only; the answer to both is "bag|0|bought mask|0". A bag is the
+# block of five rows bag x 100 to bag x 100 + 4: the head's "a-b" puts it on sale on day d when a <= d - 1 < b.
+GIFT_BAGS = (38, 39, 40, 41, 42, 43, 44, 48, 50)
+GIFTS_A_BAG = 4
+
+
+@saved("special_gift_bags")
+class Bought:
+    masks: dict[int, int] = field(default_factory=dict)
+
+
+def _on_sale(session, head):
+    low, _, high = head["openvalue"].partition("-")
+    return int(low) <= open_server.day_of_week(session) - 1 < int(high or low)
+
+
+def _buy(session, bag, rows, number):
+    state = session.character[Bought]
+    mask = state.masks.get(bag, 0)
+    if not 1 <= number <= min(GIFTS_A_BAG, len(rows) - 1) or mask >> (number - 1) & 1 or not _on_sale(session, rows[0]):
+        return
+    gift = rows[number]
+    goods = [tuple(int(part) for part in entry.split("*")[:2]) for entry in gift["items"].split(",")]
+    if not items.fits(session, goods) or not hero.spend(session, hero.Attr.EMONEY, int(gift["openvalue"])):
+        return
+    items.give_all(session, goods)
+    state.masks[bag] = mask | 1 << (number - 1)
+
+
+def _bag(bag):
+    def handle(session, kind, index):
+        rows = session.db.query("select * from client_zr_base_openactivity where id >= ? and id <= ? order by id",
+                                bag * ROWS_A_RACE, bag * ROWS_A_RACE + GIFTS_A_BAG)
+        if kind == CLAIM and rows:
+            _buy(session, bag, rows, index)
+        session.send_string(STRING_OPENING_ACT, f"{bag}|0|{session.character[Bought].masks.get(bag, 0)}|0")
+    return handle
+
+
+for _number in GIFT_BAGS:
+    open_server.opening_activity(_number)(_bag(_number))
