@@ -1,12 +1,18 @@
 #include "core/constants/game_fun_id.h"
 #include "core/game_main.h"
+#include "core/logic/logic_mgr.h"
 #include "growth/god_weapons/god_weapon_logic.h"
+#include "growth/pets/pet_awake_panel.h"
+#include "growth/pets/pet_const.h"
 #include "growth/pets/pet_logic.h"
 #include "growth/pets/pet_talent_panel.h"
 #include "hud/gate/distribute_logic.h"
 #include "hud/notices/hint_mini_logic.h"
 #include "items/logic/item_info_logic.h"
+#include "meta/shops/consumer_guide_logic.h"
+#include "meta/shops/shop_logic.h"
 #include "support/combat.h"
+#include "support/items.h"
 #include "support/messages.h"
 #include "support/pets.h"
 #include "support/ui.h"
@@ -198,6 +204,159 @@ TEST_F(PetPanels, AResetCostsTwoIngotsALevelAndBoundOnesGoFirst) {
     tap("btnResetTalent");
     EXPECT_EQ(messages->take(), std::vector<std::string>{"元宝不足"});
     EXPECT_TRUE(takePetRequests().empty());
+}
+
+// The awake panel. Nezha fights, with no awake level yet and 40 bless; Baize is at level 1 with 5 stars, where a step
+// costs one stone and adds 50 attack with a chance of 63%.
+
+constexpr int NEZHA = 101, BAIZE = 102;
+constexpr uint64_t NEZHA_ID = 900101, BAIZE_ID = 900102;
+constexpr uint32_t STONE = 95030200, CHARM = 95030201;
+
+class PetAwake : public PetPanels {
+protected:
+    PetAwake() {
+        addLogic<ShopLogic>();
+        addLogic<ConsumerGuideLogic>();
+        receivePetRecord(net, {.position = PetConst::POSITION_FIGHT, .awakeBless = 40});
+        receivePetRecord(
+            net, {.id = BAIZE_ID, .type = BAIZE, .skills = {3201001, 0, 0, 0}, .awakeLevel = 1, .awakeStar = 5});
+        hero().SetIdealItemCount(PlayerInfo::ATTRIB_EMONEY, 1000);
+        net.takeSent();
+    }
+
+    Ref<PetAwakePanel> openAwake() {
+        openPanel(GameFunID::PET_AWARK_PANEL);
+        settle();
+        return UIMgr::GetPanelByType<PetAwakePanel>(GameFunID::PET_AWARK_PANEL);
+    }
+    void give(uint32_t type, uint16_t amount) { receiveBagStack(net, type, type, amount); }
+    /// An awakening's reply, as the tab passes it on.
+    void awoken(const Ref<PetAwakePanel>& panel, uint64_t id, int level, int star, bool success = true) {
+        receivePetReply(net, 9, static_cast<int64_t>(id), level, star, success);
+        panel->OnAwake(id == NEZHA_ID ? NEZHA : BAIZE);
+        settle();
+    }
+    int litStars(const Ref<PetAwakePanel>& panel) {
+        int lit = 0;
+        for (const Ref<Node>& star : panel->fields->awakeStarPanel->children()) {
+            lit += star->activeSelf() && star->child(0)->activeSelf();
+        }
+        return lit;
+    }
+};
+
+TEST_F(PetAwake, ALevelIsBrokenIntoWhenItHasNoStarsOrAllFourteen) {
+    const Ref<PetAwakePanel> panel = openAwake();
+    EXPECT_EQ(panel->selectTypeId(), NEZHA) << "the fighter first";
+    EXPECT_TRUE(shows("rightBreachPanel"));
+    EXPECT_FALSE(shows("rightAwakePanel"));
+    EXPECT_EQ(textOf("txtBreachProgressValue"), "40/100");
+    EXPECT_EQ(panel->fields->imgAwakeLevel->spriteName(), "juexing0");
+    EXPECT_TRUE(shows("normalScrollView/101/fightTag"));
+    EXPECT_FALSE(shows("normalScrollView/103")) << "a pet not owned has no head here";
+    EXPECT_EQ(textOf("togNormal/Label"), "[e1eaf1]Quvarden榜[-]");
+
+    tap("normalScrollView/102");
+    EXPECT_TRUE(shows("rightAwakePanel"));
+    EXPECT_TRUE(shows("awakeNotComplete"));
+    EXPECT_EQ(textOf("txtAwakeBenefit"), "[bdd6ea]本次觉醒收益：攻击[-][6bff1b]+50[-]");
+    EXPECT_EQ(textOf("txtPersent"), "成功率63.0%");
+    EXPECT_EQ(textOf("lifeAttr/txtBaseValue"), "2500") << "the attributes of level 1, star 5";
+    EXPECT_EQ(panel->fields->imgAwakeLevel->spriteName(), "juexing1");
+    EXPECT_EQ(litStars(panel), 5);
+
+    receivePetReply(net, 8, static_cast<int64_t>(BAIZE_ID), 3, 0, 14);
+    panel->OnBreach(BAIZE);
+    EXPECT_TRUE(shows("awakeComplete")) << "at its highest level, whatever its stars";
+    EXPECT_FALSE(shows("rightBreachPanel"));
+}
+
+TEST_F(PetAwake, TheSuccessRateKeepsTwoDigitsOfItsHundredths) {
+    const std::pair<int, const char*> cases[] = {
+        {2550, "成功率25.50%"}, {5000, "成功率50.0%"}, {2505, "成功率25.05%"}, {8301, "成功率83.01%"}};
+    for (const auto& [probability, text] : cases) EXPECT_EQ(PetAwakePanel::successRateText(probability), text);
+}
+
+TEST_F(PetAwake, AwakeningGoesByHandOrInARunPacedByItsTimer) {
+    const Ref<PetAwakePanel> panel = openAwake();
+    tap("normalScrollView/102");
+    tap("btnAwake");
+    EXPECT_TRUE(takePetRequests().empty()) << "no stone";
+    EXPECT_TRUE(shows("ItemGuideTips")) << "where stones come from";
+    tap("ItemGuideTips/btnClose");
+    give(STONE, 20);
+    tap("btnAwake");
+    tap("btnAwake");
+    EXPECT_EQ(takePetRequests(), std::vector<std::string>{"9 900102 0"}) << "one until the reply";
+    awoken(panel, BAIZE_ID, 1, 6);
+    EXPECT_EQ(messages->take(), std::vector<std::string>{"神将觉醒成功"});
+    EXPECT_EQ(litStars(panel), 6);
+
+    tap("btnAutoAwake");
+    EXPECT_EQ(textOf("btnAutoAwake/Label"), "取消自动");
+    EXPECT_EQ(takePetRequests(), std::vector<std::string>{"9 900102 0"});
+    tap("btnAwake");
+    EXPECT_TRUE(takePetRequests().empty()) << "the button rests while the run goes on";
+    pass(PetAwakePanel::AUTO_STEP_MS);
+    EXPECT_EQ(takePetRequests(), std::vector<std::string>{"9 900102 0"}) << "without waiting for the reply";
+    awoken(panel, BAIZE_ID, 1, 14);
+    EXPECT_TRUE(shows("rightBreachPanel")) << "all fourteen stars";
+    pass(PetAwakePanel::AUTO_STEP_MS);
+    EXPECT_TRUE(takePetRequests().empty()) << "the run ends at fourteen";
+    EXPECT_FALSE(panel->isAutoAwake());
+    EXPECT_EQ(panel->fields->txtAutoAwakeBtn->text(), "自动觉醒");
+
+    // A breach run ends once the breach succeeds.
+    give(CHARM, 5);
+    tap("btnAutoBreach");
+    EXPECT_EQ(textOf("btnAutoBreach/Label"), "取消自动");
+    pass(PetAwakePanel::AUTO_STEP_MS);
+    EXPECT_EQ(takePetRequests(), (std::vector<std::string>{"8 900102 0", "8 900102 0"}));
+    receivePetReply(net, 8, static_cast<int64_t>(BAIZE_ID), 2, 0, 0);
+    panel->OnBreach(BAIZE);
+    EXPECT_TRUE(shows("rightAwakePanel"));
+    pass(PetAwakePanel::AUTO_STEP_MS);
+    EXPECT_TRUE(takePetRequests().empty());
+    EXPECT_FALSE(panel->isAutoBreach());
+
+    // Another pet stops a run.
+    tap("btnAutoAwake");
+    takePetRequests();
+    tap("normalScrollView/101");
+    EXPECT_FALSE(panel->isAutoAwake());
+    pass(PetAwakePanel::AUTO_STEP_MS);
+    EXPECT_TRUE(takePetRequests().empty());
+}
+
+TEST_F(PetAwake, ARunWaitsForItsPurchaseBeforeItGoesOn) {
+    const Ref<PetAwakePanel> panel = openAwake();
+    tap("normalScrollView/102");
+    tap("cbAwakeAutoBuy");
+    tap("btnAutoAwake");
+    settle();
+    EXPECT_TRUE(shows("MessageBox")) << "the purchase asks first";
+    pass(3 * PetAwakePanel::AUTO_STEP_MS);
+    EXPECT_TRUE(takePetRequests().empty());
+    EXPECT_TRUE(panel->isAutoAwake());
+    tap("MessageBox/btnConfirm");
+    EXPECT_EQ(takePetRequests(), std::vector<std::string>{"9 900102 0"}) << "bought, then sent";
+
+    // The stones have not come: the next step asks again, and nothing more while it waits.
+    pass(PetAwakePanel::AUTO_STEP_MS);
+    settle();
+    EXPECT_TRUE(shows("MessageBox"));
+    pass(3 * PetAwakePanel::AUTO_STEP_MS);
+    EXPECT_TRUE(takePetRequests().empty());
+    tap("MessageBox/btnClose");
+    EXPECT_FALSE(panel->isAutoAwake()) << "a purchase declined ends the run";
+    EXPECT_EQ(textOf("btnAutoAwake/Label"), "自动觉醒");
+    pass(PetAwakePanel::AUTO_STEP_MS);
+    EXPECT_FALSE(shows("MessageBox"));
+
+    EXPECT_TRUE(panel->fields->cbAwakeAutoBuy->value());
+    GameMain::logicMgr->ResetLoginState();
+    EXPECT_FALSE(panel->fields->cbAwakeAutoBuy->value()) << "after a relogin nothing is bought unasked";
 }
 
 }  // namespace

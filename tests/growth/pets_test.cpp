@@ -57,27 +57,10 @@ constexpr int NEZHA = 101, BAIZE = 102;
 constexpr uint64_t NEZHA_ID = 900101, BAIZE_ID = 900102;
 constexpr uint32_t NEZHA_SHARD = 95030101;
 
-struct Record {
-    int action = 1;
-    uint64_t id = NEZHA_ID;
-    int type = NEZHA;
-    int position = PetConst::POSITION_PACK;
-    int star = 1;
-    std::array<uint32_t, 4> skills{3101001, 0, 0, 0};
-    uint32_t awakeLevel = 0, awakeStar = 0, awakeBless = 0;
-    int32_t fragments = 0, pills = 0;
-};
+using Record = PetRecord;
 
 ByteArray& write(ByteArray& body, const Record& r) {
-    body.writeByte(static_cast<uint8_t>(r.action)).writeUInt64(r.id).writeNameString("神将");
-    body.writeUInt(static_cast<uint32_t>(r.type)).writeUInt64(HERO_ID);
-    body.writeByte(static_cast<uint8_t>(r.position)).writeByte(static_cast<uint8_t>(r.star)).writeByte(0).writeByte(0);
-    for (const uint32_t skill : r.skills) body.writeUInt(skill);
-    return body.writeUInt(r.awakeLevel)
-        .writeUInt(r.awakeStar)
-        .writeUInt(r.awakeBless)
-        .writeInt(r.fragments)
-        .writeInt(r.pills);
+    return writePetRecord(body, r);
 }
 
 class Pets : public CombatTest {

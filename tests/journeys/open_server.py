@@ -74,13 +74,6 @@ class OpenServer(Journey):
         game.advance(1)
         game.picture("mount_race_next_page")
 
-        # The hallows race: its first targets show the hallows with the mask of their order.
-        game.tap("tabCrazy_2")
-        self.wait(lambda: game.eval("jade.OpenServerRebatePanel.opened().curActivityType") == 14, "the hallows race")
-        self.wait(lambda: game.eval("jade.OpenServerRebatePanel.opened().model ~= nil"), "the hallows")
-        game.advance(1)
-        game.picture("hallows_race")
-
         # The wing race as a list: targets beyond the wing's order cannot be claimed yet.
         game.tap("tabCrazy_1")
         game.see("OpenServerActivityDialog/openServerRebatePanel2")

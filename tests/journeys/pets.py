@@ -84,26 +84,6 @@ class Pets(Journey):
                   "Bob to see Baize")
         ann.wait(f"jade.WorldLogic.skillUsePanel.PetSkill.magicType == {BAIZE_BIG}", "the bar to follow")
 
-    def test_awakening_and_talents(self):
-        game = self.play("veteran", map=TOWN)
-        with self.sandbox.lock:
-            items.give_all(self.session(game), [(95030200, 30), (95030201, 3)], force=True)
-            hero.gain(self.session(game), hero.Attr.ESSENCE, 1000)
-        game.wait(f"jade.GameMain.playerInfo:GetPetInfoByType({BAIZE}) ~= nil")
-
-        # The awakening and a breach.
-        game.lua(f"{PETS}:QueryAwake({self.pet(game, NEZHA, 'id')}, false)")
-        game.wait(lambda: self.pet(game, NEZHA, "awakeStar") >= 2, "an awakening step")
-        game.lua(f"{PETS}:QueryBreach({self.pet(game, BAIZE, 'id')}, false)")
-        game.wait(lambda: self.pet(game, BAIZE, "awakeLevel") == 1, "a breach")
-
-        # Talents, and their reset.
-        game.lua(f"{PETS}:UpTalentLevel(1)")
-        game.wait(f"{PETS}:GetAllTalentLevel() == 3")
-        self.assertEqual(self.pet(game, NEZHA, "magic1.level"), 2, "talent 1 raises the big skill")
-        game.lua(f"{PETS}:ResetTalent()")
-        game.wait(f"{PETS}:GetAllTalentLevel() == 0")
-
     def open_pet_tab(self, game):
         game.tap("btnOpenModuleIcons")
         game.tap("moduleIconContainer/=神器")
@@ -208,3 +188,57 @@ class Pets(Journey):
         game.advance(3)
         self.assertEqual(session.character[pets.Kennel].pets[NEZHA].position, pets.PACK)
         self.assertEqual(game.eval(f"{HERO_PET} == nil"), True)
+
+    def test_the_pet_tab_awakens_breaks_through_and_raises_talents(self):
+        game = self.play("veteran", map=TOWN)
+        with self.sandbox.lock:
+            items.give_all(self.session(game), [(95030200, 30), (95030201, 3)], force=True)
+            hero.gain(self.session(game), hero.Attr.ESSENCE, 1000)
+        game.wait(f"jade.GameMain.playerInfo:GetPetInfoByType({BAIZE}) ~= nil")
+        game.wait("jade.ItemLogic.instance:CheckItemCountInPackage(95030200) == 30", "the stones")
+        self.open_pet_tab(game)
+        game.tap("PetPanel/togAwake")
+
+        # Nezha, the fighter, is between breaches: each awakening lights a star, or fails.
+        game.see("PetAwakePanel/rightAwakePanel/btnAwake")
+        stars = self.pet(game, NEZHA, "awakeStar")
+        game.wait("jade.PetAwakePanel.opened() ~= nil")
+        for _ in range(10):
+            tries = game.eval(f"jade.ItemLogic.instance:CheckItemCountInPackage(95030200)")
+            game.tap("rightAwakePanel/btnAwake")
+            game.wait(lambda: game.eval("jade.ItemLogic.instance:CheckItemCountInPackage(95030200)") < tries,
+                      "the stone spent")
+            game.wait("not jade.PetAwakePanel.opened().isUpgrading", "the reply")
+            if self.pet(game, NEZHA, "awakeStar") > stars:
+                break
+        self.assertEqual(self.pet(game, NEZHA, "awakeStar"), stars + 1, "a star lit")
+        game.see(f"awakeStarPanel/awakeStar[{stars}]/imgLit")
+        game.advance(0.15)
+        game.picture("awakening")
+
+        # Baize has no awake level yet: its breach needs a charm, and the first one always succeeds.
+        game.tap("PetAwakePanel/normalScrollView/102")
+        game.see("rightBreachPanel/btnBreach")
+        self.assertEqual(game.text("txtBreachProgressValue"), "0/100")
+        game.advance(0.3)
+        game.picture("breach")
+        game.tap("rightBreachPanel/btnBreach")
+        game.wait(lambda: self.pet(game, BAIZE, "awakeLevel") == 1, "a breach")
+        game.see("PetAwakePanel/rightAwakePanel/btnAwake")
+
+        # The talents: the first one chosen, raised by a tap; then all of them reset for bound ingots.
+        game.tap("PetPanel/togTalent")
+        game.see("PetTalentPanel/talentContent/btnUpTalent")
+        total = game.eval(f"{PETS}:GetAllTalentLevel()")
+        game.tap("talentContent/btnUpTalent")
+        game.wait(f"{PETS}:GetAllTalentLevel() == {total + 1}", "a talent level")
+        game.wait(lambda: game.text("txtTotalLevel").replace("[-]", "").endswith(f"：{total + 1}"), "the total")
+        self.assertEqual(self.pet(game, NEZHA, "magic1.level"), 2, "talent 1 raises the big skill")
+        game.advance(1.5)
+        game.picture("talents")
+        game.tap("PetTalentPanel/btnResetTalent")
+        game.see("MessageBox/btnConfirm")
+        game.tap("MessageBox/btnConfirm")
+        game.wait(f"{PETS}:GetAllTalentLevel() == 0", "the reset")
+        game.wait(lambda: game.text("txtTotalLevel").replace("[-]", "").endswith("：0"), "the tree redrawn")
+        game.see("PetTalentPanel/talentBenMing/PetTalentIconRender_1/imgMask")

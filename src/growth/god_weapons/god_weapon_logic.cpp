@@ -18,6 +18,7 @@
 #include "growth/god_weapons/god_weapon_dialog.h"
 #include "growth/god_weapons/god_weapon_utils.h"
 #include "growth/god_weapons/msg_god_weapon.h"
+#include "growth/pets/pet_awake_panel.h"
 #include "growth/pets/pet_dialog.h"
 #include "growth/pets/pet_infomation_panel.h"
 #include "growth/pets/pet_talent_panel.h"
@@ -76,7 +77,7 @@ void GodWeaponLogic::init() {
     DialogUtils::Register<GodWeaponDialog>(GameFunID::GOD_WEAPON_BASE);
     DialogUtils::RegisterPanel<PetDialog>(GameFunID::PET_PANEL);
     DialogUtils::RegisterPanel<PetInfomationPanel>(GameFunID::PET_INFOMATION_PANEL);
-    // TODO(pets): register PetAwakePanel under its id.
+    DialogUtils::RegisterPanel<PetAwakePanel>(GameFunID::PET_AWARK_PANEL);
     DialogUtils::RegisterPanel<PetTalentPanel>(GameFunID::PET_TALENT_PANEL);
 
     ItemLogic::Growth& growth = ItemLogic::instance->growth;

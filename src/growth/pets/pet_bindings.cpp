@@ -2,6 +2,7 @@
 #include "core/lua/lua_binder.h"
 #include "growth/common/talent_data.h"
 #include "growth/pets/msg_pet.h"
+#include "growth/pets/pet_awake_panel.h"
 #include "growth/pets/pet_battle_logic.h"
 #include "growth/pets/pet_dialog.h"
 #include "growth/pets/pet_info.h"
@@ -210,7 +211,19 @@ LUA_CLASS(PetSkillTip) {
     LUA_MEMBER(opened);
 }
 
+LUA_CLASS(PetAwakePanel) {
+    LUA_MEMBER(opened);
+    LUA_GETTER(selectTypeId);
+    LUA_GETTER(isUpgrading);
+    LUA_GETTER(isAutoAwake);
+    LUA_GETTER(isAutoBreach);
+    LUA_MEMBER(successRateText);
+    LUA_MEMBER(UpdatePetAwakePanel);
+    LUA_MEMBER(ResetData);
+}
+
 LUA_CLASS(PetTalentPanel) {
+    LUA_MEMBER(opened);
     LUA_GETTER(selectType);
     LUA_GETTER(isUpgrading);
     LUA_GETTER(isAutoing);

@@ -14,6 +14,7 @@
 #include "core/text/text.h"
 #include "growth/common/talent_data.h"
 #include "growth/pets/msg_pet.h"
+#include "growth/pets/pet_awake_panel.h"
 #include "growth/pets/pet_battle_logic.h"
 #include "growth/pets/pet_const.h"
 #include "growth/pets/pet_dialog.h"
@@ -27,6 +28,7 @@
 #include "items/model/item_utils.h"
 #include "meta/achievements/achieve_utils.h"
 #include "social/messages/message_logic.h"
+#include "ui/framework/ui_mgr.h"
 #include "world/actors/role_pet.h"
 #include "world/actors/role_player.h"
 #include "world/hero/player_attributes.h"
@@ -115,6 +117,9 @@ void PetLogic::onRelogin() {
     evtMgr->cancel(ItemEvents::ITEM_COUNT_CHANGE, this, &PetLogic::onItemChanged);
     petProperty->RemoveListener(AttribEvent::ATTRIB_CHANGED, {this, &PetLogic::onPetAttriChange});
     petProperty->DataChanged();
+    if (const Ref<PetAwakePanel> panel = UIMgr::GetPanelByType<PetAwakePanel>(GameFunID::PET_AWARK_PANEL)) {
+        panel->ResetData();
+    }
     _delayCheckNeedShow.clear();
     _delayActiveTimer.clear();
 }

@@ -18,6 +18,7 @@
 #include "social/messages/message_logic.h"
 #include "social/messages/message_utils.h"
 #include "ui/boxes/message_box.h"
+#include "ui/framework/ui_mgr.h"
 #include "widgets/controls/arranger.h"
 #include "widgets/input/pointer_listener.h"
 #include "widgets/tween/tweener.h"
@@ -95,6 +96,11 @@ void PetTalentIconRender::Reset() {
 }
 
 // The panel
+
+Ref<PetTalentPanel> PetTalentPanel::opened() {
+    const Ref<PetTalentPanel> panel = UIMgr::GetPanelByType<PetTalentPanel>(GameFunID::PET_TALENT_PANEL);
+    return panel && panel->isOpened ? panel : nullptr;
+}
 
 void PetTalentPanel::onUIReady() {
     initPetTalentIconRender();

@@ -95,6 +95,9 @@ public:
     /// A reset costs this many ingots a talent level.
     static constexpr int RESET_PRICE_PER_LEVEL = 2;
 
+    /// Null unless it is open.
+    static Ref<PetTalentPanel> opened();
+
     void Close() override;
 
     void OnUpTalentLevel(int32_t talentType) override;

@@ -82,14 +82,10 @@ void SpecialGiftBagLogic::QueryReceiveOpeningReward(int type, int index) {
 
 void SpecialGiftBagLogic::OnQueryInfo(const std::string& text) {
     const std::vector<std::string> fields = split(text, '|');
-    const std::optional<int> key = tryParseNumber<int>(fields.front());
-    const std::optional<int> mask = fields.size() > MASK_FIELD ? tryParseNumber<int>(fields[MASK_FIELD]) : std::nullopt;
-    if (!key || !mask) {
-        // Only a bag's own texts are worth a word; the others are for the races, the dragon and the scripts.
-        if (key && std::ranges::find(ACTIVITY_ID, *key) != ACTIVITY_ID.end())
-            logWarning("A gift bag's state is not bag|x|mask: {}", text);
-        return;
-    }
+    if (fields.size() <= MASK_FIELD) return;
+    const std::optional<int> key = tryParseNumber<int>(fields[0]);
+    const std::optional<int> mask = tryParseNumber<int>(fields[MASK_FIELD]);
+    if (!key || !mask) return;
     giftMaskDic[*key] = *mask;
     const Ref<OpenServerActivityDialog> dialog = OpenServerActivityDialog::opened();
     const Ref<SpecialGiftBagPanel> panel = SpecialGiftBagPanel::opened();

@@ -16,7 +16,6 @@
 #include "meta/rebates/rebate_and_dragon_panel.h"
 #include "meta/rebates/rebate_and_dragon_utils.h"
 #include "meta/rebates/rebate_text.h"
-#include "meta/seven_days/seven_target_logic.h"
 #include "net/messages/action_info.h"
 #include "net/messages/msg_action.h"
 #include "net/messages/msg_string.h"
@@ -102,7 +101,7 @@ void DragonComeLogic::onRelogin() {
 }
 
 void DragonComeLogic::onServerTime(int64_t openTime, int64_t /*mergeTime*/) {
-    openServerTime = SevenTargetLogic::OpeningMidnight(openTime);
+    openServerTime = RebateText::openingMidnight(openTime);
 }
 
 void DragonComeLogic::onEMoneyChanged() {

@@ -14,7 +14,6 @@
 #include "meta/rebates/rebate_and_dragon_utils.h"
 #include "meta/rebates/rebate_recharge_panel.h"
 #include "meta/rebates/rebate_text.h"
-#include "meta/seven_days/seven_target_logic.h"
 #include "net/messages/msg_action.h"
 #include "net/messages/msg_string.h"
 #include "ui/framework/dialog_utils.h"
@@ -71,7 +70,7 @@ void RebateRechargeLogic::onRelogin() {
 }
 
 void RebateRechargeLogic::onServerTime(int64_t openTime, int64_t /*mergeTime*/) {
-    openServerTime = SevenTargetLogic::OpeningMidnight(openTime);
+    openServerTime = RebateText::openingMidnight(openTime);
     getOpenServerDay();
 }
 
