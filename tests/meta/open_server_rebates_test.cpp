@@ -1,6 +1,7 @@
 #include "core/constants/game_fun_id.h"
 #include "core/game_main.h"
 #include "core/time/time_utils.h"
+#include "engine/loop/frame_loop.h"
 #include "hud/gate/distribute_logic.h"
 #include "items/logic/item_logic.h"
 #include "items/model/item_info.h"
@@ -196,6 +197,14 @@ TEST_F(OpenServerRebates, TheListShowsWhatIsMissingAndSortsClaimedTargetsLast) {
     EXPECT_EQ(cells[2]->txtNum->text(), "[6bff1b]还差[c][BDD6EAFF][c][72f256][fff22a]13[-][-][-][-]");
     EXPECT_EQ(cells[2]->txtBtnLabel->text(), "[ffffff]未达成[-]");
     EXPECT_FALSE(cells[2]->btnReceive->interactable());
+}
+
+TEST_F(OpenServerRebates, TheLastHourOfTheDayCountsDownInRed) {
+    setClock("2506022259");
+    openPanel(GameFunID::OPEN_SERVER_ACTIVITY_OPENSERVER_REBATE2, Value(int64_t{OPEN}));
+    EXPECT_TRUE(textOf("openServerRebatePanel2/txtTime").starts_with("1小时59秒")) << "plain above the hour";
+    FrameLoop::advance(60000);
+    EXPECT_EQ(textOf("openServerRebatePanel2/txtTime"), "[c][f53914]59分钟59秒活动结束[-]");
 }
 
 }  // namespace
