@@ -266,6 +266,24 @@ TEST_F(PetAwake, ALevelIsBrokenIntoWhenItHasNoStarsOrAllFourteen) {
     EXPECT_EQ(panel->fields->imgAwakeLevel->spriteName(), "juexing1");
     EXPECT_EQ(litStars(panel), 5);
 
+    // The cost slot says at most 999 of a bag that holds more than a thousand.
+    uint64_t stack = 1;
+    for (const auto& [more, shown] : {std::pair<uint16_t, const char*>{1000, "1000"}, {500, "999"}}) {
+        receiveBagStack(net, stack++, STONE, more);
+        tap("normalScrollView/101");
+        tap("normalScrollView/102");
+        EXPECT_EQ(textOf("awakeNotComplete/txtAmount"), fmt::format("[72f256]{}[-][d8d8d8]/1[-]", shown));
+    }
+
+    // The special list, where nothing is owned, keeps the choice and shows no head.
+    tap("togSpec");
+    EXPECT_EQ(panel->selectTypeId(), BAIZE);
+    EXPECT_FALSE(shows("specScrollView/111"));
+    EXPECT_EQ(textOf("togSpec/Label"), "[e1eaf1]上古神将[-]");
+    tap("togNormal");
+    EXPECT_EQ(panel->selectTypeId(), NEZHA) << "the fighter again";
+
+    tap("normalScrollView/102");
     receivePetReply(net, 8, static_cast<int64_t>(BAIZE_ID), 3, 0, 14);
     panel->OnBreach(BAIZE);
     EXPECT_TRUE(shows("awakeComplete")) << "at its highest level, whatever its stars";
