@@ -25,8 +25,9 @@ namespace {
 
 constexpr int ACTION = 3107, STATES = 3093, POWERS = 3121;
 // Sample activities: 1 day 1's level race (targets 10, 20, 30), 2 day 1's fight power (rises of 500 and 2000),
-// 6 day 3 only (time-limited from day 2: one level target), 9 and 10 day 2 only (time-limited from day 1).
-constexpr int LEVELS = 1, POWER = 2, DAY3 = 6, NINE = 9, TEN = 10;
+// 4 day 1's large target, 6 day 3 only (time-limited from day 2: one level target), 9 and 10 day 2 only
+// (time-limited from day 1).
+constexpr int LEVELS = 1, POWER = 2, BIG = 4, DAY3 = 6, NINE = 9, TEN = 10;
 
 void setClock(std::string_view yyMMddHHmm) {
     GameMain::timerMgr->setServerTime(TimeUtils::MillSecondByTimeString(yyMMddHHmm, TimeUtils::FORMAT_YYMMDDHHmm) -
@@ -80,6 +81,8 @@ protected:
         target(901, 0, 5, "95000001*1");
         header(TEN, 2, 1, "次日十号", 1, 1);
         target(1001, 0, 5, "95000001*1");
+        header(BIG, 1, 3, "大数", 0, 0);
+        target(401, 0, 123456789, "95000001*1");
         header(DAY3, 3, 1, "三日限时", 2, 1);
         target(601, 0, 40, "95000001*1", 0);
         SevenTargetUtils::clearCaches();
@@ -119,7 +122,8 @@ TEST_F(SevenDays, LoginAndMidnightAskForEveryActivityThePointsAndTheFightPowers)
             if (line.starts_with("3107(")) own.push_back(line);
         return own;
     };
-    const Lines queries{"3107(1, 1)", "3107(1, 2)", "3107(1, 10)", "3107(1, 9)", "3107(1, 6)", "3107(3)", "3107(6)"};
+    const Lines queries{"3107(1, 1)", "3107(1, 2)", "3107(1, 4)", "3107(1, 10)",
+                        "3107(1, 9)", "3107(1, 6)", "3107(3)",    "3107(6)"};
     EXPECT_EQ(actions(), queries);
     midnight();
     EXPECT_EQ(actions(), queries);
@@ -286,6 +290,10 @@ TEST_F(SevenTargetDialogs, RowsShowProgressRewardsAndSortReceivableFirst) {
     EXPECT_EQ(rewards(3), 1) << "an entry without a count counts 1";
     tap(row(2) + "btnReceive");
     EXPECT_EQ(actions().back(), "3107(2, 1, 2)");
+    // Large values keep every digit.
+    tap("sevenTargetDialog/taskTypeToggleContainer/task3");
+    states("4|100000001 0");
+    EXPECT_EQ(textOf(row(1) + "txtRequireValue"), "[c][bdd6ea]进度：[c][6bff1b]100000001[-]/123456789[-]");
 }
 
 TEST_F(SevenTargetDialogs, BoxesFollowThePointsAndAFullBagOpensNoPopup) {
@@ -322,9 +330,10 @@ TEST_F(SevenTargetDialogs, ATimeLimitedTabCountsDownAndStopsWithTheDialog) {
     EXPECT_EQ(textOf(clock), "00:01:00后结束");
     FrameLoop::advance(1000);
     EXPECT_EQ(textOf(clock), "00:00:59后结束");
+    const Ref<Label> label = find(clock)->get<Label>();
     dialog->Dispose();
-    FrameLoop::advance(60000);
-    EXPECT_TRUE(takeFaults().empty());
+    FrameLoop::advance(61000);
+    EXPECT_EQ(label->text(), "00:00:59后结束") << "the clock stopped with the dialog, short of its end";
 }
 
 }  // namespace

@@ -6,7 +6,8 @@ in target order (status 0 unreached, 1 reached, 2 received; the value is the her
 the fight power a rise is counted from for a fight-power target). (2, activity, n) receives target n (from 1):
 its items, then (2, activity, n, 2) and the points (3, points, box mask). (3) asks for the points. (4, box) opens box 1
 to 7 once the points suffice. (5, activity, n): the client saw fight-power target n reached; the stand-in believes it,
-as it knows no fight power, and answers with 3093. (6) asks for the fight power recorded for days 2 to 7 (string
+as it knows no fight power, and answers with 3093. For the same reason a fight-power target counts its rise from 0
+unless `set_base` gives it a start. (6) asks for the fight power recorded for days 2 to 7 (string
 message 3121, "|"-separated, empty for a day without a record). Activities open by the open-server day: one without a
 time limit from the day after its "openvalue", one with a limit on that day only.
 """
