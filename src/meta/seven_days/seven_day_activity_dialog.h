@@ -14,7 +14,7 @@ class Tabbar;
 class SevenDayActivityPanel;
 
 struct SevenDayActivityDialogFields : Fields {
-    Field<Node> dialogheader{this, "Panel/dialogheader"};
+    Field<Node> dialogheader{this, "header"};
     Field<Node> frontpanel{this, "Panel/frontpanel"};
     Field<ScrollView> scroll{this, "Panel/frontpanel/tabLeft/ScrollView"};
     Field<Grid> myGrid{this, "Panel/frontpanel/tabLeft/ScrollView/grid"};
