@@ -216,6 +216,14 @@ class Pets(Journey):
         game.advance(0.15)
         game.picture("awakening")
 
+        # Automatically: a step every 0.7 s, until the button is tapped again.
+        game.tap("rightAwakePanel/btnAutoAwake")
+        self.assertEqual(game.text("btnAutoAwake/Label"), "取消自动")
+        game.wait(lambda: self.pet(game, NEZHA, "awakeStar") >= stars + 3, "two more stars")
+        game.tap("rightAwakePanel/btnAutoAwake")
+        self.assertEqual(game.text("btnAutoAwake/Label"), "自动觉醒")
+        game.wait("not jade.PetAwakePanel.opened().isAutoAwake")
+
         # Baize has no awake level yet: its breach needs a charm, and the first one always succeeds.
         game.tap("PetAwakePanel/normalScrollView/102")
         game.see("rightBreachPanel/btnBreach")
