@@ -98,6 +98,11 @@ TEST_F(PetPanels, ATreeWithNothingLearntIsGreyAndOffersTheFirstTalent) {
     EXPECT_EQ(textOf("txtNeedTotalLevel"), "[f53914]天赋总等级达到[-][f53914]5[-]");
 }
 
+TEST_F(PetPanels, ACostFromTenThousandIsWrittenInTenThousands) {
+    const std::pair<int32_t, const char*> cases[] = {{9999, "9999"}, {10000, "1万"}, {15000, "1.5万"}, {0, "0"}};
+    for (const auto& [cost, text] : cases) EXPECT_EQ(PetTalentPanel::formatCostStr(cost), text) << cost;
+}
+
 TEST_F(PetPanels, ARaiseIsSentOnceUntilItsReplyWhichSelectsTheTalent) {
     const Ref<PetTalentPanel> panel = openTalents();
     tap("btnUpTalent");
