@@ -66,7 +66,7 @@ ByteArray& write(ByteArray& body, const Record& r) {
 class Pets : public CombatTest {
 protected:
     /// `withTab` adds the feature gate and the god weapons, whose dialog holds the pet tab.
-    explicit Pets(bool withTab = false) {
+    explicit Pets(bool withTab = false, int level = 60) {
         addLogic<HintMiniLogic>();
         addLogic<ItemInfoLogic>();
         if (withTab) {
@@ -76,7 +76,7 @@ protected:
         battle = addLogic<PetBattleLogic>();
         logic = addLogic<PetLogic>();
         addLogic<PetInfoLogic>();
-        enterArmed(1, 60);
+        enterArmed(1, level);
         net.takeSent();
     }
 
@@ -605,10 +605,10 @@ TEST_F(PetHeads, TheStarLineFollowsItsPointsUntilOneIsGone) {
     EXPECT_EQ(stars[2]->position(), lastAt) << "the points after a lost one stay";
 }
 
-/// The pet tab of the god weapon dialog, with its up-star panel.
+/// The pet tab of the god weapon dialog, with its up-star panel, for a hero below the talents' level.
 class PetTab : public Pets {
 protected:
-    PetTab() : Pets(true) {}
+    PetTab() : Pets(true, PetLogic::PET_TALENT_OPEN_LEVEL - 3) {}
 
     Ref<PetDialog> open(const Value& param = {}, int funID = GameFunID::PET_PANEL) {
         openDialog(funID, param);
@@ -655,7 +655,8 @@ TEST_F(PetTab, WithoutPetsTheFirstIsShownFromItsRowAndTheLocksStand) {
     EXPECT_EQ(takePetRequests(), std::vector<std::string>{"1 101 0"});
     receive({.id = NEZHA_ID, .type = NEZHA});
     settle();
-    EXPECT_FALSE(shows("awakeSpot/goCheckAwake")) << "a pet now, whatever the gate says";
+    EXPECT_FALSE(shows("awakeSpot/goCheckAwake")) << "a pet now";
+    EXPECT_TRUE(shows("talentSpot/goCheckTalent")) << "the talents still wait for their level";
     EXPECT_TRUE(shows("leftUpLevelPanel/btnGodPill"));
     EXPECT_TRUE(shows("rightUpLevelPanel/starPanel"));
     EXPECT_TRUE(ActivityPreviewPanel::existing());
@@ -677,15 +678,6 @@ TEST_F(PetTab, TheTabOpensOnTheSubPanelItIsGivenAndReleasesTheModelForTalents) {
     EXPECT_EQ(tab->shownPet(), model) << "the same type keeps its model";
     EXPECT_EQ(heard, std::vector<int>{PetConst::AWAKE_MAX_STAR}) << "and names its nodes at once";
 
-    tap("talentSpot/togTalent");
-    EXPECT_FALSE(tab->shownPet()) << "the talents show no model";
-    EXPECT_FALSE(shows("PetPanel/dragModelPart"));
-    EXPECT_FALSE(panel());
-    tap("togUpLevel");
-    ASSERT_TRUE(panel());
-    EXPECT_EQ(panel()->selectedType(), NEZHA) << "the fighter, the target being used";
-    EXPECT_TRUE(tab->shownPet());
-
     const Ref<Camera> camera = GameMain::ui3DCamera;
     EXPECT_EQ(camera->node()->localPosition().z, PetDialog::UI3D_CAMERA_Z);
     PetDialog::GetCamera3DPositionNew({0, 0, 0}, {0, 0, 0});
@@ -695,9 +687,16 @@ TEST_F(PetTab, TheTabOpensOnTheSubPanelItIsGivenAndReleasesTheModelForTalents) {
     EXPECT_NE(camera->node()->localPosition().z, PetDialog::UI3D_CAMERA_Z) << "back at rest";
     EXPECT_FALSE(tab->shownPet());
 
+    // The talents show no model; the up-star toggle brings it back, for the fighter now that the target is used.
     tab = open({}, GameFunID::PET_TALENT_PANEL);
     EXPECT_FALSE(tab->shownPet());
+    EXPECT_FALSE(shows("PetPanel/dragModelPart"));
+    EXPECT_FALSE(panel());
     EXPECT_EQ(textOf("talentSpot/togTalent/Label"), "[e1eaf1]天  赋[-]");
+    tap("togUpLevel");
+    ASSERT_TRUE(panel());
+    EXPECT_EQ(panel()->selectedType(), NEZHA);
+    EXPECT_TRUE(tab->shownPet());
 }
 
 TEST_F(PetTab, StarsRiseByHandOrAutomaticallyUntilARefusal) {

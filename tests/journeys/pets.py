@@ -103,6 +103,19 @@ class Pets(Journey):
         game.advance(1)
         game.picture("pet_tab")
 
+        # Nezha's battle role, and all pets' attributes with which of them are had.
+        game.tap("leftUpLevelPanel/btnPetAttType")
+        self.assertEqual(game.text("PetLocationTips/Panel/title/txtTitle"), ROLES[0] + "神将")
+        game.tap("PetLocationTips/Panel/title/btnClose")
+        game.see_gone("PetLocationTips")
+        game.tap("PetPanel/btnOverview")
+        game.see("ProfileCommonOverviewTip/txtTitle")
+        self.assertEqual(game.text("ProfileCommonOverviewTip/txtTitle"), "神将")
+        game.advance(0.3)
+        game.picture("pets_overview")
+        game.tap("ProfileCommonOverviewTip/btnClose")
+        game.see_gone("ProfileCommonOverviewTip")
+
         # Qingluan, not yet had: its fragments are enough, so the head shows a red point and the activate button.
         game.tap(self.head(QINGLUAN))
         game.see("leftUpLevelPanel/btnActive")

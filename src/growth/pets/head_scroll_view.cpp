@@ -31,19 +31,19 @@ constexpr float SPRING_STRENGTH = 8;
 HeadScrollCell::HeadScrollCell(const Ref<Node>& displayObject, int32_t type, Callback<void(int32_t)> handler)
     : typeID(type),
       displayObject_(displayObject),
-      objSelectImg_(displayObject->findDescendant("imgSelected")),
-      objFullStar_(displayObject->findDescendant("fullStar")),
-      objFightTag_(displayObject->findDescendant("fightTag")),
-      goRedPoint_(displayObject->findDescendant("redPoint")),
-      onScrollCellHandler_(std::move(handler)) {
+      objSelectImg(displayObject->findDescendant("imgSelected")),
+      objFullStar(displayObject->findDescendant("fullStar")),
+      objFightTag(displayObject->findDescendant("fightTag")),
+      goRedPoint(displayObject->findDescendant("redPoint")),
+      onScrollCellHandler(std::move(handler)) {
     if (const Ref<Row> row = PetUtils::GetPetTypeData(type)) name = MyJson::GetString(row, "name");
-    if (const Ref<Node> icon = displayObject->findDescendant("icon")) icon_ = icon->get<TextureWidget>();
-    if (const Ref<Node> label = displayObject->findDescendant("txtName")) txtName_ = label->get<Label>();
+    if (const Ref<Node> picture = displayObject->findDescendant("icon")) icon = picture->get<TextureWidget>();
+    if (const Ref<Node> label = displayObject->findDescendant("txtName")) txtName = label->get<Label>();
     PointerListener::of(displayObject)->onClick.connect(this, &HeadScrollCell::onClick);
 }
 
 void HeadScrollCell::onClick() {
-    if (typeID != 0) onScrollCellHandler_(typeID);
+    if (typeID != 0) onScrollCellHandler(typeID);
 }
 
 void HeadScrollCell::Update() {
@@ -51,49 +51,49 @@ void HeadScrollCell::Update() {
     displayObject_->setActive(shows);
     if (!shows) return;
     UpdateSelected(isSelected);
-    if (objFullStar_) objFullStar_->setActive(isFullStar);
-    if (objFightTag_) objFightTag_->setActive(isFight);
+    if (objFullStar) objFullStar->setActive(isFullStar);
+    if (objFightTag) objFightTag->setActive(isFight);
     // The slot drops a late picture of an id asked for earlier, and releases the one it replaces.
-    if (icon_ && !resID.empty()) showTexture(*icon_, resID, TEXTURE_TYPE::NORMAL, {this, &HeadScrollCell::OnTexture});
-    if (goRedPoint_) goRedPoint_->setActive(isNotify);
+    if (icon && !resID.empty()) showTexture(*icon, resID, TEXTURE_TYPE::NORMAL, {this, &HeadScrollCell::OnTexture});
+    if (goRedPoint) goRedPoint->setActive(isNotify);
 }
 
 void HeadScrollCell::OnTexture() {
-    if (!icon_ || !icon_->mainTexture()) return;
+    if (!icon || !icon->mainTexture()) return;
     const PlayerInfo* hero = GameMain::playerInfo.get();
-    icon_->setGray(!hero || !hero->GetPetInfoByType(typeID));
+    icon->setGray(!hero || !hero->GetPetInfoByType(typeID));
 }
 
 void HeadScrollCell::UpdateSelected(bool selected) {
-    if (objSelectImg_) objSelectImg_->setActive(selected);
-    if (txtName_) txtName_->setText(formatText(selected ? NAME_SELECTED : NAME_UNSELECTED, name));
+    if (objSelectImg) objSelectImg->setActive(selected);
+    if (txtName) txtName->setText(formatText(selected ? NAME_SELECTED : NAME_UNSELECTED, name));
 }
 
 void HeadScrollCell::Reset() {
-    if (icon_) clearTexture(*icon_);
+    if (icon) clearTexture(*icon);
 }
 
 // The row
 
 HeadScrollView::HeadScrollView(const Ref<Node>& displayObject, const std::vector<int32_t>* typeIDs,
                                Callback<void(int32_t)> handler, CoreUI* petDialog)
-    : displayObject_(displayObject), onScrollCellClickHandler_(std::move(handler)) {
+    : displayObject_(displayObject), onScrollCellClickHandler(std::move(handler)) {
     const Ref<Node> model = displayObject->findDescendant(CELL_TEMPLATE);
     if (!typeIDs) {
         if (model) model->setActive(false);
         displayObject->setActive(false);
         return;
     }
-    sc_ = displayObject->get<ScrollView>();
-    if (!sc_) sc_ = displayObject->getInChildren<ScrollView>();
-    grid_ = displayObject->get<Grid>();
-    if (!grid_) grid_ = displayObject->getInChildren<Grid>();
+    sc = displayObject->get<ScrollView>();
+    if (!sc) sc = displayObject->getInChildren<ScrollView>();
+    grid = displayObject->get<Grid>();
+    if (!grid) grid = displayObject->getInChildren<Grid>();
     if (!model) return;
     if (const Ref<Widget> widget = model->get<Widget>()) cellWidth_ = widget->width();
-    if (sc_ && cellWidth_ > 0) {
-        maxShowCell_ = static_cast<int>(std::floor(sc_->panel()->width() / static_cast<float>(cellWidth_)));
+    if (sc && cellWidth_ > 0) {
+        maxShowCell_ = static_cast<int>(std::floor(sc->panel()->width() / static_cast<float>(cellWidth_)));
     }
-    if (grid_) grid_->setEnabled(true);
+    if (grid) grid->setEnabled(true);
     const Ref<Node> cellParent = model->parent();
     for (const int32_t type : *typeIDs) {
         const Ref<Node> copy = model->clone(cellParent);
@@ -106,7 +106,7 @@ HeadScrollView::HeadScrollView(const Ref<Node>& displayObject, const std::vector
             type, make<HeadScrollCell>(copy, type, Callback<void(int32_t)>{this, &HeadScrollView::onScrollCellClick}));
     }
     model->setActive(false);
-    if (grid_) grid_->Reposition();
+    if (grid) grid->Reposition();
 }
 
 Ref<HeadScrollCell> HeadScrollView::GetHeadScrollCell(int32_t typeID) const {
@@ -118,7 +118,7 @@ Ref<HeadScrollCell> HeadScrollView::GetHeadScrollCell(int32_t typeID) const {
 
 void HeadScrollView::onScrollCellClick(int32_t typeID) {
     for (const auto& [type, cell] : _DictScrollCells) cell->UpdateSelected(type == typeID);
-    onScrollCellClickHandler_(typeID);
+    onScrollCellClickHandler(typeID);
 }
 
 void HeadScrollView::SetActive(bool isActive) {
@@ -126,9 +126,9 @@ void HeadScrollView::SetActive(bool isActive) {
 }
 
 void HeadScrollView::Update() {
-    if (!grid_) return;
-    grid_->setEnabled(true);
-    grid_->Reposition();
+    if (!grid) return;
+    grid->setEnabled(true);
+    grid->Reposition();
 }
 
 int HeadScrollView::scrollTargetX(int place) const {
@@ -136,19 +136,19 @@ int HeadScrollView::scrollTargetX(int place) const {
 }
 
 void HeadScrollView::DynaScrollToPos(int32_t typeID) {
-    if (!grid_) return;
+    if (!grid) return;
     int place = 0;
     for (const auto& [type, cell] : _DictScrollCells) {
         ++place;
         if (type == typeID) break;
     }
-    const Ref<Node> moved = grid_->node();
+    const Ref<Node> moved = grid->node();
     const Vec3 at = moved->localPosition();
     SpringPanel::Begin(moved, {static_cast<float>(scrollTargetX(place)), at.y, at.z}, SPRING_STRENGTH);
 }
 
 void HeadScrollView::EnableScrollView(int count) {
-    if (sc_) sc_->setEnabled(count > SCROLL_FROM);
+    if (sc) sc->setEnabled(count > SCROLL_FROM);
 }
 
 void HeadScrollView::Reset() {

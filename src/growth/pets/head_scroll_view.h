@@ -48,13 +48,13 @@ private:
     void onClick();
 
     Ref<Node> displayObject_;
-    Ref<Node> objSelectImg_;
-    Ref<Node> objFullStar_;
-    Ref<Node> objFightTag_;
-    Ref<TextureWidget> icon_;
-    Ref<Label> txtName_;
-    Ref<Node> goRedPoint_;
-    Callback<void(int32_t)> onScrollCellHandler_;
+    Ref<Node> objSelectImg;
+    Ref<Node> objFullStar;
+    Ref<Node> objFightTag;
+    Ref<TextureWidget> icon;
+    Ref<Label> txtName;
+    Ref<Node> goRedPoint;
+    Callback<void(int32_t)> onScrollCellHandler;
 };
 
 /// A row of pet heads over a scroll view and its grid, one cell a pet type, built from the child "HeadScrollCell".
@@ -89,9 +89,9 @@ private:
     void onScrollCellClick(int32_t typeID);
 
     Ref<Node> displayObject_;
-    Ref<ScrollView> sc_;
-    Ref<Grid> grid_;
-    Callback<void(int32_t)> onScrollCellClickHandler_;
+    Ref<ScrollView> sc;
+    Ref<Grid> grid;
+    Callback<void(int32_t)> onScrollCellClickHandler;
     std::vector<std::pair<int32_t, Ref<HeadScrollCell>>> _DictScrollCells;
     int cellWidth_ = 0;
     int maxShowCell_ = 0;

@@ -408,9 +408,8 @@ void PetDialog::showSelfOverviewTip() {
 
 void PetDialog::OnActivePet(int32_t petType) {
     if (!isOpened || !fields) return;
-    // A pet now exists, so the locks go whatever the gate says; they follow the gate again at the next opening.
-    fields->goCheckAwake->setActive(!hasPets());
-    fields->goCheckTalent->setActive(!hasPets());
+    // A pet now exists; the locks follow the gate as at the opening, so a closed function stays locked.
+    refreshLocks();
     if (const Ref<PetInfomationPanel> panel = infoPanel()) panel->OnActivePet(petType);
 }
 
