@@ -247,6 +247,20 @@ class Pets(Journey):
         game.wait(lambda: self.pet(game, BAIZE, "awakeLevel") == 1, "a breach")
         game.see("PetAwakePanel/rightAwakePanel/btnAwake")
 
+        # Out of stones, with buying on: the mall sells one, and the awakening follows.
+        with self.sandbox.lock:
+            items.take(self.session(game), 95030200, items.count(game.character, 95030200))
+        game.wait("jade.ItemLogic.instance:CheckItemCountInPackage(95030200) == 0", "no stone left")
+        game.tap("rightAwakePanel/cbAwakeAutoBuy")
+        purse = "jade.GameMain.playerInfo.emoney + jade.GameMain.playerInfo.emoney2"
+        ingots = game.eval(purse)
+        game.tap("rightAwakePanel/btnAwake")
+        game.see("MessageBox/~神将觉醒石")
+        game.tap("MessageBox/btnConfirm")
+        game.wait(f"{purse} == {ingots - 20}", "one stone bought for 20 ingots")
+        game.wait("not jade.PetAwakePanel.opened().isUpgrading", "the awakening after the purchase")
+        self.assertEqual(game.eval("jade.ItemLogic.instance:CheckItemCountInPackage(95030200)"), 0, "the stone spent")
+
         # The talents: the first one chosen, raised by a tap; then all of them reset for bound ingots.
         game.tap("PetPanel/togTalent")
         game.see("PetTalentPanel/talentContent/btnUpTalent")
