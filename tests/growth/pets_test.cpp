@@ -677,6 +677,18 @@ TEST_F(PetTab, TheTabOpensOnTheSubPanelItIsGivenAndReleasesTheModelForTalents) {
                    }));
     EXPECT_EQ(tab->shownPet(), model) << "the same type keeps its model";
     EXPECT_EQ(heard, std::vector<int>{PetConst::AWAKE_MAX_STAR}) << "and names its nodes at once";
+    EXPECT_EQ(textOf("essenceGround/txtEssence"), toText(GameMain::playerInfo->essence()));
+
+    // A drag turns the model about its upright axis.
+    const Quat before = model->GetMesh()->localRotation();
+    pressAt(screenPointOf(find("PetPanel/dragModelPart")));
+    dragBy({60, 0});
+    release();
+    const Quat turned = model->GetMesh()->localRotation();
+    EXPECT_GT(std::abs(glm::angle(glm::inverse(before) * turned)), 0.1f);
+    EXPECT_NEAR(glm::length(glm::axis(glm::inverse(before) * turned) - Vec3(0, 1, 0)) *
+                    glm::length(glm::axis(glm::inverse(before) * turned) + Vec3(0, 1, 0)),
+                0, 1e-3);
 
     const Ref<Camera> camera = GameMain::ui3DCamera;
     EXPECT_EQ(camera->node()->localPosition().z, PetDialog::UI3D_CAMERA_Z);
