@@ -267,10 +267,8 @@ void PetDialog::ChangePet(int32_t typeID, const std::string& shaderName,
     curShowPetType = typeID;
     if (_pet) {
         SetModelShader(SystemConst::SHADER_STANDARD_Alpha_Test);
-        RolePet::Release(_pet);
-        _pet.reset();
+        releaseModel();
     }
-    mCurPetMesh.reset();
     _pet = RolePet::Request();
     _pet->resourceID = resource;
     _pet->typeID = static_cast<uint32_t>(typeID);
@@ -309,11 +307,16 @@ void PetDialog::HideModel() {
     if (!_pet) return;
     mModelShaderName = SystemConst::SHADER_STANDARD_Alpha_Test;
     SetModelShader(mModelShaderName);
+    releaseModel();
+    curShowPetType = 0;
+}
+
+void PetDialog::releaseModel() {
+    // The model goes back to a pool, and must not call this tab once another owner has it.
     _pet->RemoveListener(EntityEvent::ANIMATION_READY, {this, &PetDialog::OnModelLoadedReady});
     RolePet::Release(_pet);
     _pet.reset();
     mCurPetMesh.reset();
-    curShowPetType = 0;
 }
 
 void PetDialog::SetModelShader(const std::string& shaderName) {

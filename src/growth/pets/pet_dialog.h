@@ -120,6 +120,7 @@ private:
     void onDragModel(Vec2 delta);
     void onAttributeChanged();
     void placeModel();
+    void releaseModel();
     void OnModelLoadedReady(const Ref<EventDispatcher>& payload);
     void closeSubPanels(bool info, bool awake, bool talent);
 
