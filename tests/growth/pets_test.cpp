@@ -668,6 +668,10 @@ TEST_F(PetTab, TheTabOpensOnTheSubPanelItIsGivenAndReleasesTheModelForTalents) {
     Ref<PetDialog> tab = open(BAIZE);
     ASSERT_TRUE(panel());
     EXPECT_EQ(panel()->selectedType(), BAIZE) << "the host's target, once";
+    receive({.id = NEZHA_ID, .type = NEZHA, .position = PetConst::POSITION_FIGHT});
+    settle();
+    EXPECT_EQ(panel()->selectedType(), BAIZE) << "a known pet's record, as after a fight change, activates nothing";
+    EXPECT_FALSE(ActivityPreviewPanel::existing());
     EXPECT_TRUE(shows("normalScrollView/cells/101/slot/fightTag"));
     const Ref<RolePet> model = tab->shownPet();
     ASSERT_TRUE(model);
