@@ -97,6 +97,29 @@ TEST(Image, SurvivesPngAndRefusesRubbish) {
     }
 }
 
+TEST(Image, ReadsTheSizeFromTheHeaderAlone) {
+    const std::string png = Image{3, 2, std::vector(6, RED)}.encodePng();
+    // A marker segment, padding, then the frame header of a 5 x 2 picture; nothing after it is read.
+    const std::string jpeg{"\xff\xd8\xff\xe0\x00\x04\x00\x00\xff\xff\xc2\x00\x11\x08\x00\x02\x00\x05\x03", 19};
+    EXPECT_EQ(Image::sizeOf(png), glm::ivec2(3, 2));
+    EXPECT_EQ(Image::sizeOf(png.substr(0, 24)), glm::ivec2(3, 2));
+    EXPECT_EQ(Image::sizeOf(jpeg), glm::ivec2(5, 2));
+    for (const std::string& rubbish : {std::string(), png.substr(0, 20), jpeg.substr(0, 14), std::string("GIF89a")}) {
+        EXPECT_EQ(Image::sizeOf(rubbish), std::nullopt) << rubbish.size();
+    }
+}
+
+TEST(Image, ATextureDecodedWithoutRenderingReadsItsPixelsOnlyWhenAsked) {
+    const Ref<Texture> solid = Texture::decode(Image{3, 2, std::vector(6, RED)}.encodePng(), "solid.png");
+    const Ref<Texture> clear = Texture::decode(Image{1, 2, {RED, {1, 2, 3, 4}}}.encodePng(), "clear.png");
+    EXPECT_EQ(solid->size(), glm::ivec2(3, 2));
+    EXPECT_TRUE(solid->isOpaque());
+    EXPECT_EQ(clear->size(), glm::ivec2(1, 2));
+    EXPECT_FALSE(clear->isOpaque());
+    EXPECT_FALSE(guarded("decode", [] { Texture::decode("rubbish", "rubbish.png"); }));
+    EXPECT_TRUE(test::faulted("rubbish.png"));
+}
+
 TEST_F(Drawing, EveryShaderCompilesWithAndWithoutItsFeatures) {
     const Ref<Material> material = show(R"(<mesh shape="cube"/>)")->get<Drawable>()->material();
     for (const bool featured : {false, true}) {

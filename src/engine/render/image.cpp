@@ -34,6 +34,49 @@ std::unique_ptr<SDL_RWops, decltype(&SDL_FreeRW)> appendingStream(std::string& b
     return {stream, &SDL_FreeRW};
 }
 
+/// Big-endian, as both formats store their numbers.
+uint32_t readBigEndian(std::string_view bytes, size_t at, size_t length) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < length; ++i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+    return value;
+}
+
+std::optional<glm::ivec2> pngSize(std::string_view bytes) {
+    static constexpr std::string_view SIGNATURE{"\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16};
+    constexpr size_t SIZE_END = 24;
+    if (bytes.size() < SIZE_END || !bytes.starts_with(SIGNATURE)) return std::nullopt;
+    return glm::ivec2(readBigEndian(bytes, 16, 4), readBigEndian(bytes, 20, 4));
+}
+
+/// The frame header that starts the first frame gives the size; the segments before it are skipped by their lengths.
+std::optional<glm::ivec2> jpegSize(std::string_view bytes) {
+    constexpr uint8_t MARKER = 0xff, START_OF_SCAN = 0xda, END_OF_IMAGE = 0xd9;
+    const auto isFrameHeader = [](uint8_t code) {
+        return code >= 0xc0 && code <= 0xcf && code != 0xc4 && code != 0xc8 && code != 0xcc;
+    };
+    const auto isStandalone = [](uint8_t code) { return code == 0x01 || (code >= 0xd0 && code <= 0xd7); };
+    if (!bytes.starts_with("\xff\xd8")) return std::nullopt;
+    for (size_t at = 2; at + 1 < bytes.size();) {
+        if (static_cast<uint8_t>(bytes[at]) != MARKER) return std::nullopt;
+        const auto code = static_cast<uint8_t>(bytes[at + 1]);
+        at += 2;
+        if (code == MARKER) {
+            --at;  // fill
+        } else if (isStandalone(code)) {
+            continue;
+        } else if (code == START_OF_SCAN || code == END_OF_IMAGE || at + 2 > bytes.size()) {
+            return std::nullopt;
+        } else if (isFrameHeader(code)) {
+            // Length, precision, then the height and the width.
+            if (at + 7 > bytes.size()) return std::nullopt;
+            return glm::ivec2(readBigEndian(bytes, at + 5, 2), readBigEndian(bytes, at + 3, 2));
+        } else {
+            at += readBigEndian(bytes, at, 2);
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Image Image::filled(int width, int height, Color32 color) {
@@ -54,6 +97,13 @@ Image Image::decode(std::string_view bytes, std::string_view name) {
         std::memcpy(&image.pixels[y * image.width], row, image.width * sizeof(Color32));
     }
     return image;
+}
+
+std::optional<glm::ivec2> Image::sizeOf(std::string_view bytes) {
+    std::optional<glm::ivec2> size = pngSize(bytes);
+    if (!size) size = jpegSize(bytes);
+    if (size && (size->x <= 0 || size->y <= 0)) return std::nullopt;
+    return size;
 }
 
 Color32 Image::at(int x, int y) const {

@@ -13,6 +13,10 @@ namespace {
 
 constexpr int MAX_IDLE_FRAMES = 120;
 
+bool isWhollyOpaque(const Image& image) {
+    return std::all_of(image.pixels.begin(), image.pixels.end(), [](Color32 pixel) { return pixel.a == UINT8_MAX; });
+}
+
 struct PooledTarget {
     Ref<RenderTarget> target;
     int idleFrames = 0;
@@ -23,22 +27,28 @@ std::vector<PooledTarget> targetPool;
 }  // namespace
 
 Ref<Texture> Texture::decode(std::string_view bytes, std::string name) {
-    Ref<Texture> texture = fromImage(Image::decode(bytes, name), std::move(name));
-    // Pixels that may never be drawn take several times the room of their file.
-    if (!Renderer::isStarted()) {
-        texture->image_ = {};
-        texture->encoded_.assign(bytes);
-    }
+    // Pixels that may never be drawn take several times the room of their file, and the time to decode them.
+    if (Renderer::isStarted()) return fromImage(Image::decode(bytes, name), std::move(name));
+    const std::optional<glm::ivec2> size = Image::sizeOf(bytes);
+    Ref<Texture> texture = size ? make<Texture>() : fromImage(Image::decode(bytes, name), name);
+    if (size) texture->define(*size, Format::Color, std::move(name));
+    texture->image_ = {};
+    texture->encoded_.assign(bytes);
     return texture;
 }
 
 Ref<Texture> Texture::fromImage(Image image, std::string name) {
     Ref<Texture> texture = make<Texture>();
     texture->define({image.width, image.height}, Format::Color, std::move(name));
-    texture->opaque_ =
-        std::all_of(image.pixels.begin(), image.pixels.end(), [](Color32 pixel) { return pixel.a == UINT8_MAX; });
+    texture->opaque_ = isWhollyOpaque(image);
     texture->image_ = std::move(image);
     return texture;
+}
+
+bool Texture::isOpaque() const {
+    // The pixels are read for the answer and dropped again, as they would have been after a decode.
+    if (!opaque_ && !encoded_.empty()) opaque_ = isWhollyOpaque(Image::decode(encoded_, name_));
+    return opaque_.value_or(false);
 }
 
 Ref<Texture> Texture::coverage(int width, int height, std::string name) {
@@ -85,7 +95,10 @@ void Texture::bind() {
 }
 
 void Texture::upload() {
-    if (!encoded_.empty()) image_ = Image::decode(std::exchange(encoded_, {}), name_);
+    if (!encoded_.empty()) {
+        image_ = Image::decode(std::exchange(encoded_, {}), name_);
+        if (!opaque_) opaque_ = isWhollyOpaque(image_);
+    }
     const bool coverage = format_ == Format::Coverage;
     const void* pixels = coverage ? static_cast<const void*>(pixels_.data()) : image_.pixels.data();
     glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, size_.x, size_.y, 0, coverage ? GL_RED : GL_RGBA,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,8 @@ namespace jade {
 enum class TextureWrap { Clamp, Repeat };
 
 /// A picture for drawing. Texture coordinates run from (0, 0) at its top-left corner to (1, 1). It reaches the GPU when
-/// it is first drawn, and its memory goes with its last `Ref`. One decoded while rendering is off keeps only its file.
+/// it is first drawn, and its memory goes with its last `Ref`. One decoded while rendering is off keeps only its file,
+/// and reads its pixels when they are first needed.
 class Texture : public Object {
 public:
     /// A PNG or JPEG file's bytes. Throws an `Error` that gives `name` when they are no picture.
@@ -29,7 +31,7 @@ public:
     int width() const { return size_.x; }
     int height() const { return size_.y; }
     /// Whether no pixel lets anything through.
-    bool isOpaque() const { return opaque_; }
+    bool isOpaque() const;
 
     TextureWrap wrap() const { return wrap_; }
     void setWrap(TextureWrap wrap);
@@ -54,7 +56,8 @@ private:
     glm::ivec2 size_{0};
     Format format_ = Format::Color;
     TextureWrap wrap_ = TextureWrap::Clamp;
-    bool opaque_ = false;
+    /// Known once the pixels have been seen.
+    mutable std::optional<bool> opaque_;
     bool wrapDirty_ = true;
     /// A coverage texture's. A colour texture keeps `image_`, and gives it up once the GPU has it.
     std::vector<uint8_t> pixels_;
