@@ -90,6 +90,9 @@ class Rebates(Journey):
         self.assertIn("还差5级", game.text("circulateRebatePanel/myGrid/AwardRender[1]/txtNum"))
         self.assertEqual(game.text("circulateRebatePanel/btnRecharge/txtBtnName"), "提升等级")
         self.assertIn("活动结束", game.text("circulateRebatePanel/txtTime"))
+        ingots = game.find("circulateRebateDialog/header/emoneyBg")[0]["rect"]
+        close = game.find("circulateRebateDialog/header/btnClose")[0]["rect"]
+        self.assertLess(ingots[2], close[0], "the header's currencies stand clear of its close button")
         game.advance(1.5)
         game.picture("level_rebate")
 

@@ -10,7 +10,7 @@ namespace jade {
 class Tabbar;
 
 struct CirculateRebateDialogFields : Fields {
-    Field<Node> dialogheader{this, "Panel/dialogheader"};
+    Field<Node> dialogheader{this, "header"};
     Field<Node> frontpanel{this, "Panel/frontpanel"};
     Field<Toggle> tabRebate{this, "Panel/frontpanel/tabLeft/tabRebate"};
     Field<ScrollView> scrollView{this, "Panel/frontpanel/tabLeft/ScrollView"};
