@@ -80,6 +80,19 @@ TEST_F(Dialogs, SomeSurviveOthersAndCloseAll) {
     EXPECT_EQ(UIMgr::linkedDialog(), std::vector{chat});
 }
 
+TEST_F(Dialogs, OneStillLoadingWhenAllCloseNeverOpens) {
+    const Ref<DialogBase> chat = openDialog(CHAT);
+    DialogUtils::OpenDialog(BAG);
+    const Ref<DialogBase> bag = UIMgr::GetDialog(BAG);
+    ASSERT_EQ(bag->state, UIState::LOADING);
+    DialogUtils::CloseAllDialog();
+    const Ref<DialogBase> gems = openDialog(GEMS);
+    settle();
+    EXPECT_FALSE(bag->isOpened);
+    EXPECT_TRUE(gems->isOpened && chat->isOpened);
+    EXPECT_TRUE(openDialog(BAG)->isOpened);
+}
+
 TEST_F(Dialogs, HideAsMuchOfTheSceneAsTheirKindSays) {
     openDialog(BAG);
     EXPECT_FALSE(GameMain::RootMonster->activeSelf() || GameMain::MapUICamera->activeSelf() || maskShows());

@@ -107,6 +107,8 @@ void LoginLogic::SwitchAccount() {
 
 void LoginLogic::returnToLoginPanel() {
     GameMain::commander->getCommandByType<MsgLogin>()->abandonEntry();
+    // Also those still loading, which would otherwise open over the login and close it.
+    DialogUtils::CloseAllDialog();
     if (MapLogic::instance) MapLogic::instance->ReturnLoginPanel();
     if (GameMain::playerInfo) {
         StatusLogic::ClearAllStates();

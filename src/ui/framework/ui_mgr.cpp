@@ -127,6 +127,10 @@ void UIMgr::CloseAllDialog() {
         if (!dialogs.find(family)) continue;
         dialog->survivesCloseAll ? stack.push_back(dialog) : dialog->Close();
     }
+    // One still loading would open over whatever comes next, and close it.
+    for (const auto& entry : std::vector(allDialogUI.entries())) {
+        if (entry.piece->state == UIState::LOADING && !entry.piece->survivesCloseAll) entry.piece->Close();
+    }
 }
 
 void UIMgr::ClosePanel(const Ref<CoreUI>& ui) {
