@@ -2,6 +2,7 @@
 #include "core/text/text.h"
 #include "engine/loop/frame_loop.h"
 #include "hud/settings/system_set_logic.h"
+#include "social/team/msg_team.h"
 #include "social/team/room_logic.h"
 #include "social/team/room_records.h"
 #include "social/team/team_dialog.h"
@@ -251,6 +252,16 @@ TEST_F(Teams, RoomRecordsKeepTheirWidths) {
     rooms->JoinRoom(ROOM_ID, "123456");
     EXPECT_EQ(net.takeBodies(ROOM).at(0).substr(66), "31323334353600");
     EXPECT_EQ(RoomInfoAction::getTeamTypeIDByDuplicateID(SEAL_EVIL, 1), 340100101);
+
+    MsgRoom::SendRoomListAction({.page = 2, .flag = 1, .num = 5});
+    EXPECT_EQ(net.takeBodies(ROOM_LIST), std::vector<std::string>{"020105"}) << "page, flag and count alone";
+    MsgRoom::sendAction(RoomAction::ROOM_ACT_INVITE, -1, 2, 3, 4);
+    EXPECT_EQ(net.takeBodies(TEAM), std::vector<std::string>{"08"
+                                                             "ffffffffffffffff"
+                                                             "0200000000000000"
+                                                             "0300000000000000"
+                                                             "0400000000000000"})
+        << "a team action with four values";
 }
 
 TEST_F(Teams, EnteringARoomReadiesAMemberAndKickingTheHeroEmptiesIt) {

@@ -84,4 +84,14 @@ void MsgRoom::SendRoomAction(const RoomAction& action) {
     send(data.writeByte(0));
 }
 
+void MsgRoom::SendRoomListAction(const RoomListAction& page) {
+    ByteArray& data = request(Commands::MSG_ROOMLIST);
+    page.toBytes(data);
+    send(data);
+}
+
+void MsgRoom::sendAction(uint32_t action, int64_t data1, int64_t data2, int64_t data3, int64_t data4) {
+    MsgTeam::sendAction(action, data1, data2, data3, data4);
+}
+
 }  // namespace jade

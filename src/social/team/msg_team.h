@@ -8,6 +8,7 @@ struct TeamAction;
 struct TeamListAction;
 struct TeamUserListAction;
 struct RoomAction;
+struct RoomListAction;
 
 /// The team's commands: the nearby teams (1019) and players (1034), the action (1020) both ways and the hero's team
 /// (1021). Replies go straight to the team logic.
@@ -32,6 +33,9 @@ public:
     MsgRoom();
 
     static void SendRoomAction(const RoomAction& action);
+    static void SendRoomListAction(const RoomListAction& request);
+    /// The team action with four values, which rooms send too.
+    static void sendAction(uint32_t action, int64_t data1, int64_t data2, int64_t data3, int64_t data4);
 };
 
 }  // namespace jade

@@ -89,4 +89,10 @@ RoomListAction RoomListAction::fromBytes(ByteArray& data) {
     return page;
 }
 
+void RoomListAction::toBytes(ByteArray& data) const {
+    data.writeByte(static_cast<uint8_t>(page))
+        .writeByte(static_cast<uint8_t>(flag))
+        .writeByte(static_cast<uint8_t>(num));
+}
+
 }  // namespace jade

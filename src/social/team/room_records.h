@@ -88,6 +88,8 @@ struct RoomListInfo {
 /// A page of rooms (command 1117).
 struct RoomListAction {
     static RoomListAction fromBytes(ByteArray& data);
+    /// The request: page, flag and count only.
+    void toBytes(ByteArray& data) const;
 
     int32_t page = 1;
     int32_t type = 0;

@@ -157,6 +157,10 @@ LUA_CLASS(MsgTeam) {
     LUA_MEMBER(queryTeammatesInfo);
 }
 
+LUA_CLASS(MsgRoom) {
+    LUA_MEMBER(sendAction);
+}
+
 LUA_CLASS(RoomLogic) {
     LUA_READONLY(instance);
     LUA_MEMBER(CreateRoom);
