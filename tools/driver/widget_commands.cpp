@@ -72,7 +72,10 @@ Ref<Row> describe(const Node& node) {
     const Ref<Row> facts = Row::of({{"name", node.name()}});
     if (const std::optional<std::string> text = test::plainTextOf(node)) facts->set("text", *text);
     if (const Ref<Sprite> sprite = node.get<Sprite>()) facts->set("sprite", sprite->spriteName());
-    if (const Ref<Toggle> toggle = node.get<Toggle>()) facts->set("value", toggle->value());
+    if (const Ref<Toggle> toggle = node.get<Toggle>()) {
+        facts->set("value", toggle->value());
+        if (toggle->group() != Toggle::NO_GROUP) facts->set("group", toggle->group());
+    }
     if (const Ref<ProgressBar> bar = node.get<ProgressBar>()) facts->set("value", bar->value());
     if (const Ref<Widget> widget = node.get<Widget>(); widget && Camera::forLayer(node.layer())) {
         const auto corners = widget->worldCorners();

@@ -114,6 +114,8 @@ LUA_NAMESPACE(DialogUtils) {
     LUA_OVERLOAD(CloseDialog, int, bool);
     LUA_OVERLOAD(ClosePanel, int);
     LUA_MEMBER(CloseAllDialog);
+    LUA_MEMBER(HasDialog);
+    LUA_MEMBER(HasPanel);
 }
 
 LUA_CLASS(UIResource) {

@@ -1,0 +1,164 @@
+"""Every entry of the main screen as a veteran sees it: each icon and menu entry, each tab of what they open.
+
+EVERY_BUTTON_ALL=1 takes the three window shapes, and the tabs that a tab shows; the default run takes one shape.
+"""
+
+import os
+import re
+
+from journey import Journey
+
+SHAPES = {"16x9": (1280, 720), "4x3": (1024, 768), "20x9": (1600, 720)}
+ALL = bool(os.environ.get("EVERY_BUTTON_ALL"))
+DIALOGS = "UIRoot/GameDialogUI"
+# The main screen's buttons that open a screen but are not the gate's icons.
+HUD = ["btnHeadIcon", "btnVip", "btnPackage", "btnQuvarden", "btnChallengeBoss", "forecast"]
+ICON = re.compile(r"/(activityIconContainer|moduleIconContainer)/\d+$")
+WAYS_OUT = ("header/btnBack", "btnClose", "btnBack", "closeBg")
+OPENING_SECONDS, STEP_SECONDS = 5, 0.2
+# Functions that only gate a tab of another function's screen.
+GATED_TABS = {5020000: 310000}  # the heavens, a tab of the map
+# What lies in a list may run past the screen's edge: its view clips it, and the player scrolls.
+SCROLLED = re.compile(r"[Ss]croll|[Gg]rid|[Ll]ist|[Tt]able")
+# A screen with fewer texts than this, its title bar aside, stands empty.
+FEWEST_TEXTS = 3
+
+
+def paths_of(node, path):
+    yield path, node
+    for child in node["children"]:
+        yield from paths_of(child, f"{path}/{child['name']}")
+
+
+class EveryButton(Journey):
+    def test_every_icon_menu_entry_and_tab_opens_a_whole_screen(self):
+        faults = []
+        for shape in SHAPES if ALL else ["16x9"]:
+            faults += self.walk(shape, SHAPES[shape])
+        self.assertEqual(faults, [], "\n".join(faults))
+
+    def test_every_open_function_has_a_screen(self):
+        game = self.play("veteran")
+        # A row without a name only sets a goal of the main screen's preview.
+        functions = [GATED_TABS.get(row["id"], row["id"]) for row in self.sandbox.db.rows("client_distribute")
+                     if row["name"]]
+        nowhere = game.lua(f"""local nowhere = {{}}
+            for _, id in ipairs({{{",".join(map(str, functions))}}}) do
+                if jade.DistributeLogic.IsOpen(id) and not (jade.DialogUtils.HasDialog(id) or
+                        jade.DialogUtils.HasPanel(id)) then
+                    nowhere[#nowhere + 1] = id
+                end
+            end
+            return table.concat(nowhere, " ")""")
+        self.assertEqual(nowhere, "")
+
+    # Walking the main screen
+
+    def walk(self, shape, size):
+        game = self.play("veteran", size=size)
+        game.advance(2)
+        self.clear_tips(game)
+        game.tap("btnOpenModuleIcons")
+        game.advance(0.6)
+        before = self.shown(game)
+        faults = []
+        for entry in self.entries(game):
+            if "moduleIconContainer" in entry and not game.shows(entry):
+                game.tap("btnOpenModuleIcons")
+                game.advance(0.6)
+            name = f"{shape}_{entry.rpartition('/')[2]}"
+            game.tap(entry)
+            opened = self.opened(game, before)
+            if not opened:
+                faults.append(f"{name}: {entry} leads nowhere")
+                continue
+            for dialog in opened:
+                faults += self.look(game, f"{name}_{dialog}", dialog, size)
+                for tab in self.tabs(game, dialog):
+                    faults += self.tap_tab(game, f"{name}_{tab.rpartition('/')[2]}", dialog, tab, size)
+            self.leave(game, opened, before)
+        game.close()
+        return faults
+
+    def entries(self, game):
+        icons = [path.removeprefix("UIRoot/GameFixedUI/") for _, _, path in game.ask("targets") if ICON.search(path)]
+        return HUD + icons
+
+    def shown(self, game):
+        return {node["name"] for node in game.ask("tree", path=DIALOGS)["children"]}
+
+    def opened(self, game, before):
+        for _ in range(round(OPENING_SECONDS / STEP_SECONDS)):
+            game.advance(STEP_SECONDS)
+            if opened := sorted(self.shown(game) - before):
+                # Let its pages load and its tweens end.
+                game.advance(0.6)
+                return sorted(self.shown(game) - before)
+        return []
+
+    def tabs(self, game, dialog):
+        """The toggles of exclusive groups: tab bars."""
+        tree = game.ask("tree", path=f"{DIALOGS}/{dialog}")
+        return [path for path, node in paths_of(tree, dialog) if "group" in node]
+
+    def tap_tab(self, game, name, dialog, tab, size):
+        if not game.shows(f"{DIALOGS}/{tab}"):
+            return []  # a tab of a page that an earlier tab put away
+        if SCROLLED.search(tab) and not self.in_view(game, tab):
+            return []  # further down a list of tabs
+        try:
+            game.tap(f"{DIALOGS}/{tab}", seconds=2)
+        except AssertionError as refused:
+            return [f"{name}: {str(refused).splitlines()[0]}"]
+        game.advance(0.8)
+        return self.look(game, name, dialog, size)
+
+    def in_view(self, game, tab):
+        try:
+            game.locate(f"{DIALOGS}/{tab}", seconds=0.1)
+            return True
+        except AssertionError:
+            return False
+
+    def look(self, game, name, dialog, size):
+        game.picture(name)
+        if not game.shows(f"{DIALOGS}/{dialog}"):
+            return []  # it led on to another screen, which the picture shows
+        tree = game.ask("tree", path=f"{DIALOGS}/{dialog}")
+        texts = [(path, node) for path, node in paths_of(tree, dialog)
+                 if node.get("text", "").strip() and "/header/" not in path]
+        faults = [] if len(texts) >= FEWEST_TEXTS else [f"{name}: stands empty ({len(texts)} texts)"]
+        clipped = [path for path, node in texts
+                   if "rect" in node and not SCROLLED.search(path) and self.cut(node["rect"], size)]
+        return faults + ([f"{name}: the screen's edge cuts {clipped}"] if clipped else [])
+
+    @staticmethod
+    def cut(rect, size):
+        """Partly on the screen and partly off it."""
+        left, bottom, right, top = rect
+        inside = left < size[0] and right > 0 and bottom < size[1] and top > 0
+        return inside and (left < 0 or bottom < 0 or right > size[0] or top > size[1])
+
+    def leave(self, game, opened, before):
+        for dialog in opened:
+            for way in WAYS_OUT:
+                if game.shows(f"{DIALOGS}/{dialog}/{way}"):
+                    game.tap(f"{DIALOGS}/{dialog}/{way}")
+                    break
+        game.advance(0.6)
+        # What a screen led on to, and the boxes it left behind.
+        game.lua("jade.UIMgr.CloseAllDialog()")
+        game.advance(0.6)
+        self.clear_tips(game)
+        if left := self.shown(game) - before:
+            self.fail(f"{sorted(left)} stay after their way out")
+
+    def clear_tips(self, game):
+        """Closes what stands over the main screen: the tips of the login, and boxes."""
+        for _ in range(20):
+            ways = [(x, y) for x, y, path in game.ask("targets") if path.startswith(DIALOGS) and
+                    path.rpartition("/")[2] in ("btnClose", "closeBg") and game.ask("taker", x=x, y=y) == path]
+            if not ways:
+                return
+            game.tap_at(*ways[0])
+            game.advance(0.5)
