@@ -6,6 +6,7 @@ from pathlib import Path
 from journey import Journey
 
 SOURCES = Path(__file__).resolve().parents[2] / "src"
+SCRIPTS = SOURCES.parent / "content/scripts"
 LOGIC_LIST = SOURCES / "app/logic_list.cpp"
 WITHOUT_OPERATIONS = {"ItemActionLogic", "StoryLogic"}
 # Helpers over the client's own containers, which scripts get as tables to index.
@@ -61,7 +62,33 @@ def public_operations(name):
     return header, names
 
 
+def defined_functions():
+    """The functions that the scripts define by a global name, by the file that defines them."""
+    found = {}
+    for script in sorted(SCRIPTS.rglob("*.lua")):
+        text = script.read_text(encoding="utf-8")
+        local = set(re.findall(r"^local (\w+)", text, re.MULTILINE))
+        for name in re.findall(r"^function ([\w.:]+)", text, re.MULTILINE):
+            # A local table reaches the client under the global names that it is given.
+            if re.split(r"[.:]", name)[0] not in local:
+                found[name.replace(":", ".")] = script
+    return found
+
+
 class Scripts(Journey):
+    def test_every_function_the_scripts_define_is_called(self):
+        """By its whole name from the client, by a panel of the scripts, or by another function of the scripts."""
+        client = {text for source in SOURCES.rglob("*.[ch]*") for text in
+                  re.findall(r'"([\w.]+)"', source.read_text(encoding="utf-8"))}
+        scripts = "\n".join(re.sub(r"^function [\w.:]+", "", script.read_text(encoding="utf-8"), flags=re.MULTILINE)
+                             for script in SCRIPTS.rglob("*.lua"))
+        defined = defined_functions()
+        self.assertIn("processMsgAction", defined)
+        uncalled = [f"{name} ({script.relative_to(SCRIPTS)})" for name, script in defined.items()
+                    if name not in client and not name.startswith("luaui") and
+                    not re.search(rf"[.:]?\b{re.escape(name.rpartition('.')[2])}\b", scripts)]
+        self.assertEqual(uncalled, [])
+
     def setUp(self):
         super().setUp()
         self.logics = set(re.findall(r"^\s*create<(\w+)>", LOGIC_LIST.read_text(), re.MULTILINE)) - WITHOUT_OPERATIONS
