@@ -22,6 +22,10 @@ class Wheels(Journey):
         game.see("TurnTableNormalDialog")
         game.wait(lambda: game.eval("jade.TurnTableLogic.instance.FunId == 8500001"))
         game.advance(1)
+        self.assertEqual(game.text("TurnTableNormalDialog/txtLuckyNum"), "幸运值：0  累计抽奖：0次")
+        self.assertEqual(game.text("TurnTableNormalDialog/txtGiftNum"), "限购：0/1")
+        self.assertEqual(game.text("TurnTableNormalDialog/txtPrize"), "200绑元")
+        game.see("TurnTableNormalDialog/itemParent/~10")
         game.picture("plain_opened")
 
         # No coupon: the spin asks to buy one with ingots.
@@ -63,6 +67,8 @@ class Wheels(Journey):
         game.see("MessageBox3/~确定花费200绑元购买抽奖券礼包吗")
         game.tap("MessageBox3/btnConfirm")
         game.wait(lambda: game.eval("jade.TurnTableLogic.instance.BuyGiftCount") == 1, "the gift bag")
+        game.wait(lambda: game.text("TurnTableNormalDialog/txtGiftNum") == "限购：1/1", "the gift bag counted")
+        self.assertIn("累计抽奖：11次", game.text("TurnTableNormalDialog/txtLuckyNum"))
         self.assertEqual(items.count(game.character, COUPON), 10)
         game.tap("TurnTableNormalDialog/btnClose")
         game.see_gone("TurnTableNormalDialog")
@@ -73,6 +79,7 @@ class Wheels(Journey):
         game.see("TurnTableDialog")
         game.advance(1)
         game.picture("model_opened")
+        self.assertFalse(game.shows("TurnTableDialog/btnBuyGift"), "this wheel sells no gift bag")
         game.tap("TurnTableDialog/btnLuckDraw")
         game.see("MessageBox3/~确定消耗50元宝抽奖1次")
         game.tap("MessageBox3/btnConfirm")
