@@ -24,8 +24,8 @@ using namespace RebateAndDragonStrings;
 constexpr int BTN_NOT_REACHED = 0, BTN_CLAIM = 1, BTN_UNLIMITED = 2;
 constexpr int UNLIMITED = -1;
 constexpr int TICK_MS = 1000;
-/// Below the level line, from the cell's left edge.
-constexpr Vec3 ITEM_LIST_AT{-660, -30, 0};
+/// Below the level line, from the cell's left edge, and within the cell's frame.
+constexpr Vec3 ITEM_LIST_AT{-660, -20, 0};
 
 CrazyLevelUpLogic& logic() {
     return *CrazyLevelUpLogic::instance.lock();
