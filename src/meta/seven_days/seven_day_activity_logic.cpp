@@ -168,8 +168,12 @@ void SevenDayActivityLogic::onQueryInfo(const std::string& nInfo) {
         if (serverType != LEVEL_RACE_TYPE) logWarning("A seven-day state of no known race: {}", nInfo);
         return;
     }
-    const std::vector<std::string> rank = fields.size() >= 3 ? split(fields[2], ' ') : std::vector<std::string>{};
-    const std::optional<int> mask = fields.size() >= 3 ? tryParseNumber<int>(fields[1]) : std::nullopt;
+    if (fields.size() < 3) {
+        logWarning("A seven-day state that cannot be read: {}", nInfo);
+        return;
+    }
+    const std::vector<std::string> rank = split(fields[2], ' ');
+    const std::optional<int> mask = tryParseNumber<int>(fields[1]);
     const std::optional<int> myRank = rank.empty() ? std::nullopt : tryParseNumber<int>(rank[0]);
     const std::optional<int> myPower = rank.size() >= 2 ? tryParseNumber<int>(rank[1]) : std::optional<int>(0);
     if (!mask || !myRank || !myPower) {
