@@ -1,0 +1,87 @@
+"""The guild's exchange depot: members sell equipment into it for banknotes, which buy it back at a price that falls
+day by day."""
+
+from . import items
+from .guild import BUY, DEPOT, EXCHANGE_COUNT, HANDLERS, RESOURCES, SELL, _send, _to_all, _today
+
+DEPOT_POSITION = 73
+INFO_DEPOT = 6  # the item message that fills a guild depot
+DEPOT_DAYS = 20
+DAY = 24 * 60 * 60
+EXCHANGE_COST = {20: (600, 800), 40: (800, 1600), 60: (1000, 2000), 80: (1200, 2400), 100: (1500, 3000),
+                 120: (2000, 4000)}
+PRICE_FACTORS = (2, 1.5, 1, 0.6, 0.3)
+DAILY_GIFTS = 10
+PURPLE, ORANGE = 3, 4
+
+
+def _resources(session, guild, _):
+    _send(session, RESOURCES, guild.banknotes if guild else 0, 0)
+
+
+def _depot_day(session, item):
+    days = int((session.clock.now() - (item.expires - DEPOT_DAYS * DAY)) // DAY)
+    return min(max(days, 0) + 1, len(PRICE_FACTORS))
+
+
+def _cost(row):
+    costs = EXCHANGE_COST.get(row["reqlevel"]) if row else None
+    return costs[row["color"] - PURPLE] if costs and row["color"] in (PURPLE, ORANGE) else 0
+
+
+def _depot(session, guild, request):
+    if guild and request[1] == DEPOT_POSITION:
+        for item in guild.depot:
+            items.describe(session, item, INFO_DEPOT)
+    _send(session, DEPOT, request[1])
+
+
+def _gifts_today(session, member):
+    if member.gifts_day != _today(session):
+        member.gifts_day, member.gifts = _today(session), 0
+    return member.gifts
+
+
+def _sell(session, guild, request):
+    if not guild:
+        return
+    inventory, member = session.character[items.Inventory], guild.members[session.character.id]
+    item = inventory.get(request[1], items.BAG)
+    row = item and items.template(session.db, item.type)
+    if not item or item.bound or not row or not row["equipposition"] or not _cost(row):
+        return _send(session, SELL, 0, 0, request[1])
+    if _gifts_today(session, member) >= DAILY_GIFTS:
+        return _send(session, SELL, 0, member.gifts, request[1])
+    member.gifts += 1
+    guild.banknotes += _cost(row)
+    inventory.items.remove(item)
+    items.report(session, items.REPORT_DROP, item.id)
+    item.position, item.expires = DEPOT_POSITION, int(session.clock.now()) + DEPOT_DAYS * DAY
+    guild.depot.append(item)
+    items.describe(session, item, INFO_DEPOT)
+    _send(session, SELL, 1, member.gifts, item.id)
+    _to_all(guild, session, RESOURCES, guild.banknotes)
+
+
+def _buy(session, guild, request):
+    item = guild and next((each for each in guild.depot if each.id == request[1]), None)
+    if not item:
+        return _send(session, BUY, 0, 0, request[1])
+    price = int(PRICE_FACTORS[_depot_day(session, item) - 1] * _cost(items.template(session.db, item.type)))
+    if guild.banknotes < price or not items.free_slots(session.character):
+        return _send(session, BUY, 0, 0, item.id)
+    guild.banknotes -= price
+    guild.depot.remove(item)
+    item.position, item.expires = items.BAG, 0
+    session.character[items.Inventory].items.append(item)
+    items.describe(session, item)
+    _send(session, BUY, 1, 1, item.id)
+    _to_all(guild, session, RESOURCES, guild.banknotes)
+
+
+def _exchange_count(session, guild, _):
+    member = guild and guild.members[session.character.id]
+    _send(session, EXCHANGE_COUNT, _gifts_today(session, member) if member else 0, DAILY_GIFTS)
+
+
+HANDLERS.update({DEPOT: _depot, SELL: _sell, BUY: _buy, EXCHANGE_COUNT: _exchange_count, RESOURCES: _resources})

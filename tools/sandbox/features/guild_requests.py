@@ -1,0 +1,213 @@
+"""The requests of guild members: the lists, founding, joining and leaving, posts, notices, records, invitations,
+impeachment, welfare and the guild boss."""
+
+from .. import pack, wire
+from . import hero, items, maps, messages, world
+from .guild import (AWARD_WELFARE, BOSS_CELL, BOSS_MAP, BOSS_MONSTER, BOSS_SECONDS, BOSS_STATE, BOSS_UP, COUNT, CREATE,
+    CREATE_COPPER, CREATE_ITEM, CREATE_LEVEL, ENTER_BOSS, EVENT_IMPEACH, EVENT_KICK, EVENT_LEAVE, EVENT_NOTICE,
+    EVENT_POST, EXIT, FREE_GUILDS, FULI_ITEM, HANDLERS, IMPEACH, IMPEACH_GOLD, INVITATION_ANSWER, INVITE, JOIN,
+    JOIN_MODE, KICK, LEADER, LEAVE_BOSS, MEMBER, MINE, MSG_GANGEVENT, NOTICE, NOT_ALLOWED, POST, QUERY_ALL, QUERY_INFO,
+    QUERY_MEMBERS, RECORDS, RECORDS_A_PAGE, SET_JOIN, SUMMON, VICE_LEADER, WELFARE, Guild, guild_of, Member,
+    _boss_state, _cap, _claimable, _event, _info, _join, _leave, _refresh_looks, _roll_day, _send, _send_boss,
+    _send_members, _sessions, _stamp, _state, _to_all, _today)
+from .hero import Attr
+
+
+def _query_all(session, guild, request):
+    page, count = request[1], request[2] or 7
+    listed = sorted(_state(session.sandbox).by_id.values(), key=lambda each: each.id)
+    for each in listed[page * count:(page + 1) * count]:
+        _info(session, each)
+    _send(session, QUERY_ALL, page, int(len(listed) > (page + 1) * count))
+
+
+def _query_info(session, guild, request):
+    if wanted := _state(session.sandbox).by_id.get(request[1]):
+        _info(session, wanted)
+
+
+def _query_members(session, guild, _):
+    if guild:
+        _send_members(session, guild)
+
+
+def _count(session, guild, _):
+    _send(session, COUNT, len(_state(session.sandbox).by_id))
+
+
+def _mine(session, guild, _):
+    _send(session, MINE, guild.id if guild else 0)
+
+
+def _create(session, guild, request):
+    numbers, name = session.character[hero.Hero], request[4].strip()
+    state = _state(session.sandbox)
+    camp_guilds = [each for each in state.by_id.values() if each.camp == numbers.country]
+    if guild or numbers.level < CREATE_LEVEL or not numbers.country or not 2 <= len(name) <= 6:
+        return
+    if any(each.name == name for each in state.by_id.values()):
+        return messages.tell(session, "该仙盟名字已被使用")
+    paid = items.take(session, CREATE_ITEM) if request[1] == 2 else \
+        len(camp_guilds) < FREE_GUILDS or items.pay_copper(session, CREATE_COPPER)
+    if not paid:
+        return
+    made_id = next(state.ids)
+    made = state.by_id[made_id] = Guild(made_id, name, numbers.country, session.character.id)
+    made.members[session.character.id] = Member(post=LEADER, joined=_stamp(session, "%y%m%d"))
+    _send(session, MINE, made.id)
+    _send(session, CREATE, made.id)
+    _refresh_looks(session, made)
+
+
+def _apply(session, guild, request):
+    wanted = _state(session.sandbox).by_id.get(request[1])
+    numbers = session.character[hero.Hero]
+    if guild or not wanted or wanted.camp != numbers.country or len(wanted.members) >= _cap(session, wanted.level):
+        return
+    if wanted.join // JOIN_MODE == NOT_ALLOWED or numbers.level < wanted.join % 1000:
+        return messages.tell(session, "该仙盟不允许任何人加入！")
+    _join(session, wanted, session.character)
+
+
+def _notice(session, guild, request):
+    if guild and guild.members[session.character.id].post in (LEADER, VICE_LEADER):
+        guild.notice = request[4][:360]
+        _event(session, guild, EVENT_NOTICE, session.character)
+        _to_all(guild, session, NOTICE, session.character.id, 0, 0, guild.notice)
+
+
+def _exit(session, guild, _):
+    if not guild or (guild.members[session.character.id].post == LEADER and len(guild.members) > 1):
+        return
+    _event(session, guild, EVENT_LEAVE, session.character)
+    _to_all(guild, session, EXIT, len(guild.members) - 1, session.character.id)
+    _leave(session, guild, session.character)
+
+
+def _kick(session, guild, request):
+    target = session.sandbox.characters.get(request[1])
+    if not guild or not target or target.id not in guild.members or target.id == session.character.id:
+        return
+    if guild.members[session.character.id].post not in (LEADER, VICE_LEADER) or guild.members[target.id].post == LEADER:
+        return
+    _event(session, guild, EVENT_KICK, target, session.character)
+    _to_all(guild, session, KICK, target.id, len(guild.members) - 1)
+    _leave(session, guild, target)
+
+
+def _post(session, guild, request):
+    target, post = session.sandbox.characters.get(request[1]), request[2]
+    if not guild or not target or target.id not in guild.members or not LEADER <= post <= MEMBER:
+        return
+    mine = guild.members[session.character.id].post
+    if mine not in (LEADER, VICE_LEADER) or (post in (LEADER, VICE_LEADER) and mine != LEADER):
+        return
+    if post == LEADER:
+        guild.members[session.character.id].post, guild.leader = MEMBER, target.id
+        _to_all(guild, session, POST, session.character.id, MEMBER)
+    guild.members[target.id].post = post
+    _event(session, guild, EVENT_POST, target, session.character)
+    _to_all(guild, session, POST, target.id, post)
+
+
+def _records(session, guild, request):
+    kind, page = request[1], max(request[2] // 1000, 1)
+    if not guild:
+        return
+    if kind == 2:
+        kept = guild.events
+    elif kind == 3:
+        kept = guild.donations
+    else:
+        kept = []
+    shown = list(reversed(kept))[(page - 1) * RECORDS_A_PAGE:page * RECORDS_A_PAGE]
+    for batch in wire.batches(shown, 4):
+        session.send(MSG_GANGEVENT, pack("u8 u8 i16", kind, len(batch), len(kept)), *batch)
+
+
+def _set_join(session, guild, request):
+    if guild and guild.members[session.character.id].post in (LEADER, VICE_LEADER):
+        guild.join = request[1]
+        _send(session, SET_JOIN, guild.join)
+
+
+def _invite(session, guild, request):
+    name = request[4]
+    target = next((each for each in session.sandbox.sessions() if each.character and each.character.name == name), None)
+    if not guild or not target or guild_of(target.character, session.sandbox):
+        return messages.tell(session, "该玩家不在线或已有仙盟")
+    _send(target, INVITE, guild.id, target.character.id, 0, f"{guild.name}|{session.character.name}")
+    messages.tell(session, "邀请发送成功！")
+
+
+def _answer_invitation(session, guild, request):
+    wanted = _state(session.sandbox).by_id.get(request[1])
+    if request[2] == 1 and wanted and not guild and len(wanted.members) < _cap(session, wanted.level):
+        _join(session, wanted, session.character)
+
+
+def _impeach(session, guild, _):
+    if not guild or guild.leader == session.character.id or not hero.spend(session, Attr.EMONEY, IMPEACH_GOLD):
+        return
+    old = guild.leader
+    guild.members[old].post, guild.members[session.character.id].post = MEMBER, LEADER
+    guild.leader = session.character.id
+    _event(session, guild, EVENT_IMPEACH, session.character)
+    _to_all(guild, session, POST, old, MEMBER)
+    _to_all(guild, session, POST, session.character.id, LEADER)
+
+
+def _welfare(session, guild, _):
+    if guild:
+        _roll_day(session, guild)
+        _send(session, WELFARE, guild.today_con, _claimable(session, guild, guild.members[session.character.id]))
+
+
+def _award_welfare(session, guild, _):
+    if not guild:
+        return
+    member = guild.members[session.character.id]
+    packs = _claimable(session, guild, member)
+    if packs and items.give(session, FULI_ITEM, packs):
+        member.welfare_claimed += packs
+    _send(session, AWARD_WELFARE, _claimable(session, guild, member))
+    _welfare(session, guild, None)
+
+
+def _summon(session, guild, _):
+    if not guild or guild.members[session.character.id].post not in (LEADER, VICE_LEADER) or guild.level < 2:
+        return
+    if guild.boss_day == _today(session):
+        return messages.tell(session, "仙盟BOSS已经一天只能召唤一次，请明天再来！")
+    guild.boss_day, guild.boss_ends, guild.boss_stage = _today(session), session.clock.now() + BOSS_SECONDS, None
+    for each in _sessions(guild, session.sandbox):
+        _send_boss(each, guild)
+
+
+def _boss(session, guild, _):
+    if guild:
+        _send_boss(session, guild)
+
+
+def _enter_boss(session, guild, _):
+    if not guild or _boss_state(session, guild) != BOSS_UP:
+        return
+    stages = session.sandbox[world.World].stages
+    stage = guild.boss_stage
+    if stage is None or (stage.server.id, stage.id) not in stages:
+        stage = guild.boss_stage = world.new_instance(session.server, BOSS_MAP)
+        world.spawn(stage, BOSS_MONSTER, BOSS_CELL)
+    maps.send_to(session, stage)
+
+
+def _leave_boss(session, guild, _):
+    if (player := world.player_of(session)) and player.stage.map == BOSS_MAP:
+        maps.send_back(session)
+
+
+HANDLERS.update({
+    QUERY_ALL: _query_all, QUERY_INFO: _query_info, QUERY_MEMBERS: _query_members, JOIN: _apply, CREATE: _create,
+    NOTICE: _notice, EXIT: _exit, KICK: _kick, POST: _post, COUNT: _count, RECORDS: _records, SET_JOIN: _set_join,
+    INVITE: _invite, MINE: _mine, IMPEACH: _impeach, SUMMON: _summon, BOSS_STATE: _boss, ENTER_BOSS: _enter_boss,
+    LEAVE_BOSS: _leave_boss, WELFARE: _welfare, AWARD_WELFARE: _award_welfare, INVITATION_ANSWER: _answer_invitation,
+})
