@@ -43,20 +43,8 @@ using namespace ChallengeBossStrings;
 constexpr int COUNTDOWN_MS = 1000;
 constexpr int AUTO_FIGHT_POLL_MS = 200;
 constexpr int EXIT_DELAY_MS = 1000;
-constexpr int GUIDE_CHECK_DELAY_MS = 3000;
-constexpr int32_t GUIDE_BOSS = 4130000;
 /// Below this much time left the dreamland asks for no attention.
 constexpr double RED_POINT_TIME = 20000;
-constexpr int KILLED_INFO_PANEL = 6840000;
-constexpr int MAX_FIRST_KILL_BIT = 30;
-constexpr auto MOMENT = "yyyyMMddHHmmss";
-
-/// Milliseconds on the server clock of a moment written as 14 digits in server time; 0 for "0" or junk.
-double momentOf(const std::string& digits) {
-    if (digits.empty() || digits == "0") return 0;
-    const auto moment = DateTime::tryParse(digits, MOMENT);
-    return moment ? static_cast<double>(moment->milliseconds()) : 0;
-}
 
 double serverTime() {
     return GameMain::timerMgr->serverTime();
@@ -71,93 +59,6 @@ bool guideOfDreamland() {
 }
 
 }  // namespace
-
-// A boss
-
-ChallengeDreamlandBossInfo::ChallengeDreamlandBossInfo(int32_t configID) : _id(configID) {
-    _oConfig = ChallengeBossUtils::GetBossDataByID(configID);
-    if (!_oConfig) return;
-    _monsterType = MyJson::GetInt(_oConfig, "monsterType");
-    _level = MyJson::GetInt(_oConfig, "level");
-    _mapID = MyJson::GetInt(_oConfig, "mapid");
-    _posX = MyJson::GetInt(_oConfig, "targetx");
-    _posY = MyJson::GetInt(_oConfig, "targety");
-    _refreshTime = MyJson::GetInt(_oConfig, "refreshtime");
-    _rewardInfo = MyJson::GetString(_oConfig, "itemType");
-    _cost = MyJson::GetInt(_oConfig, "cost");
-    _name = MyJson::GetString(MonsterUtils::getMonsterData(_monsterType), "name");
-}
-
-ChallengeDreamlandBossInfo::~ChallengeDreamlandBossInfo() {
-    StopCountDown();
-}
-
-double ChallengeDreamlandBossInfo::timeLeft() const {
-    const double left = _resetTime - serverTime();
-    return left > 0 ? left : 0;
-}
-
-void ChallengeDreamlandBossInfo::setResetTime(double value) {
-    _resetTime = value;
-    if (value > 0) _isFirstKill = true;
-    timeLeft() == 0 ? stopCountDown() : startCountDown();
-}
-
-void ChallengeDreamlandBossInfo::startCountDown() {
-    if (_resetTimer == NO_TIMER) {
-        _resetTimer = GameMain::timerMgr->setInterval({this, [this] { onTick(); }}, COUNTDOWN_MS);
-        DispatchEvent(DreamlandBossEventType::TIME_LEFT_CHANGED);
-    }
-    checkGuide();
-}
-
-void ChallengeDreamlandBossInfo::onTick() {
-    if (timeLeft() > 0) return DispatchEvent(DreamlandBossEventType::TIME_LEFT_CHANGED);
-    stopCountDown();
-}
-
-void ChallengeDreamlandBossInfo::stopCountDown() {
-    if (_resetTimer == NO_TIMER) return;
-    StopCountDown();
-    DispatchEvent(DreamlandBossEventType::TIME_LEFT_CHANGED);
-    DispatchEvent(DreamlandBossEventType::TO_ALIVE);
-}
-
-void ChallengeDreamlandBossInfo::StopCountDown() {
-    if (_resetTimer == NO_TIMER || !GameMain::timerMgr) return;
-    GameMain::timerMgr->clearTask(_resetTimer);
-    _resetTimer = NO_TIMER;
-}
-
-void ChallengeDreamlandBossInfo::checkGuide() {
-    if (_monsterType != GUIDE_BOSS || isAlive() || !guideOfDreamland()) return;
-    GameMain::timerMgr->setTimeout({this,
-                                    [this] {
-                                        const Ref<MapLogic> map = MapLogic::instance;
-                                        if (map && map->pMapID() == _mapID) GuideLogic::CheckAllGuide();
-                                    }},
-                                   GUIDE_CHECK_DELAY_MS);
-}
-
-void ChallengeDreamlandBossInfo::AddEventListener(DreamlandBossEventType type, Listener handler) {
-    (type == DreamlandBossEventType::TO_ALIVE ? callbackToAlive : callbackTimeLeftChanged)
-        .push_back(std::move(handler));
-}
-
-void ChallengeDreamlandBossInfo::RemoveEventListener(DreamlandBossEventType type, const Listener& handler) {
-    std::erase_if(type == DreamlandBossEventType::TO_ALIVE ? callbackToAlive : callbackTimeLeftChanged,
-                  [&](const Listener& each) { return each.sameAs(handler); });
-}
-
-void ChallengeDreamlandBossInfo::DispatchEvent(DreamlandBossEventType type) {
-    // A handler may change the list.
-    const std::vector<Listener> handlers =
-        type == DreamlandBossEventType::TO_ALIVE ? callbackToAlive : callbackTimeLeftChanged;
-    const Ref<ChallengeDreamlandBossInfo> self(this);
-    for (const Listener& handler : handlers) {
-        if (handler) handler(self);
-    }
-}
 
 // The logic: its life
 
@@ -261,100 +162,6 @@ void ChallengeDreamlandLogic::buildRecords() {
         info->AddEventListener(DreamlandBossEventType::TIME_LEFT_CHANGED,
                                {this, &ChallengeDreamlandLogic::refreshBossLeftTime});
     }
-}
-
-// Requests
-
-void ChallengeDreamlandLogic::toQueryAllBossDeadTime(int mapID) {
-    MsgDreamlandBoss::ToQueryAllBossDeadTime(mapID);
-}
-
-void ChallengeDreamlandLogic::toQueryFirstBossKill(int mapID) {
-    MsgDreamlandBoss::ToQueryFirstBossKill(mapID);
-}
-
-void ChallengeDreamlandLogic::toQueryTimeleft() {
-    MsgDreamlandBoss::ToQueryTimeleft();
-}
-
-void ChallengeDreamlandLogic::ToExit() {
-    if (_inDuplicate) MsgDreamlandBoss::ToExit();
-}
-
-bool ChallengeDreamlandLogic::ToEnter(int mapID, int posX, int posY, int monsterType) {
-    MapLogic& map = *MapLogic::instance;
-    if (!map.IsCanFly(true)) return false;
-    if (map.IsDuplicate(0)) {
-        MessageLogic::ShowErrorMessage(DREAMLAND_BOSS_STRINGS[5]);
-        return false;
-    }
-    const auto& list = GetSelfBossListByMap(mapID);
-    if (list.empty() || heroLevel() < list.front()->level()) {
-        MessageLogic::ShowErrorMessage(DREAMLAND_BOSS_STRINGS[6]);
-        return false;
-    }
-    const auto boss = std::ranges::find_if(list, [&](const auto& info) { return info->monsterType() == monsterType; });
-    if (boss != list.end() && !(*boss)->isAlive()) {
-        MessageLogic::ShowErrorMessage(DREAMLAND_BOSS_STRINGS[7]);
-        return false;
-    }
-    MsgDreamlandBoss::ToEnter(mapID, posX, posY);
-    return true;
-}
-
-// Replies
-
-void ChallengeDreamlandLogic::OnAllBossDeadTime(int mapID, const std::string& strInfo) {
-    const auto found = _DictBossInfosByMapID.find(mapID);
-    if (found == _DictBossInfosByMapID.end()) return;
-    std::map<int32_t, double> revivals;
-    for (const std::string& entry : split(strInfo, '-')) {
-        if (entry.empty()) continue;
-        const std::vector<std::string> parts = split(entry, '|');
-        const auto type = parts.size() >= 2 ? tryParseNumber<int32_t>(parts[0]) : std::nullopt;
-        const auto moment = parts.size() >= 2 ? tryParseNumber<int64_t>(parts[1]) : std::nullopt;
-        if (!type || !moment) {
-            logError("Error:解析个人BOSS信息异常,mapID = {} ,strInfo = {}", mapID, strInfo);
-            continue;
-        }
-        revivals.try_emplace(*type, momentOf(toText(*moment)));
-    }
-    for (const Ref<ChallengeDreamlandBossInfo>& info : std::vector(found->second)) {
-        const auto revival = revivals.find(info->monsterType());
-        info->setResetTime(revival == revivals.end() ? 0 : revival->second);
-    }
-}
-
-void ChallengeDreamlandLogic::OnTimeLeft(int64_t secs, const std::string& nDupEndTime) {
-    _timeLeft = static_cast<double>(secs) * 1000;
-    _dupEndTime = momentOf(nDupEndTime);
-    applyRedPoint();
-    if (const Ref<ChallengeBossDialog> dialog = ChallengeBossDialog::opened())
-        dialog->RefreshDreamlandLeftTime(GetLeftTime());
-    if (_TracelPanel && _TracelPanel->isOpened) _TracelPanel->UpdateTopPart();
-}
-
-void ChallengeDreamlandLogic::OnKilledInfo(const std::string& strInfo) {
-    DialogUtils::OpenPanel(KILLED_INFO_PANEL, GameMain::GameDialogUI, nullptr, strInfo);
-}
-
-void ChallengeDreamlandLogic::OnFirstKill(int64_t mapID, int64_t isFirstKill) {
-    const auto found = _DictBossInfosByMapID.find(static_cast<int32_t>(mapID));
-    if (found == _DictBossInfosByMapID.end()) return;
-    for (size_t i = 0; i < found->second.size() && i <= MAX_FIRST_KILL_BIT; ++i) {
-        found->second[i]->setFirstKill(((isFirstKill >> i) & 1) != 0);
-    }
-}
-
-void ChallengeDreamlandLogic::OnQueryDreamlandFirstFresh(bool isOpen) {
-    if (!isOpen && DistributeLogic::IsOpen(GameFunID::CHALLENGE_BOSS_DREAMLAND)) MsgAction::ToOpenDreamlandFirstFresh();
-}
-
-void ChallengeDreamlandLogic::onDistributeOpenTag() {
-    MsgAction::ToQueryDreamlandFirstFresh();
-    if (!DistributeLogic::IsOpen(GameFunID::CHALLENGE_BOSS_DREAMLAND)) return;
-    evtMgr->cancel(CommonEvent::DISTRIBUTE_OPEN_TAG, this, &ChallengeDreamlandLogic::onDistributeOpenTag);
-    listensForOpening_ = false;
 }
 
 // Red point and reminders
