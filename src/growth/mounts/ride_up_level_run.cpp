@@ -1,0 +1,184 @@
+#include "growth/mounts/ride_up_level_panel.h"
+
+#include "assets/data/my_json.h"
+#include "combat/skills/magic_info.h"
+#include "combat/skills/skill_logic.h"
+#include "combat/skills/skill_utils.h"
+#include "combat/ui/skill_render.h"
+#include "core/constants/game_fun_id.h"
+#include "core/d.h"
+#include "core/events/common_event.h"
+#include "core/game_main.h"
+#include "core/text/text.h"
+#include "growth/common/growth_cells.h"
+#include "growth/mounts/ride_attributes.h"
+#include "growth/mounts/ride_const.h"
+#include "growth/mounts/ride_logic.h"
+#include "growth/mounts/ride_panel.h"
+#include "growth/mounts/ride_strings.h"
+#include "growth/mounts/ride_utils.h"
+#include "growth/pills/demon_medicine_tip.h"
+#include "growth/pills/god_medicine_tip.h"
+#include "hud/previews/activity_preview_panel.h"
+#include "items/logic/item_logic.h"
+#include "items/model/item_info.h"
+#include "items/model/item_utils.h"
+#include "items/slot/item_render.h"
+#include "meta/shops/consumer_guide_logic.h"
+#include "quests/guides/guide_const.h"
+#include "quests/guides/guide_logic.h"
+#include "social/messages/message_logic.h"
+#include "ui/controls/profile_image_num_render.h"
+#include "ui/controls/sigle_ui_animation.h"
+#include "ui/controls/tween_line.h"
+#include "widgets/input/hit_area.h"
+#include "widgets/input/pointer_listener.h"
+#include "widgets/sprite.h"
+
+namespace jade {
+
+namespace {
+
+using RideStrings::RIDE_PANEL_STRINGS;
+
+constexpr float FILL_SECONDS = 0.15f, GROW_SECONDS = 0.08f;
+
+RideLogic& ride() {
+    return *RideLogic::instance;
+}
+
+}  // namespace
+
+void RideUpLevelPanel::setProgress(double value) {
+    const double needed = maxProgressRideUpLevel_;
+    right_->sliderUpLevel->setValue(needed > 0 ? static_cast<float>(value / needed) : 0);
+    right_->txtUpLevelSlider->setText(formatText("{0}/{1}", static_cast<int64_t>(value), maxProgressRideUpLevel_));
+}
+
+double RideUpLevelPanel::shownProgress() const {
+    return right_->sliderUpLevel->value() * maxProgressRideUpLevel_;
+}
+
+bool RideUpLevelPanel::upLevel(bool isAutoBuy) {
+    const int32_t stars = ride().mountAllStar();
+    const Ref<Row> next = RideUtils::GetRideLevelAttrData(stars + 1);
+    if (!next) return false;
+    if (stars == RideConst::MOUNT_All_STAR) {
+        MessageLogic::ShowErrorMessage(
+            formatText(RideStrings::MESSAGE_STRINGS[3], RideConst::MAX_MOUNT_LEVEL, RideConst::SUPER_MOUNT_LEVEL_STAR));
+        return false;
+    }
+    const int item = MyJson::GetInt(next, "needitem");
+    const int64_t need = MyJson::GetInt(next, "needitemcount");
+    const int64_t have = ItemLogic::instance->CheckItemCountInPackage(item);
+    if (have < need) {
+        if (isAutoBuy) {
+            const auto bought = [this] {
+                if (autoUpLevel_) setButtonsRunning(true);
+                ride().UpStar(true);
+            };
+            ConsumerGuideLogic::AutoBuy(GameFunID::RIDE_PANEL_UPSTAR_AUTO_BUY, item, static_cast<int>(need - have),
+                                        {this, bought}, {this, &RideUpLevelPanel::stopAuto}, true);
+            return true;
+        }
+        GameMain::evtMgr->dispatch(CommonEvent::MSG_ITEMRESOURCE_GUIDE, item);
+        return false;
+    }
+    if (autoUpLevel_) setButtonsRunning(true);
+    ride().UpStar(false);
+    return true;
+}
+
+void RideUpLevelPanel::onBtnUpLevel() {
+    if (upgrading_) return D::L("坐骑正在升阶中... _upgrading == true");
+    upgrading_ = true;
+    if (!upLevel(right_->cbRideAutoBuy->value())) upgrading_ = false;
+}
+
+void RideUpLevelPanel::onBtnAutoUpLevel() {
+    if (upgrading_) return stopAuto();
+    if (autoUpLevel_) return;
+    upgrading_ = autoUpLevel_ = true;
+    if (!upLevel(right_->cbRideAutoBuy->value())) stopAuto();
+    if (GuideLogic::isRunning(GuideConst::GUIDE_TYPE_RIDE_AUTO_UPGRAND)) {
+        GuideLogic::FinishStep(GuideConst::RIDE_BTN_AUTO_UPGRAND, true, true);
+    }
+}
+
+void RideUpLevelPanel::stopAuto() {
+    upgrading_ = autoUpLevel_ = false;
+    setButtonsRunning(false);
+}
+
+/// Running, the auto button stops the run and the up-level button does nothing.
+void RideUpLevelPanel::setButtonsRunning(bool running) {
+    right_->txtBtnAutoUpLevel->setText(RIDE_PANEL_STRINGS[running ? 9 : 8]);
+    right_->btnUpLevel->onClick.disconnect(this, &RideUpLevelPanel::onBtnUpLevel);
+    if (!running) right_->btnUpLevel->onClick.connect(this, &RideUpLevelPanel::onBtnUpLevel);
+}
+
+void RideUpLevelPanel::OnUpStar(bool isLevelUp, bool isStarUp, int /*star*/, int progress, bool /*isDirect*/) {
+    TweenLine::stop(tweenLine_);
+    const Ref<TweenLine> line = TweenLine::Request({this, [this] { tweenLine_.reset(); }}, this);
+    tweenLine_ = line;
+    const Callback<double()> get{this, &RideUpLevelPanel::shownProgress};
+    const Callback<void(double)> set{this, &RideUpLevelPanel::setProgress};
+    if (isStarUp) {
+        line->AddValueTween(get, set, maxProgressRideUpLevel_, FILL_SECONDS,
+                            {this, [this] {
+                                 const Ref<Row> next = RideUtils::GetRideLevelAttrData(ride().mountAllStar() + 1);
+                                 curProgressRideUpLevel_ = 0;
+                                 maxProgressRideUpLevel_ = MyJson::GetInt(next, "growth");
+                                 setProgress(0);
+                             }});
+    }
+    line->AddValueTween(get, set, progress, GROW_SECONDS, {this, [this, progress, isLevelUp, isStarUp] {
+                                                               onProgressEnd(progress, isLevelUp, isStarUp);
+                                                           }});
+    line->start();
+}
+
+void RideUpLevelPanel::onProgressEnd(int progress, bool isLevelUp, bool isStarUp) {
+    curProgressRideUpLevel_ = progress;
+    upgrading_ = false;
+    refreshAttributes();
+    RefreshCost();
+    RideLogic& logic = ride();
+    if (isLevelUp) {
+        showModelPart(logic.mountLevel());
+        refreshPills();
+        refreshSkills();
+        ActivityPreviewPanel::Show(ActivityPreviewPanel::RIDE, logic.mountLevel(), logic.rideAttribute->fightPower());
+    }
+    if (isStarUp) {
+        autoUpLevel_ = false;
+        setButtonsRunning(false);
+        showStars(true);
+        if (logic.mountAllStar() >= RideConst::MOUNT_All_STAR) {
+            right_->sliderUpLevel->setValue(1);
+            right_->txtUpLevelSlider->setText("");
+            checkFullLevel();
+        }
+    } else if (autoUpLevel_) {
+        upgrading_ = true;
+        if (!upLevel(right_->cbRideAutoBuy->value())) stopAuto();
+    }
+}
+
+void RideUpLevelPanel::OnUpStarMulti(int multi) {
+    if (multi <= 0) return;
+    const auto& texts = RideStrings::RIDE_UP_LEVEL_STRINGS;
+    const char* text = multi == 2    ? texts[0]
+                       : multi == 3  ? texts[1]
+                       : multi == 5  ? texts[2]
+                       : multi == 10 ? texts[4]
+                                     : texts[3];
+    MessageLogic::ShowErrorMessage(formatText(text, multi));
+}
+
+void RideUpLevelPanel::onPellet() {
+    refreshPills();
+    refreshAttributes();
+}
+
+}  // namespace jade

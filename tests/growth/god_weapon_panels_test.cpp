@@ -1,0 +1,120 @@
+#include "god_weapons_fixture.h"
+
+namespace jade::test {
+namespace {
+
+constexpr uint32_t SHARD = 95020033;
+
+TEST_F(GodWeapons, TheTrainingPartTellsWhatActivationLacksAndActivatesOnceItIsMet) {
+    own(1000, true, 2, 0, 0, {7000001});
+    openDialog(GameFunID::GOD_WEAPON_BASE);
+    settle();
+    EXPECT_EQ(logic->selectWeaponId, 1000) << "the equipped weapon is chosen first";
+    EXPECT_TRUE(shows("godWeaponTrainPanel/fightTag"));
+
+    tap("godWeaponList/3godWeapon_1003");
+    pass(100);
+    EXPECT_EQ(textOf("txtCondition"), "[BDD6EA]紫金葫芦达到3星[-] [FF0000]2/3[-]");
+    EXPECT_FALSE(shows("godWeaponTrainPanel/btnActive"));
+    EXPECT_TRUE(shows("godWeaponTrainPanel/noActiveTag"));
+
+    tap("godWeaponList/1godWeapon_1001");
+    pass(100);
+    EXPECT_EQ(textOf("txtItemCondition"), "[BDD6EA]神兵碎片[-] [FF0000]0/20[-][c][00FF01](神兵碎片可在活动中获得)[-]");
+    give(SHARD, 20);
+    tap("godWeaponList/0godWeapon_1000");
+    tap("godWeaponList/1godWeapon_1001");
+    takeActs();
+    tap("godWeaponTrainPanel/btnActive");
+    EXPECT_EQ(takeActs(), std::vector<std::string>{"2 1001 0"});
+}
+
+TEST_F(GodWeapons, StarsGoUpByHandOrInARunThatAStarEnds) {
+    own(1001, true, 4, 0, 0, {7003001});
+    give(STONE, 60);
+    openDialog(GameFunID::GOD_WEAPON_BASE);
+    settle();
+    EXPECT_EQ(textOf("txtStarProgress"), "0 / 100");
+    EXPECT_EQ(textOf("propertyList/1/txtAddValue"), "+ 45") << "ten progress of a hundred toward star 5";
+
+    takeActs();
+    tap("btnUpgrade");
+    EXPECT_EQ(takeActs(), std::vector<std::string>{"3 1001 5"});
+    reply({.act = Act::GODWEAPON_ACT_UPSTAR, .data0 = 1001, .data1 = 4, .data2 = 50, .data3 = 5});
+    EXPECT_EQ(messages->take(), std::vector<std::string>{"真走运，获得[00FF00]5[-]倍进度神器进度[00FF00]+50"});
+    EXPECT_EQ(textOf("txtStarProgress"), "50 / 100");
+
+    tap("btnAutoUpgrade");
+    EXPECT_TRUE(shows("btnAutoUpgrade/labelCancelAutoUpgrade"));
+    EXPECT_EQ(takeActs(), std::vector<std::string>{"3 1001 5"});
+    tap("btnUpgrade");
+    EXPECT_TRUE(takeActs().empty()) << "the button rests while the run goes on";
+    reply({.act = Act::GODWEAPON_ACT_UPSTAR, .data0 = 1001, .data1 = 4, .data2 = 60, .data3 = 1});
+    EXPECT_EQ(messages->take(), std::vector<std::string>{"神器进度[00FF00]+10"});
+    pass(300);
+    EXPECT_EQ(takeActs(), std::vector<std::string>{"3 1001 5"});
+    reply({.act = Act::GODWEAPON_ACT_UPSTAR, .data0 = 1001, .data1 = 5, .data2 = 0, .data3 = 10});
+    pass(300);
+    EXPECT_TRUE(takeActs().empty()) << "a star ends the run";
+    EXPECT_TRUE(shows("btnAutoUpgrade/labelAutoUpgrade"));
+    EXPECT_EQ(textOf("txtStarProgress"), "0 / 120");
+}
+
+TEST_F(GodWeapons, AnAwakeningRunEndsWhenCancelledOrAtTheTop) {
+    for (const uint32_t id : {1000u, 1001u, 1002u, 1003u}) own(id, id == 1000, 1);
+    reply({.act = Act::GODWEAPON_ACT_QUERYAWAKE, .data0 = 1, .data1 = 0});
+    give(STONE, 50);
+    openDialog(GameFunID::GOD_WEAPON_BASE);
+    settle();
+    tap("tabGodWeaponWake");
+    settle();
+    EXPECT_EQ(textOf("txtPersent"), "成功率100%");
+
+    takeActs();
+    tap("btnAutoWake");
+    EXPECT_EQ(takeActs(), std::vector<std::string>{"10 1 0"});
+    reply({.act = Act::GODWEAPON_ACT_AWAKEN, .data0 = 1, .data1 = 1});
+    EXPECT_EQ(messages->take(), std::vector<std::string>{"神器觉醒成功"});
+    tap("btnAutoWake");
+    pass(300);
+    EXPECT_TRUE(takeActs().empty()) << "the step already due looks whether the run is still on";
+
+    reply({.act = Act::GODWEAPON_ACT_AWAKEN, .data0 = 1, .data1 = 1});
+    EXPECT_EQ(messages->take(), std::vector<std::string>{"神器觉醒失败"});
+    tap("btnAutoWake");
+    takeActs();
+    reply({.act = Act::GODWEAPON_ACT_AWAKEN, .data0 = 100, .data1 = 3});
+    EXPECT_TRUE(messages->take().empty()) << "the top tells nothing";
+    EXPECT_TRUE(shows("wakeFullPanel"));
+    reply({.act = Act::GODWEAPON_ACT_AWAKEN, .data0 = 100, .data1 = 3});
+    pass(300);
+    EXPECT_TRUE(takeActs().empty()) << "and ends the run";
+}
+
+TEST_F(GodWeapons, TheLearningWindowTellsATalentsRequirementsAndItsLastLevel) {
+    own(1000, true, 1);
+    GodWeaponSkillLearnPanel::Instance()->Open(2001, GodWeaponSkillLearnPanel_SkillType::WakeSkill, false);
+    settle();
+    EXPECT_EQ(textOf("txtActiveCount"), "[bdd6ea]激活神器：2个[ff0000]（1/2）[-]");
+    EXPECT_EQ(textOf("txtAwakeLevel"), "[bdd6ea]觉醒等级：1级[ff0000]（0/1）[-]");
+    EXPECT_EQ(textOf("godWeaponSkillLearnPanel/txtSkillLevel"), "技能效果[6bff1b][c](Lv1)");
+    EXPECT_FALSE(shows("godWeaponSkillLearnPanel/learnPanel"));
+
+    reply({.act = Act::GODWEAPON_ACT_QUERYSHARE, .data0 = 1, .data1 = 5});
+    GodWeaponSkillLearnPanel::Instance()->Open(1005, GodWeaponSkillLearnPanel_SkillType::WakeSkill, true);
+    settle();
+    EXPECT_FALSE(shows("txtActiveCount")) << "a learned type needs nothing";
+    EXPECT_TRUE(shows("nextSkillLevelPanel")) << "the last level has no cost";
+    EXPECT_FALSE(shows("godWeaponSkillLearnPanel/learnPanel"));
+
+    // A weapon skill: its book, and what learning it does without one.
+    GodWeaponSkillLearnPanel::Instance()->Open(7400, GodWeaponSkillLearnPanel_SkillType::TrainSkill, true);
+    settle();
+    EXPECT_EQ(textOf("txtCostName"), "神兵技能书·神力:[ff0000]0/1");
+    give(95020101, 1);
+    GodWeaponSkillLearnPanel::Instance()->UpdatePanelData(-1);
+    EXPECT_EQ(textOf("txtCostName"), "神兵技能书·神力:[ffffff]1/1");
+}
+
+}  // namespace
+}  // namespace jade::test
