@@ -9,6 +9,7 @@
 #include "core/text/text.h"
 #include "hud/notices/notice_support.h"
 #include "items/collection/equip_gather_logic.h"
+#include "items/collection/equip_gather_strings.h"
 #include "items/logic/item_logic.h"
 #include "items/model/item_utils.h"
 #include "meta/fashion/fashion_dress_utils.h"
@@ -28,40 +29,18 @@
 #include "world/hero/player_looks.h"
 
 namespace jade {
-namespace EquipGatherStrings {
-inline constexpr auto NOT_ENOUGH_SPACE_FORMAT = "背包空间不足{0}格，请先清理背包";
-inline constexpr std::array<const char*, 2> EQUIPGATHER_AWARDED_BUTTON_TEXT{"已激活", "已领取"};
-inline constexpr std::array<const char*, 2> EQUIPGATHER_ACTIVE_AWARD_BUTTON_TEXT{"激活时装", "领取称号"};
-inline constexpr std::array<const char*, 8> EQUIPGATHER_TAB_NAME{"40级紫装", "40级橙装", "60级橙装", "60级金装",
-                                                                 "60级精装", "80级魔装", "",         ""};
-inline constexpr std::array<const char*, 8> EQUIPGATHER_POWER_UP_TITLE{
-    "zz=40000", "cz=80000", "cz=120000", "jz=200000", "jz2=400000", "mz=800000", "", ""};
-inline constexpr std::array<const char*, 8> EQUIPGATHER_TOP_TIPS_STRING{
-    "小提示：穿戴40级及以上的紫色装备可达成条件，每达成1个可领取[6bff1b]30绑元![-]",
-    "小提示：穿戴40级及以上的橙色装备可达成条件（[6bff1b]首充武器亦可[-]），每达成1个可领取[6bff1b]30绑元![-]",
-    "小提示：穿戴60级及以上的橙色及以上品质装备可达成条件，每达成1个可领取[6bff1b]30绑元![-]",
-    "小提示：穿戴60级及以上的金色及以上品质装备可达成条件，每达成1个可领取[6bff1b]30绑元![-]",
-    "小提示：穿戴60级及以上的精装及以上品质装备可达成条件，每达成1个可领取[6bff1b]30绑元![-]",
-    "小提示：穿戴80级及以上的魔装及以上品质装备可达成条件，每达成1个可领取[6bff1b]30绑元![-]",
-    "",
-    ""};
-}  // namespace EquipGatherStrings
 
 namespace {
 
 using EquipGatherLogic = ::jade::EquipGatherLogic;
 constexpr auto TAB_COLOR = "[5d6b9f]{0}[-]";
 constexpr auto SELECTED_TAB_COLOR = "[f7fafb]{0}[-]";
-constexpr auto NAME_COLOR = "[{0}]{1}[-]";
 constexpr auto PROGRESS = "{0}/{1}";
 constexpr int CELLS_A_COLUMN = 6;
 constexpr float CELL_PITCH = 124;
 constexpr float CELL_ITEM_SCALE = 0.79f;
-constexpr Vec2 CELL_ITEM_AT{11, -8};
 constexpr Vec2 AWARD_ITEM_AT{194, -170};
 constexpr float TAB_SPRING = 10;
-constexpr auto FRAME_EFFECT = "fx_ui_tongyongkuang";
-constexpr Vec3 FRAME_EFFECT_SCALE{1.44f, 1.4f, 1.4f};
 constexpr float MODEL_FACING = 180;
 
 EquipGatherLogic& logic() {
@@ -73,58 +52,6 @@ bool isNoWay(const std::string& text) {
 }
 
 }  // namespace
-
-// A cell
-
-void EquipGatherItemRender::SetDisplayObject(const Ref<Node>& cell) {
-    node_ = cell;
-    fields_ = bindFields<EquipGatherItemRenderFields>(cell);
-}
-
-void EquipGatherItemRender::InitItemRender() {
-    if (item_.size() != 0) return;
-    const Ref<ItemRender> render = item_.add(fields_->item, {}, CELL_ITEM_SCALE);
-    render->SetPosition(CELL_ITEM_AT.x, CELL_ITEM_AT.y);
-}
-
-void EquipGatherItemRender::SetData(const std::string& way, const std::string& itemName, int itemID, bool reached,
-                                    bool claimed) {
-    EquipGatherItemRenderFields& f = *fields_;
-    f.txtLevelName->setText(way);
-    if (item_.size() != 0) {
-        item_.at(0)->data = {.id = itemID, .amount = 1, .isOnlyTips = true};
-        item_.at(0)->Update();
-    }
-    f.iconCollected->setActive(false);
-    const auto color = static_cast<size_t>(std::max(0, MyJson::GetInt(ItemUtils::GetItemData(itemID), "color")));
-    const char* tint =
-        color < SystemConst::SYSTEM_COLOR_STRING.size() ? SystemConst::SYSTEM_COLOR_STRING[color] : "ffffff";
-    f.txtEquipName->setText(formatText(NAME_COLOR, tint, itemName));
-    const bool claimable = reached && !claimed;
-    f.txtLevelName->node()->setActive(!claimable);
-    f.txtEquipName->node()->setActive(!claimable);
-    f.ClickForGet->setActive(claimable);
-    f.iconCollected->setActive(reached && claimed);
-    showFrameEffect(claimable);
-}
-
-void EquipGatherItemRender::showFrameEffect(bool shown) {
-    if (!shown) {
-        Effect::Release(effect_.lock());
-        effect_ = nullptr;
-        return;
-    }
-    if (!effect_) effect_ = playEffectOver(fields_->imgEffect, FRAME_EFFECT, FRAME_EFFECT_SCALE);
-}
-
-void EquipGatherItemRender::ShowFrameEffect(bool shown) {
-    if (const Ref<Effect> effect = effect_.lock()) effect->setActive(shown);
-}
-
-void EquipGatherItemRender::ReleaseItemRender() {
-    showFrameEffect(false);
-    item_.clear();
-}
 
 // The dialog
 
