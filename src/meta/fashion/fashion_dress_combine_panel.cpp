@@ -46,57 +46,6 @@ constexpr std::array<int, 9> MARKED{0, 1, 1, 2, 1, 2, 1, 1, 0};
 
 }  // namespace
 
-void FashionDressCombineMaterialsRender::InitFields(const Ref<Node>& slot) {
-    displayObject = slot;
-    iconCheck = slot->find("iconCheck");
-    isClick = true;
-    isShowCheck = false;
-}
-
-Ref<FashionDressCombineMaterialsRender> FashionDressCombineMaterialsRender::Clone() const {
-    const Ref<Node> copy = displayObject->clone(displayObject->parent());
-    copy->setLocalScale(Vec3(1));
-    const Ref<FashionDressCombineMaterialsRender> slot = make<FashionDressCombineMaterialsRender>();
-    slot->InitFields(copy);
-    return slot;
-}
-
-void FashionDressCombineMaterialsRender::setItemRender(const Ref<ItemRender>& render) {
-    itemRender = render;
-    UpdateMaterialsRender();
-    PointerListener::of(displayObject)->onClick.connect(this, &FashionDressCombineMaterialsRender::onClickMaterials);
-    // The slot's own tap ticks it; the item's tip stays for the candidates.
-    render->clickHandler = {this, [this](const Ref<ItemRender>&) {
-                                onClickMaterials();
-                                return false;
-                            }};
-}
-
-void FashionDressCombineMaterialsRender::UpdateMaterialsRender() {
-    if (!itemRender) return;
-    itemRender->Update();
-    if (iconCheck) iconCheck->setActive(isShowCheck);
-}
-
-void FashionDressCombineMaterialsRender::onClickMaterials() {
-    if (!isClick || !itemRender || itemRender->data.id == RenderData::STATE_NONE_DATA) return;
-    isShowCheck = !isShowCheck;
-    if (iconCheck) iconCheck->setActive(isShowCheck);
-    callBackMatItemClick(isShowCheck, itemRender->data.info);
-}
-
-void FashionDressCombineMaterialsRender::SetPosition(float x, float y) {
-    displayObject->setLocalPosition({x, y, displayObject->localPosition().z});
-}
-
-void FashionDressCombineMaterialsRender::Release() {
-    if (itemRender) ItemRender::Release(itemRender);
-    itemRender = nullptr;
-    iconCheck = nullptr;
-    displayObject = nullptr;
-    callBackMatItemClick = nullptr;
-}
-
 void FashionDressCombinePanel::init() {
     isNeedAtlas = true;
     // Each closing ends this panel, and the next opening makes a new one; the framework defers the deletion.

@@ -30,9 +30,6 @@
 
 namespace jade {
 
-JADE_FIELDS(TurnTableNormalDialogFields, "TurnTableNormalDialog");
-JADE_FIELDS(TurnTableWithoutViewDialogFields, "TurnTableDialog");
-
 namespace {
 
 using namespace TurnTableStrings;
@@ -40,7 +37,7 @@ using namespace TurnTableStrings;
 constexpr int SECOND = 1000;
 constexpr int SERIES = 10;
 constexpr float ONE_SPIN_SECONDS = 4, SERIES_SPIN_SECONDS = 0.2f;
-constexpr float CELL_SCALE = 0.967f, TIER_CELL_SCALE = 0.76f;
+constexpr float CELL_SCALE = 0.967f;
 constexpr auto TITLE_TEXTURE = "turnTable/{0}";
 constexpr auto COST_COLOUR = "F53914", HELD_COLOUR = "72F256";
 
@@ -78,78 +75,6 @@ std::string qualityColour(const Ref<Row>& row) {
 }
 
 }  // namespace
-
-// The exchange tiers
-
-TurnTableAwardRender::TurnTableAwardRender(TurnTableDialogBase& dialog, const Ref<Node>& row, int index)
-    : dialog_(dialog),
-      row_(row),
-      index_(index),
-      btnReceive(row->at<Button>("btnReceive")),
-      txtBtnLabel(row->at<Label>("btnReceive/txtBtn")),
-      txtTimes(row->at<Label>("txtNum")),
-      txtDesc(row->at<Label>("txtDesc")),
-      imgAlreadyReceive(row->at("imgAlready")),
-      imgBg(row->at("imgBg")),
-      btnEffect(row->at("btnReceive/effect")) {
-    btnReceive->onClick.connect(this, &TurnTableAwardRender::onReceive);
-    const Ref<Node> items = row->at("itemList");
-    for (int j = 0; j < 2; ++j) awardList.add(items->at(toText(j)), {.isOnlyTips = true}, TIER_CELL_SCALE);
-    btnEffect->setActive(false);
-}
-
-TurnTableAwardRender::~TurnTableAwardRender() {
-    if (btnReceive) btnReceive->onClick.disconnectAll(this);
-    awardList.clear();
-}
-
-void TurnTableAwardRender::UpdateBtnStatus(const std::vector<TurnTableAwardRow>& tiers) {
-    btnEffect->setActive(false);
-    imgBg->setActive(index_ % 2 == 1);
-    const auto position = static_cast<size_t>(index_);
-    if (position >= tiers.size()) return;
-    const TurnTableAwardRow& tier = tiers[position];
-    const std::array<const std::string*, 2> rewards{&tier.item1, &tier.item2};
-    for (size_t j = 0; j < rewards.size(); ++j) {
-        const std::optional<RenderData> reward =
-            *rewards[j] == "0" ? std::nullopt : WelfareSupport::rewardOf(*rewards[j]);
-        awardList.at(j)->displayObject()->setActive(reward.has_value());
-        if (reward) {
-            RenderData tips = *reward;
-            tips.isOnlyTips = true;
-            awardList.at(j)->setData(tips);
-        }
-    }
-    const auto& records = logic().ExchangeOrAwardRecords();
-    const auto found = records.find(dialog_.funID);
-    if (found == records.end() || found->second.size() < 2) return;
-    const std::vector<std::string>& progress = found->second[0];
-    const std::vector<std::string>& claimed = found->second[1];
-    const int done = position < progress.size() ? tryParseNumber<int>(progress[position]).value_or(0) : 0;
-    const bool taken = position >= claimed.size() || claimed[position] != "0";
-    btnReceive->node()->setActive(false);
-    txtTimes->node()->setActive(false);
-    imgAlreadyReceive->setActive(false);
-    txtDesc->setText(tier.sec);
-    int sortId = index_ + 1000;
-    if (done < tier.needTimes) {
-        txtTimes->node()->setActive(true);
-        txtTimes->setText(formatText(STRING_RECEIVE_TIMES, done, tier.needTimes));
-        sortId = index_;
-    } else if (!taken) {
-        btnReceive->node()->setActive(true);
-        txtBtnLabel->setText(STRING_BTN_LABEL[0]);
-        btnEffect->setActive(true);
-        sortId = index_ - 1000;
-    } else {
-        imgAlreadyReceive->setActive(true);
-    }
-    row_->getOrAdd<MyGridSortFields>()->id = sortId;
-}
-
-void TurnTableAwardRender::onReceive() {
-    logic().QueryExchangeOrAward(dialog_.funID, index_ + 1);
-}
 
 // What both wheels share
 
@@ -447,109 +372,6 @@ void TurnTableDialogBase::onDisposed() {
     tweener = nullptr;
     clearTimer();
     disposeExtra();
-}
-
-// The plain wheel
-
-float TurnTableNormalDialog::endAngle(int /*type*/, int sector) const {
-    return STOP_ANGLES.at(static_cast<size_t>(sector - 1)) - 1080;
-}
-
-Ease TurnTableNormalDialog::ease() const {
-    return Ease::InOutQuad;
-}
-
-void TurnTableNormalDialog::buildExtra() {
-    const Ref<Node> grid = fields->tierGrid->node();
-    for (int k = 0; k < TIER_ROWS; ++k) {
-        const Ref<Node> row = fields->tierTemplate->clone(grid);
-        row->setActive(true);
-        row->getOrAdd<MyGridSortFields>()->id = k + 1;
-        renderList.push_back(make<TurnTableAwardRender>(*this, row, k));
-    }
-    fields->tierTemplate->setActive(false);
-    fields->tierGrid->Reposition();
-}
-
-void TurnTableNormalDialog::openExtra() {}
-
-void TurnTableNormalDialog::refreshExtra() {
-    const std::optional<TurnTableData> wheel = wheelOf(funID);
-    const std::vector<TurnTableAwardRow> tiers =
-        wheel ? TurnTableUtils::GetTurnTableAwardData(wheel->exchangeId) : std::vector<TurnTableAwardRow>{};
-    for (const Ref<TurnTableAwardRender>& render : renderList) {
-        render->UpdateBtnStatus(tiers);
-        render->row()->setActive(static_cast<size_t>(render->index()) < tiers.size());
-    }
-    fields->tierGrid->Reposition();
-    if (const Ref<ScrollView> view = fields->tierView->get<ScrollView>()) view->ResetPosition();
-}
-
-void TurnTableNormalDialog::disposeExtra() {
-    renderList.clear();
-}
-
-void TurnTableNormalDialog::UpdateLuckyList(const std::vector<LuckyListInfo>& list) {
-    if (fields) showLines(allInfoLabel, fields->gridAllInfo, list, false);
-}
-
-// The wheel with a model
-
-float TurnTableWithoutViewDialog::endAngle(int type, int sector) const {
-    return STOP_ANGLES.at(static_cast<size_t>(sector - 1)) - (type == TurnTableLogic::TYPE_ONE ? 1080 : 720);
-}
-
-Ease TurnTableWithoutViewDialog::ease() const {
-    return Ease::OutQuart;
-}
-
-void TurnTableWithoutViewDialog::buildExtra() {
-    initModel = LuaHook("TurnTableLogic.initModel");
-    releaseModelHook = LuaHook("TurnTableLogic.releaseModel");
-    userInfoLabel = cloneLines(fields->traUserInfo, fields->gridUserInfo);
-    PointerListener::of(fields->modelBox)->onClick.connect(this, &TurnTableWithoutViewDialog::onModelClick);
-}
-
-void TurnTableWithoutViewDialog::openExtra() {
-    hideLines(userInfoLabel);
-    releaseModel();
-    const std::optional<TurnTableData> wheel = wheelOf(funID);
-    if (!wheel || wheel->rid == 0) return;
-    modelType = wheel->actorType;
-    const PreviewModel::Pose pose{.scale = wheel->scale, .height = wheel->height / 1000, .rotation = wheel->rotation};
-    const Ref<Node>& spot = fields->modelPos;
-    switch (modelType) {
-        case TurnTableLogic::TURNTABLE_TYPE_RIDE: return model.showMount(wheel->rid, spot, pose);
-        case TurnTableLogic::TURNTABLE_TYPE_WING: return model.showWing(wheel->rid, spot, pose);
-        case TurnTableLogic::TURNTABLE_TYPE_PET: return model.showPet(wheel->rid, spot, pose);
-        default: initModel(wheel->actorType, wheel->rid, wheel->scale, spot->position()); return;
-    }
-}
-
-void TurnTableWithoutViewDialog::onModelClick() {
-    const std::optional<TurnTableData> wheel = wheelOf(funID);
-    if (!wheel || wheel->itemsArr.empty()) return;
-    if (std::optional<RenderData> prize = WelfareSupport::rewardOf(wheel->itemsArr.front())) ItemTips::Show(*prize);
-}
-
-void TurnTableWithoutViewDialog::releaseModel() {
-    if (model.entity()) {
-        model.release();
-    } else if (modelType != 0) {
-        releaseModelHook(modelType);
-    }
-}
-
-void TurnTableWithoutViewDialog::disposeExtra() {
-    releaseModel();
-    modelType = 0;
-    userInfoLabel.clear();
-}
-
-void TurnTableWithoutViewDialog::UpdateLuckyList(const std::vector<LuckyListInfo>& list, bool own) {
-    if (!fields) return;
-    if (own) return showLines(userInfoLabel, fields->gridUserInfo, list, true);
-    showLines(allInfoLabel, fields->gridAllInfo, list, false);
 }
 
 }  // namespace jade
