@@ -2,7 +2,11 @@
 #include "engine/data/files.h"
 #include "support/paths.h"
 #include "support/ui.h"
+#include "widgets/controls/grid.h"
+#include "widgets/controls/scroll_view.h"
 #include "widgets/fields.h"
+#include "widgets/panel.h"
+#include "widgets/widget.h"
 
 #include <filesystem>
 
@@ -37,6 +41,61 @@ TEST(Layouts, AllBuildAndHaveWhatTheirFieldsAskFor) {
             const Ref<Node> copy = layout->second->cloneDetached();
             guarded(use.type, [&] { use.check(copy); });
             copy->destroyNow();
+        }
+    }
+}
+
+/// The title bar of a dialog, as the header component builds it.
+bool isHeader(const Node& node) {
+    return node.get<Widget>() && node.find("band") && node.find("btnClose") && node.find("emoneyBg");
+}
+
+void headersIn(const Ref<Node>& node, std::vector<Ref<Node>>& found) {
+    if (isHeader(*node)) found.push_back(node);
+    for (const Ref<Node>& child : node->children()) headersIn(child, found);
+}
+
+/// A vertical scroll over a grid, and that grid.
+struct GridScroll {
+    Ref<Node> scroll;
+    Ref<Grid> grid;
+};
+
+void gridScrollsIn(const Ref<Node>& node, std::vector<GridScroll>& found) {
+    const Ref<ScrollView> view = node->get<ScrollView>();
+    const Ref<Panel> panel = node->get<Panel>();
+    if (view && view->movement == ScrollView::Movement::Vertical && panel && panel->clipRegion()) {
+        for (const Ref<Node>& child : node->children()) {
+            const Ref<Grid> grid = child->get<Grid>();
+            if (grid && grid->pivot == Vec2(0, 1) && grid->maxPerLine != 0) found.push_back({node, grid});
+        }
+    }
+    for (const Ref<Node>& child : node->children()) gridScrollsIn(child, found);
+}
+
+// A header placed in a piece narrower than the screen lays its currencies out from that piece's edge, so that they
+// run under the help and close buttons, which keep to the window's corners; and a list must start at its top.
+TEST(Layouts, HeadersSpanTheirDialogAndListsStartAtTheirTop) {
+    test::startUI();
+    for (const auto& file : std::filesystem::recursive_directory_iterator(test::sourceDir() + "/content/layouts")) {
+        if (file.path().extension() != ".xml") continue;
+        const std::string name = file.path().stem();
+        const Ref<Node> layout = Bundle::fromFile(bundleOf(name))->require<Node>(name);
+        const Ref<Widget> whole = layout->get<Widget>();
+        if (!whole) continue;
+        std::vector<Ref<Node>> headers;
+        headersIn(layout, headers);
+        for (const Ref<Node>& header : headers) {
+            EXPECT_EQ(header->get<Widget>()->size().x, whole->size().x) << name << ": " << header->path();
+        }
+        // A grid puts its first cell on its origin, which belongs within a cell of the view's top; pivoted at its
+        // centre, the view would show its list from halfway down.
+        std::vector<GridScroll> scrolls;
+        gridScrollsIn(layout, scrolls);
+        for (const GridScroll& list : scrolls) {
+            const float top = list.scroll->get<Panel>()->clipRegion()->max.y;
+            EXPECT_LE(top - list.grid->node()->localPosition().y, list.grid->cellHeight)
+                << name << ": " << list.scroll->path();
         }
     }
 }
