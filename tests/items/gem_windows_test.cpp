@@ -21,7 +21,7 @@ namespace {
 constexpr int16_t GEM = 1089;
 constexpr int ATK1 = 910101, ATK2 = 910102, ATK3 = 910103, ATK5 = 910105, ATK12 = 910112, DEF1 = 910201, DEF2 = 910202;
 /// The weapon's holes: slot 1, position 12. Slot 2 is the armour, position 6, for defence gems.
-constexpr int WEAPON_HOLE1 = 56, WEAPON_HOLE2 = 57;
+constexpr int WEAPON_HOLE1 = 56;
 
 class GemWindows : public ItemsTest {
 protected:

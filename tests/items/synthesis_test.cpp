@@ -15,8 +15,8 @@ namespace jade::test {
 namespace {
 
 constexpr int SYNTHESIS = 2028;
-constexpr int STONE = 95000014, GUARD = 95000015, PILL = 95000011, ADD_PILL = 95000012, PURPLE = 95020013,
-              ORANGE = 95020014, PEARL = 95001428, CULTIVATE = 95000186;
+constexpr int GUARD = 95000015, PILL = 95000011, ADD_PILL = 95000012, PURPLE = 95020013, ORANGE = 95020014,
+              PEARL = 95001428, CULTIVATE = 95000186;
 
 void recipe(int id, int group, int product, std::vector<std::pair<int, int>> needs, int money = 0, int limit = 1,
             const char* rid = "组") {

@@ -18,7 +18,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 constexpr int RECOVER = 2010;
-constexpr int STONE = 95000014;
 
 class Recovery : public UITest {
 protected:

@@ -20,7 +20,7 @@
 namespace jade::test {
 namespace {
 
-constexpr int MALL = 2022, EXCHANGE = 2027;
+constexpr int EXCHANGE = 2027;
 constexpr int LIMIT_BUY = 3005, EXCHANGE_COUNT = 3025;
 
 class Shops : public ItemsTest {

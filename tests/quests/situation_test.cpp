@@ -29,7 +29,7 @@ public:
         for (const auto& [event, word] :
              {std::pair{SituationsEvent::SITUATIONS_STAR, "start"}, {SituationsEvent::SITUATIONS_END, "end"}}) {
             GameMain::evtMgr->listen(event, diary.get(),
-                                     [this, word](int id) { beats.push_back(formatText("{0} {1}", word, id)); });
+                                     [this, word = word](int id) { beats.push_back(formatText("{0} {1}", word, id)); });
         }
     }
 

@@ -95,7 +95,7 @@ int SkillRender::GetCurLevel() const {
 void SkillRender::onBtnUpSkillClick() {
     if (onClickHandler) return onClickHandler(magicType);
     if (IsRideSkill() || IsWingSkill()) return RideSkillLearnDialog::Instance()->Open(this, isOnlyTip);
-    if (IsHallowsSkill()) HallowsSkillTip::Instance()->Open(this);
+    if (IsHallowsSkill()) HallowsSkillTip::Instance()->Open(Ref<SkillRender>(this));
 }
 
 }  // namespace jade

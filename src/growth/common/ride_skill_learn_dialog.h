@@ -15,6 +15,7 @@ public:
     static constexpr Vec3 SOURCE_TIP_OFFSET{450, 0, 0};
     static constexpr float SLIDE_SECONDS = 0.4f;
 
+    using CoreUI::Open;
     void Open(const Ref<SkillRender>& cell, bool isOnlyTip);
     /// After a skill reply, while it is ready.
     void updateDialogInfo();

@@ -87,7 +87,7 @@ GodWeaponTrainPanel::GodWeaponTrainPanel(const Ref<Node>& displayObject, const R
     v->btnEquip->onClick.connect(this, &GodWeaponTrainPanel::onEquipGodWeapon);
     v->btnUpgrade->onClick.connect(this, &GodWeaponTrainPanel::onUpgradeStar);
     v->btnAutoUpgrade->onClick.connect(this, &GodWeaponTrainPanel::onClickAutoUpgradeStar);
-    PointerListener::of(v->btnGodWeaponAttType)->onClick.connect(this, [this] {
+    PointerListener::of(v->btnGodWeaponAttType)->onClick.connect(this, [] {
         PetLocationTips::instance()->Open(Value::list(1, logic().selectWeaponId));
     });
     cancleAutoUpgrade();

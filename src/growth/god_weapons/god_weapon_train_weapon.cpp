@@ -186,7 +186,7 @@ bool GodWeaponTrainPanel::useActionActivity(const Ref<Row>& row) {
         const int64_t level = logic().getTypeLevel(type, weapon);
         all = all && level >= needed;
         const std::string text = formatText(
-            CONDITION, MyJson::GetString(condition, "name"), level < needed ? SHORT_COLOR : "00FF01",
+            CONDITION, MyJson::GetString(condition, "name"), level < needed ? SHORT_COLOR : MET_COLOR,
             StringsCommonUtils::DigitToReferedMeasurement(static_cast<double>(level), LEVEL_MEASUREMENT, 0),
             StringsCommonUtils::DigitToReferedMeasurement(static_cast<double>(needed), LEVEL_MEASUREMENT, 0));
         joined = joined.empty() ? text : formatText(CONDITION_JOIN, joined, text);

@@ -90,7 +90,7 @@ LUA_CLASS(RidePanel) {
 LUA_CLASS(GodMedicineTip) {
     LUA_MEMBER(Instance);
     LUA_MEMBER(opened);
-    LUA_MEMBER(Open);
+    LUA_OVERLOAD(Open, Self::GodMedicineTipType, bool, bool);
     LUA_MEMBER(UpdateRideGodMedicineTip);
     LUA_MEMBER(UpdateWingGodMedicineTip);
 }
@@ -98,7 +98,7 @@ LUA_CLASS(GodMedicineTip) {
 LUA_CLASS(DemonMedicineTip) {
     LUA_MEMBER(Instance);
     LUA_MEMBER(opened);
-    LUA_MEMBER(Open);
+    LUA_OVERLOAD(Open, Self::DemonMedicineTipType, Action, bool, bool);
     LUA_MEMBER(UpdateRideDemonMedicineTip);
     LUA_MEMBER(UpdateWingDemonMedicineTip);
     LUA_MEMBER(UpdateGodWeaponWakeDemonMedicineTip);
@@ -108,7 +108,7 @@ LUA_CLASS(GodWeaponDemonMedicineTip) {
     LUA_MEMBER(Instance);
     LUA_MEMBER(UpdateGodWeaponDemonMedicineTip);
     LUA_MEMBER(opened);
-    LUA_MEMBER(Open);
+    LUA_OVERLOAD(Open, Action, bool, int, bool, int);
 }
 
 }  // namespace jade

@@ -10,6 +10,7 @@ public:
     enum DemonMedicineTipType : uint16_t { TYPE_RIDE_DEMON = 2, TYPE_WING_DEMON = 4, TYPE_GODWEAPON_WAKE_DEMON = 6 };
 
     /// `useItemHandler`, when set, takes the place of using a pill from the bag.
+    using CoreUI::Open;
     void Open(DemonMedicineTipType type, Action useItemHandler, bool isOnlyTip, bool isOtherPlayer);
     void UpdateRideDemonMedicineTip();
     void UpdateWingDemonMedicineTip();

@@ -10,6 +10,7 @@ class GodMedicineTip final : public PanelOf<GodMedicineTipFields>, public Single
 public:
     enum GodMedicineTipType : uint16_t { TYPE_RIDE_GOD = 1, TYPE_WING_GOD = 3, TYPE_HALLOWS_GOD = 5 };
 
+    using CoreUI::Open;
     void Open(GodMedicineTipType type, bool isOnlyTip, bool isOtherPlayer);
     /// Refill the open tip from the system's present counts.
     void UpdateRideGodMedicineTip();

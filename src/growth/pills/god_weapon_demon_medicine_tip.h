@@ -15,6 +15,7 @@ public:
     static constexpr int PERCENT_A_PILL = 5;
 
     /// `id` is the god weapon or the pet type.
+    using CoreUI::Open;
     void Open(Action useItemHandler, bool isOnlyTip, int id, bool isOtherPlayer, int tipType = GOD_WEAPON_MEDICINE_TIP);
     /// The pills that the god weapon `id` has taken, and the most that it takes.
     void UpdateGodWeaponDemonMedicineTip();

@@ -205,8 +205,8 @@ void EquipTransferPanel::onOpenEquipListPanel() {
     fields->rightEquipListPanel->setActive(true);
     std::vector<Ref<ItemInfo>> candidates = getEquipList(ItemInfo::ITEM_SORT_EQUIP);
     std::erase_if(candidates, [](const Ref<ItemInfo>& item) { return !isTransferable(*item); });
-    std::ranges::stable_partition(
-        candidates, [&](const Ref<ItemInfo>& item) { return item->equipposition() == worn->equipposition(); });
+    std::stable_partition(candidates.begin(), candidates.end(),
+                          [&](const Ref<ItemInfo>& item) { return item->equipposition() == worn->equipposition(); });
     for (const Ref<EquipTransferItemInfoRender>& row : transferItemRenders_) row->root->setActive(false);
     const Ref<Node> list = fields->tableEquipList;
     for (size_t i = 0; i < candidates.size(); ++i) {

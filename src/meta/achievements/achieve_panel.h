@@ -192,7 +192,6 @@ private:
     Vec3 oriItemScrollViewPos;
     Vec3 cellScrollViewPos;
     Ref<SpriteAnimation> btnUpgradeEffect;
-    bool hasBg_ = false;
 };
 
 }  // namespace jade

@@ -26,8 +26,6 @@
 namespace jade {
 namespace {
 
-constexpr int NO_COUNT = -1;
-
 TableCache crazyRows{"select * from client_sevendayactivity where id >= 100 and id <= 130 order by id"};
 
 int entryOf(const std::vector<std::string>& entries, int index, int fallback) {

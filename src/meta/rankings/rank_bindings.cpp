@@ -200,7 +200,7 @@ LUA_CLASS(RankEquipSuitTips) {
     LUA_READONLY(additionSuit);
     LUA_READONLY(strengthSuit);
     LUA_READONLY(blessSuit);
-    LUA_MEMBER(Open);
+    LUA_OVERLOAD(Open, int, int, int, uint64_t);
 }
 
 LUA_CLASS(RankEnhanceAttrTips) {
@@ -213,7 +213,7 @@ LUA_CLASS(RankGodStoneTips) {
     LUA_READONLY(useStrengthGodStoneCount);
     LUA_READONLY(useAdditionGodStoneCount);
     LUA_READONLY(playerID);
-    LUA_MEMBER(Open);
+    LUA_OVERLOAD(Open, int, int, uint64_t);
     LUA_MEMBER(refreshAdditionGodStoneData);
     LUA_MEMBER(RefreshStrengthGodStoneData);
 }

@@ -42,6 +42,7 @@ public:
     int strengthSuit = 0;
     int blessSuit = 0;
 
+    using CoreUI::Open;
     void Open(int addition, int strength, int bless, uint64_t id);
     void SetInfo(EQUIP_SUIT_TYPE type, int count, const Ref<Row>& row, std::span<const char* const> textList);
 
@@ -103,6 +104,7 @@ public:
     int useAdditionGodStoneCount = 0;
     uint64_t playerID = 0;
 
+    using CoreUI::Open;
     void Open(int useAddition, int useStrength, uint64_t id);
     void refreshAdditionGodStoneData(int used);
     void RefreshStrengthGodStoneData(int used);

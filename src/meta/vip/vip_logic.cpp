@@ -21,7 +21,6 @@ namespace jade {
 namespace {
 
 constexpr int PRIZE_COLUMNS = 6;
-constexpr int SUB_GAIN_REWARD = 4;
 constexpr int SUB_REWARDS_STATUS = 5;
 
 const std::vector<VipPrizeData> NO_TABLE;

@@ -320,8 +320,8 @@ void XianmengLogic::showInviteMessageBox() {
         // The names are other players' text: shown as they are, with no markup of theirs.
         const std::string question = formatText(XianmengString::XIANMENG_INVITE_ME, XianmengUtils::shownText(parts[1]),
                                                 XianmengUtils::shownText(parts[0]));
-        MessageBox4::instance()->Show(question, {this, [this, id](bool yes) { onConfirmInvited(yes, id); }}, "确  认",
-                                      "取  消");
+        MessageBox4::instance()->Show(question, {this, [this, id = id](bool yes) { onConfirmInvited(yes, id); }},
+                                      "确  认", "取  消");
         return;
     }
 }

@@ -114,7 +114,7 @@ TeamMyTeamPanel::TeamMyTeamPanel(Ref<TeamMyTeamPanelFields> fields) : viewData_(
     for (const Ref<TeamMemberRender>& cell : viewData_->memberRenders) {
         cell->ClearData();
         cell->btnInvite->onClick.connect(this, [this] { onInvite(); });
-        cell->btnClose->onClick.connect(this, [this, cell = Handle<TeamMemberRender>(cell)] {
+        cell->btnClose->onClick.connect(this, [cell = Handle<TeamMemberRender>(cell)] {
             if (cell && cell->memberId) teams().KickoutMember(cell->memberId);
         });
         cell->node()->get<Button>()->onClick.connect(this, [this, cell = Handle<TeamMemberRender>(cell)] {
