@@ -54,9 +54,6 @@ class Monkey(Journey):
         self.functions = [row["id"] for row in self.sandbox.db.rows("client_distribute")]
         self.random.shuffle(self.functions)
         self.next_function = 0
-        with self.sandbox.lock:
-            if not guild.guild_of(game.character, self.sandbox):
-                guild.found(self.sandbox, game.character, "青玉盟").level = GUILD_LEVEL
         # Going on after a fault lets a long run report every one, each with the steps that led to it.
         game.tolerate("")
         self.found = found = {}
@@ -192,7 +189,11 @@ class Monkey(Journey):
         return TEAM_HALL
 
     def to_guild_boss(self, session):
+        """The guild's own, in a guild of the hero's making if its taps have left the last one."""
         own = guild.guild_of(session.character, session.sandbox)
+        if not own:
+            own = guild.found(session.sandbox, session.character, "青玉盟")
+            own.level = GUILD_LEVEL
         if guild._boss_state(session, own) != guild.BOSS_UP:
             own.boss_day, own.boss_ends, own.boss_stage = guild._today(session), session.clock.now() + guild.BOSS_SECONDS, None
         guild._enter_boss(session, own, None)

@@ -7,7 +7,7 @@ from pathlib import Path
 
 from sandbox import Sandbox, pack
 from sandbox.client import Client
-from sandbox.features import actors, combat, equipment, forge, friends, hero, inhabitants, items, login, maps, pk, world
+from sandbox.features import actors, combat, equipment, forge, friends, hero, inhabitants, items, login, maps, pk, quiz, world
 
 
 class SandboxWorld(unittest.TestCase):
@@ -81,6 +81,7 @@ class SandboxWorld(unittest.TestCase):
             maps.leave_world(self.session)
         for action in ((pk.ACTION_CHANGE_PKMODE, 2), (maps.ACTION_SERVER_LINE, 2), (maps.ACTION_CHANGEMAP,)):
             self.client.send_action(*action)
+        self.client.send(quiz.MSG_ANSWER, pack("u8 i64 i64 i64 i64", quiz.ENTER, 0, 0, 0, 0))  # goes to the quiz's map
         self.client.send_action(2061, 3, 1003, 78, 122)
         self.assertEqual(self.client.expect_action(2061)[2:4], (3, 2))
 

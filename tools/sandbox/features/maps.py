@@ -50,8 +50,11 @@ def _announce(session, stage, action_id, fifth):
 
 
 def send_to(session, stage, cell=None):
-    """Takes a character to a stage: to a cell of it, or to its landing point."""
+    """Takes a character to a stage: to a cell of it, or to its landing point. Nothing for one not in the world, whose
+    client may still ask on the way in or out."""
     player = world.player_of(session)
+    if not player or not player.stage:
+        return
     previous = player.stage.map
     leaving.run(session)
     world.remove(player)
