@@ -2,7 +2,7 @@
 itself, a loss and a sweep."""
 
 from journey import Journey
-from sandbox.features import challenges, teams
+from sandbox.features import challenges, expedition, teams
 
 TOWN = 1012
 LIMIT = "jade.LimitChallengeLogic.instance"
@@ -106,7 +106,7 @@ class Expedition(Journey):
         # Out of the expedition the panel comes back, with the first box reached.
         game.see("ExpeditionPanel/bossPanel/boss2/=第三关")
         game.advance(1)
-        self.assertEqual(game.character[challenges.ExpeditionRecord].today[1], 2)
+        self.assertEqual(game.character[expedition.ExpeditionRecord].today[1], 2)
         game.see("ExpeditionPanel/content/boxPanel/box1/imgCanOpen")
         game.tap("ExpeditionPanel/content/boxPanel/box1")
         game.see("AwardItemsTip")
@@ -115,7 +115,7 @@ class Expedition(Journey):
         game.tap_at(640, 640)
         game.see_gone("AwardItemsTip")
         game.see("ExpeditionPanel/content/boxPanel/box1/imgHasOpen")
-        self.assertEqual(game.character[challenges.ExpeditionRecord].boxes[1], 1)
+        self.assertEqual(game.character[expedition.ExpeditionRecord].boxes[1], 1)
 
         game.tap("ExpeditionPanel/dailyRewardRender")
         game.see("AwardItemsTip")
@@ -123,7 +123,7 @@ class Expedition(Journey):
         game.tap_at(640, 640)
         game.see_gone("AwardItemsTip")
         game.see("ExpeditionPanel/dailyRewardRender/imgHasOpen")
-        self.assertEqual(game.character[challenges.ExpeditionRecord].daily, 1)
+        self.assertEqual(game.character[expedition.ExpeditionRecord].daily, 1)
         # A claimed reward only shows what it gave.
         game.tap("ExpeditionPanel/dailyRewardRender")
         game.see("ExpeditionBoxAwardTip")

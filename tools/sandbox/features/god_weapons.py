@@ -1,6 +1,6 @@
 """The god weapons (command 1092): activated by items or conditions, raised by stars, fed pills at full star, taught
-passive skills with books, and one equipped, which others see. All weapons share an awakening track, its pills and the
-shared talents, which open by weapon count and awakening level."""
+passive skills with books (god_weapon_books.py), and one equipped, which others see. All weapons share an awakening
+track, its pills and the shared talents, which open by weapon count and awakening level."""
 
 import random
 from dataclasses import dataclass, field
@@ -318,39 +318,6 @@ def _raise_talent(session, kind):
             _tell_weapon(session, weapon_id)
     _send(session, UP_SHARE, kind, level + 1, 0, 0)
     _refit(session)
-
-
-# Skill books
-
-def _book_skills(db):
-    """The passive skills that a book teaches, by the book's item type."""
-    taught = {}
-    for row in db.rows("client_zr_base_godweapon"):
-        for part in str(row["passiveskills"] or "").split("|")[:SLOTS]:
-            if not part.isdigit():
-                break
-            skill = db.row("client_zr_base_magictype", id=int(part))
-            if skill and skill["needitemtype"]:
-                taught.setdefault(skill["needitemtype"], []).append((row["id"], int(part)))
-    return taught
-
-
-def _learn_by_book(session, template, amount):
-    arsenal = session.character[Arsenal]
-    for weapon_id, skill in _book_skills(session.db).get(template["id"], []):
-        weapon = arsenal.weapons.get(weapon_id)
-        if weapon and all(skill_type(held) != skill_type(skill) for held in weapon[3:]) and 0 in weapon[3:]:
-            _unlock(arsenal, weapon, skill)
-            _tell_weapon(session, weapon_id)
-            _refit(session)
-            return True
-    return False
-
-
-@hooks.start
-def register_books(sandbox):
-    for book in 95020101, 95020102, 95020103, 95020104, 95020105, 95020106, 95020107, 95020108:
-        item_use.effect(book)(_learn_by_book)
 
 
 # Requests

@@ -6,7 +6,7 @@ import itertools
 from dataclasses import dataclass, field
 
 from .. import action, command, hooks, pack, wire
-from . import combat, hero, items, maps, messages, skills, world
+from . import combat, hero, items, skills, world
 from .hero import Attr
 
 MSG_GANG, MSG_GANGINFO, MSG_GANGMEMBERLIST, MSG_GANGEVENT = 1076, 1077, 1078, 1037
