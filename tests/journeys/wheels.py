@@ -73,6 +73,13 @@ class Wheels(Journey):
         game.tap("TurnTableNormalDialog/btnClose")
         game.see_gone("TurnTableNormalDialog")
 
+        # Opened again, the dialog asks for the count anew and gives the bag a fresh cell.
+        game.tap(f"activityIconContainer/{GEM}")
+        game.see("TurnTableNormalDialog/itemParent/~10")
+        game.wait(lambda: game.text("TurnTableNormalDialog/txtGiftNum") == "限购：1/1", "the count asked again")
+        game.tap("TurnTableNormalDialog/btnClose")
+        game.see_gone("TurnTableNormalDialog")
+
     def test_a_wheel_with_a_model_closed_while_turning(self):
         game = self.play("veteran")
         game.tap(f"activityIconContainer/{MOUNT}")

@@ -10,8 +10,8 @@ local BOUGHT_OF = "限购：[6bff1b]{0}[-]/{1}"
 local PRICE = { [1] = "{0}绑元", [2] = "{0}元宝" }
 local GIFT_CELL_SCALE = 0.8
 
--- The item cell of the open gift bag; it goes back to its pool when the dialog closes.
-local giftCell = nil
+-- The item cell of each dialog's gift bag, by the dialog's table; it goes back to its pool when the dialog closes.
+local giftCells = {}
 
 local function format(text, ...)
     local values = { ... }
@@ -23,10 +23,10 @@ local function label(dialog, name)
     return node and node:get("Label")
 end
 
-local function releaseGiftCell()
-    if giftCell then
-        jade.ItemRender.Release(giftCell)
-        giftCell = nil
+local function releaseGiftCell(kind)
+    if giftCells[kind] then
+        jade.ItemRender.Release(giftCells[kind])
+        giftCells[kind] = nil
     end
 end
 
@@ -37,15 +37,17 @@ local function firstItem(text)
     if id and id > 0 and amount then return id, amount end
 end
 
-local function showGiftItem(dialog, wheel)
+local function showGiftItem(kind, dialog, wheel)
     local parent = dialog.displayObject:findDescendant("itemParent")
     local id, amount = firstItem(wheel.limitItem)
-    if not parent or not id then return releaseGiftCell() end
+    if not parent or not id then return releaseGiftCell(kind) end
+    local giftCell = giftCells[kind]
     if not giftCell then
         giftCell = jade.ItemRender.Request()
         giftCell:SetParent(parent)
         giftCell:SetPosition(0, 0)
         giftCell:SetScale(GIFT_CELL_SCALE)
+        giftCells[kind] = giftCell
     end
     local record = jade.RenderData.new(id)
     record.info = jade.ItemInfo.FromTypeID(id)
@@ -54,7 +56,7 @@ local function showGiftItem(dialog, wheel)
     giftCell:setData(record)
 end
 
-local function update()
+local function update(kind)
     local logic = jade.TurnTableLogic.instance
     if not logic then return end
     local funID = logic.FunId
@@ -77,12 +79,13 @@ local function update()
     -- A wheel whose row names no currency sells no gift bag.
     local buy = dialog.displayObject:findDescendant("btnBuyGift")
     if buy then buy:setActive(price ~= nil) end
-    showGiftItem(dialog, wheel)
+    showGiftItem(kind, dialog, wheel)
 end
 
-TurnTableNormalDialog.UpdateDialog = update
-TurnTableWithoutViewDialog.UpdateDialog = update
-TurnTableNormalDialog.onOpenedUpdate = update
-TurnTableWithoutViewDialog.onOpenedUpdate = update
-TurnTableNormalDialog.onCloseUpdate = releaseGiftCell
-TurnTableWithoutViewDialog.onCloseUpdate = releaseGiftCell
+for _, kind in ipairs({ "TurnTableNormalDialog", "TurnTableWithoutViewDialog" }) do
+    local hooks = _G[kind]
+    hooks.UpdateDialog = function() update(kind) end
+    hooks.onOpenedUpdate = hooks.UpdateDialog
+    hooks.onCloseUpdate = function() releaseGiftCell(kind) end
+    hooks.onDisposeUpdate = hooks.onCloseUpdate
+end
