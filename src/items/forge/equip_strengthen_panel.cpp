@@ -3,6 +3,7 @@
 #include "assets/data/my_json.h"
 #include "core/constants/property_utils.h"
 #include "hud/menus/module_discription_tips.h"
+#include "hud/notices/notice_support.h"
 #include "items/equip/equip_part_logic.h"
 #include "items/equip/equip_string.h"
 #include "items/equip/equip_utils.h"
@@ -235,12 +236,7 @@ void EquipStrengthenPanel::OnStrengthnReceive(int result, uint64_t /*equipID*/, 
         return;
     }
     Effect::Release(effect_);
-    const Ref<Effect> effect = Effect::Request(levelsLost < 1 ? FAILED_EFFECT : FAILED_AND_DOWNGRADE_EFFECT);
-    effect->isUI = effect->isCoverUI = true;
-    effect->setScalev(Vec3(1));
-    effect->setPosition(GetCamera3DPosition(effect->position(), fields->item->position()));
-    effect->doLoad();
-    effect_ = effect;
+    effect_ = playEffectOver(fields->item, levelsLost < 1 ? FAILED_EFFECT : FAILED_AND_DOWNGRADE_EFFECT);
 }
 
 }  // namespace jade

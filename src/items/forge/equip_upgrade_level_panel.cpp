@@ -4,6 +4,7 @@
 #include "assets/data/my_json.h"
 #include "core/constants/system_strings.h"
 #include "hud/menus/module_discription_tips.h"
+#include "hud/notices/notice_support.h"
 #include "items/equip/equip_string.h"
 #include "items/equip/equip_utils.h"
 #include "items/forge/equip_player_panel.h"
@@ -185,12 +186,7 @@ void EquipUpgradeLevelPanel::OnUpgradeLevelSuccess() {
 
 void EquipUpgradeLevelPanel::onPlaySuccessEffect() {
     Effect::Release(effect_);
-    const Ref<Effect> effect = Effect::Request(SUCCESS_EFFECT);
-    effect->isUI = effect->isCoverUI = true;
-    effect->setScalev(Vec3(EFFECT_SCALE));
-    effect->setPosition(GetCamera3DPosition(effect->position(), fields->effectPos->position()));
-    effect->doLoad();
-    effect_ = effect;
+    effect_ = playEffectOver(fields->effectPos, SUCCESS_EFFECT, Vec3(EFFECT_SCALE));
 }
 
 }  // namespace jade
