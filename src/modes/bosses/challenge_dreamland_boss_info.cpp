@@ -18,6 +18,7 @@
 #include "modes/bosses/challenge_boss_logic.h"
 #include "modes/bosses/challenge_boss_strings.h"
 #include "modes/bosses/challenge_boss_utils.h"
+#include "modes/bosses/detail/dreamland_helpers.h"
 #include "modes/bosses/dreamland_boss_panel.h"
 #include "modes/bosses/dreamland_trace_panel.h"
 #include "modes/bosses/msg_dreamland_boss.h"
@@ -37,20 +38,14 @@
 
 namespace jade {
 
+using namespace dreamland;
+
 namespace {
 
 constexpr int COUNTDOWN_MS = 1000;
 
 constexpr int GUIDE_CHECK_DELAY_MS = 3000;
 constexpr int32_t GUIDE_BOSS = 4130000;
-
-double serverTime() {
-    return GameMain::timerMgr->serverTime();
-}
-
-bool guideOfDreamland() {
-    return MyJson::GetInt(GuideLogic::curGuide(), "type") == GuideConst::GUIDE_TYPE_DREAMBOSS;
-}
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "modes/bosses/challenge_boss_logic.h"
 #include "modes/bosses/challenge_boss_strings.h"
 #include "modes/bosses/challenge_boss_utils.h"
+#include "modes/bosses/detail/dreamland_helpers.h"
 #include "modes/bosses/dreamland_boss_panel.h"
 #include "modes/bosses/dreamland_trace_panel.h"
 #include "modes/bosses/msg_dreamland_boss.h"
@@ -36,6 +37,8 @@
 #include "world/map/map_logic.h"
 
 namespace jade {
+
+using namespace dreamland;
 namespace {
 
 using namespace ChallengeBossStrings;
@@ -46,16 +49,8 @@ constexpr int EXIT_DELAY_MS = 1000;
 /// Below this much time left the dreamland asks for no attention.
 constexpr double RED_POINT_TIME = 20000;
 
-double serverTime() {
-    return GameMain::timerMgr->serverTime();
-}
-
 int heroLevel() {
     return GameMain::playerInfo ? GameMain::playerInfo->level() : 0;
-}
-
-bool guideOfDreamland() {
-    return MyJson::GetInt(GuideLogic::curGuide(), "type") == GuideConst::GUIDE_TYPE_DREAMBOSS;
 }
 
 }  // namespace

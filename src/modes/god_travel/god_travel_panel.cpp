@@ -12,6 +12,7 @@
 #include "modes/dungeons/common_step_duplicate_logic.h"
 #include "modes/dungeons/duplicate_cells.h"
 #include "modes/dungeons/duplicate_utils.h"
+#include "modes/god_travel/detail/travel_panel.h"
 #include "modes/god_travel/god_travel_active_panel.h"
 #include "modes/god_travel/god_travel_const.h"
 #include "modes/god_travel/god_travel_logic.h"
@@ -29,6 +30,8 @@
 
 namespace jade {
 
+using namespace god_travel_panel;
+
 namespace {
 
 using namespace GodTravelConst;
@@ -40,10 +43,6 @@ constexpr Vec3 HEADER_FROM{0, 100, 0};
 constexpr Vec3 BOX_PART_FROM{0, -200, 0};
 constexpr Vec3 RIGHT_PART_FROM{600, 0, 0};
 constexpr float HEADER_SECONDS = 0.45f, PART_SECONDS = 0.4f;
-
-GodTravelLogic& travel() {
-    return *Ref<GodTravelLogic>(GodTravelLogic::Instance);
-}
 
 Ref<SigleUIAnimation> moveIn(const Ref<Node>& part, Vec3 from, float seconds) {
     const Ref<SigleUIAnimation> animation = make<SigleUIAnimation>(part);

@@ -12,6 +12,7 @@
 #include "modes/dungeons/common_step_duplicate_logic.h"
 #include "modes/dungeons/duplicate_cells.h"
 #include "modes/dungeons/duplicate_utils.h"
+#include "modes/god_travel/detail/travel_panel.h"
 #include "modes/god_travel/god_travel_active_panel.h"
 #include "modes/god_travel/god_travel_const.h"
 #include "modes/god_travel/god_travel_logic.h"
@@ -29,14 +30,12 @@
 
 namespace jade {
 
+using namespace god_travel_panel;
+
 namespace {
 
 using namespace GodTravelConst;
 using namespace GodTravelStrings;
-
-GodTravelLogic& travel() {
-    return *Ref<GodTravelLogic>(GodTravelLogic::Instance);
-}
 
 int heroLevel() {
     return GameMain::playerInfo ? GameMain::playerInfo->level() : 0;
