@@ -348,10 +348,13 @@ private:
         return worst;
     }
 
+    /// `BENCH_DIALOG=ID` opens that dialog alone, for whoever profiles it.
     static void measureDialogOpenings() {
+        const char* const only = std::getenv("BENCH_DIALOG");
         double worst = 0;
         int worstID = 0;
         for (const int funID : DialogUtils::RegisteredDialogs()) {
+            if (only && std::to_string(funID) != only) continue;
             const double time = openingMs(funID);
             fmt::print(stderr, "dialog {} opens in {:.2f} ms{}\n", funID, time,
                        UIMgr::GetOpenedDialog(funID) ? "" : ", or does not open");

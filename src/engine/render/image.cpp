@@ -106,6 +106,10 @@ std::optional<glm::ivec2> Image::sizeOf(std::string_view bytes) {
     return size;
 }
 
+bool Image::isOpaque() const {
+    return std::all_of(pixels.begin(), pixels.end(), [](Color32 pixel) { return pixel.a == UINT8_MAX; });
+}
+
 Color32 Image::at(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) throw Error("pixel {}, {} is outside the picture", x, y);
     return pixels[static_cast<size_t>(y) * width + x];

@@ -23,6 +23,8 @@ struct Image {
     /// do not begin like either.
     static std::optional<glm::ivec2> sizeOf(std::string_view bytes);
 
+    /// Whether no pixel lets anything through.
+    bool isOpaque() const;
     Color32 at(int x, int y) const;
     /// The part inside the rectangle, which is cut to the image first. `y` counts from the top.
     Image crop(int x, int y, int cropWidth, int cropHeight) const;

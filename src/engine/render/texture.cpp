@@ -13,10 +13,6 @@ namespace {
 
 constexpr int MAX_IDLE_FRAMES = 120;
 
-bool isWhollyOpaque(const Image& image) {
-    return std::all_of(image.pixels.begin(), image.pixels.end(), [](Color32 pixel) { return pixel.a == UINT8_MAX; });
-}
-
 struct PooledTarget {
     Ref<RenderTarget> target;
     int idleFrames = 0;
@@ -38,16 +34,21 @@ Ref<Texture> Texture::decode(std::string_view bytes, std::string name) {
 }
 
 Ref<Texture> Texture::fromImage(Image image, std::string name) {
+    const bool isOpaque = image.isOpaque();
+    return fromImage(std::move(image), std::move(name), isOpaque);
+}
+
+Ref<Texture> Texture::fromImage(Image image, std::string name, bool isOpaque) {
     Ref<Texture> texture = make<Texture>();
     texture->define({image.width, image.height}, Format::Color, std::move(name));
-    texture->opaque_ = isWhollyOpaque(image);
+    texture->opaque_ = isOpaque;
     texture->image_ = std::move(image);
     return texture;
 }
 
 bool Texture::isOpaque() const {
     // The pixels are read for the answer and dropped again, as they would have been after a decode.
-    if (!opaque_ && !encoded_.empty()) opaque_ = isWhollyOpaque(Image::decode(encoded_, name_));
+    if (!opaque_ && !encoded_.empty()) opaque_ = Image::decode(encoded_, name_).isOpaque();
     return opaque_.value_or(false);
 }
 
@@ -97,7 +98,7 @@ void Texture::bind() {
 void Texture::upload() {
     if (!encoded_.empty()) {
         image_ = Image::decode(std::exchange(encoded_, {}), name_);
-        if (!opaque_) opaque_ = isWhollyOpaque(image_);
+        if (!opaque_) opaque_ = image_.isOpaque();
     }
     const bool coverage = format_ == Format::Coverage;
     const void* pixels = coverage ? static_cast<const void*>(pixels_.data()) : image_.pixels.data();

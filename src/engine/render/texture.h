@@ -23,6 +23,8 @@ public:
     /// A PNG or JPEG file's bytes. Throws an `Error` that gives `name` when they are no picture.
     static Ref<Texture> decode(std::string_view bytes, std::string name);
     static Ref<Texture> fromImage(Image image, std::string name = {});
+    /// With its opacity known already, which takes a pass over every pixel to find.
+    static Ref<Texture> fromImage(Image image, std::string name, bool isOpaque);
     /// A blank texture of one byte a pixel that `write` fills piece by piece: a glyph atlas.
     static Ref<Texture> coverage(int width, int height, std::string name = {});
 

@@ -26,13 +26,23 @@ MaterialDescription::TextureUse readTextureUse(const XmlNode& element, std::stri
     return {std::move(property), std::move(texture), element.vec2("offset"), element.vec2("tiling", Vec2(1))};
 }
 
+/// Decoded ahead, with the pass over its pixels that finds whether it is opaque, which takes a large sky a few ms.
+struct PreparedPicture {
+    Image image;
+    bool isOpaque;
+};
+
 std::shared_ptr<void> preparePicture(ByteView bytes, std::string_view entry) {
-    return std::make_shared<Image>(Image::decode(asText(bytes), entry));
+    Image image = Image::decode(asText(bytes), entry);
+    const bool isOpaque = image.isOpaque();
+    return std::make_shared<PreparedPicture>(PreparedPicture{std::move(image), isOpaque});
 }
 
 Ref<Object> decodeTexture(Bundle& bundle, const std::string& entry) {
     std::string name(Bundle::assetNameOf(entry));
-    if (const auto picture = bundle.takePrepared<Image>(entry)) return Texture::fromImage(std::move(*picture), name);
+    if (const auto picture = bundle.takePrepared<PreparedPicture>(entry)) {
+        return Texture::fromImage(std::move(picture->image), name, picture->isOpaque);
+    }
     return Texture::decode(bundle.text(entry), std::move(name));
 }
 
