@@ -1,13 +1,18 @@
 // The lottery wheels' state: requests on each wheel's own action id, the bag checks, the counts and exchange records
 // that the server reports, and which tiers wait to be claimed.
 
+#include "core/time/time_utils.h"
 #include "items/logic/item_logic.h"
 #include "meta/wheels/turn_table_data.h"
 #include "meta/wheels/turn_table_logic.h"
 #include "net/messages/action_info.h"
 #include "support/assets.h"
 #include "support/core.h"
+#include "support/fake_network.h"
+#include "support/hero.h"
 #include "support/items.h"
+#include "support/messages.h"
+#include "support/ui.h"
 
 namespace jade::test {
 namespace {
@@ -91,6 +96,63 @@ TEST_F(Wheels, CountsAndRecordsDecideTheClaimableTier) {
 TEST_F(Wheels, AGiftReplyKeepsItsCount) {
     logic->OnTurnTableAction({.action = 3089, .param1 = 8, .param2 = 3});
     EXPECT_EQ(logic->BuyGiftCount(), 3);
+}
+
+void setClock(std::string_view yyMMddHHmm) {
+    GameMain::timerMgr->setServerTime(TimeUtils::MillSecondByTimeString(yyMMddHHmm, TimeUtils::FORMAT_YYMMDDHHmm) -
+                                      GameMain::timerMgr->serverZone());
+}
+
+/// The periods come from the scripts: the gem wheel runs from 2501010000 to 3001010000, the mount wheel on
+/// open-server days 1 to 9999 of a server that opened on 2 June 2025.
+class WheelPeriods : public UITest {
+protected:
+    WheelPeriods() {
+        createHero(60, 1);
+        addLogic<ItemLogic>();
+        logic = addLogic<TurnTableLogic>();
+        runStartUpScripts();
+        setClock("2506021200");
+        net.receiveAction(SERVER_INFO, {2506020930, 0});
+        runLoginHooks();
+    }
+
+    static constexpr int SERVER_INFO = 42;
+    static constexpr int64_t DAY_MS = 86400000;
+    FakeNetwork net;
+    Messages messages;
+    Ref<TurnTableLogic> logic;
+};
+
+TEST_F(WheelPeriods, AWheelRunsWithinItsRowsPeriodOnly) {
+    struct Case {
+        std::string clock;
+        bool gem, mount;
+    };
+    for (const auto& [clock, gem, mount] : std::vector<Case>{
+             {"2506021200", true, true},    // the opening day is day 1
+             {"2506012359", true, false},   // the day before the opening
+             {"2412312359", false, false},  // before the gem wheel's first minute
+             {"3001010000", false, true},   // its end is not in it
+         }) {
+        setClock(clock);
+        EXPECT_EQ(logic->CheckIsInActivity(GEM_WHEEL, false), gem) << clock;
+        EXPECT_EQ(logic->CheckIsInActivity(MOUNT_WHEEL, false), mount) << clock;
+    }
+    EXPECT_TRUE(messages.take().empty()) << "asked without a notice";
+    setClock("2412312359");
+    EXPECT_FALSE(logic->CheckIsInActivity(GEM_WHEEL, true));
+    EXPECT_EQ(messages.take(), std::vector<std::string>{"不在活动开放时间内"});
+}
+
+TEST_F(WheelPeriods, TheTimeLeftRunsToThePeriodsEnd) {
+    setClock("2912311200");
+    EXPECT_EQ(logic->GetSurplusTime(GEM_WHEEL), DAY_MS / 2) << "the end is the direct time's last minute";
+    setClock("2506021200");
+    // The last day, 9999, ends at its midnight.
+    EXPECT_EQ(logic->GetSurplusTime(MOUNT_WHEEL), 9999 * DAY_MS - DAY_MS / 2);
+    setClock("3001010000");
+    EXPECT_EQ(logic->GetSurplusTime(GEM_WHEEL), 0);
 }
 
 }  // namespace
