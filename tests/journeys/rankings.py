@@ -32,6 +32,18 @@ class Rankings(Journey):
         game.wait(f"#{dialog('rankInfos')} >= 12")
         return game
 
+    def suits_stand_apart(self, game):
+        """Each suit's lines begin below the attributes of the one above, and every attribute stays in the tip."""
+        tip = game.find("RankEquipSuitTips")[0]["rect"]
+        above = None
+        for suit in ("Strength", "Addition", "Bless"):
+            level = game.find(f"RankEquipSuitTips/txt{suit}CurrentLevel")[0]["rect"]
+            if above:
+                self.assertLess(level[3], above[1], f"the {suit.lower()} suit overlaps the one above")
+            above = game.find(f"RankEquipSuitTips/current{suit}AttrList/attr1")[0]["rect"]
+            last = game.find(f"RankEquipSuitTips/current{suit}AttrList/attr3")[0]["rect"]
+            self.assertLessEqual(last[2], tip[2], f"the {suit.lower()} suit's attributes run out of the tip")
+
     def test_a_list_page_by_page(self):
         game = self.open(self.play("veteran"))
         game.see(f"{LIST}/=凌霄老祖")
@@ -170,6 +182,8 @@ class Rankings(Journey):
             game.see(tip)
             game.advance(0.5)
             game.picture(tip)
+            if tip == "RankEquipSuitTips":
+                self.suits_stand_apart(game)
             game.tap_at(20, 700)
             game.see_gone(tip)
         game.drag(f"{DIALOG}/togScrollView", 0, 500)
