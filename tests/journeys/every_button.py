@@ -74,8 +74,15 @@ class EveryButton(Journey):
                 continue
             for dialog in opened:
                 faults += self.look(game, f"{name}_{dialog}", dialog, size)
-                for tab in self.tabs(game, dialog):
+                tabs = self.tabs(game, dialog)
+                seen = set(tabs)
+                while tabs:
+                    tab = tabs.pop(0)
                     faults += self.tap_tab(game, f"{name}_{tab.rpartition('/')[2]}", dialog, tab, size)
+                    if ALL and game.shows(f"{DIALOGS}/{dialog}"):
+                        # The tabs of the page that this tab shows.
+                        tabs += [each for each in self.tabs(game, dialog) if each not in seen]
+                        seen.update(tabs)
             self.leave(game, opened, before)
         game.close()
         return faults

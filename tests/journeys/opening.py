@@ -19,6 +19,10 @@ end)()"""
 SCREEN_SHOWS = "jade.LoadScenePanel.Instance.isOpened"
 
 
+def overlap(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
 class Story(Journey):
     def until_done(self, game, task_id, seconds=120):
         game.wait(lambda: game.character[tasks.Journal].state_of(task_id) == tasks.State.FINISHED,
@@ -106,7 +110,22 @@ class Opening(Story):
         self.until_done(game, FIRST_IN_VALLEY)
 
     def the_chain(self, game):
-        self.until_done(game, OX_KING, 420)
+        # A task's reward often raises the fight power as the next NPC starts to talk: the banner keeps off the words.
+        together, covered = [], []
+
+        def ox_king_done():
+            talk, banner = game.find("NPCDialog/bg"), game.find("PowerUpdatePanel/goTotalFightPower")
+            if talk and banner:
+                if not together:
+                    game.picture("18_power_over_talk")
+                together.append(True)
+                if overlap(talk[0]["rect"], banner[0]["rect"]):
+                    covered.append(game.text("NPCDialog/txtMsg"))
+            return game.character[tasks.Journal].state_of(OX_KING) == tasks.State.FINISHED
+
+        game.wait(ox_king_done, f"task {OX_KING} to be finished", 420)
+        self.assertTrue(together)
+        self.assertEqual(covered, [])
         self.until_done(game, LAST, 600)
         game.see(f"{POINTER}/=继续任务升级")
         self.shoot(game, "20_loop_guide", 4)

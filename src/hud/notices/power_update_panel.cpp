@@ -1,15 +1,21 @@
 #include "hud/notices/power_update_panel.h"
 
+#include "core/constants/game_fun_id.h"
 #include "growth/pets/pet_dialog.h"
 #include "hud/notices/notice_support.h"
+#include "quests/npc/npc_dialog.h"
 #include "scene/effects/effect.h"
 #include "ui/controls/roll_number_panel.h"
+#include "ui/framework/ui_mgr.h"
 #include "widgets/panel.h"
 
 namespace jade {
 namespace {
 
 constexpr Vec3 PANEL_POSITION{-180, -254, 0};
+/// Clear of the NPC's talk box, whose words the banner would hide where it usually stands; its differences, which
+/// move down to 75 below it, keep above the box too.
+constexpr Vec3 OVER_NPC_TALK_POSITION{-180, -60, 0};
 /// Over the dialogs, in most of which the fight power changes.
 constexpr int PANEL_DEPTH = 1000;
 constexpr Vec3 EFFECT_SCALE{1, 1.75f, 1};
@@ -52,6 +58,7 @@ void PowerUpdatePanel::UpdateFightPower(int64_t newFightPower, int64_t oldFightP
     newFightPower_ = newFightPower;
     oldFightPower_ = oldFightPower;
     resetPanel();
+    place();
     if (!hasRisen()) return show();
     node()->setActive(false);
     const Ref<Effect> effect = playEffectOver(goEffectPos, "fx_zhanlitisheng", EFFECT_SCALE);
@@ -59,6 +66,11 @@ void PowerUpdatePanel::UpdateFightPower(int64_t newFightPower, int64_t oldFightP
         effect->setPosition(PetDialog::GetCamera3DPositionNew(effect->position(), goEffectPos->position()));
     }
     if (!effectTimer_.pending()) effectTimer_.setTimeout({this, &PowerUpdatePanel::show}, EFFECT_LEAD);
+}
+
+void PowerUpdatePanel::place() {
+    const bool npcTalks = static_cast<bool>(UIMgr::GetOpenedDialog<NPCDialog>(GameFunID::NPC_DIALOG));
+    node()->setLocalPosition(npcTalks ? OVER_NPC_TALK_POSITION : PANEL_POSITION);
 }
 
 void PowerUpdatePanel::resetPanel() {
@@ -70,6 +82,7 @@ void PowerUpdatePanel::resetPanel() {
 
 void PowerUpdatePanel::show() {
     effectTimer_.clear();
+    place();
     node()->setActive(true);
     if (!rollNumPanel_) rollNumPanel_ = RollNumberPanel::Request(goRollValues);
     rollNumPanel_->Update(newFightPower_, ROLL_SECONDS);

@@ -27,6 +27,8 @@ private:
     void onBound() override;
 
     bool hasRisen() const { return newFightPower_ > oldFightPower_; }
+    /// Where it usually stands, or above the NPC's talk box while that is open.
+    void place();
     void resetPanel();
     void show();
     void refreshAddPower();
