@@ -80,6 +80,7 @@ class CharacterStore:
 
     def __init__(self, folder):
         self._folder = folder
+        self.frozen = False  # a killed sandbox writes nothing more
         self._characters = {}
         self._next_id = FIRST_CHARACTER_ID
         for path in sorted(folder.glob("[0-9]*.json")):
@@ -106,5 +107,7 @@ class CharacterStore:
         return character
 
     def save(self, character):
+        if self.frozen:
+            return
         write_atomically(self._folder / f"{character.id}.json",
                          json.dumps(character, default=_encode, ensure_ascii=False))

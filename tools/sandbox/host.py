@@ -62,6 +62,12 @@ class Sandbox:
                 self.characters.save(character)
             self.db.close()
 
+    def kill(self):
+        """Stops as a killed process would: what is not on disk by now is lost, and nothing more is written."""
+        self.characters.frozen = True
+        for part in (self.clock, self.web, *self._game_servers()):
+            part.stop()
+
     def __getitem__(self, cls):
         """This sandbox's instance of any class, made on first use: a feature's shared state, which is not saved."""
         if cls not in self._states:

@@ -13,7 +13,9 @@ class Listener:
     def __init__(self, serve, port=0):
         self._serve = serve
         self._socket = socket.socket()
-        self._socket.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, bool(port))
+        # Also on a port of the system's choice: the connections that it accepts share the flag, so that a sandbox
+        # started again on the same port is not kept out by those of the last one.
+        self._socket.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, True)
         self._socket.bind((HOST, port))
         self.port = self._socket.getsockname()[1]
         self._thread = threading.Thread(target=self._accept, name=f"port {self.port}", daemon=True)

@@ -31,6 +31,7 @@ class Session:
         self._incoming = wire.Scrambler(self.sandbox.keys)
         self._outgoing = wire.Scrambler(self.sandbox.keys)
         self._states = {}
+        self._held = None  # the packets of the request being handled
 
     def __getitem__(self, cls):
         """This connection's instance of any class, made on first use: state that is not saved."""
@@ -39,13 +40,13 @@ class Session:
         return self._states[cls]
 
     def send(self, command, *parts):
-        """Sends a packet whose body is the joined `pack` results."""
+        """Sends a packet whose body is the joined `pack` results; while a request is handled, once it is kept."""
         packet = wire.frame(command, b"".join(parts))
         with self.sandbox.lock:
-            if self.open:
-                self.bytes_sent += len(packet)
-                with contextlib.suppress(OSError):  # the reading thread notices a dead connection
-                    self._connection.sendall(self._outgoing.apply(packet))
+            if self._held is not None:
+                self._held.append(packet)
+            else:
+                self._send_packet(packet)
 
     def send_action(self, action_id, *params, user=None):
         """Sends a generic action, by default about the session's own character."""
@@ -113,6 +114,24 @@ class Session:
         finally:
             self.close()
 
+    def _commit(self, handle):
+        """Handles a request as a transaction: the character is on disk before the client hears of the outcome, so
+        that a server killed at any moment has told no player of what it then forgets."""
+        self._held = []
+        try:
+            handle()
+            self._save()
+        finally:
+            held, self._held = self._held, None
+            for packet in held:
+                self._send_packet(packet)
+
+    def _send_packet(self, packet):
+        if self.open:
+            self.bytes_sent += len(packet)
+            with contextlib.suppress(OSError):  # the reading thread notices a dead connection
+                self._connection.sendall(self._outgoing.apply(packet))
+
     def _save(self):
         if self.character:
             self.sandbox.characters.save(self.character)
@@ -128,7 +147,8 @@ class Session:
             if command == wire.MSG_CONNECT and self.bytes_handled == 0:
                 self._incoming.change_code()
             if command != wire.MSG_TICK and self.open:
-                self.sandbox.guarded(f"command {command}", self._dispatch, command, wire.Reader(body))
+                self._commit(lambda: self.sandbox.guarded(f"command {command}", self._dispatch, command,
+                                                          wire.Reader(body)))
             self.bytes_handled += wire.HEADER.size + len(body)
             self.sandbox.changed.notify_all()
 

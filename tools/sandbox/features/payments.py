@@ -2,7 +2,9 @@
 settles it at the stand-in pay path of the desktop payment service.
 
 A transaction is paid once. The goods and the player are those of the order, whatever the payer says; what was paid
-for reaches the hero through the game server (`recharge.pay`). Tests read the orders in `sandbox[Orders]`.
+for reaches the hero through the game server (`recharge.pay`). The orders are kept on disk, and a payment is answered
+only once both it and what it brought are there: a server that dies meanwhile forgets none that it confirmed and
+numbers no later order as an earlier one. Tests read the orders with `orders_of`.
 """
 
 import json
@@ -10,6 +12,7 @@ from dataclasses import dataclass, field
 from urllib.parse import parse_qsl
 
 from .. import route
+from ..files import write_atomically
 from . import recharge, web_service
 
 ORDER_PATH = "/iapppay/addorder.php"
@@ -18,12 +21,31 @@ ORDER_QUERY = "?waresid={0}&userid={1}&cpprivateinfo={2}&price={3}"
 THROUGH_THE_SERVICE = 2  # the pay way; 4 pays through the channel's own SDK
 FIRST_TRANSACTION = 32_011_600
 PRIVATE_FIELDS = {"platform", "channelid", "server", "username", "userid", "product"}
+ORDERS_FILE = "orders.json"
 
 
 @dataclass
 class Orders:
     opened: list = field(default_factory=list)  # one dict an order, oldest first
     paid: set = field(default_factory=set)  # transaction ids
+    read: bool = False  # whether those on disk have been read
+
+
+def orders_of(sandbox):
+    orders = sandbox[Orders]
+    if not orders.read:
+        path = sandbox.data / ORDERS_FILE
+        if path.exists():
+            kept = json.loads(path.read_text(encoding="utf-8"))
+            orders.opened, orders.paid = kept["opened"], set(kept["paid"])
+        orders.read = True
+    return orders
+
+
+def _keep(sandbox, orders):
+    if not sandbox.characters.frozen:
+        write_atomically(sandbox.data / ORDERS_FILE,
+                         json.dumps({"opened": orders.opened, "paid": sorted(orders.paid)}, ensure_ascii=False))
 
 
 @web_service.configure
@@ -41,7 +63,7 @@ def _number(text):
 
 @route(ORDER_PATH)
 def add_order(request):
-    form, orders = request.params, request.sandbox[Orders].opened
+    form, orders = request.params, orders_of(request.sandbox).opened
     private = dict(parse_qsl(form.get("cpprivateinfo", ""), keep_blank_values=True))
     price = _number(form.get("price"))
     wellformed = form.get("waresid", "").isdigit() and form.get("userid", "").isdigit() and price and price > 0
@@ -50,6 +72,7 @@ def add_order(request):
     transaction = FIRST_TRANSACTION + len(orders)
     orders.append({"transid": transaction, "goods": int(form["waresid"]), "player": int(form["userid"]),
                    "price": price, "private": private})
+    _keep(request.sandbox, orders_of(request.sandbox))
     # The service answers with its status first and the transaction after it.
     return json.dumps({"code": "0"}) + json.dumps({"transid": str(transaction)}, separators=(",", ":"))
 
@@ -61,15 +84,18 @@ def _reply(code, message):
 @route(PAY_PATH)
 def pay(request):
     """Answers in the service's words: code 0 when paid, else why not."""
-    orders = request.sandbox[Orders]
+    sandbox = request.sandbox
+    orders = orders_of(sandbox)
     transaction = request.params.get("transid", "")
     order = next((order for order in orders.opened if str(order["transid"]) == transaction), None)
     if order is None:
         return _reply(1001, "no such transaction")
-    if order["transid"] in orders.paid:
+    character = sandbox.characters.get(order["player"])
+    if order["transid"] in orders.paid or (character and recharge.delivered(character, order["transid"])):
         return _reply(1002, "already paid")
-    character = request.sandbox.characters.get(order["player"])
-    if character is None or not recharge.pay(request.sandbox, character, order["goods"]):
+    if character is None or not recharge.pay(sandbox, character, order["goods"], order["transid"]):
         return _reply(1003, "nothing to deliver")
+    sandbox.characters.save(character)
     orders.paid.add(order["transid"])
+    _keep(sandbox, orders)
     return _reply(0, "paid")

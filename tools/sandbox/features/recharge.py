@@ -43,6 +43,7 @@ class Recharge:
     amount: int = 0  # ingots recharged that day
     once: int = 0  # bit n - 1 once cell n was bought
     pending: list[int] = field(default_factory=list)  # goods paid for while the player was away
+    transactions: list[int] = field(default_factory=list)  # those delivered, or pending, so that none comes twice
 
 
 def _today(session):
@@ -107,13 +108,21 @@ def deliver(session, goods):
     return True
 
 
-def pay(sandbox, character, goods):
+def delivered(character, transaction):
+    return transaction in character[Recharge].transactions
+
+
+def pay(sandbox, character, goods, transaction=None):
     """A settled payment: delivered at once to a player who plays, else at the next login."""
     session = sandbox.session_of(character)
     if session and session.character is character:
-        return deliver(session, goods)
-    character[Recharge].pending.append(goods)
-    return True
+        done = deliver(session, goods)
+    else:
+        done = True
+        character[Recharge].pending.append(goods)
+    if done and transaction is not None:
+        character[Recharge].transactions.append(transaction)
+    return done
 
 
 @hooks.ready
