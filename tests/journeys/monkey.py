@@ -12,7 +12,7 @@ import sys
 from collections import deque
 
 from journey import Journey
-from sandbox.features import dungeons, guild, maps
+from sandbox.features import dungeons, guild, guild_requests, maps
 
 STEPS = int(os.environ.get("MONKEY_STEPS", 300))
 SEED = int(os.environ.get("MONKEY_SEED", 1))
@@ -196,7 +196,7 @@ class Monkey(Journey):
             own.level = GUILD_LEVEL
         if guild._boss_state(session, own) != guild.BOSS_UP:
             own.boss_day, own.boss_ends, own.boss_stage = guild._today(session), session.clock.now() + guild.BOSS_SECONDS, None
-        guild._enter_boss(session, own, None)
+        guild_requests._enter_boss(session, own, None)
         return guild.BOSS_MAP
 
     def to_dungeon(self, session):
