@@ -3,16 +3,12 @@
 #include <cmath>
 
 #include "assets/data/my_json.h"
-#include "assets/sound/sound_mgr.h"
 #include "assets/textures/texture_slot.h"
 #include "combat/skills/skill_utils.h"
 #include "combat/ui/skill_render.h"
-#include "core/constants/property_utils.h"
-#include "core/constants/system_const.h"
 #include "core/constants/system_strings.h"
 #include "core/events/common_event.h"
 #include "core/game_main.h"
-#include "core/text/string_utils.h"
 #include "core/text/text.h"
 #include "growth/common/growth_cells.h"
 #include "growth/god_weapons/detail/train_helpers.h"
@@ -22,10 +18,8 @@
 #include "growth/god_weapons/god_weapon_skill_learn_panel.h"
 #include "growth/god_weapons/god_weapon_strings.h"
 #include "growth/god_weapons/god_weapon_tips.h"
-#include "growth/god_weapons/god_weapon_utils.h"
 #include "growth/pets/pet_location_tips.h"
 #include "growth/pills/god_weapon_demon_medicine_tip.h"
-#include "items/logic/item_logic.h"
 #include "items/model/item_utils.h"
 #include "items/slot/item_render.h"
 #include "meta/shops/consumer_guide_logic.h"
@@ -33,10 +27,7 @@
 #include "social/messages/message_logic.h"
 #include "ui/controls/property_render.h"
 #include "ui/controls/roll_number_panel.h"
-#include "ui/controls/tabbar.h"
-#include "widgets/controls/arranger.h"
 #include "widgets/input/pointer_listener.h"
-#include "widgets/sprite.h"
 #include "world/hero/player_info.h"
 
 namespace jade {

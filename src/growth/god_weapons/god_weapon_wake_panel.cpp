@@ -6,7 +6,6 @@
 #include "assets/textures/texture_slot.h"
 #include "combat/ui/skill_render.h"
 #include "core/constants/property_utils.h"
-#include "core/d.h"
 #include "core/events/common_event.h"
 #include "core/game_main.h"
 #include "core/text/text.h"

@@ -3,14 +3,11 @@
 #include <algorithm>
 
 #include "assets/data/my_json.h"
-#include "combat/skills/skill_utils.h"
 #include "core/constants/game_fun_id.h"
-#include "core/constants/property_utils.h"
 #include "core/d.h"
 #include "core/events/common_event.h"
 #include "core/game_main.h"
 #include "core/text/text.h"
-#include "core/time/time_utils.h"
 #include "core/time/timer_mgr.h"
 #include "growth/hallows/hallows_const.h"
 #include "growth/hallows/hallows_strings.h"
@@ -28,7 +25,6 @@
 #include "meta/shops/shop_utils.h"
 #include "social/messages/message_logic.h"
 #include "world/hero/player_attributes.h"
-#include "world/hero/player_events.h"
 #include "world/hero/player_info.h"
 
 namespace jade {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "assets/data/my_json.h"
-#include "combat/skills/skill_utils.h"
 #include "combat/ui/skill_render.h"
 #include "core/constants/game_fun_id.h"
 #include "core/game_main.h"
@@ -19,13 +18,11 @@
 #include "growth/hallows/msg_hallows.h"
 #include "growth/mounts/ride_strings.h"
 #include "growth/pills/god_medicine_tip.h"
-#include "growth/wings/wing_strings.h"
 #include "hud/previews/activity_preview_panel.h"
 #include "items/logic/item_logic.h"
 #include "items/model/item_info.h"
 #include "items/model/item_utils.h"
 #include "items/slot/item_render.h"
-#include "net/messages/msg_action.h"
 #include "scene/entity.h"
 #include "social/messages/message_logic.h"
 #include "ui/boxes/message_box.h"

@@ -1,7 +1,6 @@
 #include "items/forge/equip_player_panel.h"
 
 #include "assets/data/my_json.h"
-#include "assets/data/profession.h"
 #include "core/text/text.h"
 #include "items/equip/equip_part_logic.h"
 #include "items/equip/equip_string.h"
@@ -12,14 +11,7 @@
 #include "items/model/item_utils.h"
 #include "items/slot/item_render_fields.h"
 #include "meta/fashion/fashion_dress_logic.h"
-#include "ui/controls/roll_number_panel.h"
-#include "ui/controls/tabbar.h"
-#include "ui/framework/ui_mgr.h"
-#include "widgets/controls/toggle.h"
-#include "widgets/input/pointer_listener.h"
-#include "world/actors/role_player.h"
 #include "world/hero/player_info.h"
-#include "world/hero/player_looks.h"
 
 namespace jade {
 

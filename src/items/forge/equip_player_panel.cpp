@@ -1,11 +1,8 @@
 #include "items/forge/equip_player_panel.h"
 
-#include "assets/data/my_json.h"
 #include "assets/data/profession.h"
 #include "core/text/text.h"
 #include "items/equip/equip_part_logic.h"
-#include "items/equip/equip_string.h"
-#include "items/equip/equip_utils.h"
 #include "items/forge/equip_dialog.h"
 #include "items/forge/forge_support.h"
 #include "items/logic/item_logic.h"

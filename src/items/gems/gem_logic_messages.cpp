@@ -3,30 +3,17 @@
 #include <algorithm>
 
 #include "assets/data/my_json.h"
-#include "core/constants/game_fun_id.h"
-#include "core/events/common_event.h"
 #include "core/game_main.h"
 #include "core/text/text.h"
 #include "engine/base/log.h"
-#include "hud/gate/distribute_data.h"
-#include "hud/gate/distribute_logic.h"
 #include "hud/notices/hint_mini_logic.h"
 #include "items/gems/gem_dialog.h"
 #include "items/gems/gem_panel.h"
 #include "items/gems/gem_tips.h"
 #include "items/gems/msg_gem.h"
-#include "items/gems/synthesis_panel.h"
-#include "items/logic/item_logic.h"
 #include "items/panels/fast_use_items_tip.h"
 #include "items/tips/equip_tips.h"
-#include "meta/achievements/achieve_utils.h"
-#include "meta/fashion/fashion_dress_combine_panel.h"
 #include "meta/map_travel/map_travel_panel.h"
-#include "net/commander.h"
-#include "scene/effects/effect.h"
-#include "ui/framework/dialog_utils.h"
-#include "world/hero/player_attributes.h"
-#include "world/hero/player_info.h"
 
 namespace jade {
 

@@ -12,7 +12,6 @@
 #include "items/slot/item_render.h"
 #include "ui/controls/flowing_texture.h"
 #include "widgets/input/pointer_listener.h"
-#include "widgets/sprite.h"
 #include "widgets/tween/tweener.h"
 #include "world/hero/player_info.h"
 

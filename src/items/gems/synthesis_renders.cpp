@@ -5,15 +5,10 @@
 #include "core/game_main.h"
 #include "core/text/text.h"
 #include "engine/base/log.h"
-#include "items/gems/gem_dialog.h"
 #include "items/gems/synthesis_logic.h"
-#include "items/logic/item_logic.h"
 #include "items/model/item_utils.h"
 #include "items/slot/item_render.h"
-#include "ui/controls/flowing_texture.h"
 #include "widgets/input/pointer_listener.h"
-#include "widgets/sprite.h"
-#include "widgets/tween/tweener.h"
 #include "world/hero/player_info.h"
 
 namespace jade {

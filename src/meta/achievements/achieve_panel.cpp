@@ -8,7 +8,6 @@
 #include "core/constants/property_utils.h"
 #include "core/text/text.h"
 #include "engine/base/log.h"
-#include "items/model/item_const.h"
 #include "items/slot/item_render.h"
 #include "meta/achievements/achieve_logic.h"
 #include "meta/achievements/achieve_strings.h"

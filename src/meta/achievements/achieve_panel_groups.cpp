@@ -2,23 +2,14 @@
 
 #include <algorithm>
 
-#include "assets/data/my_json.h"
-#include "assets/textures/texture_slot.h"
 #include "assets/ui_resource.h"
-#include "core/constants/property_utils.h"
 #include "core/text/text.h"
 #include "engine/base/log.h"
-#include "items/model/item_const.h"
 #include "items/slot/item_render.h"
 #include "meta/achievements/achieve_logic.h"
-#include "meta/achievements/achieve_strings.h"
-#include "meta/achievements/achieve_utils.h"
 #include "scene/effects/effect_2d_utils.h"
 #include "social/messages/message_logic.h"
-#include "ui/controls/render_data.h"
-#include "widgets/controls/grid.h"
 #include "widgets/panel.h"
-#include "widgets/sprite_animation.h"
 #include "widgets/widget.h"
 
 namespace jade {

@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "assets/data/my_json.h"
-#include "assets/textures/texture_slot.h"
 #include "assets/ui_resource.h"
-#include "core/constants/property_utils.h"
 #include "core/text/text.h"
 #include "engine/base/log.h"
 #include "items/model/item_const.h"
@@ -16,9 +14,7 @@
 #include "scene/effects/effect_2d_utils.h"
 #include "social/messages/message_logic.h"
 #include "ui/controls/render_data.h"
-#include "widgets/controls/grid.h"
 #include "widgets/panel.h"
-#include "widgets/sprite_animation.h"
 #include "widgets/widget.h"
 
 namespace jade {

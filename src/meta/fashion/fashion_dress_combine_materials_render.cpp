@@ -2,23 +2,12 @@
 
 #include <cmath>
 
-#include "assets/data/db_utils.h"
-#include "core/constants/game_fun_id.h"
 #include "core/text/text.h"
 #include "engine/base/log.h"
 #include "items/logic/item_logic.h"
-#include "items/model/item_events.h"
 #include "items/model/item_info.h"
-#include "items/slot/item_render_fields.h"
-#include "meta/fashion/fashion_dress_logic.h"
-#include "meta/fashion/fashion_dress_strings.h"
-#include "net/messages/msg_action.h"
 #include "scene/effects/effect.h"
-#include "social/messages/message_logic.h"
 #include "ui/boxes/message_box.h"
-#include "ui/controls/tabbar.h"
-#include "widgets/controls/grid.h"
-#include "widgets/controls/spring_panel.h"
 #include "widgets/input/pointer_listener.h"
 #include "widgets/tween/tween.h"
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "assets/data/db_utils.h"
-#include "core/constants/game_fun_id.h"
 #include "core/text/text.h"
 #include "engine/base/log.h"
 #include "items/logic/item_logic.h"

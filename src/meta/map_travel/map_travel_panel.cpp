@@ -5,7 +5,6 @@
 #include "assets/textures/texture_mgr.h"
 #include "assets/textures/texture_slot.h"
 #include "combat/auto/auto_fight_logic.h"
-#include "core/constants/game_fun_id.h"
 #include "core/constants/property_utils.h"
 #include "core/d.h"
 #include "core/game_main.h"

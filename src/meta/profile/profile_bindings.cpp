@@ -1,5 +1,4 @@
 #include "core/lua/lua_binder.h"
-#include "items/attributes/base_attribute.h"
 #include "meta/profile/other_records.h"
 #include "meta/profile/profile_detail_property_tip.h"
 #include "meta/profile/profile_logic.h"
@@ -9,7 +8,6 @@
 #include "meta/profile/profile_panel.h"
 #include "meta/profile/profile_parts.h"
 #include "meta/profile/profile_pellet_tips.h"
-#include "net/byte_array.h"
 
 namespace jade {
 

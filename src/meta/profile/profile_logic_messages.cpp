@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "assets/data/my_json.h"
 #include "core/constants/game_fun_id.h"
 #include "core/text/text.h"
 #include "growth/god_weapons/god_weapon_logic.h"
@@ -12,24 +11,16 @@
 #include "growth/wings/wing_logic.h"
 #include "hud/gate/distribute_logic.h"
 #include "hud/main/world_logic.h"
-#include "hud/main/world_strings.h"
 #include "items/logic/item_logic.h"
 #include "items/model/item_events.h"
 #include "items/model/item_info.h"
-#include "items/model/item_positions.h"
-#include "meta/fashion/fashion_dress_utils.h"
 #include "meta/profile/profile_detail_property_tip.h"
 #include "meta/profile/profile_other_dialog.h"
 #include "meta/profile/profile_package_panel.h"
 #include "meta/profile/profile_parts.h"
-#include "meta/profile/profile_strings.h"
-#include "net/messages/msg_action.h"
 #include "net/messages/msg_utils.h"
 #include "social/messages/message_logic.h"
 #include "ui/framework/dialog_utils.h"
-#include "world/hero/player_events.h"
-#include "world/hero/player_info.h"
-#include "world/hero/player_looks.h"
 #include "world/map/map_logic.h"
 
 namespace jade {

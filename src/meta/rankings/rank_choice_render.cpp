@@ -1,7 +1,6 @@
 #include "meta/rankings/rank_dialog.h"
 
 #include "core/constants/game_fun_id.h"
-#include "core/d.h"
 #include "core/game_main.h"
 #include "core/text/text.h"
 #include "hud/menus/menu_list.h"
@@ -9,11 +8,7 @@
 #include "meta/rankings/rank_logic.h"
 #include "meta/rankings/rank_panels.h"
 #include "meta/rankings/rank_strings.h"
-#include "modes/treasure_cave/treasure_cave_logic.h"
-#include "ui/controls/tabbar.h"
 #include "ui/framework/dialog_header.h"
-#include "ui/framework/dialog_utils.h"
-#include "widgets/controls/spring_panel.h"
 #include "widgets/input/pointer_listener.h"
 
 namespace jade {

@@ -1,7 +1,6 @@
 #include "meta/rankings/rank_dialog.h"
 
 #include "core/constants/game_fun_id.h"
-#include "core/d.h"
 #include "core/game_main.h"
 #include "core/text/text.h"
 #include "hud/menus/menu_list.h"

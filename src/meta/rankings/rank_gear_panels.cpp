@@ -1,7 +1,6 @@
 #include "meta/rankings/rank_panels.h"
 
 #include "assets/data/my_json.h"
-#include "assets/data/profession.h"
 #include "assets/textures/texture_slot.h"
 #include "combat/ui/skill_render.h"
 #include "core/game_main.h"

@@ -2,11 +2,8 @@
 
 #include <cmath>
 
-#include "assets/data/common_tables.h"
 #include "assets/data/my_json.h"
 #include "core/constants/game_fun_id.h"
-#include "core/constants/system_const.h"
-#include "core/constants/system_strings.h"
 #include "core/game_main.h"
 #include "core/numbers.h"
 #include "core/text/text.h"

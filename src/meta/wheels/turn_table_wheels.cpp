@@ -2,31 +2,19 @@
 
 #include <cmath>
 
-#include "assets/data/common_tables.h"
-#include "assets/data/my_json.h"
 #include "assets/textures/texture_slot.h"
-#include "core/constants/system_const.h"
 #include "core/text/text.h"
-#include "core/time/time_utils.h"
 #include "engine/base/log.h"
-#include "hud/notices/award_items_tip.h"
-#include "hud/notices/emoney_shortage_dialog.h"
-#include "items/logic/item_logic.h"
-#include "items/model/item_events.h"
 #include "items/model/item_info.h"
-#include "items/model/item_utils.h"
 #include "items/tips/item_tips.h"
 #include "meta/welfare/welfare_support.h"
 #include "meta/wheels/turn_table_logic.h"
 #include "meta/wheels/turn_table_strings.h"
 #include "net/messages/util_records.h"
-#include "social/messages/message_logic.h"
 #include "ui/boxes/message_box.h"
 #include "ui/controls/sorted_arrangers.h"
-#include "ui/framework/dialog_utils.h"
 #include "widgets/input/pointer_listener.h"
 #include "widgets/tween/tween.h"
-#include "world/hero/player_info.h"
 
 namespace jade {
 

@@ -1,12 +1,9 @@
 #include "modes/bosses/challenge_boss_logic.h"
 
 #include "hud/main/world_logic.h"
-#include "hud/panels/main_bottom_right_panel.h"
-#include "hud/panels/main_top_right_panel.h"
 #include "modes/battlefield/battle_field_panel.h"
 #include "modes/bosses/challenge_boss_dialog.h"
 #include "modes/bosses/challenge_boss_tips.h"
-#include "modes/bosses/dreamland_boss_panel.h"
 #include "modes/bosses/god_boss_dead_panel.h"
 #include "modes/bosses/trials_boss_panel.h"
 #include "modes/bosses/wild_boss_panel.h"
@@ -15,31 +12,22 @@
 
 #include <algorithm>
 
-#include "assets/data/my_json.h"
 #include "combat/auto/auto_fight_logic.h"
-#include "core/constants/game_fun_id.h"
-#include "core/constants/system_strings.h"
 #include "core/events/common_event.h"
 #include "core/text/text.h"
-#include "hud/gate/distribute_data.h"
 #include "hud/gate/distribute_logic.h"
 #include "hud/notices/remind_picture_tips.h"
 #include "hud/panels/main_top_right_notice_time.h"
 #include "modes/bosses/challenge_boss_strings.h"
-#include "modes/bosses/challenge_boss_utils.h"
-#include "modes/bosses/msg_battle_field.h"
 #include "net/commander.h"
 #include "net/messages/msg_action.h"
-#include "net/messages/msg_string.h"
 #include "net/messages/util_records.h"
 #include "net/system_client_control_logic.h"
 #include "social/messages/message_logic.h"
 #include "ui/framework/dialog_utils.h"
-#include "world/actors/monster_utils.h"
 #include "world/hero/player_events.h"
 #include "world/hero/player_info.h"
 #include "world/map/map_logic.h"
-#include "world/map/map_utils.h"
 
 namespace jade {
 

@@ -17,7 +17,6 @@
 #include "modes/challenges/expedition_const.h"
 #include "modes/challenges/expedition_panel.h"
 #include "modes/challenges/expedition_tips.h"
-#include "modes/dungeons/duplicate_strings.h"
 #include "net/messages/msg_action.h"
 #include "net/messages/msg_string.h"
 #include "social/messages/message_logic.h"

@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "assets/data/game_db.h"
-#include "assets/data/my_json.h"
 #include "core/constants/game_fun_id.h"
 #include "core/events/common_event.h"
-#include "core/events/system_event.h"
 #include "core/text/text.h"
 #include "hud/gate/distribute_logic.h"
 #include "hud/main/world_logic.h"
@@ -19,7 +16,6 @@
 #include "modes/challenges/expedition_tips.h"
 #include "modes/dungeons/duplicate_strings.h"
 #include "net/messages/msg_action.h"
-#include "net/messages/msg_string.h"
 #include "social/messages/message_logic.h"
 #include "ui/framework/dialog_utils.h"
 #include "ui/framework/ui_mgr.h"

@@ -21,8 +21,6 @@
 #include "modes/challenges/limit_challenge_popups.h"
 #include "modes/challenges/limit_challenge_trace.h"
 #include "modes/challenges/msg_limit_challenge.h"
-#include "modes/dungeons/duplicate_strings.h"
-#include "modes/god_travel/god_travel_const.h"
 #include "social/messages/message_logic.h"
 #include "ui/framework/dialog_utils.h"
 #include "ui/framework/ui_mgr.h"

@@ -3,16 +3,11 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "assets/data/game_db.h"
 #include "assets/data/my_json.h"
 #include "core/constants/game_fun_id.h"
-#include "core/events/common_event.h"
-#include "core/events/system_event.h"
-#include "core/map/map_id_const.h"
 #include "core/numbers.h"
 #include "core/text/text.h"
 #include "hud/gate/distribute_logic.h"
-#include "hud/main/world_logic.h"
 #include "hud/notices/common_fail_tip.h"
 #include "items/logic/item_logic.h"
 #include "modes/challenges/detail/limit_challenge_modes.h"

@@ -2,30 +2,23 @@
 
 #include <algorithm>
 
-#include "assets/data/my_json.h"
 #include "assets/textures/texture_slot.h"
-#include "core/constants/game_fun_id.h"
 #include "core/text/text.h"
 #include "hud/notices/emoney_shortage_dialog.h"
 #include "hud/panels/hud_panel.h"
 #include "items/logic/item_logic.h"
 #include "modes/dungeons/common_step_duplicate_logic.h"
 #include "modes/dungeons/duplicate_cells.h"
-#include "modes/dungeons/duplicate_utils.h"
 #include "modes/god_travel/detail/travel_panel.h"
 #include "modes/god_travel/god_travel_active_panel.h"
 #include "modes/god_travel/god_travel_const.h"
 #include "modes/god_travel/god_travel_logic.h"
-#include "modes/god_travel/god_travel_utils.h"
 #include "social/messages/message_logic.h"
 #include "ui/boxes/message_box.h"
 #include "ui/controls/profile_image_num_render.h"
 #include "ui/controls/sigle_ui_animation.h"
-#include "ui/framework/dialog_utils.h"
-#include "ui/framework/ui_mgr.h"
 #include "widgets/input/hit_area.h"
 #include "widgets/input/pointer_listener.h"
-#include "widgets/panel.h"
 #include "world/hero/player_info.h"
 
 namespace jade {

@@ -7,7 +7,6 @@
 #include "core/constants/game_fun_id.h"
 #include "core/text/text.h"
 #include "hud/notices/emoney_shortage_dialog.h"
-#include "hud/panels/hud_panel.h"
 #include "items/logic/item_logic.h"
 #include "modes/dungeons/common_step_duplicate_logic.h"
 #include "modes/dungeons/duplicate_cells.h"
@@ -24,7 +23,6 @@
 #include "ui/framework/dialog_utils.h"
 #include "ui/framework/ui_mgr.h"
 #include "widgets/input/hit_area.h"
-#include "widgets/input/pointer_listener.h"
 #include "widgets/panel.h"
 #include "world/hero/player_info.h"
 

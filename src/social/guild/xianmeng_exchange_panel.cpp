@@ -2,28 +2,21 @@
 
 #include <algorithm>
 
-#include "assets/data/common_tables.h"
-#include "assets/data/db_utils.h"
-#include "assets/data/my_json.h"
 #include "assets/data/profession.h"
-#include "core/constants/system_strings.h"
 #include "core/text/text.h"
 #include "engine/platform/preferences.h"
 #include "items/logic/item_logic.h"
 #include "items/model/item_events.h"
 #include "items/model/item_info.h"
 #include "items/tips/equip_tips.h"
-#include "scene/animation_type.h"
 #include "scene/entity.h"
 #include "social/guild/msg_xianmeng.h"
 #include "social/guild/xianmeng_const.h"
 #include "social/guild/xianmeng_logic.h"
 #include "social/guild/xianmeng_strings.h"
 #include "social/messages/message_logic.h"
-#include "ui/controls/tabbar.h"
 #include "ui/framework/core_ui.h"
 #include "widgets/input/pointer_listener.h"
-#include "world/actors/role_npc.h"
 #include "world/hero/player_info.h"
 
 namespace jade {

@@ -10,10 +10,8 @@
 #include "social/guild/xianmeng_dialog.h"
 #include "social/guild/xianmeng_logic.h"
 #include "social/guild/xianmeng_strings.h"
-#include "social/guild/xianmeng_utils.h"
 #include "social/messages/message_logic.h"
 #include "ui/boxes/message_box.h"
-#include "world/actors/role_player.h"
 #include "world/hero/player_info.h"
 #include "world/map/map_logic.h"
 

@@ -3,11 +3,9 @@
 #include <algorithm>
 
 #include "combat/status/status_logic.h"
-#include "combat/status/status_types.h"
 #include "core/constants/game_fun_id.h"
 #include "core/constants/system_strings.h"
 #include "core/text/text.h"
-#include "hud/quick/main_quick.h"
 #include "hud/settings/system_set_logic.h"
 #include "modes/dungeons/common_step_duplicate_logic.h"
 #include "net/messages/msg_action.h"

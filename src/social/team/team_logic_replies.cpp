@@ -5,13 +5,10 @@
 #include "combat/status/status_logic.h"
 #include "combat/status/status_types.h"
 #include "core/constants/game_fun_id.h"
-#include "core/constants/system_strings.h"
 #include "core/text/text.h"
 #include "hud/quick/main_quick.h"
 #include "hud/settings/system_set_logic.h"
 #include "modes/dungeons/common_step_duplicate_logic.h"
-#include "net/messages/msg_action.h"
-#include "net/messages/msg_string.h"
 #include "social/messages/message_logic.h"
 #include "social/team/detail/team_helpers.h"
 #include "social/team/msg_team.h"
@@ -20,12 +17,10 @@
 #include "social/team/team_dialog.h"
 #include "social/team/team_invite_player_panel.h"
 #include "social/team/team_strings.h"
-#include "ui/boxes/message_box.h"
 #include "ui/framework/dialog_utils.h"
 #include "ui/framework/ui_mgr.h"
 #include "world/hero/player_info.h"
 #include "world/map/map_logic.h"
-#include "world/map_dialog/map_panel.h"
 
 namespace jade {
 

@@ -3,15 +3,9 @@
 #include <algorithm>
 
 #include "combat/status/status_logic.h"
-#include "combat/status/status_types.h"
-#include "core/constants/game_fun_id.h"
-#include "core/constants/system_strings.h"
 #include "core/text/text.h"
-#include "hud/quick/main_quick.h"
 #include "hud/settings/system_set_logic.h"
-#include "modes/dungeons/common_step_duplicate_logic.h"
 #include "net/messages/msg_action.h"
-#include "net/messages/msg_string.h"
 #include "social/messages/message_logic.h"
 #include "social/team/detail/team_helpers.h"
 #include "social/team/msg_team.h"
@@ -25,7 +19,6 @@
 #include "ui/framework/ui_mgr.h"
 #include "world/hero/player_info.h"
 #include "world/map/map_logic.h"
-#include "world/map_dialog/map_panel.h"
 
 namespace jade {
 
