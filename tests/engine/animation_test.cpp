@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "engine/base/log.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/particles/particle_system.h"
@@ -111,6 +113,18 @@ TEST(Model, LendsItsClipsToAnotherTreeWithTheSamePaths) {
     FrameLoop::advance(1000);
     EXPECT_NEAR(clone->at("body/arm")->position().x, -0.5, 1e-3) << "x is mirrored";
     EXPECT_EQ(other->at("body/arm")->position().x, 0);
+}
+
+TEST(Model, ParsedOnAnotherThreadIsBuiltLikeOneReadAtOnce) {
+    std::shared_ptr<ParsedModel> parsed;
+    std::thread([&] { parsed = parseModel(armModel()); }).join();
+    const Ref<Node> ahead = readModel(*parsed, "arm");
+    const Ref<Node> atOnce = readModel(armModel(), "arm");
+    EXPECT_EQ(ahead->name(), "arm");
+    EXPECT_EQ(ahead->at("body/arm")->localPosition(), atOnce->at("body/arm")->localPosition());
+    EXPECT_EQ(ahead->get<BoxCollider>()->size, atOnce->get<BoxCollider>()->size);
+    EXPECT_EQ(ahead->get<Animation>()->states().at(0).length(), 2);
+    EXPECT_THROW(parseModel(armModel().substr(0, 40)), Error);
 }
 
 TEST(Model, IsSkinnedOnTheGpuAndPosedOnlyWhileSeen) {

@@ -170,9 +170,25 @@ private:
 
 }  // namespace
 
+struct ParsedModel {
+    tinygltf::Model model;
+};
+
 Ref<Node> readModel(std::string_view bytes, const std::string& name) {
     try {
         return ModelBuilder(parse(bytes), name).build();
+    } catch (const std::exception& problem) {
+        throw Error("{}: not a readable model ({})", name, problem.what());
+    }
+}
+
+std::shared_ptr<ParsedModel> parseModel(std::string_view bytes) {
+    return std::make_shared<ParsedModel>(ParsedModel{parse(bytes)});
+}
+
+Ref<Node> readModel(const ParsedModel& parsed, const std::string& name) {
+    try {
+        return ModelBuilder(parsed.model, name).build();
     } catch (const std::exception& problem) {
         throw Error("{}: not a readable model ({})", name, problem.what());
     }

@@ -46,8 +46,15 @@ Ref<Object> decodeTexture(Bundle& bundle, const std::string& entry) {
     return Texture::decode(bundle.text(entry), std::move(name));
 }
 
+/// Parsed ahead, since a few models arriving together would take a frame of their own to parse.
+std::shared_ptr<void> prepareModel(ByteView bytes, std::string_view) {
+    return parseModel(asText(bytes));
+}
+
 Ref<Object> decodeModel(Bundle& bundle, const std::string& entry) {
-    return readModel(bundle.text(entry), std::string(Bundle::assetNameOf(entry)));
+    const std::string name(Bundle::assetNameOf(entry));
+    if (const auto parsed = bundle.takePrepared<ParsedModel>(entry)) return readModel(*parsed, name);
+    return readModel(bundle.text(entry), name);
 }
 
 Ref<Object> decodeTemplate(Bundle& bundle, const std::string& entry) {
@@ -56,7 +63,8 @@ Ref<Object> decodeTemplate(Bundle& bundle, const std::string& entry) {
 
 const bool registered =
     Bundle::registerDecoder<Texture>(".png", &decodeTexture) && Bundle::registerPreparer(".png", &preparePicture) &&
-    Bundle::registerDecoder<Node>(".glb", &decodeModel) && Bundle::registerDecoder<Node>(".prefab", &decodeTemplate);
+    Bundle::registerDecoder<Node>(".glb", &decodeModel) && Bundle::registerPreparer(".glb", &prepareModel) &&
+    Bundle::registerDecoder<Node>(".prefab", &decodeTemplate);
 
 }  // namespace
 
