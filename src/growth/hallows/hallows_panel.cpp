@@ -47,7 +47,6 @@ constexpr float HEIGHT_SCALE = 260;
 /// A cost above this shows as 9999.
 constexpr int64_t SHOWN_COST_CAP = 10000, SHOWN_COST_ABOVE_CAP = 9999;
 constexpr int LAST_STAR_LEVEL = 38;
-constexpr int LOW_AURA_LEVEL = 4;
 constexpr auto BTN_GRAY = "btn_gray", BTN_UP = "btn_02", BTN_AUTO = "btn_01";
 
 std::vector<std::string> values(const Ref<Row>& row) {

@@ -46,8 +46,6 @@ constexpr int PROBABILITY_SCALE = 100;
 constexpr int POSITION_STEP = 100;
 /// Pets whose type is above this are in the special list.
 constexpr int LAST_NORMAL_TYPE = PetConst::SPECIAL_PET_BEGIN_TYPEID - 1;
-/// The most owned heads that fit without scrolling.
-constexpr int HEADS_WITHOUT_SCROLL = 5;
 constexpr auto AWAKE_EFFECT = "fx_ui_sqjuexing";
 constexpr auto LEVEL_SPRITE = "juexing{0}";
 constexpr auto LEVEL_BG = "juexingzi";

@@ -65,8 +65,6 @@ constexpr int AWARD_SLOTS = 3;
 constexpr Vec3 CUR_DIFFICULTY_POS{154, 115, 0}, NEXT_DIFFICULTY_POS{331, 115, 0};
 
 constexpr auto PICTURE = "duplicatechallenge/rcfb_icon";
-/// An id that no script has.
-constexpr int NO_SCRIPT = -1;
 constexpr auto BUTTON_USABLE = "btn_02", BUTTON_GRAY = "btn_gray";
 
 int heroLevel() {
