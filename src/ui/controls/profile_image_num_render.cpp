@@ -38,6 +38,8 @@ void ProfileImageNumRender::Update(int64_t value, CompleteHandler onComplete) {
     const int drawn = static_cast<int>(valueWidth_);
     fightPowerWidth_ = widgetFightPower_->width() + drawn - widgetValue_->width();
     widgetValue_->setWidth(drawn);
+    // The display grows and shrinks with its figures, so that a caller can place it by the width it reports.
+    widgetFightPower_->setWidth(fightPowerWidth_);
 
     // Each update reports on its own, with the width at that moment, even after a newer one.
     if (!onCompleteHandler_) return;

@@ -158,7 +158,7 @@ TEST_F(NumbersTest, APooledDisplayComesBackCleanEvenAfterItsPanelWasDestroyed) {
     EXPECT_EQ(digitsOf(power->displayObject()), "77");
 }
 
-TEST_F(NumbersTest, AnImageNumberFillsItsSlotsFromTheLeftAndReportsItsWidthLater) {
+TEST_F(NumbersTest, AnImageNumberFillsItsSlotsFromTheLeftTakesTheirWidthAndReportsItLater) {
     const Ref<Node> display = sheet->at("fpNumber");
     const auto shown = [&] {
         std::string names;
@@ -179,6 +179,7 @@ TEST_F(NumbersTest, AnImageNumberFillsItsSlotsFromTheLeftAndReportsItsWidthLater
     // Six slots: the last figure has none.
     EXPECT_EQ(shown(), "fp_1@0 fp_2@32 fp_3@64 fp_4@96 fp_5@128 fp_6@160 ");
     EXPECT_EQ(number->FightPowerWidth(), 240 + 192 - 32);
+    EXPECT_EQ(display->get<Widget>()->width(), 240 + 192 - 32) << "the display takes the figures' width";
     EXPECT_EQ(display->at<Widget>("values")->width(), 192);
     EXPECT_TRUE(widths.empty());
 
@@ -186,7 +187,7 @@ TEST_F(NumbersTest, AnImageNumberFillsItsSlotsFromTheLeftAndReportsItsWidthLater
     FrameLoop::advance(200);
     number->Update(0);
     EXPECT_EQ(shown(), "fp_0@0 ");
-    EXPECT_EQ(number->FightPowerWidth(), 240 + 32 - 192);
+    EXPECT_EQ(number->FightPowerWidth(), 400 + 32 - 192);
     FrameLoop::advance(200);
     EXPECT_EQ(widths, std::vector{240});
     number->Update(85, {panel, [&](const Ref<Node>&, int width) { widths.push_back(-width); }});
