@@ -36,10 +36,6 @@ int holeOf(int key) {
     return hole == 0 ? 5 : hole;
 }
 
-int heroLevel() {
-    return GameMain::playerInfo ? GameMain::playerInfo->level() : 0;
-}
-
 constexpr auto UPGRADE_EFFECT = "fx_ui_chengong";
 
 int needLevel(const Ref<Row>& inlay, int hole) {
@@ -149,7 +145,7 @@ bool GemLogic::IsSlotOpen(int slot) const {
 }
 
 bool GemLogic::IsHoleOpen(int slot, int hole) const {
-    return IsSlotOpen(slot) && heroLevel() >= needLevel(GemUtils::GetGemInlayData(slot), hole);
+    return IsSlotOpen(slot) && PlayerInfo::heroLevel() >= needLevel(GemUtils::GetGemInlayData(slot), hole);
 }
 
 bool GemLogic::IsGemHoleUnlockedBy(int equipPosition, int hole) {

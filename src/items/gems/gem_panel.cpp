@@ -27,10 +27,6 @@ constexpr auto SLOT_CELL = "GemEquipPosRender";
 constexpr auto HOLE_CELL = "GemInlayRender";
 constexpr auto GEM_CELL = "GemItemRender";
 
-int heroLevel() {
-    return GameMain::playerInfo ? GameMain::playerInfo->level() : 0;
-}
-
 GemLogic& gems() {
     return *GemLogic::Instance;
 }
@@ -157,7 +153,7 @@ void GemPanel::refreshLeft() {
         hole->isInlay = false;
         if (open) {
             const int need = MyJson::GetInt(inlay, "needlevel" + toText(n));
-            hole->isMeetLevel = heroLevel() >= need;
+            hole->isMeetLevel = PlayerInfo::heroLevel() >= need;
             if (!hole->isMeetLevel) {
                 hole->openNeedLevel = need;
             } else {

@@ -22,10 +22,6 @@
 namespace jade {
 namespace {
 
-int heroLevel() {
-    return GameMain::playerInfo ? GameMain::playerInfo->level() : 0;
-}
-
 uint32_t inBag(int32_t itemType) {
     return ItemLogic::instance ? ItemLogic::instance->CheckItemCountInPackage(itemType) : 0;
 }
@@ -84,7 +80,7 @@ const MapTravelInfo* MapTravelLogic::infoOf(int32_t type) const {
 
 int MapTravelLogic::CheckState(int32_t type) const {
     const Ref<Row> row = MapTravelUtils::GetMapTravelData(type);
-    if (heroLevel() < MyJson::GetInt(row, "needlevel")) return STATE_TYPE_NOTOPEN;
+    if (PlayerInfo::heroLevel() < MyJson::GetInt(row, "needlevel")) return STATE_TYPE_NOTOPEN;
     if (!DistributeLogic::IsOpen(GameFunID::MAP_TRAVEL_PANEL, false)) return STATE_TYPE_NOTOPEN;
     const MapTravelInfo* info = infoOf(type);
     if (!info) return STATE_TYPE_NOTOPEN;
@@ -99,7 +95,7 @@ int MapTravelLogic::CheckState(int32_t type) const {
 
 bool MapTravelLogic::CheckCanSubmit(int32_t mapTraType, int index) const {
     const Ref<Row> row = MapTravelUtils::GetMapTravelData(mapTraType);
-    if (heroLevel() < MyJson::GetInt(row, "needlevel")) return false;
+    if (PlayerInfo::heroLevel() < MyJson::GetInt(row, "needlevel")) return false;
     const MapTravelInfo* info = infoOf(mapTraType);
     if (index < 0 || !info || index >= MapTravelConst::ITEM_MAXCOUNT) return false;
     const int slot = index + 1;

@@ -49,10 +49,6 @@ MapTravelLogic& logic() {
     return *MapTravelLogic::instance.lock();
 }
 
-int heroLevel() {
-    return GameMain::playerInfo ? GameMain::playerInfo->level() : 0;
-}
-
 /// The count of slot `slot` (1 to 5), 0 without a record.
 int32_t countOf(const MapTravelInfo* info, int slot) {
     return info ? info->nums.at(static_cast<size_t>(slot - 1)) : 0;
@@ -288,7 +284,8 @@ void MapTravelPanel::onTxtAwardPathClick() {
     const int64_t mapID = MyJson::GetLong(row, "mapid");
     const Ref<Row> map = MapUtils::GetMapData(mapID);
     if (!map) return;
-    if (MyJson::GetInt(map, "level") > heroLevel()) return MessageLogic::ShowErrorMessage(MAP_TRAVEL_STRINGS[5]);
+    if (MyJson::GetInt(map, "level") > PlayerInfo::heroLevel())
+        return MessageLogic::ShowErrorMessage(MAP_TRAVEL_STRINGS[5]);
     D::L("仙盟密藏自动寻路到密藏掉落位置");
     const Ref<MapNode> spot = MapLogic::GetHookLocation(mapID);
     if (MapLogic::instance)

@@ -49,10 +49,6 @@ constexpr int EXIT_DELAY_MS = 1000;
 /// Below this much time left the dreamland asks for no attention.
 constexpr double RED_POINT_TIME = 20000;
 
-int heroLevel() {
-    return GameMain::playerInfo ? GameMain::playerInfo->level() : 0;
-}
-
 }  // namespace
 
 // The logic: its life
@@ -204,7 +200,7 @@ void ChallengeDreamlandLogic::refreshBossLeftTime(const Ref<ChallengeDreamlandBo
 
 void ChallengeDreamlandLogic::initIsNeedNotice() {
     if (!GameMain::isLoginOK || !GameMain::playerInfo) return;
-    const int level = heroLevel();
+    const int level = PlayerInfo::heroLevel();
     for (const int32_t mapID : _mapOrder) {
         const auto& list = _DictBossInfosByMapID[mapID];
         for (size_t i = 0; i < list.size(); ++i) {
@@ -229,7 +225,7 @@ double ChallengeDreamlandLogic::GetLeftTime() const {
 int ChallengeDreamlandLogic::GetDefaultFightLayer() const {
     int layer = 0;
     for (const int level : ChallengeBossConst::SELF_BOSS_LAYER_OPEN_MINLEVEL) {
-        if (heroLevel() < level) break;
+        if (PlayerInfo::heroLevel() < level) break;
         ++layer;
     }
     return layer;
@@ -270,7 +266,7 @@ int ChallengeDreamlandLogic::GetDefaultFightMonsterType(int layer) const {
     int reachable = 0;
     for (const Ref<ChallengeDreamlandBossInfo>& info : GetSelfBossList(layer)) {
         if (info->isAlive()) return info->monsterType();
-        if (info->level() <= heroLevel()) reachable = info->monsterType();
+        if (info->level() <= PlayerInfo::heroLevel()) reachable = info->monsterType();
     }
     return reachable;
 }

@@ -40,10 +40,6 @@ double momentOf(const std::string& digits) {
     return moment ? static_cast<double>(moment->milliseconds()) : 0;
 }
 
-int heroLevel() {
-    return GameMain::playerInfo ? GameMain::playerInfo->level() : 0;
-}
-
 }  // namespace
 
 // Requests
@@ -72,7 +68,7 @@ bool ChallengeDreamlandLogic::ToEnter(int mapID, int posX, int posY, int monster
         return false;
     }
     const auto& list = GetSelfBossListByMap(mapID);
-    if (list.empty() || heroLevel() < list.front()->level()) {
+    if (list.empty() || PlayerInfo::heroLevel() < list.front()->level()) {
         MessageLogic::ShowErrorMessage(DREAMLAND_BOSS_STRINGS[6]);
         return false;
     }

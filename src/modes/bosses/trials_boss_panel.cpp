@@ -23,10 +23,6 @@ constexpr Vec2 PAGE_PLACE{180, 0};
 /// A drag that ends this close to where the last one did turns no page.
 constexpr float SAME_PLACE = 0.01f;
 
-int heroLevel() {
-    return GameMain::playerInfo ? GameMain::playerInfo->level() : 0;
-}
-
 uint32_t heroVip() {
     return GameMain::playerInfo ? GameMain::playerInfo->vipLevel() : 0;
 }
@@ -71,7 +67,7 @@ void TrialsBossRender::UpdateRender() {
     if (!field_) return;
     setAllHide();
     if (!info) return;
-    const int tier = tierOf(heroLevel());
+    const int tier = tierOf(PlayerInfo::heroLevel());
     const Ref<Row> row = info->dataVip;
     const std::string name =
         MyJson::GetString(MonsterUtils::getMonsterData(MyJson::GetInt(row, "monsterType")), "name");

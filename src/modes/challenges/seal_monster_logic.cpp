@@ -40,10 +40,6 @@ constexpr Event<> UPDATE_SEALMONSTER_LIST_INFO{"update_sealmonster_list_info"};
 constexpr Event<> UPDATE_SEALMONSTER_INFO{"update_sealmonster_info"};
 constexpr int CAME = 1;
 
-int heroLevel() {
-    return GameMain::playerInfo ? GameMain::playerInfo->level() : 0;
-}
-
 int64_t currentMap() {
     return MapLogic::instance ? MapLogic::instance->pMapID() : 0;
 }
@@ -110,7 +106,7 @@ void SealMonsterLogic::onRelogin() {
 
 void SealMonsterLogic::onMapChanged(int64_t /*mapID*/, int64_t pMapID, int64_t lastMapID) {
     if (pMapID != SEAL_MONSTER_MAPID && lastMapID == SEAL_MONSTER_MAPID) QueryDuplicateFinishTimes();
-    if (isSealMap(pMapID) && heroLevel() >= mapLevel(static_cast<int>(pMapID))) {
+    if (isSealMap(pMapID) && PlayerInfo::heroLevel() >= mapLevel(static_cast<int>(pMapID))) {
         ToQuerySealMonsterInfo(static_cast<int>(pMapID));
     }
 }
@@ -123,7 +119,7 @@ void SealMonsterLogic::ToQuerySealMonsterInfo(int mapID) {
 
 void SealMonsterLogic::QueryCanClgMapSealMonInfos() {
     for (const int mapID : MAPS_HAS_SEAL_MONSTER) {
-        if (mapLevel(mapID) <= heroLevel()) ToQuerySealMonsterInfo(mapID);
+        if (mapLevel(mapID) <= PlayerInfo::heroLevel()) ToQuerySealMonsterInfo(mapID);
     }
 }
 

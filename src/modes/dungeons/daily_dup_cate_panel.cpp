@@ -67,10 +67,6 @@ constexpr Vec3 CUR_DIFFICULTY_POS{154, 115, 0}, NEXT_DIFFICULTY_POS{331, 115, 0}
 constexpr auto PICTURE = "duplicatechallenge/rcfb_icon";
 constexpr auto BUTTON_USABLE = "btn_02", BUTTON_GRAY = "btn_gray";
 
-int heroLevel() {
-    return GameMain::playerInfo ? GameMain::playerInfo->level() : 0;
-}
-
 bool onDuplicateMap() {
     return MapLogic::instance && MapLogic::instance->IsDuplicate(0);
 }
@@ -140,7 +136,7 @@ void DailyDupCatePanel::registerHotspots() {
 
 int DailyDupCatePanel::checkDupDifficultyState(const DuplicateDifficultyData& data) const {
     if (data.difficulty() == DIFFICULTY_EASY) return STATE_DUP_DIFF_OPEN;
-    if (heroLevel() < data.needLevel()) return STATE_DUP_DIFF_NOT_LEVEL;
+    if (PlayerInfo::heroLevel() < data.needLevel()) return STATE_DUP_DIFF_NOT_LEVEL;
     return data.unLockTime == 0 ? STATE_DUP_DIFF_CAN_UNLOCKED : STATE_DUP_DIFF_OPEN;
 }
 
@@ -191,7 +187,7 @@ void DailyDupCatePanel::updateNotActivePanel(int openLevel) {
         if (const Ref<DuplicateDifficultyData> first = dungeon->difficultyData(DIFFICULTY_EASY)) {
             refreshAwardItems(first->items());
         }
-        displayObject_->setActive(heroLevel() >= dungeon->viewLevel());
+        displayObject_->setActive(PlayerInfo::heroLevel() >= dungeon->viewLevel());
     }
     for (const Ref<Node> button :
          {fields_->btnCurDifficulty->node(), fields_->btnNextDifficulty->node(), fields_->btnChanllenge->node(),
@@ -312,7 +308,7 @@ void DailyDupCatePanel::onBtnChallengeClick() {
     const Ref<DuplicateData> dungeon = data();
     const Ref<DuplicateDifficultyData> selected = getDuplicateDifficultyDataBy(mSelectDifficulty_);
     if (!dungeon || !selected) return;
-    if (heroLevel() < selected->needLevel()) {
+    if (PlayerInfo::heroLevel() < selected->needLevel()) {
         return MessageLogic::ShowErrorMessage(
             formatText(DuplicateStrings::DAILY_DUPLICATE_MSG_STRINGS[3], selected->needLevel()));
     }

@@ -43,10 +43,6 @@ CommonStepDuplicateLogic& steps() {
     return *Ref<CommonStepDuplicateLogic>(CommonStepDuplicateLogic::Instance);
 }
 
-int heroLevel() {
-    return GameMain::playerInfo ? GameMain::playerInfo->level() : 0;
-}
-
 const Ref<DuplicateData>* findIn(const DuplicateLogic::Datas& datas, int duplicateID) {
     const auto known = datas.find(duplicateID);
     return known == datas.end() ? nullptr : &known->second;
@@ -139,7 +135,7 @@ void DuplicateLogic::onLevelChanged() {
 }
 
 void DuplicateLogic::setAllDuplicateIsActive(bool query) {
-    const int level = heroLevel();
+    const int level = PlayerInfo::heroLevel();
     for (const auto& [id, data] : duplicateDatas_) {
         const bool isActive = level >= data->openLevel();
         if (query && !data->isActive() && isActive) steps().ToQueryDuplicate(id);

@@ -18,10 +18,6 @@ namespace {
 
 using GodTravelStrings::GODTRAVEAL_STRINGS;
 
-int heroLevel() {
-    return GameMain::playerInfo ? GameMain::playerInfo->level() : 0;
-}
-
 }  // namespace
 
 void GodTravelDuplicateLogic::onRelogin() {
@@ -102,7 +98,7 @@ void GodTravelDuplicateLogic::onGoOnClick() {
     steps->removeAutoExitTimer(false);
     const int id = travel->lastChallengeID() + 1;
     const Ref<Row> row = GodTravelUtils::GetGodTraByID(id);
-    if (row && heroLevel() >= MyJson::GetInt(row, "level")) return travel->Enter(id);
+    if (row && PlayerInfo::heroLevel() >= MyJson::GetInt(row, "level")) return travel->Enter(id);
     MessageLogic::ShowErrorMessage(std::string(GODTRAVEAL_STRINGS[row ? 14 : 15]));
     toDelayExit();
 }

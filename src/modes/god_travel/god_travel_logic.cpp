@@ -39,10 +39,6 @@ int dungeonOf(const Ref<Row>& step) {
     return MyJson::GetInt(DuplicateUtils::GetDuplicateByType(MyJson::GetLong(step, "duplicate")), "duplicateid");
 }
 
-int heroLevel() {
-    return GameMain::playerInfo ? GameMain::playerInfo->level() : 0;
-}
-
 }  // namespace
 
 void GodTravelLogic::init() {
@@ -292,7 +288,7 @@ void GodTravelLogic::Enter(int id) {
     // Only a step passed before or the next one may be fought; a later level's first steps are not open either.
     const bool ahead = MyJson::GetInt(row, "type") >= level_ && MyJson::GetInt(row, "step") > step_ + 1;
     if (ahead || id > godTravelLevel_ + 1) return MessageLogic::ShowErrorMessage(std::string(GODTRAVEAL_STRINGS[13]));
-    if (heroLevel() < MyJson::GetInt(row, "level")) {
+    if (PlayerInfo::heroLevel() < MyJson::GetInt(row, "level")) {
         return MessageLogic::ShowErrorMessage(std::string(GODTRAVEAL_STRINGS[14]));
     }
     const Ref<CommonStepDuplicateLogic> steps = CommonStepDuplicateLogic::Instance;

@@ -26,10 +26,6 @@ namespace {
 using namespace GodTravelConst;
 using namespace GodTravelStrings;
 
-int heroLevel() {
-    return GameMain::playerInfo ? GameMain::playerInfo->level() : 0;
-}
-
 }  // namespace
 
 // The pages
@@ -188,7 +184,7 @@ bool GodTravelPanel::IsLevelOpen(int level) {
     const RowList& rows = GodTravelUtils::GetGodTraByLevel(level);
     if (rows.empty()) return true;
     if (MyJson::GetInt(rows.front(), "type") > travel().level()) return false;
-    return heroLevel() >= MyJson::GetInt(rows.front(), "level");
+    return PlayerInfo::heroLevel() >= MyJson::GetInt(rows.front(), "level");
 }
 
 }  // namespace jade

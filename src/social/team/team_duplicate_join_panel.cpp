@@ -23,10 +23,6 @@ namespace {
 constexpr auto HEAD_ICON = "role_head_icon_{0}";
 constexpr int ROOM_CAPACITY = 4;
 
-int heroLevel() {
-    return GameMain::playerInfo ? GameMain::playerInfo->level() : 0;
-}
-
 int64_t heroFightPower() {
     return GameMain::playerInfo ? GameMain::playerInfo->fightPower() : 0;
 }
@@ -178,7 +174,7 @@ void TeamDuplicateJoinPanel::onClickJoin(const RoomListInfo& room) {
         const int difficulty = DuplicateUtils::difficultyOf(room.type);
         const int needLevel = MyJson::GetInt(hall, "diffneed" + toText(difficulty - 1));
         const std::string name = MyJson::GetString(hall, "name");
-        if (heroLevel() < needLevel) {
+        if (PlayerInfo::heroLevel() < needLevel) {
             return MessageLogic::ShowErrorMessage(
                 formatText(TeamString::TEAM_DUPLICATE_LEVEL_LIMIT_JOIN, needLevel, room.leaderName, name));
         }
@@ -189,7 +185,7 @@ void TeamDuplicateJoinPanel::onClickJoin(const RoomListInfo& room) {
     } else if (room.roomType == RoomInfoAction::TYPE_ACTIVITY) {
         const Ref<Row> activity = DBUtils::GetDailyActivities(DuplicateUtils::duplicateOf(room.type));
         if (!activity) return;
-        if (const int needLevel = MyJson::GetInt(activity, "minlev"); heroLevel() < needLevel) {
+        if (const int needLevel = MyJson::GetInt(activity, "minlev"); PlayerInfo::heroLevel() < needLevel) {
             return MessageLogic::ShowErrorMessage(
                 formatText(TeamString::TEAM_DUPLICATE_LEVEL_LIMIT_CREATE_NO_NAME, "", needLevel));
         }

@@ -33,10 +33,6 @@ constexpr std::array ICON_PICTURES{IconPictures{"封魔副本", "fmfb_zi", "fmfb
                                    IconPictures{"组队封妖", "fyfb_zi", "fyfb"},
                                    IconPictures{"太极岭", "tjl_zi", "tjl"}};
 
-int heroLevel() {
-    return GameMain::playerInfo ? GameMain::playerInfo->level() : 0;
-}
-
 }  // namespace
 
 void TeamDuplicateListPanel::init() {
@@ -94,7 +90,7 @@ void TeamDuplicateListPanel::updateDuplicateList() {
         const auto known = hall->duplicateDatas().find(id);
         if (known == hall->duplicateDatas().end()) continue;
         const DuplicateData& dungeon = *known->second;
-        const bool open = heroLevel() >= dungeon.openLevel();
+        const bool open = PlayerInfo::heroLevel() >= dungeon.openLevel();
         if (open) duplicateTabbar_->AddTab(icon.node->get<Toggle>());
         icon.render->isOpen = open;
         const auto pictures =

@@ -29,10 +29,6 @@ constexpr float SLOT_SCALE = 0.8f;
 constexpr float AWARD_STEP = 122;
 constexpr size_t AWARD_SLOTS = 3;
 
-int heroLevel() {
-    return GameMain::playerInfo ? GameMain::playerInfo->level() : 0;
-}
-
 }  // namespace
 
 void TeamSealEvilPanel::init() {
@@ -104,7 +100,7 @@ void TeamSealEvilPanel::updateBackgroundBy(int duplicateID) {
 
 int TeamSealEvilPanel::checkDupDifficultyState(const DuplicateDifficultyData& data) const {
     if (data.difficulty() == DIFFICULTY_EASY) return STATE_DUP_DIFF_OPEN;
-    return heroLevel() < data.needLevel() ? STATE_DUP_DIFF_NOT_LEVEL : STATE_DUP_DIFF_OPEN;
+    return PlayerInfo::heroLevel() < data.needLevel() ? STATE_DUP_DIFF_NOT_LEVEL : STATE_DUP_DIFF_OPEN;
 }
 
 int TeamSealEvilPanel::checkDupDifficultyState(int difficulty) const {

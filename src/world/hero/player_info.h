@@ -119,6 +119,8 @@ public:
     void SetIdealItemCount(int32_t type, uint64_t count) { idealItems_[type] = count; }
 
     uint16_t level() const { return static_cast<uint16_t>(number(ATTRIB_LEV)); }
+    /// The hero's level; 0 before the first login has brought the hero's record.
+    static int heroLevel() { return GameMain::playerInfo ? GameMain::playerInfo->level() : 0; }
     uint64_t exp() const { return GetIdealItemCountBy(ATTRIB_EXP); }
     /// The life that is left; `life()` is the most that the hero can have.
     int32_t serverlife() const { return static_cast<int32_t>(number(ATTRIB_LIFE)); }
