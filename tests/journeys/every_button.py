@@ -57,11 +57,12 @@ class EveryButton(Journey):
     def walk(self, shape, size):
         game = self.play("veteran", size=size)
         game.advance(2)
+        game.picture(f"{shape}_login")
+        faults = [f"{shape}: {path} is covered by {taker}" for path, taker in self.covered_ways_out(game)]
         self.clear_tips(game)
         game.tap("btnOpenModuleIcons")
         game.advance(0.6)
         before = self.shown(game)
-        faults = []
         for entry in self.entries(game):
             if "moduleIconContainer" in entry and not game.shows(entry):
                 game.tap("btnOpenModuleIcons")
@@ -159,6 +160,12 @@ class EveryButton(Journey):
         self.clear_tips(game)
         if left := self.shown(game) - before:
             self.fail(f"{sorted(left)} stay after their way out")
+
+    def covered_ways_out(self, game):
+        """The close buttons of what the login pops up that something else covers."""
+        found = [(path, game.ask("taker", x=x, y=y)) for x, y, path in game.ask("targets")
+                 if path.startswith(DIALOGS) and path.rpartition("/")[2] == "btnClose"]
+        return [(path, taker) for path, taker in found if taker != path]
 
     def clear_tips(self, game):
         """Closes what stands over the main screen: the tips of the login, and boxes."""
