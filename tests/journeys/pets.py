@@ -105,7 +105,7 @@ class Pets(Journey):
 
         # Nezha's battle role, and all pets' attributes with which of them are had.
         game.tap("leftUpLevelPanel/btnPetAttType")
-        self.assertEqual(game.text("PetLocationTips/Panel/title/txtTitle"), ROLES[0] + "神将")
+        game.wait(lambda: game.text("PetLocationTips/Panel/title/txtTitle") == ROLES[0] + "神将", "the role tip")
         game.tap("PetLocationTips/Panel/title/btnClose")
         game.see_gone("PetLocationTips")
         game.tap("PetPanel/btnOverview")
@@ -140,9 +140,9 @@ class Pets(Journey):
         game.see("rightUpLevelPanel/btnUpLevel")
         game.tap("rightUpLevelPanel/btnUpLevel")
         game.wait(lambda: self.pet(game, BAIZE, "starFragment") == 1, "a fragment")
-        self.assertEqual(game.text("sliderProgress/txtProgressValue"), "1/3")
+        game.wait(lambda: game.text("sliderProgress/txtProgressValue") == "1/3", "the bar")
         game.tap("rightUpLevelPanel/btnAutoUpLevel")
-        self.assertEqual(game.text("btnAutoUpLevel/Label"), "取消")
+        game.wait(lambda: game.text("btnAutoUpLevel/Label") == "取消", "the run")
         max_star = self.sandbox.db.row("client_zr_base_pet_type", id=BAIZE)["maxlev"]
         game.wait(lambda: self.pet(game, BAIZE, "star") == max_star, "the last star", seconds=60)
         game.see("rightUpLevelPanel/goFullLevelPart")
@@ -153,7 +153,7 @@ class Pets(Journey):
         # A pill for Nezha, from the pill button's tip.
         game.tap(self.head(NEZHA))
         game.see("leftUpLevelPanel/btnGodPill")
-        self.assertEqual(game.text("btnGodPill/txtGodPillUse"), "1")
+        game.wait(lambda: game.text("btnGodPill/txtGodPillUse") == "1", "the pill count")
         game.tap("leftUpLevelPanel/btnGodPill")
         game.see("godWeaponDemonMedicineTip/btnItemUse")
         game.advance(0.3)
