@@ -1,6 +1,8 @@
 """The dungeon hall: the daily dungeons' cards, a run through its steps to three stars, sweeping, failing on time,
 leaving by the exit button, unlocking a difficulty, and the money dungeon's kill count."""
 
+import re
+
 from journey import Journey
 from sandbox.features import dungeons
 
@@ -109,6 +111,12 @@ class Dungeons(Journey):
         game.see("dailyDupCatePanel-1/btnCurDifficulty/=普通")
         game.see("dailyDupCatePanel-1/btnChanllenge")
 
+    @staticmethod
+    def left_to_kill(game):
+        text = game.text("killCountPart/txtTotalKillCount")
+        found = re.search(r"(\d+)/30", text or "")
+        return int(found.group(1)) if found else 30
+
     def test_the_money_dungeon_counts_its_kills(self):
         game = self.play("veteran", map=TOWN)
         self.open_daily(game)
@@ -118,6 +126,7 @@ class Dungeons(Journey):
         game.wait_for_map(VAULT)
         game.see("killCountPart/~30/30")
         game.tap("btnStartAutoFight")
-        game.see("killCountPart/~20/30", seconds=90)
+        # A skill may fell two imps at once, so the count can pass 20 between two looks.
+        game.wait(lambda: self.left_to_kill(game) <= 20, "the first step's imps to fall", seconds=90)
         game.advance(0.5)
         game.picture("kill_count")
