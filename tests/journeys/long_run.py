@@ -73,9 +73,13 @@ class LongRun(Journey):
         game.lua("jade.RoomLogic.instance:LeaveTeam()")
 
     def join_guild(self, game, _):
+        """Into the guild, or a new one when its last member has left it."""
         with self.sandbox.lock:
-            [own] = self.sandbox[guild.Guilds].by_id.values()
-        game.lua(f"jade.MsgXianmeng.sendAction({GUILD_JOIN}, {own.id}, 0, 0, '')")
+            guilds = list(self.sandbox[guild.Guilds].by_id.values())
+        if guilds:
+            game.lua(f"jade.MsgXianmeng.sendAction({GUILD_JOIN}, {guilds[0].id}, 0, 0, '')")
+        else:
+            game.lua("jade.XianmengLogic.instance:CreatXianmeng(1, '青云盟')")
 
     def leave_guild(self, game, _):
         game.lua(f"jade.MsgXianmeng.sendAction({GUILD_EXIT}, 0, 0, 0, '')")
