@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/base/log.h"
 #include "engine/data/bundle.h"
 
@@ -35,9 +38,41 @@ void openMixer() {
     }();
 }
 
+uint32_t littleEndian32(ByteView bytes, size_t at) {
+    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | static_cast<uint32_t>(bytes[at + 3]) << 24;
+}
+
+/// The length of a wave file by its header, without decoding it; none for anything else.
+std::optional<double> waveSeconds(ByteView bytes) {
+    constexpr size_t CHUNKS = 12, HEADER = 8, BYTE_RATE = 8;
+    const auto is = [&](size_t at, std::string_view tag) {
+        return at + tag.size() <= bytes.size() && std::equal(tag.begin(), tag.end(), bytes.begin() + at);
+    };
+    if (!is(0, "RIFF") || !is(8, "WAVE")) return std::nullopt;
+    uint32_t byteRate = 0;
+    for (size_t at = CHUNKS; at + HEADER <= bytes.size();) {
+        const uint32_t size = littleEndian32(bytes, at + 4);
+        if (is(at, "fmt ") && size >= BYTE_RATE + 4 && at + HEADER + BYTE_RATE + 4 <= bytes.size()) {
+            byteRate = littleEndian32(bytes, at + HEADER + BYTE_RATE);
+        } else if (is(at, "data")) {
+            if (byteRate == 0) return std::nullopt;
+            return static_cast<double>(std::min<size_t>(size, bytes.size() - at - HEADER)) / byteRate;
+        }
+        at += HEADER + size + (size & 1);
+    }
+    return std::nullopt;
+}
+
+bool isLong(ByteView encoded) {
+    const std::optional<double> seconds = waveSeconds(encoded);
+    return seconds && *seconds > AudioClip::LONGEST_DECODED_SECONDS;
+}
+
 /// Decoding a long piece of music takes many frames' time. The mixer is opened on the main thread, by the first clip.
+/// A stream is opened on the main thread too: SDL keeps an error text for each thread and frees it only for the
+/// threads it made itself, so a loader thread must not leave one behind.
 std::shared_ptr<void> prepare(ByteView encoded, std::string_view entry) {
-    if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) return nullptr;
+    if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0 || isLong(encoded)) return nullptr;
     return std::make_shared<AudioClip::Decoded>(AudioClip::decode(encoded, entry));
 }
 
@@ -70,17 +105,15 @@ AudioClip::Decoded::~Decoded() {
 AudioClip::Decoded AudioClip::decode(ByteView encoded, std::string_view name) {
     openMixer();
     Decoded decoded;
-    // A stream reads the bytes as it plays, so it gets a copy of its own; its length is known without decoding.
-    decoded.encoded.assign(encoded.begin(), encoded.end());
-    decoded.stream =
-        Mix_LoadMUS_RW(SDL_RWFromConstMem(decoded.encoded.data(), static_cast<int>(decoded.encoded.size())), SDL_TRUE);
-    const double streamed = decoded.stream ? Mix_MusicDuration(decoded.stream) : 0;
-    if (streamed > LONGEST_DECODED_SECONDS) {
-        decoded.seconds = streamed;
+    if (isLong(encoded)) {
+        // A stream reads the bytes as it plays, so it gets a copy of its own.
+        decoded.encoded.assign(encoded.begin(), encoded.end());
+        decoded.stream = Mix_LoadMUS_RW(
+            SDL_RWFromConstMem(decoded.encoded.data(), static_cast<int>(decoded.encoded.size())), SDL_TRUE);
+        if (!decoded.stream) throw Error("{} is not a sound: {}", name, Mix_GetError());
+        decoded.seconds = waveSeconds(encoded).value_or(0);
         return decoded;
     }
-    Mix_FreeMusic(std::exchange(decoded.stream, nullptr));
-    Bytes().swap(decoded.encoded);
     decoded.samples = Mix_LoadWAV_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), SDL_TRUE);
     if (!decoded.samples) throw Error("{} is not a sound: {}", name, Mix_GetError());
     decoded.seconds = static_cast<double>(decoded.samples->alen) / BYTES_PER_SECOND;
