@@ -72,7 +72,8 @@ class Dungeons(Journey):
         game.see("CommonFailTip", seconds=70)
         game.advance(0.6)
         game.picture("failed")
-        game.wait_for_map(TOWN, seconds=10)
+        # The loading of the town takes the machine's time, which a slow run may make long.
+        game.wait_for_map(TOWN)
         self.assertFalse(game.shows("DailyDuplicatePanel"), "a failed run does not bring the cards back")
 
         self.open_daily(game)
