@@ -64,7 +64,8 @@ class Journey(unittest.TestCase):
                 at.map, (at.x, at.y), at.line = map or at.map, cell or (0, 0), 1
         client = self.launch(account, **options)
         client.character = character
-        client.see(f"currentServer/={self.sandbox.servers[1].name}")
+        # The start-up downloads and unpacks in the machine's time, which a loaded machine stretches.
+        client.see(f"currentServer/={self.sandbox.servers[1].name}", seconds=90)
         client.tap("btnLogin")
         client.wait_for_map()
         return client
