@@ -1,0 +1,169 @@
+#include "pets_fixture.h"
+
+namespace jade::test {
+namespace {
+
+class PetTab : public Pets {
+protected:
+    PetTab() : Pets(true, PetLogic::PET_TALENT_OPEN_LEVEL - 3) {}
+
+    Ref<PetDialog> open(const Value& param = {}, int funID = GameFunID::PET_PANEL) {
+        openDialog(funID, param);
+        settle();
+        return PetDialog::opened();
+    }
+    static Ref<PetInfomationPanel> panel() { return PetInfomationPanel::opened(); }
+    static std::string head(int type) { return fmt::format("normalScrollView/cells/{}", type); }
+};
+
+TEST_F(PetTab, WithoutPetsTheFirstIsShownFromItsRowAndTheLocksStand) {
+    const Ref<PetDialog> tab = open();
+    ASSERT_TRUE(tab);
+    ASSERT_TRUE(panel());
+    EXPECT_EQ(panel()->selectedType(), NEZHA) << "the first of the normal list";
+    EXPECT_EQ(tab->shownPetType(), NEZHA);
+    EXPECT_TRUE(shows("rightUpLevelPanel/petNotActive"));
+    EXPECT_FALSE(shows("leftUpLevelPanel/btnGodPill"));
+    EXPECT_FALSE(shows("rightUpLevelPanel/starPanel"));
+    const Ref<Row> row = PetUtils::GetPetTypeData(NEZHA);
+    EXPECT_EQ(textOf("attributes/lifeAttr/txtBaseValue"), toText(MyJson::GetInt(row, "life")));
+    EXPECT_EQ(textOf("attributes/lifeAttr/txtAddValue"), "");
+    EXPECT_EQ(textOf("txtPetAtkDmg"), "[f3ca7a]神将普攻会造成玩家攻击30%的伤害[-]");
+    EXPECT_EQ(textOf("objAwardCondition/txtAwardCondition"),
+              fmt::format("[bdd6ea]{}[-][f53914] 0/10 [-][00ff01](天行第九关所得)[-]",
+                          MyJson::GetString(ItemUtils::GetItemData(NEZHA_SHARD), "name")));
+    EXPECT_FALSE(shows("leftUpLevelPanel/btnActive"));
+    EXPECT_EQ(textOf("togUpLevel/Label"), "[e1eaf1]升  星[-]");
+    EXPECT_EQ(textOf("awakeSpot/togAwake/Label"), "[6486b5]觉  醒[-]");
+    EXPECT_TRUE(shows("awakeSpot/goCheckAwake")) << "no pet";
+    EXPECT_TRUE(shows("talentSpot/goCheckTalent"));
+
+    // The awake toggle wants a pet; its lock says why.
+    tap("awakeSpot/goCheckAwake");
+    EXPECT_EQ(messages->take(), std::vector<std::string>{"未激活神将，无法觉醒"});
+
+    give(NEZHA_SHARD, 10);
+    tap(head(BAIZE));
+    tap(head(NEZHA));
+    EXPECT_TRUE(shows("leftUpLevelPanel/btnActive"));
+    EXPECT_TRUE(shows(head(NEZHA) + "/slot/redPoint"));
+    net.takeSent();
+    tap("leftUpLevelPanel/btnActive");
+    EXPECT_EQ(takePetRequests(), std::vector<std::string>{"1 101 0"});
+    receive({.id = NEZHA_ID, .type = NEZHA});
+    settle();
+    EXPECT_FALSE(shows("awakeSpot/goCheckAwake")) << "a pet now";
+    EXPECT_TRUE(shows("talentSpot/goCheckTalent")) << "the talents still wait for their level";
+    EXPECT_TRUE(shows("leftUpLevelPanel/btnGodPill"));
+    EXPECT_TRUE(shows("rightUpLevelPanel/starPanel"));
+    EXPECT_TRUE(ActivityPreviewPanel::existing());
+}
+
+TEST_F(PetTab, TheTabOpensOnTheSubPanelItIsGivenAndReleasesTheModelForTalents) {
+    receive({.id = NEZHA_ID, .type = NEZHA, .position = PetConst::POSITION_FIGHT});
+    receive({.id = BAIZE_ID, .type = BAIZE});
+    Ref<PetDialog> tab = open(BAIZE);
+    ASSERT_TRUE(panel());
+    EXPECT_EQ(panel()->selectedType(), BAIZE) << "the host's target, once";
+    receive({.id = NEZHA_ID, .type = NEZHA, .position = PetConst::POSITION_FIGHT});
+    settle();
+    EXPECT_EQ(panel()->selectedType(), BAIZE) << "a known pet's record, as after a fight change, activates nothing";
+    EXPECT_FALSE(ActivityPreviewPanel::existing());
+    EXPECT_TRUE(shows("normalScrollView/cells/101/slot/fightTag"));
+    const Ref<RolePet> model = tab->shownPet();
+    ASSERT_TRUE(model);
+    std::vector<int> heard;
+    tab->ChangePet(BAIZE, SystemConst::SHADER_STANDARD_Alpha_Test, unowned([&](const std::vector<Ref<Node>>& nodes) {
+                       heard.push_back(static_cast<int>(nodes.size()));
+                   }));
+    EXPECT_EQ(tab->shownPet(), model) << "the same type keeps its model";
+    EXPECT_EQ(heard, std::vector<int>{PetConst::AWAKE_MAX_STAR}) << "and names its nodes at once";
+    EXPECT_EQ(textOf("essenceGround/txtEssence"), toText(GameMain::playerInfo->essence()));
+
+    // A drag turns the model about its upright axis.
+    const Quat before = model->GetMesh()->localRotation();
+    pressAt(screenPointOf(find("PetPanel/dragModelPart")));
+    dragBy({60, 0});
+    release();
+    const Quat turned = model->GetMesh()->localRotation();
+    EXPECT_GT(std::abs(glm::angle(glm::inverse(before) * turned)), 0.1f);
+    EXPECT_NEAR(glm::length(glm::axis(glm::inverse(before) * turned) - Vec3(0, 1, 0)) *
+                    glm::length(glm::axis(glm::inverse(before) * turned) + Vec3(0, 1, 0)),
+                0, 1e-3);
+
+    const Ref<Camera> camera = GameMain::ui3DCamera;
+    EXPECT_EQ(camera->node()->localPosition().z, PetDialog::UI3D_CAMERA_Z);
+    PetDialog::GetCamera3DPositionNew({0, 0, 0}, {0, 0, 0});
+    EXPECT_EQ(camera->node()->localPosition().z, PetDialog::UI3D_CAMERA_Z);
+    UIMgr::CloseAllDialog();
+    settle();
+    EXPECT_NE(camera->node()->localPosition().z, PetDialog::UI3D_CAMERA_Z) << "back at rest";
+    EXPECT_FALSE(tab->shownPet());
+
+    // The talents show no model; the up-star toggle brings it back, for the fighter now that the target is used.
+    tab = open({}, GameFunID::PET_TALENT_PANEL);
+    EXPECT_FALSE(tab->shownPet());
+    EXPECT_FALSE(shows("PetPanel/dragModelPart"));
+    EXPECT_FALSE(panel());
+    EXPECT_EQ(textOf("talentSpot/togTalent/Label"), "[e1eaf1]天  赋[-]");
+    tap("togUpLevel");
+    ASSERT_TRUE(panel());
+    EXPECT_EQ(panel()->selectedType(), NEZHA);
+    EXPECT_TRUE(tab->shownPet());
+}
+
+TEST_F(PetTab, StarsRiseByHandOrAutomaticallyUntilARefusal) {
+    receive({.id = BAIZE_ID, .type = BAIZE});
+    receive({.id = NEZHA_ID, .type = NEZHA});
+    give(95030102, 1);
+    open(BAIZE);
+    EXPECT_EQ(textOf("sliderProgress/txtProgressValue"), "0/3");
+    EXPECT_EQ(textOf("rightUpLevelPanel/ItemRender0/txtAmount"), "1") << "one in the bag";
+    net.takeSent();
+    tap("rightUpLevelPanel/btnUpLevel");
+    tap("rightUpLevelPanel/btnUpLevel");
+    EXPECT_EQ(takePetRequests(), std::vector<std::string>{"4 900102 0"}) << "one at a time";
+    reply(4, BAIZE_ID, 1, 0, 1);
+    EXPECT_FALSE(panel()->isUpgrading());
+
+    // Auto: the next request follows each reply, and a reply for another pet ends the run.
+    give(95030102, 5);
+    tap("rightUpLevelPanel/btnAutoUpLevel");
+    EXPECT_TRUE(panel()->isAutoing());
+    EXPECT_EQ(textOf("btnAutoUpLevel/Label"), "取消");
+    reply(4, BAIZE_ID, 1, 0, 2);
+    EXPECT_EQ(takePetRequests(), (std::vector<std::string>{"4 900102 0", "4 900102 0"}));
+    reply(4, NEZHA_ID, 1, 0, 1);
+    EXPECT_FALSE(panel()->isAutoing());
+    EXPECT_EQ(textOf("btnAutoUpLevel/Label"), "自动升星");
+    EXPECT_EQ(textOf("sliderProgress/txtProgressValue"), "2/3") << "not redrawn for another pet";
+
+    // A second click ends it too.
+    tap("rightUpLevelPanel/btnAutoUpLevel");
+    EXPECT_TRUE(panel()->isAutoing());
+    tap("rightUpLevelPanel/btnAutoUpLevel");
+    EXPECT_FALSE(panel()->isAutoing());
+}
+
+TEST_F(PetTab, TheNextFragmentsGainAndTheDamageLineFollowTheirRules) {
+    const auto row = [](std::initializer_list<Row::Entry> cells) { return Row::of(cells); };
+    const Ref<Row> now = row({{"atk", 420}, {"needcount1", 2}});
+    const Ref<Row> next = row({{"atk", 540}, {"needcount1", 3}});
+    struct Case {
+        int fragments, gain;
+    };
+    // 120 × 0.6 / 3 = 24 a fragment, in whole steps of the interpolated value.
+    for (const Case c : {Case{0, 24}, Case{1, 24}, Case{2, 24}}) {
+        EXPECT_EQ(PetInfomationPanel::getPetStarAddPropValue(now, next, "atk", c.fragments), c.gain) << c.fragments;
+    }
+    const Ref<Row> odd = row({{"atk", 427}, {"needcount1", 7}});
+    EXPECT_EQ(PetInfomationPanel::getPetStarAddPropValue(now, odd, "atk", 0), 0) << "trunc(7 × 0.6 / 7)";
+    EXPECT_EQ(PetInfomationPanel::getPetStarAddPropValue(now, odd, "atk", 1), 1);
+    EXPECT_EQ(PetInfomationPanel::getPetStarAddPropValue(now, nullptr, "atk", 1), 0);
+    EXPECT_EQ(PetInfomationPanel::getPetStarAddPropValue(now, next, "", 1), 0);
+    EXPECT_EQ(PetInfomationPanel::damagePercentText(0.05f * 100 + 3000 / 100), "35%");
+    EXPECT_EQ(PetInfomationPanel::damagePercentText(0.075f * 100 + 30), "37.5%");
+}
+
+}  // namespace
+}  // namespace jade::test
