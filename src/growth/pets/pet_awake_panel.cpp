@@ -9,13 +9,13 @@
 #include "core/text/text.h"
 #include "growth/common/growth_cells.h"
 #include "growth/mounts/ride_strings.h"
+#include "growth/pets/detail/awake_panel.h"
 #include "growth/pets/draw_stars_line.h"
 #include "growth/pets/head_scroll_view.h"
 #include "growth/pets/pet_const.h"
 #include "growth/pets/pet_dialog.h"
 #include "growth/pets/pet_info.h"
 #include "growth/pets/pet_logic.h"
-#include "growth/pets/pet_property.h"
 #include "growth/pets/pet_strings.h"
 #include "growth/pets/pet_utils.h"
 #include "items/logic/item_logic.h"
@@ -30,6 +30,9 @@
 #include "world/hero/player_info.h"
 
 namespace jade {
+
+using namespace pet_awake_panel;
+
 namespace {
 
 using namespace PetStrings;
@@ -39,13 +42,8 @@ constexpr float COST_SLOT_SCALE = 0.8f;
 constexpr float ATTRIBUTE_ROW_STEP = 51;
 constexpr Vec2 AWAKE_COST_POSITION{-214, 37};
 constexpr Vec2 BREACH_COST_POSITION{187.5f, 65};
-/// A bag holds more than the slot can say.
-constexpr uint32_t SHOWN_COUNT_LIMIT = 1000, SHOWN_COUNT_CAP = 999;
 /// In hundredths of a percent.
 constexpr int PROBABILITY_SCALE = 100;
-constexpr int POSITION_STEP = 100;
-/// Pets whose type is above this are in the special list.
-constexpr int LAST_NORMAL_TYPE = PetConst::SPECIAL_PET_BEGIN_TYPEID - 1;
 constexpr auto AWAKE_EFFECT = "fx_ui_sqjuexing";
 constexpr auto LEVEL_SPRITE = "juexing{0}";
 constexpr auto LEVEL_BG = "juexingzi";
@@ -53,18 +51,6 @@ constexpr auto LEVEL_BG_FOLDER = "godWeapon/petlevel/{0}";
 constexpr auto NAME_FOLDER = "godWeapon/petName/{0}";
 constexpr auto HEAD_TEXTURE = "pet/{0}";
 constexpr auto TAB_SELECTED = "[e1eaf1]{0}[-]", TAB_UNSELECTED = "[6486b5]{0}[-]";
-constexpr std::array<int, 7> ROW_TYPES{PropertyUtils::PROPERTY_LIFE,       PropertyUtils::PROPERTY_PHYATK,
-                                       PropertyUtils::PROPERTY_PHYDEF,     PropertyUtils::PROPERTY_HIT,
-                                       PropertyUtils::PROPERTY_DODGE,      PropertyUtils::PROPERTY_CRITICAL,
-                                       PropertyUtils::PROPERTY_CRITENACITY};
-
-Ref<PetInfo> petOf(int32_t type) {
-    return GameMain::playerInfo ? GameMain::playerInfo->GetPetInfoByType(type) : nullptr;
-}
-
-uint32_t held(int64_t item) {
-    return item <= 0 ? 0 : ItemLogic::instance->CheckItemCountInPackage(static_cast<int>(item));
-}
 
 /// The types of a pet list that the hero owns, in the list's order.
 std::vector<int32_t> ownedOf(int listNumber) {
@@ -73,31 +59,6 @@ std::vector<int32_t> ownedOf(int listNumber) {
         std::ranges::copy_if(*types, std::back_inserter(owned), [](int32_t type) { return petOf(type) != nullptr; });
     }
     return owned;
-}
-
-bool isSpecial(int32_t type) {
-    return type > LAST_NORMAL_TYPE;
-}
-
-/// Breach mode: the level is below the pet's highest, and it has none yet or all its stars.
-bool isBreachMode(const PetInfo& pet) {
-    const int max = MyJson::GetInt(PetUtils::GetPetTypeData(pet.type), "awakemax");
-    return pet.awakeLevel < max && (pet.awakeLevel < 1 || pet.awakeStar >= PetConst::AWAKE_MAX_STAR);
-}
-
-Ref<Row> nextAwakenRow(const PetInfo& pet) {
-    return PetUtils::GetPetAwakenData(int64_t{pet.awakeLevel} * POSITION_STEP + pet.awakeStar + 1);
-}
-
-Ref<Row> nextBreachRow(const PetInfo& pet) {
-    return PetUtils::GetPetBreachData(pet.awakeLevel + 1);
-}
-
-const char* benefitName(int64_t type) {
-    for (const auto& [kind, name] : PET_AWAKE_BENEFIT_STRINGS) {
-        if (kind == type) return name;
-    }
-    return "";
 }
 
 }  // namespace
@@ -365,305 +326,6 @@ void PetAwakePanel::playAwakeEffect(Vec3 starPosition) {
     // Placed through the UI 3D camera as the tab holds it, where the star line stands the stars.
     effect->setPosition(CoreUI::GetCamera3DPosition(effect->position(), starPosition));
     effect->doLoad();
-}
-
-// The right part
-
-void PetAwakePanel::refreshRightPart() {
-    const Ref<PetInfo> pet = mSelectTypeId == 0 ? nullptr : petOf(mSelectTypeId);
-    if (!pet) return;
-    if (isBreachMode(*pet)) {
-        fields->rightAwakePanel->setActive(false);
-        fields->rightBreachPanel->setActive(true);
-        return refreshBreachPanel(mSelectTypeId);
-    }
-    fields->rightBreachPanel->setActive(false);
-    fields->rightAwakePanel->setActive(true);
-    const int max = MyJson::GetInt(PetUtils::GetPetTypeData(pet->type), "awakemax");
-    refreshAwakePanel(mSelectTypeId, pet->awakeLevel >= max);
-}
-
-void PetAwakePanel::showCost(ItemRender* slot, const Ref<Row>& row) {
-    if (!slot) return;
-    RenderData& data = slot->data;
-    data.id = MyJson::GetInt(row, "needitem");
-    data.data = ItemUtils::GetItemData(data.id);
-    const uint32_t count = held(data.id);
-    data.amount = static_cast<int32_t>(count > SHOWN_COUNT_LIMIT ? SHOWN_COUNT_CAP : count);
-    data.costAmount = MyJson::GetInt(row, "needitemcount");
-    data.isOnlyTips = true;
-    slot->Update();
-}
-
-void PetAwakePanel::refreshAwakePanel(int32_t typeID, bool isMaxAwake) {
-    const Ref<PetInfo> pet = petOf(typeID);
-    if (!pet) return;
-    refreshProperty(typeID);
-    fields->awakeNotComplete->setActive(!isMaxAwake);
-    fields->awakeComplete->setActive(isMaxAwake);
-    if (isMaxAwake) return;
-    const Ref<Row> next = nextAwakenRow(*pet);
-    fields->txtAwakeBenefit->setText(formatText(PET_AWAKE_STRINGS[10], benefitName(MyJson::GetLong(next, "attribtype")),
-                                                MyJson::GetLong(next, "attribvalue")));
-    showCost(mAwakeCostRender.get(), next);
-    fields->txtPersent->setText(successRateText(MyJson::GetInt(next, "probability")));
-}
-
-void PetAwakePanel::refreshBreachPanel(int32_t typeID) {
-    refreshBreachProperty(typeID);
-    const Ref<PetInfo> pet = petOf(typeID);
-    if (!pet) return;
-    fields->sliderBreachProgress->setValue(static_cast<float>(pet->awakeBless) / PetConst::BREACH_MAX_BLESS);
-    fields->txtBreachProgressValue->setText(formatText("{0}/{1}", pet->awakeBless, PetConst::BREACH_MAX_BLESS));
-    showCost(mBreachCostRender.get(), nextBreachRow(*pet));
-}
-
-void PetAwakePanel::refreshProperty(int32_t typeID) {
-    drawAwakeAttributes(awakeRows_, typeID);
-}
-
-void PetAwakePanel::refreshBreachProperty(int32_t typeID) {
-    drawAwakeAttributes(breachRows_, typeID);
-}
-
-void PetAwakePanel::drawAwakeAttributes(const std::vector<Ref<AttributeCell>>& rows, int32_t typeID) {
-    const std::map<int, int32_t> awake = PetProperty::GetAwakeAttr(typeID);
-    const auto valueOf = [&](int kind) {
-        const auto found = awake.find(kind);
-        return found == awake.end() ? 0 : found->second;
-    };
-    for (size_t i = 0; i < ROW_TYPES.size() && i < rows.size(); ++i)
-        rows[i]->SetAttrValue(toText(valueOf(ROW_TYPES[i])));
-    mFightPower->Update(valueOf(PROPERTY_FIGHTPOWER));
-}
-
-// Red points
-
-void PetAwakePanel::refreshSelectHeadRedPoint() {
-    const bool spec = isSpecial(mSelectTypeId);
-    refreshScrollView(spec ? *mSpecHeadScrollView : *mNorHeadScrollView, mSelectTypeId,
-                      spec ? GetOwnerSpecPetTypeIDs() : GetOwnerNorPetTypeIDs(),
-                      PetUtils::GET_PET_ARRAY(spec ? PetConst::PET_ARRAY_SPECIAL : PetConst::PET_ARRAY_NORMAL));
-}
-
-void PetAwakePanel::refreshToggleRedPoint() {
-    if (!fields) return;
-    fields->goRedPointNormal->setActive(checkToggleRedPoint(PetUtils::GET_PET_ARRAY(PetConst::PET_ARRAY_NORMAL)));
-    fields->goRedPointSpec->setActive(checkToggleRedPoint(PetUtils::GET_PET_ARRAY(PetConst::PET_ARRAY_SPECIAL)));
-}
-
-bool PetAwakePanel::checkToggleRedPoint(const std::vector<int32_t>* arrTypes) {
-    if (!arrTypes) return false;
-    return std::ranges::any_of(*arrTypes, [](int32_t type) {
-        const Ref<PetInfo> pet = petOf(type);
-        return pet && pet->needAwakeMark();
-    });
-}
-
-// Replies
-
-void PetAwakePanel::OnAwake(int32_t) {
-    if (!isOpened) return;
-    _upgrading = false;
-    refreshListAwakeStarData(mSelectTypeId, true);
-    refreshRightPart();
-    refreshSelectHeadRedPoint();
-    refreshToggleRedPoint();
-}
-
-void PetAwakePanel::OnBreach(int32_t) {
-    if (!isOpened) return;
-    _upgradingBreach = false;
-    refreshListAwakeStarData(mSelectTypeId, false);
-    refreshRightPart();
-    refreshSelectHeadRedPoint();
-    refreshToggleRedPoint();
-}
-
-// Requests
-
-bool PetAwakePanel::upAwakeLevel(int32_t typeID, bool isAutoBuy) {
-    const Ref<PetInfo> pet = petOf(typeID);
-    if (!fields->rightAwakePanel->activeInHierarchy() || !pet) return false;
-    const Ref<Row> next = nextAwakenRow(*pet);
-    if (!next) return false;
-    // One purchase at a time: a tick that finds one pending waits for it.
-    if (_buyingAwake) return true;
-    const int64_t item = MyJson::GetLong(next, "needitem");
-    const int64_t need = MyJson::GetLong(next, "needitemcount"), have = held(item);
-    if (isAutoBuy) {
-        if ((need - have) * PetConst::UNIT_PRICE_UP_LEVEL_ITEM > 0) {
-            _buyingAwake = true;
-            const auto bought = [this, typeID, isAutoBuy] {
-                _buyingAwake = false;
-                const Ref<PetInfo> now = petOf(typeID);
-                if (!now) return;
-                _beforeAwakeStar = now->awakeStar;
-                PetLogic::instance->QueryAwake(now->id, isAutoBuy);
-                if (_isAutoing) {
-                    RemoveBtnUpAwakeListen();
-                    startAwakeAutoTimer(typeID, true);
-                }
-            };
-            const auto failed = [this] {
-                _buyingAwake = false;
-                stopAwake();
-            };
-            ConsumerGuideLogic::AutoBuy(GameFunID::PET_PANEL_AWAKE_AUTO_BUY, static_cast<uint64_t>(item),
-                                        static_cast<int>(need - have), {this, bought}, {this, failed}, false);
-            return true;
-        }
-    } else if (have < need) {
-        GameMain::evtMgr->dispatch(CommonEvent::MSG_ITEMRESOURCE_GUIDE, static_cast<int>(item));
-        return false;
-    }
-    if (_isAutoing) {
-        RemoveBtnUpAwakeListen();
-        startAwakeAutoTimer(typeID, isAutoBuy);
-    }
-    _beforeAwakeStar = pet->awakeStar;
-    PetLogic::instance->QueryAwake(pet->id, isAutoBuy);
-    return true;
-}
-
-bool PetAwakePanel::upBreach(int32_t petTypeID, bool isAutoBuy) {
-    const Ref<PetInfo> pet = petOf(petTypeID);
-    if (!fields->rightBreachPanel->activeInHierarchy() || !pet) return false;
-    const Ref<Row> next = nextBreachRow(*pet);
-    if (!next) return false;
-    if (_buyingBreach) return true;
-    const int64_t item = MyJson::GetLong(next, "needitem");
-    const int64_t need = MyJson::GetLong(next, "needitemcount"), have = held(item);
-    if (isAutoBuy) {
-        if ((need - have) * PetConst::UNIT_PRICE_UP_LEVEL_ITEM > 0) {
-            _buyingBreach = true;
-            const auto bought = [this, petTypeID, isAutoBuy] {
-                _buyingBreach = false;
-                const Ref<PetInfo> now = petOf(petTypeID);
-                if (!now) return;
-                PetLogic::instance->QueryBreach(now->id, isAutoBuy);
-                if (_isAutoBreach) {
-                    RemoveBtnBreachListen();
-                    startBreachAutoTimer(petTypeID, true);
-                }
-            };
-            const auto failed = [this] {
-                _buyingBreach = false;
-                stopBreach();
-            };
-            ConsumerGuideLogic::AutoBuy(GameFunID::PET_PANEL_BREACH_AUTO_BUY, static_cast<uint64_t>(item),
-                                        static_cast<int>(need - have), {this, bought}, {this, failed}, false);
-            return true;
-        }
-    } else if (have < need) {
-        GameMain::evtMgr->dispatch(CommonEvent::MSG_ITEMRESOURCE_GUIDE, static_cast<int>(item));
-        return false;
-    }
-    if (_isAutoBreach) {
-        RemoveBtnBreachListen();
-        startBreachAutoTimer(petTypeID, isAutoBuy);
-    }
-    PetLogic::instance->QueryBreach(pet->id, isAutoBuy);
-    return true;
-}
-
-void PetAwakePanel::onBtnAwakeClick() {
-    if (_upgrading) return;
-    _upgrading = true;
-    if (!upAwakeLevel(mSelectTypeId, fields->cbAwakeAutoBuy->value())) _upgrading = false;
-}
-
-void PetAwakePanel::onBtnAutoAwakeClick() {
-    if (!_upgrading && !_isAutoing) {
-        _upgrading = _isAutoing = true;
-        if (upAwakeLevel(mSelectTypeId, fields->cbAwakeAutoBuy->value())) return;
-    }
-    stopAwake();
-}
-
-void PetAwakePanel::onBtnBreachClick() {
-    if (_upgradingBreach) return;
-    _upgradingBreach = true;
-    if (!upBreach(mSelectTypeId, fields->cbBreachAutoBuy->value())) _upgradingBreach = false;
-}
-
-void PetAwakePanel::onBtnAutoBreachClick() {
-    if (!_upgradingBreach && !_isAutoBreach) {
-        _upgradingBreach = _isAutoBreach = true;
-        if (upBreach(mSelectTypeId, fields->cbBreachAutoBuy->value())) return;
-    }
-    stopBreach();
-}
-
-// The automatic runs
-
-void PetAwakePanel::startAwakeAutoTimer(int32_t typeID, bool isAutoBuy) {
-    closeAwakeAutoTimer();
-    _autoAwakeTimer.setInterval({this, [this, typeID, isAutoBuy] { onAutoTimer(typeID, isAutoBuy); }}, AUTO_STEP_MS);
-}
-
-void PetAwakePanel::startBreachAutoTimer(int32_t typeID, bool isAutoBuy) {
-    closeBreachAutoTimer();
-    _autoBreachTimer.setInterval({this, [this, typeID, isAutoBuy] { onBreachAutoTimer(typeID, isAutoBuy); }},
-                                 AUTO_STEP_MS);
-}
-
-void PetAwakePanel::onAutoTimer(int32_t typeID, bool isAutoBuy) {
-    // A purchase on its way sends the next request itself.
-    if (_buyingAwake) return;
-    _upgrading = _isAutoing = true;
-    const Ref<PetInfo> pet = petOf(typeID);
-    if (!pet || pet->awakeStar >= PetConst::AWAKE_MAX_STAR || typeID != mSelectTypeId || !isOpened ||
-        !upAwakeLevel(typeID, isAutoBuy)) {
-        stopAwake();
-    }
-}
-
-void PetAwakePanel::onBreachAutoTimer(int32_t typeID, bool isAutoBuy) {
-    if (_buyingBreach) return;
-    _upgradingBreach = _isAutoBreach = true;
-    const Ref<PetInfo> pet = petOf(typeID);
-    const bool breached = pet && pet->awakeLevel >= 1 && pet->awakeStar < PetConst::AWAKE_MAX_STAR;
-    if (!pet || breached || !isOpened || !upBreach(typeID, isAutoBuy)) stopBreach();
-}
-
-void PetAwakePanel::stopAwake() {
-    _upgrading = _isAutoing = false;
-    closeAwakeAutoTimer();
-    addBtnAwakeListen();
-}
-
-void PetAwakePanel::stopBreach() {
-    _upgradingBreach = _isAutoBreach = false;
-    closeBreachAutoTimer();
-    addBtnBreachListen();
-}
-
-void PetAwakePanel::clearAuto() {
-    stopAwake();
-    stopBreach();
-}
-
-void PetAwakePanel::addBtnAwakeListen() {
-    fields->txtAutoAwakeBtn->setText(PET_AWAKE_STRINGS[5]);
-    fields->btnAwake->onClick.disconnect(this, &PetAwakePanel::onBtnAwakeClick);
-    fields->btnAwake->onClick.connect(this, &PetAwakePanel::onBtnAwakeClick);
-}
-
-void PetAwakePanel::RemoveBtnUpAwakeListen() {
-    fields->txtAutoAwakeBtn->setText(PET_AWAKE_STRINGS[6]);
-    fields->btnAwake->onClick.disconnect(this, &PetAwakePanel::onBtnAwakeClick);
-}
-
-void PetAwakePanel::addBtnBreachListen() {
-    fields->txtAutoBreachBtn->setText(PET_BREACH_STRINGS[0]);
-    fields->btnBreach->onClick.disconnect(this, &PetAwakePanel::onBtnBreachClick);
-    fields->btnBreach->onClick.connect(this, &PetAwakePanel::onBtnBreachClick);
-}
-
-void PetAwakePanel::RemoveBtnBreachListen() {
-    fields->txtAutoBreachBtn->setText(PET_BREACH_STRINGS[1]);
-    fields->btnBreach->onClick.disconnect(this, &PetAwakePanel::onBtnBreachClick);
 }
 
 }  // namespace jade

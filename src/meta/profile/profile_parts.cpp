@@ -32,6 +32,7 @@
 namespace jade {
 
 using namespace profile_part;
+
 namespace {
 
 using namespace ProfileStrings;

@@ -39,6 +39,7 @@
 namespace jade {
 
 using namespace dreamland;
+
 namespace {
 
 using namespace ChallengeBossStrings;
