@@ -218,14 +218,14 @@ void PetAwakePanel::onSelectedTab(const Ref<Toggle>& toggle) {
     if (!toggle) return;
     clearAuto();
     const int32_t fighting = PetLogic::instance->fightPetTypeID();
-    const bool spec = PetLogic::instance->isSpecPetType();
+    const bool special = PetLogic::instance->isSpecPetType();
     const bool isNormal = toggle == fields->togNormal.get();
     if (!isNormal && toggle != fields->togSpec.get()) return;
     changeTogLabelColor(isNormal);
     fields->normalScrollView->setActive(isNormal);
     fields->specScrollView->setActive(!isNormal);
     const std::vector<int32_t> owned = isNormal ? GetOwnerNorPetTypeIDs() : GetOwnerSpecPetTypeIDs();
-    if (!owned.empty()) mSelectTypeId = fighting != 0 && spec != isNormal ? fighting : owned.front();
+    if (!owned.empty()) mSelectTypeId = fighting != 0 && special != isNormal ? fighting : owned.front();
     refreshScrollView(isNormal ? *mNorHeadScrollView : *mSpecHeadScrollView, mSelectTypeId, owned,
                       PetUtils::GET_PET_ARRAY(isNormal ? PetConst::PET_ARRAY_NORMAL : PetConst::PET_ARRAY_SPECIAL));
     refreshModelPart();

@@ -137,10 +137,10 @@ void PetAwakePanel::drawAwakeAttributes(const std::vector<Ref<AttributeCell>>& r
 // Red points
 
 void PetAwakePanel::refreshSelectHeadRedPoint() {
-    const bool spec = isSpecial(mSelectTypeId);
-    refreshScrollView(spec ? *mSpecHeadScrollView : *mNorHeadScrollView, mSelectTypeId,
-                      spec ? GetOwnerSpecPetTypeIDs() : GetOwnerNorPetTypeIDs(),
-                      PetUtils::GET_PET_ARRAY(spec ? PetConst::PET_ARRAY_SPECIAL : PetConst::PET_ARRAY_NORMAL));
+    const bool special = isSpecial(mSelectTypeId);
+    refreshScrollView(special ? *mSpecHeadScrollView : *mNorHeadScrollView, mSelectTypeId,
+                      special ? GetOwnerSpecPetTypeIDs() : GetOwnerNorPetTypeIDs(),
+                      PetUtils::GET_PET_ARRAY(special ? PetConst::PET_ARRAY_SPECIAL : PetConst::PET_ARRAY_NORMAL));
 }
 
 void PetAwakePanel::refreshToggleRedPoint() {
