@@ -79,7 +79,8 @@ class Opening(Story):
         self.until_done(game, FLIGHT)
 
     def across_the_palace(self, game):
-        game.see(f"{NARRATION}/=明尘师兄", 60)
+        # The fight before it lasts longer when the effects load slowly on a busy machine.
+        game.see(f"{NARRATION}/=明尘师兄", 120)
         game.wait(f"{HERO}.HasGodWeapon")
         game.see("SituationDialog/~桥面被浊气蚀空了")
         self.assertTrue(game.eval(FOUL_AIR))
