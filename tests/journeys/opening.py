@@ -76,11 +76,12 @@ class Opening(Story):
         self.shoot(game, "07_phoenix", 1.5)
         game.tap(f"{NARRATION}/btnEndSituation")
         self.assertEqual(game.cell, (260, 181))
-        self.until_done(game, FLIGHT)
 
     def across_the_palace(self, game):
-        # The fight before it lasts longer when the effects load slowly on a busy machine.
+        # The narration follows the flight at once and closes by itself: look for it first, lest it pass while the
+        # flight's end is still on its way to the server.
         game.see(f"{NARRATION}/=明尘师兄", 120)
+        self.until_done(game, FLIGHT)
         game.wait(f"{HERO}.HasGodWeapon")
         game.see("SituationDialog/~桥面被浊气蚀空了")
         self.assertTrue(game.eval(FOUL_AIR))
