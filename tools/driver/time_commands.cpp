@@ -1,7 +1,5 @@
 // Letting virtual time pass, in step with the world outside the process.
 
-#include <thread>
-
 #include "assets/loading/load_mgr.h"
 #include "driver.h"
 #include "engine/loop/clock.h"
@@ -15,7 +13,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto LONGEST_TRANSFER_WAIT = 2s;
-constexpr auto DECODE_WAIT = 2ms;
+constexpr auto LONGEST_DECODE_WAIT = 250ms;
 
 Value links(Game&, const Row&) {
     ValueList all;
@@ -27,7 +25,7 @@ Value links(Game&, const Row&) {
 
 void runFrame(Window* shown) {
     NetActivity::waitForTransfers(LONGEST_TRANSFER_WAIT);
-    if (LoadMgr::instance && LoadMgr::instance->isDownloading()) std::this_thread::sleep_for(DECODE_WAIT);
+    if (LoadMgr::instance) LoadMgr::instance->waitForPreparing(LONGEST_DECODE_WAIT);
     if (shown) shown->pumpEvents();
     FrameLoop::advance(Clock::FIXED_STEP_MS);
     if (!shown) return;

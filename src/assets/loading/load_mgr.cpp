@@ -112,6 +112,16 @@ bool LoadMgr::isDownloading() const {
            std::any_of(loaders_.begin(), loaders_.end(), [](const Loader& loader) { return bool(loader.task); });
 }
 
+void LoadMgr::waitForPreparing(std::chrono::milliseconds most) const {
+    const auto deadline = std::chrono::steady_clock::now() + most;
+    for (const Preparing& preparing : preparing_) {
+        if (preparing.prepared.valid()) preparing.prepared.wait_until(deadline);
+    }
+    for (const Loader& loader : loaders_) {
+        if (loader.stored.valid()) loader.stored.wait_until(deadline);
+    }
+}
+
 void LoadMgr::RemoveTask(const std::string& url) {
     loadCache_.erase(url);
 }

@@ -3,6 +3,7 @@
 #include "assets/loading/load_task.h"
 #include "engine/scene/component.h"
 
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <unordered_map>
@@ -48,6 +49,9 @@ public:
     bool isBusy() const;
     /// Whether a download, or its decoding and storing, is under way: work that takes real time, not frames.
     bool isDownloading() const;
+    /// Waits, at most that long, for the decoding and storing that runs away from the frame. Lets a test's virtual
+    /// time stand still while the machine works, as it does for the network.
+    void waitForPreparing(std::chrono::milliseconds most) const;
 
 private:
     struct Loader;
