@@ -1,5 +1,8 @@
+#include "core/game_config.h"
 #include "core/game_main.h"
+#include "core/lua/lua_mgr.h"
 #include "core/time/date_time.h"
+#include "engine/data/files.h"
 #include "engine/loop/frame_loop.h"
 #include "modes/bosses/challenge_boss_info.h"
 #include "modes/bosses/challenge_boss_logic.h"
@@ -218,6 +221,36 @@ TEST_F(BossHub, CountsLuckyBurstsPurchasesAndTheWindow) {
     EXPECT_EQ(messages.take(), Lines{"[ff3838]剩余击杀次数为0，造成1点成伤害[-]"});
     EXPECT_TRUE(ChallengeBossUtils::IsWildBoss(OX));
     EXPECT_FALSE(ChallengeBossUtils::IsWildBoss(DRAGON));
+}
+
+TEST_F(BossHub, ScriptsGetOneHeadPictureForEveryBossTypeAndKeepIt) {
+    LuaMgr::DoString(R"(
+        heads = {}
+        function keepHead(texture) heads[#heads + 1] = texture and (texture.id .. "/" .. texture.count) or "none" end
+        function askHead(monsterType) jade.ChallengeBossUtils.LoadHeadIconTexture(monsterType, keepHead) end
+        function takeHeads() local text = table.concat(heads, " ") heads = {} return text end)");
+    const auto asked = [](int32_t monsterType) { LuaMgr::DoString(fmt::format("askHead({})", monsterType)); };
+    const auto heads = [] { return LuaMgr::DoString("return takeHeads()").at(0).asText(); };
+
+    addBundle("uitexture/bossheadicon-13083", {{"readme.txt", "no picture"}});
+    asked(OX);
+    finishLoads();
+    EXPECT_EQ(heads(), "none") << "a failed load keeps nothing";
+
+    addBundle("uitexture/bossheadicon-13083",
+              {{"bossheadicon-13083.png", files::readText(GameConfig::localStreamURL + "logo.png")}});
+    asked(OX);
+    asked(OX);
+    finishLoads();
+    EXPECT_EQ(heads(), "bossheadicon-13083/1 bossheadicon-13083/1") << "two asks under way count one use";
+    asked(OX);
+    EXPECT_EQ(heads(), "bossheadicon-13083/1") << "kept: answered at once";
+    asked(EVIL);
+    finishLoads();
+    EXPECT_EQ(heads(), "bossheadicon-13083/2") << "another type shares the picture and keeps its own use";
+
+    EXPECT_EQ(LuaMgr::DoString("return jade.ChallengeBossConst.TRIALS_MODEL_POS[3].y").at(0).asReal(), -340);
+    EXPECT_EQ(LuaMgr::DoString("return jade.ChallengeBossConst.SELF_BOSS_TOKEN_ID").at(0).asInteger(), 95020720);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "core/lua/lua_binder.h"
+#include "core/lua/lua_constants.h"
 #include "modes/bosses/challenge_boss_dialog.h"
 #include "modes/bosses/challenge_boss_info.h"
 #include "modes/bosses/challenge_boss_logic.h"
 #include "modes/bosses/challenge_boss_select_render.h"
 #include "modes/bosses/challenge_boss_tips.h"
+#include "modes/bosses/challenge_boss_utils.h"
 #include "modes/bosses/challenge_dreamland_logic.h"
 #include "modes/bosses/challenge_trials_logic.h"
 #include "modes/bosses/dreamland_boss_panel.h"
@@ -351,6 +353,22 @@ LUA_CLASS(TrialsBossInfo) {
     LUA_READONLY(times);
     LUA_READONLY(type);
     LUA_READONLY(dataVip);
+}
+
+LUA_NAMESPACE(ChallengeBossUtils) {
+    LUA_MEMBER(GetGlobalBossData);
+    LUA_MEMBER(GetWildBossData);
+    LUA_MEMBER(GetTrialsBossData);
+    LUA_MEMBER(GetSelfBossData);
+    LUA_MEMBER(GetBossDataByMonsterType);
+    LUA_MEMBER(GetBossDataByID);
+    LUA_MEMBER(GetWorldBossDataByMapID);
+    LUA_MEMBER(IsWildBoss);
+    LUA_MEMBER(LoadHeadIconTexture);
+}
+
+LUA_NAMESPACE(ChallengeBossConst) {
+    LUA_CONSTANTS(OUT_BURST_IMAGE_EFFECT_CONFIG, TRIALS_MODEL_POS, SELF_BOSS_TOKEN_ID);
 }
 
 }  // namespace jade

@@ -8,6 +8,7 @@
 
 #include "core/events/event.h"
 #include "core/value.h"
+#include "engine/base/math.h"
 
 namespace jade {
 
@@ -99,6 +100,9 @@ inline constexpr int TRIALS_BOSS_COUNT = 6;
 inline constexpr int TRIALS_BOSS_ITEM_COUNT = 4;
 inline constexpr int TRIALS_MAX_OFFSET = 1620;
 inline constexpr int TRIALS_THRESHOLD_VALUE = 120;
+/// Where the VIP trials' bosses stand, by boss index; for the scripts.
+inline constexpr std::array<Vec3, TRIALS_BOSS_COUNT> TRIALS_MODEL_POS{
+    {{-220, -400, 0}, {0, -400, 0}, {280, -340, 0}, {820, -340, 0}, {1360, -340, 0}, {1900, -340, 0}}};
 inline constexpr int MAX_WILD_ATK_NUM = 5;
 inline constexpr int MAX_CHALLENGE_SELF_BOSS_COUNT = 10;
 inline constexpr std::array WORLD_BOSS_ONE_ITEMS{8, 95001373};

@@ -1,7 +1,10 @@
 #include "modes/bosses/challenge_boss_utils.h"
 
+#include <unordered_map>
+
 #include "assets/data/my_json.h"
 #include "assets/data/table_cache.h"
+#include "assets/textures/texture_mgr.h"
 
 namespace jade::ChallengeBossUtils {
 namespace {
@@ -17,6 +20,10 @@ TableCache worldByMapID{"select * from client_challengeboss where mapid = ? and 
 
 RowList selfBosses;
 bool isSelfBossQueried = false;
+
+constexpr auto HEAD_ICON = "bossheadicon-13083";
+/// Each keeps the one use that the texture manager counted for it.
+std::unordered_map<int32_t, Ref<MyTexture>> headIcons;
 
 }  // namespace
 
@@ -60,6 +67,20 @@ bool IsWildBoss(uint32_t monsterType) {
         if (MyJson::GetLong(row, "monsterType") == monsterType) return true;
     }
     return false;
+}
+
+void LoadHeadIconTexture(int32_t monsterType, const Callback<void(const Ref<MyTexture>&)>& onHeadIconLoaded) {
+    if (const auto kept = headIcons.find(monsterType); kept != headIcons.end()) {
+        onHeadIconLoaded(kept->second);
+        return;
+    }
+    const auto arrived = [monsterType, onHeadIconLoaded](const Ref<MyTexture>& texture) {
+        if (texture->isLoadError) return onHeadIconLoaded(nullptr);
+        // A second ask that was under way meanwhile gives back the use counted for it.
+        if (!headIcons.try_emplace(monsterType, texture).second) texture->Release();
+        onHeadIconLoaded(headIcons.at(monsterType));
+    };
+    TextureMgr::instance().Load(unowned(arrived), HEAD_ICON);
 }
 
 }  // namespace jade::ChallengeBossUtils

@@ -3,6 +3,11 @@
 #include <cstdint>
 
 #include "assets/data/db_helper.h"
+#include "engine/base/callback.h"
+
+namespace jade {
+class MyTexture;
+}
 
 namespace jade::ChallengeBossUtils {
 
@@ -20,5 +25,9 @@ Ref<Row> GetBossDataByID(int32_t id);
 Ref<Row> GetWorldBossDataByMapID(int32_t mapid);
 
 bool IsWildBoss(uint32_t monsterType);
+
+/// For the scripts: the head picture of a boss, one picture for every type. Once it came for a type the next ask
+/// is answered at once; a failed load hands over null and keeps nothing. The picture stays for the process.
+void LoadHeadIconTexture(int32_t monsterType, const Callback<void(const Ref<MyTexture>&)>& onHeadIconLoaded);
 
 }  // namespace jade::ChallengeBossUtils
