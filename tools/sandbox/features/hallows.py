@@ -82,6 +82,7 @@ def _tell_skills(session):
     _send(session, SKILLS, pack("u8 " * 6, *session.character[Hallows].skills))
 
 
+@hero.on_level
 def _grant(session):
     hallows = session.character[Hallows]
     if not hallows.level and session.character[hero.Hero].level >= OPEN_LEVEL:
@@ -94,14 +95,7 @@ def give_hallows(character, db):
     hallows = character[Hallows]
     hallows.level, hallows.bless, hallows.gods, hallows.soul = VETERAN_LEVEL, VETERAN_BLESS, 1, 1
     hallows.skills = [2, 1, 0, 0, 0, 0]
-    for item_type, amount in VETERAN_GOODS.items():
-        items.stock(character, db, item_type, amount)
-
-
-@hero.changed
-def on_level(session, values):
-    if hero.Attr.LEVEL in values:
-        _grant(session)
+    items.stock_all(character, db, VETERAN_GOODS)
 
 
 @command(MSG_HALLOWS)

@@ -1,5 +1,6 @@
 """A character's own numbers: the user information (command 1006) and later changes (command 1009)."""
 
+import functools
 from dataclasses import field
 from enum import IntEnum
 
@@ -62,6 +63,18 @@ class Hero:
 
 
 changed = Hook()  # (session, {attribute: new value}): after the client has been told
+
+
+def on_level(function):
+    """Joins `changed` with `function(session)`, called whenever the level is among the changes."""
+
+    @functools.wraps(function)  # the module's name keeps the place among the listeners
+    def leveled(session, values):
+        if Attr.LEVEL in values:
+            function(session)
+
+    changed(leveled)
+    return function
 
 
 def base_life(level):

@@ -119,6 +119,11 @@ def stock(character, db, item_type, amount=1, position=BAG, bound=False):
     return item
 
 
+def stock_all(character, db, goods, position=BAG):
+    """A stack of each of `goods` ({item type: amount}), as `stock` makes them."""
+    return [stock(character, db, item_type, amount, position) for item_type, amount in goods.items()]
+
+
 def give(session, item_type, amount=1, bound=False, force=False):
     """Puts items in the bag, or adds to a currency. All or nothing: False when they do not fit, unless `force`."""
     if CURRENCIES.get(item_type) == Attr.EXP:
@@ -238,8 +243,7 @@ def hoard(character, db):
     stock(character, db, piece(12, 4, 7, character.profession % 4 + 1))
     supplies = {40004006: 200, 40002003: 35, 40015006: 3, 95000001: 30, 95000014: 420, 95000217: 10, 95002001: 2,
                 95002002: 12, 95002003: 20, 95002004: 2, 95002006: 1, FLIGHT_CHARM: 20}
-    for item_type, amount in supplies.items():
-        stock(character, db, item_type, amount)
+    stock_all(character, db, supplies)
     stock(character, db, 95000014, 80)
     for item_type, amount in (piece(6, 2, 3), 1), (40001002, 60), (95000014, 150):
         stock(character, db, item_type, amount, STORAGE)

@@ -94,6 +94,7 @@ def _tell_all(session):
     _send(session, PILLS, mount.gods, mount.demons)
 
 
+@hero.on_level
 def _grant(session):
     """The mount comes with its opening level."""
     mount = session.character[Mount]
@@ -119,16 +120,9 @@ def _seat(session):
 def give_mount(character, db):
     mount = character[Mount]
     mount.stars, mount.shown, mount.skins, mount.gods = VETERAN_STARS, 1, dict(VETERAN_SKINS), 2
-    for item_type, amount in VETERAN_GOODS.items():
-        items.stock(character, db, item_type, amount)
+    items.stock_all(character, db, VETERAN_GOODS)
     for skill_type in FIRST_SKILL, FIRST_SKILL + 1:
         character[skills.Book].levels[skill_type] = 2
-
-
-@hero.changed
-def on_level(session, values):
-    if hero.Attr.LEVEL in values:
-        _grant(session)
 
 
 @command(MSG_RIDING)

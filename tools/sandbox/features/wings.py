@@ -112,6 +112,7 @@ def _tell_skills(session):
     _send(session, SKILLS, pack("i32 " * 6, *(book.get(FIRST_SKILL + i, 0) for i in range(6))))
 
 
+@hero.on_level
 def _grant(session):
     """The wing comes with its opening level, wearing the first regular skin."""
     wing = session.character[Wing]
@@ -130,16 +131,9 @@ def give_wing(character, db):
     wing.level, wing.wish, wing.shown, wing.gods = VETERAN_LEVEL, 6, VETERAN_SHOWN, 2
     wing.skins = dict(VETERAN_SKINS)
     wing.refined = {1: [120, 60, 900, 20, 20, 10, 10]}
-    for item_type, amount in VETERAN_GOODS.items():
-        items.stock(character, db, item_type, amount)
+    items.stock_all(character, db, VETERAN_GOODS)
     for skill_type in FIRST_SKILL, FIRST_SKILL + 1:
         character[skills.Book].levels[skill_type] = 3
-
-
-@hero.changed
-def on_level(session, values):
-    if hero.Attr.LEVEL in values:
-        _grant(session)
 
 
 @command(MSG_WING)
