@@ -1,4 +1,5 @@
 #include "core/game_main.h"
+#include "core/lua/lua_mgr.h"
 #include "growth/hallows/hallows_const.h"
 #include "growth/hallows/hallows_logic.h"
 #include "growth/hallows/msg_hallows.h"
@@ -104,6 +105,22 @@ TEST_F(Hallows, TheNodeAddsTheLevelPillsAndSkillsToTheHero) {
                                            .writeUInt(0)
                                            .writeInt64(0));
     EXPECT_EQ(logic->hallowAttribute->life(), 0) << "level 0: the hallows are not had";
+}
+
+TEST_F(Hallows, TheScriptHearsEveryReplyWithTheBytesTheClientLeft) {
+    base(3, 0);
+    LuaMgr::DoString(R"(
+        heard = {}
+        function onHallowMsgAction(act, bytes)
+            table.insert(heard, act .. ":" .. bytes.bytesAvailable .. ":" .. bytes:readByte())
+        end)");
+    net.receive(Commands::MSG_HALLOWS, bytes("0d 2a 00 00 00"));
+    ByteArray state = bytes().writeByte(MsgHallows::MSG_FABLE_BASE).writeByte(4).writeUInt(9).writeUShort(0);
+    net.receive(Commands::MSG_HALLOWS, state.writeUShort(0).writeUInt(0).writeInt64(0).writeByte(7));
+    EXPECT_EQ(LuaMgr::DoString("return table.concat(heard, ' ')").at(0).asText(), "13:4:42 1:1:7")
+        << "after the action byte alone for what the client leaves, after the 21 bytes of the base state";
+    EXPECT_EQ(logic->hallowsLevel, 4) << "the built-in handling runs first";
+    LuaMgr::DoString("onHallowMsgAction = nil");
 }
 
 }  // namespace

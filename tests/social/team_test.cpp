@@ -128,6 +128,45 @@ TEST_F(Teams, RoomRecordsKeepTheirWidths) {
         << "a team action with four values";
 }
 
+TEST(TeamRecords, ListPagesReadTheirEntriesFieldByField) {
+    ByteArray teams = bytes("01 00 01  0807060504030201 02000000 03 2d000000 04 02 39300000");
+    teams.writeNameString("云中君");
+    teams.setPosition(0);
+    const TeamListAction teamPage = TeamListAction::fromBytes(teams);
+    ASSERT_EQ(teamPage.infos.size(), 1u);
+    const TeamListInfo& team = teamPage.infos[0];
+    EXPECT_EQ(std::tuple(team.id, team.teamType, team.num, team.level, team.vip, team.prof, team.power, team.name),
+              std::tuple(0x0102030405060708u, 2, 3, 45, 4, 2, 12345, std::string("云中君")));
+    EXPECT_EQ(std::tuple(team.password, teams.bytesAvailable()), std::tuple(-1, 0)) << "87 bytes an entry";
+
+    ByteArray players = bytes("02 01 01  0900000000000000");
+    players.writeNameString("山鬼");
+    players.writeInt(40).writeByte(5).writeByte(3).writeInt(100000).writeInt(7);
+    players.setPosition(0);
+    const TeamUserListAction playerPage = TeamUserListAction::fromBytes(players);
+    ASSERT_EQ(playerPage.infos.size(), 1u);
+    const TeamUserListInfo& player = playerPage.infos[0];
+    EXPECT_EQ(std::tuple(playerPage.page, playerPage.flag, player.id, player.name, player.level, player.vip,
+                         player.prof, player.power, player.bnVip),
+              std::tuple(2, 1, uint64_t{9}, std::string("山鬼"), 40, 5, 3, 100000, 7));
+    EXPECT_EQ(players.bytesAvailable(), 0) << "86 bytes an entry";
+
+    ByteArray empty = bytes("01 00 00");
+    empty.setPosition(0);
+    EXPECT_TRUE(TeamListAction::fromBytes(empty).infos.empty());
+}
+
+TEST_F(Teams, OnlyAFlagOfOneReadiesARoomMember) {
+    ByteArray info = roomInfo(ANN, {{ANN, "云中君", 1}, {BOB, "山鬼", 2}});
+    info.setPosition(0);
+    const uint64_t id = info.readUint64();
+    const Ref<RoomInfoAction> room = RoomInfoAction::fromBytes(info, id);
+    ASSERT_EQ(room->roomMember.size(), 2u) << "members are read while bytes remain";
+    EXPECT_EQ(std::tuple(room->roomMember[0]->isReady, room->roomMember[1]->isReady, room->roomMember[1]->name,
+                         room->roomMember[1]->power, room->roomMember[1]->level),
+              std::tuple(true, false, std::string("山鬼"), 5000, int16_t{40}));
+}
+
 TEST_F(Teams, EnteringARoomReadiesAMemberAndKickingTheHeroEmptiesIt) {
     net.receive(ROOM_INFO, roomInfo(ANN, {{ANN, "云中君", 1}, {HERO_ID, "青莲"}}));
     ASSERT_TRUE(rooms->hasRoom());
