@@ -2,12 +2,15 @@
 #include "core/lua/lua_mgr.h"
 #include "engine/loop/frame_loop.h"
 #include "meta/profile/profile_logic.h"
+#include "meta/rankings/msg_rank.h"
 #include "meta/rankings/rank_dialog.h"
 #include "meta/rankings/rank_equip_tips.h"
 #include "meta/rankings/rank_logic.h"
 #include "meta/rankings/rank_panels.h"
 #include "modes/treasure_cave/treasure_cave_logic.h"
 #include "net/byte_array.h"
+#include "net/cross/cross_server_action_mgr.h"
+#include "net/cross/msg_cross_server.h"
 #include "support/assets.h"
 #include "support/core.h"
 #include "support/fake_network.h"
@@ -90,6 +93,34 @@ TEST_F(Rankings, APageIsNumberedFromItsFirstRankAndGoesToTheScripts) {
     net.receive(RANK_LIST, page(101, 31, players(7, 2), 45));
     net.receive(RANK_LIST, page(260, 1, {}, 0));
     EXPECT_EQ(heard(), "101/45 31:玩家7:1,32:玩家8:1 | 260/0 ");
+}
+
+TEST(RankInfo, AnEntryReadsItsHundredAndSixtySixBytesFieldByField) {
+    ByteArray data = bytes("0900000000000001");
+    data.writeNameString("云中君");
+    data.writeUInt(1).writeUInt(2).writeUInt(3).writeUInt(4).writeByte(5).writeInt64(-6);
+    data.writeNameString("青云");
+    data.writeByte(6).writeInt(7).writeByte(0xee);
+    data.setPosition(0);
+    const RankInfo entry = RankInfo::fromBytes(data);
+    EXPECT_EQ(std::tuple(entry.idKey, entry.name, entry.dwData1, entry.dwData2, entry.dwData3, entry.dwData4),
+              std::tuple(0x0100000000000009u, std::string("云中君"), 1u, 2u, 3u, 4u));
+    EXPECT_EQ(std::tuple(entry.country, entry.u64Info1, entry.otherNameInfo, entry.vip, entry.bnVip),
+              std::tuple(5u, int64_t{-6}, std::string("青云"), 6, 7));
+    EXPECT_EQ(data.position(), RankInfo::WIRE_SIZE) << "the byte after the entry is left";
+}
+
+TEST_F(Rankings, ACrossServerListIsAskedOverItsOwnLinkAlone) {
+    GameMain::commander->regisiter<MsgCrossServerUtil>();
+    MsgRank::quertyRankList(107, 1, 10, 3);
+    EXPECT_TRUE(net.takeBodies(RANK_LIST).empty()) << "nothing goes to the game server";
+    CrossServerActionMgr::Instance().OnUrlAndPortByCrossServerActType("far", 0x1234, 3);
+    ASSERT_EQ(net.links.size(), 2u);
+    std::vector<std::string> asked;
+    for (const SentPacket& packet : net.links.at(1).sent) {
+        if (packet.cmd == RANK_LIST) asked.push_back(toHex(packet.body));
+    }
+    EXPECT_EQ(asked, std::vector<std::string>{"6b00010000000a"});
 }
 
 TEST_F(Rankings, ListsOfOtherFeaturesAndBrokenPagesGoNowhere) {
