@@ -3,12 +3,23 @@
 #include "assets/data/game_db.h"
 #include "assets/data/my_json.h"
 #include "assets/loading/global_dependencies.h"
+#include "assets/loading/worker_pool.h"
 #include "core/game_config.h"
 #include "core/lua/lua_mgr.h"
 #include "engine/base/log.h"
 #include "engine/data/files.h"
 #include "support/assets.h"
+#include "support/gl.h"
 #include "support/logs.h"
+
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <mutex>
+#include <set>
+#include <thread>
 
 namespace jade::test {
 namespace {
@@ -110,6 +121,77 @@ TEST_F(Loading, ScriptsLoadAndQuery) {
         assert(jade.GameDB.db:ExecuteQuery("select * from t where id = ?", {4})[1].id == 4))");
     finishLoads();
     EXPECT_EQ(LuaMgr::DoString("return result").at(0).asText(), "text of a/2/group");
+}
+
+/// Which threads ran the preparer, and how many ran it at once.
+struct PreparerThreads {
+    std::mutex mutex;
+    std::set<long> ids;
+    std::atomic<int> running = 0;
+    std::atomic<int> mostAtOnce = 0;
+} preparerThreads;
+
+std::shared_ptr<void> prepareSlowly(ByteView bytes, std::string_view) {
+    const int running = ++preparerThreads.running;
+    for (int most = preparerThreads.mostAtOnce;
+         running > most && !preparerThreads.mostAtOnce.compare_exchange_weak(most, running);) {
+    }
+    {
+        const std::scoped_lock lock(preparerThreads.mutex);
+        preparerThreads.ids.insert(syscall(SYS_gettid));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    --preparerThreads.running;
+    return std::make_shared<std::string>(asText(bytes));
+}
+
+TEST_F(Loading, BundlesArePreparedOnAFewLastingThreadsAndStillHandedOverPrepared) {
+    startRendering({64, 64});
+    Bundle::registerPreparer(".slow", &prepareSlowly);
+    constexpr int BUNDLES = 12;
+    for (int i = 0; i < BUNDLES; ++i) {
+        const std::string url = fmt::format("slow{}", i);
+        addBundle(url, {{url + ".txt", "text"}, {url + ".slow", url}});
+        LoadMgr::instance->LoadResource(url, LoadType::TEXT, unowned([this, url](LoadTask& task) {
+                                            const auto prepared =
+                                                task.assetBundle->takePrepared<std::string>(url + ".slow");
+                                            seen.push_back(prepared ? *prepared : "unprepared");
+                                        }));
+    }
+    finishLoads();
+
+    ASSERT_EQ(seen.size(), size_t{BUNDLES});
+    for (int i = 0; i < BUNDLES; ++i)
+        EXPECT_NE(std::find(seen.begin(), seen.end(), fmt::format("slow{}", i)), seen.end());
+    EXPECT_LE(preparerThreads.mostAtOnce, 4);
+    EXPECT_LE(preparerThreads.ids.size(), 4u);
+}
+
+size_t threadCount() {
+    return size_t(std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}));
+}
+
+TEST(WorkerPool, StopsWithTheJobInHandDoneAndNoThreadLeft) {
+    const size_t before = threadCount();
+    std::atomic<bool> started = false;
+    std::atomic<bool> finished = false;
+    std::future<void> inHand;
+    std::future<void> waiting;
+    {
+        WorkerPool pool(1, "test");
+        EXPECT_EQ(threadCount(), before + 1);
+        inHand = pool.run([&] {
+            started = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            finished = true;
+        });
+        waiting = pool.run([] {});
+        while (!started) std::this_thread::yield();
+    }
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(threadCount(), before);
+    EXPECT_NO_THROW(inHand.get());
+    EXPECT_THROW(waiting.get(), std::future_error);
 }
 
 TEST(GlobalDependencies, ADependencyIsForgottenWithItsLastUser) {

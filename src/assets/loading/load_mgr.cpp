@@ -2,6 +2,7 @@
 
 #include "assets/data/game_db.h"
 #include "assets/data/my_json.h"
+#include "assets/loading/worker_pool.h"
 #include "assets/update/resource_file.h"
 #include "assets/update/resource_updater.h"
 #include "core/game_config.h"
@@ -33,14 +34,14 @@ struct LoadMgr::Loader {
 struct LoadMgr::Preparing {
     Ref<LoadTask> task;
     Ref<Bundle> bundle;
-    /// Not valid until a thread is free. Goes first, waiting for the thread, which uses the bundle.
+    /// Ready when a thread of the pool has prepared the bundle, which this entry keeps alive meanwhile.
     std::future<void> prepared;
 };
 
 namespace {
 
 constexpr size_t LOADER_COUNT = 8;
-/// Bundles prepared at once, each on a thread of its own.
+/// Bundles prepared at once, each on a thread of the pool.
 constexpr size_t PREPARING_THREADS = 4;
 
 std::optional<std::string> listedMd5(const std::string& url) {
@@ -91,6 +92,7 @@ void LoadMgr::awake() {
 void LoadMgr::onDestroy() {
     logInfo("System:准备退出LoadMgr线程");
     for (Loader& loader : loaders_) loader = {};
+    preparers_.reset();
     preparing_.clear();
     for (Queue* queue : {&normalQueue_, &lowQueue_, &backgroundQueue_}) queue->clear();
     loadCache_.clear();
@@ -114,9 +116,7 @@ bool LoadMgr::isDownloading() const {
 
 void LoadMgr::waitForPreparing(std::chrono::milliseconds most) const {
     const auto deadline = std::chrono::steady_clock::now() + most;
-    for (const Preparing& preparing : preparing_) {
-        if (preparing.prepared.valid()) preparing.prepared.wait_until(deadline);
-    }
+    for (const Preparing& preparing : preparing_) preparing.prepared.wait_until(deadline);
     for (const Loader& loader : loaders_) {
         if (loader.stored.valid()) loader.stored.wait_until(deadline);
     }
@@ -298,19 +298,14 @@ void LoadMgr::downloadInstead(const Ref<LoadTask>& task) {
 void LoadMgr::finishOpened(const Ref<LoadTask>& task, const Ref<Bundle>& bundle) {
     // Decoding a large picture or sound takes longer than a frame. Without rendering pixels are never kept anyway.
     if (!Renderer::isStarted() || !bundle->needsPreparing()) return finish(task, LoadStatus::DONE, bundle);
-    preparing_.push_back({task, bundle});
+    if (!preparers_) preparers_ = std::make_unique<WorkerPool>(PREPARING_THREADS, "prepareThread");
+    preparing_.push_back({task, bundle, preparers_->run([prepared = bundle.get()] { prepared->prepare(); })});
     pollPreparing();
 }
 
 void LoadMgr::pollPreparing() {
-    size_t running = 0;
     for (size_t i = 0; i < preparing_.size();) {
-        std::future<void>& prepared = preparing_[i].prepared;
-        if (!prepared.valid() && running < PREPARING_THREADS) {
-            prepared = std::async(std::launch::async, &Bundle::prepare, preparing_[i].bundle.get());
-        }
-        if (!prepared.valid() || prepared.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-            running += prepared.valid();
+        if (preparing_[i].prepared.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
             ++i;
             continue;
         }

@@ -11,6 +11,7 @@
 namespace jade {
 
 class ResourceUpdater;
+class WorkerPool;
 
 struct LoadOptions {
     Ref<Session> session;
@@ -89,6 +90,8 @@ private:
     std::vector<Loader> loaders_;
     /// In the order in which they were opened; those at the back wait for a thread.
     std::vector<Preparing> preparing_;
+    /// Started at the first bundle to prepare. Stopped before the bundles that its threads use are let go.
+    std::unique_ptr<WorkerPool> preparers_;
     std::unique_ptr<ResourceUpdater> updater_;
 };
 
