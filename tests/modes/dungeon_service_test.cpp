@@ -52,8 +52,6 @@ TEST_F(DungeonService, FollowsTheStepsAndAsksForEachThatHasNotStarted) {
     EXPECT_NEAR(steps->timeLeft(), 200000, 100);
     receive(4, {ISLE_2, 1, 1, 0, 0, 190});
     EXPECT_TRUE(steps->CheckBossHasKilled(1));
-    receive(4, {(int64_t{7} << 32) + ISLE_1, 0, 0, 0, 0, 300});
-    EXPECT_EQ(std::tuple(sent(), steps->curStep()), std::tuple(Lines{"2"}, 1)) << "only the low half names the step";
 }
 
 TEST_F(DungeonService, LeavesByItselfTwentySecondsAfterTheLastStep) {

@@ -59,8 +59,8 @@ void MsgDuplicate::onDuplicate(ByteArray& data) {
     const Ref<CommonStepDuplicateLogic> steps = CommonStepDuplicateLogic::Instance;
     switch (action) {
         case MSG_DUPLICATE_ACT_STEPINFO:
-            return steps->OnStepInfo(low(v[0]), low(v[1]), v[2], v[3], v[4], static_cast<double>(v[5]));
-        case MSG_DUPLICATE_ACT_STEPFINISH: return steps->OnStepFinished(low(v[0]), v[1] == 1, low(v[2]), v[3], text);
+            return steps->OnStepInfo(v[0], low(v[1]), v[2], v[3], v[4], static_cast<double>(v[5]));
+        case MSG_DUPLICATE_ACT_STEPFINISH: return steps->OnStepFinished(v[0], v[1] == 1, low(v[2]), v[3], text);
         case MSG_DUPLICATE_ACT_QUERY: return steps->OnQueryDuplicate(low(v[0]), low(v[1]));
         case MSG_DUPLICATE_ACT_QUERYTIME:
             return steps->OnQueryDuplicateDifficulty(low(v[0]), low(v[1]), v[2], v[3], v[4], text);
