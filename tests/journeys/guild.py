@@ -1,7 +1,7 @@
 """Two players found and run a guild: joining, posts, the hall, skills, the exchange depot, the boss and the records."""
 
 from journey import Journey
-from sandbox.features import guild, hero, items
+from sandbox.features import camps, guild, hero, items
 from sandbox.features.hero import Attr
 
 TOKEN, WELFARE_PACK = 95000327, 95001116
@@ -21,8 +21,8 @@ class Guild(Journey):
             ann[hero.Hero].attributes.update({Attr.LEVEL: 40, Attr.LIFE: hero.base_life(40)})
             old = self.sandbox.create_character("veteran", "山鬼", 2, veteran=True)
             items.stock(old, self.sandbox.db, TOKEN, 10)
-            # Both have chosen the immortals' camp.
-            ann[hero.Hero].country = old[hero.Hero].country = 1
+            # Like the veteran, she has chosen the immortals' camp.
+            ann[hero.Hero].country = camps.XIAN
 
     @staticmethod
     def open_guild(game):
@@ -32,6 +32,21 @@ class Guild(Journey):
     def guild_of(self, game):
         with self.sandbox.lock:
             return guild.guild_of(game.character, self.sandbox)
+
+    def test_the_veteran_sees_his_camps_guilds_and_founds_one(self):
+        with self.sandbox.lock:
+            guild.found(self.sandbox, self.sandbox.characters.find(account="ann")[0], "青云盟", camp=camps.XIAN)
+            demon = self.sandbox.create_character("demon", "九婴", 1)
+            guild.found(self.sandbox, demon, "万妖盟", camp=camps.YAO)
+        game = self.play("veteran")
+        self.open_guild(game)
+        game.see("xianmengJoinPanel/list/~青云盟")
+        self.assertFalse(game.shows("xianmengJoinPanel/list/~万妖盟"))
+        game.tap("btnOpenCreate")
+        game.type("inputTxtName", "玄都盟")
+        game.tap("btnCreate")
+        game.see("xianmengMapPanel")
+        self.assertEqual(self.guild_of(game).camp, camps.XIAN)
 
     def test_two_players_found_join_and_run_a_guild(self):
         leader = self.play("ann")

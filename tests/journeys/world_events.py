@@ -135,7 +135,7 @@ class Camps(Journey):
         return game
 
     def test_the_choice_sets_greets_and_labels_the_camp(self):
-        game = self.take_camp_quest("veteran")
+        game = self.take_camp_quest("newcomer", level=40)
         game.advance(2.5)
         self.assertEqual(game.text("CampChoiceTips/txtChoiceTime"), "58s")
         game.picture("camp_choice")

@@ -1,7 +1,7 @@
 """Camps: a hero without one chooses it, or leaves it to the server, when it takes the camp quest. Once chosen it
 stays."""
 
-from .. import action
+from .. import action, hooks
 from . import hero, tasks
 
 ACTION_CAMP_CHOICE = 80
@@ -28,3 +28,11 @@ def choose(session, request):
             if row and row["type"] == CAMP_QUEST and task.state == tasks.State.ACCEPTED:
                 tasks.set_state(session, task_id, tasks.State.FINISHABLE)
     session.send_action(ACTION_CAMP_CHOICE, me.country)
+
+
+@hooks.veteran
+def chosen_long_ago(character, db):
+    """A hero of his level took the camp quest long since: he is one of the immortals, and the quest is done."""
+    character[hero.Hero].country = XIAN
+    character[tasks.Journal].tasks.update(
+        {row["id"]: tasks.Task(tasks.State.FINISHED, times=1) for row in db.rows(tasks.TASKS, type=CAMP_QUEST)})
