@@ -82,6 +82,7 @@ class Rebates(Journey):
         game = self.play("veteran", level=35)
         game.tap(HALL)
         game.see("circulateRebateDialog/circulateRebatePanel")
+        game.see("circulateRebateDialog/bg")  # a hall of its own, not the world dimmed
         self.wait(lambda: "35" in game.text("circulateRebatePanel/txtRecharge"), "the hero's level")
         self.assertEqual(game.text("tabRebate_1/txtName"), "冲级返利")
         self.assertEqual(game.text("tabRebate_4/txtName"), "充值返利")
