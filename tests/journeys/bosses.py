@@ -31,6 +31,9 @@ class Bosses(Journey):
         game.see("WildBossPanel/btnGo")
         self.assertEqual(game.text("WildBossPanel/leftAwardTimes"), "5/5")
         self.assertEqual(game.text("WildBossPanel/txtMap"), "所在地图：桃溪村1线")
+        # The kills that pay stand on the selected boss's side, not over its figure.
+        side = game.see("WildBossPanel/txtMap")["rect"][0]
+        self.assertGreaterEqual(game.see("WildBossPanel/=获奖次数")["rect"][0], side)
         game.advance(1)
         game.picture("boss_dialog_wild")
         game.tap("WildBossPanel/btnAddTimes")

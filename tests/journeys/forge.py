@@ -57,9 +57,14 @@ class Forge(Journey):
 
     def test_strengthen_add_and_bless(self):
         game = self.enter(goods=[(PROTECT_STONE, 5)], essence=20_000)
+        # The header shows the essence that the forge spends, with its icon.
+        self.assertEqual(game.see("equipDialog/header/iconMoney")["sprite"], "essence_orb")
+        self.assertEqual(game.text("equipDialog/header/txtMoney"), "20000")
         game.tap("tabStrengthen")
         game.see("equipStrengthenPanel/btnStrengthen")
         self.picture("strengthen")
+        # Each tab's suit button stands in one place, above the figure's wings.
+        suit_place = game.see("equipPlayerPanel/btnStrengthSuit")["rect"]
         with self.sandbox.lock:
             self.levels(WEAPON)[0] = DEMOTING_LEVEL
             forge.send_levels(self.session, [WEAPON])
@@ -84,6 +89,7 @@ class Forge(Journey):
         game.tap("equipSuperAdditionPanel/btnAddAll")
         game.wait(lambda: all(self.levels(slot)[1] == 1 for slot in self.worn()), "every worn slot added to")
         game.see("equipSuperAdditionPanel/~追加")
+        self.assertEqual(game.see("equipPlayerPanel/btnAddSuit")["rect"], suit_place)
         self.picture("added")
 
         game.tap("tabBless")
@@ -91,6 +97,7 @@ class Forge(Journey):
         game.tap("equipBlessPanel/btnBlessAll")
         game.wait(lambda: all(self.levels(slot)[2] == 1 for slot in self.worn()), "every worn slot blessed")
         game.see(f"{self.cell(WEAPON)}/=Lv.1")
+        self.assertEqual(game.see("equipPlayerPanel/btnBlessSuit")["rect"], suit_place)
         self.picture("blessed")
 
     def marked(self):

@@ -59,6 +59,8 @@ class Guild(Journey):
         leader.picture("founding")
         leader.tap("btnCreate")
         leader.see("xianmengMapPanel")
+        # The header shows the guild's banknotes with their icon.
+        self.assertEqual(leader.see("xianmengDialog/header/iconMoney")["sprite"], "banknote")
         leader.see("GameActorUI/~青云盟")
         leader.picture("territory")
 

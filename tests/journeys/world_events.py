@@ -15,6 +15,9 @@ WOLF_KING, FROST_DRAGON = 16201, 16202
 class Battlefield(Journey):
     def open_tab(self, game):
         game.tap("MainTopRightPanel/btnChallengeBoss")
+        # Both boss lists stand at one place on the dialog's left.
+        game.advance(1)
+        self.list_left = game.see("WildBossPanel/traScrollView/blueBg")["rect"][0]
         game.tap("challengebossdialog/leftTab/togBattleField")
         game.see("BattleFieldPanel/rightPanel/bg/btnChallenge")
         game.wait(lambda: game.eval("#jade.BattleFieldLogic.instance:BossInfo().records") == 4, "the boss list")
@@ -32,6 +35,7 @@ class Battlefield(Journey):
             battlefield.slay(self.sandbox, WOLF_KING, "雪-夜-刀客", 7, 4321)
         game.see("BattleFieldPanel/~02:0")
         game.advance(1)
+        self.assertEqual(game.see("BattleFieldPanel/scrollView/blueBg")["rect"][0], self.list_left)
         game.picture("battlefield_panel")
 
         game.tap("BattleFieldPanel/btnRecord")

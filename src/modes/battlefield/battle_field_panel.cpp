@@ -164,8 +164,11 @@ void BattleFieldPanel::ScrollTo(int index) {
     if (index > count - VISIBLE_CELLS) index = count - VISIBLE_CELLS;
     // A list shorter than the view stays at its top instead of sinking below it.
     if (index < 0) index = 0;
+    // Only the height moves: the view keeps the side of the list where the layout put it.
+    const Vec3 at = fields->scrollView->node()->localPosition();
     SpringPanel::Begin(fields->scrollView->node(),
-                       {0, _scrollViewInitStartPosY + ITEM_HEIGHT * static_cast<float>(index), 0}, SPRING_STRENGTH);
+                       {at.x, _scrollViewInitStartPosY + ITEM_HEIGHT * static_cast<float>(index), at.z},
+                       SPRING_STRENGTH);
 }
 
 void BattleFieldPanel::OnBossSelectRenderClick(int index) {
