@@ -7,11 +7,16 @@
 #include "combat/skills/skill_logic.h"
 #include "combat/skills/skill_utils.h"
 #include "combat/ui/skill_render.h"
+#include "core/text/text.h"
 #include "items/logic/item_logic.h"
+#include "items/model/item_utils.h"
+#include "items/slot/item_render.h"
 #include "ui/controls/sigle_ui_animation.h"
 #include "ui/framework/core_ui.h"
 #include "widgets/controls/arranger.h"
+#include "widgets/controls/progress_bar.h"
 #include "widgets/input/hit_area.h"
+#include "widgets/label.h"
 
 namespace jade {
 
@@ -48,6 +53,34 @@ void GrowthCells::scrollToPlace(const Ref<Node>& grid, int cellWidth, int place,
     const float x = static_cast<float>(cellWidth * (place > maxShow ? maxShow - place : 0) + cellWidth / 2);
     const Vec3 at = grid->localPosition();
     SpringPanel::Begin(grid, {x, at.y, at.z}, SPRING_STRENGTH);
+}
+
+Ref<ItemRender> GrowthCells::costSlot(const Ref<Node>& parent, Vec2 at, float scale) {
+    const Ref<ItemRender> slot = ItemRender::Request();
+    slot->SetParent(parent);
+    slot->SetScale(scale);
+    slot->SetPosition(at.x, at.y);
+    return slot;
+}
+
+void GrowthCells::showCost(ItemRender& slot, int32_t type) {
+    RenderData& data = slot.data;
+    data.id = type;
+    data.data = ItemUtils::GetItemData(type);
+    data.isShowBind = false;
+    data.isOnlyTips = true;
+    slot.Update();
+}
+
+void GrowthCells::showCost(ItemRender& slot, int32_t type, int32_t held, int32_t need) {
+    slot.data.amount = held;
+    slot.data.costAmount = need;
+    showCost(slot, type);
+}
+
+void GrowthCells::showProgress(ProgressBar& bar, Label& text, int64_t held, int64_t need) {
+    bar.setValue(need > 0 ? static_cast<float>(static_cast<double>(held) / static_cast<double>(need)) : 0);
+    text.setText(formatText("{0}/{1}", held, need));
 }
 
 Ref<SigleUIAnimation> GrowthCells::slideIn(const Ref<Node>& part, Vec3 offset, float seconds) {

@@ -11,7 +11,10 @@
 namespace jade {
 
 class CoreUI;
+class ItemRender;
+class Label;
 class MagicInfo;
+class ProgressBar;
 class SigleUIAnimation;
 class SkillRender;
 
@@ -32,6 +35,15 @@ std::vector<Ref<Node>> cloneCells(const Ref<Node>& grid, int count, CoreUI* host
 
 /// Springs a skin list so that the cell at the 1-based `place` shows, the first `maxShow` cells needing no scroll.
 void scrollToPlace(const Ref<Node>& grid, int cellWidth, int place, int maxShow);
+
+/// A pooled item slot under `parent`: the cell of what a step costs. Given back with `ItemRender::Release`.
+Ref<ItemRender> costSlot(const Ref<Node>& parent, Vec2 at, float scale);
+/// Shows the item `type` in a cost slot, for its tips alone.
+void showCost(ItemRender& slot, int32_t type);
+/// The same with the bag's `held` of the `need`.
+void showCost(ItemRender& slot, int32_t type, int32_t held, int32_t need);
+/// A cost bar and its "held/need" text.
+void showProgress(ProgressBar& bar, Label& text, int64_t held, int64_t need);
 
 /// Slides a part from `offset` away into its place from the layout; its hit areas are off while it moves.
 Ref<SigleUIAnimation> slideIn(const Ref<Node>& part, Vec3 offset, float seconds);

@@ -7,6 +7,7 @@
 #include "core/text/text.h"
 #include "growth/common/growth_cells.h"
 #include "growth/common/ride_scroll_cell.h"
+#include "growth/common/skin_lists.h"
 #include "growth/mounts/ride_attributes.h"
 #include "growth/mounts/ride_const.h"
 #include "growth/mounts/ride_logic.h"
@@ -34,7 +35,7 @@ using RideStrings::RIDE_PANEL_STRINGS;
 constexpr float SLOT_SCALE = 0.758f;
 constexpr float BOTTOM_SLIDE_DROP = 400, RIGHT_SLIDE_SHIFT = 840, SLIDE_SECONDS = 0.4f;
 constexpr int SLIDE_DELAY_MS = 100, REFRESH_DELAY_MS = 30;
-constexpr auto KIND_SELECTED = "[e1eaf1]{0}[-]", KIND_UNSELECTED = "[6486b5]{0}[-]";
+constexpr int KINDS = 3;
 constexpr std::array<const char*, 7> COLUMNS{"life", "atk", "def", "hit", "dodge", "crit", "critenacity"};
 constexpr auto BTN_NORMAL = "btn_02", BTN_GRAY = "btn_gray";
 
@@ -49,9 +50,9 @@ Ref<RidePanel> RideUnrealPanel::host() const {
 }
 
 void RideUnrealPanel::onUIReady() {
-    cellWidth_ = fields->kindLists[0]->getInChildren<Grid>()->cellWidth;
-    mUnrealTabbar_ = make<Tabbar>(fields->kindToggles);
-    mUnrealTabbar_->selectHandler = {this, &RideUnrealPanel::onSelectKind};
+    lists_ = make<SkinLists>(fields->kindToggles, fields->kindLists, RideStrings::TOGGLE_UNREAL_NAME,
+                             &RideUtils::GET_RIDE_ARRAY,
+                             Callback<void(const Ref<Toggle>&)>{this, &RideUnrealPanel::onSelectKind});
     bottomPartAnim_ = GrowthCells::slideIn(fields->bottomUnrealPart, {0, -BOTTOM_SLIDE_DROP, 0}, SLIDE_SECONDS);
     rightPartAnim_ = GrowthCells::slideIn(fields->objUnrealRightPart, {RIGHT_SLIDE_SHIFT, 0, 0}, SLIDE_SECONDS);
     rightPartAnim_->moveCompleteCallBack = {this, &RideUnrealPanel::onRightPartMoved};
@@ -59,8 +60,10 @@ void RideUnrealPanel::onUIReady() {
     attrs_ = GrowthCells::makeAttributeRows(fields->lifeAttr, names);
     listStars_ = make<GrowthStarRow>(fields->panelStar, RideConst::MAX_UNREAL_STAR, host().get());
     mFightPower_ = make<ProfileImageNumRender>(fields->fightPower, ProfileImageNumRender::FIGHT_POWER_PREFIX, nullptr);
-    buildLists();
-    markInUse(ride().unrealType);
+    for (int kind = 1; kind <= KINDS; ++kind) {
+        lists_->addCells(kind, host().get(), Callback<void(int32_t)>{this, &RideUnrealPanel::onCellClick});
+    }
+    lists_->markInUse(ride().unrealType);
     fields->btnUnreal->onClick.connect(this, &RideUnrealPanel::onBtnUnreal);
     fields->btnUpLevel->onClick.connect(this, &RideUnrealPanel::onBtnUpLevel);
     for (const Ref<Toggle>& toggle : fields->kindToggles) {
@@ -68,36 +71,14 @@ void RideUnrealPanel::onUIReady() {
     }
 }
 
-void RideUnrealPanel::buildLists() {
-    const Ref<RidePanel> owner = host();
-    for (int kind = 1; kind <= 3; ++kind) {
-        const std::vector<int32_t>& types = RideUtils::GET_RIDE_ARRAY(kind);
-        const Ref<Node>& list = fields->kindLists[kind - 1];
-        fields->kindToggles[kind - 1]->node()->setActive(!types.empty());
-        list->setActive(!types.empty());
-        if (types.empty()) continue;
-        const Ref<Node> grid = list->getInChildren<Grid>()->node();
-        const std::vector<Ref<Node>> cells = GrowthCells::cloneCells(grid, static_cast<int>(types.size()), owner.get());
-        for (size_t i = 0; i < types.size(); ++i) {
-            dictScrollRideItem_[types[i]] =
-                make<RideScrollCell>(cells[i], types[i], Callback<void(int32_t)>{this, &RideUnrealPanel::onCellClick});
-        }
-    }
-}
-
 void RideUnrealPanel::onOpened() {
-    if (!mCostItemRender_) {
-        mCostItemRender_ = ItemRender::Request();
-        mCostItemRender_->SetParent(fields->panelProgress);
-        mCostItemRender_->SetScale(SLOT_SCALE);
-        mCostItemRender_->SetPosition(COST_SLOT_POSITION.x, COST_SLOT_POSITION.y);
-    }
+    if (!mCostItemRender_)
+        mCostItemRender_ = GrowthCells::costSlot(fields->panelProgress, COST_SLOT_POSITION, SLOT_SCALE);
     fields->bottomUnrealPart->setLocalPosition(bottomPartAnim_->startPos);
     fields->objUnrealRightPart->setLocalPosition(rightPartAnim_->startPos);
     mSelectTypeID_ = ride().unrealType;
     isRequesting_ = false;
-    const Ref<Toggle>& toggle = fields->kindToggles[ride().GetUnrealType(mSelectTypeID_) - 1];
-    toggle->value() ? onSelectKind(toggle) : mUnrealTabbar_->SetSelectedItem(toggle);
+    lists_->choose(ride().GetUnrealType(mSelectTypeID_));
     refreshToggleRedPoint();
     delayShowTimer_.setTimeout({this,
                                 [this] {
@@ -109,46 +90,24 @@ void RideUnrealPanel::onOpened() {
 }
 
 int RideUnrealPanel::selectedKind() const {
-    for (int kind = 1; kind <= 3; ++kind) {
-        if (fields->kindToggles[kind - 1]->value()) return kind;
-    }
-    return RideConst::UNREAL_TYPE_ACTIVITY;
+    return lists_->selectedKind(RideConst::UNREAL_TYPE_ACTIVITY);
 }
 
 void RideUnrealPanel::onSelectKind(const Ref<Toggle>& toggle) {
     if (!toggle || !toggle->node()->activeSelf()) return;
     const int kind = selectedKind();
-    for (int k = 1; k <= 3; ++k) {
-        const Ref<Label> label = fields->kindToggles[k - 1]->node()->at<Label>("Label");
-        label->setText(formatText(k == kind ? KIND_SELECTED : KIND_UNSELECTED, RideStrings::TOGGLE_UNREAL_NAME[k - 1]));
-        fields->kindLists[k - 1]->setActive(k == kind && !RideUtils::GET_RIDE_ARRAY(k).empty());
-    }
+    lists_->showKind(kind);
     const std::vector<int32_t>& list = RideUtils::GET_RIDE_ARRAY(kind);
     if (ride().GetCurUnrealType() == kind) {
         mSelectTypeID_ = ride().unrealType;
     } else if (!list.empty()) {
         mSelectTypeID_ = list.front();
     }
-    scrollToSelection(kind);
-    if (const Ref<ScrollView> scroll = fields->kindLists[kind - 1]->get<ScrollView>()) {
-        scroll->setEnabled(std::ssize(list) > maxShowCell);
-    }
+    lists_->scrollTo(kind, mSelectTypeID_);
     showModelPart();
     refreshCells(kind);
     showRight(false);
     hideAllStars();
-}
-
-void RideUnrealPanel::scrollToSelection(int kind) {
-    const std::vector<int32_t>& list = RideUtils::GET_RIDE_ARRAY(kind);
-    const auto found = std::ranges::find(list, mSelectTypeID_);
-    const auto place = static_cast<int>(found == list.end() ? list.size() : found - list.begin() + 1);
-    GrowthCells::scrollToPlace(fields->kindLists[kind - 1]->getInChildren<Grid>()->node(), static_cast<int>(cellWidth_),
-                               place, maxShowCell);
-}
-
-void RideUnrealPanel::markInUse(int typeID) {
-    for (const auto& [id, cell] : dictScrollRideItem_) cell->UpdateUnrealState(id == typeID);
 }
 
 void RideUnrealPanel::showModelPart() {
@@ -160,7 +119,7 @@ void RideUnrealPanel::showModelPart() {
             *fields->imgRideName, "rideName/" + name, TEXTURE_TYPE::RIDE,
             {this, [this] { fields->imgRideName->node()->setActive(fields->imgRideName->mainTexture() != nullptr); }});
     }
-    markInUse(ride().unrealType);
+    lists_->markInUse(ride().unrealType);
     const Ref<RideSkinInfo> skin = ride().GetRideSkinInfo(mSelectTypeID_);
     const bool inUse = skin && skin->id == ride().unrealType;
     fields->objUnrealing->setActive(inUse);
@@ -176,10 +135,10 @@ void RideUnrealPanel::showModelPart() {
 
 void RideUnrealPanel::refreshCells(int kind) {
     for (const int32_t type : RideUtils::GET_RIDE_ARRAY(kind)) {
-        const auto cell = dictScrollRideItem_.find(type);
+        RideScrollCell* const cell = lists_->cellOf(type);
         const Ref<RideSkinInfo> skin = ride().mountSkins ? ride().GetRideSkinInfo(type) : nullptr;
-        if (cell == dictScrollRideItem_.end() || !skin) continue;
-        RideScrollCell& render = *cell->second;
+        if (!cell || !skin) continue;
+        RideScrollCell& render = *cell;
         render.isSelected = type == mSelectTypeID_;
         render.isFullStar = skin->isActive && skin->star == RideConst::MAX_UNREAL_STAR;
         render.strName = skin->name;
@@ -195,7 +154,7 @@ void RideUnrealPanel::refreshCells(int kind) {
 
 void RideUnrealPanel::onCellClick(int32_t typeID) {
     mSelectTypeID_ = typeID;
-    for (const auto& [id, cell] : dictScrollRideItem_) cell->UpdateSelected(id == typeID);
+    lists_->select(typeID);
     showModelPart();
     showRight(false);
     hideAllStars();
@@ -253,17 +212,11 @@ void RideUnrealPanel::hideAllStars() {
 }
 
 void RideUnrealPanel::showProgress(const Ref<Row>& cost) {
-    RenderData& data = mCostItemRender_->data;
-    data.id = MyJson::GetInt(cost, "needitem");
-    data.data = ItemUtils::GetItemData(data.id);
-    data.isShowBind = false;
-    data.isOnlyTips = true;
-    mCostItemRender_->Update();
-    mItemHas_ = ItemLogic::instance->CheckItemCountInPackage(data.id);
+    const int32_t item = MyJson::GetInt(cost, "needitem");
+    GrowthCells::showCost(*mCostItemRender_, item);
+    mItemHas_ = ItemLogic::instance->CheckItemCountInPackage(item);
     mItemNeed_ = MyJson::GetInt(cost, "needitemcount");
-    fields->sliderProgressBarCost->setValue(
-        mItemNeed_ > 0 ? static_cast<float>(static_cast<double>(mItemHas_) / static_cast<double>(mItemNeed_)) : 0);
-    fields->txtProgressBarCost->setText(formatText("{0}/{1}", mItemHas_, mItemNeed_));
+    GrowthCells::showProgress(*fields->sliderProgressBarCost, *fields->txtProgressBarCost, mItemHas_, mItemNeed_);
 }
 
 void RideUnrealPanel::onRightPartMoved() {
@@ -275,7 +228,7 @@ void RideUnrealPanel::onRightPartMoved() {
 void RideUnrealPanel::onBtnUnreal() {
     if (std::exchange(isRequesting_, true)) return;
     ride().Unreal(mSelectTypeID_);
-    markInUse(mSelectTypeID_);
+    lists_->markInUse(mSelectTypeID_);
 }
 
 void RideUnrealPanel::onBtnUpLevel() {
@@ -308,15 +261,11 @@ void RideUnrealPanel::OnUnreal(int id) {
 }
 
 void RideUnrealPanel::refreshToggleRedPoint() {
-    if (!fields) return;
-    for (int kind = 1; kind <= 3; ++kind) {
-        bool any = false;
-        for (const int32_t type : RideUtils::GET_RIDE_ARRAY(kind)) {
-            const Ref<RideSkinInfo> skin = ride().mountSkins ? ride().GetRideSkinInfo(type) : nullptr;
-            any = any || (skin && skin->canUpStar);
-        }
-        fields->kindRedPoints[kind - 1]->setActive(any);
-    }
+    if (!fields || !lists_) return;
+    lists_->markKinds(fields->kindRedPoints, [](int32_t type) {
+        const Ref<RideSkinInfo> skin = ride().mountSkins ? ride().GetRideSkinInfo(type) : nullptr;
+        return skin && skin->canUpStar;
+    });
 }
 
 void RideUnrealPanel::delaySetPosition() {
@@ -333,7 +282,7 @@ void RideUnrealPanel::onClosed() {
     if (mCostItemRender_) ItemRender::Release(std::exchange(mCostItemRender_, nullptr));
     listStars_->releaseEffects();
     clearTexture(*fields->imgRideName);
-    for (const auto& [id, cell] : dictScrollRideItem_) cell->Reset();
+    lists_->reset();
     listStars_->clearTimer();
     delayShowTimer_.clear();
 }

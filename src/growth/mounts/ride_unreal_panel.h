@@ -20,9 +20,8 @@ class GrowthStarRow;
 class ItemRender;
 class ProfileImageNumRender;
 class RidePanel;
-class RideScrollCell;
 class SigleUIAnimation;
-class Tabbar;
+class SkinLists;
 
 struct RideUnrealPanelFields : Fields {
     Field<Node> objUnrealLeftPart{this, "LeftUnrealPanel"};
@@ -56,7 +55,6 @@ JADE_FIELDS(RideUnrealPanelFields, "RideUnrealPanel");
 /// and the cost of its next star. Its buttons wear the skin and raise its star.
 class RideUnrealPanel final : public PanelOf<RideUnrealPanelFields> {
 public:
-    static constexpr int maxShowCell = 6;
     static constexpr Vec2 COST_SLOT_POSITION{53, -47};
 
     void OnUnrealType(int id);
@@ -71,12 +69,9 @@ private:
     void delaySetPosition() override;
     void onClosed() override;
 
-    void buildLists();
     void onSelectKind(const Ref<Toggle>& toggle);
     int selectedKind() const;
-    void scrollToSelection(int kind);
     void showModelPart();
-    void markInUse(int typeID);
     void refreshCells(int kind);
     void onCellClick(int32_t typeID);
     void showRight(bool isSuccess);
@@ -90,10 +85,9 @@ private:
 
     Ref<RidePanel> host() const;
 
-    std::map<int32_t, Ref<RideScrollCell>> dictScrollRideItem_;
+    Ref<SkinLists> lists_;
     std::vector<Ref<AttributeCell>> attrs_;
     Ref<GrowthStarRow> listStars_;
-    Ref<Tabbar> mUnrealTabbar_;
     Ref<ProfileImageNumRender> mFightPower_;
     Ref<ItemRender> mCostItemRender_;
     Ref<SigleUIAnimation> bottomPartAnim_;
@@ -101,7 +95,6 @@ private:
     Timer delayShowTimer_;
     Timer delayRefreshTimer_;
     Handle<Toggle> selectedTog_;
-    float cellWidth_ = 0;
     int32_t mSelectTypeID_ = 0;
     int32_t mNeedItemTypeID_ = 0;
     int64_t mItemHas_ = 0;

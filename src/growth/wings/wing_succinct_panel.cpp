@@ -10,6 +10,7 @@
 #include "growth/common/growth_cells.h"
 #include "growth/common/growth_columns.h"
 #include "growth/common/ride_scroll_cell.h"
+#include "growth/common/skin_lists.h"
 #include "growth/mounts/ride_strings.h"
 #include "growth/wings/wing_const.h"
 #include "growth/wings/wing_dialog.h"
@@ -33,7 +34,6 @@ namespace {
 
 constexpr float SLOT_SCALE = 0.758f;
 constexpr Vec2 COST_SLOT_POSITION{416, -551};
-constexpr auto TAB_SELECTED = "[e1eaf1]{0}[-]", TAB_UNSELECTED = "[6486b5]{0}[-]";
 constexpr int ARRAYS = 2;
 
 WingLogic& wing() {
@@ -61,9 +61,9 @@ Ref<WingDialog> WingSuccinctPanel::host() const {
 }
 
 void WingSuccinctPanel::onUIReady() {
-    cellWidth_ = static_cast<int>(fields->scLists[0]->getInChildren<Grid>()->cellWidth);
-    mUnrealTab_ = make<Tabbar>(fields->togUnreal);
-    mUnrealTab_->selectHandler = {this, &WingSuccinctPanel::onSelectTab};
+    lists_ =
+        make<SkinLists>(fields->togUnreal, fields->scLists, WingStrings::TOGGLE_UNREAL_NAME, &WingUtils::GET_WING_ARRAY,
+                        Callback<void(const Ref<Toggle>&)>{this, &WingSuccinctPanel::onSelectTab});
     fields->scLists[1]->getInChildren<Grid>()->hideInactive = true;
     const std::span names(RideStrings::STR_PROP_NAMES.data() + 1, 6);
     attrs_ = GrowthCells::makeAttributeRows(fields->lifeAttr, names);
@@ -75,11 +75,8 @@ void WingSuccinctPanel::onUIReady() {
 
 void WingSuccinctPanel::buildList(int array) {
     const std::vector<int32_t>& types = WingUtils::GET_WING_ARRAY(array);
-    fields->togUnreal[array - 1]->node()->setActive(!types.empty());
-    fields->scLists[array - 1]->setActive(!types.empty());
+    listChildren_[array - 1] = lists_->cloneCells(array, host().get());
     if (types.empty()) return;
-    const Ref<Node> grid = fields->scLists[array - 1]->getInChildren<Grid>()->node();
-    listChildren_[array - 1] = GrowthCells::cloneCells(grid, static_cast<int>(types.size()), host().get());
     for (size_t i = 0; i < types.size(); ++i) {
         listChildren_[array - 1][i]->setName(std::to_string(types[i]));
         listChildren_[array - 1][i]->setActive(false);
@@ -92,27 +89,22 @@ void WingSuccinctPanel::matchOwnedSkins() {
 }
 
 void WingSuccinctPanel::AddScrollItem(int32_t typeID) {
-    if (!fields || _DictScrollRideItem.contains(typeID) || !wing().GetSkin(typeID)) return;
+    if (!fields || !lists_ || lists_->cellOf(typeID) || !wing().GetSkin(typeID)) return;
     const int array = arrayOf(typeID);
     const std::vector<int32_t>& types = WingUtils::GET_WING_ARRAY(array);
     const auto found = std::ranges::find(types, typeID);
     if (found == types.end() || listChildren_[array - 1].empty()) return;
     const Ref<Node>& child = listChildren_[array - 1][found - types.begin()];
     child->setActive(true);
-    _DictScrollRideItem[typeID] =
-        make<RideScrollCell>(child, typeID, Callback<void(int32_t)>{this, &WingSuccinctPanel::onCellClick});
+    lists_->addCell(typeID, child, Callback<void(int32_t)>{this, &WingSuccinctPanel::onCellClick});
     const Ref<Grid> grid = fields->scLists[array - 1]->getInChildren<Grid>();
     grid->setEnabled(true);
     grid->Reposition();
 }
 
 void WingSuccinctPanel::onOpened() {
-    if (!mCostItemRender_) {
-        mCostItemRender_ = ItemRender::Request();
-        mCostItemRender_->SetParent(fields->objRightPart);
-        mCostItemRender_->SetScale(SLOT_SCALE);
-        mCostItemRender_->SetPosition(COST_SLOT_POSITION.x, COST_SLOT_POSITION.y);
-    }
+    if (!mCostItemRender_)
+        mCostItemRender_ = GrowthCells::costSlot(fields->objRightPart, COST_SLOT_POSITION, SLOT_SCALE);
     matchOwnedSkins();
     UpdateSuccinctPanel();
 }
@@ -120,8 +112,8 @@ void WingSuccinctPanel::onOpened() {
 void WingSuccinctPanel::UpdateSuccinctPanel() {
     if (!isOpened) return;
     mSelectTypeId_ = wing().unrealType;
-    const Ref<Toggle>& toggle = fields->togUnreal[mSelectTypeId_ > WingConst::WING_SPECIAL_SKIN_BRGIN - 1 ? 1 : 0];
-    toggle->value() ? onSelectTab(toggle) : mUnrealTab_->SetSelectedItem(toggle);
+    lists_->choose(mSelectTypeId_ > WingConst::WING_SPECIAL_SKIN_BRGIN - 1 ? WingConst::WING_ARRAY_SPECIAL
+                                                                           : WingConst::WING_ARRAY_NORMAL);
     refreshToggleRedPoint();
 }
 
@@ -131,7 +123,7 @@ int WingSuccinctPanel::selectedArray() const {
 
 int WingSuccinctPanel::firstOwned(int array) const {
     for (const int32_t type : WingUtils::GET_WING_ARRAY(array)) {
-        if (_DictScrollRideItem.contains(type)) return type;
+        if (lists_->cellOf(type)) return type;
     }
     return -1;
 }
@@ -139,11 +131,7 @@ int WingSuccinctPanel::firstOwned(int array) const {
 void WingSuccinctPanel::onSelectTab(const Ref<Toggle>& toggle) {
     if (!toggle || !toggle->node()->activeSelf()) return;
     const int array = selectedArray();
-    for (int k = 1; k <= ARRAYS; ++k) {
-        const Ref<Label> label = fields->togUnreal[k - 1]->node()->at<Label>("Label");
-        label->setText(formatText(k == array ? TAB_SELECTED : TAB_UNSELECTED, WingStrings::TOGGLE_UNREAL_NAME[k - 1]));
-        fields->scLists[k - 1]->setActive(k == array && !WingUtils::GET_WING_ARRAY(k).empty());
-    }
+    lists_->showKind(array);
     const int32_t worn = wing().unrealType;
     const bool wornIsSpecial = worn > WingConst::WING_SPECIAL_SKIN_BRGIN;
     const bool wornIsHere = array == WingConst::WING_ARRAY_SPECIAL ? wornIsSpecial : !wornIsSpecial;
@@ -151,24 +139,10 @@ void WingSuccinctPanel::onSelectTab(const Ref<Toggle>& toggle) {
     // No owned skin in this list: the tab changes lists and the rest keeps what it showed.
     if (chosen < 0) return;
     mSelectTypeId_ = chosen;
-    scrollToSelection(array);
-    if (const Ref<ScrollView> scroll = fields->scLists[array - 1]->get<ScrollView>()) {
-        scroll->setEnabled(std::ssize(WingUtils::GET_WING_ARRAY(array)) > maxShowCell);
-    }
+    lists_->scrollTo(array, mSelectTypeId_);
     showModelPart();
     refreshList(array);
     showRight();
-}
-
-void WingSuccinctPanel::scrollToSelection(int array) {
-    std::vector<int32_t> owned;
-    for (const int32_t type : WingUtils::GET_WING_ARRAY(array)) {
-        if (_DictScrollRideItem.contains(type)) owned.push_back(type);
-    }
-    const auto found = std::ranges::find(owned, mSelectTypeId_);
-    const auto place = static_cast<int>(found == owned.end() ? owned.size() : found - owned.begin() + 1);
-    GrowthCells::scrollToPlace(fields->scLists[array - 1]->getInChildren<Grid>()->node(), cellWidth_, place,
-                               maxShowCell);
 }
 
 void WingSuccinctPanel::showModelPart() {
@@ -182,10 +156,10 @@ void WingSuccinctPanel::showModelPart() {
 void WingSuccinctPanel::refreshList(int array) {
     const bool stone = hasStone();
     for (const int32_t type : WingUtils::GET_WING_ARRAY(array)) {
-        const auto cell = _DictScrollRideItem.find(type);
+        RideScrollCell* const cell = lists_->cellOf(type);
         const Ref<WingSkinInfo> skin = wing().GetSkin(type);
-        if (cell == _DictScrollRideItem.end() || !skin) continue;
-        RideScrollCell& render = *cell->second;
+        if (!cell || !skin) continue;
+        RideScrollCell& render = *cell;
         render.isSelected = type == mSelectTypeId_;
         render.isFullStar = !skin->CanSuccinct();
         render.strName = skin->name;
@@ -201,7 +175,7 @@ void WingSuccinctPanel::refreshList(int array) {
 
 void WingSuccinctPanel::onCellClick(int32_t typeID) {
     mSelectTypeId_ = typeID;
-    for (const auto& [id, cell] : _DictScrollRideItem) cell->UpdateSelected(id == typeID);
+    lists_->select(typeID);
     showModelPart();
     showRight();
 }
@@ -238,8 +212,8 @@ void WingSuccinctPanel::showRefineState(const Ref<WingSkinInfo>& skin) {
     if (mCostItemRender_) mCostItemRender_->displayObject()->setActive(can);
     if (can) return showCost();
     if (!skin) return;
-    if (const auto cell = _DictScrollRideItem.find(skin->type); cell != _DictScrollRideItem.end()) {
-        RideScrollCell& render = *cell->second;
+    if (RideScrollCell* const cell = lists_->cellOf(skin->type)) {
+        RideScrollCell& render = *cell;
         render.isSelected = true;
         render.isFullStar = true;
         render.strName = skin->name;
@@ -252,14 +226,8 @@ void WingSuccinctPanel::showCost() {
     mNeedItemTypeID_ = WingConst::SUCCINCT_NEEDITEM;
     mItemHas_ = ItemLogic::instance->CheckItemCountInPackage(mNeedItemTypeID_);
     mItemNeed_ = WingConst::SUCCINCT_NEEDITEM_COUNT;
-    RenderData& data = mCostItemRender_->data;
-    data.id = mNeedItemTypeID_;
-    data.data = ItemUtils::GetItemData(mNeedItemTypeID_);
-    data.isShowBind = false;
-    data.isOnlyTips = true;
-    data.amount = static_cast<int32_t>(mItemHas_);
-    data.costAmount = static_cast<int32_t>(mItemNeed_);
-    mCostItemRender_->Update();
+    GrowthCells::showCost(*mCostItemRender_, mNeedItemTypeID_, static_cast<int32_t>(mItemHas_),
+                          static_cast<int32_t>(mItemNeed_));
 }
 
 bool WingSuccinctPanel::hasStone() const {
@@ -298,20 +266,17 @@ void WingSuccinctPanel::OnWingSuccinctConfirm(int /*succinctType*/) {
 }
 
 void WingSuccinctPanel::refreshToggleRedPoint() {
-    if (!fields) return;
+    if (!fields || !lists_) return;
     const bool stone = hasStone();
-    for (int array = 1; array <= ARRAYS; ++array) {
-        const bool any = stone && std::ranges::any_of(WingUtils::GET_WING_ARRAY(array), [this](int32_t type) {
-                             const Ref<WingSkinInfo> skin = wing().GetSkin(type);
-                             return _DictScrollRideItem.contains(type) && skin && skin->CanSuccinct();
-                         });
-        fields->goRedPoints[array - 1]->setActive(any);
-    }
+    lists_->markKinds(fields->goRedPoints, [this, stone](int32_t type) {
+        const Ref<WingSkinInfo> skin = wing().GetSkin(type);
+        return stone && lists_->cellOf(type) && skin && skin->CanSuccinct();
+    });
 }
 
 void WingSuccinctPanel::onClosed() {
     if (mCostItemRender_) ItemRender::Release(std::exchange(mCostItemRender_, nullptr));
-    for (const auto& [id, cell] : _DictScrollRideItem) cell->Reset();
+    lists_->reset();
     clearTexture(*fields->imgName);
 }
 

@@ -14,8 +14,7 @@ namespace jade {
 class AttributeCell;
 class ItemRender;
 class ProfileImageNumRender;
-class RideScrollCell;
-class Tabbar;
+class SkinLists;
 class WingDialog;
 class WingSkinInfo;
 
@@ -41,8 +40,6 @@ JADE_FIELDS(WingSuccinctPanelFields, "WingSuccinctPanel");
 /// row. The list shows owned skins only; a skin won later reveals its cell.
 class WingSuccinctPanel final : public PanelOf<WingSuccinctPanelFields> {
 public:
-    static constexpr int maxShowCell = 6;
-
     static Ref<WingSuccinctPanel> opened();
 
     void UpdateSuccinctPanel();
@@ -65,7 +62,6 @@ private:
     int firstOwned(int array) const;
     int selectedArray() const;
     void onSelectTab(const Ref<Toggle>& toggle);
-    void scrollToSelection(int array);
     void showModelPart();
     void refreshList(int array);
     void onCellClick(int32_t typeID);
@@ -78,17 +74,15 @@ private:
 
     Ref<WingDialog> host() const;
 
-    std::map<int32_t, Ref<RideScrollCell>> _DictScrollRideItem;
+    Ref<SkinLists> lists_;
     /// The children of each list, in list order; those of skins not had are hidden.
     std::array<std::vector<Ref<Node>>, 2> listChildren_;
     std::vector<Ref<AttributeCell>> attrs_;
-    Ref<Tabbar> mUnrealTab_;
     Ref<ProfileImageNumRender> mFightPower_;
     Ref<ItemRender> mCostItemRender_;
     Ref<WingSkinInfo> wingSkinInfoOld;
     Ref<WingSkinInfo> wingSuccinctInfo;
     bool isInitScrollItem = false;
-    int cellWidth_ = 0;
     int32_t mSelectTypeId_ = 0;
     int32_t mNeedItemTypeID_ = 0;
     int64_t mItemHas_ = 0;

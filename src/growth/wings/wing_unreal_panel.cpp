@@ -10,6 +10,7 @@
 #include "growth/common/growth_cells.h"
 #include "growth/common/growth_columns.h"
 #include "growth/common/ride_scroll_cell.h"
+#include "growth/common/skin_lists.h"
 #include "growth/mounts/ride_strings.h"
 #include "growth/wings/wing_attributes.h"
 #include "growth/wings/wing_const.h"
@@ -37,7 +38,6 @@ using WingStrings::PANEL_STRINGS;
 constexpr float SLOT_SCALE = 0.758f;
 constexpr Vec2 COST_SLOT_POSITION{53, -47};
 constexpr int REFRESH_DELAY_MS = 30;
-constexpr auto TAB_SELECTED = "[e1eaf1]{0}[-]", TAB_UNSELECTED = "[6486b5]{0}[-]";
 constexpr int ARRAYS = 2;
 
 WingLogic& wing() {
@@ -59,47 +59,32 @@ Ref<WingDialog> WingUnrealPanel::host() const {
 }
 
 void WingUnrealPanel::onUIReady() {
-    cellWidth_ = static_cast<int>(fields->scLists[0]->getInChildren<Grid>()->cellWidth);
-    mUnrealTab_ = make<Tabbar>(fields->togUnreal);
-    mUnrealTab_->selectHandler = {this, &WingUnrealPanel::onSelectTab};
+    lists_ =
+        make<SkinLists>(fields->togUnreal, fields->scLists, WingStrings::TOGGLE_UNREAL_NAME, &WingUtils::GET_WING_ARRAY,
+                        Callback<void(const Ref<Toggle>&)>{this, &WingUnrealPanel::onSelectTab});
     const std::span names(RideStrings::STR_PROP_NAMES.data() + 1, 6);
     attrs_ = GrowthCells::makeAttributeRows(fields->lifeAttr, names);
     _ListStars = make<GrowthStarRow>(fields->panelStar, WingConst::MAX_WING_STAR, host().get());
     mFightPower_ = make<ProfileImageNumRender>(fields->fightPower, ProfileImageNumRender::FIGHT_POWER_PREFIX, nullptr);
-    for (int array = 1; array <= ARRAYS; ++array) buildList(array);
-    markInUse(wing().unrealType);
+    for (int array = 1; array <= ARRAYS; ++array) {
+        lists_->addCells(array, host().get(), Callback<void(int32_t)>{this, &WingUnrealPanel::onCellClick});
+    }
+    lists_->markInUse(wing().unrealType);
     fields->btnUnreal->onClick.connect(this, &WingUnrealPanel::onBtnUnreal);
     fields->btnUpLevel->onClick.connect(this, &WingUnrealPanel::onBtnUpLevel);
 }
 
-void WingUnrealPanel::buildList(int array) {
-    const std::vector<int32_t>& types = WingUtils::GET_WING_ARRAY(array);
-    fields->togUnreal[array - 1]->node()->setActive(!types.empty());
-    fields->scLists[array - 1]->setActive(!types.empty());
-    if (types.empty()) return;
-    const Ref<Node> grid = fields->scLists[array - 1]->getInChildren<Grid>()->node();
-    const std::vector<Ref<Node>> cells = GrowthCells::cloneCells(grid, static_cast<int>(types.size()), host().get());
-    for (size_t i = 0; i < types.size(); ++i) {
-        _DictScrollRideItem[types[i]] =
-            make<RideScrollCell>(cells[i], types[i], Callback<void(int32_t)>{this, &WingUnrealPanel::onCellClick});
-    }
-}
-
 void WingUnrealPanel::onOpened() {
-    if (!mCostItemRender_) {
-        mCostItemRender_ = ItemRender::Request();
-        mCostItemRender_->SetParent(fields->panelProgress);
-        mCostItemRender_->SetScale(SLOT_SCALE);
-        mCostItemRender_->SetPosition(COST_SLOT_POSITION.x, COST_SLOT_POSITION.y);
-    }
+    if (!mCostItemRender_)
+        mCostItemRender_ = GrowthCells::costSlot(fields->panelProgress, COST_SLOT_POSITION, SLOT_SCALE);
     UpdateUnrealPanel();
 }
 
 void WingUnrealPanel::UpdateUnrealPanel() {
     if (!isOpened) return;
     mSelectTypeId_ = wing().unrealType;
-    const Ref<Toggle>& toggle = fields->togUnreal[mSelectTypeId_ > WingConst::WING_SPECIAL_SKIN_BRGIN ? 1 : 0];
-    toggle->value() ? onSelectTab(toggle) : mUnrealTab_->SetSelectedItem(toggle);
+    lists_->choose(mSelectTypeId_ > WingConst::WING_SPECIAL_SKIN_BRGIN ? WingConst::WING_ARRAY_SPECIAL
+                                                                       : WingConst::WING_ARRAY_NORMAL);
     refreshToggleRedPoint();
 }
 
@@ -110,11 +95,7 @@ int WingUnrealPanel::selectedArray() const {
 void WingUnrealPanel::onSelectTab(const Ref<Toggle>& toggle) {
     if (!toggle || !toggle->node()->activeSelf()) return;
     const int array = selectedArray();
-    for (int k = 1; k <= ARRAYS; ++k) {
-        const Ref<Label> label = fields->togUnreal[k - 1]->node()->at<Label>("Label");
-        label->setText(formatText(k == array ? TAB_SELECTED : TAB_UNSELECTED, WingStrings::TOGGLE_UNREAL_NAME[k - 1]));
-        fields->scLists[k - 1]->setActive(k == array && !WingUtils::GET_WING_ARRAY(k).empty());
-    }
+    lists_->showKind(array);
     const std::vector<int32_t>& list = WingUtils::GET_WING_ARRAY(array);
     const int32_t worn = wing().unrealType;
     const bool wornIsRegular = worn < WingConst::WING_SPECIAL_SKIN_BRGIN + 1;
@@ -123,26 +104,10 @@ void WingUnrealPanel::onSelectTab(const Ref<Toggle>& toggle) {
     } else {
         mSelectTypeId_ = wornIsRegular ? (list.empty() ? 0 : list.front()) : worn;
     }
-    scrollToSelection(array);
-    if (const Ref<ScrollView> scroll = fields->scLists[array - 1]->get<ScrollView>()) {
-        scroll->setEnabled(std::ssize(list) > maxShowCell);
-    }
+    lists_->scrollTo(array, mSelectTypeId_);
     showModelPart();
     refreshList(array);
     showRight(false);
-}
-
-void WingUnrealPanel::scrollToSelection(int array) {
-    const std::vector<int32_t>& list = WingUtils::GET_WING_ARRAY(array);
-    if (list.empty()) return;
-    const auto found = std::ranges::find(list, mSelectTypeId_);
-    const auto place = static_cast<int>(found == list.end() ? list.size() : found - list.begin() + 1);
-    GrowthCells::scrollToPlace(fields->scLists[array - 1]->getInChildren<Grid>()->node(), cellWidth_, place,
-                               maxShowCell);
-}
-
-void WingUnrealPanel::markInUse(int typeID) {
-    for (const auto& [id, cell] : _DictScrollRideItem) cell->UpdateUnrealState(id == typeID);
 }
 
 void WingUnrealPanel::showModelPart() {
@@ -151,7 +116,7 @@ void WingUnrealPanel::showModelPart() {
     if (const std::string name = MyJson::GetString(type, "imgname"); !name.empty()) {
         showTexture(*fields->imgName, "wingName/" + name, TEXTURE_TYPE::RIDE);
     }
-    markInUse(wing().unrealType);
+    lists_->markInUse(wing().unrealType);
     const Ref<WingSkinInfo> skin = wing().GetSkin(mSelectTypeId_);
     const bool worn = skin && skin->type == wing().unrealType;
     const bool canWear = skin && skin->isActive && !worn;
@@ -170,9 +135,9 @@ void WingUnrealPanel::showModelPart() {
 
 void WingUnrealPanel::refreshList(int array) {
     for (const int32_t type : WingUtils::GET_WING_ARRAY(array)) {
-        const auto cell = _DictScrollRideItem.find(type);
-        if (cell == _DictScrollRideItem.end()) continue;
-        RideScrollCell& render = *cell->second;
+        RideScrollCell* const cell = lists_->cellOf(type);
+        if (!cell) continue;
+        RideScrollCell& render = *cell;
         const Ref<Row> row = WingUtils::GetWingUnrealData(skinRowID(type, 0));
         const Ref<WingSkinInfo> skin = wing().GetSkin(type);
         render.isSelected = type == mSelectTypeId_;
@@ -186,7 +151,7 @@ void WingUnrealPanel::refreshList(int array) {
 
 void WingUnrealPanel::onCellClick(int32_t typeID) {
     mSelectTypeId_ = typeID;
-    for (const auto& [id, cell] : _DictScrollRideItem) cell->UpdateSelected(id == typeID);
+    lists_->select(typeID);
     showModelPart();
     showRight(false);
 }
@@ -194,10 +159,8 @@ void WingUnrealPanel::onCellClick(int32_t typeID) {
 void WingUnrealPanel::showRight(bool isUpStar) {
     if (!isOpened) return;
     const Ref<WingSkinInfo> skin = wing().GetSkin(mSelectTypeId_);
-    if (skin && isUpStar && skin->isFullStar()) {
-        if (const auto cell = _DictScrollRideItem.find(skin->type); cell != _DictScrollRideItem.end()) {
-            refreshList(skin->isSpecial() ? WingConst::WING_ARRAY_SPECIAL : WingConst::WING_ARRAY_NORMAL);
-        }
+    if (skin && isUpStar && skin->isFullStar() && lists_->cellOf(skin->type)) {
+        refreshList(skin->isSpecial() ? WingConst::WING_ARRAY_SPECIAL : WingConst::WING_ARRAY_NORMAL);
     }
     showAttributes(skin);
     showNextGain(skin);
@@ -258,22 +221,15 @@ void WingUnrealPanel::showCost(const Ref<WingSkinInfo>& skin) {
     const Ref<Row> cost = WingUtils::GetWingUnrealData(skinRowID(skin->type, skin->star + 1));
     if (!cost) return;
     mNeedItemTypeID_ = MyJson::GetInt(cost, "item");
-    RenderData& data = mCostItemRender_->data;
-    data.id = mNeedItemTypeID_;
-    data.data = ItemUtils::GetItemData(mNeedItemTypeID_);
-    data.isShowBind = false;
-    data.isOnlyTips = true;
-    mCostItemRender_->Update();
+    GrowthCells::showCost(*mCostItemRender_, mNeedItemTypeID_);
     mItemHas_ = ItemLogic::instance->CheckItemCountInPackage(mNeedItemTypeID_);
     mItemNeed_ = MyJson::GetInt(cost, "itemcount");
-    fields->sliderProgressBarCost->setValue(
-        mItemNeed_ > 0 ? static_cast<float>(static_cast<double>(mItemHas_) / static_cast<double>(mItemNeed_)) : 0);
-    fields->txtProgressBarCost->setText(formatText("{0}/{1}", mItemHas_, mItemNeed_));
+    GrowthCells::showProgress(*fields->sliderProgressBarCost, *fields->txtProgressBarCost, mItemHas_, mItemNeed_);
 }
 
 void WingUnrealPanel::onBtnUnreal() {
     wing().WingUnreal(mSelectTypeId_);
-    markInUse(mSelectTypeId_);
+    lists_->markInUse(mSelectTypeId_);
 }
 
 void WingUnrealPanel::onBtnUpLevel() {
@@ -298,14 +254,11 @@ void WingUnrealPanel::OnUpStar() {
 }
 
 void WingUnrealPanel::refreshToggleRedPoint() {
-    if (!fields) return;
-    for (int array = 1; array <= ARRAYS; ++array) {
-        const bool any = std::ranges::any_of(WingUtils::GET_WING_ARRAY(array), [](int32_t type) {
-            const Ref<WingSkinInfo> skin = wing().GetSkin(type);
-            return skin && skin->canLevelUp;
-        });
-        fields->goRedPoints[array - 1]->setActive(any);
-    }
+    if (!fields || !lists_) return;
+    lists_->markKinds(fields->goRedPoints, [](int32_t type) {
+        const Ref<WingSkinInfo> skin = wing().GetSkin(type);
+        return skin && skin->canLevelUp;
+    });
 }
 
 void WingUnrealPanel::delaySetPosition() {
@@ -320,7 +273,7 @@ void WingUnrealPanel::delaySetPosition() {
 
 void WingUnrealPanel::onClosed() {
     if (mCostItemRender_) ItemRender::Release(std::exchange(mCostItemRender_, nullptr));
-    for (const auto& [id, cell] : _DictScrollRideItem) cell->Reset();
+    lists_->reset();
     _ListStars->clearTimer();
     _ListStars->releaseEffects();
     clearTexture(*fields->imgName);

@@ -17,8 +17,7 @@ class AttributeCell;
 class GrowthStarRow;
 class ItemRender;
 class ProfileImageNumRender;
-class RideScrollCell;
-class Tabbar;
+class SkinLists;
 class WingDialog;
 class WingSkinInfo;
 
@@ -52,8 +51,6 @@ JADE_FIELDS(WingUnrealPanelFields, "WingUnrealPanel");
 /// the tab's model with its attributes, stars and the cost of its next star; its buttons wear it and raise its star.
 class WingUnrealPanel final : public PanelOf<WingUnrealPanelFields> {
 public:
-    static constexpr int maxShowCell = 6;
-
     static Ref<WingUnrealPanel> opened();
 
     void UpdateUnrealPanel();
@@ -70,12 +67,9 @@ private:
     void delaySetPosition() override;
     void onClosed() override;
 
-    void buildList(int array);
     void onSelectTab(const Ref<Toggle>& toggle);
     int selectedArray() const;
-    void scrollToSelection(int array);
     void showModelPart();
-    void markInUse(int typeID);
     void refreshList(int array);
     void onCellClick(int32_t typeID);
     void showRight(bool isUpStar);
@@ -87,14 +81,12 @@ private:
 
     Ref<WingDialog> host() const;
 
-    std::map<int32_t, Ref<RideScrollCell>> _DictScrollRideItem;
+    Ref<SkinLists> lists_;
     std::vector<Ref<AttributeCell>> attrs_;
     Ref<GrowthStarRow> _ListStars;
-    Ref<Tabbar> mUnrealTab_;
     Ref<ProfileImageNumRender> mFightPower_;
     Ref<ItemRender> mCostItemRender_;
     Timer _delayRefreshTimer;
-    int cellWidth_ = 0;
     int32_t mSelectTypeId_ = 0;
     int32_t mNeedItemTypeID_ = 0;
     int64_t mItemHas_ = 0;
