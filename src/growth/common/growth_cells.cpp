@@ -7,10 +7,16 @@
 #include "combat/skills/skill_logic.h"
 #include "combat/skills/skill_utils.h"
 #include "combat/ui/skill_render.h"
+#include "core/events/common_event.h"
+#include "core/game_main.h"
 #include "core/text/text.h"
+#include "hud/notices/notify_logic.h"
+#include "hud/notices/remind_data.h"
 #include "items/logic/item_logic.h"
+#include "items/model/item_info.h"
 #include "items/model/item_utils.h"
 #include "items/slot/item_render.h"
+#include "meta/shops/consumer_guide_logic.h"
 #include "ui/controls/sigle_ui_animation.h"
 #include "ui/framework/core_ui.h"
 #include "widgets/controls/arranger.h"
@@ -81,6 +87,31 @@ void GrowthCells::showCost(ItemRender& slot, int32_t type, int32_t held, int32_t
 void GrowthCells::showProgress(ProgressBar& bar, Label& text, int64_t held, int64_t need) {
     bar.setValue(need > 0 ? static_cast<float>(static_cast<double>(held) / static_cast<double>(need)) : 0);
     text.setText(formatText("{0}/{1}", held, need));
+}
+
+GrowthCells::CostAnswer GrowthCells::spendOrBuy(int item, int64_t need, bool autoBuy, int buyFunID, Action bought,
+                                                Action failed, bool boundFirst) {
+    const int64_t have = ItemLogic::instance->CheckItemCountInPackage(item);
+    if (have >= need) return CostAnswer::SPEND;
+    if (!autoBuy) {
+        GameMain::evtMgr->dispatch(CommonEvent::MSG_ITEMRESOURCE_GUIDE, item);
+        return CostAnswer::SHORT;
+    }
+    ConsumerGuideLogic::AutoBuy(buyFunID, static_cast<uint64_t>(item), static_cast<int>(need - have), std::move(bought),
+                                std::move(failed), boundFirst);
+    return CostAnswer::BUYING;
+}
+
+void GrowthCells::remindSkillBook(int funID, int32_t bookType, void (*open)()) {
+    if (!NotifyLogic::instance) return;
+    const Ref<RemindData> remind = make<RemindData>();
+    remind->mainID = funID;
+    remind->extID = funID;
+    remind->item = ItemInfo::FromTypeID(bookType);
+    remind->text = RemindStrings::USE_NOW;
+    remind->callback = unowned([open] { open(); });
+    remind->isNeedCheckBox = true;
+    NotifyLogic::instance->showRemind(remind);
 }
 
 Ref<SigleUIAnimation> GrowthCells::slideIn(const Ref<Node>& part, Vec3 offset, float seconds) {

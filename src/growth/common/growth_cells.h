@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/time/timer_mgr.h"
+#include "engine/base/callback.h"
 #include "ui/controls/attribute_cell.h"
 #include "ui/controls/star_cell.h"
 
@@ -44,6 +45,18 @@ void showCost(ItemRender& slot, int32_t type);
 void showCost(ItemRender& slot, int32_t type, int32_t held, int32_t need);
 /// A cost bar and its "held/need" text.
 void showProgress(ProgressBar& bar, Label& text, int64_t held, int64_t need);
+
+/// What a step that costs `need` of `item` does about the bag.
+enum class CostAnswer { SPEND, BUYING, SHORT };
+/// SPEND when the bag holds the cost. Else, with `autoBuy`, BUYING the rest under the screen `buyFunID`, which calls
+/// `bought` or `failed` (the question names bound ingots first with `boundFirst`); without it SHORT, and the item's
+/// sources are shown.
+CostAnswer spendOrBuy(int item, int64_t need, bool autoBuy, int buyFunID, Action bought, Action failed,
+                      bool boundFirst = true);
+
+/// Offers the skill book `bookType` as a reminder that opens the screen `funID` by `open`; the player may ask not to
+/// see it again.
+void remindSkillBook(int funID, int32_t bookType, void (*open)());
 
 /// Slides a part from `offset` away into its place from the layout; its hit areas are off while it moves.
 Ref<SigleUIAnimation> slideIn(const Ref<Node>& part, Vec3 offset, float seconds);

@@ -25,6 +25,8 @@ SkinLists::SkinLists(const std::vector<Ref<Toggle>>& toggles, const std::vector<
     tabs_->selectHandler = std::move(onSelect);
 }
 
+SkinLists::~SkinLists() = default;
+
 int SkinLists::selectedKind(int fallback) const {
     for (size_t i = 0; i < toggles_.size(); ++i) {
         if (toggles_[i]->value()) return static_cast<int>(i) + 1;

@@ -25,9 +25,9 @@ public:
 
     SkinLists(const std::vector<Ref<Toggle>>& toggles, const std::vector<Ref<Node>>& lists,
               std::span<const char* const> captions, KindTypes typesOf, Callback<void(const Ref<Toggle>&)> onSelect);
+    ~SkinLists() override;
 
     const std::vector<int32_t>& typesOf(int kind) const { return typesOf_(kind); }
-    Tabbar& tabs() const { return *tabs_; }
     /// The kind whose toggle is on; `fallback` when none is.
     int selectedKind(int fallback) const;
     /// Turns the kind's toggle on, or runs the select handler again when it is on already.

@@ -21,7 +21,6 @@
 #include "hud/previews/activity_preview_panel.h"
 #include "items/logic/item_logic.h"
 #include "items/model/item_info.h"
-#include "items/model/item_utils.h"
 #include "items/slot/item_render.h"
 #include "scene/entity.h"
 #include "social/messages/message_logic.h"
@@ -92,11 +91,8 @@ void HallowsPanel::onUIReady() {
 void HallowsPanel::onOpened() {
     hallowsLogic = HallowsLogic::instance.lock();
     if (!mCostRender) {
-        mCostRender = ItemRender::Request();
-        mCostRender->SetParent(fields->ItemRender->parent());
         const Vec3 at = fields->ItemRender->localPosition();
-        mCostRender->SetPosition(at.x, at.y);
-        mCostRender->SetScale(COST_SCALE);
+        mCostRender = GrowthCells::costSlot(Ref<Node>(fields->ItemRender->parent()), {at.x, at.y}, COST_SCALE);
         fields->ItemRender->setActive(false);
     }
     connectLogic();
@@ -280,14 +276,7 @@ void HallowsPanel::refreshCost() {
     const int32_t need = MyJson::GetInt(next, "breachamount");
     const int64_t held = ItemLogic::instance->CheckItemCountInPackage(item);
     const int64_t shown = held > SHOWN_COST_CAP ? SHOWN_COST_ABOVE_CAP : held;
-    RenderData& data = mCostRender->data;
-    data.id = item;
-    data.data = ItemUtils::GetItemData(item);
-    data.isOnlyTips = true;
-    data.isShowBind = false;
-    data.amount = static_cast<int32_t>(shown);
-    data.costAmount = need;
-    mCostRender->Update();
+    GrowthCells::showCost(*mCostRender, item, static_cast<int32_t>(shown), need);
     if (hallowsLogic->isAuto && fields->selectedToggle->value() && shown < need) hallowsLogic->OnAutoQuery();
 }
 

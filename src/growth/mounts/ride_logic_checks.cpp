@@ -7,6 +7,7 @@
 #include "core/constants/game_fun_id.h"
 #include "core/d.h"
 #include "core/game_main.h"
+#include "growth/common/growth_cells.h"
 #include "growth/mounts/ride_attributes.h"
 #include "growth/mounts/ride_const.h"
 #include "growth/mounts/ride_logic.h"
@@ -14,8 +15,6 @@
 #include "hud/gate/distribute_data.h"
 #include "hud/gate/distribute_logic.h"
 #include "hud/notices/hint_mini_logic.h"
-#include "hud/notices/notify_logic.h"
-#include "hud/notices/remind_data.h"
 #include "items/logic/item_logic.h"
 #include "items/model/item_info.h"
 #include "ui/framework/ui_mgr.h"
@@ -26,7 +25,6 @@ namespace {
 constexpr int RED_POINT_DELAY_MS = 1000;
 /// The small hint counts the steps that the bag pays for, up to this many.
 constexpr int HINT_STEPS = 5;
-constexpr auto USE_NOW = "立即使用";
 
 /// Bag counts are unsigned and needs come from a table: both are compared as 64-bit signed values.
 bool holds(int64_t itemType, int64_t need) {
@@ -92,15 +90,9 @@ bool RideLogic::checkSkillCanUpLev() {
             views.skillAffordable(type, skill);
             return true;
         }
-        if (!DistributeLogic::IsOpen(GameFunID::RIDE_BASE) || !NotifyLogic::instance) return true;
-        const Ref<RemindData> remind = make<RemindData>();
-        remind->mainID = GameFunID::RIDE_BASE;
-        remind->extID = GameFunID::RIDE_BASE;
-        remind->item = ItemInfo::FromTypeID(MyJson::GetInt(row, "needitemtype"));
-        remind->text = USE_NOW;
-        remind->callback = unowned([] { openRideDialog(); });
-        remind->isNeedCheckBox = true;
-        NotifyLogic::instance->showRemind(remind);
+        if (DistributeLogic::IsOpen(GameFunID::RIDE_BASE)) {
+            GrowthCells::remindSkillBook(GameFunID::RIDE_BASE, MyJson::GetInt(row, "needitemtype"), &openRideDialog);
+        }
         return true;
     }
     return false;

@@ -59,11 +59,7 @@ RideLogic& ride() {
 }
 
 Ref<ItemRender> requestSlot(const Ref<Node>& parent, Vec2 position) {
-    const Ref<ItemRender> slot = ItemRender::Request();
-    slot->SetParent(parent);
-    slot->SetScale(SLOT_SCALE);
-    slot->SetPosition(position.x, position.y);
-    return slot;
+    return GrowthCells::costSlot(parent, position, SLOT_SCALE);
 }
 
 void releaseSlot(Ref<ItemRender>& slot) {

@@ -5,8 +5,6 @@
 #include "combat/skills/skill_logic.h"
 #include "core/constants/game_fun_id.h"
 #include "core/d.h"
-#include "core/events/common_event.h"
-#include "core/game_main.h"
 #include "core/text/text.h"
 #include "growth/common/growth_cells.h"
 #include "growth/mounts/ride_attributes.h"
@@ -16,10 +14,8 @@
 #include "growth/mounts/ride_strings.h"
 #include "growth/mounts/ride_utils.h"
 #include "hud/previews/activity_preview_panel.h"
-#include "items/logic/item_logic.h"
 #include "items/model/item_info.h"
 #include "items/slot/item_render.h"
-#include "meta/shops/consumer_guide_logic.h"
 #include "quests/guides/guide_const.h"
 #include "quests/guides/guide_logic.h"
 #include "social/messages/message_logic.h"
@@ -60,22 +56,14 @@ bool RideUpLevelPanel::upLevel(bool isAutoBuy) {
             formatText(RideStrings::MESSAGE_STRINGS[3], RideConst::MAX_MOUNT_LEVEL, RideConst::SUPER_MOUNT_LEVEL_STAR));
         return false;
     }
-    const int item = MyJson::GetInt(next, "needitem");
-    const int64_t need = MyJson::GetInt(next, "needitemcount");
-    const int64_t have = ItemLogic::instance->CheckItemCountInPackage(item);
-    if (have < need) {
-        if (isAutoBuy) {
-            const auto bought = [this] {
-                if (autoUpLevel_) setButtonsRunning(true);
-                ride().UpStar(true);
-            };
-            ConsumerGuideLogic::AutoBuy(GameFunID::RIDE_PANEL_UPSTAR_AUTO_BUY, item, static_cast<int>(need - have),
-                                        {this, bought}, {this, &RideUpLevelPanel::stopAuto}, true);
-            return true;
-        }
-        GameMain::evtMgr->dispatch(CommonEvent::MSG_ITEMRESOURCE_GUIDE, item);
-        return false;
-    }
+    const auto bought = [this] {
+        if (autoUpLevel_) setButtonsRunning(true);
+        ride().UpStar(true);
+    };
+    const GrowthCells::CostAnswer cost = GrowthCells::spendOrBuy(
+        MyJson::GetInt(next, "needitem"), MyJson::GetInt(next, "needitemcount"), isAutoBuy,
+        GameFunID::RIDE_PANEL_UPSTAR_AUTO_BUY, {this, bought}, {this, &RideUpLevelPanel::stopAuto});
+    if (cost != GrowthCells::CostAnswer::SPEND) return cost == GrowthCells::CostAnswer::BUYING;
     if (autoUpLevel_) setButtonsRunning(true);
     ride().UpStar(false);
     return true;

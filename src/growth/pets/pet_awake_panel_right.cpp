@@ -2,8 +2,6 @@
 
 #include "assets/data/my_json.h"
 #include "core/constants/game_fun_id.h"
-#include "core/events/common_event.h"
-#include "core/game_main.h"
 #include "core/text/text.h"
 #include "growth/common/growth_cells.h"
 #include "growth/pets/detail/awake_panel.h"
@@ -19,7 +17,6 @@
 #include "items/logic/item_logic.h"
 #include "items/model/item_utils.h"
 #include "items/slot/item_render.h"
-#include "meta/shops/consumer_guide_logic.h"
 #include "ui/controls/profile_image_num_render.h"
 #include "world/hero/player_info.h"
 
@@ -186,34 +183,28 @@ bool PetAwakePanel::upAwakeLevel(int32_t typeID, bool isAutoBuy) {
     if (!next) return false;
     // One purchase at a time: a tick that finds one pending waits for it.
     if (_buyingAwake) return true;
-    const int64_t item = MyJson::GetLong(next, "needitem");
-    const int64_t need = MyJson::GetLong(next, "needitemcount"), have = held(item);
-    if (isAutoBuy) {
-        if ((need - have) * PetConst::UNIT_PRICE_UP_LEVEL_ITEM > 0) {
-            _buyingAwake = true;
-            const auto bought = [this, typeID, isAutoBuy] {
-                _buyingAwake = false;
-                const Ref<PetInfo> now = petOf(typeID);
-                if (!now) return;
-                _beforeAwakeStar = now->awakeStar;
-                PetLogic::instance->QueryAwake(now->id, isAutoBuy);
-                if (_isAutoing) {
-                    RemoveBtnUpAwakeListen();
-                    startAwakeAutoTimer(typeID, true);
-                }
-            };
-            const auto failed = [this] {
-                _buyingAwake = false;
-                stopAwake();
-            };
-            ConsumerGuideLogic::AutoBuy(GameFunID::PET_PANEL_AWAKE_AUTO_BUY, static_cast<uint64_t>(item),
-                                        static_cast<int>(need - have), {this, bought}, {this, failed}, false);
-            return true;
+    const auto bought = [this, typeID, isAutoBuy] {
+        _buyingAwake = false;
+        const Ref<PetInfo> now = petOf(typeID);
+        if (!now) return;
+        _beforeAwakeStar = now->awakeStar;
+        PetLogic::instance->QueryAwake(now->id, isAutoBuy);
+        if (_isAutoing) {
+            RemoveBtnUpAwakeListen();
+            startAwakeAutoTimer(typeID, true);
         }
-    } else if (have < need) {
-        GameMain::evtMgr->dispatch(CommonEvent::MSG_ITEMRESOURCE_GUIDE, static_cast<int>(item));
-        return false;
-    }
+    };
+    const auto failed = [this] {
+        _buyingAwake = false;
+        stopAwake();
+    };
+    // Set before the purchase, whose answer may come at once.
+    _buyingAwake = true;
+    const GrowthCells::CostAnswer cost =
+        GrowthCells::spendOrBuy(MyJson::GetInt(next, "needitem"), MyJson::GetLong(next, "needitemcount"), isAutoBuy,
+                                GameFunID::PET_PANEL_AWAKE_AUTO_BUY, {this, bought}, {this, failed}, false);
+    if (cost != GrowthCells::CostAnswer::BUYING) _buyingAwake = false;
+    if (cost != GrowthCells::CostAnswer::SPEND) return cost == GrowthCells::CostAnswer::BUYING;
     if (_isAutoing) {
         RemoveBtnUpAwakeListen();
         startAwakeAutoTimer(typeID, isAutoBuy);
@@ -229,33 +220,26 @@ bool PetAwakePanel::upBreach(int32_t petTypeID, bool isAutoBuy) {
     const Ref<Row> next = nextBreachRow(*pet);
     if (!next) return false;
     if (_buyingBreach) return true;
-    const int64_t item = MyJson::GetLong(next, "needitem");
-    const int64_t need = MyJson::GetLong(next, "needitemcount"), have = held(item);
-    if (isAutoBuy) {
-        if ((need - have) * PetConst::UNIT_PRICE_UP_LEVEL_ITEM > 0) {
-            _buyingBreach = true;
-            const auto bought = [this, petTypeID, isAutoBuy] {
-                _buyingBreach = false;
-                const Ref<PetInfo> now = petOf(petTypeID);
-                if (!now) return;
-                PetLogic::instance->QueryBreach(now->id, isAutoBuy);
-                if (_isAutoBreach) {
-                    RemoveBtnBreachListen();
-                    startBreachAutoTimer(petTypeID, true);
-                }
-            };
-            const auto failed = [this] {
-                _buyingBreach = false;
-                stopBreach();
-            };
-            ConsumerGuideLogic::AutoBuy(GameFunID::PET_PANEL_BREACH_AUTO_BUY, static_cast<uint64_t>(item),
-                                        static_cast<int>(need - have), {this, bought}, {this, failed}, false);
-            return true;
+    const auto bought = [this, petTypeID, isAutoBuy] {
+        _buyingBreach = false;
+        const Ref<PetInfo> now = petOf(petTypeID);
+        if (!now) return;
+        PetLogic::instance->QueryBreach(now->id, isAutoBuy);
+        if (_isAutoBreach) {
+            RemoveBtnBreachListen();
+            startBreachAutoTimer(petTypeID, true);
         }
-    } else if (have < need) {
-        GameMain::evtMgr->dispatch(CommonEvent::MSG_ITEMRESOURCE_GUIDE, static_cast<int>(item));
-        return false;
-    }
+    };
+    const auto failed = [this] {
+        _buyingBreach = false;
+        stopBreach();
+    };
+    _buyingBreach = true;
+    const GrowthCells::CostAnswer cost =
+        GrowthCells::spendOrBuy(MyJson::GetInt(next, "needitem"), MyJson::GetLong(next, "needitemcount"), isAutoBuy,
+                                GameFunID::PET_PANEL_BREACH_AUTO_BUY, {this, bought}, {this, failed}, false);
+    if (cost != GrowthCells::CostAnswer::BUYING) _buyingBreach = false;
+    if (cost != GrowthCells::CostAnswer::SPEND) return cost == GrowthCells::CostAnswer::BUYING;
     if (_isAutoBreach) {
         RemoveBtnBreachListen();
         startBreachAutoTimer(petTypeID, isAutoBuy);

@@ -5,6 +5,7 @@
 #include "combat/skills/skill_utils.h"
 #include "core/constants/game_fun_id.h"
 #include "core/events/common_event.h"
+#include "growth/common/growth_cells.h"
 #include "growth/wings/wing_attributes.h"
 #include "growth/wings/wing_const.h"
 #include "growth/wings/wing_logic.h"
@@ -12,8 +13,6 @@
 #include "growth/wings/wing_utils.h"
 #include "hud/gate/distribute_data.h"
 #include "hud/gate/distribute_logic.h"
-#include "hud/notices/notify_logic.h"
-#include "hud/notices/remind_data.h"
 #include "hud/previews/activity_preview_panel.h"
 #include "items/logic/item_logic.h"
 #include "items/model/item_events.h"
@@ -26,7 +25,6 @@ namespace {
 
 constexpr int RED_POINT_DELAY_MS = 1000;
 constexpr int FIGHT_POWER_REPORT_MS = 500;
-constexpr auto USE_NOW = "立即使用";
 
 /// Bag counts are unsigned and needs come from a table: both are compared as 64-bit signed values.
 bool holds(int64_t itemType, int64_t need) {
@@ -85,15 +83,9 @@ bool WingLogic::checkSkillUpNotify() {
         if (level >= WingConst::MAX_SKILL_LEVEL) continue;
         const Ref<Row> row = SkillUtils::GetSkillRecord(type, level + 1);
         if (!holds(MyJson::GetInt(row, "needitemtype"), MyJson::GetInt(row, "needitemcount"))) continue;
-        if (wingPanelOpen() || !DistributeLogic::IsOpen(GameFunID::WING_PANEL) || !NotifyLogic::instance) return true;
-        const Ref<RemindData> remind = make<RemindData>();
-        remind->mainID = GameFunID::WING_PANEL;
-        remind->extID = GameFunID::WING_PANEL;
-        remind->item = ItemInfo::FromTypeID(MyJson::GetInt(row, "needitemtype"));
-        remind->text = USE_NOW;
-        remind->callback = unowned([] { openWingDialog(); });
-        remind->isNeedCheckBox = true;
-        NotifyLogic::instance->showRemind(remind);
+        if (!wingPanelOpen() && DistributeLogic::IsOpen(GameFunID::WING_PANEL)) {
+            GrowthCells::remindSkillBook(GameFunID::WING_PANEL, MyJson::GetInt(row, "needitemtype"), &openWingDialog);
+        }
         return true;
     }
     return false;

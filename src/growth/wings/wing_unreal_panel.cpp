@@ -21,14 +21,10 @@
 #include "growth/wings/wing_utils.h"
 #include "items/attributes/fight_power_const.h"
 #include "items/logic/item_logic.h"
-#include "items/model/item_utils.h"
 #include "items/slot/item_render.h"
 #include "ui/controls/attribute_cell.h"
 #include "ui/controls/profile_image_num_render.h"
-#include "ui/controls/tabbar.h"
 #include "ui/framework/ui_mgr.h"
-#include "widgets/controls/grid.h"
-#include "widgets/controls/scroll_view.h"
 
 namespace jade {
 namespace {

@@ -6,8 +6,6 @@
 #include "combat/skills/skill_utils.h"
 #include "combat/ui/skill_render.h"
 #include "core/d.h"
-#include "core/events/common_event.h"
-#include "core/game_main.h"
 #include "core/text/text.h"
 #include "growth/common/growth_cells.h"
 #include "growth/mounts/ride_strings.h"
@@ -21,9 +19,7 @@
 #include "growth/wings/wing_utils.h"
 #include "hud/previews/activity_preview_panel.h"
 #include "items/logic/item_logic.h"
-#include "items/model/item_utils.h"
 #include "items/slot/item_render.h"
-#include "meta/shops/consumer_guide_logic.h"
 #include "social/messages/message_logic.h"
 #include "ui/controls/profile_image_num_render.h"
 #include "ui/controls/tween_line.h"
@@ -100,12 +96,7 @@ bool WingUpStagePanel::isOpened() const {
 }
 
 void WingUpStagePanel::Open() {
-    if (!mCostRender) {
-        mCostRender = ItemRender::Request();
-        mCostRender->SetParent(objRightPart);
-        mCostRender->SetScale(SLOT_SCALE);
-        mCostRender->SetPosition(COST_SLOT_POSITION.x, COST_SLOT_POSITION.y);
-    }
+    if (!mCostRender) mCostRender = GrowthCells::costSlot(objRightPart, COST_SLOT_POSITION, SLOT_SCALE);
     objLeftPart->setActive(true);
     objRightPart->setActive(true);
     isOpened_ = true;
@@ -244,15 +235,10 @@ void WingUpStagePanel::RefreshCost() {
     if (!mCostRender || level >= MAX_WING_LEVEL) return;
     const Ref<Row> row = WingUtils::GetWingData(level + 1);
     if (!row) return;
-    RenderData& data = mCostRender->data;
-    data.id = MyJson::GetInt(row, "material");
-    data.data = ItemUtils::GetItemData(data.id);
-    const uint32_t held = ItemLogic::instance->CheckItemCountInPackage(data.id);
-    data.amount = static_cast<int32_t>(held > SHOWN_COUNT_LIMIT ? SHOWN_COUNT_CAP : held);
-    data.costAmount = MyJson::GetInt(row, "materialcount");
-    data.isShowBind = false;
-    data.isOnlyTips = true;
-    mCostRender->Update();
+    const int32_t item = MyJson::GetInt(row, "material");
+    const uint32_t held = ItemLogic::instance->CheckItemCountInPackage(item);
+    GrowthCells::showCost(*mCostRender, item, static_cast<int32_t>(held > SHOWN_COUNT_LIMIT ? SHOWN_COUNT_CAP : held),
+                          MyJson::GetInt(row, "materialcount"));
 }
 
 void WingUpStagePanel::setBless(double value) {
@@ -268,22 +254,14 @@ double WingUpStagePanel::shownBless() const {
 bool WingUpStagePanel::upLevel(bool isAutoBuy) {
     const Ref<Row> next = WingUtils::GetWingData(wing().currentLevel + 1);
     if (!next) return false;
-    const int item = MyJson::GetInt(next, "material");
-    const int64_t need = MyJson::GetInt(next, "materialcount");
-    const int64_t have = ItemLogic::instance->CheckItemCountInPackage(item);
-    if (have < need) {
-        if (isAutoBuy) {
-            const auto bought = [this] {
-                if (autoUpLevel) setButtonsRunning(true);
-                wing().WingUpLevel(true);
-            };
-            ConsumerGuideLogic::AutoBuy(GameFunID::WING_PANEL_UPSTAR_AUTO_BUY, item, static_cast<int>(need - have),
-                                        {this, bought}, {this, &WingUpStagePanel::stopAuto}, true);
-            return true;
-        }
-        GameMain::evtMgr->dispatch(CommonEvent::MSG_ITEMRESOURCE_GUIDE, item);
-        return false;
-    }
+    const auto bought = [this] {
+        if (autoUpLevel) setButtonsRunning(true);
+        wing().WingUpLevel(true);
+    };
+    const GrowthCells::CostAnswer cost = GrowthCells::spendOrBuy(
+        MyJson::GetInt(next, "material"), MyJson::GetInt(next, "materialcount"), isAutoBuy,
+        GameFunID::WING_PANEL_UPSTAR_AUTO_BUY, {this, bought}, {this, &WingUpStagePanel::stopAuto});
+    if (cost != GrowthCells::CostAnswer::SPEND) return cost == GrowthCells::CostAnswer::BUYING;
     if (autoUpLevel) setButtonsRunning(true);
     wing().WingUpLevel(isAutoBuy);
     return true;
