@@ -1,5 +1,6 @@
 """Blows and what follows them: life, death, experience, loot and revival. See "Combat" in docs/sandbox.md."""
 
+import functools
 import struct
 from collections import Counter
 from dataclasses import dataclass, field
@@ -44,6 +45,18 @@ class Strength:
 # The property types of the tables that a strength follows, and the offset of a type that is a percentage of another.
 PROPERTY_ATTACK, PROPERTY_DEFENCE, PROPERTY_LIFE = 11, 13, 15
 PERCENT_OFFSET, PERCENT_SCALE = 100, 10000  # a percentage type counts in ten-thousandths
+
+
+def grants(gains):
+    """Joins `arming` with `gains(character, db)`, {property type: amount}, for each hero of a session."""
+
+    @functools.wraps(gains)  # the module's name keeps the place among the listeners
+    def arm(player, strength):
+        if player.session:
+            grant(strength, gains(player.character, player.session.db))
+
+    arming(arm)
+    return gains
 
 
 def grant(strength, grants):

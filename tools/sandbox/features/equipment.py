@@ -58,6 +58,12 @@ def refit(player):
         hero.update(player.session, {Attr.MAX_LIFE: most, Attr.LIFE: life})
 
 
+def refit_hero(session):
+    """`refit` for the session's hero, once it stands in the world."""
+    if player := world.player_of(session):
+        refit(player)
+
+
 @hero.changed
 def follow_growth(session, values):
     if values.keys() & {Attr.LEVEL, Attr.PACKAGE_COUNT, Attr.STORAGE_COUNT} and (player := world.player_of(session)):

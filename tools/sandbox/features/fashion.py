@@ -78,14 +78,9 @@ def activate(session, dress, position, minutes=0):
     wardrobe.parts = [part for part in wardrobe.parts if (part.dress, part.position) != (dress, position)]
     wardrobe.parts.append(Part(dress, position, now, minutes))
     session.send_action(ACTION_DRESS, ACTIVATED, dress, position, _stamp(now))
-    _refit(session)
+    equipment.refit_hero(session)
     if minutes:
         session.after(minutes * 60, lambda: _lapse(session, dress, position))
-
-
-def _refit(session):
-    if player := world.player_of(session):
-        equipment.refit(player)
 
 
 def _lapse(session, dress, position):
@@ -95,7 +90,7 @@ def _lapse(session, dress, position):
         return
     wardrobe.parts.remove(part)
     session.send_action(ACTION_DRESS, DEACTIVATED, dress, position)
-    _refit(session)
+    equipment.refit_hero(session)
     if wardrobe.worn == dress:
         _wear(session, 0)
 

@@ -2,8 +2,8 @@
 free passive slot and no skill of that kind."""
 
 from .. import hooks
-from . import item_use
-from .god_weapons import SLOTS, Arsenal, _refit, _tell_weapon, _unlock, skill_type
+from . import equipment, item_use
+from .god_weapons import SLOTS, Arsenal, _tell_weapon, _unlock, skill_type
 
 def _book_skills(db):
     """The passive skills that a book teaches, by the book's item type."""
@@ -25,7 +25,7 @@ def _learn_by_book(session, template, amount):
         if weapon and all(skill_type(held) != skill_type(skill) for held in weapon[3:]) and 0 in weapon[3:]:
             _unlock(arsenal, weapon, skill)
             _tell_weapon(session, weapon_id)
-            _refit(session)
+            equipment.refit_hero(session)
             return True
     return False
 

@@ -59,11 +59,6 @@ def _tell_talents(session):
         _send(session, QUERY_SHARE, kind, level, 0, 0)
 
 
-def _refit(session):
-    if player := world.player_of(session):
-        equipment.refit(player)
-
-
 def _show(session):
     if player := world.player_of(session):
         _dress(player)
@@ -125,6 +120,7 @@ def _weapon_gains(db, weapon_id, weapon):
     return gains
 
 
+@combat.grants
 def strength(character, db):
     arsenal, totals = character[Arsenal], {}
 
@@ -146,12 +142,6 @@ def strength(character, db):
             add({row[f"attr{n}type"]: row[f"attr{n}num"] for n in (1, 2, 3) if row[f"attr{n}num"] > 0})
     add({kind: steps[kind] * arsenal.wake_pills // 100 for kind in BASE_TYPES if kind in steps})
     return totals
-
-
-@combat.arming
-def arm(player, strength_):
-    if player.session:
-        combat.grant(strength_, strength(player.character, player.session.db))
 
 
 # Activation
@@ -213,7 +203,7 @@ def _activate(session, weapon_id):
     _tell_weapon(session, weapon_id)
     _send(session, ACTIVE, weapon_id)
     _grant_talents(session)
-    _refit(session)
+    equipment.refit_hero(session)
     _show(session)
 
 
@@ -240,7 +230,7 @@ def _upstar(session, weapon_id, target):
     _send(session, UPSTAR, weapon_id, weapon[0], weapon[1], multiple)
     if unlocked:
         _tell_weapon(session, weapon_id)
-    _refit(session)
+    equipment.refit_hero(session)
     if arsenal.equipped == weapon_id:
         _show(session)
 
@@ -252,7 +242,7 @@ def _feed(session, weapon_id):
             items.take(session, WEAPON_PILL, 1):
         weapon[2] += 1
         _send(session, FEED_PELLET, weapon_id, weapon[2])
-        _refit(session)
+        equipment.refit_hero(session)
 
 
 @item_use.effect(WAKE_PILL)
@@ -263,7 +253,7 @@ def eat_wake_pill(session, template, amount):
         return False
     arsenal.wake_pills += amount
     _send(session, PELLET, arsenal.wake_pills)
-    _refit(session)
+    equipment.refit_hero(session)
     return True
 
 
@@ -285,7 +275,7 @@ def _awaken(session, kind):
                 arsenal.level, arsenal.star, arsenal.bless = level, star, 0
         elif session[Luck].dice.randrange(10000) < row["probability"]:
             arsenal.star = star
-        _refit(session)
+        equipment.refit_hero(session)
         _grant_talents(session)
     # Always an answer, so that the client's attempt ends.
     _send(session, AWAKEN, arsenal.level, arsenal.star, arsenal.bless)
@@ -300,7 +290,7 @@ def _grant_talents(session):
                 and arsenal.level >= row["totallevel"]:
             arsenal.talents[kind] = 1
             _send(session, QUERY_SHARE, kind, 1, 0, 0)
-            _refit(session)
+            equipment.refit_hero(session)
 
 
 def _raise_talent(session, kind):
@@ -317,7 +307,7 @@ def _raise_talent(session, kind):
             weapon[3 + kind - 1] = skill_type(skill) * 1000 + level + 1
             _tell_weapon(session, weapon_id)
     _send(session, UP_SHARE, kind, level + 1, 0, 0)
-    _refit(session)
+    equipment.refit_hero(session)
 
 
 # Requests

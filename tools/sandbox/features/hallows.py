@@ -5,7 +5,7 @@ import random
 from dataclasses import dataclass, field
 
 from .. import command, hooks, pack, saved
-from . import combat, equipment, hero, item_use, items, messages, world
+from . import combat, equipment, hero, item_use, items, messages
 
 MSG_HALLOWS = 1045
 BASE, SKILLS, MULTIPLIER = 1, 2, 7
@@ -41,6 +41,7 @@ def order_of(level):
     return level if level < FIRST_STARRED else level // 10 + 9
 
 
+@combat.grants
 def strength(character, db):
     """What the hallows add, as the client's node works it out: the level row, a percent of it for each demon pill,
     and the god pills' flat gains."""
@@ -55,17 +56,6 @@ def strength(character, db):
     for kind in gains:
         gains[kind] += gains[kind] * hallows.demons // 100 + GOD_PILL_GAINS[kind] * hallows.gods
     return gains
-
-
-@combat.arming
-def arm(player, strength_):
-    if player.session:
-        combat.grant(strength_, strength(player.character, player.session.db))
-
-
-def _refit(session):
-    if player := world.player_of(session):
-        equipment.refit(player)
 
 
 def _send(session, what, body=b""):
@@ -87,7 +77,7 @@ def _grant(session):
     hallows = session.character[Hallows]
     if not hallows.level and session.character[hero.Hero].level >= OPEN_LEVEL:
         hallows.level = 1
-        _refit(session)
+        equipment.refit_hero(session)
 
 
 @hooks.veteran(order=3)
@@ -132,7 +122,7 @@ def _up_star(session, hallows):
     if order_of(hallows.level) != old_order:
         _new_soul(session, hallows)
     _base(session)
-    _refit(session)
+    equipment.refit_hero(session)
 
 
 def _new_soul(session, hallows):
@@ -178,4 +168,4 @@ def feed(session, template, amount):
 def report_pills(session, item_type, amount):
     if item_type in (GOD_PILL, DEMON_PILL, BLESS_PILL):
         _base(session)
-        _refit(session)
+        equipment.refit_hero(session)

@@ -181,12 +181,8 @@ def _raise_skin(session, mount, skin):
 def _learn(session, mount, index):
     if not 0 <= index < len(SKILL_NEED_LEVEL) or level_of(mount.stars) < SKILL_NEED_LEVEL[index]:
         return
-    skill_type = FIRST_SKILL + index
-    level = session.character[skills.Book].levels.get(skill_type, 0)
-    row = skills.row_of(session.db, skill_type, level + 1)
-    if level < TOP_SKILL_LEVEL and row and items.take(session, row["needitemtype"], row["needitemcount"]):
-        skills.teach(session, skill_type, level + 1)
-        _send(session, SKILL, index, level + 1)
+    if level := skills.raise_with_books(session, FIRST_SKILL + index, TOP_SKILL_LEVEL):
+        _send(session, SKILL, index, level)
 
 
 @item_use.effect(GOD_PILL, DEMON_PILL)

@@ -108,6 +108,7 @@ def _pet_gains(db, pet_type, pet):
     return gains
 
 
+@combat.grants
 def strength(character, db):
     totals = {}
     kennel = character[Kennel]
@@ -120,17 +121,6 @@ def strength(character, db):
                 if row[f"attr{n}type"] > 0:
                     totals[row[f"attr{n}type"]] = totals.get(row[f"attr{n}type"], 0) + row[f"attr{n}num"]
     return totals
-
-
-@combat.arming
-def arm(player, strength_):
-    if player.session:
-        combat.grant(strength_, strength(player.character, player.session.db))
-
-
-def _refit(session):
-    if player := world.player_of(session):
-        equipment.refit(player)
 
 
 @world.dressing
@@ -213,7 +203,7 @@ def _activate(session, pet_type):
     _tell_pet(session, pet_type)
     for skill_id in _learned(session.db, pet_type, pet):
         _tell_skill(session, pet, skill_id)
-    _refit(session)
+    equipment.refit_hero(session)
 
 
 def _pet_by_id(session, pet_id):
@@ -262,7 +252,7 @@ def _up_star(session, pet_id):
             new_skill = pet.skills[slot - 1]
             _tell_skill(session, pet, new_skill)
     _send(session, UP_STAR, pet_id, pet.star, new_skill, pet.fragments)
-    _refit(session)
+    equipment.refit_hero(session)
 
 
 def _feed(session, pet_type):
@@ -271,7 +261,7 @@ def _feed(session, pet_type):
     if pet and pet.pills < row["vitalitynum"] and items.take(session, PILL, 1):
         pet.pills += 1
         _send(session, FEED, pet_type, pet.pills)
-        _refit(session)
+        equipment.refit_hero(session)
 
 
 def _awaken(session, pet_id):
@@ -286,7 +276,7 @@ def _awaken(session, pet_id):
     if success:
         pet.awake_star += 1
     _send(session, AWAKEN, pet_id, pet.level, pet.awake_star, int(success))
-    _refit(session)
+    equipment.refit_hero(session)
 
 
 def _breach(session, pet_id):
@@ -304,7 +294,7 @@ def _breach(session, pet_id):
     else:
         pet.bless = min(pet.bless + session[Luck].dice.randint(*BREACH_GAIN), FULL_BLESS)
     _send(session, BREACH, pet_id, pet.level, pet.bless, pet.awake_star)
-    _refit(session)
+    equipment.refit_hero(session)
 
 
 def _raise_skills(session, kind, level):
@@ -336,7 +326,7 @@ def _up_talent(session, kind):
     if kind in BIG_TALENTS:
         _raise_skills(session, kind, level)
     _send(session, UP_TALENT, kind, level)
-    _refit(session)
+    equipment.refit_hero(session)
 
 
 def _reset_talents(session):
@@ -358,7 +348,7 @@ def _reset_talents(session):
             _raise_skills(session, kind, 1)
         # The client ignores the reset's own answer: a talent at level 0 is one it forgets.
         _send(session, QUERY_TALENT, kind, 0)
-    _refit(session)
+    equipment.refit_hero(session)
 
 
 _REQUESTS = {

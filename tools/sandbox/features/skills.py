@@ -78,6 +78,16 @@ def teach(session, skill_type, level):
     _tell(session, skill_type)
 
 
+def raise_with_books(session, skill_type, top_level):
+    """Teaches the next level of a skill below `top_level` for that level's books from the bag: the new level, or None."""
+    level = session.character[Book].levels.get(skill_type, 0)
+    row = row_of(session.db, skill_type, level + 1)
+    if level >= top_level or not row or not items.take(session, row["needitemtype"], row["needitemcount"]):
+        return None
+    teach(session, skill_type, level + 1)
+    return level + 1
+
+
 def _due(character, db):
     """The profession's skills that the character's level has opened, and that it lacks."""
     rows = db.query("select type from client_zr_base_magictype where type / 100 = ? and level = 1 and needlevel <= ?",

@@ -48,12 +48,7 @@ def grant(session, title, seconds=0):
     if seconds:
         session.after(seconds, lambda: _expire(session, title))
     _reply(session, AWARD, title)
-    _refit(session)
-
-
-def _refit(session):
-    if player := world.player_of(session):
-        equipment.refit(player)
+    equipment.refit_hero(session)
 
 
 def _expire(session, title):
@@ -62,7 +57,7 @@ def _expire(session, title):
         return
     session.character[Titles].held.remove(held)
     _reply(session, RELEASE, title)
-    _refit(session)
+    equipment.refit_hero(session)
     if held.worn:
         _show(session)
 

@@ -81,11 +81,6 @@ def dressing(player):
     player.looks.wing = player.character[Wing].shown
 
 
-def _refit(session):
-    if player := world.player_of(session):
-        equipment.refit(player)
-
-
 def _redress(session):
     if player := world.player_of(session):
         dressing(player)
@@ -121,7 +116,7 @@ def _grant(session):
     wing.level, wing.shown, wing.skins[1] = 1, 1, wing.skins.get(1, 0)
     _info(session)
     _send(session, SKIN, _skin_record(wing, 1))
-    _refit(session)
+    equipment.refit_hero(session)
     _redress(session)
 
 
@@ -187,7 +182,7 @@ def _up_level(session, wing):
                 "client_zr_base_wingunreal", id=skin * 100)["from"]):
             wing.skins[skin] = 0
             _send(session, SKIN, _skin_record(wing, skin))
-    _refit(session)
+    equipment.refit_hero(session)
 
 
 def _regular_skins(db):
@@ -202,7 +197,7 @@ def _raise_skin(session, wing, skin):
     if row and items.take(session, row["item"], row["itemcount"]):
         wing.skins[skin] = star + 1
         _send(session, SKIN_STAR)
-        _refit(session)
+        equipment.refit_hero(session)
 
 
 def _refine(session, wing, skin, kind):
@@ -216,18 +211,14 @@ def _refine(session, wing, skin, kind):
         cap = row["max" + column]
         values[index] = min(cap, values[index] + dice.randint(0, max(1, cap // 10)))
     _send(session, REFINE, _skin_record(wing, skin) + pack("u8", kind))
-    _refit(session)
+    equipment.refit_hero(session)
 
 
 def _learn(session, wing, index):
     if not 0 <= index < len(SKILL_NEED_LEVEL) or wing.level < SKILL_NEED_LEVEL[index]:
         return
-    skill_type = FIRST_SKILL + index
-    level = session.character[skills.Book].levels.get(skill_type, 0)
-    row = skills.row_of(session.db, skill_type, level + 1)
-    if level < TOP_SKILL_LEVEL and row and items.take(session, row["needitemtype"], row["needitemcount"]):
-        skills.teach(session, skill_type, level + 1)
-        _send(session, SKILL, pack("i32 i32", index, level + 1))
+    if level := skills.raise_with_books(session, FIRST_SKILL + index, TOP_SKILL_LEVEL):
+        _send(session, SKILL, pack("i32 i32", index, level))
 
 
 @item_use.effect(GOD_PILL, DEMON_PILL)
@@ -252,4 +243,4 @@ def report_pills(session, item_type, amount):
     if item_type in (GOD_PILL, DEMON_PILL):
         wing = session.character[Wing]
         _send(session, PILLS, pack("i32 i32", wing.gods, wing.demons))
-        _refit(session)
+        equipment.refit_hero(session)
