@@ -10,8 +10,10 @@
 #include "core/events/common_event.h"
 #include "core/game_main.h"
 #include "core/text/text.h"
+#include "growth/common/growth_columns.h"
 #include "hud/notices/notify_logic.h"
 #include "hud/notices/remind_data.h"
+#include "items/attributes/fight_power_const.h"
 #include "items/logic/item_logic.h"
 #include "items/model/item_info.h"
 #include "items/model/item_utils.h"
@@ -59,6 +61,15 @@ void GrowthCells::scrollToPlace(const Ref<Node>& grid, int cellWidth, int place,
     const float x = static_cast<float>(cellWidth * (place > maxShow ? maxShow - place : 0) + cellWidth / 2);
     const Vec3 at = grid->localPosition();
     SpringPanel::Begin(grid, {x, at.y, at.z}, SPRING_STRENGTH);
+}
+
+int64_t GrowthCells::rowFightPower(const Ref<Row>& row) {
+    if (!row) return 0;
+    int64_t sum = 0;
+    for (const GrowthColumn& column : GROWTH_COLUMNS) {
+        sum += FightPowerConst::fightPowerOf(column.type, MyJson::GetInt(row, column.name));
+    }
+    return sum;
 }
 
 Ref<ItemRender> GrowthCells::costSlot(const Ref<Node>& parent, Vec2 at, float scale) {

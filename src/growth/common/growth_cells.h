@@ -12,6 +12,7 @@
 namespace jade {
 
 class CoreUI;
+class Row;
 class ItemRender;
 class Label;
 class MagicInfo;
@@ -36,6 +37,10 @@ std::vector<Ref<Node>> cloneCells(const Ref<Node>& grid, int count, CoreUI* host
 
 /// Springs a skin list so that the cell at the 1-based `place` shows, the first `maxShow` cells needing no scroll.
 void scrollToPlace(const Ref<Node>& grid, int cellWidth, int place, int maxShow);
+
+/// The fight power of a mount's or wing's table row: the sum over its seven columns, each truncated on its own; 0
+/// without a row.
+int64_t rowFightPower(const Ref<Row>& row);
 
 /// A pooled item slot under `parent`: the cell of what a step costs. Given back with `ItemRender::Release`.
 Ref<ItemRender> costSlot(const Ref<Node>& parent, Vec2 at, float scale);

@@ -5,11 +5,11 @@
 #include "core/constants/game_fun_id.h"
 #include "core/d.h"
 #include "core/numbers.h"
+#include "growth/common/growth_cells.h"
 #include "growth/common/growth_columns.h"
 #include "growth/mounts/ride_const.h"
 #include "growth/mounts/ride_logic.h"
 #include "growth/mounts/ride_utils.h"
-#include "items/attributes/fight_power_const.h"
 #include "items/equip/equip_utils.h"
 #include "items/logic/item_logic.h"
 #include "items/model/item_info.h"
@@ -67,16 +67,7 @@ void RideAttribute::calcAttribute() {
 }
 
 int64_t RideLevelAttribute::GetLevelFightPower(int32_t allStar) {
-    const Ref<Row> row = RideUtils::GetRideLevelAttrData(allStar);
-    if (!row) return 0;
-    int64_t sum = 0;
-    for (const Column& column : COLUMNS) sum += calcFighterPower(column.type, MyJson::GetInt(row, column.name));
-    return sum;
-}
-
-uint32_t RideLevelAttribute::calcFighterPower(int propType, int64_t propValue) {
-    const auto product = static_cast<float>(propValue * FightPowerConst::GetFactor(propType));
-    return truncateTo<uint32_t>(product / static_cast<float>(FightPowerConst::SCALE));
+    return GrowthCells::rowFightPower(RideUtils::GetRideLevelAttrData(allStar));
 }
 
 void RideLevelAttribute::calcAttribute() {

@@ -30,7 +30,6 @@ public:
 
     /// The fight power of the level row of a total star count; 0 without one.
     static int64_t GetLevelFightPower(int32_t allStar);
-    static uint32_t calcFighterPower(int propType, int64_t propValue);
 
 private:
     void calcAttribute() override;

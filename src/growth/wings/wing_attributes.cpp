@@ -4,12 +4,12 @@
 #include "combat/skills/magic_info.h"
 #include "core/constants/game_fun_id.h"
 #include "core/numbers.h"
+#include "growth/common/growth_cells.h"
 #include "growth/common/growth_columns.h"
 #include "growth/wings/wing_const.h"
 #include "growth/wings/wing_logic.h"
 #include "growth/wings/wing_records.h"
 #include "growth/wings/wing_utils.h"
-#include "items/attributes/fight_power_const.h"
 
 namespace jade {
 namespace {
@@ -70,16 +70,7 @@ void WingAttribute::calcAttribute() {
 }
 
 int64_t WingLevelAttribute::GetLevelFightPower(int32_t wingLevel) {
-    const Ref<Row> row = WingUtils::GetWingData(wingLevel);
-    if (!row) return 0;
-    int64_t sum = 0;
-    for (const Column& column : COLUMNS) sum += calcFighterPower(column.type, MyJson::GetInt(row, column.name));
-    return sum;
-}
-
-uint32_t WingLevelAttribute::calcFighterPower(int propType, int64_t propValue) {
-    const auto product = static_cast<float>(propValue * FightPowerConst::GetFactor(propType));
-    return truncateTo<uint32_t>(product / static_cast<float>(FightPowerConst::SCALE));
+    return GrowthCells::rowFightPower(WingUtils::GetWingData(wingLevel));
 }
 
 void WingLevelAttribute::calcAttribute() {

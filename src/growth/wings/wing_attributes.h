@@ -25,7 +25,6 @@ public:
 
     /// The fight power of a level's row, each column truncated on its own; 0 without a row.
     static int64_t GetLevelFightPower(int32_t wingLevel);
-    static uint32_t calcFighterPower(int propType, int64_t propValue);
 
 private:
     void calcAttribute() override;
