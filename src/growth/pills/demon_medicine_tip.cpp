@@ -1,18 +1,14 @@
 #include "growth/pills/demon_medicine_tip.h"
 #include "assets/data/my_json.h"
-#include "meta/profile/profile_logic.h"
+#include "growth/pills/pill_counts.h"
 
 #include "growth/god_weapons/god_weapon_const.h"
 #include "growth/god_weapons/god_weapon_logic.h"
 #include "growth/god_weapons/god_weapon_utils.h"
 #include "growth/mounts/ride_const.h"
-#include "growth/mounts/ride_logic.h"
 #include "growth/mounts/ride_strings.h"
-#include "growth/mounts/ride_utils.h"
 #include "growth/wings/wing_const.h"
-#include "growth/wings/wing_logic.h"
 #include "growth/wings/wing_strings.h"
-#include "growth/wings/wing_utils.h"
 
 namespace jade {
 namespace {
@@ -51,16 +47,7 @@ void DemonMedicineTip::onOpened() {
 }
 
 void DemonMedicineTip::UpdateRideDemonMedicineTip() {
-    if (counts_.isOtherPlayer) {
-        if (const auto& other = ProfileLogic::instance->GetOtherRides()) {
-            counts_.hasUseCount = other->evil;
-            counts_.maxUseCount = MyJson::GetInt(RideUtils::GetRideLevelAttrData(other->allStar), "pellet2");
-        }
-    } else if (const Ref<RideLogic> ride = RideLogic::instance.lock()) {
-        counts_.hasUseCount = ride->pellet(RideConst::PELLET_DEMON);
-        counts_.maxUseCount = MyJson::GetInt(RideUtils::GetRideLevelAttrData(ride->mountAllStar()), "pellet2");
-    }
-    counts_.itemTypeId = RideConst::ITEM_DEMON_MEDICINE;
+    MedicineTipFill::countRidePills(counts_, false);
     if (!fields) return;
     MedicineTipFill::fill(*fields, counts_, {.percent = RideConst::MEDICINE_DEMON_FACTOR_PERCENT}, true);
     MedicineTipFill::fillLimits(*fields, RideStrings::STR_RIDE_NAME, RideStrings::STR_PILL_RELATION_EACH_LEVEL,
@@ -68,16 +55,7 @@ void DemonMedicineTip::UpdateRideDemonMedicineTip() {
 }
 
 void DemonMedicineTip::UpdateWingDemonMedicineTip() {
-    if (counts_.isOtherPlayer) {
-        if (const auto& other = ProfileLogic::instance->GetOtherWing()) {
-            counts_.hasUseCount = other->evil;
-            counts_.maxUseCount = MyJson::GetInt(WingUtils::GetWingData(other->level), "pellet2");
-        }
-    } else if (const Ref<WingLogic> wing = WingLogic::Instance.lock()) {
-        counts_.hasUseCount = wing->pellet(WingConst::PELLET_DEMON);
-        counts_.maxUseCount = MyJson::GetInt(WingUtils::GetWingData(wing->currentLevel), "pellet2");
-    }
-    counts_.itemTypeId = WingConst::WING_DEMON_MEDICINE;
+    MedicineTipFill::countWingPills(counts_, false);
     if (!fields) return;
     MedicineTipFill::fill(*fields, counts_, {.percent = WingConst::MEDICINE_DEMON_FACTOR_PERCENT}, true);
     MedicineTipFill::fillLimits(*fields, WingStrings::SYSTEM_NAME, RideStrings::STR_PILL_RELATION_EACH_LEVEL,

@@ -1,5 +1,6 @@
 #include "growth/pills/god_medicine_tip.h"
 #include "assets/data/my_json.h"
+#include "growth/pills/pill_counts.h"
 #include "meta/profile/profile_logic.h"
 
 #include "growth/hallows/hallows_const.h"
@@ -7,13 +8,8 @@
 #include "growth/hallows/hallows_strings.h"
 #include "growth/hallows/hallows_utils.h"
 #include "growth/mounts/ride_const.h"
-#include "growth/mounts/ride_logic.h"
 #include "growth/mounts/ride_strings.h"
-#include "growth/mounts/ride_utils.h"
-#include "growth/wings/wing_const.h"
-#include "growth/wings/wing_logic.h"
 #include "growth/wings/wing_strings.h"
-#include "growth/wings/wing_utils.h"
 
 namespace jade {
 namespace {
@@ -52,30 +48,12 @@ void GodMedicineTip::onOpened() {
 }
 
 void GodMedicineTip::UpdateRideGodMedicineTip() {
-    if (counts_.isOtherPlayer) {
-        if (const auto& other = ProfileLogic::instance->GetOtherRides()) {
-            counts_.hasUseCount = other->gods;
-            counts_.maxUseCount = MyJson::GetInt(RideUtils::GetRideLevelAttrData(other->allStar), "pellet1");
-        }
-    } else if (const Ref<RideLogic> ride = RideLogic::instance.lock()) {
-        counts_.hasUseCount = ride->pellet(RideConst::PELLET_GOD);
-        counts_.maxUseCount = MyJson::GetInt(RideUtils::GetRideLevelAttrData(ride->mountAllStar()), "pellet1");
-    }
-    counts_.itemTypeId = RideConst::ITEM_GOD_MEDICINE;
+    MedicineTipFill::countRidePills(counts_, true);
     show(RideStrings::STR_RIDE_NAME);
 }
 
 void GodMedicineTip::UpdateWingGodMedicineTip() {
-    if (counts_.isOtherPlayer) {
-        if (const auto& other = ProfileLogic::instance->GetOtherWing()) {
-            counts_.hasUseCount = other->gods;
-            counts_.maxUseCount = MyJson::GetInt(WingUtils::GetWingData(other->level), "pellet1");
-        }
-    } else if (const Ref<WingLogic> wing = WingLogic::Instance.lock()) {
-        counts_.hasUseCount = wing->pellet(WingConst::PELLET_GOD);
-        counts_.maxUseCount = MyJson::GetInt(WingUtils::GetWingData(wing->currentLevel), "pellet1");
-    }
-    counts_.itemTypeId = WingConst::WING_GOD_MEDICINE;
+    MedicineTipFill::countWingPills(counts_, true);
     show(WingStrings::SYSTEM_NAME);
 }
 
