@@ -197,6 +197,56 @@ TEST(Astar, FindsTheWaysOfThePlainSearch) {
     EXPECT_GT(found, 300);
 }
 
+/// Rooms of four by four nodes behind walls, carved depth first: one long way between any two rooms.
+std::vector<std::string> mazeRows(int rooms, unsigned seed) {
+    constexpr int PITCH = 5;
+    const int side = rooms * PITCH;
+    std::vector<std::string> rows(side, std::string(side, '#'));
+    const auto open = [&](glm::ivec2 first, glm::ivec2 second) {
+        const glm::ivec2 from = glm::min(first, second) * PITCH + 1;
+        const glm::ivec2 to = (glm::max(first, second) + 1) * PITCH;
+        for (int y = from.y; y < to.y; ++y) std::fill(rows[y].begin() + from.x, rows[y].begin() + to.x, '.');
+    };
+    std::mt19937 dice(seed);
+    for (std::vector<glm::ivec2> trail{{0, 0}}; !trail.empty();) {
+        std::vector<glm::ivec2> closed;
+        for (const glm::ivec2& step : {glm::ivec2{1, 0}, {0, 1}, {-1, 0}, {0, -1}}) {
+            const glm::ivec2 room = trail.back() + step;
+            if (std::min(room.x, room.y) >= 0 && std::max(room.x, room.y) < rooms &&
+                rows[room.y * PITCH + 1][room.x * PITCH + 1] == '#')
+                closed.push_back(room);
+        }
+        if (closed.empty()) {
+            trail.pop_back();
+            continue;
+        }
+        const glm::ivec2 next = closed[dice() % closed.size()];
+        open(trail.back(), next);
+        trail.push_back(next);
+    }
+    return rows;
+}
+
+TEST(Astar, FindsTheWaysOfThePlainSearchThroughMazesAndOpenGround) {
+    // A maze keeps a few tens of cells open at a time, ever changing; open ground that a wall parts but for a gap at
+    // its far end keeps some hundreds open, more than the open list first has room for.
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        const MapMask& mask = useMask(mazeRows(16, seed));
+        for (const auto& [start, end] : {std::pair{glm::ivec2{1, 1}, glm::ivec2{79, 79}}, {{78, 2}, {3, 77}}}) {
+            EXPECT_EQ(textOf(GameMain::astar->findPath(start.x, start.y, end.x, end.y)), plainWay(mask, start, end, 0))
+                << "maze " << seed;
+        }
+    }
+    std::vector<std::string> rows(200, std::string(200, '.'));
+    for (int y = 0; y < 199; ++y) rows[y][100] = '#';
+    const MapMask& mask = useMask(rows);
+    for (const glm::ivec2& start : {glm::ivec2{0, 0}, {99, 100}}) {
+        const std::string expected = plainWay(mask, start, {199, 0}, 0);
+        EXPECT_GT(std::count(expected.begin(), expected.end(), ' '), 250) << "the way goes round the wall";
+        EXPECT_EQ(textOf(GameMain::astar->findPath(start.x, start.y, 199, 0)), expected);
+    }
+}
+
 TEST(PathUtils, ALineMovesItsRowFirstAndSoDependsOnItsDirection) {
     const MapMask& mask = useMask({"####",  //
                                    "#.##",  //

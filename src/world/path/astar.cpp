@@ -11,11 +11,17 @@
 namespace jade {
 namespace {
 
+/// A cell's cost keeps, below its bits, which of the eight steps reached it.
+constexpr int ARRIVAL_BITS = 3;
+constexpr int ARRIVAL_MASK = (1 << ARRIVAL_BITS) - 1;
+/// A blocked cell; a closed one keeps only its step, which no way there beats either.
 constexpr int CLOSED = 0;
-static_assert(CLOSED == 0, "a way there never beats a blocked or closed cell");
 constexpr int UNSEEN = std::numeric_limits<int>::max();
 constexpr int STRAIGHT_COST = 10;
 constexpr int DIAGONAL_COST = 14;
+/// The open list's first buffer: a search of a maze keeps some tens of cells open, one of open ground some hundreds.
+/// The buffer grows as a search needs and stays for the next.
+constexpr size_t MIN_OPEN_ROOM = 256;
 
 struct Step {
     int column;
@@ -67,54 +73,67 @@ size_t rankAmong(size_t count, int f, Costs costAt) {
 
 }  // namespace
 
-int Astar::OpenList::takeCheapest() {
-    const int cell = entries_.back().cell;
-    entries_.pop_back();
-    return cell;
+void Astar::OpenList::clear() {
+    if (entries_.size() < MIN_OPEN_ROOM) entries_.resize(MIN_OPEN_ROOM);
+    first_ = last_ = entries_.size() / 2;
 }
 
-size_t Astar::OpenList::rankFor(int f) const {
-    const size_t count = entries_.size();
-    return rankAmong(count, f, [&](size_t rank) { return entries_[count - 1 - std::min(rank, count - 1)].f; });
+void Astar::OpenList::recentre() {
+    // The list drifts a place to the back with each cell taken, so this comes every few hundred cells; it grows the
+    // buffer only when the list takes more than half of it.
+    const size_t count = size();
+    if (2 * count + 2 > entries_.size()) entries_.resize(4 * count + MIN_OPEN_ROOM);
+    const size_t first = (entries_.size() - count) / 2;
+    const auto from = entries_.begin() + static_cast<ptrdiff_t>(first_);
+    const auto to = entries_.begin() + static_cast<ptrdiff_t>(first);
+    if (first < first_) {
+        std::copy(from, from + static_cast<ptrdiff_t>(count), to);
+    } else {
+        std::copy_backward(from, from + static_cast<ptrdiff_t>(count), to + static_cast<ptrdiff_t>(count));
+    }
+    first_ = first;
+    last_ = first + count;
 }
 
 void Astar::OpenList::insert(int cell, int f) {
-    const size_t rank = rankFor(f);
-    entries_.push_back({f, cell});
-    const auto place = entries_.end() - 1 - static_cast<ptrdiff_t>(rank);
-    std::copy_backward(place, entries_.end() - 1, entries_.end());
-    *place = {f, cell};
+    makeRoom();
+    Entry* const entries = entries_.data() + first_;
+    const size_t count = size();
+    const size_t rank = rankAmong(count, f, [&](size_t rank) { return entries[std::min(rank, count - 1)].f; });
+    if (rank < count - rank) {
+        std::copy(entries, entries + rank, entries - 1);
+        --first_;
+        entries[rank - 1] = {f, cell};
+    } else {
+        std::copy_backward(entries + rank, entries + count, entries + count + 1);
+        ++last_;
+        entries[rank] = {f, cell};
+    }
 }
 
 void Astar::OpenList::update(int cell, int oldF, int f) {
-    // Where the cell would go once taken out, and then one move of what lies between its old place and its new.
-    Entry* const entries = entries_.data();
-    const size_t count = entries_.size();
-    // The dearest stand first: the cell is among the run of its old cost, which a bisection finds; it was most
-    // likely opened lately, and so stands near the run's cheap end.
-    const Entry* const end =
-        std::partition_point(entries, entries + count, [oldF](const Entry& entry) { return entry.f >= oldF; });
-    size_t hole = static_cast<size_t>(end - entries) - 1;
-    while (entries[hole].cell != cell) --hole;
-    const size_t holeRank = count - 1 - hole;
+    // Where the cell would go once taken out, and then one move of what lies between its new place and its old.
+    Entry* const entries = entries_.data() + first_;
+    const size_t count = size();
+    // The cell is among the run of its old cost, which a bisection finds; it was most likely opened lately, and so
+    // stands near the run's cheap end.
+    size_t hole = static_cast<size_t>(
+        std::partition_point(entries, entries + count, [oldF](const Entry& entry) { return entry.f < oldF; }) -
+        entries);
+    while (entries[hole].cell != cell) ++hole;
+    // A cell only gets cheaper, so its new place lies before its old.
     const size_t rank = rankAmong(count - 1, f, [&](size_t rank) {
         rank = std::min(rank, count - 2);
-        return entries[count - 1 - rank - (rank >= holeRank)].f;
+        return entries[rank + (rank >= hole)].f;
     });
-    const size_t place = count - 1 - rank;
-    if (place >= hole) {
-        std::copy(entries + hole + 1, entries + place + 1, entries + hole);
-    } else {
-        std::copy_backward(entries + place, entries + hole, entries + hole + 1);
-    }
-    entries[place] = {f, cell};
+    std::copy_backward(entries + rank, entries + hole, entries + hole + 1);
+    entries[rank] = {f, cell};
 }
 
 void Astar::setMapMasks(const Ref<MapMask>& mdat) {
     mapdat_ = mdat;
     rowShift_ = mdat ? std::countr_zero(std::bit_ceil(static_cast<unsigned>(mdat->width()) + 2)) : 0;
     costs_.assign(mdat ? static_cast<size_t>(stride()) * (mdat->height() + 2) : 0, CLOSED);
-    arrivals_.resize(costs_.size());
     opened_.clear();
     lastStart_ = -1;
     if (mdat) resetCosts();
@@ -173,39 +192,43 @@ void Astar::beginSearch(int start) {
 
 void Astar::expand(int cell, glm::ivec2 toEnd) {
     int* const costs = costs_.data();
-    const int cost = std::exchange(costs[cell], CLOSED);
+    const int cost = costs[cell] & ~ARRIVAL_MASK;
+    costs[cell] &= ARRIVAL_MASK;
 
     // A bit for each step that gains, so that the many that do not cost no branch. Each neighbour is read from its
-    // row at a fixed distance, in the order of `nears`.
+    // row at a fixed distance, in the order of `nears`. Whatever a neighbour holds below its cost's bits cannot
+    // change the outcome: a way there gains only by at least one whole step.
     const int* const rows[]{costs + cell - stride(), costs + cell, costs + cell + stride()};
     unsigned gaining = 0;
 #pragma GCC unroll 8
-    for (size_t i = 0; i < std::size(nears); ++i)
-        gaining |= static_cast<unsigned>(cost + nears[i].cost < rows[nears[i].row + 1][nears[i].column]) << i;
+    for (size_t i = 0; i < std::size(nears); ++i) {
+        const int reached = cost + (nears[i].cost << ARRIVAL_BITS) + ARRIVAL_MASK;
+        gaining |= static_cast<unsigned>(reached < rows[nears[i].row + 1][nears[i].column]) << i;
+    }
 
     for (; gaining != 0; gaining &= gaining - 1) {
         const int index = std::countr_zero(gaining);
         const Step& step = nears[index];
         const int next = cell + stepOffsets_[index];
-        const int g = cost + step.cost;
+        const int g = (cost >> ARRIVAL_BITS) + step.cost;
         const int h = estimate(toEnd.x - step.column, toEnd.y - step.row);
         if (costs[next] == UNSEEN) {
             open_.insert(next, g + h);
             opened_.push_back(next);
         } else {
-            open_.update(next, costs[next] + h, g + h);
+            open_.update(next, (costs[next] >> ARRIVAL_BITS) + h, g + h);
         }
-        costs[next] = g;
-        arrivals_[next] = static_cast<uint8_t>(index);
+        costs[next] = (g << ARRIVAL_BITS) | index;
     }
 }
 
 NodePath Astar::trace(int start, int cell, glm::ivec2 last) const {
     size_t length = 2;
-    for (int back = cell; back != start; back -= stepOffsets_[arrivals_[back]]) ++length;
+    for (int back = cell; back != start; back -= stepOffsets_[costs_[back] & ARRIVAL_MASK]) ++length;
     NodePath path(length);
     path.back() = MapNode::request(last.x, last.y);
-    for (auto node = path.rbegin() + 1; node != path.rend(); ++node, cell -= stepOffsets_[arrivals_[cell]]) {
+    for (auto node = path.rbegin() + 1; node != path.rend();
+         ++node, cell -= stepOffsets_[costs_[cell] & ARRIVAL_MASK]) {
         const glm::ivec2 at = nodeOf(cell);
         *node = MapNode::request(at.x, at.y);
     }

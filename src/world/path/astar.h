@@ -28,9 +28,9 @@ private:
     /// Cells by cost. The order among equal costs chooses between equally good paths, and so shapes what is sent.
     class OpenList {
     public:
-        void clear() { entries_.clear(); }
-        bool empty() const { return entries_.empty(); }
-        int takeCheapest();
+        void clear();
+        bool empty() const { return first_ == last_; }
+        int takeCheapest() { return entries_[first_++].cell; }
         void insert(int cell, int f);
         /// Moves a cell that is in the list at cost `oldF` to where `insert` would put it after taking it out.
         void update(int cell, int oldF, int f);
@@ -41,10 +41,18 @@ private:
             int cell;
         };
 
-        size_t rankFor(int f) const;
+        size_t size() const { return last_ - first_; }
+        /// Room for one more at the front and one more at the back.
+        void makeRoom() {
+            if (first_ == 0 || last_ == entries_.size()) recentre();
+        }
+        void recentre();
 
-        /// The cheapest last, where most of the traffic is.
+        /// The cheapest first, in `[first_, last_)`, with room on either side, so that a new cell moves whichever of
+        /// the entries before and after its place are fewer.
         std::vector<Entry> entries_;
+        size_t first_ = 0;
+        size_t last_ = 0;
     };
 
     // Cells are numbered on a grid with a blocked rim, so that a step needs no test of bounds, and rows of a power of
@@ -63,7 +71,8 @@ private:
 
     Ref<MapMask> mapdat_;
     int rowShift_ = 0;
-    /// For each cell, the cost that a way there has to beat: none can when it is blocked or closed.
+    /// For each cell, the cost that a way there has to beat, with the step that reached it: none can when it is blocked
+    /// or closed.
     std::vector<int> costs_;
     /// The cells that the last search opened, which the next one sets back to unseen instead of the whole grid; and
     /// its start, with what it held before.
@@ -72,8 +81,6 @@ private:
     int lastStartCost_ = 0;
     /// The revision of the mask that `costs_` was made from.
     uint64_t costsRevision_ = 0;
-    /// For each cell reached, which of the eight steps reached it: a byte, so that the search's data stays in cache.
-    std::vector<uint8_t> arrivals_;
     /// How far each of the eight steps moves in cell numbers.
     std::array<int, 8> stepOffsets_{};
     OpenList open_;

@@ -51,6 +51,7 @@ public:
                static_cast<unsigned>(cell.y) < static_cast<unsigned>(size_.y);
     }
     bool isOpen(Cell cell) const { return isInside(cell) && *at(cell) != MapMask::MASK_BLOCK; }
+    int width() const { return size_.x; }
     /// Empty outside the grid.
     std::span<const uint8_t> rowOf(int y) const {
         if (static_cast<unsigned>(y) >= static_cast<unsigned>(size_.y)) return {};
@@ -123,17 +124,31 @@ private:
     static constexpr std::array<Cell, 4> QUADRANTS{Cell{1, 1}, Cell{1, -1}, Cell{-1, 1}, Cell{-1, -1}};
 
     void sweep(size_t quadrant) {
+        if (QUADRANTS[quadrant].x > 0) {
+            sweep<1>(quadrant);
+        } else {
+            sweep<-1>(quadrant);
+        }
+    }
+
+    /// Columns are counted away from the centre, `ACROSS` being the direction of that count on the grid.
+    template <int ACROSS>
+    void sweep(size_t quadrant) {
         std::vector<Span>& spans = spans_[quadrant];
         spans.clear();
-        const Cell direction = QUADRANTS[quadrant];
+        if (!grid_.isInside(centre_)) return;
+        const int down = QUADRANTS[quadrant].y;
+        // How many columns from the centre's lie on the grid.
+        const int columns = ACROSS > 0 ? grid_.width() - centre_.x : centre_.x + 1;
         int first = 0;
         int last = 0;
         int widest = 0;
         for (int row = 0;; ++row) {
-            const std::span<const uint8_t> masks = grid_.rowOf(centre_.y + row * direction.y);
+            const std::span<const uint8_t> masks = grid_.rowOf(centre_.y + row * down);
+            if (masks.empty()) break;
+            const uint8_t* const centre = masks.data() + centre_.x;
             const auto open = [&](int column) {
-                const auto x = static_cast<size_t>(centre_.x + column * direction.x);
-                return x < masks.size() && masks[x] != MapMask::MASK_BLOCK;
+                return column < columns && centre[ACROSS * column] != MapMask::MASK_BLOCK;
             };
             while (first <= last && !open(first)) ++first;
             if (first > last) break;
@@ -143,7 +158,7 @@ private:
             widest = std::max(widest, last);
         }
         if (spans.empty()) return;
-        const Cell corner = centre_ + Cell{widest, static_cast<int>(spans.size()) - 1} * direction;
+        const Cell corner = centre_ + Cell{widest, static_cast<int>(spans.size()) - 1} * QUADRANTS[quadrant];
         min_ = glm::min(min_, corner);
         max_ = glm::max(max_, corner);
     }
