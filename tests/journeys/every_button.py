@@ -1,4 +1,5 @@
-"""Every entry of the main screen as a veteran sees it: each icon and menu entry, each tab of what they open.
+"""Every entry of the main screen as a veteran sees it: each icon and menu entry, each tab of what they open, a tab
+further down a list dragged into view first.
 
 EVERY_BUTTON_ALL=1 takes the three window shapes, and the tabs that a tab shows; the default run takes one shape.
 """
@@ -16,6 +17,8 @@ HUD = ["btnHeadIcon", "btnVip", "btnPackage", "btnQuvarden", "btnChallengeBoss",
 ICON = re.compile(r"/(activityIconContainer|moduleIconContainer)/\d+$")
 WAYS_OUT = ("header/btnBack", "btnClose", "btnBack", "closeBg")
 OPENING_SECONDS, STEP_SECONDS = 5, 0.2
+# A tab further down a list is dragged into view, a few drags at most.
+SCROLL_DRAGS, DRAG_STEPS, DRAG_HOLD_SECONDS, SHORTEST_DRAG = 6, 8, 0.3, 40
 # Functions that only gate a tab of another function's screen.
 GATED_TABS = {5020000: 310000}  # the heavens, a tab of the map
 # What lies in a list may run past the screen's edge: its view clips it, and the player scrolls.
@@ -112,14 +115,39 @@ class EveryButton(Journey):
     def tap_tab(self, game, name, dialog, tab, size):
         if not game.shows(f"{DIALOGS}/{tab}"):
             return []  # a tab of a page that an earlier tab put away
-        if SCROLLED.search(tab) and not self.in_view(game, tab):
-            return []  # further down a list of tabs
+        if not self.in_view(game, tab):
+            self.scroll_to(game, dialog, tab, size)
         try:
             game.tap(f"{DIALOGS}/{tab}", seconds=2)
         except AssertionError as refused:
             return [f"{name}: {str(refused).splitlines()[0]}"]
         game.advance(0.8)
         return self.look(game, name, dialog, size)
+
+    def scroll_to(self, game, dialog, tab, size):
+        """Drags the list that holds a tab, as a player would, until the whole tab shows in its window."""
+        nodes = dict(paths_of(game.ask("tree", path=f"{DIALOGS}/{dialog}"), dialog))
+        views = [path for path in nodes if tab.startswith(f"{path}/") and "window" in nodes[path]]
+        if not views:
+            return
+        left, bottom, right, top = nodes[views[-1]]["window"]
+        x, y = (left + right) / 2, (bottom + top) / 2
+        for _ in range(SCROLL_DRAGS):
+            rect = game.find(f"{DIALOGS}/{tab}")[0]["rect"]
+            if left <= rect[0] and right >= rect[2] and bottom <= rect[1] and top >= rect[3]:
+                return
+            # The pointer stays on the screen; a long way takes several drags.
+            to_x = min(max(x + x - (rect[0] + rect[2]) / 2, 1), size[0] - 1)
+            to_y = min(max(y + y - (rect[1] + rect[3]) / 2, 1), size[1] - 1)
+            if abs(to_x - x) + abs(to_y - y) < SHORTEST_DRAG:
+                return  # a shorter move would be a tap on whatever lies under it
+            game.pointer("down", x, y)
+            for step in range(1, DRAG_STEPS + 1):
+                game.pointer("move", x + (to_x - x) * step / DRAG_STEPS, y + (to_y - y) * step / DRAG_STEPS)
+            # Held still before letting go, so that the list stops where it is put.
+            game.advance(DRAG_HOLD_SECONDS)
+            game.pointer("up", to_x, to_y)
+            game.advance(DRAG_HOLD_SECONDS)
 
     def in_view(self, game, tab):
         try:

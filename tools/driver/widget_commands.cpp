@@ -8,9 +8,11 @@
 #include "engine/render/camera.h"
 #include "support/node_paths.h"
 #include "widgets/controls/progress_bar.h"
+#include "widgets/controls/scroll_view.h"
 #include "widgets/controls/toggle.h"
 #include "widgets/input/hit_area.h"
 #include "widgets/label.h"
+#include "widgets/panel.h"
 #include "widgets/sprite.h"
 
 namespace jade::driver {
@@ -77,6 +79,15 @@ Ref<Row> describe(const Node& node) {
         if (toggle->group() != Toggle::NO_GROUP) facts->set("group", toggle->group());
     }
     if (const Ref<ProgressBar> bar = node.get<ProgressBar>()) facts->set("value", bar->value());
+    // A scroll view's window: what of its content shows, and where a drag scrolls it.
+    if (const Ref<ScrollView> scroll = node.get<ScrollView>(); scroll && Camera::forLayer(node.layer())) {
+        if (const std::optional<Rect> window = scroll->panel()->worldClip()) {
+            const float z = node.position().z;
+            const glm::ivec2 low = screenPointOf(node, Vec3(window->min, z));
+            const glm::ivec2 high = screenPointOf(node, Vec3(window->max, z));
+            facts->set("window", Value::list(low.x, low.y, high.x, high.y));
+        }
+    }
     if (const Ref<Widget> widget = node.get<Widget>(); widget && Camera::forLayer(node.layer())) {
         const auto corners = widget->worldCorners();
         const glm::ivec2 low = screenPointOf(node, corners[0]), high = screenPointOf(node, corners[2]);
