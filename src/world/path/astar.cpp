@@ -22,6 +22,8 @@ constexpr int DIAGONAL_COST = 14;
 /// The open list's first buffer: a search of a maze keeps some tens of cells open, one of open ground some hundreds.
 /// The buffer grows as a search needs and stays for the next.
 constexpr size_t MIN_OPEN_ROOM = 256;
+/// The longest open list in which a cell is looked for from the cheapest on.
+constexpr size_t SCANNED_OPEN_CELLS = 96;
 
 struct Step {
     int column;
@@ -115,11 +117,15 @@ void Astar::OpenList::update(int cell, int oldF, int f) {
     // Where the cell would go once taken out, and then one move of what lies between its new place and its old.
     Entry* const entries = entries_.data() + first_;
     const size_t count = size();
-    // The cell is among the run of its old cost, which a bisection finds; it was most likely opened lately, and so
-    // stands near the run's cheap end.
-    size_t hole = static_cast<size_t>(
-        std::partition_point(entries, entries + count, [oldF](const Entry& entry) { return entry.f < oldF; }) -
-        entries);
+    // The cell is among the run of its old cost. In a short list a plain walk from the cheap end finds it sooner than a
+    // bisection, whose every step is a coin toss; in a long one the bisection finds the run, and the cell, most likely
+    // opened lately, stands near the run's cheap end.
+    size_t hole = 0;
+    if (count > SCANNED_OPEN_CELLS) {
+        hole = static_cast<size_t>(
+            std::partition_point(entries, entries + count, [oldF](const Entry& entry) { return entry.f < oldF; }) -
+            entries);
+    }
     while (entries[hole].cell != cell) ++hole;
     // A cell only gets cheaper, so its new place lies before its old.
     const size_t rank = rankAmong(count - 1, f, [&](size_t rank) {
