@@ -11,6 +11,11 @@ add_library(test_support STATIC ${support_sources})
 target_sources(test_support INTERFACE tests/support/sanitizers.cpp)
 target_include_directories(test_support PUBLIC tests)
 target_link_libraries(test_support PUBLIC GTest::gtest)
+# A position-independent program is relocated at each start. A sanitizer build's relocations (a pointer or two for each
+# global the runtime watches) fill a third of its file, and writing them in touches most of its pages: that took more
+# than half of a test case's processor time. The programs that take the test support, which nobody installs, are
+# linked at a fixed address instead; the game's own program stays position-independent.
+target_link_options(test_support INTERFACE -no-pie)
 target_precompile_headers(test_support PRIVATE ${JADE_PRECOMPILED} <gtest/gtest.h>)
 set_source_files_properties(tests/support/paths.cpp PROPERTIES SKIP_PRECOMPILE_HEADERS ON
     COMPILE_DEFINITIONS "JADE_SOURCE_DIR=\"${CMAKE_SOURCE_DIR}\";JADE_BUILD_DIR=\"${CMAKE_BINARY_DIR}\"")
@@ -39,14 +44,34 @@ add_executable(jadeway_driver ${driver_sources})
 target_precompile_headers(jadeway_driver REUSE_FROM test_support)
 target_link_libraries(jadeway_driver PRIVATE test_support ${JADE_LINK_game})
 
+# ctest starts the costliest tests first. A test without a COST gets it from ctest's record of earlier runs in the same
+# build folder, which a fresh clone lacks: there the journeys, declared last, would start last and the run would end on
+# the longest of them. So the Python tests take theirs from tests/costs.txt, in seconds, and those it does not list
+# DEFAULT_PYTHON_COST, which still puts them before the C++ cases.
+set(DEFAULT_PYTHON_COST 10)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/costs.txt)
+file(STRINGS tests/costs.txt cost_lines REGEX "^[^#]")
+foreach(line ${cost_lines})
+    string(REGEX MATCH "^([^ ]+) +([0-9.]+)$" valid "${line}")
+    if(NOT valid)
+        message(FATAL_ERROR "tests/costs.txt: \"${line}\" is not \"TEST SECONDS\"")
+    endif()
+    set(JADE_COST_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+endforeach()
+
 # jade_python_tests(PREFIX GLOB): one test a file, named PREFIX.FILE.
 function(jade_python_tests prefix pattern)
     file(GLOB scripts CONFIGURE_DEPENDS ${pattern})
     foreach(script ${scripts})
         cmake_path(GET script STEM name)
         string(REGEX REPLACE "^test_" "" name ${name})
-        add_test(NAME ${prefix}.${name} COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/run.py ${script})
-        set_tests_properties(${prefix}.${name} PROPERTIES ENVIRONMENT "${JADE_TEST_ENVIRONMENT}" TIMEOUT 2400)
+        set(test ${prefix}.${name})
+        if(NOT DEFINED JADE_COST_${test})
+            set(JADE_COST_${test} ${DEFAULT_PYTHON_COST})
+        endif()
+        add_test(NAME ${test} COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/run.py ${script})
+        set_tests_properties(${test} PROPERTIES ENVIRONMENT "${JADE_TEST_ENVIRONMENT}" TIMEOUT 2400
+                             COST ${JADE_COST_${test}})
     endforeach()
 endfunction()
 jade_python_tests(tools tests/tools/test_*.py)
