@@ -134,6 +134,9 @@ class GodTravel(Journey):
         game.advance(1)
         game.picture("travel")
         self.assertIn("第1关", game.text("GodTravelPanel/txtStepTitle"))
+        # The stars that each box needs stand clear of the bar under the boxes.
+        bar_top = game.see("GodTravelPanel/starProgress")["rect"][3]
+        self.assertGreaterEqual(game.see("GodTravelPanel/boxPanel/txtStar")["rect"][1], bar_top)
         game.tap("GodTravelPanel/btnChallenge")
         self.fight_step(game, "第一层·山门")
         game.picture("result")
