@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <limits>
 #include <span>
 #include <utility>
@@ -84,7 +85,7 @@ void Astar::OpenList::recentre() {
     // The list drifts a place to the back with each cell taken, so this comes every few hundred cells; it grows the
     // buffer only when the list takes more than half of it.
     const size_t count = size();
-    if (2 * count + 2 > entries_.size()) entries_.resize(4 * count + MIN_OPEN_ROOM);
+    if (2 * (count + SHORT_MOVE + 1) > entries_.size()) entries_.resize(4 * count + MIN_OPEN_ROOM);
     const size_t first = (entries_.size() - count) / 2;
     const auto from = entries_.begin() + static_cast<ptrdiff_t>(first_);
     const auto to = entries_.begin() + static_cast<ptrdiff_t>(first);
@@ -97,17 +98,31 @@ void Astar::OpenList::recentre() {
     last_ = first + count;
 }
 
+void Astar::OpenList::shiftShort(Entry* from, ptrdiff_t by) {
+    std::array<Entry, SHORT_MOVE> moved;
+    std::memcpy(moved.data(), from, sizeof(moved));
+    std::memcpy(from + by, moved.data(), sizeof(moved));
+}
+
 void Astar::OpenList::insert(int cell, int f) {
     makeRoom();
     Entry* const entries = entries_.data() + first_;
     const size_t count = size();
     const size_t rank = rankAmong(count, f, [&](size_t rank) { return entries[std::min(rank, count - 1)].f; });
     if (rank < count - rank) {
-        std::copy(entries, entries + rank, entries - 1);
+        if (rank <= SHORT_MOVE) {
+            shiftShort(entries + rank - SHORT_MOVE, -1);
+        } else {
+            std::copy(entries, entries + rank, entries - 1);
+        }
         --first_;
         entries[rank - 1] = {f, cell};
     } else {
-        std::copy_backward(entries + rank, entries + count, entries + count + 1);
+        if (count - rank <= SHORT_MOVE) {
+            shiftShort(entries + rank, 1);
+        } else {
+            std::copy_backward(entries + rank, entries + count, entries + count + 1);
+        }
         ++last_;
         entries[rank] = {f, cell};
     }

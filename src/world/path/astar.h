@@ -44,9 +44,13 @@ private:
         size_t size() const { return last_ - first_; }
         /// Room for one more at the front and one more at the back.
         void makeRoom() {
-            if (first_ == 0 || last_ == entries_.size()) recentre();
+            if (first_ <= SHORT_MOVE || last_ + SHORT_MOVE >= entries_.size()) recentre();
         }
+        /// Moves of up to this many entries copy this many at once, what lies beyond the list being free room.
+        static constexpr size_t SHORT_MOVE = 16;
         void recentre();
+        /// Moves `SHORT_MOVE` entries from `from` by one place either way.
+        static void shiftShort(Entry* from, ptrdiff_t by);
 
         /// The cheapest first, in `[first_, last_)`, with room on either side, so that a new cell moves whichever of
         /// the entries before and after its place are fewer.
