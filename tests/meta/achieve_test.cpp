@@ -11,6 +11,7 @@
 #include "meta/achievements/achieve_notice_tip.h"
 #include "meta/achievements/achieve_panel.h"
 #include "meta/achievements/achieve_utils.h"
+#include "meta/achievements/fight_power_watch.h"
 #include "support/core.h"
 #include "support/items.h"
 #include "support/ui.h"
@@ -130,6 +131,39 @@ TEST_F(Achievements, FightPowersReportTheStageInProgress) {
     AchieveUtils::UpdateFightPower(50000, POWER);
     AchieveUtils::UpdateFightPower(9000, 10902);
     EXPECT_EQ(requests(), Lines{"06752700"}) << "a finished stage is not reported";
+}
+
+/// A node whose fight power the test sets.
+class PowerNode final : public BaseAttribute {
+public:
+    PowerNode() : BaseAttribute(false) {}
+    int64_t power = 0;
+
+private:
+    void calcAttribute() override { addValue(PropertyUtils::PROPERTY_FIGHTPOWER, power); }
+};
+
+TEST_F(Achievements, AWatchReportsOnceABurstOfChangesSettlesAndOnlyAMovedFightPower) {
+    const auto node = make<PowerNode>();
+    const auto watch = make<FightPowerWatch>(POWER);
+    for (const int64_t power : {4000, 5000, 6000}) {
+        node->power = power;
+        node->DataChanged();
+        watch->changed(node);
+        FrameLoop::advance(100);
+    }
+    EXPECT_EQ(requests(), Lines{}) << "the burst has not settled";
+    FrameLoop::advance(FightPowerWatch::SETTLE_MS);
+    EXPECT_EQ(requests(), Lines{"06752700"}) << "one report, of the last value";
+    EXPECT_EQ(watch->reported(), 6000);
+    watch->changed(node);
+    FrameLoop::advance(FightPowerWatch::SETTLE_MS + 100);
+    EXPECT_EQ(requests(), Lines{}) << "an unmoved fight power is not reported again";
+    watch->changed(node);
+    watch->reset();
+    FrameLoop::advance(FightPowerWatch::SETTLE_MS + 100);
+    EXPECT_EQ(requests(), Lines{}) << "a reset drops the report that was due";
+    EXPECT_EQ(watch->reported(), 0);
 }
 
 TEST_F(Achievements, ReloginForgetsEverything) {

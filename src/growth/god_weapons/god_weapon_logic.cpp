@@ -30,7 +30,6 @@
 #include "items/logic/item_logic.h"
 #include "items/model/item_events.h"
 #include "items/model/item_utils.h"
-#include "meta/achievements/achieve_utils.h"
 #include "net/messages/action_info.h"
 #include "net/messages/msg_action.h"
 #include "social/messages/message_logic.h"
@@ -42,7 +41,6 @@
 namespace jade {
 namespace {
 
-constexpr int FIGHT_POWER_REPORT_MS = 500;
 constexpr int RED_POINT_DELAY_MS = 1000;
 /// The special use of an item that names a god weapon to exchange it for.
 constexpr int SPECIAL_USE_STAR_STONE = 1;
@@ -130,7 +128,7 @@ void GodWeaponLogic::LoginOK() {
 }
 
 void GodWeaponLogic::onRelogin() {
-    oldFightPower = 0;
+    fightPowerWatch_->reset();
     _lastSetMagicType = _lastSetMagicLevel = 0;
     awakenLevel = awakenStar = awakenBreak = pellet = 0;
     hasTalent = false;
@@ -143,7 +141,6 @@ void GodWeaponLogic::onRelogin() {
     equipStrengthLevel = 0;
     isNotify = false;
     _delatCheck.clear();
-    updateTimer.clear();
     godWeaponProperty->RemoveListener(AttribEvent::ATTRIB_CHANGED, {this, &GodWeaponLogic::onGodWeaponAttriChange});
     makeLayers();
     if (!listensToOpenTag_) evtMgr->listen(CommonEvent::DISTRIBUTE_OPEN_TAG, this, &GodWeaponLogic::onOpenTag);
@@ -286,15 +283,7 @@ void GodWeaponLogic::onDelayCheckNotify() {
 }
 
 void GodWeaponLogic::onGodWeaponAttriChange() {
-    if (updateTimer.pending()) return;
-    updateTimer.setTimeout({this, &GodWeaponLogic::onUpdateTimer}, FIGHT_POWER_REPORT_MS);
-}
-
-void GodWeaponLogic::onUpdateTimer() {
-    const int64_t fightPower = godWeaponProperty->fightPower();
-    if (fightPower == oldFightPower) return;
-    AchieveUtils::UpdateFightPower(fightPower, godWeaponAchieveType);
-    oldFightPower = fightPower;
+    fightPowerWatch_->changed(godWeaponProperty);
 }
 
 }  // namespace jade

@@ -7,6 +7,7 @@
 #include "core/logic/logic_base.h"
 #include "core/time/timer_mgr.h"
 #include "core/value.h"
+#include "meta/achievements/fight_power_watch.h"
 
 namespace jade {
 
@@ -70,7 +71,6 @@ public:
     bool hasTalent = false;
     int equipStrengthLevel = 0;
     bool isNotify = false;
-    int godWeaponAchieveType = 10502;
 
     Ref<GodWeaponProperty> godWeaponProperty;
     Ref<GodWeaponWakeProperty> godWeaponWakeProperty;
@@ -157,12 +157,11 @@ private:
     void onOpenTag(int funID);
     void onDelayCheckNotify();
     void onGodWeaponAttriChange();
-    void onUpdateTimer();
 
     int _lastSetMagicType = 0;
     int _lastSetMagicLevel = 0;
-    int64_t oldFightPower = 0;
-    Timer updateTimer;
+    static constexpr int ACHIEVE_TYPE = 10502;
+    Ref<FightPowerWatch> fightPowerWatch_ = make<FightPowerWatch>(ACHIEVE_TYPE);
     Timer _delatCheck;
     Ref<HintMiniInfo> hintInfo;
     bool listensToOpenTag_ = false;

@@ -19,7 +19,7 @@ LUA_CLASS(HallowsLogic) {
     LUA_MEMBER(luaAddNotify);
     LUA_READONLY(hallowsSkillsData);
     LUA_READONLY(hallowAttribute);
-    LUA_READONLY(oldFightPower);
+    LUA_GETTER(oldFightPower);
     LUA_READONLY(isShowNotify);
     LUA_READONLY(upLevNotify);
     LUA_READONLY(notifyOne);

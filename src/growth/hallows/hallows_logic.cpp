@@ -166,15 +166,13 @@ void HallowsLogic::onRelogin() {
     hallowsLevel = 1;
     hallowsBlessValue = 0;
     hallowsBlessTime = 0;
-    oldFightPower = 0;
+    fightPowerWatch_->reset();
     isStaring = false;
     luaAddFightPower = 0;
-    hallowAchieveType = ACHIEVE_TYPE;
     isLevelChange = false;
     notifyOne = notifyTwo = notifyThree = upLevNotify = isShowNotify = false;
     hasGodPillNotice = hasDemonPillNotice = luaAddNotify = false;
     autoTimer_.clear();
-    updateTimer_.clear();
     delayChangeShow_.clear();
     hallowsSkillsData.clear();
     // The tab and the tips may hold the old node: it keeps its values, and a new one serves from now on.

@@ -6,7 +6,9 @@
 
 #include "core/logic/logic_base.h"
 #include "core/time/timer_mgr.h"
+#include "growth/hallows/hallows_const.h"
 #include "items/attributes/base_attribute.h"
+#include "meta/achievements/fight_power_watch.h"
 
 namespace jade {
 
@@ -80,8 +82,7 @@ public:
     /// "yyyyMMddHHmmss" as digits.
     int64_t hallowsBlessTime = 0;
     bool isStaring = false;
-    int32_t hallowAchieveType = 10804;
-    int64_t oldFightPower = 0;
+    int64_t oldFightPower() const { return fightPowerWatch_->reported(); }
     int32_t curSoul = -1;
     /// Set by the scripts only.
     int32_t luaAddFightPower = 0;
@@ -166,11 +167,10 @@ private:
     void onDistributeLoginOk();
     void onPlayerLevelChange();
     void onHallowAttriChange();
-    void onUpdateTimer();
     int64_t skillItemNeed(int32_t recordID, int32_t* itemType) const;
 
     Timer autoTimer_;
-    Timer updateTimer_;
+    Ref<FightPowerWatch> fightPowerWatch_ = make<FightPowerWatch>(HallowsConst::ACHIEVE_TYPE);
     Timer delayChangeShow_;
     bool listensToOpenTag_ = false;
 };

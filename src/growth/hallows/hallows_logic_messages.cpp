@@ -20,7 +20,6 @@
 #include "items/logic/item_logic.h"
 #include "items/model/item_events.h"
 #include "items/model/item_info.h"
-#include "meta/achievements/achieve_utils.h"
 #include "meta/shops/consumer_guide_logic.h"
 #include "meta/shops/shop_utils.h"
 #include "social/messages/message_logic.h"
@@ -33,7 +32,7 @@ namespace {
 
 using namespace HallowsConst;
 
-constexpr int AUTO_STEP_MS = 100, FIGHT_POWER_REPORT_MS = 500, SKILL_CHECK_DELAY_MS = 1000;
+constexpr int AUTO_STEP_MS = 100, SKILL_CHECK_DELAY_MS = 1000;
 
 constexpr int SKILL_RECORD_BASE = 1000;
 
@@ -220,15 +219,7 @@ void HallowsLogic::onItemChanged(const Ref<ItemInfo>& item) {
 }
 
 void HallowsLogic::onHallowAttriChange() {
-    if (updateTimer_.pending()) return;
-    updateTimer_.setTimeout({this, &HallowsLogic::onUpdateTimer}, FIGHT_POWER_REPORT_MS);
-}
-
-void HallowsLogic::onUpdateTimer() {
-    const int64_t fightPower = hallowAttribute->fightPower();
-    if (fightPower == oldFightPower) return;
-    AchieveUtils::UpdateFightPower(fightPower, hallowAchieveType);
-    oldFightPower = fightPower;
+    fightPowerWatch_->changed(hallowAttribute);
 }
 
 }  // namespace jade

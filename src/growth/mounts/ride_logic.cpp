@@ -29,7 +29,6 @@
 #include "items/logic/item_logic.h"
 #include "items/model/item_events.h"
 #include "items/model/item_info.h"
-#include "meta/achievements/achieve_utils.h"
 #include "ui/framework/dialog_utils.h"
 #include "world/hero/player_attributes.h"
 #include "world/hero/player_info.h"
@@ -39,7 +38,6 @@ namespace {
 
 /// The gear positions whose changes reach the mount; only 16..19 add anything.
 constexpr uint32_t FIRST_GEAR = 16, LAST_GEAR = 20;
-constexpr int FIGHT_POWER_REPORT_MS = 500;
 /// The kinds of special use whose items give a mount skin, and a skin's star.
 constexpr int SPECIAL_USE_SKIN_STAR = 5, SPECIAL_USE_SKIN = 8;
 
@@ -122,9 +120,8 @@ void RideLogic::LoginOK() {
 }
 
 void RideLogic::onRelogin() {
-    oldFightPower_ = 0;
+    fightPowerWatch_->reset();
     mountAllStar_ = 1;
-    updateTimer_.clear();
     pellets = {{RideConst::PELLET_GOD, 0}, {RideConst::PELLET_DEMON, 0}};
     mountSkins.reset();
     hasMount = isRiding = false;
@@ -350,15 +347,7 @@ void RideLogic::onOpenTag(int funID) {
 }
 
 void RideLogic::onRideAttriChange() {
-    if (updateTimer_.pending()) return;
-    updateTimer_.setTimeout({this, &RideLogic::onUpdateTimer}, FIGHT_POWER_REPORT_MS);
-}
-
-void RideLogic::onUpdateTimer() {
-    const int64_t fightPower = rideAttribute->fightPower();
-    if (fightPower == oldFightPower_) return;
-    AchieveUtils::UpdateFightPower(fightPower, rideAchieveType);
-    oldFightPower_ = fightPower;
+    fightPowerWatch_->changed(rideAttribute);
 }
 
 }  // namespace jade

@@ -6,6 +6,7 @@
 
 #include "core/logic/logic_base.h"
 #include "core/time/timer_mgr.h"
+#include "meta/achievements/fight_power_watch.h"
 
 namespace jade {
 
@@ -54,7 +55,6 @@ public:
     Ref<RideEquipedAttribute> rideEquipedAttribute;
     Ref<RideLevelAttribute> rideLevelAttribute;
     Ref<RidePelletAttribute> ridePelletAttribute;
-    int rideAchieveType = 10309;
 
     /// Pills used, by RideConst::PELLET_GOD and PELLET_DEMON.
     std::map<int32_t, int32_t> pellets{{1, 0}, {2, 0}};
@@ -157,14 +157,13 @@ private:
     void onItemEquip(const Ref<ItemInfo>& item);
     void onOpenTag(int funID);
     void onRideAttriChange();
-    void onUpdateTimer();
     void onItemChanged(const Ref<ItemInfo>& item);
     void delayCheckNeedShow();
     void sendAction(int rideAction, int32_t data1 = 0, int32_t data2 = 0);
 
     int32_t mountAllStar_ = 1;
-    int64_t oldFightPower_ = 0;
-    Timer updateTimer_;
+    static constexpr int ACHIEVE_TYPE = 10309;
+    Ref<FightPowerWatch> fightPowerWatch_ = make<FightPowerWatch>(ACHIEVE_TYPE);
     Timer delayCheckNeedShow_;
     Ref<HintMiniInfo> hintInfo_;
     bool listensToOpenTag_ = false;

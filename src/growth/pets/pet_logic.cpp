@@ -26,7 +26,6 @@
 #include "items/logic/item_logic.h"
 #include "items/model/item_events.h"
 #include "items/model/item_utils.h"
-#include "meta/achievements/achieve_utils.h"
 #include "social/messages/message_logic.h"
 #include "ui/framework/ui_mgr.h"
 #include "world/actors/role_pet.h"
@@ -43,7 +42,6 @@ namespace {
 using PetStrings::MESSAGE_TIP_STRINGS;
 using PetStrings::PET_UP_STAR_STRINGS;
 
-constexpr int FIGHT_POWER_REPORT_MS = 500;
 /// How far from the hero a pet that comes on the map stands, in nodes.
 constexpr int PET_DISTANCE = 10;
 /// A scripted scene's pet has an id of its own: the hero's times this, plus its type.
@@ -103,8 +101,7 @@ void PetLogic::LoginOK() {
 void PetLogic::onRelogin() {
     mFightPetTypeID = 0;
     if (hero()) hero()->ClearPets();
-    oldFightPower = 0;
-    updateTimer.clear();
+    fightPowerWatch_->reset();
     uplevSkillType = 0;
     isShowResetTalentMB = isShowResetTalentEmony = true;
     hasTalent = false;
@@ -325,15 +322,7 @@ OtherAttributeInfo PetLogic::GetLuaAttribute(bool value) {
 // The fight power watch
 
 void PetLogic::onPetAttriChange() {
-    if (updateTimer.pending()) return;
-    updateTimer.setTimeout({this, &PetLogic::onUpdateTimer}, FIGHT_POWER_REPORT_MS);
-}
-
-void PetLogic::onUpdateTimer() {
-    const int64_t fightPower = petProperty->fightPower();
-    if (fightPower == oldFightPower) return;
-    AchieveUtils::UpdateFightPower(fightPower, PetConst::PET_ACHIEVE_TYPE);
-    oldFightPower = fightPower;
+    fightPowerWatch_->changed(petProperty);
 }
 
 // The pet records of command 1063

@@ -6,7 +6,9 @@
 #include "core/lua/lua_hook.h"
 #include "core/time/timer_mgr.h"
 #include "core/value.h"
+#include "growth/pets/pet_const.h"
 #include "growth/pets/pet_info.h"
+#include "meta/achievements/fight_power_watch.h"
 #include "meta/profile/other_records.h"
 
 namespace jade {
@@ -124,7 +126,6 @@ private:
     Ref<PetInfo> petByID(uint64_t id) const;
     void dispatchPetAppear(uint64_t id, int32_t type);
     void onPetAttriChange();
-    void onUpdateTimer();
 
     void queryTalent();
     void updateTalent(int type, int level, int bless, int blessStatus);
@@ -139,8 +140,7 @@ private:
 
     LuaHook luaGetPetEquipeAttribute{"petequiplogic.GetAllAttributeValue"};
     int32_t mFightPetTypeID = 0;
-    int64_t oldFightPower = 0;
-    Timer updateTimer;
+    Ref<FightPowerWatch> fightPowerWatch_ = make<FightPowerWatch>(PetConst::PET_ACHIEVE_TYPE);
     Timer _delayCheckNeedShow;
     Timer _delayActiveTimer;
     Ref<HintMiniInfo> _hintInfo;

@@ -17,7 +17,7 @@ LUA_CLASS(WingLogic) {
     LUA_READONLY(wingSkinsHas);
     LUA_READONLY(wingSkillHasLearned);
     LUA_READONLY(wingAttribute);
-    LUA_READONLY(oldFightPower);
+    LUA_GETTER(oldFightPower);
     LUA_READONLY(isNotify);
     LUA_READONLY(isNotifyUpStar);
     LUA_READONLY(isNotifyUnreal);

@@ -133,8 +133,7 @@ void WingLogic::onRelogin() {
     pellets = {{WingConst::PELLET_GOD, 0}, {WingConst::PELLET_DEMON, 0}};
     wingSkinsHas.clear();
     wingSkillHasLearned.clear();
-    oldFightPower = 0;
-    updateTimer_.clear();
+    fightPowerWatch_->reset();
     wingState_ = 0;
     upStarType_ = 0;
     delayCheckNeedShow_.clear();

@@ -4,6 +4,7 @@
 
 #include "core/logic/logic_base.h"
 #include "core/time/timer_mgr.h"
+#include "meta/achievements/fight_power_watch.h"
 
 namespace jade {
 
@@ -62,8 +63,7 @@ public:
     Ref<WingAttribute> wingAttribute;
     Ref<WingLevelAttribute> wingLevAttribute;
     Ref<WingPelletAttribute> wingPelletAttribute;
-    int32_t wingAchieveType = 10408;
-    int64_t oldFightPower = 0;
+    int64_t oldFightPower() const { return fightPowerWatch_->reported(); }
     bool isNotify = false;
     bool isNotifyUpStar = false;
     bool isNotifyUnreal = false;
@@ -155,12 +155,12 @@ private:
     void onItemChanged(const Ref<ItemInfo>& item);
     void onOpenTag(int funID);
     void onWingAttriChange();
-    void onUpdateTimer();
 
     int32_t wingState_ = 0;
     /// The skin whose star was last asked to rise: the reply does not say.
     int32_t upStarType_ = 0;
-    Timer updateTimer_;
+    static constexpr int ACHIEVE_TYPE = 10408;
+    Ref<FightPowerWatch> fightPowerWatch_ = make<FightPowerWatch>(ACHIEVE_TYPE);
     Timer delayCheckNeedShow_;
     bool listensToOpenTag_ = false;
 };

@@ -17,14 +17,12 @@
 #include "items/logic/item_logic.h"
 #include "items/model/item_events.h"
 #include "items/model/item_info.h"
-#include "meta/achievements/achieve_utils.h"
 #include "ui/framework/dialog_utils.h"
 
 namespace jade {
 namespace {
 
 constexpr int RED_POINT_DELAY_MS = 1000;
-constexpr int FIGHT_POWER_REPORT_MS = 500;
 
 /// Bag counts are unsigned and needs come from a table: both are compared as 64-bit signed values.
 bool holds(int64_t itemType, int64_t need) {
@@ -158,15 +156,7 @@ void WingLogic::onOpenTag(int funID) {
 }
 
 void WingLogic::onWingAttriChange() {
-    if (updateTimer_.pending()) return;
-    updateTimer_.setTimeout({this, &WingLogic::onUpdateTimer}, FIGHT_POWER_REPORT_MS);
-}
-
-void WingLogic::onUpdateTimer() {
-    const int64_t fightPower = wingAttribute->fightPower();
-    if (fightPower == oldFightPower) return;
-    AchieveUtils::UpdateFightPower(fightPower, wingAchieveType);
-    oldFightPower = fightPower;
+    fightPowerWatch_->changed(wingAttribute);
 }
 
 }  // namespace jade

@@ -19,7 +19,6 @@
 #include "items/logic/item_logic.h"
 #include "items/panels/fast_use_items_tip.h"
 #include "items/tips/equip_tips.h"
-#include "meta/achievements/achieve_utils.h"
 #include "meta/fashion/fashion_dress_combine_panel.h"
 #include "meta/map_travel/map_travel_panel.h"
 #include "net/commander.h"
@@ -95,9 +94,8 @@ void GemLogic::onRelogin() {
     packageGemsDict_.clear();
     packageGemsList_.clear();
     equipedGemsDict_.clear();
-    oldFightPower_ = 0;
+    fightPowerWatch_->reset();
     maxAllLevel_ = gemAllLevel_ = 0;
-    updateTimer_.clear();
     isShowUpgradeConfirm = true;
     if (hint_ && HintMiniLogic::Instance) HintMiniLogic::Instance->UnregisterHint(GameFunID::GEM_PANEL);
     hint_ = nullptr;
@@ -313,15 +311,7 @@ void GemLogic::signalNodes() {
 }
 
 void GemLogic::onGemAttriChange() {
-    if (updateTimer_.pending()) return;
-    updateTimer_.setTimeout({this, &GemLogic::onUpdateTimer}, FIGHT_POWER_REPORT_MS);
-}
-
-void GemLogic::onUpdateTimer() {
-    const int64_t fightPower = gemAttribute->fightPower();
-    if (fightPower == oldFightPower_) return;
-    AchieveUtils::UpdateFightPower(fightPower, gemAchieveType);
-    oldFightPower_ = fightPower;
+    fightPowerWatch_->changed(gemAttribute);
 }
 
 }  // namespace jade

@@ -8,6 +8,7 @@
 #include "core/time/timer_mgr.h"
 #include "items/gems/gem_attribute.h"
 #include "items/gems/gem_info.h"
+#include "meta/achievements/fight_power_watch.h"
 
 namespace jade {
 
@@ -28,7 +29,6 @@ public:
     using Cost = std::vector<std::pair<int, int>>;
 
     static constexpr int gemAchieveType = 10902;
-    static constexpr int FIGHT_POWER_REPORT_MS = 500;
 
     static inline Handle<GemLogic> Instance;
 
@@ -43,7 +43,7 @@ public:
     const std::map<int, Ref<GemInfo>>& equipedGemsDict() const { return equipedGemsDict_; }
     int maxAllLevel() const { return maxAllLevel_; }
     int gemAllLevel() const { return gemAllLevel_; }
-    int64_t oldFightPower() const { return oldFightPower_; }
+    int64_t oldFightPower() const { return fightPowerWatch_->reported(); }
 
     // Hole keys
 
@@ -128,7 +128,6 @@ private:
     void refreshEquipsGemData();
     void signalNodes();
     void onGemAttriChange();
-    void onUpdateTimer();
     /// The highest gem type id of the kind among the stacks that hold some, or null.
     Ref<GemInfo> bestOfKind(int kind) const;
 
@@ -137,8 +136,7 @@ private:
     std::map<int, Ref<GemInfo>> equipedGemsDict_;
     int maxAllLevel_ = 0;
     int gemAllLevel_ = 0;
-    int64_t oldFightPower_ = 0;
-    Timer updateTimer_;
+    Ref<FightPowerWatch> fightPowerWatch_ = make<FightPowerWatch>(gemAchieveType);
     bool listening_ = false;
     Ref<HintMiniInfo> hint_;
     Handle<Effect> upgradeEffect_;

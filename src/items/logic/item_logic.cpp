@@ -21,7 +21,6 @@
 #include "items/model/item_grid_attribute.h"
 #include "items/model/item_utils.h"
 #include "meta/achievements/achieve_panel.h"
-#include "meta/achievements/achieve_utils.h"
 #include "meta/fashion/fashion_dress_panel.h"
 #include "meta/profile/profile_panel.h"
 #include "meta/shops/shop_panel.h"
@@ -107,8 +106,7 @@ void ItemLogic::LoginOK() {
 void ItemLogic::onRelogin() {
     if (std::exchange(equipPowerListening_, false))
         equipAttribute->RemoveListener(AttribEvent::ATTRIB_CHANGED, {this, &ItemLogic::onEquipAttriChange});
-    equipPowerTimer_.clear();
-    oldEquipFightPower_ = 0;
+    equipPowerWatch_->reset();
     for (ItemTable* table :
          {&itemOwn, &itemPack, &itemStorage, &xianmengDepotItems, &xianmengDepotEquips, &xianmengExchangeItems}) {
         table->clear();
@@ -212,17 +210,8 @@ void ItemLogic::UpdateCount(int grid) {
     grid == GRID_PACKAGE ? itemGridAttribute->OnPackageGridChanged() : itemGridAttribute->OnStorageGridChanged();
 }
 
-/// A burst of changes to the worn equipment makes one report, once it has settled.
 void ItemLogic::onEquipAttriChange() {
-    if (!equipPowerTimer_.pending())
-        equipPowerTimer_.setTimeout({this, &ItemLogic::onEquipPowerTimer}, EQUIP_POWER_REPORT_MS);
-}
-
-void ItemLogic::onEquipPowerTimer() {
-    const int64_t fightPower = equipAttribute->fightPower();
-    if (fightPower == oldEquipFightPower_) return;
-    AchieveUtils::UpdateFightPower(fightPower, equipAchieveType);
-    oldEquipFightPower_ = fightPower;
+    equipPowerWatch_->changed(equipAttribute);
 }
 
 }  // namespace jade

@@ -10,6 +10,7 @@
 #include "items/model/item_const.h"
 #include "items/model/item_info.h"
 #include "items/model/item_positions.h"
+#include "meta/achievements/fight_power_watch.h"
 
 namespace jade {
 
@@ -364,11 +365,9 @@ private:
     bool isQueryStorage_ = false;
 
     Timer delayCheck_;
-    static constexpr int EQUIP_POWER_REPORT_MS = 500;
     void onEquipAttriChange();
-    void onEquipPowerTimer();
-    Timer equipPowerTimer_;
-    int64_t oldEquipFightPower_ = 0;
+    /// A burst of changes to the worn equipment makes one report, once it has settled.
+    Ref<FightPowerWatch> equipPowerWatch_ = make<FightPowerWatch>(equipAchieveType);
     bool equipPowerListening_ = false;
     /// While it runs, the rate-limited bag-full tip stays silent.
     Timer fullTipPause_;
