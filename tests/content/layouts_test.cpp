@@ -100,5 +100,35 @@ TEST(Layouts, HeadersSpanTheirDialogAndListsStartAtTheirTop) {
     }
 }
 
+/// The item cells that a layout places itself, one beside another under one parent.
+void placedCellsIn(const Ref<Node>& node, const std::string& layout) {
+    std::vector<Ref<Widget>> cells;
+    for (const Ref<Node>& child : node->children()) {
+        if (const Ref<Widget> cell = child->get<Widget>(); cell && child->name().starts_with("ItemRender")) {
+            cells.push_back(cell);
+        }
+    }
+    for (size_t one = 0; one < cells.size(); ++one) {
+        const Rect rect = cells[one]->rectIn(node.get());
+        for (size_t other = one + 1; other < cells.size(); ++other) {
+            const Rect next = cells[other]->rectIn(node.get());
+            const Vec2 overlap = glm::min(rect.max, next.max) - glm::max(rect.min, next.min);
+            EXPECT_FALSE(overlap.x > 0 && overlap.y > 0)
+                << layout << ": " << cells[one]->node()->path() << " lies over " << cells[other]->node()->path();
+        }
+    }
+    for (const Ref<Node>& child : node->children()) placedCellsIn(child, layout);
+}
+
+// A cell that lies over its neighbour hides the neighbour's picture and takes its taps.
+TEST(Layouts, ItemCellsLieSideBySide) {
+    test::startUI();
+    for (const auto& file : std::filesystem::recursive_directory_iterator(test::sourceDir() + "/content/layouts")) {
+        if (file.path().extension() != ".xml") continue;
+        const std::string name = file.path().stem();
+        placedCellsIn(Bundle::fromFile(bundleOf(name))->require<Node>(name), name);
+    }
+}
+
 }  // namespace
 }  // namespace jade

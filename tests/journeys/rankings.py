@@ -19,6 +19,8 @@ GROWTH = {"RankGodWeaponPanel": ("神器", (("btnPill", "RankGodWeaponPelletTips
           "RankWingPanel": ("神翼", ()),
           "RankHallowsPanel": ("神甲", ())}
 OVERVIEWS = {"RankHallowsPanel": "ProfileHallowOverviewTip"}
+# Panels that show what a player's gems and dresses grant, as his record tells it: their function ids.
+WORTH_OF_THEIR_GAINS = {"RankGemPanel": 291000, "RankFashionDressPanel": 290800}
 
 
 def dialog(field):
@@ -124,6 +126,8 @@ class Rankings(Journey):
                 game.see(f"{DIALOG}/{panel}")
             if panel in GROWTH:
                 self.growth_panel(game, panel, rank_id)
+            if panel in WORTH_OF_THEIR_GAINS:
+                self.leader_worth_shown(game, panel)
             if toggle == "togFashionDress":
                 game.tap(f"{DIALOG}/{panel}/btnOverview")
                 game.see("ProfileFashionOverviewTip")
@@ -143,6 +147,14 @@ class Rankings(Journey):
         types = game.lua(f"local t = {{}} for _, e in ipairs({dialog('rankInfos')}) do t[e.type] = true end "
                          "local n = 0 for _ in pairs(t) do n = n + 1 end return n")
         self.assertEqual(types, 1)
+
+    def leader_worth_shown(self, game, panel):
+        """The leader's panel rolls up to what his row says, and that is more than nothing."""
+        game.wait(f"{dialog('selectedRank')} == 1")
+        listed = game.text(f"{LIST}/rankPage1/row1/txtFightPower").rpartition(":")[2].strip()
+        self.assertGreater(int(listed), 0, f"{panel}: the leader's row")
+        game.wait(f"jade.UIMgr.GetPanel({WORTH_OF_THEIR_GAINS[panel]}):fightPowerShown() == {listed}",
+                  f"{panel} to show the leader's {listed}")
 
     def growth_panel(self, game, panel, rank_id):
         """The leader's record of the system: its stars and skills, the overview of what he owns, and the tips."""

@@ -154,6 +154,7 @@ LUA_CLASS(RankGemPanel) {
     LUA_MEMBER(QueryOtherPlayerInfo);
     LUA_MEMBER(OnOtherInfoReceived);
     LUA_MEMBER(UpdateFightPower);
+    LUA_MEMBER(fightPowerShown);
 }
 
 LUA_CLASS(RankWingPanel) {
@@ -192,6 +193,7 @@ LUA_CLASS(RankFashionDressPanel) {
     LUA_MEMBER(QueryOtherPlayerInfo);
     LUA_MEMBER(OnOtherInfoReceived);
     LUA_MEMBER(updateFightPower);
+    LUA_MEMBER(fightPowerShown);
     LUA_MEMBER(getAllActiveDressID);
 }
 

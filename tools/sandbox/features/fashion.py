@@ -184,11 +184,14 @@ def wardrobe_full(character, db):
 
 @combat.arming
 def arm(player, strength):
+    if player.session:
+        combat.grant(strength, gains(player.character, player.session.db))
+
+
+def gains(character, db):
     """What the active parts, the bonuses of a dress's fuller sets and the suit of complete dresses grant, as the
     client's dress layer counts them."""
-    if not player.session:
-        return
-    db, wardrobe, grants = player.session.db, player.character[Wardrobe], Counter()
+    wardrobe, grants = character[Wardrobe], Counter()
     for dress in {part.dress for part in wardrobe.parts}:
         row, parts = db.row("client_zr_base_fashiondress", id=dress), _active(wardrobe, dress)
         if not row:
@@ -200,10 +203,10 @@ def arm(player, strength):
         for n in range(1, min(len(parts) - 1, BONUSES) + 1):
             if row[f"property{n}"]:
                 grants[row[f"property{n}"]] += row[f"param{n}"] or 0
-    whole = sum(complete(player.character, dress) for dress in {part.dress for part in wardrobe.parts})
+    whole = sum(complete(character, dress) for dress in {part.dress for part in wardrobe.parts})
     reached = [suit for suit in db.query("select * from client_zr_base_fashionsuit order by id") if suit["id"] <= whole]
     if reached:
         suit = reached[-1]
         grants.update({combat.PROPERTY_ATTACK: suit["atk"], combat.PROPERTY_DEFENCE: suit["def"],
                        combat.PROPERTY_LIFE: suit["life"]})
-    combat.grant(strength, grants)
+    return grants

@@ -135,11 +135,14 @@ def gem_box(character, db):
 
 @combat.arming
 def arm(player, strength):
+    if player.session:
+        combat.grant(strength, gains(player.character, player.session.db))
+
+
+def gains(character, db):
     """The inlaid gems' first two attributes, and the suit step that their total level reaches."""
-    if not player.session:
-        return
-    db, grants, total = player.session.db, Counter(), 0
-    for gem_id in player.character[Gems].inlaid.values():
+    grants, total = Counter(), 0
+    for gem_id in character[Gems].inlaid.values():
         if row := _gem(db, gem_id):
             total += row["level"]
             for n in (1, 2):
@@ -150,7 +153,7 @@ def arm(player, strength):
         step = max(reached, key=lambda step: step["lev"])
         for column, kind in SUIT_COLUMNS.items():
             grants[kind] += step[column]
-    combat.grant(strength, grants)
+    return grants
 
 ACTION_SYNTHESIS = 2028
 SYNTHESISE = 1

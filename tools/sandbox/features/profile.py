@@ -84,9 +84,10 @@ def base_record(sandbox, db, character):
     arsenal, fable = character[god_weapons.Arsenal], character[hallows.Hallows]
     weapon = arsenal.weapons.get(arsenal.equipped) or [0]
     data = pack("u64 name u8 u8 name u8", character.id, character.name, character.profession, hero_.level, guild, 0)
-    data += block({}) + block({}) + pack("i32 i32", 0, gems.total_level(character, db))
+    data += block({}) + block(gems.gains(character, db)) + pack("i32 i32", 0, gems.total_level(character, db))
     data += pack("u8*6", *[0] * 6)
-    data += pack("u8 u8 i32 u8", len(wardrobe.parts), wardrobe.worn, 0, int(wardrobe.hidden))
+    dress_power = power_of(fashion.gains(character, db))
+    data += pack("u8 u8 i32 u8", len(wardrobe.parts), wardrobe.worn, dress_power, int(wardrobe.hidden))
     data += block(whole_gains(character, db, parts))
     data += pack("u8 i32", fable.level, power_of(parts["hallows"]))
     data += pack("u8 u8 i32", mount.stars if mount.shown else 0, mount.shown, power_of(parts["ride"]))

@@ -15,8 +15,9 @@ HEAD_SIZE = 11
 FIGHT_POWER, PET, RIDE, WING, FASHION, GOD_WEAPON, GEM, HALLOWS, EQUIP = 101, 103, 104, 105, 106, 107, 108, 110, 115
 GUILD_FIGHT_POWER, CAVE_EXP, CAVE_MONEY = 151, 267, 269
 CAVE_KINDS = {CAVE_EXP: 1, CAVE_MONEY: 3}
-# What a gem level, a worn piece and a dress count for on their lists.
-GEM_POWER, PIECE_POWER, DRESS_POWER = 120, 450, 300
+# What a worn piece counts for on its list, and a gem level on the seven-day list; gems and dresses count here for
+# what they grant, as the profile record shows it.
+GEM_POWER, PIECE_POWER = 120, 450
 CAVE_LEVELS_A_FLOOR = 4
 FIRST_LISTED_ID = 9_100_001
 GUILDS = ("青莲剑宗", "万妖谷", "紫霄宫")
@@ -73,11 +74,11 @@ def _score(db, character, rank_id):
     if rank_id in named:
         return profile.power_of(parts[named[rank_id]])
     if rank_id == GEM:
-        return gems.total_level(character, db) * GEM_POWER
+        return profile.power_of(gems.gains(character, db))
     if rank_id == EQUIP:
         return len(character[items.Inventory].worn()) * PIECE_POWER
     if rank_id == FASHION:
-        return len(character[fashion.Wardrobe].parts) * DRESS_POWER
+        return profile.power_of(fashion.gains(character, db))
     if rank_id in CAVE_KINDS:
         if character.id >= FIRST_LISTED_ID and character.id < FIRST_LISTED_ID + len(LISTED):
             return character[hero.Hero].level // CAVE_LEVELS_A_FLOOR
