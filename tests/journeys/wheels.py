@@ -26,6 +26,8 @@ class Wheels(Journey):
         self.assertEqual(game.text("TurnTableNormalDialog/txtGiftNum"), "限购：0/1")
         self.assertEqual(game.text("TurnTableNormalDialog/txtPrize"), "200绑元")
         game.see("TurnTableNormalDialog/itemParent/~10")
+        # Days 1 to 14 after the merge, two days before the journey's day at noon.
+        self.assertTrue(game.text("TurnTableNormalDialog/txtSurplusTime").startswith("11天"))
         game.picture("plain_opened")
 
         # No coupon: the spin asks to buy one with ingots.
@@ -85,6 +87,7 @@ class Wheels(Journey):
         game.tap(f"activityIconContainer/{MOUNT}")
         game.see("TurnTableDialog")
         game.advance(1)
+        self.assertTrue(game.text("TurnTableDialog/txtSurplusTime").startswith("4天"))
         game.picture("model_opened")
         self.assertFalse(game.shows("TurnTableDialog/btnBuyGift"), "this wheel sells no gift bag")
         game.tap("TurnTableDialog/btnLuckDraw")

@@ -1,6 +1,7 @@
 // The lottery wheels' state: requests on each wheel's own action id, the bag checks, the counts and exchange records
 // that the server reports, and which tiers wait to be claimed.
 
+#include "assets/data/db_utils.h"
 #include "core/time/time_utils.h"
 #include "items/logic/item_logic.h"
 #include "meta/wheels/turn_table_data.h"
@@ -103,17 +104,31 @@ void setClock(std::string_view yyMMddHHmm) {
                                       GameMain::timerMgr->serverZone());
 }
 
-/// The periods come from the scripts: the gem wheel runs from 2501010000 to 3001010000, the mount wheel on
-/// open-server days 1 to 9999 of a server that opened on 2 June 2025.
+/// Gives a wheel's row another period, before any logic reads the rows.
+void setPeriod(int wheel, int openType, const std::string& time) {
+    const Ref<Row> row =
+        DBUtils::GetDBDataLua(fmt::format("select * from client_zr_base_turntable where id = {}", wheel));
+    row->set("opentype", openType);
+    row->set("time", time);
+    addRow("client_zr_base_turntable", row);
+}
+
+/// The periods come from the scripts: here the gem wheel runs from 2501010000 to 3001010000 and the mount wheel on
+/// open-server days 1 to 9999 of a server that opened on 2 June 2025, which took in others on 31 May 2025. The
+/// sample's own rows count from that merge.
 class WheelPeriods : public UITest {
 protected:
-    WheelPeriods() {
+    explicit WheelPeriods(bool sampleRows = false) {
+        if (!sampleRows) {
+            setPeriod(GEM_WHEEL, 2, "2501010000-3001010000");
+            setPeriod(MOUNT_WHEEL, 1, "1-9999");
+        }
         createHero(60, 1);
         addLogic<ItemLogic>();
         logic = addLogic<TurnTableLogic>();
         runStartUpScripts();
         setClock("2506021200");
-        net.receiveAction(SERVER_INFO, {2506020930, 0});
+        net.receiveAction(SERVER_INFO, {2506020930, 2505310000});
         runLoginHooks();
     }
 
@@ -153,6 +168,21 @@ TEST_F(WheelPeriods, TheTimeLeftRunsToThePeriodsEnd) {
     EXPECT_EQ(logic->GetSurplusTime(MOUNT_WHEEL), 9999 * DAY_MS - DAY_MS / 2);
     setClock("3001010000");
     EXPECT_EQ(logic->GetSurplusTime(GEM_WHEEL), 0);
+}
+
+class SampleWheelPeriods : public WheelPeriods {
+protected:
+    SampleWheelPeriods() : WheelPeriods(true) {}
+};
+
+TEST_F(SampleWheelPeriods, RunForTheFirstWeeksAfterTheMerge) {
+    constexpr int64_t HOUR_MS = 3600000;
+    // Days 1 to 14 and 1 to 7 after the merge, at noon of the third.
+    setClock("2506021200");
+    EXPECT_EQ(logic->GetSurplusTime(GEM_WHEEL), (11 * 24 + 12) * HOUR_MS);
+    EXPECT_EQ(logic->GetSurplusTime(MOUNT_WHEEL), (4 * 24 + 12) * HOUR_MS);
+    setClock("2505302359");
+    EXPECT_FALSE(logic->CheckIsInActivity(MOUNT_WHEEL, false)) << "before the merge";
 }
 
 }  // namespace

@@ -11,11 +11,12 @@ STATUS_PUBLIC = 3
 class GameServer:
     """The listed attributes are for tests to change: the web service reads them at every request."""
 
-    def __init__(self, sandbox, server_id, name, *, opens=datetime(2020, 1, 1, 10), hot=False, new=False):
+    def __init__(self, sandbox, server_id, name, *, opens=datetime(2020, 1, 1, 10), merged=None, hot=False, new=False):
         self.sandbox = sandbox
         self.id = server_id
         self.name = name
         self.opens = opens  # in the servers' zone
+        self.merged = merged  # when other servers were merged into this one, in the servers' zone; None if never
         self.hot = hot
         self.new = new
         self.running = True

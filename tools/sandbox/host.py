@@ -6,7 +6,7 @@ import logging
 import threading
 import traceback
 import weakref
-from datetime import datetime
+from datetime import datetime, timedelta
 from pathlib import Path
 
 from . import hooks
@@ -19,6 +19,7 @@ from .web import WebServer
 from .wire import ScramblerKeys
 
 CROSS_SERVER_ID = 900
+MERGED_DAYS_AGO = 2
 
 log = logging.getLogger("sandbox")
 
@@ -41,7 +42,10 @@ class Sandbox:
         self.db = Database(self.content / "plain/dbs/game_db.db")
         self.characters = CharacterStore(self.data / "characters")
         self.web = WebServer(self, web_port)
-        self.servers = {1: GameServer(self, 1, "青玉京", opens=datetime(2020, 3, 1, 10), hot=True),
+        # The old server took in others shortly before the sandbox's first day; the merge's activities count from then.
+        merged = (self.clock.local() - timedelta(days=MERGED_DAYS_AGO)).replace(
+            hour=0, minute=0, second=0, microsecond=0, tzinfo=None)
+        self.servers = {1: GameServer(self, 1, "青玉京", opens=datetime(2020, 3, 1, 10), merged=merged, hot=True),
                         2: GameServer(self, 2, "碧落海", opens=datetime(2020, 6, 1, 10), new=True)}
         self.cross = GameServer(self, CROSS_SERVER_ID, "昆仑墟")
         self._states = {}

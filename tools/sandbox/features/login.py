@@ -133,4 +133,5 @@ def server_info(session, _):
 
 def _send_server_info(session):
     home = session.sandbox.servers[session.character.server]
-    session.send_action(ACTION_SERVER_INFO, int(home.opens.strftime("%y%m%d%H%M")))
+    merged = int(home.merged.strftime("%y%m%d%H%M")) if home.merged else 0
+    session.send_action(ACTION_SERVER_INFO, int(home.opens.strftime("%y%m%d%H%M")), merged)
