@@ -2,14 +2,16 @@
 reward claimed, the yuan god's race after the week, and the event's icon gone at the ninth day's midnight."""
 
 from journey import Journey
-from sandbox.features import open_server, seven_rank
+from sandbox.features import gems, login, open_server, seven_rank
 
 ICON = "activityIconContainer/550000"
 DIALOG = "sevenDayActivityDialog"
 PAGE = "sevenDayActivityPanel"
 TABS = f"{DIALOG}/Panel/frontpanel/tabLeft/ScrollView/grid"
 FIRST = f"{PAGE}/itemObjFirst"
-MOUNT_RACE = 2
+MOUNT_RACE, GEM_RACE = 2, 6
+TARGET_BIT = 1 << 4  # the target reward, the fifth
+STRONG_GEM = 910104  # a level 4 attack gem: 480 attack, 2400 fight power
 
 
 class SevenRank(Journey):
@@ -97,6 +99,24 @@ class SevenRank(Journey):
         game.picture("guild_war_forecast")
         game.tap(f"{DIALOG}/header/btnClose")
         game.see_gone(DIALOG)
+
+    def test_the_gem_race_weighs_the_gems_as_the_client_does(self):
+        with self.sandbox.lock:
+            open_server.open_week(self.sandbox, 1, 4)
+            login.roles_of(self.sandbox, "veteran", 1)[0][gems.Gems].inlaid = {56: STRONG_GEM}
+        game = self.play("veteran", level=35)
+        self.wait(lambda: game.eval("jade.SevenDayActivityLogic.OpenServerDays()") == 5, "day 5")
+
+        # One gem of level 4 is worth more than the target's 600, though four levels would count only 480 by a sum.
+        game.tap(ICON)
+        game.see(PAGE)
+        self.reads(game, f"{PAGE}/btnRankingList/txtbtnRankingList", "宝石排行榜")
+        target = f"{PAGE}/itemGrid/itemTemplate[3]"
+        self.reads(game, f"{target}/txtRankTitle", "宝石战力达到 600 ")
+        game.tap(f"{target}/btnReceive")
+        self.wait(lambda: game.character[seven_rank.Claimed].masks.get(GEM_RACE, 0) & TARGET_BIT, "the target reward")
+        self.reads(game, f"{target}/btnReceive/txtBtnReceive", "已领取")
+        self.reads(game, f"{PAGE}/txtMyRank", "我的排名：1名")
 
     def test_after_the_week_and_the_ninth_midnight(self):
         with self.sandbox.lock:

@@ -78,10 +78,11 @@ def _percentages(actor, strength):
     for kind, name in ((PROPERTY_ATTACK, "attack"), (PROPERTY_DEFENCE, "defence"), (PROPERTY_LIFE, "life")):
         if share := strength.percent[kind]:
             whole = getattr(strength, name)
-            setattr(strength, name, whole + int(_single(_single(whole * share) / _single(PERCENT_SCALE))))
+            setattr(strength, name, whole + int(single(single(whole * share) / single(PERCENT_SCALE))))
 
 
-def _single(value):
+def single(value):
+    """The float of the client's single precision nearest to a number."""
     return struct.unpack("f", struct.pack("f", value))[0]
 
 

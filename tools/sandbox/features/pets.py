@@ -3,11 +3,11 @@ through, with talents that all pets share. One pet fights: it travels in its own
 it as owner id * 1000 + type, and the owner's client casts its skills with caster 0 (pet_casts.py)."""
 
 import random
-import struct
 from dataclasses import dataclass, field
 
 from .. import command, hooks, pack, saved
 from . import combat, equipment, hero, items, skills, world
+from .combat import single
 from .hero import Attr
 
 MSG_PETINFO, MSG_PET = 1063, 1064
@@ -68,10 +68,6 @@ def _column(row, name):
     return row[name] if row and name in row.keys() else 0
 
 
-def _single(value):
-    return struct.unpack("f", struct.pack("f", value))[0]
-
-
 def fighter(character):
     """(type, pet) of the fighting pet, or (0, None)."""
     for pet_type, pet in character[Kennel].pets.items():
@@ -91,8 +87,8 @@ def _pet_gains(db, pet_type, pet):
             continue
         value = now[name]
         if following and pet.fragments >= 1 and following["needcount1"]:
-            step = _single(_single(pet.fragments * (following[name] - value)) * _single(FRAGMENT_SHARE))
-            value += int(_single(step / following["needcount1"]))
+            step = single(single(pet.fragments * (following[name] - value)) * single(FRAGMENT_SHARE))
+            value += int(single(step / following["needcount1"]))
         gains[kind] = gains.get(kind, 0) + value
     if awake := db.row("client_zr_base_petawaken", id=pet.level * 100 + pet.awake_star):
         firsts = {}
@@ -102,7 +98,7 @@ def _pet_gains(db, pet_type, pet):
             if kind in firsts:
                 gains[kind] = gains.get(kind, 0) + firsts[kind]
     share = pet.pills * PILL_PERCENT
-    bonuses = {kind: int(_single(_single(gains.get(kind, 0) * share) / 100)) for kind in PILL_TYPES}
+    bonuses = {kind: int(single(single(gains.get(kind, 0) * share) / 100)) for kind in PILL_TYPES}
     for kind, bonus in bonuses.items():
         gains[kind] = gains.get(kind, 0) + bonus
     return gains

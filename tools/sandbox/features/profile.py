@@ -4,6 +4,7 @@ mount, wing, dresses, god weapons, hallows, pet and special attributes, for any 
 from .. import command, pack
 from . import equipment, fashion, forge, gems, god_weapons, hallows, hero, items, mounts, pets, skills, wings, world
 from .actors import Player
+from .combat import single
 
 MSG_QUERYOTHER = 1073
 BY_ID, EQUIP, ITEM, RIDE, WING, FASHION, GOD_WEAPON, HALLOWS, PET, DETAIL, GEMSTONE = 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12
@@ -27,14 +28,15 @@ STROLLER_PETS = (101, 102, 103, 111)
 def block(gains):
     """The 36-byte attribute block of a part: {property type or column name: amount}."""
     values = {NAMED_COLUMNS.get(kind, kind): amount for kind, amount in gains.items()}
-    power = sum(values.get(kind, 0) * factor // FIGHT_SCALE for kind, factor in FIGHT_FACTORS.items())
-    return pack(BLOCK, power, values.get(ATTACK, 0), values.get(DEFENCE, 0), values.get(LIFE, 0), values.get(HIT, 0),
-                values.get(DODGE, 0), values.get(CRIT, 0), values.get(CRIT_RESIST, 0), 0)
+    return pack(BLOCK, power_of(values), values.get(ATTACK, 0), values.get(DEFENCE, 0), values.get(LIFE, 0),
+                values.get(HIT, 0), values.get(DODGE, 0), values.get(CRIT, 0), values.get(CRIT_RESIST, 0), 0)
 
 
 def power_of(gains):
+    """As the client weighs a set of attributes: the weighted sum in single precision, divided, the fraction cut."""
     values = {NAMED_COLUMNS.get(kind, kind): amount for kind, amount in gains.items()}
-    return sum(values.get(kind, 0) * factor // FIGHT_SCALE for kind, factor in FIGHT_FACTORS.items())
+    weighed = sum(values.get(kind, 0) * factor for kind, factor in FIGHT_FACTORS.items())
+    return int(single(single(weighed) / FIGHT_SCALE))
 
 
 def find(sandbox, player_id):

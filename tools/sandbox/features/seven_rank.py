@@ -4,8 +4,8 @@ ranges once the race has ended, reward 5 to any hero whose value reaches its tar
 Action 2083 with a race's type (2 to 8) asks for its state (1), answered by string message 3024 "type|mask|rank
 value", or claims reward n (2, n): the items, the action back with 2, then the new state. Refused claims get the state
 alone. A race counts the heroes of the server that the sandbox keeps; the lists that are only on the rank pages belong
-to an older server. Rank pages 1033 of the races' lists 501 to 510 come from here. The equipment and
-gem races count 450 a worn piece and 120 a gem level, as the plain lists do.
+to an older server. Rank pages 1033 of the races' lists 501 to 510 come from here. The gem race counts the gems' fight
+power as the client does; the equipment race counts 450 a worn piece, as the plain list does.
 """
 
 from dataclasses import field
@@ -18,8 +18,8 @@ QUERY, CLAIM = 1, 2
 RACE_TYPES = range(2, 9)  # mount, wing, hallows, equipment, gems, pets, yuan god
 REWARDS, TARGET = 5, 5
 TABLE = "client_sevendayactivity"
-# What a worn piece and a gem level count for, as on the plain lists.
-PIECE_POWER, GEM_POWER = rankings.PIECE_POWER, rankings.GEM_POWER
+# What a worn piece counts for, as on the plain list.
+PIECE_POWER = rankings.PIECE_POWER
 MOUNT_LEVEL, WING_ORDER, PET_POWER, EQUIP_POWER, GEM_POWER_KIND, HALLOWS_LEVEL = 2, 3, 6, 8, 10, 11
 
 
@@ -67,8 +67,9 @@ def _equipment(db, character):
 
 
 def _gems(db, character):
-    levels = gems.total_level(character, db)
-    return (levels * GEM_POWER, 0) if levels else None
+    """The gems' fight power, weighed as the client weighs its gem attributes."""
+    power = profile.power_of(gems.gains(character, db))
+    return (power, 0) if power else None
 
 
 def _pets(db, character):
