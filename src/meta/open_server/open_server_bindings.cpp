@@ -142,7 +142,7 @@ LUA_CLASS(OpenServerRebateRender2) {
 LUA_CLASS(OpenServerRebatePanel2) {
     LUA_MEMBER(opened);
     LUA_READONLY(curActivityType);
-    LUA_READONLY(leftTime);
+    LUA_GETTER(leftTime);
     LUA_MEMBER(UpdateType);
     LUA_MEMBER(UpdateAllStatus);
     LUA_MEMBER(RefreshRender);

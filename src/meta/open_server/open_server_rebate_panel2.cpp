@@ -6,11 +6,9 @@
 #include "assets/textures/texture_slot.h"
 #include "core/constants/game_fun_id.h"
 #include "core/text/text.h"
-#include "core/time/time_utils.h"
 #include "meta/open_server/open_server_rebate_logic.h"
 #include "meta/open_server/open_server_rebate_utils.h"
 #include "meta/rebates/circulate_rebate_strings.h"
-#include "meta/seven_days/seven_day_activity_strings.h"
 #include "ui/controls/sorted_arrangers.h"
 #include "ui/framework/ui_mgr.h"
 
@@ -23,10 +21,8 @@ namespace {
 
 using namespace CirculateRebateStrings;
 
-constexpr int TICK_MS = 1000;
 constexpr auto PLACE_HOLDER = "%1";
 constexpr auto NOTICE_FORMAT = "[bdd6ea]{0}[-]", NUMBER_FORMAT = "[6bff1b]{0}[-]", VALUE_FORMAT = "[fff22a]{0}[-]";
-constexpr auto LAST_HOUR_FORMAT = "[c][f53914]{0}[-]";
 constexpr size_t NOT_REACHED = 0, CAN_CLAIM = 1;
 
 OpenServerRebateLogic& logic() {
@@ -145,26 +141,12 @@ void OpenServerRebatePanel2::RefreshRender() {
 }
 
 void OpenServerRebatePanel2::refreshCountDown() {
-    leftTime = static_cast<int64_t>(logic().GetActivityLeftTime(curActivityType));
-    if (leftTime <= 0) clockTimer.clear();
     const int status = logic().GetOpenStatus(curActivityType);
-    if (status == OpenServerRebateLogic::OVER) return fields->txtTime->setText(SevenDayActivityStrings::ACTIVITY_CLOSE);
-    if (status == OpenServerRebateLogic::NOT_START)
-        return fields->txtTime->setText(SevenDayActivityStrings::ACTIVITY_NOTSTART);
-    if (leftTime >= 1 && !clockTimer.pending()) {
-        clockTimer.setInterval({this, [this](TimerTask&) { doClock(); }}, TICK_MS);
-        fields->txtTime->setText(TimeUtils::TimeSecToString(leftTime) + SevenDayActivityStrings::ACTIVITY_CLOSE);
-    }
-}
-
-void OpenServerRebatePanel2::doClock() {
-    --leftTime;
-    const std::string text = TimeUtils::TimeSecToString(leftTime) + SevenDayActivityStrings::ACTIVITY_CLOSE;
-    fields->txtTime->setText(leftTime <= HOUR_SECOND ? formatTexts(LAST_HOUR_FORMAT, std::array{text}) : text);
-    if (leftTime <= 0 && clockTimer.pending()) {
-        clockTimer.clear();
-        fields->txtTime->setText(SevenDayActivityStrings::ACTIVITY_CLOSE);
-    }
+    countDown_->show(fields->txtTime.get(),
+                     status == OpenServerRebateLogic::OVER        ? ActivityCountDown::Status::ENDED
+                     : status == OpenServerRebateLogic::NOT_START ? ActivityCountDown::Status::NOT_STARTED
+                                                                  : ActivityCountDown::Status::RUNNING,
+                     static_cast<int64_t>(logic().GetActivityLeftTime(curActivityType)));
 }
 
 void OpenServerRebatePanel2::onClickStrengthen() {
@@ -178,7 +160,7 @@ void OpenServerRebatePanel2::onClosed() {
 void OpenServerRebatePanel2::onDisposed() {
     for (const Ref<OpenServerRebateRender2>& cell : renderList) cell->Dispose();
     renderList.clear();
-    clockTimer.clear();
+    countDown_->stop();
 }
 
 }  // namespace jade

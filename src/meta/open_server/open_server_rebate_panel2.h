@@ -3,6 +3,7 @@
 #include "core/time/timer_mgr.h"
 #include "items/slot/item_render.h"
 #include "meta/rebates/rebate_award_cell.h"
+#include "meta/seven_days/activity_count_down.h"
 #include "ui/framework/core_ui.h"
 #include "widgets/controls/grid.h"
 #include "widgets/texture_widget.h"
@@ -41,12 +42,11 @@ class OpenServerRebatePanel2 final : public PanelOf<OpenServerRebatePanel2Field>
 public:
     static constexpr auto TITLE_BG = "cjfl_bg";
     static constexpr auto TEXTURE_ROOT_PATH = "openServerActivity/{0}";
-    static constexpr int HOUR_SECOND = 3600;
 
     static Ref<OpenServerRebatePanel2> opened();
 
     int curActivityType = 0;
-    int64_t leftTime = 0;
+    int64_t leftTime() const { return countDown_->left(); }
 
     void UpdateType(int type);
     void UpdateAllStatus();
@@ -63,11 +63,10 @@ private:
 
     void refreshTopInfo();
     void refreshCountDown();
-    void doClock();
     void onClickStrengthen();
 
     std::vector<Ref<OpenServerRebateRender2>> renderList;
-    Timer clockTimer;
+    Ref<ActivityCountDown> countDown_ = make<ActivityCountDown>();
 };
 
 }  // namespace jade

@@ -4,11 +4,9 @@
 #include "assets/textures/texture_slot.h"
 #include "core/constants/game_fun_id.h"
 #include "core/text/text.h"
-#include "core/time/time_utils.h"
 #include "hud/gate/distribute_utils.h"
 #include "meta/rebates/circulate_rebate_logic.h"
 #include "meta/rebates/circulate_rebate_strings.h"
-#include "meta/seven_days/seven_day_activity_strings.h"
 #include "meta/wheels/turn_table_data.h"
 #include "meta/wheels/turn_table_logic.h"
 #include "ui/framework/dialog_utils.h"
@@ -23,9 +21,7 @@ namespace {
 
 using namespace CirculateRebateStrings;
 
-constexpr int TICK_MS = 1000;
 constexpr auto PLACEHOLDER = "%1";
-constexpr auto LAST_HOUR = "[c][f53914]{0}[-]";
 constexpr auto NUMBER = "[fff22a]{0}[-]";
 
 CirculateRebateLogic& logic() {
@@ -148,26 +144,12 @@ void CirculateRebatePanel::RefreshRender() {
 }
 
 void CirculateRebatePanel::refreshCountDown() {
-    leftTime = static_cast<int64_t>(logic().GetActivityLeftTime(activityType));
-    if (leftTime <= 0) clockTimer.clear();
     const int status = logic().GetOpenStatus(activityType);
-    if (status == CirculateRebateLogic::STATUS_ENDED) {
-        fields->txtTime->setText(SevenDayActivityStrings::ACTIVITY_CLOSE);
-    } else if (status == CirculateRebateLogic::STATUS_NOT_STARTED) {
-        fields->txtTime->setText(SevenDayActivityStrings::ACTIVITY_NOTSTART);
-    } else if (leftTime >= 1 && !clockTimer.pending()) {
-        clockTimer.setInterval({this, [this](TimerTask&) { doClock(); }}, TICK_MS);
-        fields->txtTime->setText(TimeUtils::TimeSecToString(leftTime) + SevenDayActivityStrings::ACTIVITY_CLOSE);
-    }
-}
-
-void CirculateRebatePanel::doClock() {
-    --leftTime;
-    const std::string text = TimeUtils::TimeSecToString(leftTime) + SevenDayActivityStrings::ACTIVITY_CLOSE;
-    fields->txtTime->setText(leftTime > HOUR_SECOND ? text : formatText(LAST_HOUR, text));
-    if (leftTime > 0) return;
-    clockTimer.clear();
-    fields->txtTime->setText(SevenDayActivityStrings::ACTIVITY_CLOSE);
+    countDown_->show(fields->txtTime.get(),
+                     status == CirculateRebateLogic::STATUS_ENDED         ? ActivityCountDown::Status::ENDED
+                     : status == CirculateRebateLogic::STATUS_NOT_STARTED ? ActivityCountDown::Status::NOT_STARTED
+                                                                          : ActivityCountDown::Status::RUNNING,
+                     static_cast<int64_t>(logic().GetActivityLeftTime(activityType)));
 }
 
 void CirculateRebatePanel::onClickStrengthen() {
@@ -180,12 +162,12 @@ void CirculateRebatePanel::onClickStrengthen() {
 }
 
 void CirculateRebatePanel::onClosed() {
-    clockTimer.clear();
+    countDown_->stop();
     if (fields) clearTexture(*fields->headBg);
 }
 
 void CirculateRebatePanel::onDisposed() {
-    clockTimer.clear();
+    countDown_->stop();
     for (const Ref<CirculateRebateRender>& cell : renderList) cell->Dispose();
     renderList.clear();
     if (fields) fields->btnRecharge->onClick.disconnectAll(this);

@@ -2,6 +2,7 @@
 
 #include "core/time/timer_mgr.h"
 #include "meta/rebates/rebate_award_cell.h"
+#include "meta/seven_days/activity_count_down.h"
 #include "ui/framework/core_ui.h"
 #include "widgets/texture_widget.h"
 
@@ -47,7 +48,7 @@ public:
     static Ref<CirculateRebatePanel> opened();
 
     int activityType = 0;
-    int64_t leftTime = 0;
+    int64_t leftTime() const { return countDown_->left(); }
 
     void UpdateType(int activityId);
     void SetType(int activityId) { activityType = activityId; }
@@ -66,11 +67,10 @@ private:
     void initRender();
     void refreshTopInfo();
     void refreshCountDown();
-    void doClock();
     void onClickStrengthen();
 
     std::vector<Ref<CirculateRebateRender>> renderList;
-    Timer clockTimer;
+    Ref<ActivityCountDown> countDown_ = make<ActivityCountDown>();
 };
 
 }  // namespace jade

@@ -215,7 +215,7 @@ LUA_CLASS(CirculateRebatePanel) {
     LUA_CONSTANT(HOUR_SECOND);
     LUA_MEMBER(opened);
     LUA_READONLY(activityType);
-    LUA_READONLY(leftTime);
+    LUA_GETTER(leftTime);
     LUA_MEMBER(UpdateType);
     LUA_MEMBER(SetType);
     LUA_MEMBER(UpdateAllStatus);

@@ -10,7 +10,6 @@
 #include "core/constants/system_strings.h"
 #include "core/game_main.h"
 #include "core/text/text.h"
-#include "core/time/time_utils.h"
 #include "engine/base/log.h"
 #include "hud/gate/distribute_utils.h"
 #include "hud/menus/menu_list.h"
@@ -199,31 +198,12 @@ void SevenDayActivityPanel::refreshModel() {
 
 void SevenDayActivityPanel::refreshCountDown() {
     SevenDayActivityLogic& event = logic();
-    leftTime = static_cast<int64_t>(event.GetActivityLeftTime(activityType));
-    if (leftTime <= 0 && clockTimer.pending()) stopClock();
     const int status = event.GetOpenStatus(activityType);
-    if (status == SevenDayActivityLogic::STATUS_ENDED) return fields->txtRemainingTime->setText(ACTIVITY_CLOSE);
-    if (status == SevenDayActivityLogic::STATUS_NOT_OPEN) return fields->txtRemainingTime->setText(ACTIVITY_NOTSTART);
-    if (leftTime >= 1 && !clockTimer.pending()) {
-        clockTimer.setInterval({this, [this](TimerTask&) { doClock(); }}, 1000);
-        fields->txtRemainingTime->setText(TimeUtils::TimeSecToString(leftTime) + ACTIVITY_CLOSE);
-    }
-}
-
-void SevenDayActivityPanel::doClock() {
-    --leftTime;
-    if (leftTime <= 0) {
-        stopClock();
-        fields->txtRemainingTime->setText(ACTIVITY_CLOSE);
-        return;
-    }
-    std::string text = TimeUtils::TimeSecToString(leftTime) + ACTIVITY_CLOSE;
-    if (leftTime <= HOUR_SECOND) text = formatText(COUNT_DOWN_WARNING_COLOR, text);
-    fields->txtRemainingTime->setText(text);
-}
-
-void SevenDayActivityPanel::stopClock() {
-    clockTimer.clear();
+    countDown_->show(fields->txtRemainingTime.get(),
+                     status == SevenDayActivityLogic::STATUS_ENDED      ? ActivityCountDown::Status::ENDED
+                     : status == SevenDayActivityLogic::STATUS_NOT_OPEN ? ActivityCountDown::Status::NOT_STARTED
+                                                                        : ActivityCountDown::Status::RUNNING,
+                     static_cast<int64_t>(event.GetActivityLeftTime(activityType)));
 }
 
 void SevenDayActivityPanel::refreshRender() {
@@ -323,7 +303,7 @@ void SevenDayActivityPanel::onClosed() {
     // A page that is only closed stays loaded: its model and clocks must not outlive it on the screen.
     playerModel.release();
     delayTimer.clear();
-    stopClock();
+    countDown_->stop();
     releaseGainWayIcons();
     clearTexture(*fields->imgTitle);
     clearTexture(*fields->textureName);
@@ -337,7 +317,7 @@ void SevenDayActivityPanel::onDisposed() {
     }
     rankInfos.clear();
     delayTimer.clear();
-    stopClock();
+    countDown_->stop();
     for (const Ref<SevenDayActivityRender>& row : renderList) row->Dispose();
     renderList.clear();
     if (rankPane1) rankPane1->Dispose();

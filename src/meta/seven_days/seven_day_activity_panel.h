@@ -7,6 +7,7 @@
 #include "hud/previews/preview_model.h"
 #include "items/slot/item_render.h"
 #include "meta/rankings/rank_info.h"
+#include "meta/seven_days/activity_count_down.h"
 #include "ui/framework/core_ui.h"
 #include "widgets/controls/button.h"
 #include "widgets/controls/grid.h"
@@ -128,7 +129,6 @@ public:
     static constexpr auto FASHION_NAME = "shengliujinsuiyue";
     static constexpr int DELAY_UPDATE_RANK_RENDER = 400;
     static constexpr int ITEM_MAX_COUNT = 5;
-    static constexpr int64_t HOUR_SECOND = 3600;
     static constexpr int GAIN_WAY_COUNT = 4;
     static constexpr int TOP_PLACES = 3;
     /// Preview kinds of the header's `contentvalue`.
@@ -148,7 +148,7 @@ public:
 
     const std::vector<Ref<SevenDayActivityRender>>& rows() const { return renderList; }
     const std::map<int, RankInfo>& topRecords() const { return rankInfos; }
-    int64_t LeftTime() const { return leftTime; }
+    int64_t LeftTime() const { return countDown_->left(); }
     const PreviewModel& preview() const { return playerModel; }
 
 private:
@@ -171,9 +171,7 @@ private:
     void refreshDownRightIcon();
     void releaseGainWayIcons();
     std::string getMyRankText() const;
-    void doClock();
     void delayUpdateRankChoiceRenders();
-    void stopClock();
     void onClickRankingList();
     void onClickGainWay(int gainWayIndex);
     Ref<Row> header() const;
@@ -181,8 +179,7 @@ private:
     std::vector<Ref<SevenDayActivityRender>> renderList;
     std::map<int, RankInfo> rankInfos;
     Timer delayTimer;
-    Timer clockTimer;
-    int64_t leftTime = 0;
+    Ref<ActivityCountDown> countDown_ = make<ActivityCountDown>();
     PreviewModel playerModel;
     Ref<SevenDayActivityRankPanel> rankPane1, rankPane2;
     std::vector<std::string> gainWayIconStrs;
