@@ -1,29 +1,47 @@
 """The base class of journeys: a sandbox, its clients, and the virtual time that they share."""
 
+import fcntl
+import hashlib
 import inspect
 import math
+import shutil
+import sqlite3
 import tempfile
 import time
 import unittest
+from contextlib import closing
 from datetime import datetime
 from pathlib import Path
 
 from sandbox import Sandbox
 from sandbox.features import hero, login, maps, world
 
-from .client import CONTENT, FRAME_SECONDS, Client, Refused
+from .client import BUILD, CONTENT, FRAME_SECONDS, Client, Refused
 
 START_TIME = datetime(2025, 6, 2, 12)
 SETTLE_SECONDS = 30
+INSTALLATIONS = BUILD / "journey-installations"
+VERSION_LIST = "reslist_server_client.db"
+CLIENT_VERSIONS = "dbs/reslist_client.db"
+LOADED_WHEN_NEEDED = 0  # the delivery ("type2") of a file that no start-up asks for
 
 
 class Journey(unittest.TestCase):
     """Each test gets a sandbox of its own. It fails on any fault of a client or the sandbox, and on a request that the
     sandbox does not know.
+
+    A client starts on a data folder that holds the files that the veteran's first start into the town downloaded as
+    it needed them (models, maps, pictures, sounds), with their versions. The start-up's own update (the databases, the
+    scripts, whatever the version list delivers at the start) and the client's settings are not in it, so that every
+    start goes as a first start does, but loads those files from its disk. Journeys of the first download set
+    `installed` to False: their clients start with nothing.
     """
+
+    installed = True
 
     def setUp(self):
         self.name = Path(inspect.getfile(type(self))).stem
+        self.installation = installation() if self.installed else None
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory(prefix="jadeway-journey-")))
         self.sandbox = self.enterContext(
             Sandbox(CONTENT, self.folder / "sandbox", manual_clock=True, start_time=START_TIME))
@@ -36,6 +54,8 @@ class Journey(unittest.TestCase):
     def launch(self, account="player", *, data=None, size=(1280, 720), start=True, environment=(), **settings):
         """Starts a client. It keeps its files in the folder named `data` (by default, the account's)."""
         folder = self.folder / (data or account)
+        if self.installation and not folder.exists():
+            shutil.copytree(self.installation, folder)
         file = self.sandbox.write_settings(self.folder / "settings.json", **settings)
         options = ["--settings", file, "--account", account, "--size", "{}x{}".format(*size)]
         client = Client(self, folder, options, environment)
@@ -109,3 +129,44 @@ class Journey(unittest.TestCase):
             time.sleep(0.0002)
             links = [link for client in self.clients for link in client.ask("links")]
         return links
+
+
+class _FirstStart(Journey):
+    installed = False
+
+    def test_into_the_town(self):
+        game = self.play("veteran")
+        game.close()
+        with closing(sqlite3.connect(f"file:{CONTENT / 'plain' / VERSION_LIST}?mode=ro", uri=True)) as listed:
+            wanted = {url for url, in listed.execute("select id from t_res_version where type2 = ?",
+                                                     (LOADED_WHEN_NEEDED,))}
+        (self.target / CLIENT_VERSIONS).parent.mkdir(parents=True)
+        shutil.copy(game.data / CLIENT_VERSIONS, self.target / CLIENT_VERSIONS)
+        with closing(sqlite3.connect(self.target / CLIENT_VERSIONS)) as versions, versions:
+            kept = [url for url, in versions.execute("select id from t_res_version") if url in wanted]
+            versions.execute(f"delete from t_res_version where id not in ({', '.join('?' * len(kept))})", kept)
+        for url in kept:
+            (self.target / url).parent.mkdir(parents=True, exist_ok=True)
+            shutil.copy(game.data / url, self.target / url)
+
+
+def installation():
+    """The data folder that clients start on, made by the first journey that needs it for this build's content."""
+    content = hashlib.md5((CONTENT / "served" / VERSION_LIST).read_bytes()).hexdigest()
+    folder = INSTALLATIONS / content
+    INSTALLATIONS.mkdir(exist_ok=True)
+    with (INSTALLATIONS / "lock").open("w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        if folder.exists():
+            return folder
+        for old in INSTALLATIONS.iterdir():
+            if old.is_dir():
+                shutil.rmtree(old)
+        first = _FirstStart("test_into_the_town")
+        first.target = INSTALLATIONS / "making"
+        result = first.run()
+        if not result.wasSuccessful():
+            failures = "\n".join(text for _, text in result.errors + result.failures)
+            raise AssertionError(f"the first start that the journeys start from failed:\n{failures}")
+        first.target.rename(folder)
+        return folder

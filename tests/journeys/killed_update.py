@@ -30,6 +30,8 @@ def recorded(folder):
 
 
 class KilledUpdate(Journey):
+    installed = False
+
     def reach_login(self, game):
         game.see("currentServer/=青玉京")
         game.locate("btnLogin")

@@ -12,6 +12,8 @@ VERSION_LIST = "/res/reslist_server_client.db"
 
 
 class Login(Journey):
+    installed = False
+
     def downloads(self):
         paths = [request.path for request in self.sandbox.web.history if request.path.startswith("/res/")]
         self.sandbox.web.history.clear()

@@ -61,6 +61,8 @@ LOGIN_FAILURES = [
 
 
 class Startup(Journey):
+    installed = False
+
     def publish_update(self, *urls, size=None):
         """Lists these files in a version that the app package does not have."""
         copy = shutil.copy(CONTENT / "plain" / VERSION_LIST, self.folder)
