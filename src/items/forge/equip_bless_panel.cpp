@@ -46,9 +46,7 @@ void EquipBlessPanel::requestItemRender() {
 
 void EquipBlessPanel::onOpened() {
     requestItemRender();
-    if (const Ref<EquipDialog> dialog = EquipDialog::existing()) {
-        dialog->CreateMoveUVEffect(fields->bgUvEffect, "equip/moveUVMask1", "equip/fire_60");
-    }
+    showPageFire(fields->bgUvEffect);
     if (const auto slot = slotIn(data)) SetSelectEquipPosition(*slot);
 }
 

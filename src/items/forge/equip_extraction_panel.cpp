@@ -76,9 +76,7 @@ void EquipExtractionPanel::onUIReady() {
 
 void EquipExtractionPanel::onOpened() {
     isExtraction = false;
-    if (const Ref<EquipDialog> dialog = EquipDialog::existing()) {
-        dialog->CreateMoveUVEffect(fields->bgUvEffect, "equip/moveUVMask1", "equip/fire_60");
-    }
+    showPageFire(fields->bgUvEffect);
     const auto& settings = ItemLogic::instance->extractionData;
     const std::array<std::pair<Ref<Toggle>, Ref<Toggle>>, 3> boxes{{
         {fields->checkBoxEquipGreen, fields->checkBoxRideEquipGreen},

@@ -71,9 +71,7 @@ void EquipStrengthenPanel::requestItemRenders() {
 
 void EquipStrengthenPanel::onOpened() {
     requestItemRenders();
-    if (const Ref<EquipDialog> dialog = EquipDialog::existing()) {
-        dialog->CreateMoveUVEffect(fields->bgUvEffect, "equip/moveUVMask1", "equip/fire_60");
-    }
+    showPageFire(fields->bgUvEffect);
     if (const auto slot = slotIn(data)) SetSelectEquipPosition(*slot);
 }
 

@@ -81,9 +81,7 @@ void EquipSuperAdditionPanel::requestItemRender() {
 
 void EquipSuperAdditionPanel::onOpened() {
     requestItemRender();
-    if (const Ref<EquipDialog> dialog = EquipDialog::existing()) {
-        dialog->CreateMoveUVEffect(fields->bgUvEffect, "equip/moveUVMask1", "equip/fire_60");
-    }
+    showPageFire(fields->bgUvEffect);
     if (const auto slot = slotIn(data)) SetSelectEquipPosition(*slot);
 }
 

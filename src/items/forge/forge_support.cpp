@@ -3,6 +3,7 @@
 #include "assets/data/common_tables.h"
 #include "assets/textures/texture_slot.h"
 #include "core/text/text.h"
+#include "items/forge/equip_dialog.h"
 #include "items/logic/item_logic.h"
 #include "widgets/texture_widget.h"
 #include "world/hero/player_info.h"
@@ -34,6 +35,12 @@ std::optional<uint32_t> slotIn(const Value& data) {
     }
     if (!data.isText()) return std::nullopt;
     return tryParseNumber<uint32_t>(data.as<std::string>());
+}
+
+void showPageFire(const Ref<TextureWidget>& background) {
+    if (const Ref<EquipDialog> dialog = EquipDialog::existing()) {
+        dialog->CreateMoveUVEffect(background, "equip/moveUVMask1", "equip/fire_60");
+    }
 }
 
 Ref<ItemRender> requestCellAt(const Ref<Node>& place, RenderData record) {

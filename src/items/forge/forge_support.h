@@ -18,6 +18,9 @@ void showForgeTextures(const Node& root);
 /// The slot that a forge page is opened with: a whole number that is not negative, or its text.
 std::optional<uint32_t> slotIn(const Value& data);
 
+/// The forge dialog's moving fire over a page's background widget, while the dialog stands.
+void showPageFire(const Ref<TextureWidget>& background);
+
 /// A cell from the pool where the place stands, in its parent at its position and width scale; the place hides.
 Ref<ItemRender> requestCellAt(const Ref<Node>& place, RenderData record = {.isOnlyTips = true});
 /// Gives the cell back, and empties the member.
