@@ -15,9 +15,8 @@ HEAD_SIZE = 11
 FIGHT_POWER, PET, RIDE, WING, FASHION, GOD_WEAPON, GEM, HALLOWS, EQUIP = 101, 103, 104, 105, 106, 107, 108, 110, 115
 GUILD_FIGHT_POWER, CAVE_EXP, CAVE_MONEY = 151, 267, 269
 CAVE_KINDS = {CAVE_EXP: 1, CAVE_MONEY: 3}
-# What a worn piece counts for on its list, and a gem level on the seven-day list; gems and dresses count here for
-# what they grant, as the profile record shows it.
-GEM_POWER, PIECE_POWER = 120, 450
+# What a worn piece counts for on its list; gems and dresses count for what they grant, as the profile record shows it.
+PIECE_POWER = 450
 CAVE_LEVELS_A_FLOOR = 4
 FIRST_LISTED_ID = 9_100_001
 GUILDS = ("青莲剑宗", "万妖谷", "紫霄宫")
