@@ -75,6 +75,26 @@ TEST_F(GemWindows, OpensOnSynthesisByItsOwnIdAndHostsOnePageAtATime) {
     EXPECT_FALSE(UIMgr::GetPanel(GameFunID::GEM_PANEL)->isOpened) << "its pages close with it";
 }
 
+TEST_F(GemWindows, APageThatIsStillLoadingGoesWithTheWindowAndWithItsTab) {
+    openDialog(GameFunID::GEM_BASE);
+    DialogUtils::CloseAllDialog();
+    settle();
+    const auto opens = [] { return UIMgr::GetOpenedUI<CoreUI>(GameFunID::SYNTHESIS_PANEL) != nullptr; };
+
+    // Opened again, the page waits for its atlas; a relogin closes all in the meantime.
+    DialogUtils::OpenDialog(GameFunID::GEM_BASE);
+    ASSERT_EQ(UIMgr::GetPanel(GameFunID::SYNTHESIS_PANEL)->state, UIState::LOADING);
+    DialogUtils::CloseAllDialog();
+    settle();
+    EXPECT_FALSE(opens()) << "the window went, and its page with it";
+
+    DialogUtils::OpenDialog(GameFunID::GEM_BASE);
+    GemDialog::OpenOnTab(GameFunID::GEM_PANEL);
+    settle();
+    EXPECT_TRUE(shows("gemdialog/frontpanel/GemPanel"));
+    EXPECT_FALSE(opens()) << "another tab was chosen before the page arrived";
+}
+
 TEST_F(GemWindows, TheHolesShowWhatCanBeDoneWithThem) {
     maxLevel(5);
     bag(ATK1, 3);

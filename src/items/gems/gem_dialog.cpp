@@ -135,11 +135,11 @@ void GemDialog::onSelectTab(const Ref<Toggle>& toggle) {
         if (prevSelectTab_ && prevSelectTab_ != toggle) tabLeft_->SetSelectedItem(prevSelectTab_);
         return;
     }
-    // The gem page is of another family than the rest, so nothing else closes it: each page closes the one before.
+    // The gem page is of another family than the rest, so nothing else closes it: each page closes the one before,
+    // also one that is still loading, which would otherwise open over this one.
     const int previous = indexOf(prevSelectTab_);
     if (previous >= 0 && previous != index) {
-        Handle<CoreUI>& before = hosted(static_cast<Tab>(previous));
-        if (before && before->isOpened) DialogUtils::ClosePanel(before.lock());
+        if (Handle<CoreUI>& before = hosted(static_cast<Tab>(previous))) DialogUtils::ClosePanel(before.lock());
     }
     DialogUtils::OpenPanel(row.funID, fields->frontpanel, this);
     selected_ = static_cast<Tab>(index);
@@ -180,8 +180,9 @@ void GemDialog::onHelp() {
 }
 
 void GemDialog::onClosed() {
+    // Those still loading too: one would open after the window, even after a relogin, on a logic that has let go.
     for (Handle<CoreUI>* panel : {&gemPanel, &mapTravelPanel, &synthesisPanel, &dressCombinePanel}) {
-        if (*panel && (*panel)->isOpened) DialogUtils::ClosePanel(panel->lock());
+        if (*panel) DialogUtils::ClosePanel(panel->lock());
     }
     if (header) header->Hide();
 }
