@@ -22,6 +22,7 @@
 #include "items/model/item_utils.h"
 #include "items/slot/item_render.h"
 #include "meta/shops/consumer_guide_logic.h"
+#include "quests/guides/guide_const.h"
 #include "quests/guides/guide_logic.h"
 #include "social/messages/message_logic.h"
 #include "ui/controls/profile_image_num_render.h"
@@ -97,8 +98,15 @@ RideUpLevelPanel::RideUpLevelPanel(RidePanel& host, const Ref<Node>& leftPart, c
         left_->objPreview->setActive(true);
     });
     PointerListener::of(left_->btnPreModel)->onClick.connect(this, [this] { showModelPart(ride().mountLevel()); });
-    right_->btnAutoUpLevel->onClick.connect(this, &RideUpLevelPanel::onBtnAutoUpLevel);
-    setButtonsRunning(false);
+    run_ = make<GrowthUpRun>(right_->btnUpLevel.get(), right_->btnAutoUpLevel.get(), right_->txtBtnAutoUpLevel.get(),
+                             right_->cbRideAutoBuy.get(), std::array{RIDE_PANEL_STRINGS[8], RIDE_PANEL_STRINGS[9]},
+                             Callback<bool(bool)>{this, &RideUpLevelPanel::upLevel},
+                             "坐骑正在升阶中... _upgrading == true");
+    run_->onAutoPressed = {this, [] {
+                               if (GuideLogic::isRunning(GuideConst::GUIDE_TYPE_RIDE_AUTO_UPGRAND)) {
+                                   GuideLogic::FinishStep(GuideConst::RIDE_BTN_AUTO_UPGRAND, true, true);
+                               }
+                           }};
     objLeftPart_->setActive(false);
     objRightPart_->setActive(false);
 }
@@ -151,13 +159,12 @@ void RideUpLevelPanel::Close() {
     rideSkillRenders_->reset();
     listStar5_->clearTimer();
     listStar10_->clearTimer();
-    upgrading_ = autoUpLevel_ = false;
     levelTexture_.clear();
     nameTexture_.clear();
     clearTexture(*left_->imgLevel);
     clearTexture(*left_->imgRideName);
     ItemLogic::instance->bag.unequipped.disconnect(this, &RideUpLevelPanel::onItemUnEquip);
-    setButtonsRunning(false);
+    if (run_) run_->stop();
     // Their ends would draw on a slot that is back in its pool.
     TweenLine::stop(tweenLine_);
     delayShowTimer_.clear();

@@ -6,6 +6,7 @@
 #include "assets/textures/texture_slot.h"
 #include "core/lua/lua_hook.h"
 #include "core/time/timer_mgr.h"
+#include "growth/common/growth_up_run.h"
 #include "widgets/controls/button.h"
 #include "widgets/controls/progress_bar.h"
 #include "widgets/controls/toggle.h"
@@ -85,8 +86,8 @@ public:
     void RefreshSkill(int32_t magictype, const Ref<MagicInfo>& info);
     void RefreshCost();
 
-    bool isUpgrading() const { return upgrading_; }
-    bool isAutoUpLevel() const { return autoUpLevel_; }
+    bool isUpgrading() const { return run_ && run_->upgrading(); }
+    bool isAutoUpLevel() const { return run_ && run_->running(); }
 
 private:
     void refreshAll();
@@ -101,10 +102,6 @@ private:
     void setProgress(double value);
     double shownProgress() const;
     bool upLevel(bool isAutoBuy);
-    void onBtnUpLevel();
-    void onBtnAutoUpLevel();
-    void setButtonsRunning(bool running);
-    void stopAuto();
     void onProgressEnd(int progress, bool isLevelUp, bool isStarUp);
     void onItemUnEquip(const Ref<ItemInfo>& item);
     void onRightPartMoved();
@@ -130,8 +127,7 @@ private:
     LuaHook luaCalcRideSoulFightPower_{"rideSoulLogic.calcFightPowerCS"};
     int32_t maxProgressRideUpLevel_ = 0;
     int32_t curProgressRideUpLevel_ = 0;
-    bool upgrading_ = false;
-    bool autoUpLevel_ = false;
+    Ref<GrowthUpRun> run_;
     bool isReleaseListStarEffect_ = false;
     bool isOpened_ = false;
 };

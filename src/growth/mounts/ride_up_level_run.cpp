@@ -16,8 +16,6 @@
 #include "hud/previews/activity_preview_panel.h"
 #include "items/model/item_info.h"
 #include "items/slot/item_render.h"
-#include "quests/guides/guide_const.h"
-#include "quests/guides/guide_logic.h"
 #include "social/messages/message_logic.h"
 #include "ui/controls/sigle_ui_animation.h"
 #include "ui/controls/tween_line.h"
@@ -26,8 +24,6 @@
 namespace jade {
 
 namespace {
-
-using RideStrings::RIDE_PANEL_STRINGS;
 
 constexpr float FILL_SECONDS = 0.15f, GROW_SECONDS = 0.08f;
 
@@ -57,44 +53,16 @@ bool RideUpLevelPanel::upLevel(bool isAutoBuy) {
         return false;
     }
     const auto bought = [this] {
-        if (autoUpLevel_) setButtonsRunning(true);
+        run_->resumed();
         ride().UpStar(true);
     };
     const GrowthCells::CostAnswer cost = GrowthCells::spendOrBuy(
         MyJson::GetInt(next, "needitem"), MyJson::GetInt(next, "needitemcount"), isAutoBuy,
-        GameFunID::RIDE_PANEL_UPSTAR_AUTO_BUY, {this, bought}, {this, &RideUpLevelPanel::stopAuto});
+        GameFunID::RIDE_PANEL_UPSTAR_AUTO_BUY, {this, bought}, {run_.get(), &GrowthUpRun::stop});
     if (cost != GrowthCells::CostAnswer::SPEND) return cost == GrowthCells::CostAnswer::BUYING;
-    if (autoUpLevel_) setButtonsRunning(true);
+    run_->resumed();
     ride().UpStar(false);
     return true;
-}
-
-void RideUpLevelPanel::onBtnUpLevel() {
-    if (upgrading_) return D::L("坐骑正在升阶中... _upgrading == true");
-    upgrading_ = true;
-    if (!upLevel(right_->cbRideAutoBuy->value())) upgrading_ = false;
-}
-
-void RideUpLevelPanel::onBtnAutoUpLevel() {
-    if (upgrading_) return stopAuto();
-    if (autoUpLevel_) return;
-    upgrading_ = autoUpLevel_ = true;
-    if (!upLevel(right_->cbRideAutoBuy->value())) stopAuto();
-    if (GuideLogic::isRunning(GuideConst::GUIDE_TYPE_RIDE_AUTO_UPGRAND)) {
-        GuideLogic::FinishStep(GuideConst::RIDE_BTN_AUTO_UPGRAND, true, true);
-    }
-}
-
-void RideUpLevelPanel::stopAuto() {
-    upgrading_ = autoUpLevel_ = false;
-    setButtonsRunning(false);
-}
-
-/// Running, the auto button stops the run and the up-level button does nothing.
-void RideUpLevelPanel::setButtonsRunning(bool running) {
-    right_->txtBtnAutoUpLevel->setText(RIDE_PANEL_STRINGS[running ? 9 : 8]);
-    right_->btnUpLevel->onClick.disconnect(this, &RideUpLevelPanel::onBtnUpLevel);
-    if (!running) right_->btnUpLevel->onClick.connect(this, &RideUpLevelPanel::onBtnUpLevel);
 }
 
 void RideUpLevelPanel::OnUpStar(bool isLevelUp, bool isStarUp, int /*star*/, int progress, bool /*isDirect*/) {
@@ -120,7 +88,6 @@ void RideUpLevelPanel::OnUpStar(bool isLevelUp, bool isStarUp, int /*star*/, int
 
 void RideUpLevelPanel::onProgressEnd(int progress, bool isLevelUp, bool isStarUp) {
     curProgressRideUpLevel_ = progress;
-    upgrading_ = false;
     refreshAttributes();
     RefreshCost();
     RideLogic& logic = ride();
@@ -131,18 +98,14 @@ void RideUpLevelPanel::onProgressEnd(int progress, bool isLevelUp, bool isStarUp
         ActivityPreviewPanel::Show(ActivityPreviewPanel::RIDE, logic.mountLevel(), logic.rideAttribute->fightPower());
     }
     if (isStarUp) {
-        autoUpLevel_ = false;
-        setButtonsRunning(false);
         showStars(true);
         if (logic.mountAllStar() >= RideConst::MOUNT_All_STAR) {
             right_->sliderUpLevel->setValue(1);
             right_->txtUpLevelSlider->setText("");
             checkFullLevel();
         }
-    } else if (autoUpLevel_) {
-        upgrading_ = true;
-        if (!upLevel(right_->cbRideAutoBuy->value())) stopAuto();
     }
+    run_->answered(isStarUp);
 }
 
 void RideUpLevelPanel::OnUpStarMulti(int multi) {

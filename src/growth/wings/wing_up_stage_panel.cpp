@@ -81,8 +81,10 @@ WingUpStagePanel::WingUpStagePanel(WingDialog& wingDialog, const Ref<Node>& left
         left_->btnPreModel->setActive(false);
         left_->btnNextModel->setActive(true);
     });
-    right_->btnAutoUpLevel->onClick.connect(this, &WingUpStagePanel::onBtnAutoUpLevel);
-    setButtonsRunning(false);
+    run_ = make<GrowthUpRun>(
+        right_->btnUpLevel.get(), right_->btnAutoUpLevel.get(), right_->txtAutoUpLevel.get(), right_->togAutoBuy.get(),
+        std::array{WingStrings::PANEL_STRINGS[1], WingStrings::PANEL_STRINGS[2]},
+        Callback<bool(bool)>{this, &WingUpStagePanel::upLevel}, "神翼正在升阶中... _upgrading == true");
     objLeftPart->setActive(false);
     objRightPart->setActive(false);
 }
@@ -114,8 +116,7 @@ void WingUpStagePanel::Close() {
     _ListStars->releaseEffects();
     _ListStars->clearTimer();
     clearTexture(*left_->imgName);
-    _upgrading = autoUpLevel = false;
-    setButtonsRunning(false);
+    if (run_) run_->stop();
 }
 
 void WingUpStagePanel::UpdateUpStagePanel() {
@@ -126,8 +127,7 @@ void WingUpStagePanel::UpdateUpStagePanel() {
 }
 
 void WingUpStagePanel::OnUpStar() {
-    _upgrading = autoUpLevel = false;
-    setButtonsRunning(false);
+    if (run_) run_->stop();
     refreshRightPart(true);
 }
 
@@ -255,41 +255,16 @@ bool WingUpStagePanel::upLevel(bool isAutoBuy) {
     const Ref<Row> next = WingUtils::GetWingData(wing().currentLevel + 1);
     if (!next) return false;
     const auto bought = [this] {
-        if (autoUpLevel) setButtonsRunning(true);
+        run_->resumed();
         wing().WingUpLevel(true);
     };
     const GrowthCells::CostAnswer cost = GrowthCells::spendOrBuy(
         MyJson::GetInt(next, "material"), MyJson::GetInt(next, "materialcount"), isAutoBuy,
-        GameFunID::WING_PANEL_UPSTAR_AUTO_BUY, {this, bought}, {this, &WingUpStagePanel::stopAuto});
+        GameFunID::WING_PANEL_UPSTAR_AUTO_BUY, {this, bought}, {run_.get(), &GrowthUpRun::stop});
     if (cost != GrowthCells::CostAnswer::SPEND) return cost == GrowthCells::CostAnswer::BUYING;
-    if (autoUpLevel) setButtonsRunning(true);
+    run_->resumed();
     wing().WingUpLevel(isAutoBuy);
     return true;
-}
-
-void WingUpStagePanel::onBtnUpLevel() {
-    if (_upgrading) return D::L("神翼正在升阶中... _upgrading == true");
-    _upgrading = true;
-    if (!upLevel(right_->togAutoBuy->value())) _upgrading = false;
-}
-
-void WingUpStagePanel::onBtnAutoUpLevel() {
-    if (_upgrading) return stopAuto();
-    if (autoUpLevel) return;
-    _upgrading = autoUpLevel = true;
-    if (!upLevel(right_->togAutoBuy->value())) stopAuto();
-}
-
-void WingUpStagePanel::stopAuto() {
-    _upgrading = autoUpLevel = false;
-    setButtonsRunning(false);
-}
-
-/// Running, the auto button stops the run and the up-stage button does nothing.
-void WingUpStagePanel::setButtonsRunning(bool running) {
-    right_->txtAutoUpLevel->setText(WingStrings::PANEL_STRINGS[running ? 2 : 1]);
-    right_->btnUpLevel->onClick.disconnect(this, &WingUpStagePanel::onBtnUpLevel);
-    if (!running) right_->btnUpLevel->onClick.connect(this, &WingUpStagePanel::onBtnUpLevel);
 }
 
 void WingUpStagePanel::tweenProgress(bool isLevelUp, int progress) {
@@ -313,7 +288,6 @@ void WingUpStagePanel::tweenProgress(bool isLevelUp, int progress) {
 }
 
 void WingUpStagePanel::onTweenEnd(bool isLevelUp) {
-    _upgrading = false;
     refreshAttributes();
     RefreshCost();
     WingLogic& logic = wing();
@@ -322,18 +296,14 @@ void WingUpStagePanel::onTweenEnd(bool isLevelUp) {
         refreshPills();
         refreshSkills();
         showStars(false);
-        autoUpLevel = false;
-        setButtonsRunning(false);
         ActivityPreviewPanel::Show(ActivityPreviewPanel::WING, logic.currentOrder(), logic.wingAttribute->fightPower());
         if (logic.currentLevel >= MAX_WING_LEVEL) {
             right_->sliderBlessValue->setValue(1);
             right_->txtBlessValue->setText("");
             checkFullLevel();
         }
-    } else if (autoUpLevel) {
-        _upgrading = true;
-        if (!upLevel(right_->togAutoBuy->value())) stopAuto();
     }
+    run_->answered(isLevelUp);
 }
 
 void WingUpStagePanel::OnWingMagicInfo(const Ref<MagicInfo>& skill) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "growth/common/growth_up_run.h"
 #include "widgets/controls/button.h"
 #include "widgets/controls/progress_bar.h"
 #include "widgets/controls/toggle.h"
@@ -81,8 +82,8 @@ public:
     /// The wing's wish does not fade, so leaving never warns.
     static bool CheckShowClearWishTip() { return false; }
 
-    bool isUpgrading() const { return _upgrading; }
-    bool isAutoUpLevel() const { return autoUpLevel; }
+    bool isUpgrading() const { return run_ && run_->upgrading(); }
+    bool isAutoUpLevel() const { return run_ && run_->running(); }
 
 private:
     void showModelPart(int order);
@@ -95,10 +96,6 @@ private:
     void setBless(double value);
     double shownBless() const;
     bool upLevel(bool isAutoBuy);
-    void onBtnUpLevel();
-    void onBtnAutoUpLevel();
-    void setButtonsRunning(bool running);
-    void stopAuto();
     void onTweenEnd(bool isLevelUp);
 
     WingDialog& _wingDialog;
@@ -113,8 +110,7 @@ private:
     Ref<ItemRender> mCostRender;
     Handle<TweenLine> tweenLine;
     int32_t mMaxBlessValue = 0;
-    bool _upgrading = false;
-    bool autoUpLevel = false;
+    Ref<GrowthUpRun> run_;
     bool isOpened_ = false;
 };
 
