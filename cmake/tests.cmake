@@ -59,7 +59,8 @@ foreach(line ${cost_lines})
     set(JADE_COST_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
 endforeach()
 
-# jade_python_tests(PREFIX GLOB): one test a file, named PREFIX.FILE.
+# jade_python_tests(PREFIX GLOB [FIXTURES...]): one test a file, named PREFIX.FILE, after the tests that set up the
+# fixtures.
 function(jade_python_tests prefix pattern)
     file(GLOB scripts CONFIGURE_DEPENDS ${pattern})
     foreach(script ${scripts})
@@ -71,11 +72,17 @@ function(jade_python_tests prefix pattern)
         endif()
         add_test(NAME ${test} COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/run.py ${script})
         set_tests_properties(${test} PROPERTIES ENVIRONMENT "${JADE_TEST_ENVIRONMENT}" TIMEOUT 2400
-                             COST ${JADE_COST_${test}})
+                             COST ${JADE_COST_${test}} FIXTURES_REQUIRED "${ARGN}")
     endforeach()
 endfunction()
 jade_python_tests(tools tests/tools/test_*.py)
-jade_python_tests(journey tests/journeys/*.py)
+
+# The data folder that the journeys' clients start on is made once, first, while the C++ cases take the other
+# processors, rather than by the first journeys while the others wait for it.
+add_test(NAME journeys.first_start COMMAND Python3::Interpreter -m journey.install)
+set_tests_properties(journeys.first_start PROPERTIES ENVIRONMENT "${JADE_TEST_ENVIRONMENT}" TIMEOUT 600
+                     COST 100000 FIXTURES_SETUP installation)
+jade_python_tests(journey tests/journeys/*.py installation)
 
 add_test(NAME lint.format COMMAND ${CMAKE_SOURCE_DIR}/tools/lint/format --check)
 add_test(NAME lint.layers COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/lint/layers.py)
