@@ -154,14 +154,9 @@ def feed(session, template, amount):
         hallows.bless += BLESS_PILL_GAIN * amount
         return True
     god = template["id"] == GOD_PILL
-    used, cap, least = (hallows.gods, row["goddan"], 4) if god else (hallows.demons, row["demondan"], 6)
-    if hallows.level < least or used + amount > cap:
+    if hallows.level < (4 if god else 6):
         return False
-    if god:
-        hallows.gods += amount
-    else:
-        hallows.demons += amount
-    return True
+    return item_use.feed_pills(hallows, god, amount, row["goddan"] if god else row["demondan"])
 
 
 @item_use.used

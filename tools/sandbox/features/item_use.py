@@ -43,6 +43,16 @@ def effect(*item_types):
     return decorate
 
 
+def feed_pills(holder, god, amount, cap):
+    """Counts `amount` more god (else demon) pills into a growth system's `gods` (`demons`) below `cap`: whether they
+    fit, for an `effect` to answer."""
+    kind = "gods" if god else "demons"
+    if getattr(holder, kind) + amount > cap:
+        return False
+    setattr(holder, kind, getattr(holder, kind) + amount)
+    return True
+
+
 def _may_use(session, item, row):
     character = session.character
     return (character[hero.Hero].level >= row["reqlevel"] and not 0 < item.expires <= session.clock.now()

@@ -190,14 +190,9 @@ def feed(session, template, amount):
     mount = session.character[Mount]
     row = session.db.row("client_zr_base_ridinglevelattr", id=mount.stars)
     god = template["id"] == GOD_PILL
-    used, cap = (mount.gods, row["pellet1"]) if god else (mount.demons, row["pellet2"])
-    if not mount.shown or not row or used + amount > cap:
+    if not mount.shown or not row:
         return False
-    if god:
-        mount.gods += amount
-    else:
-        mount.demons += amount
-    return True
+    return item_use.feed_pills(mount, god, amount, row["pellet1"] if god else row["pellet2"])
 
 
 @item_use.used

@@ -228,14 +228,7 @@ def feed(session, template, amount):
     god = template["id"] == GOD_PILL
     if not row or wing.level < (4 if god else 6):
         return False
-    used, cap = (wing.gods, row["pellet1"]) if god else (wing.demons, row["pellet2"])
-    if used + amount > cap:
-        return False
-    if god:
-        wing.gods += amount
-    else:
-        wing.demons += amount
-    return True
+    return item_use.feed_pills(wing, god, amount, row["pellet1"] if god else row["pellet2"])
 
 
 @item_use.used
