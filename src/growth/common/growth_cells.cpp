@@ -113,6 +113,14 @@ GrowthCells::CostAnswer GrowthCells::spendOrBuy(int item, int64_t need, bool aut
     return CostAnswer::BUYING;
 }
 
+void GrowthCells::showPillButton(Node& button, Label& used, Node& redPoint, bool open, int32_t count,
+                                 const std::function<bool()>& usable) {
+    button.setActive(open);
+    if (!open) return;
+    used.setText(toText(count));
+    redPoint.setActive(usable());
+}
+
 void GrowthCells::remindSkillBook(int funID, int32_t bookType, void (*open)()) {
     if (!NotifyLogic::instance) return;
     const Ref<RemindData> remind = make<RemindData>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -58,6 +59,10 @@ enum class CostAnswer { SPEND, BUYING, SHORT };
 /// sources are shown.
 CostAnswer spendOrBuy(int item, int64_t need, bool autoBuy, int buyFunID, Action bought, Action failed,
                       bool boundFirst = true);
+
+/// A pill button of a growth panel: shown once the pill opens, with the pills used and a red point while `usable`.
+void showPillButton(Node& button, Label& used, Node& redPoint, bool open, int32_t count,
+                    const std::function<bool()>& usable);
 
 /// Offers the skill book `bookType` as a reminder that opens the screen `funID` by `open`; the player may ask not to
 /// see it again.

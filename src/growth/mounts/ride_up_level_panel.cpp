@@ -220,18 +220,14 @@ void RideUpLevelPanel::showModelPart(int level) {
 
 void RideUpLevelPanel::refreshPills() {
     RideLogic& logic = ride();
-    const bool god = logic.mountLevel() >= RideConst::GOD_MEDICINE_OPEN_LEVEL;
-    const bool demon = logic.mountLevel() >= RideConst::EVIL_MEDICINE_OPEN_LEVEL;
-    left_->btnGodPill->setActive(god);
-    left_->btnDemonPill->setActive(demon);
-    if (god) {
-        left_->txtGodPillUse->setText(toText(logic.pellet(RideConst::PELLET_GOD)));
-        left_->goGodRedPoint->setActive(logic.CheckCanUsePill(RideConst::ITEM_GOD_MEDICINE));
-    }
-    if (demon) {
-        left_->txtDemonPillUse->setText(toText(logic.pellet(RideConst::PELLET_DEMON)));
-        left_->goDemonRedPoint->setActive(logic.CheckCanUsePill(RideConst::ITEM_DEMON_MEDICINE));
-    }
+    GrowthCells::showPillButton(*left_->btnGodPill, *left_->txtGodPillUse, *left_->goGodRedPoint,
+                                logic.mountLevel() >= RideConst::GOD_MEDICINE_OPEN_LEVEL,
+                                logic.pellet(RideConst::PELLET_GOD),
+                                [&logic] { return logic.CheckCanUsePill(RideConst::ITEM_GOD_MEDICINE); });
+    GrowthCells::showPillButton(*left_->btnDemonPill, *left_->txtDemonPillUse, *left_->goDemonRedPoint,
+                                logic.mountLevel() >= RideConst::EVIL_MEDICINE_OPEN_LEVEL,
+                                logic.pellet(RideConst::PELLET_DEMON),
+                                [&logic] { return logic.CheckCanUsePill(RideConst::ITEM_DEMON_MEDICINE); });
     if (const Ref<GodMedicineTip> tip = GodMedicineTip::opened()) tip->UpdateRideGodMedicineTip();
     if (const Ref<DemonMedicineTip> tip = DemonMedicineTip::opened()) tip->UpdateRideDemonMedicineTip();
 }

@@ -154,18 +154,14 @@ void WingUpStagePanel::showModelPart(int order) {
 
 void WingUpStagePanel::refreshPills() {
     WingLogic& logic = wing();
-    const bool god = logic.currentLevel >= WingConst::WING_GOD_MEDICINE_OPENLEV;
-    const bool demon = logic.currentLevel >= WingConst::WING_DEMON_MEDICINE_OPENLEV;
-    left_->btnGodPill->setActive(god);
-    left_->btnDemonPill->setActive(demon);
-    if (god) {
-        left_->txtGodPillUse->setText(toText(logic.pellet(WingConst::PELLET_GOD)));
-        left_->goGodRedPoint->setActive(logic.CheckCanUsePill(WingConst::WING_GOD_MEDICINE));
-    }
-    if (demon) {
-        left_->txtDemonPillUse->setText(toText(logic.pellet(WingConst::PELLET_DEMON)));
-        left_->goDemonRedPoint->setActive(logic.CheckCanUsePill(WingConst::WING_DEMON_MEDICINE));
-    }
+    GrowthCells::showPillButton(*left_->btnGodPill, *left_->txtGodPillUse, *left_->goGodRedPoint,
+                                logic.currentLevel >= WingConst::WING_GOD_MEDICINE_OPENLEV,
+                                logic.pellet(WingConst::PELLET_GOD),
+                                [&logic] { return logic.CheckCanUsePill(WingConst::WING_GOD_MEDICINE); });
+    GrowthCells::showPillButton(*left_->btnDemonPill, *left_->txtDemonPillUse, *left_->goDemonRedPoint,
+                                logic.currentLevel >= WingConst::WING_DEMON_MEDICINE_OPENLEV,
+                                logic.pellet(WingConst::PELLET_DEMON),
+                                [&logic] { return logic.CheckCanUsePill(WingConst::WING_DEMON_MEDICINE); });
     if (const Ref<GodMedicineTip> tip = GodMedicineTip::opened()) tip->UpdateWingGodMedicineTip();
     if (const Ref<DemonMedicineTip> tip = DemonMedicineTip::opened()) tip->UpdateWingDemonMedicineTip();
 }
