@@ -121,6 +121,18 @@ TEST_F(RankScreens, TheWeekPageOpensOnItsOwnAndLightsToday) {
     EXPECT_FALSE(find("QuvardenbangWeekPanel/scrollView")->get<ScrollView>()->enabled());
 }
 
+TEST_F(RankScreens, APageStillOnItsWayGoesWithTheWindow) {
+    logIn();
+    DialogUtils::OpenDialog(GameFunID::QUVAR_DEN_BASE);
+    finishLoads();
+    ASSERT_FALSE(UIMgr::GetPanel(GameFunID::QUVAR_DEN_DAILY)->isOpened) << "the page is on its way";
+    DialogUtils::CloseAllDialog();
+    settle();
+    EXPECT_FALSE(UIMgr::GetOpenedUI<CoreUI>(GameFunID::QUVAR_DEN_DAILY));
+    openDialog(GameFunID::QUVAR_DEN_BASE);
+    EXPECT_TRUE(UIMgr::GetOpenedUI<CoreUI>(GameFunID::QUVAR_DEN_DAILY)) << "and comes back with it";
+}
+
 TEST_F(RankScreens, WhatCanBeDoneNowComesFirst) {
     source(1, 0, {{"num", 5}, {"sort", 2}});
     source(2, 0, {{"num", -1}, {"sort", 1}});

@@ -128,6 +128,18 @@ TEST_F(DungeonPanels, TheMoneyDungeonCountsWhatIsStillToFall) {
     EXPECT_FALSE(shows("DuplicateTrace/head1")) << "the money dungeon has no bosses";
 }
 
+TEST_F(DungeonPanels, APageStillOnItsWayGoesWithTheWindow) {
+    DialogUtils::OpenDialog(GameFunID::DUPLICATE_BASE);
+    finishLoads();
+    const Ref<CoreUI> page = UIMgr::GetPanel(GameFunID::DUPLICATE_SELF_PANEL);
+    ASSERT_TRUE(page && !page->isOpened);
+    DialogUtils::CloseAllDialog();
+    settle();
+    EXPECT_FALSE(UIMgr::GetOpenedUI<CoreUI>(GameFunID::DUPLICATE_SELF_PANEL));
+    openDialog(GameFunID::DUPLICATE_BASE);
+    EXPECT_TRUE(UIMgr::GetOpenedUI<CoreUI>(GameFunID::DUPLICATE_SELF_PANEL)) << "and comes back with it";
+}
+
 TEST_F(DungeonPanels, SevenDailyDungeonsTakeThreePages) {
     openDialog(GameFunID::DUPLICATE_BASE);
     const Ref<DailyDuplicatePanel> daily = openPanel(GameFunID::DUPLICATE_SELF_DAILY).as<DailyDuplicatePanel>();

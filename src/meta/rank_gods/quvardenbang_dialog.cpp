@@ -164,8 +164,9 @@ void QuvardenbangDialog::CheckDailyNotify() {
 
 void QuvardenbangDialog::onClosed() {
     for (const Ref<QuvardenBoxAwardRender>& box : boxes_) box->Reset();
+    // Those still on their way too, which would open after the window.
     for (const int page : {GameFunID::QUVAR_DEN_DAILY, GameFunID::QUVAR_DEN_WEEK}) {
-        if (const Ref<CoreUI> panel = UIMgr::GetPanel(page); panel && panel->isOpened) panel->Close();
+        if (const Ref<CoreUI> panel = UIMgr::GetPanel(page)) panel->Close();
     }
 }
 

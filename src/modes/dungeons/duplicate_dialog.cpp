@@ -75,8 +75,9 @@ void DuplicateDialog::OnSelectDuplicate(int duplicateID) {
     }
 }
 
+/// Also one still on its way, which would otherwise open after the window or over the next page.
 void DuplicateDialog::closeFrontPanel(int id) {
-    if (const Ref<CoreUI> panel = UIMgr::GetPanel(id); panel && panel->isOpened) DialogUtils::ClosePanel(panel);
+    if (const Ref<CoreUI> panel = UIMgr::GetPanel(id)) DialogUtils::ClosePanel(panel);
 }
 
 void DuplicateDialog::updateNotify() {
