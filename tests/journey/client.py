@@ -86,8 +86,9 @@ class Client:
     # Looking
 
     def find(self, path):
-        """The name, text, sprite, value, a toggle's exclusive group, screen rect and a scroll view's window (where they
-        have one) of each shown node on that path."""
+        """The name, text, sprite, a texture widget's texture ("" for none) and the one its layout names ("wanted"),
+        value, a toggle's exclusive group, screen rect and a scroll view's window (where they have one) of each shown
+        node on that path."""
         return self.ask("find", path=path)
 
     def shows(self, path):

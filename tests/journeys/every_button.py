@@ -166,7 +166,10 @@ class EveryButton(Journey):
         faults = [] if len(texts) >= FEWEST_TEXTS else [f"{name}: stands empty ({len(texts)} texts)"]
         clipped = [path for path, node in texts
                    if "rect" in node and not SCROLLED.search(path) and self.cut(node["rect"], size)]
-        return faults + ([f"{name}: the screen's edge cuts {clipped}"] if clipped else [])
+        faults += [f"{name}: the screen's edge cuts {clipped}"] if clipped else []
+        # A picture that the layout names and that never came.
+        blank = [path for path, node in paths_of(tree, dialog) if "wanted" in node and not node["texture"]]
+        return faults + ([f"{name}: no {blank}"] if blank else [])
 
     @staticmethod
     def cut(rect, size):

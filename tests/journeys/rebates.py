@@ -113,5 +113,9 @@ class Rebates(Journey):
         game.see("RebateRechargePanel/myGrid/AwardRender/imgAlreadyReceive")
         game.advance(1.5)
         game.picture("recharge_rebate")
+        # Back on the level rebate's tab, its panel opens again with its banner.
+        game.tap("tabRebate_1")
+        game.see("circulateRebateDialog/circulateRebatePanel")
+        game.wait(lambda: game.see("circulateRebatePanel/headBg")["texture"], "the level rebate's banner")
         game.tap("circulateRebateDialog/header/btnClose")
         game.see_gone("circulateRebateDialog")

@@ -6,6 +6,7 @@
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/texture.h"
 #include "support/node_paths.h"
 #include "widgets/controls/progress_bar.h"
 #include "widgets/controls/scroll_view.h"
@@ -14,6 +15,7 @@
 #include "widgets/label.h"
 #include "widgets/panel.h"
 #include "widgets/sprite.h"
+#include "widgets/texture_widget.h"
 
 namespace jade::driver {
 namespace {
@@ -79,6 +81,10 @@ Ref<Row> describe(const Node& node) {
         if (toggle->group() != Toggle::NO_GROUP) facts->set("group", toggle->group());
     }
     if (const Ref<ProgressBar> bar = node.get<ProgressBar>()) facts->set("value", bar->value());
+    if (const Ref<TextureWidget> picture = node.get<TextureWidget>()) {
+        facts->set("texture", picture->mainTexture() ? picture->mainTexture()->name() : "");
+        if (!picture->textureName.empty()) facts->set("wanted", picture->textureName);
+    }
     // A scroll view's window: what of its content shows, and where a drag scrolls it.
     if (const Ref<ScrollView> scroll = node.get<ScrollView>(); scroll && Camera::forLayer(node.layer())) {
         if (const std::optional<Rect> window = scroll->panel()->worldClip()) {

@@ -45,6 +45,9 @@ end
 
 function luaui6930000.luaUIReady()
     dialog:useHeader(dialog.displayObject:at("header")):SetBtnQuestionActive(false)
+    -- The forge's backdrop, from the forge's pictures.
+    local backdrop = widget("bg", "TextureWidget")
+    jade.TextureMgr.showTexture(backdrop, "equip/" .. backdrop.textureName)
     for _, tab in ipairs(TABS) do
         widget(tab.name, "Toggle"):onChange(function(toggle)
             if toggle.value then showTab(tab) end

@@ -85,7 +85,6 @@ Ref<CirculateRebatePanel> CirculateRebatePanel::opened() {
 void CirculateRebatePanel::onUIReady() {
     fields->btnRecharge->onClick.connect(this, &CirculateRebatePanel::onClickStrengthen);
     initRender();
-    showTexture(*fields->headBg, formatText(TEXTURE_ROOT_PATH, TITLE_BG));
 }
 
 void CirculateRebatePanel::initRender() {
@@ -105,6 +104,8 @@ void CirculateRebatePanel::initRender() {
 }
 
 void CirculateRebatePanel::onOpened() {
+    // Each opening, as closing lets the banner go: another tab opens this same panel again.
+    showTexture(*fields->headBg, formatText(TEXTURE_ROOT_PATH, TITLE_BG));
     if (data.isNull()) return;
     const auto id = static_cast<int>(data.asInteger());
     if (CirculateRebateUtils::CheckIsLegal(id)) UpdateType(id);
