@@ -73,16 +73,23 @@ void gridScrollsIn(const Ref<Node>& node, std::vector<GridScroll>& found) {
     for (const Ref<Node>& child : node->children()) gridScrollsIn(child, found);
 }
 
+/// Builds each layout of the content from its bundle, and hands it on with its name.
+template <typename Visit>
+void forEachLayout(Visit visit) {
+    for (const auto& file : std::filesystem::recursive_directory_iterator(test::sourceDir() + "/content/layouts")) {
+        if (file.path().extension() != ".xml") continue;
+        const std::string name = file.path().stem();
+        visit(name, Bundle::fromFile(bundleOf(name))->require<Node>(name));
+    }
+}
+
 // A header placed in a piece narrower than the screen lays its currencies out from that piece's edge, so that they
 // run under the help and close buttons, which keep to the window's corners; and a list must start at its top.
 TEST(Layouts, HeadersSpanTheirDialogAndListsStartAtTheirTop) {
     test::startUI();
-    for (const auto& file : std::filesystem::recursive_directory_iterator(test::sourceDir() + "/content/layouts")) {
-        if (file.path().extension() != ".xml") continue;
-        const std::string name = file.path().stem();
-        const Ref<Node> layout = Bundle::fromFile(bundleOf(name))->require<Node>(name);
+    forEachLayout([](const std::string& name, const Ref<Node>& layout) {
         const Ref<Widget> whole = layout->get<Widget>();
-        if (!whole) continue;
+        if (!whole) return;
         std::vector<Ref<Node>> headers;
         headersIn(layout, headers);
         for (const Ref<Node>& header : headers) {
@@ -97,7 +104,7 @@ TEST(Layouts, HeadersSpanTheirDialogAndListsStartAtTheirTop) {
             EXPECT_LE(top - list.grid->node()->localPosition().y, list.grid->cellHeight)
                 << name << ": " << list.scroll->path();
         }
-    }
+    });
 }
 
 /// The item cells that a layout places itself, one beside another under one parent.
@@ -123,11 +130,7 @@ void placedCellsIn(const Ref<Node>& node, const std::string& layout) {
 // A cell that lies over its neighbour hides the neighbour's picture and takes its taps.
 TEST(Layouts, ItemCellsLieSideBySide) {
     test::startUI();
-    for (const auto& file : std::filesystem::recursive_directory_iterator(test::sourceDir() + "/content/layouts")) {
-        if (file.path().extension() != ".xml") continue;
-        const std::string name = file.path().stem();
-        placedCellsIn(Bundle::fromFile(bundleOf(name))->require<Node>(name), name);
-    }
+    forEachLayout([](const std::string& name, const Ref<Node>& layout) { placedCellsIn(layout, name); });
 }
 
 }  // namespace

@@ -199,7 +199,10 @@ class Client:
 
     def drag(self, path, dx, dy, hold=0.0):
         """Presses a node, moves by so many pixels, and lets go after `hold` seconds."""
-        x, y = self.locate(path)
+        self.drag_at(*self.locate(path), dx, dy, hold)
+
+    def drag_at(self, x, y, dx, dy, hold=0.0):
+        """The same from a screen point."""
         self.pointer("down", x, y)
         for step in range(1, DRAG_STEPS + 1):
             self.pointer("move", x + dx * step / DRAG_STEPS, y + dy * step / DRAG_STEPS)

@@ -18,7 +18,7 @@ ICON = re.compile(r"/(activityIconContainer|moduleIconContainer)/\d+$")
 WAYS_OUT = ("header/btnBack", "btnClose", "btnBack", "closeBg")
 OPENING_SECONDS, STEP_SECONDS = 5, 0.2
 # A tab further down a list is dragged into view, a few drags at most.
-SCROLL_DRAGS, DRAG_STEPS, DRAG_HOLD_SECONDS, SHORTEST_DRAG = 6, 8, 0.3, 40
+SCROLL_DRAGS, DRAG_HOLD_SECONDS, SHORTEST_DRAG = 6, 0.3, 40
 # Functions that only gate a tab of another function's screen.
 GATED_TABS = {5020000: 310000}  # the heavens, a tab of the map
 # What lies in a list may run past the screen's edge: its view clips it, and the player scrolls.
@@ -141,12 +141,8 @@ class EveryButton(Journey):
             to_y = min(max(y + y - (rect[1] + rect[3]) / 2, 1), size[1] - 1)
             if abs(to_x - x) + abs(to_y - y) < SHORTEST_DRAG:
                 return  # a shorter move would be a tap on whatever lies under it
-            game.pointer("down", x, y)
-            for step in range(1, DRAG_STEPS + 1):
-                game.pointer("move", x + (to_x - x) * step / DRAG_STEPS, y + (to_y - y) * step / DRAG_STEPS)
             # Held still before letting go, so that the list stops where it is put.
-            game.advance(DRAG_HOLD_SECONDS)
-            game.pointer("up", to_x, to_y)
+            game.drag_at(x, y, to_x - x, to_y - y, hold=DRAG_HOLD_SECONDS)
             game.advance(DRAG_HOLD_SECONDS)
 
     def in_view(self, game, tab):
