@@ -46,12 +46,24 @@ class Rankings(Journey):
             last = game.find(f"RankEquipSuitTips/current{suit}AttrList/attr3")[0]["rect"]
             self.assertLessEqual(last[2], tip[2], f"the {suit.lower()} suit's attributes run out of the tip")
 
+    def shown_power(self, game):
+        """The fight power that the main screen shows, once its digits have stopped rolling."""
+        def digits():
+            return "".join(digit["sprite"].removeprefix("fp_") for digit in game.find("RoleInfoPanel/rollNums/imgNum1"))
+        game.wait(lambda: digits() == str(game.eval("jade.GameMain.playerInfo.fightPower")), "the rolling digits")
+        return digits()
+
     def test_a_list_page_by_page(self):
-        game = self.open(self.play("veteran"))
+        game = self.play("veteran")
+        shown = self.shown_power(game)
+        self.open(game)
         game.see(f"{LIST}/=凌霄老祖")
         game.see(f"{LIST}/rankPage1/row1/selectedImg")
         game.see(f"{DIALOG}/=1名")
         self.assertEqual(game.text(f"{DIALOG}/txtMyFightPower").strip(), "我的战力:")
+        # The server's figure for the hero is the one on the main screen.
+        self.assertEqual(game.text(f"{DIALOG}/txtMyFightPowerValue"), shown)
+        self.assertEqual(game.text(f"{LIST}/rankPage1/row1/txtFightPower"), f"战力: {shown}")
         game.wait("jade.ProfileLogic.instance:OtherPlayerBaseInfo() ~= nil")
         game.advance(1)
         game.picture("fight_power")

@@ -148,15 +148,13 @@ def arrived(session):
     progress(session, LEVEL_CHAIN, session.character[hero.Hero].level, tell=False)
 
 
-@combat.arming
-def arm(player, strength):
+@combat.grants
+def gains(character, db):
     """The achievement level's attributes, as the client's achievement node counts them."""
-    if not player.session:
-        return
-    level = player.character[Achievements].level
-    row = player.session.db.row(LEVELS, id=level) if level else None
+    level = character[Achievements].level
+    row = db.row(LEVELS, id=level) if level else None
     grants = Counter()
     for n in range(1, PROPERTIES + 1):
         if row and row[f"attribtype{n}"]:
             grants[row[f"attribtype{n}"]] += row[f"param{n}"]
-    combat.grant(strength, grants)
+    return grants

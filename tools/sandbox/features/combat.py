@@ -47,8 +47,14 @@ PROPERTY_ATTACK, PROPERTY_DEFENCE, PROPERTY_LIFE = 11, 13, 15
 PERCENT_OFFSET, PERCENT_SCALE = 100, 10000  # a percentage type counts in ten-thousandths
 
 
+# The client's attribute nodes below the hero: functions (character, db) -> {property type: amount}. The hero's fight
+# power is the sum of theirs, each node weighed and rounded on its own, as the client's tree does it.
+nodes = []
+
+
 def grants(gains):
-    """Joins `arming` with `gains(character, db)`, {property type: amount}, for each hero of a session."""
+    """Joins `arming` with `gains(character, db)`, {property type: amount}, for each hero of a session, and makes it
+    one of the `nodes` that the fight power sums up."""
 
     @functools.wraps(gains)  # the module's name keeps the place among the listeners
     def arm(player, strength):
@@ -56,6 +62,12 @@ def grants(gains):
             grant(strength, gains(player.character, player.session.db))
 
     arming(arm)
+    return node(gains)
+
+
+def node(gains):
+    """Makes `gains(character, db)` one of the `nodes`, without adding to the strength of blows."""
+    nodes.append(gains)
     return gains
 
 
@@ -79,6 +91,59 @@ def _percentages(actor, strength):
         if share := strength.percent[kind]:
             whole = getattr(strength, name)
             setattr(strength, name, whole + int(single(single(whole * share) / single(PERCENT_SCALE))))
+
+
+# As the client weighs an attribute type into fight power, in ten-thousandths.
+FIGHTPOWER_ONLY, HIT, DODGE, CRITICAL, CRIT_RESIST = 2, 21, 22, 23, 24
+FIGHT_FACTORS = {FIGHTPOWER_ONLY: 10000, PROPERTY_ATTACK: 50000, PROPERTY_DEFENCE: 25000, PROPERTY_LIFE: 3500,
+                 HIT: 50000, DODGE: 50000, CRITICAL: 50000, CRIT_RESIST: 50000, 25: 250000, 26: 150000, 27: 250000,
+                 28: 250000, 29: 150000, 30: 150000, 31: 100000, 32: 50000, 34: 500000, 35: 500000, 36: 250000,
+                 38: 250000, 39: 500000, 40: 150000, 45: 200000, 46: 200000, 69: 500000, 70: 500000}
+FIGHT_SCALE = 10000
+# An amount that a node adds to its fight power as it stands, after the weighing.
+FIGHTPOWER = 1
+# The columns in which the growth tables carry attributes, and their property types.
+COLUMNS = {"life": PROPERTY_LIFE, "atk": PROPERTY_ATTACK, "def": PROPERTY_DEFENCE, "hit": HIT, "dodge": DODGE,
+           "crit": CRITICAL, "critenacity": CRIT_RESIST}
+# What a level grants: (at level 0, more each level). The strength of a blow starts from the first three.
+LEVEL_GRANTS = {PROPERTY_LIFE: (200, 100), PROPERTY_ATTACK: (100, 10), PROPERTY_DEFENCE: (100, 6), HIT: (0, 5),
+                DODGE: (0, 5), CRITICAL: (0, 5), CRIT_RESIST: (0, 5)}
+
+
+def power_of(values):
+    """As the client weighs a node, {property type or column: amount}: the weighted sum in single precision, divided,
+    the fraction cut; then what the node adds as fight power itself."""
+    weighed = sum(amount * FIGHT_FACTORS.get(COLUMNS.get(kind, kind), 0) for kind, amount in values.items())
+    return int(single(single(weighed) / FIGHT_SCALE)) + values.get(FIGHTPOWER, 0)
+
+
+def level_node(character, db=None):
+    level = character[hero.Hero].level
+    return {kind: base + per_level * level for kind, (base, per_level) in LEVEL_GRANTS.items()}
+
+
+def _summed(character, db):
+    """(fight power, attributes) of the hero as the client's tree has them: every node's own fight power, and the
+    percentages of the whole as one more node."""
+    whole, power = Counter(), 0
+    for node in [level_node] + nodes:
+        values = node(character, db)
+        power += power_of(values)
+        whole.update({COLUMNS.get(kind, kind): amount for kind, amount in values.items() if kind != FIGHTPOWER})
+    bonuses = {kind - PERCENT_OFFSET: int(single(single(whole[kind - PERCENT_OFFSET] * share) / PERCENT_SCALE))
+               for kind, share in whole.items() if kind > PERCENT_OFFSET}
+    whole.update(bonuses)
+    return power + power_of(bonuses), whole
+
+
+def fight_power(character, db):
+    """The hero's whole fight power, as the client shows it."""
+    return _summed(character, db)[0]
+
+
+def whole_of(character, db):
+    """The hero's attributes by property type, bonuses included, as the client shows them."""
+    return _summed(character, db)[1]
 
 
 def single(value):
@@ -107,8 +172,8 @@ class Hit(NamedTuple):
 def strength_of(actor):
     if isinstance(actor, Monster):
         return Strength(actor.row["phyattack"], actor.row["phpdefence"], actor.max_life)
-    level = actor.character[hero.Hero].level
-    strength = Strength(100 + 10 * level, 100 + 6 * level, hero.base_life(level))
+    grants_ = level_node(actor.character)
+    strength = Strength(grants_[PROPERTY_ATTACK], grants_[PROPERTY_DEFENCE], grants_[PROPERTY_LIFE])
     arming.run(actor, strength)
     return strength
 

@@ -23,30 +23,66 @@ def slot_row(character, db, position):
     return db.row("client_zr_base_packageopen", id=SLOT_ROWS[position] + items.capacity(character, position))
 
 
-def _bonus(character, db, column):
-    """What the worn pieces, their sets and the opened slots add to an attribute, as the client works it out."""
-    kind, attribute = ATTRIBUTES[column]
-    worn = character[Inventory].worn()
+# The random properties' kinds: those whose power is an attribute's value, those whose power is its value at hero
+# level 100 and grows with the level, and the one whose power is a percentage of the template's base attributes.
+FIXED_KINDS = {1: 11, 2: 13, 3: 15, 4: 23, 5: 24, 6: 21, 7: 22, 22: 35, 23: 34}
+LEVEL_KINDS = {31: 11, 32: 13, 33: 15, 34: 23, 35: 24, 36: 21, 37: 22}
+ADD_BASE, LEVEL_BASE = 20, 100
+# The columns in which item and other rows carry attributes, and the property type of each.
+ROW_COLUMNS = {"atk": 11, "def": 13, "crit": 23, "critenacity": 24, "hit": 21, "life": 15, "dodge": 22,
+               "truehurt": 31, "restruehurt": 32, "critdmg": 28, "luck": 39}
+BASE_COLUMNS = "atk", "def", "life", "hit", "dodge", "crit", "critenacity"
+
+
+def _add_row(gains, row):
+    """The ROW_COLUMNS that a row has, as the client's nodes add a row."""
+    for column, kind in ROW_COLUMNS.items():
+        if row and column in row.keys() and row[column]:
+            gains[kind] += row[column]
+
+
+def _piece_gains(character, db, piece, template, gains):
+    _add_row(gains, template)
+    for each in piece.properties:
+        if not (row := db.row("client_zr_base_equiprandom", id=each)):
+            continue
+        kind, power = each // 1000, row["power"] or 0
+        gains[combat.FIGHTPOWER_ONLY] += row["fightpower"] or 0
+        if kind == ADD_BASE:
+            for column in BASE_COLUMNS:
+                gains[ROW_COLUMNS[column]] += power * (template[column] or 0) // 100
+        elif kind in FIXED_KINDS:
+            gains[FIXED_KINDS[kind]] += power
+        elif kind in LEVEL_KINDS:
+            gains[LEVEL_KINDS[kind]] += power * character[hero.Hero].level // LEVEL_BASE
+
+
+@combat.grants
+def worn_gains(character, db):
+    """What the worn pieces, their sets and the random suit of their open properties add, as the client's equipment
+    node works it out; the riding gear counts with the mount."""
+    worn, gains = character[Inventory].worn(), Counter()
     rows = {slot: items.template(db, piece.type) for slot, piece in worn.items()}
-    total = sum(slot_row(character, db, position)[column] for position in SLOT_ROWS)
     for slot in (slot for slot in worn if slot < FIRST_RIDING_SLOT):
-        total += rows[slot][column] + sum(db.row("client_zr_base_equiprandom", id=each)["power"]
-                                          for each in worn[slot].properties if each // 1000 == kind)
-    opened = sum(items.OPEN_PROPERTIES[row["color"]] for row in rows.values())
-    total += max((row[column] for row in db.rows("client_zr_base_equiprandomsuit") if row["id"] <= opened), default=0)
+        _piece_gains(character, db, worn[slot], rows[slot], gains)
     for set_id, pieces in Counter(row["equipsettype"] for row in rows.values() if row["equipsettype"]).items():
         row = db.row("client_zr_base_equipset_type", id=set_id)
-        total += sum(row[f"power{n}"] for n in range(1, min(pieces, 4)) if row[f"property{n}"] == attribute)
-    return total
+        for n in range(1, min(pieces, 4)):
+            if row[f"property{n}"]:
+                gains[row[f"property{n}"]] += row[f"power{n}"]
+    opened = sum(items.OPEN_PROPERTIES[row["color"]] for row in rows.values())
+    _add_row(gains, max((row for row in db.rows("client_zr_base_equiprandomsuit") if row["id"] <= opened),
+                        key=lambda row: row["id"], default=None))
+    return gains
 
 
-@combat.arming
-def arm(player, strength):
-    if player.session:
-        character, db = player.character, player.session.db
-        strength.attack += _bonus(character, db, "atk")
-        strength.defence += _bonus(character, db, "def")
-        strength.life += _bonus(character, db, "life")
+@combat.grants
+def slot_gains(character, db):
+    """What the opened slots of bag and storage grant."""
+    gains = Counter()
+    for position in SLOT_ROWS:
+        _add_row(gains, slot_row(character, db, position))
+    return gains
 
 
 def refit(player):

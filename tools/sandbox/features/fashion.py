@@ -14,6 +14,7 @@ ACTION_DRESS, STRING_DRESSES = 2091, 3068
 QUERY, EQUIP, QUERY_EQUIP, COMBINE, ACTIVATED, DEACTIVATED, HIDE = range(1, 8)
 POSITIONS = 4
 BONUSES = 3  # a dress of n parts grants its first n - 1 bonuses, three at the most
+PART_COLUMNS = "atk", "crit", "life", "critenacity"  # what a part's item grants
 FIRST_PART, LAST_PART = 99010001, 99019999
 # What combining two parts of a position may give, and which marks on the dial point at each.
 CANDIDATES = {1: (95000167, 95000159, 95000163), 2: (95000168, 95000160, 95000164),
@@ -182,12 +183,7 @@ def wardrobe_full(character, db):
         items.stock(character, db, kind)
 
 
-@combat.arming
-def arm(player, strength):
-    if player.session:
-        combat.grant(strength, gains(player.character, player.session.db))
-
-
+@combat.grants
 def gains(character, db):
     """What the active parts, the bonuses of a dress's fuller sets and the suit of complete dresses grant, as the
     client's dress layer counts them."""
@@ -198,8 +194,10 @@ def gains(character, db):
             continue
         for position in parts:
             if item := items.template(db, row[f"item{position}"]):
-                grants[combat.PROPERTY_ATTACK] += item["atk"] or 0
-                grants[combat.PROPERTY_LIFE] += item["life"] or 0
+                for column in PART_COLUMNS:
+                    grants[combat.COLUMNS[column]] += item[column] or 0
+        if len(parts) == POSITIONS and row["magic"] and (skill := db.row("client_zr_base_magictype", id=row["magic"])):
+            grants[combat.FIGHTPOWER_ONLY] += skill["fightpower"] or 0
         for n in range(1, min(len(parts) - 1, BONUSES) + 1):
             if row[f"property{n}"]:
                 grants[row[f"property{n}"]] += row[f"param{n}"] or 0
@@ -207,6 +205,5 @@ def gains(character, db):
     reached = [suit for suit in db.query("select * from client_zr_base_fashionsuit order by id") if suit["id"] <= whole]
     if reached:
         suit = reached[-1]
-        grants.update({combat.PROPERTY_ATTACK: suit["atk"], combat.PROPERTY_DEFENCE: suit["def"],
-                       combat.PROPERTY_LIFE: suit["life"]})
+        grants.update({kind: suit[column] or 0 for column, kind in combat.COLUMNS.items()})
     return grants

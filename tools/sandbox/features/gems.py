@@ -133,12 +133,7 @@ def gem_box(character, db):
     gems.best_total = sum(_gem(db, gem)["level"] for gem in VETERAN_INLAID.values())
 
 
-@combat.arming
-def arm(player, strength):
-    if player.session:
-        combat.grant(strength, gains(player.character, player.session.db))
-
-
+@combat.grants
 def gains(character, db):
     """The inlaid gems' first two attributes, and the suit step that their total level reaches."""
     grants, total = Counter(), 0

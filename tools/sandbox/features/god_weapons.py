@@ -117,6 +117,8 @@ def _weapon_gains(db, weapon_id, weapon):
     for kind in BASE_TYPES:
         if kind in gains:
             gains[kind] += gains[kind] * pills * PILL_PERCENT // 100
+    learned = (db.row("client_zr_base_magictype", id=skill) for skill in skills if skill)
+    gains[combat.FIGHTPOWER_ONLY] = sum(row["fightpower"] or 0 for row in learned if row)
     return gains
 
 
@@ -140,6 +142,7 @@ def strength(character, db):
     for kind, level in arsenal.talents.items():
         if row := db.row("client_zr_base_godsharemagic", id=kind * 1000 + level):
             add({row[f"attr{n}type"]: row[f"attr{n}num"] for n in (1, 2, 3) if row[f"attr{n}num"] > 0})
+            add({combat.FIGHTPOWER_ONLY: max(_column(row, "fight") or 0, 0)})
     add({kind: steps[kind] * arsenal.wake_pills // 100 for kind in BASE_TYPES if kind in steps})
     return totals
 

@@ -131,7 +131,7 @@ def _info(session, guild, act=INFO_ADD):
 
 
 def _fight_power(session, guild):
-    return sum(session.sandbox.characters.get(member)[hero.Hero].level * 1000 for member in guild.members)
+    return sum(combat.fight_power(session.sandbox.characters.get(member), session.db) for member in guild.members)
 
 
 def _member_record(session, character, member):

@@ -43,18 +43,21 @@ def order_of(level):
 
 @combat.grants
 def strength(character, db):
-    """What the hallows add, as the client's node works it out: the level row, a percent of it for each demon pill,
-    and the god pills' flat gains."""
+    """What the hallows add, as the client's node works it out: the level row, a percent of its attack, defence and
+    life for each demon pill, and the god pills' flat gains."""
     hallows = character[Hallows]
     row = db.row("client_zr_base_fable", id=hallows.level) if hallows.level else None
     gains = dict.fromkeys(GOD_PILL_GAINS, 0)
     if not row or character[hero.Hero].level < OPEN_LEVEL:
         return gains
     for kind, value in zip(row["type"].split("|"), row["value"].split("|")):
-        if int(kind) in gains:
-            gains[int(kind)] += int(value)
-    for kind in gains:
+        gains[int(kind)] = gains.get(int(kind), 0) + int(value)
+    for kind in GOD_PILL_GAINS:
         gains[kind] += gains[kind] * hallows.demons // 100 + GOD_PILL_GAINS[kind] * hallows.gods
+    # The skills add to the fight power as it stands, unweighed.
+    learned = (db.row("client_zr_base_magictype", id=(FIRST_SKILL + slot) * 1000 + level)
+               for slot, level in enumerate(hallows.skills) if level)
+    gains[combat.FIGHTPOWER] = sum(row["fightpower"] or 0 for row in learned if row)
     return gains
 
 

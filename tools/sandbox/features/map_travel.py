@@ -54,14 +54,12 @@ def map_travel(session, reader):
             equipment.refit(player)
 
 
-@combat.arming
-def arm(player, strength):
+@combat.grants
+def gains(character, db):
     """What the fragments handed in grant, as the client's map travel layer counts them."""
-    if not player.session:
-        return
     grants = Counter()
-    for row in player.session.db.rows("client_zr_base_fairydemon"):
-        counts = player.character[MapTravel].counts.get(row["id"])
+    for row in db.rows("client_zr_base_fairydemon"):
+        counts = character[MapTravel].counts.get(row["id"])
         if not counts:
             continue
         for slot in range(SLOTS):
@@ -69,7 +67,7 @@ def arm(player, strength):
                 grants[row[f"attrtype{slot + 1}"]] += row[f"attrvalue{slot + 1}"] * counts[slot]
         if all(counts[slot] >= row[f"maxnum{slot + 1}"] for slot in range(SLOTS)) and row["exattrtype"]:
             grants[row["exattrtype"]] += row["exattrvalue"]
-    combat.grant(strength, grants)
+    return grants
 
 
 @hooks.veteran

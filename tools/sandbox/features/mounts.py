@@ -19,7 +19,7 @@ SKILL_NEED_LEVEL = 3, 4, 5, 6, 7, 8
 # A try adds this much growth for each mount level, times a lucky multiplier now and then.
 GROWTH_A_TRY = 4
 MULTIPLIERS = (1,) * 8 + (2, 3)
-GAINS = "atk", "def", "life"
+GAINS = tuple(combat.COLUMNS)
 GOD_PILL_GAINS = {"atk": 200, "def": 120, "life": 2000}
 SPECIAL_SKINS = 100
 FULL_STAR_SHARE = 1, 2  # percent of the level's values, for normal and special skins
@@ -47,7 +47,7 @@ def level_of(stars):
 
 
 def strength(character, db):
-    """What the mount adds to attack, defence and life, as the client works it out."""
+    """What the mount adds, by column, as the client's node works it out; its skills add fight power one for one."""
     mount = character[Mount]
     level = db.row("client_zr_base_ridinglevelattr", id=mount.stars) if mount.shown else None
     totals = {column: level[column] if level else 0 for column in GAINS}
@@ -60,6 +60,8 @@ def strength(character, db):
         totals[column] += mount.gods * per_pill
     for column in GAINS:
         totals[column] += (totals_of(level, column) * mount.demons) // 100
+    skill_types = range(FIRST_SKILL, FIRST_SKILL + len(SKILL_NEED_LEVEL))
+    totals[combat.FIGHTPOWER_ONLY] = skills.fight_power_only(character, db, skill_types)
     return totals
 
 
@@ -67,13 +69,9 @@ def totals_of(level, column):
     return level[column] if level else 0
 
 
-@combat.arming
-def arm(player, strength_):
-    if player.session:
-        gains = strength(player.character, player.session.db)
-        strength_.attack += gains["atk"]
-        strength_.defence += gains["def"]
-        strength_.life += gains["life"]
+@combat.grants
+def gains_of(character, db):
+    return {combat.COLUMNS.get(kind, kind): amount for kind, amount in strength(character, db).items()}
 
 
 def _refit(session):

@@ -101,6 +101,8 @@ def _pet_gains(db, pet_type, pet):
     bonuses = {kind: int(single(single(gains.get(kind, 0) * share) / 100)) for kind in PILL_TYPES}
     for kind, bonus in bonuses.items():
         gains[kind] = gains.get(kind, 0) + bonus
+    learned = (db.row("client_zr_base_magictype", id=skill) for skill in pet.skills if skill)
+    gains[combat.FIGHTPOWER_ONLY] = sum(row["fightpower"] or 0 for row in learned if row)
     return gains
 
 
@@ -116,6 +118,7 @@ def strength(character, db):
             for n in 1, 2:
                 if row[f"attr{n}type"] > 0:
                     totals[row[f"attr{n}type"]] = totals.get(row[f"attr{n}type"], 0) + row[f"attr{n}num"]
+            totals[combat.FIGHTPOWER_ONLY] = totals.get(combat.FIGHTPOWER_ONLY, 0) + max(_column(row, "fight"), 0)
     return totals
 
 

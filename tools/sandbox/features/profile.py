@@ -2,21 +2,16 @@
 mount, wing, dresses, god weapons, hallows, pet and special attributes, for any character kept or played here."""
 
 from .. import command, pack
-from . import equipment, fashion, forge, gems, god_weapons, hallows, hero, items, mounts, pets, skills, wings, world
+from . import (combat, equipment, fashion, forge, gems, god_weapons, hallows, hero, items, mounts, pets, skills, wings,
+               world)
 from .actors import Player
-from .combat import single
 
 MSG_QUERYOTHER = 1073
 BY_ID, EQUIP, ITEM, RIDE, WING, FASHION, GOD_WEAPON, HALLOWS, PET, DETAIL, GEMSTONE = 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12
 ATTACK, DEFENCE, LIFE, HIT, DODGE, CRIT, CRIT_RESIST = 11, 13, 15, 21, 22, 23, 24
-# As the client weighs an attribute into fight power, in ten-thousandths.
-FIGHT_FACTORS = {ATTACK: 50000, DEFENCE: 25000, LIFE: 3500, HIT: 50000, DODGE: 50000, CRIT: 50000,
-                 CRIT_RESIST: 50000}
-FIGHT_SCALE = 10000
 BLOCK = "i32*9"
 DETAIL_TYPES = (27, 30, 36, 40, 28, 29, 34, 35, 38, 39, 31, 32, 61, 65, 62, 66, 63, 67, 64, 68, 51, 56, 52, 57, 53, 58,
                 55, 60, 26, 25, 69, 70, 45, 46)
-NAMED_COLUMNS = {"atk": ATTACK, "def": DEFENCE, "life": LIFE}
 GEM_TYPE_LIMIT = 0xFFFF
 SKILL_SLOTS, RIDE_SOULS, RIDE_SKINS, WEAPON_SKILLS, HALLOWS_SOULS = 6, 15, 50, 5, 8
 PET_SLOTS, PET_EQUIPS = 4, 10
@@ -25,18 +20,18 @@ STROLLER_OPEN_LEVEL = 40
 STROLLER_PETS = (101, 102, 103, 111)
 
 
-def block(gains):
-    """The 36-byte attribute block of a part: {property type or column name: amount}."""
-    values = {NAMED_COLUMNS.get(kind, kind): amount for kind, amount in gains.items()}
-    return pack(BLOCK, power_of(values), values.get(ATTACK, 0), values.get(DEFENCE, 0), values.get(LIFE, 0),
-                values.get(HIT, 0), values.get(DODGE, 0), values.get(CRIT, 0), values.get(CRIT_RESIST, 0), 0)
+def block(gains, power=None):
+    """The 36-byte attribute block of a part: {property type or column name: amount}, weighed as one node unless
+    its fight power is given."""
+    values = {combat.COLUMNS.get(kind, kind): amount for kind, amount in gains.items()}
+    power = power_of(values) if power is None else power
+    shown = (ATTACK, DEFENCE, LIFE, HIT, DODGE, CRIT, CRIT_RESIST)
+    return pack(BLOCK, power, *(values.get(kind, 0) for kind in shown), 0)
 
 
 def power_of(gains):
-    """As the client weighs a set of attributes: the weighted sum in single precision, divided, the fraction cut."""
-    values = {NAMED_COLUMNS.get(kind, kind): amount for kind, amount in gains.items()}
-    weighed = sum(values.get(kind, 0) * factor for kind, factor in FIGHT_FACTORS.items())
-    return int(single(single(weighed) / FIGHT_SCALE))
+    """As the client weighs one node's attributes."""
+    return combat.power_of(gains)
 
 
 def find(sandbox, player_id):
@@ -68,16 +63,6 @@ def part_gains(character, db):
             "hallows": hallows.strength(character, db), "weapons": god_weapons.strength(character, db)}
 
 
-def whole_gains(character, db, parts):
-    hero_ = character[hero.Hero]
-    whole = {LIFE: hero_[hero.Attr.MAX_LIFE] or hero.base_life(hero_.level)}
-    for gains in parts.values():
-        for kind, amount in gains.items():
-            kind = NAMED_COLUMNS.get(kind, kind)
-            whole[kind] = whole.get(kind, 0) + amount
-    return whole
-
-
 def base_record(sandbox, db, character):
     hero_, parts = character[hero.Hero], part_gains(character, db)
     looks = looks_of(sandbox, character)
@@ -90,7 +75,7 @@ def base_record(sandbox, db, character):
     data += pack("u8*6", *[0] * 6)
     dress_power = power_of(fashion.gains(character, db))
     data += pack("u8 u8 i32 u8", len(wardrobe.parts), wardrobe.worn, dress_power, int(wardrobe.hidden))
-    data += block(whole_gains(character, db, parts))
+    data += block(combat.whole_of(character, db), combat.fight_power(character, db))
     data += pack("u8 i32", fable.level, power_of(parts["hallows"]))
     data += pack("u8 u8 i32", mount.stars if mount.shown else 0, mount.shown, power_of(parts["ride"]))
     data += pack("u8 u8 i32 u8", wing.level, wing.shown, power_of(parts["wing"]), 0)
@@ -103,7 +88,7 @@ def base_record(sandbox, db, character):
     data += pack("u8 u8 u8 i32 u8", 0, 0, 0, 0, 0)
     data += pack("i32 i32 i32 u64 i32 i32 i32", hero_[hero.Attr.PK_VALUE], 0, 0, 0, 0, 0, 0)
     data += pack("u8 u8 i32 i32 u8 u8", 0, 0, 0, 0, 0, 0) + block({})
-    data += pack("i32 i32 u8", 0, power_of(whole_gains(character, db, parts)), hero_.country)
+    data += pack("i32 i32 u8", 0, combat.fight_power(character, db), hero_.country)
     return data
 
 

@@ -158,9 +158,8 @@ def ranked(character, db):
     rank.level, rank.experience = 9, 180
 
 
-@combat.arming
-def arm(player, strength):
+@combat.grants
+def gains(character, db):
     """The rank's level row grants its attributes, as the client's rank layer counts them."""
-    if player.session and (row := player.session.db.row("client_zr_base_quvardenlevel", id=player.character[Rank].level)):
-        combat.grant(strength, {combat.PROPERTY_LIFE: row["life"] or 0, combat.PROPERTY_ATTACK: row["atk"] or 0,
-                                combat.PROPERTY_DEFENCE: row["def"] or 0})
+    row = db.row("client_zr_base_quvardenlevel", id=character[Rank].level)
+    return {kind: row[column] or 0 for column, kind in combat.COLUMNS.items() if column in row.keys()} if row else {}

@@ -5,7 +5,7 @@ from dataclasses import dataclass, field
 
 from .. import Character, action, command, pack
 from ..wire import batches
-from . import fashion, gems, hero, items, profile, treasure_cave, world
+from . import combat, equipment, fashion, gems, hero, profile, treasure_cave, world
 from .actors import Player
 
 MSG_RANKLIST = 1033
@@ -15,8 +15,6 @@ HEAD_SIZE = 11
 FIGHT_POWER, PET, RIDE, WING, FASHION, GOD_WEAPON, GEM, HALLOWS, EQUIP = 101, 103, 104, 105, 106, 107, 108, 110, 115
 GUILD_FIGHT_POWER, CAVE_EXP, CAVE_MONEY = 151, 267, 269
 CAVE_KINDS = {CAVE_EXP: 1, CAVE_MONEY: 3}
-# What a worn piece counts for on its list; gems and dresses count for what they grant, as the profile record shows it.
-PIECE_POWER = 450
 CAVE_LEVELS_A_FLOOR = 4
 FIRST_LISTED_ID = 9_100_001
 GUILDS = ("青莲剑宗", "万妖谷", "紫霄宫")
@@ -66,16 +64,16 @@ def _everyone(sandbox):
 
 
 def _score(db, character, rank_id):
-    parts = profile.part_gains(character, db)
     if rank_id == FIGHT_POWER:
-        return profile.power_of(profile.whole_gains(character, db, parts))
+        return combat.fight_power(character, db)
+    parts = profile.part_gains(character, db)
     named = {RIDE: "ride", WING: "wing", GOD_WEAPON: "weapons", HALLOWS: "hallows"}
     if rank_id in named:
         return profile.power_of(parts[named[rank_id]])
     if rank_id == GEM:
         return profile.power_of(gems.gains(character, db))
     if rank_id == EQUIP:
-        return len(character[items.Inventory].worn()) * PIECE_POWER
+        return profile.power_of(equipment.worn_gains(character, db))
     if rank_id == FASHION:
         return profile.power_of(fashion.gains(character, db))
     if rank_id in CAVE_KINDS:

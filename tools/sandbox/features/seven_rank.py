@@ -5,21 +5,19 @@ Action 2083 with a race's type (2 to 8) asks for its state (1), answered by stri
 value", or claims reward n (2, n): the items, the action back with 2, then the new state. Refused claims get the state
 alone. A race counts the heroes of the server that the sandbox keeps; the lists that are only on the rank pages belong
 to an older server. Rank pages 1033 of the races' lists 501 to 510 come from here. The gem race counts the gems' fight
-power as the client does; the equipment race counts 450 a worn piece, as the plain list does.
+power and the equipment race the worn equipment's, as the client weighs them.
 """
 
 from dataclasses import field
 
 from .. import saved
-from . import gems, hallows, items, mounts, open_server, pets, profile, rankings, wings
+from . import equipment, gems, hallows, items, mounts, open_server, pets, profile, rankings, wings
 
 ACTION_SEVENDAY_ACT, STRING_SEVENDAY_ACT = 2083, 3024
 QUERY, CLAIM = 1, 2
 RACE_TYPES = range(2, 9)  # mount, wing, hallows, equipment, gems, pets, yuan god
 REWARDS, TARGET = 5, 5
 TABLE = "client_sevendayactivity"
-# What a worn piece counts for, as on the plain list.
-PIECE_POWER = rankings.PIECE_POWER
 MOUNT_LEVEL, WING_ORDER, PET_POWER, EQUIP_POWER, GEM_POWER_KIND, HALLOWS_LEVEL = 2, 3, 6, 8, 10, 11
 
 
@@ -62,8 +60,8 @@ def _hallows(db, character):
 
 
 def _equipment(db, character):
-    worn = len(character[items.Inventory].worn())
-    return (worn * PIECE_POWER, 0) if worn else None
+    power = profile.power_of(equipment.worn_gains(character, db))
+    return (power, 0) if power else None
 
 
 def _gems(db, character):

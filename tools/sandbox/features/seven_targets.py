@@ -5,9 +5,9 @@ Action 3107: (1, activity) asks for the activity's states, answered by string me
 in target order (status 0 unreached, 1 reached, 2 received; the value is the hero's level for a measured target and
 the fight power a rise is counted from for a fight-power target). (2, activity, n) receives target n (from 1):
 its items, then (2, activity, n, 2) and the points (3, points, box mask). (3) asks for the points. (4, box) opens box 1
-to 7 once the points suffice. (5, activity, n): the client saw fight-power target n reached; the stand-in believes it,
-as it knows no fight power, and answers with 3093. For the same reason a fight-power target counts its rise from 0
-unless `set_base` gives it a start. (6) asks for the fight power recorded for days 2 to 7 (string
+to 7 once the points suffice. (5, activity, n): the client saw fight-power target n reached; it is, once the hero's
+fight power has risen above the target from the target's start, and the answer is 3093 either way. A fight-power
+target counts its rise from 0 unless `set_base` gives it a start. (6) asks for the fight power recorded for days 2 to 7 (string
 message 3121, "|"-separated, empty for a day without a record). Activities open by the open-server day: one without a
 time limit from the day after its "openvalue", one with a limit on that day only.
 """
@@ -15,7 +15,7 @@ time limit from the day after its "openvalue", one with a limit on that day only
 from dataclasses import field
 
 from .. import action, saved
-from . import hero, items
+from . import combat, hero, items
 from .open_server import day_of_week
 
 ACTION_SEVENTARGET, STRING_SEVENTARGET, STRING_FIGHTPOWER = 3107, 3093, 3121
@@ -125,7 +125,8 @@ def _reached(session, activity, number):
     rows = _rows(session, activity)
     if 1 <= number < len(rows) and rows[number]["activitytype"] == FIGHT_POWER and _is_open(session, rows[0]):
         state = _state(session, activity, number)
-        if state[1] == UNREACHED:
+        rise = combat.fight_power(session.character, session.db) - state[0]
+        if state[1] == UNREACHED and rise > _value(rows[number]):
             state[1] = CLAIMABLE
     _send_states(session, activity)
 

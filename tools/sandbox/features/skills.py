@@ -5,7 +5,7 @@ from dataclasses import dataclass, field
 from typing import NamedTuple
 
 from .. import Hook, action, command, hooks, pack, saved
-from . import hero, items
+from . import combat, hero, items
 from .hero import Attr
 
 MSG_MAGIC, MSG_MAGICINFO = 1007, 1008
@@ -16,6 +16,7 @@ ACTION_QUERY_VIT_CD = 149
 LAST_PROFESSION_TYPE = 999
 NORMAL_SLOTS, BLINK_SLOT = (1, 2, 3), 8
 VETERAN_SKILL_LEVEL = 60
+PROFESSION_SKILLS = 1, LAST_PROFESSION_TYPE
 FULL_STAMINA, STAMINA_SECONDS = 3, 10
 
 
@@ -30,6 +31,21 @@ class Request(NamedTuple):
 
 used = Hook()  # (session, Request): the client uses a skill
 raising = Hook()  # (session, Request): it asks for the next level of a skill that is no profession's; `user` is a pet
+
+
+def fight_power_only(character, db, types):
+    """What the learned skills of `types` add to their node's fight power one for one, as the client counts them."""
+    book = character[Book].levels
+    rows = (row_of(db, kind, book[kind]) for kind in types if book.get(kind))
+    return sum(row["fightpower"] or 0 for row in rows if row)
+
+
+@combat.node
+def profession_skills(character, db):
+    """The hero's own skills count in the scripts' node."""
+    first, last = PROFESSION_SKILLS
+    own = [kind for kind in character[Book].levels if first <= kind <= last]
+    return {combat.FIGHTPOWER_ONLY: fight_power_only(character, db, own)}
 
 
 @saved("skills")

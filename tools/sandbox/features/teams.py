@@ -5,7 +5,7 @@ import itertools
 from dataclasses import dataclass, field
 
 from .. import action, command, hooks, pack
-from . import hero, statuses, world
+from . import combat, hero, statuses, world
 
 MSG_TEAMLIST, MSG_TEAM, MSG_TEAMINFO, MSG_TEAMUSERLIST = 1019, 1020, 1021, 1034
 MSG_ROOM, MSG_ROOMLIST, MSG_ROOMINFO = 1116, 1117, 1118
@@ -96,8 +96,8 @@ def _level(character):
     return character[hero.Hero].level
 
 
-def _power(character):
-    return _level(character) * 100
+def _power(session, character):
+    return combat.fight_power(character, session.db)
 
 
 def _introduce(character):
@@ -120,7 +120,7 @@ def _member_record(session, character_id):
     numbers = character[hero.Hero]
     map_id = player.stage.id if player and player.stage else 0
     return pack(MEMBER, character.id, character.name, character.profession, _level(character),
-                numbers[hero.Attr.LIFE], numbers[hero.Attr.MAX_LIFE], _power(character), 1, map_id, 0, 0)
+                numbers[hero.Attr.LIFE], numbers[hero.Attr.MAX_LIFE], _power(session, character), 1, map_id, 0, 0)
 
 
 def _send_info(session, team, first=None):
@@ -229,7 +229,7 @@ def team_list(session, reader):
         if leader := _session_of(session, team.leader):
             character = leader.character
             records.append(pack("u64 i32 u8 i32 u8 u8 i32 name", team.id, 0, len(team.members), _level(character), 0,
-                                character.profession, _power(character), character.name))
+                                character.profession, _power(session, character), character.name))
     session.send(MSG_TEAMLIST, pack("u8 u8 u8", page, more, len(records)), *records)
 
 
@@ -240,7 +240,7 @@ def user_list(session, reader):
                if each is not session and not team_of(session, each.character.id)]
     page, more, shown = _page(page, players)
     records = [pack("u64 name i32 u8 u8 i32 i32", character.id, character.name, _level(character), 0,
-                    character.profession, _power(character), 0) for character in shown]
+                    character.profession, _power(session, character), 0) for character in shown]
     session.send(MSG_TEAMUSERLIST, pack("u8 u8 u8", page, more, len(records)), *records)
 
 
@@ -268,7 +268,7 @@ def _send_room(session, room):
     for member in room.members:
         if other := _session_of(session, member):
             character, numbers = other.character, other.character[hero.Hero]
-            records.append(pack(ROOM_MEMBER, character.id, _power(character), _level(character),
+            records.append(pack(ROOM_MEMBER, character.id, _power(session, character), _level(character),
                                 numbers[hero.Attr.LIFE], numbers[hero.Attr.MAX_LIFE], character.profession,
                                 int(member in room.ready), character.name))
     for each in _sessions(session, room.members):

@@ -111,15 +111,13 @@ def honours(character, db):
     character[Titles].held += [Held(2, worn=True), Held(10), Held(30), Held(40)]
 
 
-@combat.arming
-def arm(player, strength):
+@combat.grants
+def gains(character, db):
     """Every title held grants its attributes, worn or not, as the client's title layer counts them."""
-    if not player.session:
-        return
-    db, grants = player.session.db, Counter()
-    for held in player.character[Titles].held:
+    grants = Counter()
+    for held in character[Titles].held:
         if row := db.row("client_zr_base_title", id=held.id):
             for n in range(1, PROPERTIES + 1):
                 if row[f"attribtype{n}"]:
                     grants[row[f"attribtype{n}"]] += row[f"attribvalue{n}"]
-    combat.grant(strength, grants)
+    return grants

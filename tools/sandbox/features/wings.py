@@ -47,12 +47,13 @@ def order_of(level):
 
 
 def strength(character, db):
-    """What the wing adds to attack, defence and life, as the client's root layer works it out."""
+    """What the wing adds, by column, as the client's root layer works it out; its skills add fight power one for
+    one."""
     wing = character[Wing]
     level = db.row("client_zr_base_wing", id=wing.level) if wing.level else None
     if not level:
-        return dict.fromkeys(("atk", "def", "life"), 0)
-    totals = {column: level[column] for column in ("atk", "def", "life")}
+        return dict.fromkeys(COLUMNS, 0)
+    totals = {column: level[column] for column in COLUMNS}
     share = wing.demons
     for skin, star in wing.skins.items():
         row = db.row("client_zr_base_wingunreal", id=skin * 100 + star)
@@ -63,17 +64,16 @@ def strength(character, db):
             share += FULL_STAR_SHARE[skin >= SPECIAL_SKINS]
     for column, per_pill in GOD_PILL_GAINS.items():
         totals[column] += wing.gods * per_pill
-    for column in totals:
+    for column in COLUMNS:
         totals[column] += level[column] * share // 100
+    skill_types = range(FIRST_SKILL, FIRST_SKILL + len(SKILL_NEED_LEVEL))
+    totals[combat.FIGHTPOWER_ONLY] = skills.fight_power_only(character, db, skill_types)
     return totals
 
 
-@combat.arming
-def arm(player, strength_):
-    if player.session:
-        gains = strength(player.character, player.session.db)
-        combat.grant(strength_, {combat.PROPERTY_ATTACK: gains["atk"], combat.PROPERTY_DEFENCE: gains["def"],
-                                 combat.PROPERTY_LIFE: gains["life"]})
+@combat.grants
+def gains_of(character, db):
+    return {combat.COLUMNS.get(kind, kind): amount for kind, amount in strength(character, db).items()}
 
 
 @world.dressing
