@@ -15,6 +15,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <mutex>
@@ -165,6 +166,20 @@ TEST_F(Loading, BundlesArePreparedOnAFewLastingThreadsAndStillHandedOverPrepared
         EXPECT_NE(std::find(seen.begin(), seen.end(), fmt::format("slow{}", i)), seen.end());
     EXPECT_LE(preparerThreads.mostAtOnce, 4);
     EXPECT_LE(preparerThreads.ids.size(), 4u);
+}
+
+TEST_F(Loading, WhileDrawingAFileIsReadAwayFromTheFrameAndOneGoneIsAskedOfTheServer) {
+    startRendering({64, 64});
+    addBundle("gone", {{"gone.txt", "text"}});
+    std::filesystem::remove(GameConfig::LocalURL + "gone");
+    request("a", "a");
+    request("gone", "gone");
+    request("b", "b");
+    finishLoads();
+
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, (Texts{"a", "b", "gone?"}));
+    EXPECT_TRUE(faulted("gone加载文件失败error：there is no resource server"));
 }
 
 size_t threadCount() {

@@ -30,12 +30,16 @@ struct LoadMgr::Loader {
     std::optional<std::string> datamd5;
 };
 
-/// A bundle whose pictures and sounds are decoded ahead.
+/// A bundle whose pictures and sounds are decoded ahead, or first the file that it will be opened from.
 struct LoadMgr::Preparing {
     Ref<LoadTask> task;
     Ref<Bundle> bundle;
-    /// Ready when a thread of the pool has prepared the bundle, which this entry keeps alive meanwhile.
+    /// Ready when a thread of the pool has prepared the bundle, which this entry keeps alive meanwhile, or has read
+    /// the file.
     std::future<void> prepared;
+    /// While the file is read: where it lies, and what the thread read of it, empty when it could not.
+    std::string path;
+    std::shared_ptr<std::optional<Bytes>> read;
 };
 
 namespace {
@@ -283,7 +287,22 @@ void LoadMgr::loadFromLocal(const Ref<LoadTask>& task) {
     const std::string path = GameConfig::LocalURL + task->rurl;
     // A plain file, such as a database, need not be a bundle.
     if (task->type == LoadType::NONE && files::exists(path)) return finish(task, LoadStatus::DONE);
-    if (const Ref<Bundle> bundle = tryOpen([&] { return Bundle::fromFile(path); })) return finishOpened(task, bundle);
+    // A large bundle takes longer to read than a frame lasts. Without rendering nothing runs away from the frame.
+    if (Renderer::isStarted()) {
+        auto read = std::make_shared<std::optional<Bytes>>();
+        preparing_.push_back({task, nullptr, pool().run([read, path] { *read = files::tryRead(path); }), path, read});
+        return;
+    }
+    openRead(task, path, files::tryRead(path));
+}
+
+void LoadMgr::openRead(const Ref<LoadTask>& task, const std::string& path, std::optional<Bytes> bytes) {
+    if (bytes) {
+        const auto open = [&] { return Bundle::fromBytes(std::move(*bytes), path); };
+        if (const Ref<Bundle> bundle = tryOpen(open)) return finishOpened(task, bundle);
+    } else {
+        logWarning("cannot read {}", path);
+    }
     logError("加载本地资源错误, name = {}", task->rurl);
     downloadInstead(task);
 }
@@ -298,9 +317,12 @@ void LoadMgr::downloadInstead(const Ref<LoadTask>& task) {
 void LoadMgr::finishOpened(const Ref<LoadTask>& task, const Ref<Bundle>& bundle) {
     // Decoding a large picture or sound takes longer than a frame. Without rendering pixels are never kept anyway.
     if (!Renderer::isStarted() || !bundle->needsPreparing()) return finish(task, LoadStatus::DONE, bundle);
+    preparing_.push_back({task, bundle, pool().run([prepared = bundle.get()] { prepared->prepare(); })});
+}
+
+WorkerPool& LoadMgr::pool() {
     if (!preparers_) preparers_ = std::make_unique<WorkerPool>(PREPARING_THREADS, "prepareThread");
-    preparing_.push_back({task, bundle, preparers_->run([prepared = bundle.get()] { prepared->prepare(); })});
-    pollPreparing();
+    return *preparers_;
 }
 
 void LoadMgr::pollPreparing() {
@@ -309,9 +331,13 @@ void LoadMgr::pollPreparing() {
             ++i;
             continue;
         }
-        const Preparing done = std::move(preparing_[i]);
+        Preparing done = std::move(preparing_[i]);
         preparing_.erase(preparing_.begin() + static_cast<std::ptrdiff_t>(i));
-        finish(done.task, LoadStatus::DONE, done.bundle);
+        // A bundle opened from a file just read joins the back, to be prepared in its turn.
+        if (done.read)
+            openRead(done.task, done.path, std::move(*done.read));
+        else
+            finish(done.task, LoadStatus::DONE, done.bundle);
     }
 }
 

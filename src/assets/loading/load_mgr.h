@@ -6,6 +6,7 @@
 #include <chrono>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 namespace jade {
@@ -74,10 +75,13 @@ private:
     void loadTemplate(const Ref<LoadTask>& task);
     void loadFromPackage(const Ref<LoadTask>& task);
     void loadFromLocal(const Ref<LoadTask>& task);
+    /// Opens the bundle of a file read, or has it downloaded when there was none to read.
+    void openRead(const Ref<LoadTask>& task, const std::string& path, std::optional<Bytes> bytes);
     void downloadInstead(const Ref<LoadTask>& task);
     /// Finishes the load of a bundle, or first has it prepared away from the frame when its pictures will be drawn.
     void finishOpened(const Ref<LoadTask>& task, const Ref<Bundle>& bundle);
     void pollPreparing();
+    WorkerPool& pool();
 
     void fail(const Ref<LoadTask>& task, std::string_view reason);
     void finish(const Ref<LoadTask>& task, LoadStatus status, const Ref<Bundle>& bundle = nullptr);
