@@ -246,6 +246,21 @@ struct MaskedQuad final : QuadSource {
     Ref<Texture> mask;
 };
 
+std::vector<size_t> releasedPixels;
+
+TEST_F(Drawing, OnlyALargePictureHandsItsPixelsOnOnceTheGpuHasThem) {
+    Texture::setPixelRelease([](std::vector<Color32> pixels) { releasedPixels.push_back(pixels.size()); });
+    const Ref<Texture> large = Texture::fromImage(Image::filled(256, 256, BLUE));
+    const Ref<Texture> small = corners();
+    large->bind();
+    small->bind();
+    large->bind();
+    Texture::setPixelRelease(nullptr);
+    Texture::fromImage(Image::filled(256, 256, RED))->bind();
+
+    EXPECT_EQ(releasedPixels, std::vector<size_t>{256 * 256});
+}
+
 TEST_F(Drawing, AMaskTextureShapesWhatShowsOfADraw) {
     MaskedQuad masked;
     Renderer::setQuadSource(&masked);

@@ -11,6 +11,7 @@
 #include "engine/base/log.h"
 #include "engine/data/files.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "net/http/http_transfer.h"
 
 #include <algorithm>
@@ -90,11 +91,13 @@ LoadMgr::~LoadMgr() = default;
 
 void LoadMgr::awake() {
     instance = this;
+    Texture::setPixelRelease(&releaseOnPool);
     updater_ = std::make_unique<ResourceUpdater>(GameConfig::LocalURL);
 }
 
 void LoadMgr::onDestroy() {
     logInfo("System:准备退出LoadMgr线程");
+    Texture::setPixelRelease(nullptr);
     for (Loader& loader : loaders_) loader = {};
     preparers_.reset();
     preparing_.clear();
@@ -318,6 +321,12 @@ void LoadMgr::finishOpened(const Ref<LoadTask>& task, const Ref<Bundle>& bundle)
     // Decoding a large picture or sound takes longer than a frame. Without rendering pixels are never kept anyway.
     if (!Renderer::isStarted() || !bundle->needsPreparing()) return finish(task, LoadStatus::DONE, bundle);
     preparing_.push_back({task, bundle, pool().run([prepared = bundle.get()] { prepared->prepare(); })});
+}
+
+void LoadMgr::releaseOnPool(std::vector<Color32> pixels) {
+    // Most were decoded on these threads.
+    if (instance && instance->preparers_)
+        instance->preparers_->run([freed = std::move(pixels)]() mutable { std::vector<Color32>().swap(freed); });
 }
 
 WorkerPool& LoadMgr::pool() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assets/loading/load_task.h"
+#include "engine/render/color.h"
 #include "engine/scene/component.h"
 
 #include <chrono>
@@ -82,6 +83,7 @@ private:
     void finishOpened(const Ref<LoadTask>& task, const Ref<Bundle>& bundle);
     void pollPreparing();
     WorkerPool& pool();
+    static void releaseOnPool(std::vector<Color32> pixels);
 
     void fail(const Ref<LoadTask>& task, std::string_view reason);
     void finish(const Ref<LoadTask>& task, LoadStatus status, const Ref<Bundle>& bundle = nullptr);

@@ -12,6 +12,10 @@ namespace jade {
 namespace {
 
 constexpr int MAX_IDLE_FRAMES = 120;
+/// Below this many pixels a picture's memory is freed where it is let go: that is quicker than handing it on.
+constexpr size_t RELEASED_ELSEWHERE_PIXELS = 64 * 1024;
+
+Texture::PixelRelease pixelRelease = nullptr;
 
 struct PooledTarget {
     Ref<RenderTarget> target;
@@ -108,6 +112,7 @@ void Texture::upload() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     dirtyTop_ = dirtyBottom_ = 0;
     if (!coverage) {
+        if (pixelRelease && image_.pixels.size() >= RELEASED_ELSEWHERE_PIXELS) pixelRelease(std::move(image_.pixels));
         image_ = {};
         return;
     }
@@ -116,6 +121,10 @@ void Texture::upload() {
         glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+}
+
+void Texture::setPixelRelease(PixelRelease release) {
+    pixelRelease = release;
 }
 
 void Texture::uploadDirtyRows() {

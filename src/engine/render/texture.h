@@ -44,6 +44,12 @@ public:
     /// For the renderer: binds it to the active texture unit, bringing the GPU's copy up to date.
     void bind();
 
+    /// Takes the pixels of a large picture once the GPU has them. Memory that another thread decoded into goes back to
+    /// that thread's heap, and handing it back can take the kernel longer than a frame; whoever owns threads for the
+    /// work may free it there. Null frees it at once.
+    using PixelRelease = void (*)(std::vector<Color32> pixels);
+    static void setPixelRelease(PixelRelease release);
+
 protected:
     enum class Format { Color, Coverage, Target };
 
