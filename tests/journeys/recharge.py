@@ -52,6 +52,9 @@ class Recharge(Journey):
         game.see("vipDialog/=每日祈福铜币次数+1")
         game.advance(1)
         game.picture("vip_level_1")
+        caption, cell = game.see("vipDialog/awardCaption")["rect"], game.see("vipDialog/award1")["rect"]
+        self.assertGreaterEqual(caption[1], cell[3], "the gift's caption stands above its cells")
+        self.assertGreaterEqual(cell[1], game.see("vipDialog/btnReceive")["rect"][3], "the cells stand above the claim")
         game.tap("vipDialog/btnReceive")
         game.see("vipDialog/btnReceiveGray")
         self.assertEqual(items.count(game.character, 95000014), 5)
