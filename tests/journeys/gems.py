@@ -111,6 +111,9 @@ class Gems(Journey):
         self.reads(game, f"{GATHER}/content/progress/txtProgress", "12/12")
         game.advance(1)
         game.picture("collection")
+        # The tip above the slots runs no further right than they do, and stays clear of the window's corner.
+        right = max(slot["rect"][2] for slot in game.find(f"{GATHER}/cells/column2/button"))
+        self.assertLess(game.see(f"{GATHER}/txtTips")["rect"][2], right)
 
         # A reached slot pays its bound ingots once, and shows collected.
         bound = numbers[Attr.EMONEY2]
