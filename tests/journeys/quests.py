@@ -4,7 +4,7 @@ from journey import Journey
 from sandbox.features import client_control, items, loop_tasks, tasks
 
 VALLEY, TOWN, ISLES = 1002, 1012, 1003
-FIRST, HERBS, LAST = 4050, 4051, 4208
+FIRST, HERBS, LAST, ALLIANCE = 4050, 4051, 4208, 4209
 FEATHERS, LANTERN = 6001, 6002
 
 
@@ -96,6 +96,22 @@ class MainChain(Quest):
         game.tap("MainQuick/~和村长交谈")
         game.tap("autoTransferButton")
         game.see("NPCDialog/=村长", 8)
+
+    def test_a_task_stopped_on_its_way_to_another_map_stops_its_run(self):
+        # A guide that claims the tap on the task line stops the task that the tap has just begun. The run to the
+        # NPC in the town goes no further either, rather than ending at him with nobody to start the talk.
+        game = self.set_out(ALLIANCE, level=30, map=ISLES, cell=(90, 112))
+        game.tap("MainQuick/~和青玉城主交谈")
+        game.wait("jade.MapLogic.instance.isAutoRuning")
+        game.lua("jade.GuideLogic.FinishStep('quvarden_main_icon', false, true)")
+        # Long enough to reach the town, and less than an idle beginner waits before his task goes on by itself.
+        game.advance(10)
+        self.assertFalse(game.eval("jade.MapLogic.instance.isAutoRuning"))
+        self.assertEqual(game.eval("jade.MapLogic.instance.pMapID"), ISLES)
+        # The next tap goes the whole way and talks.
+        game.tap("MainQuick/~和青玉城主交谈")
+        game.see("NPCDialog/=青玉城主", 60)
+        self.assertEqual(game.eval("jade.MapLogic.instance.pMapID"), TOWN)
 
 
 class Errands(Quest):

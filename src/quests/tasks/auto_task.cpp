@@ -80,11 +80,16 @@ void AutoTask::clear() {
     steps_.clear();
     execTaskID_ = 0;
     byHand_.clear();
-    isProcessing_ = autoFly_ = false;
+    isProcessing_ = autoFly_ = runsMap_ = false;
     for (Timer* timer : {&timerFinish_, &timerNext_, &delayProcessStepRun_}) timer->clear();
 }
 
 void AutoTask::StopAutoTask() {
+    // Left to go on, the run would end across the maps at an NPC, with no task to start the talk.
+    if (runsMap_ && MapLogic::instance->isAutoRuning()) {
+        MapLogic::instance->StopAutoRun();
+        GameMain::player->stopMoving(true, true);
+    }
     AutoFightLogic::ResetAutoRunningTime();
     clear();
     TaskLogic::instance->execTaskID = 0;
@@ -159,6 +164,7 @@ void AutoTask::processStepRun(const AutoTaskStep& step) {
     const bool isBeforeKill = !steps_.empty() && steps_.front().type == AutoTaskStep::TYPE_KILL_MONSTER;
     const bool huntsBoss = isNeedABoss && isBeforeKill && MonsterUtils::isBoss(steps_.front().dataID);
     WorldLogic::SetAutoTransferInfo(place.mapID, place.nodeX, place.nodeY, AutoTransferInfo::TASK, step.taskID);
+    runsMap_ = true;
     MapLogic::instance->AutoRunToMpos(place.mapID, place.nodeX, place.nodeY, true, 0, true, huntsBoss,
                                       huntsBoss ? steps_.front().dataID : 0);
 }
@@ -188,6 +194,7 @@ void AutoTask::FlySuccess() {
 
 void AutoTask::onAutoRunEnd(WalkEndType type) {
     if (type == WalkEndType::ERROR || !isProcessing_) return;
+    runsMap_ = false;
     if (step_) {
         if (step_->type != AutoTaskStep::TYPE_RUN || step_->taskID != execTaskID_) return;
         if (isLeadingAnNPC(execTaskID_)) return;

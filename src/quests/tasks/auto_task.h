@@ -95,6 +95,8 @@ private:
     bool isProcessing_ = false;
     /// The current run step has started a flight.
     bool autoFly_ = false;
+    /// The current run step has the map's auto-run under way, which ends with the task.
+    bool runsMap_ = false;
 
     Timer timerFinish_;
     Timer timerNext_;
