@@ -237,10 +237,9 @@ void RideDialog::Close() {
         if (tip) tip->Close();
     }
     if (header) header->Hide();
-    // The pages still on their way too, which would open after the dialog.
-    if (ridePanel_) ridePanel_->Close();
-    if (const Ref<WingDialog> wing = wingDialog_.lock()) wing->Close();
-    if (const Ref<HallowsPanel> hallows = hallowsPanel_.lock()) hallows->Close();
+    if (ridePanel_ && ridePanel_->isOpened) ridePanel_->Close();
+    if (const Ref<WingDialog> wing = wingDialog_.lock(); wing && wing->isOpened) wing->Close();
+    if (const Ref<HallowsPanel> hallows = hallowsPanel_.lock(); hallows && hallows->isOpened) hallows->Close();
     if (const Ref<HallowsNoticeBlessTip> tip = HallowsNoticeBlessTip::opened()) {
         // Its close answer would open a tab of this closing dialog.
         tip->onBtnCloseClickHandler = {};

@@ -90,7 +90,7 @@ void GodWeaponDialog::onSelectTabLeft(const Ref<Toggle>& toggle) {
         godWeaponPanel_ = UIMgr::OpenPanel<GodWeaponPanel>(GOD_WEAPON, fields->panelContainer, this,
                                                            Value::list(funID, selectTargetID));
     } else {
-        if (const Ref<GodWeaponPanel> panel = godWeaponPanel_.lock()) panel->Close();
+        if (const Ref<GodWeaponPanel> panel = godWeaponPanel_.lock(); panel && panel->isOpened) panel->Close();
         fields->txtGodMan->setText(GODWEAPON_SELECT_TOGGLE_LABEL[2]);
         if (opensGodWeaponTab(funID)) funID = PET_PANEL;
         DialogUtils::OpenPanel(PET_PANEL, fields->panelContainer, this, Value::list(funID, selectTargetID));
@@ -122,8 +122,7 @@ void GodWeaponDialog::ResetData() {
 
 void GodWeaponDialog::Close() {
     if (header) header->Hide();
-    // Also while it is still on its way, when it would open after the dialog.
-    if (const Ref<GodWeaponPanel> panel = godWeaponPanel_.lock()) panel->Close();
+    if (const Ref<GodWeaponPanel> panel = godWeaponPanel_.lock(); panel && panel->isOpened) panel->Close();
     if (const Ref<PetDialog> pets = PetDialog::opened()) pets->Close();
     DialogOf<GodWeaponDialogField>::Close();
 }

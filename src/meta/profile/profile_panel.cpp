@@ -133,7 +133,7 @@ void ProfilePanel::onClosed() {
 
 void ProfilePanel::closeParts() {
     for (const int id : systemPanelFunIDs) {
-        if (const Ref<CoreUI> part = UIMgr::GetPanel(id)) part->Close();  // also one still on its way
+        if (const Ref<CoreUI> part = UIMgr::GetPanel(id); part && part->isOpened) part->Close();
     }
     if (const Ref<CoreUI> package = UIMgr::GetPanel(GameFunID::PROFILE_PACKAGE_PANEL)) package->Close();
 }

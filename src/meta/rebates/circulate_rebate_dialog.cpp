@@ -136,8 +136,8 @@ void CirculateRebateDialog::openSevenDayActivityPanel(int activityId) {
 }
 
 void CirculateRebateDialog::CloseAllPanel() {
-    // Also one still on its way, which would open after the dialog.
-    if (const Ref<CoreUI> panel = circulateRebatePanel.lock()) DialogUtils::ClosePanel(panel);
+    const Ref<CoreUI> panel = circulateRebatePanel.lock();
+    if (panel && panel->isOpened) DialogUtils::ClosePanel(panel);
     circulateRebatePanel.reset();
 }
 
