@@ -87,13 +87,16 @@ Ref<Row> EquipGatherLogic::GetSqlData(int phaseType, int itemPosition) {
     if (const auto found = allTypeData.find(key); found != allTypeData.end()) return found->second;
     const uint32_t profession = GameMain::playerInfo ? GameMain::playerInfo->profession : 1;
     const int64_t professionBit = profession >= 1 ? int64_t{1} << (profession - 1) : 0;
-    // One query gives every position of the phase, and the dialog asks for them all: each is kept, and so is the
-    // absence of those beyond the rows.
-    const RowList rows =
-        GameDB::db->ExecuteQuery(SQL_EQUIPGATHER_TYPE_PROFESSION_EQUIPPOSITION, {phaseType, professionBit});
-    for (int position = 1; position <= EQUIP_POS_COUNT; ++position) {
-        const auto index = static_cast<size_t>(position - 1);
-        allTypeData[phaseType * 1000 + position] = index < rows.size() ? rows[index] : nullptr;
+    // One query gives every position of every phase, and the dialog asks for them all, the tabs for the first of
+    // each: all are kept, and so is the absence of those beyond the rows.
+    std::map<int, RowList> phases{{phaseType, {}}};
+    for (const Ref<Row>& row : GameDB::db->ExecuteQuery(SQL_EQUIPGATHER_PROFESSION, {professionBit}))
+        phases[MyJson::GetInt(row, "type")].push_back(row);
+    for (const auto& [type, rows] : phases) {
+        for (int position = 1; position <= EQUIP_POS_COUNT; ++position) {
+            const auto index = static_cast<size_t>(position - 1);
+            allTypeData[type * 1000 + position] = index < rows.size() ? rows[index] : nullptr;
+        }
     }
     return allTypeData[key];
 }

@@ -38,8 +38,8 @@ public:
     /// The statuses of a slot.
     static constexpr int STATUS_CLOSED = 1, STATUS_CLAIMABLE = 2, STATUS_CLAIMED = 3;
     static constexpr int NOTICE_DELAY_MS = 100;
-    static constexpr const char* SQL_EQUIPGATHER_TYPE_PROFESSION_EQUIPPOSITION =
-        "select * from client_equipcollect where type = ? and profession = ? ORDER BY id ASC";
+    static constexpr const char* SQL_EQUIPGATHER_PROFESSION =
+        "select * from client_equipcollect where profession = ? ORDER BY id ASC";
     static constexpr const char* SQL_EQUIPGATHER_ONLY_TYPE =
         "select distinct type from client_equipcollect ORDER BY type ASC";
 
