@@ -19,6 +19,7 @@
 #include "items/model/item_utils.h"
 #include "items/slot/item_render.h"
 #include "meta/shops/consumer_guide_logic.h"
+#include "social/messages/message_logic.h"
 #include "ui/controls/sigle_ui_animation.h"
 #include "ui/framework/core_ui.h"
 #include "widgets/controls/arranger.h"
@@ -201,6 +202,16 @@ void GrowthSkillCells::refresh(int32_t type, const Ref<MagicInfo>& info, int own
     }
     cell->isCanUpLevel = canUp;
     cell->Update();
+}
+
+void GrowthCells::sayStepMultiple(int multi, std::span<const char* const> texts, const char* tenfold) {
+    if (multi <= 0) return;
+    const char* text = multi == 2    ? texts[0]
+                       : multi == 3  ? texts[1]
+                       : multi == 5  ? texts[2]
+                       : multi == 10 ? tenfold
+                                     : texts[3];
+    MessageLogic::ShowErrorMessage(formatText(text, multi));
 }
 
 void GrowthSkillCells::reset() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -67,6 +68,10 @@ void showPillButton(Node& button, Label& used, Node& redPoint, bool open, int32_
 /// Offers the skill book `bookType` as a reminder that opens the screen `funID` by `open`; the player may ask not to
 /// see it again.
 void remindSkillBook(int funID, int32_t bookType, void (*open)());
+
+/// Tells the player how far a step of growth rose when it rose by `multi` times: the texts of twice, three times and
+/// five times, of a plain step, then `tenfold`, the text of ten times, which the mount and the wings word apart.
+void sayStepMultiple(int multi, std::span<const char* const> texts, const char* tenfold);
 
 /// Slides a part from `offset` away into its place from the layout; its hit areas are off while it moves.
 Ref<SigleUIAnimation> slideIn(const Ref<Node>& part, Vec3 offset, float seconds);

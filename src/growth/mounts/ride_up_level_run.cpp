@@ -109,14 +109,8 @@ void RideUpLevelPanel::onProgressEnd(int progress, bool isLevelUp, bool isStarUp
 }
 
 void RideUpLevelPanel::OnUpStarMulti(int multi) {
-    if (multi <= 0) return;
     const auto& texts = RideStrings::RIDE_UP_LEVEL_STRINGS;
-    const char* text = multi == 2    ? texts[0]
-                       : multi == 3  ? texts[1]
-                       : multi == 5  ? texts[2]
-                       : multi == 10 ? texts[4]
-                                     : texts[3];
-    MessageLogic::ShowErrorMessage(formatText(text, multi));
+    GrowthCells::sayStepMultiple(multi, texts, texts[4]);
 }
 
 void RideUpLevelPanel::onPellet() {

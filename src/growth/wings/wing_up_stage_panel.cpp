@@ -20,7 +20,6 @@
 #include "hud/previews/activity_preview_panel.h"
 #include "items/logic/item_logic.h"
 #include "items/slot/item_render.h"
-#include "social/messages/message_logic.h"
 #include "ui/controls/profile_image_num_render.h"
 #include "ui/controls/tween_line.h"
 #include "widgets/input/pointer_listener.h"
@@ -310,14 +309,8 @@ void WingUpStagePanel::OnWingMagicInfo(const Ref<MagicInfo>& skill) {
 }
 
 void WingUpStagePanel::OnUpStarMulti(int multi) {
-    if (multi <= 0) return;
     const auto& texts = RideStrings::RIDE_UP_LEVEL_STRINGS;
-    const char* text = multi == 2    ? texts[0]
-                       : multi == 3  ? texts[1]
-                       : multi == 5  ? texts[2]
-                       : multi == 10 ? texts[5]
-                                     : texts[3];
-    MessageLogic::ShowErrorMessage(formatText(text, multi));
+    GrowthCells::sayStepMultiple(multi, texts, texts[5]);
 }
 
 void WingUpStagePanel::OnRefreshPellets() {
