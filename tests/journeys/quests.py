@@ -4,6 +4,7 @@ from journey import Journey
 from sandbox.features import client_control, items, loop_tasks, tasks
 
 VALLEY, TOWN, ISLES = 1002, 1012, 1003
+TOWN_LANDING = (114, 114)
 FIRST, HERBS, LAST, ALLIANCE = 4050, 4051, 4208, 4209
 FEATHERS, LANTERN = 6001, 6002
 
@@ -112,6 +113,19 @@ class MainChain(Quest):
         game.tap("MainQuick/~和青玉城主交谈")
         game.see("NPCDialog/=青玉城主", 60)
         self.assertEqual(game.eval("jade.MapLogic.instance.pMapID"), TOWN)
+
+    def test_a_task_stopped_while_its_flight_winds_up_lands_and_stays(self):
+        # From level 40 the run to another map flies to its landing cell, and walks on from there.
+        game = self.set_out(ALLIANCE, level=40, map=ISLES, cell=(90, 112))
+        game.tap("MainQuick/~和青玉城主交谈")
+        game.see("TransferProgressbarTips")
+        game.lua("jade.GuideLogic.FinishStep('quvarden_main_icon', false, true)")
+        game.wait_for_map(TOWN)
+        game.advance(5)
+        game.picture("landed_after_a_stop")
+        self.assertEqual(game.cell, TOWN_LANDING)
+        self.assertFalse(game.eval("jade.GameMain.player.isMoving"))
+        self.assertFalse(game.shows("NPCDialog"))
 
 
 class Errands(Quest):

@@ -85,10 +85,13 @@ void AutoTask::clear() {
 }
 
 void AutoTask::StopAutoTask() {
-    // Left to go on, the run would end across the maps at an NPC, with no task to start the talk.
+    // Left to go on, the run would end across the maps at an NPC, with no task to start the talk; and a run that
+    // waits for its flight would walk on from the landing.
     if (runsMap_ && MapLogic::instance->isAutoRuning()) {
         MapLogic::instance->StopAutoRun();
         GameMain::player->stopMoving(true, true);
+    } else if (runsMap_) {
+        MapLogic::instance->forgetFlightRun();
     }
     AutoFightLogic::ResetAutoRunningTime();
     clear();

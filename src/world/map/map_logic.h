@@ -136,6 +136,8 @@ public:
     void AutoRunToMpos(int64_t mapID, uint16_t nodeX, uint16_t nodeY, bool checkMount = true, uint64_t npcID = 0,
                        bool needShowEffect = false, bool autoFight = false, uint64_t autoFightTarget = 0);
     void StopAutoRun();
+    /// Calls off the walk that a run to another map keeps for after its flight there; the flight itself goes on.
+    void forgetFlightRun();
     /// Plans a run anew; false when none is under way.
     bool ChangeSpeed();
     void onPlayerMoveEnd(WalkEndType type);

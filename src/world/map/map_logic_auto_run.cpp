@@ -207,6 +207,15 @@ void MapLogic::StopAutoRun() {
     if (pMapID_ == MapIDConst::FIRST_MAP) reportCutRun();
 }
 
+void MapLogic::forgetFlightRun() {
+    if (isAutoRun || !autoRunTargetNode) return;
+    autoToNPCID = 0;
+    autoRunTargetMapID = 0;
+    autoRunTargetNode.reset();
+    doAutoFighting = false;
+    autoFightTargetID_ = 0;
+}
+
 void MapLogic::CheckAttackOnMoving() {
     if (!doAutoFighting || autoFightTargetID_ == 0 || !isInTargetRegion()) return;
     if (!MonsterUtils::isBoss(static_cast<uint32_t>(autoFightTargetID_))) return;

@@ -44,6 +44,7 @@ LUA_CLASS(MapLogic) {
     LUA_GETTER(isAutoRuning);
     LUA_MEMBER(AutoRunToMpos).defaults(true, 0, false, false, 0);
     LUA_MEMBER(StopAutoRun);
+    LUA_MEMBER(forgetFlightRun);
 
     LUA_READONLY(player);
     LUA_READONLY(allRoles);
