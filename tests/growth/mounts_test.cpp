@@ -6,6 +6,8 @@
 #include "core/game_main.h"
 #include "growth/common/ride_dialog.h"
 #include "growth/common/ride_skill_learn_dialog.h"
+#include "growth/hallows/hallows_logic.h"
+#include "growth/hallows/hallows_panel.h"
 #include "growth/mounts/ride_attributes.h"
 #include "growth/mounts/ride_const.h"
 #include "growth/mounts/ride_logic.h"
@@ -17,10 +19,14 @@
 #include "items/logic/item_logic.h"
 #include "items/model/item_records.h"
 #include "net/commands.h"
+#include "support/assets.h"
 #include "support/combat.h"
 #include "support/items.h"
 #include "support/logs.h"
 #include "support/messages.h"
+#include "support/ui.h"
+#include "ui/framework/ui_mgr.h"
+#include "widgets/controls/toggle.h"
 #include "widgets/label.h"
 #include "world/hero/player_attributes.h"
 #include "world/hero/player_info.h"
@@ -43,6 +49,7 @@ protected:
         addLogic<HintMiniLogic>();
         addLogic<ItemInfoLogic>();
         logic = addLogic<RideLogic>();
+        addLogic<HallowsLogic>();
         addMap(STEEP_MAP, {{"mountrenown", 11}});
         enterArmed(1, 60);
         net.takeSent();
@@ -352,6 +359,33 @@ TEST_F(Mounts, TheUpLevelPartStepsAStarAndStopsItsAnimationsWhenClosed) {
     pass(1000);
     EXPECT_FALSE(shows("RidePanel"));
     EXPECT_EQ(bar->text(), midway) << "the filling stopped";
+}
+
+TEST_F(Mounts, APageOnItsWayGoesWithTheWindow) {
+    own(20);
+    // The window opens on its hallows tab and closes, as a relogin's box does, before the page has shown.
+    DialogUtils::OpenDialog(GameFunID::GOD_ARMS);
+    finishLoads();
+    const Ref<CoreUI> hallows = UIMgr::GetPanel(GameFunID::GOD_ARMS);
+    ASSERT_TRUE(hallows && !hallows->isOpened) << "the page is on its way";
+    DialogUtils::CloseAllDialog();
+    settle();
+    EXPECT_FALSE(UIMgr::GetOpenedUI<CoreUI>(GameFunID::GOD_ARMS)) << "the page went with the window";
+    openDialog(GameFunID::GOD_ARMS);
+    EXPECT_TRUE(shows("ridedialog/HallowsPanel")) << "and comes back with it";
+
+    // Earlier still, it has no layout to clean up.
+    EXPECT_NO_THROW(make<HallowsPanel>()->Close());
+
+    // The same for the mount page's own skins page.
+    DialogUtils::CloseAllDialog();
+    openDialog(GameFunID::RIDE_BASE);
+    find("RidePanel/togUnreal")->get<Toggle>()->setValue(true);
+    const Ref<CoreUI> skins = UIMgr::GetPanel(GameFunID::RIDE_UNREAL_PANEL);
+    ASSERT_TRUE(skins && !skins->isOpened);
+    DialogUtils::CloseAllDialog();
+    settle();
+    EXPECT_FALSE(UIMgr::GetOpenedUI<CoreUI>(GameFunID::RIDE_UNREAL_PANEL));
 }
 
 TEST_F(Mounts, ASkillIsLearnedWithItsBookOrItsSourceIsShownBesideIt) {

@@ -16,6 +16,29 @@ protected:
     static std::string head(int type) { return fmt::format("normalScrollView/cells/{}", type); }
 };
 
+TEST_F(PetTab, APageStillLoadingGoesWithItsTabAndWithTheWindow) {
+    open();
+    DialogUtils::CloseAllDialog();
+    settle();
+
+    // Opened again, the page waits for its atlas, and the other tab is chosen before it arrives.
+    DialogUtils::OpenDialog(GameFunID::PET_PANEL);
+    ASSERT_EQ(UIMgr::GetPanel(GameFunID::PET_PANEL)->state, UIState::LOADING);
+    tap("GodWeaponDialog/tabGodWeapon");
+    EXPECT_TRUE(shows("GodWeaponDialog/GodWeaponPanel"));
+    EXPECT_FALSE(PetDialog::opened()) << "the page went with its tab";
+
+    // Or a relogin closes all in the meantime.
+    tap("GodWeaponDialog/tabGodMan");
+    DialogUtils::CloseAllDialog();
+    settle();
+    DialogUtils::OpenDialog(GameFunID::PET_PANEL);
+    ASSERT_EQ(UIMgr::GetPanel(GameFunID::PET_PANEL)->state, UIState::LOADING);
+    DialogUtils::CloseAllDialog();
+    settle();
+    EXPECT_FALSE(PetDialog::opened()) << "the window went, and its page with it";
+}
+
 TEST_F(PetTab, WithoutPetsTheFirstIsShownFromItsRowAndTheLocksStand) {
     const Ref<PetDialog> tab = open();
     ASSERT_TRUE(tab);

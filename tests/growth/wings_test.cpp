@@ -1,6 +1,8 @@
 #include "combat/skills/magic_info.h"
 #include "combat/skills/skill_logic.h"
+#include "core/constants/game_fun_id.h"
 #include "core/game_main.h"
+#include "growth/mounts/ride_logic.h"
 #include "growth/wings/wing_attributes.h"
 #include "growth/wings/wing_command.h"
 #include "growth/wings/wing_const.h"
@@ -12,6 +14,9 @@
 #include "support/combat.h"
 #include "support/logs.h"
 #include "support/messages.h"
+#include "support/ui.h"
+#include "ui/framework/ui_mgr.h"
+#include "widgets/controls/toggle.h"
 #include "world/hero/player_info.h"
 
 namespace jade::test {
@@ -175,6 +180,18 @@ TEST_F(Wings, TheTreeAddsLevelsSkinsAndPillsToTheHero) {
 
     info(0, 0, 0, 0);
     EXPECT_EQ(logic->wingAttribute->fightPower(), 0) << "no level row, nothing at all";
+}
+
+TEST_F(Wings, ASkinsPageOnItsWayGoesWithTheWindow) {
+    addLogic<RideLogic>();  // the window's
+    info(5, 0, 0, 0);
+    openDialog(GameFunID::WING_PANEL);
+    find("WingPanel/togUnreal")->get<Toggle>()->setValue(true);
+    const Ref<CoreUI> skins = UIMgr::GetPanel(GameFunID::WING_UNREAL_PANEL);
+    ASSERT_TRUE(skins && !skins->isOpened) << "the page is on its way";
+    DialogUtils::CloseAllDialog();
+    settle();
+    EXPECT_FALSE(UIMgr::GetOpenedUI<CoreUI>(GameFunID::WING_UNREAL_PANEL)) << "it went with the window";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "support/items.h"
 #include "support/messages.h"
 #include "support/ui.h"
+#include "ui/framework/ui_mgr.h"
 #include "widgets/texture_widget.h"
 
 namespace jade::test {
@@ -100,6 +101,19 @@ TEST_F(ProfilePanels, ClosingTheDialogForgetsThePlayersParts) {
     EXPECT_TRUE(logic->GetOtherPlayer(ALICE)) << "the recent players stay";
     openDialog(GameFunID::PROFILE_OTHER_DIALOG, Value::list(ALICE, false));
     EXPECT_EQ(net.takeBodies(QUERY_OTHER).size(), 6u) << "the first opening's three, and the second's";
+}
+
+TEST_F(ProfilePanels, APartStillOnItsWayGoesWithThePage) {
+    // The page of the bag's profile tab, which another tab closes without ending it.
+    const Ref<CoreUI> page = openPanel(GameFunID::PROFILE);
+    net.receive(QUERY_OTHER, baseRecord(ALICE, "踏雪", 4321));
+    DialogUtils::OpenPanel(GameFunID::PROFILE_WING_PANEL, nullptr, page, Value::list(ALICE, false));
+    finishLoads();
+    const Ref<CoreUI> part = UIMgr::GetPanel(GameFunID::PROFILE_WING_PANEL);
+    ASSERT_TRUE(part && !part->isOpened) << "the part is on its way";
+    page->Close();
+    settle();
+    EXPECT_FALSE(UIMgr::GetOpenedUI<CoreUI>(GameFunID::PROFILE_WING_PANEL)) << "it went with the page";
 }
 
 TEST_F(ProfilePanels, AnotherPlayersPetStandsItsStarsByItsTypeAndAPlayerWithoutOneIsRefused) {

@@ -19,6 +19,7 @@
 #include "support/fake_network.h"
 #include "support/hero.h"
 #include "support/ui.h"
+#include "ui/framework/ui_mgr.h"
 
 namespace jade::test {
 namespace {
@@ -322,6 +323,19 @@ TEST_F(CirculateRebate, TheHallShowsTheOpenActivitiesAndTheRechargeRebate) {
     EXPECT_EQ(cells[1]->txtBtnLabel->text(), "[ffffff]领  取[-]");
     EXPECT_EQ(cells[2]->txtNum->text(), "[6bff1b]还差[c][BDD6EAFF][c][72f256][fff22a]200[-][-][-]级[-]");
     EXPECT_FALSE(contains(textOf("circulateRebatePanel/txtTime"), "[c][f53914]")) << "the first text is plain";
+}
+
+TEST_F(CirculateRebate, APageStillOnItsWayGoesWithItsTab) {
+    addLogic<RebateRechargeLogic>();
+    net.receiveString(CIRCULATE_ACT, "5|0|1|700");
+    DialogUtils::OpenDialog(GameFunID::REBATE_HALL);
+    finishLoads();
+    const Ref<CoreUI> page = UIMgr::GetPanel(GameFunID::CIRCULATE_REBATE);
+    ASSERT_TRUE(page && !page->isOpened) << "the activity's page is on its way";
+    UIMgr::GetDialog(GameFunID::REBATE_HALL).as<CirculateRebateDialog>()->tabs()[3]->setValue(true);
+    settle();
+    EXPECT_FALSE(CirculateRebatePanel::opened()) << "it went with its tab";
+    EXPECT_TRUE(UIMgr::GetOpenedUI<CoreUI>(GameFunID::OPEN_SERVER_ACTIVITY_REBATE));
 }
 
 }  // namespace

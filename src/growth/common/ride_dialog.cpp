@@ -237,9 +237,10 @@ void RideDialog::Close() {
         if (tip) tip->Close();
     }
     if (header) header->Hide();
-    if (ridePanel_ && ridePanel_->isOpened) ridePanel_->Close();
-    if (const Ref<WingDialog> wing = wingDialog_.lock(); wing && wing->isOpened) wing->Close();
-    if (const Ref<HallowsPanel> hallows = hallowsPanel_.lock(); hallows && hallows->isOpened) hallows->Close();
+    // Also a page still on its way, which would otherwise open after the dialog, even after a relogin.
+    if (ridePanel_) ridePanel_->Close();
+    if (const Ref<WingDialog> wing = wingDialog_.lock()) wing->Close();
+    if (const Ref<HallowsPanel> hallows = hallowsPanel_.lock()) hallows->Close();
     if (const Ref<HallowsNoticeBlessTip> tip = HallowsNoticeBlessTip::opened()) {
         // Its close answer would open a tab of this closing dialog.
         tip->onBtnCloseClickHandler = {};

@@ -84,13 +84,13 @@ void GodWeaponDialog::onSelectTabLeft(const Ref<Toggle>& toggle) {
     fields->txtGodWeapon->setText(GODWEAPON_SELECT_TOGGLE_LABEL[1]);
     fields->txtGodMan->setText(GODWEAPON_SELECT_TOGGLE_LABEL[3]);
     if (toggle == fields->tabGodWeapon.get()) {
-        if (const Ref<PetDialog> pets = PetDialog::opened()) pets->Close();
+        closePetTab();
         funID = GOD_WEAPON;
         fields->txtGodWeapon->setText(GODWEAPON_SELECT_TOGGLE_LABEL[0]);
         godWeaponPanel_ = UIMgr::OpenPanel<GodWeaponPanel>(GOD_WEAPON, fields->panelContainer, this,
                                                            Value::list(funID, selectTargetID));
     } else {
-        if (const Ref<GodWeaponPanel> panel = godWeaponPanel_.lock(); panel && panel->isOpened) panel->Close();
+        closeGodWeaponTab();
         fields->txtGodMan->setText(GODWEAPON_SELECT_TOGGLE_LABEL[2]);
         if (opensGodWeaponTab(funID)) funID = PET_PANEL;
         DialogUtils::OpenPanel(PET_PANEL, fields->panelContainer, this, Value::list(funID, selectTargetID));
@@ -122,9 +122,20 @@ void GodWeaponDialog::ResetData() {
 
 void GodWeaponDialog::Close() {
     if (header) header->Hide();
-    if (const Ref<GodWeaponPanel> panel = godWeaponPanel_.lock(); panel && panel->isOpened) panel->Close();
-    if (const Ref<PetDialog> pets = PetDialog::opened()) pets->Close();
+    closeGodWeaponTab();
+    closePetTab();
     DialogOf<GodWeaponDialogField>::Close();
+}
+
+// A tab's page goes also while it is still on its way, as it would otherwise open after the dialog or over the other
+// tab, even after a relogin.
+
+void GodWeaponDialog::closeGodWeaponTab() {
+    if (const Ref<GodWeaponPanel> panel = godWeaponPanel_.lock()) panel->Close();
+}
+
+void GodWeaponDialog::closePetTab() {
+    if (const Ref<CoreUI> pets = UIMgr::GetPanel(PET_PANEL)) pets->Close();
 }
 
 // The god weapon tab

@@ -86,6 +86,8 @@ private:
 
     void onSelectTabLeft(const Ref<Toggle>& toggle);
     void setSelectTogImg(const Ref<Toggle>& toggle);
+    void closeGodWeaponTab();
+    void closePetTab();
 
     Ref<Tabbar> tabLeft_;
     Handle<GodWeaponPanel> godWeaponPanel_;

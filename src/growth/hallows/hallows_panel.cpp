@@ -285,9 +285,9 @@ void HallowsPanel::UpdateFight() {
     mFightPower->Update(hallowsLogic->hallowAttribute->fightPower() + hallowsLogic->luaAddFightPower);
 }
 
-void HallowsPanel::Close() {
+// Only a page that has had its layout: one closed on its way has none of these yet.
+void HallowsPanel::onClosed() {
     if (mCostRender) ItemRender::Release(std::exchange(mCostRender, nullptr));
-    PanelOf<HallowsPanelFields>::Close();
     dresser_->undress();
     hallowsModel.release();
     timer.clear();

@@ -80,11 +80,10 @@ public:
     std::string GetWishClearLeftTime() const;
     int shownLevel() const { return hallowsLevel_; }
 
-    void Close() override;
-
 private:
     void onUIReady() override;
     void onOpened() override;
+    void onClosed() override;
     void delaySetPosition() override;
 
     void connectLogic();

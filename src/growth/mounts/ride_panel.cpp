@@ -116,7 +116,7 @@ void RidePanel::UpdatePanelRedPoints() {
 
 void RidePanel::onSelectTabLeft(const Ref<Toggle>& toggle) {
     if (toggle == fields->togUpLevel.get()) {
-        DialogUtils::ClosePanel(unrealPanel());
+        DialogUtils::ClosePanel(mRideUnrealPanel_.lock());
         mRideUpLevelPanel_->isOpened() ? mRideUpLevelPanel_->DelaySetPosition() : mRideUpLevelPanel_->Open();
     } else if (toggle == fields->togUnreal.get()) {
         if (mRideUpLevelPanel_->isOpened()) mRideUpLevelPanel_->Close();
@@ -178,7 +178,8 @@ void RidePanel::ResetData() {
 
 void RidePanel::onClosed() {
     if (mRideUpLevelPanel_) mRideUpLevelPanel_->Close();
-    DialogUtils::ClosePanel(unrealPanel());
+    // The skins' page also while it is still on its way, when it would open after this one, as over the other tab.
+    DialogUtils::ClosePanel(mRideUnrealPanel_.lock());
     HideModel();
 }
 

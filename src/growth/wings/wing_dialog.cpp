@@ -135,12 +135,14 @@ Ref<WingSuccinctPanel> WingDialog::succinctPanel() const {
     return panel && panel->isOpened ? panel : nullptr;
 }
 
+// These close a page still on its way too, which would otherwise open after this one or over the next tab.
+
 void WingDialog::closeUnreal() {
-    if (const Ref<WingUnrealPanel> panel = unrealPanel()) DialogUtils::ClosePanel(panel);
+    DialogUtils::ClosePanel(_wingUnrealPanel.lock());
 }
 
 void WingDialog::closeSuccinct() {
-    if (const Ref<WingSuccinctPanel> panel = succinctPanel()) DialogUtils::ClosePanel(panel);
+    DialogUtils::ClosePanel(_wingSuccinctPanel.lock());
 }
 
 void WingDialog::AddScrollItem(int typeID) {

@@ -132,8 +132,9 @@ void ProfilePanel::onClosed() {
 }
 
 void ProfilePanel::closeParts() {
+    // Also one still on its way, which would otherwise open after the page, even after a relogin.
     for (const int id : systemPanelFunIDs) {
-        if (const Ref<CoreUI> part = UIMgr::GetPanel(id); part && part->isOpened) part->Close();
+        if (const Ref<CoreUI> part = UIMgr::GetPanel(id)) part->Close();
     }
     if (const Ref<CoreUI> package = UIMgr::GetPanel(GameFunID::PROFILE_PACKAGE_PANEL)) package->Close();
 }

@@ -136,8 +136,8 @@ void CirculateRebateDialog::openSevenDayActivityPanel(int activityId) {
 }
 
 void CirculateRebateDialog::CloseAllPanel() {
-    const Ref<CoreUI> panel = circulateRebatePanel.lock();
-    if (panel && panel->isOpened) DialogUtils::ClosePanel(panel);
+    // Also one still on its way, which would otherwise open after the dialog or over the next tab.
+    if (const Ref<CoreUI> panel = circulateRebatePanel.lock()) DialogUtils::ClosePanel(panel);
     circulateRebatePanel.reset();
 }
 
