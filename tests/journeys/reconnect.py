@@ -4,6 +4,8 @@ from journey import Journey
 from journey.client import FRAME_SECONDS
 from sandbox.features import cross_server, hero, login
 
+TOWN, LORD = 1012, (112, 92)  # where the town's lord stands
+
 
 class Reconnect(Journey):
     def setUp(self):
@@ -96,3 +98,24 @@ class Reconnect(Journey):
         self.assertEqual(self.sandbox.unknown, {"action 60000"})
         self.sandbox.unknown.clear()
         self.assertEqual([session.server for session in self.sandbox.sessions()], [self.server])
+
+
+class ReconnectBesideAnNpc(Journey):
+    def test_a_hero_who_walked_up_to_an_npc_comes_back_where_he_stopped(self):
+        # Straight up to him: the server is sent his cell as the end of the walk.
+        game = self.play("ann", map=TOWN, cell=(112, 108))
+        game.wait("jade.MapLogic.instance:GetActorByType(2001).isReady")
+        game.tap("firstChargeTips/btnClose")  # its bubble stands over him
+        game.tap_cell(*LORD, 1)
+        game.wait(lambda: max(abs(a - b) for a, b in zip(game.cell, LORD)) <= 5, "the hero within talking range")
+        game.wait("not jade.GameMain.player.isMoving")
+        stopped = game.cell
+        self.assertNotEqual(stopped, LORD)
+        server = self.sandbox.servers[1]
+        server.drop_connections()
+        game.wait(server.players, "the character back in the world")
+        game.wait("not jade.ErrorLogic.instance.isReConnect")
+        game.wait_for_map()
+        game.wait("jade.MapLogic.instance:GetActorByType(2001).isReady")
+        game.picture("back_before_the_lord")
+        self.assertEqual(game.cell, stopped)

@@ -7,6 +7,8 @@
 #include "support/messages.h"
 #include "support/world.h"
 #include "world/actors/role_monster.h"
+#include "world/actors/role_npc.h"
+#include "world/actors/role_player.h"
 #include "world/path/astar.h"
 #include "world/path/jump_finder.h"
 #include "world/walk/auto_transfer_button.h"
@@ -100,6 +102,15 @@ TEST_F(Walking, EachStretchIsSentAndAReplacedWalkIsCancelled) {
     arrive();
     EXPECT_EQ(sent(), (Lines{"stop 34,30", "34,36"}));
     EXPECT_EQ(cellOf(hero()), "34,36");
+}
+
+TEST_F(Walking, AHeroWhoStopsToTalkTellsTheServerWhereHeStands) {
+    enter();
+    const Ref<RoleNPC> npc = addNPC(2001, 37, 30);
+    walk().runPlayerTo(37, 30);
+    pass(300);
+    hero().TalkTo(npc);
+    EXPECT_EQ(sent(), (Lines{"37,30", "stop 33,30"})) << "else the server has him on the NPC's cell";
 }
 
 TEST_F(Walking, TheJoystickGoesStraightAndScriptsMayRefuse) {

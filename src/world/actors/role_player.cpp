@@ -243,7 +243,8 @@ void RolePlayer::stopMoving(bool stopMoveToServer, bool isChangeAction) {
 }
 
 void RolePlayer::TalkTo(const Ref<RoleNPC>& npc) {
-    stopMoving(false, true);
+    // A walk up to an NPC stops short of his cell, which the server has already been sent as the walk's end.
+    stopMoving(true, true);
     const double direction = npc->DirectionBy(this);
     npc->TurnTo(direction, false);
     TurnTo(direction + HALF_TURN, false);
