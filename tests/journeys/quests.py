@@ -4,7 +4,7 @@ from journey import Journey
 from sandbox.features import client_control, items, loop_tasks, tasks
 
 VALLEY, TOWN, ISLES = 1002, 1012, 1003
-TOWN_LANDING = (114, 114)
+TOWN_LANDING, LORD = (114, 114), (112, 92)
 FIRST, HERBS, LAST, ALLIANCE = 4050, 4051, 4208, 4209
 FEATHERS, LANTERN = 6001, 6002
 
@@ -113,6 +113,14 @@ class MainChain(Quest):
         game.tap("MainQuick/~和青玉城主交谈")
         game.see("NPCDialog/=青玉城主", 60)
         self.assertEqual(game.eval("jade.MapLogic.instance.pMapID"), TOWN)
+
+    def test_a_flight_to_an_npc_walks_on_up_to_him(self):
+        game = self.set_out(ALLIANCE, level=40, map=ISLES, cell=(90, 112))
+        game.tap("MainQuick/~和青玉城主交谈")
+        game.see("NPCDialog/=青玉城主", 60)
+        game.picture("flown_to_the_lord")
+        self.assertEqual(game.map, TOWN)
+        self.assertNotEqual(game.cell, LORD, "on his cell, he would stand inside him")
 
     def test_a_task_stopped_while_its_flight_winds_up_lands_and_stays(self):
         # From level 40 the run to another map flies to its landing cell, and walks on from there.

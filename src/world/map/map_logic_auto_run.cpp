@@ -50,6 +50,11 @@ void buildTimed(MapFinder& finder) {
     logError("构建世界地图寻路耗时:{}", took.count());
 }
 
+/// The NPC to whom the auto task's run leads, or 0.
+uint64_t runStepNPC() {
+    return TaskLogic::instance ? TaskLogic::instance->getAutoTask()->currentStepNPCID() : 0;
+}
+
 /// To the target or, when an NPC stands there, to a node in front of it.
 void walkUpTo(Ref<MapNode> target, uint64_t npcID, bool isCheckMount) {
     if (npcID != 0) {
@@ -144,7 +149,8 @@ void MapLogic::AutoRunToMpos(int64_t mapID, uint16_t nodeX, uint16_t nodeY, bool
     if (mapID == pMapID_) {
         isAutoRun = true;
         if (player->nodeX == nodeX && player->nodeY == nodeY) return onPlayerMoveEnd(WalkEndType::NORMAL);
-        return walkUpTo(autoRunTargetNode, npcID, checkMount);
+        // The task's run goes on here after a flight, and stops in front of its NPC as on foot across the maps.
+        return walkUpTo(autoRunTargetNode, npcID != 0 ? npcID : runStepNPC(), checkMount);
     }
     const glm::u16vec2 landing = landingOf(mapID);
     if (landing.x != 0 && landing.y != 0 && GameMain::playerInfo->level() >= happyFlyLevel &&
@@ -166,8 +172,7 @@ bool MapLogic::runToMap(bool isCheckMount) {
     const int64_t current = crossMaps.front();
     crossMaps.erase(crossMaps.begin());
     if (current == autoRunTargetMapID) {
-        const uint64_t npcID = TaskLogic::instance ? TaskLogic::instance->getAutoTask()->currentStepNPCID() : 0;
-        walkUpTo(autoRunTargetNode, npcID, isCheckMount);
+        walkUpTo(autoRunTargetNode, runStepNPC(), isCheckMount);
         return false;
     }
     const Ref<Row> transport = transportBetween(current, crossMaps.empty() ? autoRunTargetMapID : crossMaps.front());
