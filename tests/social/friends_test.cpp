@@ -146,6 +146,14 @@ TEST_F(Friends, AddRequestsAreShownOneAfterAnother) {
     EXPECT_FALSE(shows("=友"));
 }
 
+TEST_F(Friends, TheRequestDialogOpenedByItsIdAloneStandsEmpty) {
+    openDialog(GameFunID::SOCIALITY_FRIEND_APPLY);
+    EXPECT_EQ(textOf("FriendApplyDialog/txtContent"), "");
+    EXPECT_FALSE(shows("btnAddFriend"));
+    tap("FriendApplyDialog/btnClose");
+    EXPECT_FALSE(shows("FriendApplyDialog"));
+}
+
 TEST_F(Friends, KeepsOnlyWelcomeMessages) {
     arrive({.id = 11, .name = "甲", .level = 47});
     hear(11, "甲", "low");

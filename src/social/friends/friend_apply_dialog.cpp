@@ -22,6 +22,13 @@ void FriendApplyDialog::delaySetPosition() {
 }
 
 void FriendApplyDialog::onOpened() {
+    // Opened by its function id alone, as from the feature's icon, there is no request to tell of.
+    if (!data.isList()) {
+        friendID_ = 0;
+        friendName_.clear();
+        fields->btnAddFriend->node()->setActive(false);
+        return fields->txtContent->setText("");
+    }
     const ValueList& request = data.asList();
     fields->btnAddFriend->node()->setActive(request.at(0).asBool());
     friendID_ = fromValue<uint64_t>(request.at(1));
