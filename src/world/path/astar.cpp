@@ -9,6 +9,10 @@
 
 #include "engine/base/log.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace jade {
 namespace {
 
@@ -128,6 +132,27 @@ void Astar::OpenList::insert(int cell, int f) {
     }
 }
 
+size_t Astar::OpenList::find(const Entry* entries, size_t from, int cell) {
+#if defined(__SSE2__)
+    // Four entries at a time: the free room behind the list holds at least three, and what they hold cannot come
+    // first.
+    static_assert(sizeof(Entry) == 2 * sizeof(int) && offsetof(Entry, cell) == sizeof(int));
+    const __m128i wanted = _mm_set1_epi32(cell);
+    for (;; from += 4) {
+        const auto* const at = reinterpret_cast<const __m128i*>(entries + from);
+        const __m128i front = _mm_cmpeq_epi32(_mm_loadu_si128(at), wanted);
+        const __m128i back = _mm_cmpeq_epi32(_mm_loadu_si128(at + 1), wanted);
+        // The cells' lanes are the odd ones.
+        const int found =
+            (_mm_movemask_ps(_mm_castsi128_ps(front)) | _mm_movemask_ps(_mm_castsi128_ps(back)) << 4) & 0b10101010;
+        if (found != 0) return from + std::countr_zero(static_cast<unsigned>(found)) / 2;
+    }
+#else
+    while (entries[from].cell != cell) ++from;
+    return from;
+#endif
+}
+
 void Astar::OpenList::update(int cell, int oldF, int f) {
     // Where the cell would go once taken out, and then one move of what lies between its new place and its old.
     Entry* const entries = entries_.data() + first_;
@@ -141,7 +166,7 @@ void Astar::OpenList::update(int cell, int oldF, int f) {
             std::partition_point(entries, entries + count, [oldF](const Entry& entry) { return entry.f < oldF; }) -
             entries);
     }
-    while (entries[hole].cell != cell) ++hole;
+    hole = find(entries, hole, cell);
     // A cell only gets cheaper, so its new place lies before its old.
     const size_t rank = rankAmong(count - 1, f, [&](size_t rank) {
         rank = std::min(rank, count - 2);

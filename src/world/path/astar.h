@@ -42,6 +42,8 @@ private:
         };
 
         size_t size() const { return last_ - first_; }
+        /// The place of a cell that is in the list, from `from` on.
+        static size_t find(const Entry* entries, size_t from, int cell);
         /// Room for one more at the front and one more at the back.
         void makeRoom() {
             if (first_ <= SHORT_MOVE || last_ + SHORT_MOVE >= entries_.size()) recentre();
