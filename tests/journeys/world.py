@@ -120,6 +120,18 @@ class Travel(Journey):
         game.wait_for_map(1002, seconds=8)
         game.wait_for_cell(98, 80)
 
+    def test_a_flight_called_off_by_a_step_leaves_no_walk_for_a_later_one(self):
+        game = self.play("ann", level=40)
+        game.lua("jade.MapLogic.instance:AutoRunToMpos(1002, 98, 80)")
+        game.see("TransferProgressbarTips")
+        game.tap_cell(game.cell[0] + 3, game.cell[1])
+        game.see_gone("TransferProgressbarTips")
+        game.lua("jade.TransferProgressbarTips.Instance():Show(1002, 84, 122)")  # to the valley's landing cell
+        game.wait_for_map(1002)
+        game.advance(3)
+        game.picture("landed_and_left_alone")
+        self.assertEqual(game.cell, (84, 122))
+
     def test_the_small_map(self):
         game = self.play("ann", level=5, map=1002, cell=(84, 122))
         game.tap("txtMapLocation")

@@ -61,6 +61,8 @@ void TransferProgressbarTips::fillStep() {
 void TransferProgressbarTips::onPlayerMoving() {
     Close();
     WorldLogic::SetAutoTransferInfoAndActive(false);
+    // Kept, the run's walk would set out after the next flight to that map, however long after.
+    MapLogic::instance->forgetFlightRun();
 }
 
 }  // namespace jade
