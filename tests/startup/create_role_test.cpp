@@ -94,5 +94,16 @@ TEST_F(CreateRoleStageTest, LeavingCancelsWhatWaits) {
     EXPECT_FALSE(stageCamera().activeSelf());
 }
 
+TEST_F(CreateRoleStageTest, ARoleThatEntersLeavesNeitherTheStageNorTheLogin) {
+    // The stage stood for an account without a role, and the role was made on another device meanwhile: the stage's
+    // login found it, and the server enters it without a creation.
+    openDialog(GameFunID::LOGIN);
+    openDialog(GameFunID::CREATE_ROLE);
+    receiveUserInfo();
+    settle();
+    EXPECT_FALSE(UIMgr::GetOpenedDialog(GameFunID::CREATE_ROLE));
+    EXPECT_FALSE(UIMgr::GetDialog(GameFunID::LOGIN)) << "nothing to log in again from, over the world";
+}
+
 }  // namespace
 }  // namespace jade::test

@@ -49,9 +49,15 @@ void readServerTime(ByteArray& data) {
     GameMain::timerMgr->setServerTime(static_cast<double>(seconds * MS_PER_SECOND));
 }
 
-void enterWithNewRole(const RoleInfo& role) {
+/// Once a role enters, nothing must be left to log in again from: such a login would find the role online, connect a
+/// second time and keep the loading screen for good.
+void leaveLoginScreens() {
     DialogUtils::CloseDialog(GameFunID::CREATE_ROLE, true);
     if (const auto login = UIMgr::GetDialog(GameFunID::LOGIN)) login->CloseAndDispose();
+}
+
+void enterWithNewRole(const RoleInfo& role) {
+    leaveLoginScreens();
     LoadScenePanel::Instance->Show(LOAD_SHOWTYPE::ChangeMap);
     ReportPlayerActionPointUtils::ReportCreateRoleSuccess();
     PlatformManager::instance()->CreateRole(role);
@@ -136,6 +142,9 @@ void MsgLogin::onUserInfo(ByteArray& data) {
     GamePreLoader::beginTimes["StartEnterGame"] = Clock::steadyMs();
     ErrorLogic::instance->onUserInfo();
     DialogUtils::ClosePanel(GameFunID::LOADING);
+    // The creation stage stays for a new role until the server accepts it; but the role that enters may be one that
+    // the server had already, made on another device while the stage stood.
+    leaveLoginScreens();
     const bool staysOnMap = WebParam::isRemoted() || ErrorLogic::instance->tcpBreakMapId != ErrorLogic::NO_MAP;
     if (!staysOnMap && !LoadScenePanel::Instance->isOpened()) LoadScenePanel::Instance->Show(LOAD_SHOWTYPE::ChangeMap);
     LoginLogic::instance->SaveLastLoginServer();
