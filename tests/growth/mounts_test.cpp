@@ -6,14 +6,19 @@
 #include "core/game_main.h"
 #include "growth/common/ride_dialog.h"
 #include "growth/common/ride_skill_learn_dialog.h"
+#include "growth/god_weapons/god_weapon_dialog.h"
 #include "growth/hallows/hallows_logic.h"
 #include "growth/hallows/hallows_panel.h"
 #include "growth/mounts/ride_attributes.h"
 #include "growth/mounts/ride_const.h"
 #include "growth/mounts/ride_logic.h"
+#include "growth/mounts/ride_panel.h"
+#include "growth/mounts/ride_unreal_panel.h"
+#include "growth/pets/pet_dialog.h"
 #include "growth/pills/demon_medicine_tip.h"
 #include "growth/pills/god_medicine_tip.h"
 #include "growth/pills/god_weapon_demon_medicine_tip.h"
+#include "growth/wings/wing_dialog.h"
 #include "hud/notices/hint_mini_logic.h"
 #include "items/logic/item_info_logic.h"
 #include "items/logic/item_logic.h"
@@ -374,8 +379,13 @@ TEST_F(Mounts, APageOnItsWayGoesWithTheWindow) {
     openDialog(GameFunID::GOD_ARMS);
     EXPECT_TRUE(shows("ridedialog/HallowsPanel")) << "and comes back with it";
 
-    // Earlier still, it has no layout to clean up.
+    // Earlier still, they have no layout to clean up: the pages that the mount and god weapon windows host.
     EXPECT_NO_THROW(make<HallowsPanel>()->Close());
+    EXPECT_NO_THROW(make<WingDialog>()->Close());
+    EXPECT_NO_THROW(make<RidePanel>()->Close());
+    EXPECT_NO_THROW(make<PetDialog>()->Close());
+    EXPECT_NO_THROW(make<GodWeaponPanel>()->Close());
+    EXPECT_NO_THROW(make<RideUnrealPanel>()->Close());
 
     // The same for the mount page's own skins page.
     DialogUtils::CloseAllDialog();
