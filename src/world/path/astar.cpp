@@ -27,8 +27,6 @@ constexpr int DIAGONAL_COST = 14;
 /// The open list's first buffer: a search of a maze keeps some tens of cells open, one of open ground some hundreds.
 /// The buffer grows as a search needs and stays for the next.
 constexpr size_t MIN_OPEN_ROOM = 256;
-/// The longest open list in which a cell is looked for from the cheapest on.
-constexpr size_t SCANNED_OPEN_CELLS = 96;
 
 struct Step {
     int column;
@@ -153,25 +151,14 @@ size_t Astar::OpenList::find(const Entry* entries, size_t from, int cell) {
 #endif
 }
 
-void Astar::OpenList::update(int cell, int oldF, int f) {
+void Astar::OpenList::update(int cell, int f) {
     // Where the cell would go once taken out, and then one move of what lies between its new place and its old.
     Entry* const entries = entries_.data() + first_;
     const size_t count = size();
-    // The cell is among the run of its old cost. In a short list a plain walk from the cheap end finds it sooner than a
-    // bisection, whose every step is a coin toss; in a long one the bisection finds the run, and the cell, most likely
-    // opened lately, stands near the run's cheap end.
-    size_t hole = 0;
-    if (count > SCANNED_OPEN_CELLS) {
-        hole = static_cast<size_t>(
-            std::partition_point(entries, entries + count, [oldF](const Entry& entry) { return entry.f < oldF; }) -
-            entries);
-    }
-    hole = find(entries, hole, cell);
-    // A cell only gets cheaper, so its new place lies before its old.
-    const size_t rank = rankAmong(count - 1, f, [&](size_t rank) {
-        rank = std::min(rank, count - 2);
-        return entries[rank + (rank >= hole)].f;
-    });
+    // The cell only gets cheaper, so its new place lies before its old, and the bisection needs no word of where the
+    // old one is: at every place from there on, with or without the cell, the cost is dearer than the new.
+    const size_t rank = rankAmong(count - 1, f, [&](size_t rank) { return entries[std::min(rank, count - 2)].f; });
+    const size_t hole = find(entries, rank, cell);
     std::copy_backward(entries + rank, entries + hole, entries + hole + 1);
     entries[rank] = {f, cell};
 }
@@ -262,7 +249,7 @@ void Astar::expand(int cell, glm::ivec2 toEnd) {
             open_.insert(next, g + h);
             opened_.push_back(next);
         } else {
-            open_.update(next, (costs[next] >> ARRIVAL_BITS) + h, g + h);
+            open_.update(next, g + h);
         }
         costs[next] = (g << ARRIVAL_BITS) | index;
     }

@@ -32,8 +32,8 @@ private:
         bool empty() const { return first_ == last_; }
         int takeCheapest() { return entries_[first_++].cell; }
         void insert(int cell, int f);
-        /// Moves a cell that is in the list at cost `oldF` to where `insert` would put it after taking it out.
-        void update(int cell, int oldF, int f);
+        /// Moves a cell that is in the list at a dearer cost to where `insert` would put it after taking it out.
+        void update(int cell, int f);
 
     private:
         struct Entry {
