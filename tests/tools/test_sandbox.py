@@ -15,11 +15,19 @@ from unittest import mock
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 
-from sandbox import Reader, Response, Sandbox, hooks, pack, wire  # noqa: E402
+from sandbox import Reader, Response, Sandbox, hooks, pack, saved, wire  # noqa: E402
 from sandbox.client import Client  # noqa: E402
 from sandbox.features import client_control, hero, login, payments, recharge  # noqa: E402
 
 START = 1_600_000_000
+DAY = 24 * 3600
+
+
+@saved("test_daily")
+class Daily:
+    day: str = ""
+    used: int = 0
+    kept: int = 0
 
 
 class WireTest(unittest.TestCase):
@@ -129,6 +137,17 @@ class SandboxTest(unittest.TestCase):
         self.assertFalse(self.sandbox.settle([client.link]))
         self.assertIn(client.expect(3004).read("u32"), (START + 9, START + 10))
         self.assertTrue(self.sandbox.settle([client.link]))
+
+    def test_a_daily_state_starts_again_on_a_new_local_day_only(self):
+        self.connect("veteran").expect(1006)
+        [session] = self.sandbox.sessions()
+        with self.sandbox.lock:
+            record = session.daily(Daily, used=0)
+            record.used, record.kept = 3, 5
+            self.assertEqual(session.daily(Daily, used=0).used, 3)
+        self.sandbox.clock.advance(DAY)
+        with self.sandbox.lock:
+            self.assertEqual((session.daily(Daily, used=0).used, record.kept), (0, 5))
 
     def test_server_away_refuses_until_it_is_back(self):
         server = self.sandbox.servers[1]

@@ -39,6 +39,16 @@ class Session:
             self._states[cls] = cls()
         return self._states[cls]
 
+    def daily(self, cls, **fresh):
+        """The character's `cls`, a `@saved` class with a field `day`; on its first use of a local day the fields
+        named in `fresh` start again from the values given."""
+        record, today = self.character[cls], self.clock.local().strftime("%Y%m%d")
+        if record.day != today:
+            record.day = today
+            for name, value in fresh.items():
+                setattr(record, name, value)
+        return record
+
     def send(self, command, *parts):
         """Sends a packet whose body is the joined `pack` results; while a request is handled, once it is kept."""
         packet = wire.frame(command, b"".join(parts))

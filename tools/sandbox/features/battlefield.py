@@ -49,11 +49,7 @@ def _rows(sandbox):
 
 
 def _entries(session):
-    record = session.character[Entries]
-    today = session.clock.local().strftime("%Y%m%d")
-    if record.day != today:
-        record.day, record.used = today, 0
-    return record
+    return session.daily(Entries, used=0)
 
 
 def _boss_text(sandbox):

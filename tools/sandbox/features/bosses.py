@@ -71,10 +71,7 @@ class Hub:
 
 
 def _record(session):
-    record = session.character[BossRecord]
-    today = session.clock.local().strftime("%Y%m%d")
-    if record.day != today:
-        record.day, record.bought, record.world_entries = today, 0, 0
+    record = session.daily(BossRecord, bought=0, world_entries=0)
     _refill(session, record)
     return record
 

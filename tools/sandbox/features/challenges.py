@@ -37,11 +37,7 @@ class LimitRun:
 
 
 def _record(session):
-    record = session.character[LimitRecord]
-    today = session.clock.local().strftime("%Y%m%d")
-    if record.day != today:
-        record.day, record.swept, record.fought = today, {}, {}
-    return record
+    return session.daily(LimitRecord, swept={}, fought={})
 
 
 def _send(session, act, a=0, b=0, c=0, text=""):

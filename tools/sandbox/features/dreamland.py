@@ -41,11 +41,7 @@ class Stay:
 
 
 def _record(session):
-    record = session.character[Barrier]
-    today = session.clock.local().strftime("%Y%m%d")
-    if record.day != today:
-        record.day, record.seconds = today, DAILY_SECONDS
-    return record
+    return session.daily(Barrier, seconds=DAILY_SECONDS)
 
 
 def _rows(session, map_id=None):

@@ -50,11 +50,7 @@ def _send(session, action, *values, text=""):
 
 
 def _record(session):
-    record = session.character[DungeonRecord]
-    today = session.clock.local().strftime("%Y%m%d")
-    if record.day != today:
-        record.day, record.used = today, {}
-    return record
+    return session.daily(DungeonRecord, used={})
 
 
 def _config_id(dungeon, difficulty, step):

@@ -40,11 +40,7 @@ class ExpeditionRun:
 
 
 def _expedition(session):
-    record = session.character[ExpeditionRecord]
-    today = session.clock.local().strftime("%Y%m%d")
-    if record.day != today:
-        record.day, record.today, record.boxes, record.daily = today, {}, {}, 0
-    return record
+    return session.daily(ExpeditionRecord, today={}, boxes={}, daily=0)
 
 
 def _open_difficulty(record, mode):

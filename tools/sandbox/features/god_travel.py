@@ -31,11 +31,7 @@ class TravelRecord:
 
 
 def _record(session):
-    record = session.character[TravelRecord]
-    day = session.clock.local().strftime("%Y%m%d")
-    if record.day != day:
-        record.day, record.today, record.bought = day, {}, 0
-    return record
+    return session.daily(TravelRecord, today={}, bought=0)
 
 
 def _step_of(session, config):

@@ -27,11 +27,7 @@ class CaveRecord:
 
 
 def _record(session):
-    record = session.character[CaveRecord]
-    today = session.clock.local().strftime("%Y%m%d")
-    if record.day != today:
-        record.day, record.today = today, {}
-    return record
+    return session.daily(CaveRecord, today={})
 
 
 def _floor(session, config):
