@@ -12,6 +12,12 @@ ByteArray& MsgBase::request(int16_t cmd) {
     return PackageProto::BuildPack().writeShort(cmd);
 }
 
+ByteArray& MsgBase::request(int16_t cmd, uint8_t action, std::initializer_list<int64_t> values) {
+    ByteArray& data = request(cmd).writeByte(action);
+    for (const int64_t value : values) data.writeInt64(value);
+    return data;
+}
+
 void MsgBase::send(ByteArray& request) {
     GameMain::server->sendData(request);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "core/events/event_mgr.h"
 #include "net/byte_array.h"
 #include "net/commander.h"
@@ -25,6 +27,8 @@ public:
 
     /// Starts a request in the shared buffer: finish and send it before starting another.
     static ByteArray& request(int16_t cmd);
+    /// Starts a request of the shape that many commands share: the action in a byte, then each value in 64 bits.
+    static ByteArray& request(int16_t cmd, uint8_t action, std::initializer_list<int64_t> values);
     /// Sends a request on the game connection. Without one it is logged and lost.
     static void send(ByteArray& request);
     /// Sends to the server of a cross-server activity type, or for type 0 on the game connection.

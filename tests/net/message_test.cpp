@@ -130,6 +130,12 @@ TEST_F(Messages, ActionRequests) {
                                         "3091(1, 10, 700)", "2061(1, 1002, 30, 40)", "118()"}));
 }
 
+TEST_F(Messages, AnActionRequestHasItsActionByteAndEachValueInSixtyFourBits) {
+    MsgBase::send(MsgBase::request(2001, 7, {-2, 0x0107}));
+    MsgBase::send(MsgBase::request(2001, 8, {}).writeByte(1));
+    EXPECT_EQ(net.takeBodies(2001), (Lines{"07feffffffffffffff0701000000000000", "0801"}));
+}
+
 TEST_F(Messages, ActionsGoToFeaturesThenEventsThenWheelsThenScripts) {
     LuaMgr::DoString(R"(
         function processMsgAction(action, info) note("script", action, info.param6) end

@@ -13,12 +13,7 @@ void MsgHallows::QueryHallows(int action, int64_t data1, int64_t data2) {
 }
 
 void MsgHallows::sendMessage(int action, int64_t data1, int64_t data2, int64_t data3, int64_t data4) {
-    send(request(Commands::MSG_HALLOWS)
-             .writeByte(static_cast<uint8_t>(action))
-             .writeInt64(data1)
-             .writeInt64(data2)
-             .writeInt64(data3)
-             .writeInt64(data4));
+    send(request(Commands::MSG_HALLOWS, static_cast<uint8_t>(action), {data1, data2, data3, data4}));
 }
 
 void MsgHallows::onHallows(ByteArray& data) {

@@ -11,11 +11,7 @@ MsgPet::MsgPet() {
 }
 
 void MsgPet::sendAction(int action, int64_t data1, int64_t data2, std::string_view text) {
-    send(request(Commands::MSG_PET)
-             .writeByte(static_cast<uint8_t>(action))
-             .writeInt64(data1)
-             .writeInt64(data2)
-             .writeString(text));
+    send(request(Commands::MSG_PET, static_cast<uint8_t>(action), {data1, data2}).writeString(text));
 }
 
 void MsgPet::onMsgPet(ByteArray& data) {

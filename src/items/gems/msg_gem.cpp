@@ -18,7 +18,7 @@ MsgGem::MsgGem() {
 }
 
 void MsgGem::sendAction(uint8_t action, int64_t data1, int64_t data2, int64_t data3) {
-    send(request(Commands::MSG_GEMSTONE).writeByte(action).writeInt64(data1).writeInt64(data2).writeInt64(data3));
+    send(request(Commands::MSG_GEMSTONE, action, {data1, data2, data3}));
 }
 
 void MsgGem::QueryGem() {

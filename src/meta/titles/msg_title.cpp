@@ -17,12 +17,7 @@ MsgTitle::MsgTitle() {
 }
 
 void MsgTitle::sendAction(uint8_t action, int64_t data1, int64_t data2, int64_t data3, int64_t data4) {
-    send(request(Commands::MSG_ACHIEVE)
-             .writeByte(action)
-             .writeInt64(data1)
-             .writeInt64(data2)
-             .writeInt64(data3)
-             .writeInt64(data4));
+    send(request(Commands::MSG_ACHIEVE, action, {data1, data2, data3, data4}));
 }
 
 void MsgTitle::QueryTitleInfo() {

@@ -19,10 +19,7 @@ void MsgDreamlandBoss::ToEnter(int64_t mapID, int64_t x, int64_t y) {
 }
 
 void MsgDreamlandBoss::sendAchieveAction(int action, int64_t value1, int64_t value2, std::string_view text) {
-    send(request(Commands::MSG_CHALLENGE_DREAMLANDBOSS)
-             .writeByte(static_cast<uint8_t>(action))
-             .writeInt64(value1)
-             .writeInt64(value2)
+    send(request(Commands::MSG_CHALLENGE_DREAMLANDBOSS, static_cast<uint8_t>(action), {value1, value2})
              .writeString(text));
 }
 

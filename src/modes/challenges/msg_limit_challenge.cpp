@@ -13,12 +13,7 @@ void MsgLimitChallenge::queryLimitChallenge(int act, int32_t data1, int32_t data
 }
 
 void MsgLimitChallenge::sendMessage(int act, int64_t data1, int64_t data2, int64_t data3, int64_t data4) {
-    send(request(Commands::MSG_LIMITCHALLENGE)
-             .writeByte(static_cast<uint8_t>(act))
-             .writeInt64(data1)
-             .writeInt64(data2)
-             .writeInt64(data3)
-             .writeInt64(data4));
+    send(request(Commands::MSG_LIMITCHALLENGE, static_cast<uint8_t>(act), {data1, data2, data3, data4}));
 }
 
 void MsgLimitChallenge::onLimitChallenge(ByteArray& data) {

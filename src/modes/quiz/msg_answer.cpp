@@ -9,12 +9,7 @@ MsgAnswer::MsgAnswer() {
 }
 
 void MsgAnswer::sendMessage(int16_t act, int64_t data1, int64_t data2, int64_t data3, int64_t data4) {
-    send(request(Commands::MSG_ANSWER)
-             .writeByte(static_cast<uint8_t>(act))
-             .writeInt64(data1)
-             .writeInt64(data2)
-             .writeInt64(data3)
-             .writeInt64(data4));
+    send(request(Commands::MSG_ANSWER, static_cast<uint8_t>(act), {data1, data2, data3, data4}));
 }
 
 void MsgAnswer::onAnswer(ByteArray& data) {

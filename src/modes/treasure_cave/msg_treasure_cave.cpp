@@ -9,7 +9,7 @@ MsgTreasureCave::MsgTreasureCave() {
 }
 
 void MsgTreasureCave::SendTreasureCaveAction(int action, int64_t a, int64_t b) {
-    send(request(Commands::MSG_TREASURECAVE).writeByte(static_cast<uint8_t>(action)).writeInt64(a).writeInt64(b));
+    send(request(Commands::MSG_TREASURECAVE, static_cast<uint8_t>(action), {a, b}));
 }
 
 void MsgTreasureCave::onTreasureCave(ByteArray& data) {

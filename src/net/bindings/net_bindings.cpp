@@ -65,7 +65,7 @@ LUA_CLASS(PackageProto) {
 }
 
 LUA_CLASS(MsgBase) {
-    LUA_MEMBER(request);
+    LUA_OVERLOAD(request, int16_t);
     LUA_OVERLOAD(send, ByteArray&, int).defaults(0);
 }
 

@@ -58,14 +58,13 @@ MsgXianmeng::MsgXianmeng() {
 }
 
 void MsgXianmeng::sendAction(uint32_t action, Data data1, Data data2, Data data3, const std::string& other) {
-    ByteArray& data = request(Commands::MSG_GANG).writeByte(static_cast<uint8_t>(action));
-    data.writeInt64(data1).writeInt64(data2).writeInt64(data3);
-    send(data.writeString(other).writeByte(0));
+    send(request(Commands::MSG_GANG, static_cast<uint8_t>(action), {data1, data2, data3})
+             .writeString(other)
+             .writeByte(0));
 }
 
 void MsgXianmeng::sendBattleAction(uint32_t action, Data data1, Data data2, Data data3) {
-    ByteArray& data = request(Commands::MSG_GANGEMPERORBATTLE).writeByte(static_cast<uint8_t>(action));
-    send(data.writeInt64(data1).writeInt64(data2).writeInt64(data3));
+    send(request(Commands::MSG_GANGEMPERORBATTLE, static_cast<uint8_t>(action), {data1, data2, data3}));
 }
 
 // clang-format off

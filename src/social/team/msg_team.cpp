@@ -43,12 +43,7 @@ void MsgTeam::SendTeamUserListAction(const TeamUserListAction& page) {
 }
 
 void MsgTeam::sendAction(uint32_t action, int64_t data1, int64_t data2, int64_t data3, int64_t data4) {
-    send(request(Commands::MSG_TEAM)
-             .writeByte(static_cast<uint8_t>(action))
-             .writeInt64(data1)
-             .writeInt64(data2)
-             .writeInt64(data3)
-             .writeInt64(data4));
+    send(request(Commands::MSG_TEAM, static_cast<uint8_t>(action), {data1, data2, data3, data4}));
 }
 
 void MsgTeam::queryStartGetTeammatesPosition() {
