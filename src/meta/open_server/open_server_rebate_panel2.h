@@ -21,19 +21,16 @@ struct OpenServerRebatePanel2Field : Fields {
 };
 
 /// One target of a race in the list: what it asks, what is still missing, its rewards and its claim button.
-class OpenServerRebateRender2 final : public RebateAwardCell {
+class OpenServerRebateRender2 final : public RebateTargetCell {
 public:
     OpenServerRebateRender2(const Ref<Node>& cell, int type, int index);
 
     int Type() const { return type; }
-    int index() const { return index_; }
     void UpdateRenderStatus(int type);
 
 private:
-    void updateReceiveStatus(int status);
     void onClickReceive() override;
 
-    int index_;
     int type;
 };
 
@@ -61,7 +58,6 @@ private:
     void onClosed() override;
     void onDisposed() override;
 
-    void refreshTopInfo();
     void refreshCountDown();
     void onClickStrengthen();
 

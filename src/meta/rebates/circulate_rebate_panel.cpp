@@ -6,7 +6,6 @@
 #include "core/text/text.h"
 #include "hud/gate/distribute_utils.h"
 #include "meta/rebates/circulate_rebate_logic.h"
-#include "meta/rebates/circulate_rebate_strings.h"
 #include "meta/wheels/turn_table_data.h"
 #include "meta/wheels/turn_table_logic.h"
 #include "ui/framework/dialog_utils.h"
@@ -18,11 +17,6 @@ JADE_FIELDS(CirculateRebatePanelField, "circulateRebatePanel");
 JADE_FIELDS(RebateAndDragonRenderFields, "circulateRebatePanel", "AwardRender");
 
 namespace {
-
-using namespace CirculateRebateStrings;
-
-constexpr auto PLACEHOLDER = "%1";
-constexpr auto NUMBER = "[fff22a]{0}[-]";
 
 CirculateRebateLogic& logic() {
     return *CirculateRebateLogic::instance.lock();
@@ -39,39 +33,20 @@ std::string buttonPart(int activityId, size_t part) {
     return part < fields.size() ? fields[part] : std::string{};
 }
 
-/// The table's text with its "%1" in `span`, taken as text, not as a pattern.
-std::string withValue(std::string_view colour, const std::string& text, std::string_view span, int64_t value) {
-    return formatText(colour, replaceAll(text, PLACEHOLDER, formatText(span, formatText(NUMBER, value))));
-}
-
 }  // namespace
 
 CirculateRebateRender::CirculateRebateRender(const Ref<Node>& cell, int activityId, int index)
-    : RebateAwardCell(cell), index_(index), type_(activityId) {}
+    : RebateTargetCell(cell, index), type_(activityId) {}
 
 void CirculateRebateRender::UpdateRenderStatus(int activityId) {
     type_ = activityId;
     const RowList& rows = CirculateRebateUtils::GetActivityInfos(activityId);
     const size_t position = static_cast<size_t>(index_) + 1;
     if (position >= rows.size()) return;
-    const Ref<Row>& row = rows[position];
-    // A range shows its lower end.
-    const int64_t threshold = tryParseNumber<int64_t>(split(MyJson::GetString(row, "openvalue"), '-')[0]).value_or(0);
-    const auto value = static_cast<int32_t>(logic().GetMyPowerOrLevel(activityId));
-    const int64_t missing = value > threshold ? 0 : threshold - value;
-    txtNotice->setText(withValue("[bdd6ea]{0}[-]", MyJson::GetString(row, "desc"), AWARD_ITEM_NEED_FORMAT, threshold));
-    txtNum->setText(
-        withValue("[6bff1b]{0}[-]", MyJson::GetString(row, "infomodel"), AWARD_ITEM_NOW_NEED_FORMAT, missing));
-    updateItem(MyJson::GetString(row, "items"));
-    updateReceiveStatus(logic().GetGainStatus(activityId, index_));
-}
-
-void CirculateRebateRender::updateReceiveStatus(int status) {
-    if (status == STATUS_NONE) return;
-    sortFields->id = index_ + 1;
-    showClaimState(status, AWARD_ITEM_STATUS[0], AWARD_ITEM_STATUS[1]);
-    const int targets = CirculateRebateUtils::GetTargetItemCount(type_);
-    if (status == STATUS_CLAIMED && sortFields->id <= targets + 1) sortFields->id += targets;
+    showTarget(rows[position], logic().GetMyPowerOrLevel(activityId));
+    // A tier of no known state keeps what it showed.
+    const int status = logic().GetGainStatus(activityId, index_);
+    if (status != STATUS_NONE) showTargetState(status, CirculateRebateUtils::GetTargetItemCount(activityId));
 }
 
 void CirculateRebateRender::onClickReceive() {
@@ -119,38 +94,24 @@ void CirculateRebatePanel::UpdateType(int activityId) {
 
 void CirculateRebatePanel::UpdateAllStatus() {
     if (!isOpened && state != UIState::READY) return;
-    refreshTopInfo();
+    RebateTargets::showHead(*fields->txtRecharge, *fields->txtRule, headOf(activityType),
+                            logic().GetMyPowerOrLevel(activityType));
     RefreshRender();
     refreshCountDown();
     fields->txtBtnName->setText(buttonPart(activityType, 0));
 }
 
-void CirculateRebatePanel::refreshTopInfo() {
-    const Ref<Row> head = headOf(activityType);
-    const std::string label = replaceAll(MyJson::GetString(head, "infomodel"), PLACEHOLDER, "");
-    fields->txtRecharge->setText(formatText(MY_VALUE_FORMAT, label, logic().GetMyPowerOrLevel(activityType)));
-    fields->txtRule->setText(MyJson::GetString(head, "desc"));
-}
-
 void CirculateRebatePanel::RefreshRender() {
     if (!fields) return;
-    fields->myGrid->Reposition();
-    const int targets = CirculateRebateUtils::GetTargetItemCount(activityType);
-    for (size_t k = 0; k < renderList.size(); ++k) {
-        const bool shown = static_cast<int>(k) < targets;
-        renderList[k]->displayObject()->setActive(shown);
-        if (shown) renderList[k]->UpdateRenderStatus(activityType);
-    }
-    fields->myGrid->Reposition();
+    RebateTargets::showCells(*fields->myGrid, renderList, CirculateRebateUtils::GetTargetItemCount(activityType),
+                             activityType);
 }
 
 void CirculateRebatePanel::refreshCountDown() {
-    const int status = logic().GetOpenStatus(activityType);
-    countDown_->show(fields->txtTime.get(),
-                     status == CirculateRebateLogic::STATUS_ENDED         ? ActivityCountDown::Status::ENDED
-                     : status == CirculateRebateLogic::STATUS_NOT_STARTED ? ActivityCountDown::Status::NOT_STARTED
-                                                                          : ActivityCountDown::Status::RUNNING,
-                     static_cast<int64_t>(logic().GetActivityLeftTime(activityType)));
+    static_assert(CirculateRebateLogic::STATUS_NOT_STARTED == ActivityCountDown::STATE_NOT_STARTED &&
+                  CirculateRebateLogic::STATUS_ENDED == ActivityCountDown::STATE_ENDED);
+    countDown_->showState(fields->txtTime.get(), logic().GetOpenStatus(activityType),
+                          logic().GetActivityLeftTime(activityType));
 }
 
 void CirculateRebatePanel::onClickStrengthen() {

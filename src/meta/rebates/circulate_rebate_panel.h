@@ -19,20 +19,17 @@ struct CirculateRebatePanelField : Fields {
 };
 
 /// One target of a circulating rebate: its threshold, what is missing, its rewards and its claim button.
-class CirculateRebateRender final : public RebateAwardCell {
+class CirculateRebateRender final : public RebateTargetCell {
 public:
     CirculateRebateRender(const Ref<Node>& cell, int activityId, int index);
 
-    int index() const { return index_; }
     int Type() const { return type_; }
     void setType(int activityId) { type_ = activityId; }
     void UpdateRenderStatus(int activityId);
 
 private:
-    void updateReceiveStatus(int status);
     void onClickReceive() override;
 
-    int index_;
     int type_;
 };
 
@@ -65,7 +62,6 @@ private:
     void onDisposed() override;
 
     void initRender();
-    void refreshTopInfo();
     void refreshCountDown();
     void onClickStrengthen();
 

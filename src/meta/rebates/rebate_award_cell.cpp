@@ -1,8 +1,10 @@
 #include "meta/rebates/rebate_award_cell.h"
 
+#include "assets/data/my_json.h"
 #include "assets/ui_resource.h"
 #include "core/text/text.h"
 #include "engine/base/log.h"
+#include "meta/rebates/circulate_rebate_strings.h"
 #include "meta/recharge/award_cells.h"
 #include "scene/effects/effect_2d_utils.h"
 #include "widgets/sprite_animation.h"
@@ -13,6 +15,17 @@ namespace {
 constexpr auto CLAIM_EFFECT = "fx_lingqu_lan";
 constexpr int CLAIM_EFFECT_WIDTH = 230, CLAIM_EFFECT_HEIGHT = 80;
 constexpr float CLAIM_EFFECT_Y = 3.7f;
+
+using namespace CirculateRebateStrings;
+
+constexpr auto PLACEHOLDER = "%1";
+constexpr auto NOTICE_FORMAT = "[bdd6ea]{0}[-]", MISSING_FORMAT = "[6bff1b]{0}[-]", NUMBER_FORMAT = "[fff22a]{0}[-]";
+constexpr size_t NOT_REACHED = 0, CAN_CLAIM = 1;
+
+/// The table's text with its "%1" in `span`, taken as text, not as a pattern.
+std::string withValue(std::string_view colour, const std::string& text, std::string_view span, int64_t value) {
+    return formatText(colour, replaceAll(text, PLACEHOLDER, formatText(span, formatText(NUMBER_FORMAT, value))));
+}
 
 }  // namespace
 
@@ -79,6 +92,29 @@ bool RebateAwardCell::onClickItemRender(const Ref<ItemRender>& /*cell*/) {
 void RebateAwardCell::Dispose() {
     itemRenderList.clear();
     if (btnReceive) btnReceive->onClick.disconnectAll(this);
+}
+
+void RebateTargetCell::showTarget(const Ref<Row>& row, int64_t value) {
+    const int64_t threshold =
+        tryParseNumber<int64_t>(split(MyJson::GetString(row, "openvalue"), '-').front()).value_or(0);
+    const int64_t missing = value > threshold ? 0 : threshold - value;
+    txtNotice->setText(withValue(NOTICE_FORMAT, MyJson::GetString(row, "desc"), AWARD_ITEM_NEED_FORMAT, threshold));
+    txtNum->setText(
+        withValue(MISSING_FORMAT, MyJson::GetString(row, "infomodel"), AWARD_ITEM_NOW_NEED_FORMAT, missing));
+    updateItem(MyJson::GetString(row, "items"));
+}
+
+void RebateTargetCell::showTargetState(int status, int targets) {
+    showClaimState(status, AWARD_ITEM_STATUS[NOT_REACHED], AWARD_ITEM_STATUS[CAN_CLAIM]);
+    if (status == STATUS_NONE) return;
+    sortFields->id = index_ + 1;
+    if (status == STATUS_CLAIMED && sortFields->id <= targets + 1) sortFields->id += targets;
+}
+
+void RebateTargets::showHead(Label& value, Label& rule, const Ref<Row>& head, int64_t hero) {
+    const std::string label = replaceAll(MyJson::GetString(head, "infomodel"), PLACEHOLDER, "");
+    value.setText(formatText(MY_VALUE_FORMAT, label, hero));
+    rule.setText(MyJson::GetString(head, "desc"));
 }
 
 }  // namespace jade

@@ -2,10 +2,13 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "assets/data/db_helper.h"
 #include "items/slot/item_render.h"
 #include "ui/controls/sorted_arrangers.h"
 #include "widgets/controls/button.h"
+#include "widgets/controls/grid.h"
 #include "widgets/label.h"
 #include "widgets/sprite.h"
 
@@ -58,5 +61,42 @@ private:
     ItemSlots itemRenderList;
     Ref<SpriteAnimation> btnEffect;
 };
+
+/// A target of a race or rebate whose table holds a head row, then a row a target: "desc" says what it asks of the
+/// threshold "openvalue" (of a range "a-b", the lower end), "infomodel" what the hero still misses of it, "items" its
+/// rewards. The open-server races and the circulating rebates show theirs so.
+class RebateTargetCell : public RebateAwardCell {
+public:
+    RebateTargetCell(const Ref<Node>& cell, int index) : RebateAwardCell(cell), index_(index) {}
+
+    int index() const { return index_; }
+
+protected:
+    /// The target of `row` against the hero's `value`; a null row shows empty texts and no rewards.
+    void showTarget(const Ref<Row>& row, int64_t value);
+    /// The claim button for `status`; claimed targets sort after all `targets` others, in their own order.
+    void showTargetState(int status, int targets);
+
+    int index_;
+};
+
+/// The panel of such a table: the hero's value under the head row's "infomodel", the rule ("desc"), and the first
+/// `targets` cells shown for `activity`, the rest hidden.
+namespace RebateTargets {
+
+void showHead(Label& value, Label& rule, const Ref<Row>& head, int64_t hero);
+
+template <class Cell>
+void showCells(Grid& grid, const std::vector<Ref<Cell>>& cells, int targets, int activity) {
+    grid.Reposition();
+    for (size_t k = 0; k < cells.size(); ++k) {
+        const bool shown = static_cast<int>(k) < targets;
+        cells[k]->displayObject()->setActive(shown);
+        if (shown) cells[k]->UpdateRenderStatus(activity);
+    }
+    grid.Reposition();
+}
+
+}  // namespace RebateTargets
 
 }  // namespace jade

@@ -26,6 +26,14 @@ void ActivityCountDown::show(Label* label, Status status, int64_t leftSeconds) {
     }
 }
 
+void ActivityCountDown::showState(Label* label, int state, double leftSeconds) {
+    show(label,
+         state == STATE_ENDED         ? Status::ENDED
+         : state == STATE_NOT_STARTED ? Status::NOT_STARTED
+                                      : Status::RUNNING,
+         static_cast<int64_t>(leftSeconds));
+}
+
 void ActivityCountDown::tick() {
     if (--left_ <= 0) {
         stop();

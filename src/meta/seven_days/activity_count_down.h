@@ -15,10 +15,14 @@ public:
     static constexpr int64_t LAST_HOUR_SECONDS = 3600;
 
     enum class Status { RUNNING, ENDED, NOT_STARTED };
+    /// The open states that the ranked activities' logics give; any other is running.
+    static constexpr int STATE_NOT_STARTED = 1, STATE_ENDED = 3;
 
     /// An activity not running says so; a running one starts counting from `leftSeconds`, or goes on counting from
     /// there when it counts already.
     void show(Label* label, Status status, int64_t leftSeconds);
+    /// The same for a logic's open state.
+    void showState(Label* label, int state, double leftSeconds);
     void stop() { timer_.clear(); }
     int64_t left() const { return left_; }
 

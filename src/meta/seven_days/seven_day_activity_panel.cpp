@@ -197,13 +197,10 @@ void SevenDayActivityPanel::refreshModel() {
 }
 
 void SevenDayActivityPanel::refreshCountDown() {
-    SevenDayActivityLogic& event = logic();
-    const int status = event.GetOpenStatus(activityType);
-    countDown_->show(fields->txtRemainingTime.get(),
-                     status == SevenDayActivityLogic::STATUS_ENDED      ? ActivityCountDown::Status::ENDED
-                     : status == SevenDayActivityLogic::STATUS_NOT_OPEN ? ActivityCountDown::Status::NOT_STARTED
-                                                                        : ActivityCountDown::Status::RUNNING,
-                     static_cast<int64_t>(event.GetActivityLeftTime(activityType)));
+    static_assert(SevenDayActivityLogic::STATUS_NOT_OPEN == ActivityCountDown::STATE_NOT_STARTED &&
+                  SevenDayActivityLogic::STATUS_ENDED == ActivityCountDown::STATE_ENDED);
+    countDown_->showState(fields->txtRemainingTime.get(), logic().GetOpenStatus(activityType),
+                          logic().GetActivityLeftTime(activityType));
 }
 
 void SevenDayActivityPanel::refreshRender() {
