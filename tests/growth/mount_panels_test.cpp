@@ -1,0 +1,171 @@
+#include "mounts_fixture.h"
+
+namespace jade::test {
+namespace {
+
+TEST_F(Mounts, TheGodPillTipCountsGainsAndFeedsOnePill) {
+    own(20);
+    reply(RideAction::MRD_ACT_SEND_PELLEF, 3, 0);
+    GodMedicineTip::Instance()->Open(GodMedicineTip::TYPE_RIDE_GOD, false, false);
+    settle();
+    EXPECT_EQ(textOf("godmedicinetip/txtPillUseCount"), "当前已使用：3/10");
+    EXPECT_EQ(textsIn("godmedicinetip/addAttrs"),
+              (std::vector<std::string>{"攻击", "+600", "防御", "+360", "生命", "+6000"}));
+    EXPECT_EQ(textOf("eachAddAttrs/lifeAttr/txtValue"), "+2000");
+    EXPECT_EQ(textOf("txtEachPillUseTitle"), "每个坐骑神化丹加成");
+    EXPECT_EQ(textOf("txtPillRelationTitle"), "丹药使用上限和坐骑阶数有关");
+    EXPECT_EQ(textOf("txtLevel12"), "坐骑12阶为600");
+    EXPECT_EQ(textOf("txtPillInPackCount"), "坐骑神化丹:  0个");
+
+    tap("btnItemUse");
+    EXPECT_EQ(messages->take(), std::vector<std::string>{"[ff8916]坐骑神化丹[-]数量不足"});
+    give(RideConst::ITEM_GOD_MEDICINE, 2);
+    net.takeSent();
+    tap("btnItemUse");
+    EXPECT_EQ(net.takeSent().size(), 1u) << "one use of one pill";
+    reply(RideAction::MRD_ACT_SEND_PELLEF, 10, 0);
+    GodMedicineTip::Instance()->UpdateRideGodMedicineTip();
+    tap("btnItemUse");
+    EXPECT_EQ(messages->take(), std::vector<std::string>{"当前等阶无法再喂食丹药"});
+    EXPECT_TRUE(net.takeSent().empty());
+
+    // Read only, it offers no button, also after a refill.
+    GodMedicineTip::Instance()->Close();
+    GodMedicineTip::Instance()->Open(GodMedicineTip::TYPE_RIDE_GOD, true, false);
+    settle();
+    GodMedicineTip::Instance()->UpdateRideGodMedicineTip();
+    EXPECT_FALSE(shows("godmedicinetip/btnItemUse"));
+}
+
+TEST_F(Mounts, TheDemonPillTipsGiveAPercentAndTheirOwnersUse) {
+    own(30);
+    reply(RideAction::MRD_ACT_SEND_PELLEF, 0, 4);
+    int used = 0;
+    DemonMedicineTip::Instance()->Open(DemonMedicineTip::TYPE_RIDE_DEMON, {logic, [&] { ++used; }}, false, false);
+    settle();
+    EXPECT_EQ(textOf("demonmedicinetip2/txtPillUseCount"), "当前已使用：4/10");
+    EXPECT_EQ(textOf("addAttrs/critienalAttr/txtValue"), "+4%");
+    EXPECT_EQ(textOf("eachAddAttrs/hitAttr/txtValue"), "+1%");
+    EXPECT_EQ(textOf("txtLevel12"), "坐骑12阶为200");
+    EXPECT_FALSE(shows("txtLevel13"));
+    tap("btnItemUse");
+    EXPECT_EQ(used, 1);
+
+    // The god weapon's and the pet's tip hides its button at the limit.
+    GodWeaponDemonMedicineTip::Instance()->Open(nullptr, false, 201, false,
+                                                GodWeaponDemonMedicineTip::PET_MEDICINE_TIP);
+    settle();
+    GodWeaponDemonMedicineTip::Instance()->showCounts(
+        {.itemTypeId = RideConst::ITEM_DEMON_MEDICINE, .hasUseCount = 6, .maxUseCount = 6});
+    EXPECT_EQ(textOf("godWeaponDemonMedicineTip/addAttrs/atkAttr/txtValue"), "+30%");
+    EXPECT_EQ(textOf("godWeaponDemonMedicineTip/txtPillName"), "坐骑入魔丹");
+    EXPECT_FALSE(shows("godWeaponDemonMedicineTip/btnItemUse"));
+}
+
+TEST_F(Mounts, TheUpLevelPartStepsAStarAndStopsItsAnimationsWhenClosed) {
+    own(21);
+    give(RideConst::ITEM_UPSTAR_MEDICINE, 4);
+    openDialog(GameFunID::RIDE_BASE);
+    settle();
+    pass(600);
+    EXPECT_EQ(textOf("RidePanel/ProgressSlider/Label"), "0/50");
+    EXPECT_EQ(textOf("UpLevelAttrBg/lifeAttr/txtBaseValue"), "9400");
+    EXPECT_EQ(textOf("UpLevelAttrBg/lifeAttr/txtAddValue"), "+400");
+
+    // The auto button sends at once, and again after a reply without a star.
+    net.takeSent();
+    tap("BtnAutoUpLevel");
+    EXPECT_EQ(takeRides(), std::vector<std::string>{"14 21 0"});
+    EXPECT_EQ(textOf("BtnAutoUpLevel/Label"), "取消");
+    tap("BtnUpLevel");
+    EXPECT_TRUE(takeRides().empty()) << "the up-level button rests while the run goes on";
+    reply(RideAction::MRD_ACT_SEND_MULTI, 2);
+    EXPECT_EQ(messages->take(),
+              std::vector<std::string>{"[0099ff]恭喜你，本次升阶触发双倍暴击，[-][0099ff]成长值+2[-]"});
+    reply(RideAction::MRD_ACT_QUERY, 21, 40);
+    pass(200);
+    EXPECT_EQ(textOf("RidePanel/ProgressSlider/Label"), "40/50");
+    EXPECT_EQ(takeRides(), std::vector<std::string>{"14 21 0"});
+
+    // A star ends the run; closing in the middle of the bar's filling stops it where it stands.
+    reply(RideAction::MRD_ACT_QUERY, 22, 0);
+    pass(400);
+    EXPECT_EQ(textOf("BtnAutoUpLevel/Label"), "自动进阶");
+    EXPECT_TRUE(takeRides().empty());
+    reply(RideAction::MRD_ACT_QUERY, 23, 0);
+    pass(60);
+    const Ref<Label> bar = find("RidePanel/ProgressSlider/Label")->get<Label>();
+    tap("ridedialog/header/btnClose");
+    const std::string midway = bar->text();
+    EXPECT_NE(midway, "0/50");
+    pass(1000);
+    EXPECT_FALSE(shows("RidePanel"));
+    EXPECT_EQ(bar->text(), midway) << "the filling stopped";
+}
+
+TEST_F(Mounts, APageOnItsWayGoesWithTheWindow) {
+    own(20);
+    // The window opens on its hallows tab and closes, as a relogin's box does, before the page has shown.
+    DialogUtils::OpenDialog(GameFunID::GOD_ARMS);
+    finishLoads();
+    const Ref<CoreUI> hallows = UIMgr::GetPanel(GameFunID::GOD_ARMS);
+    ASSERT_TRUE(hallows && !hallows->isOpened) << "the page is on its way";
+    DialogUtils::CloseAllDialog();
+    settle();
+    EXPECT_FALSE(UIMgr::GetOpenedUI<CoreUI>(GameFunID::GOD_ARMS)) << "the page went with the window";
+    openDialog(GameFunID::GOD_ARMS);
+    EXPECT_TRUE(shows("ridedialog/HallowsPanel")) << "and comes back with it";
+
+    // Earlier still, they have no layout to clean up: the pages that the mount and god weapon windows host.
+    EXPECT_NO_THROW(make<HallowsPanel>()->Close());
+    EXPECT_NO_THROW(make<WingDialog>()->Close());
+    EXPECT_NO_THROW(make<RidePanel>()->Close());
+    EXPECT_NO_THROW(make<PetDialog>()->Close());
+    EXPECT_NO_THROW(make<GodWeaponPanel>()->Close());
+    EXPECT_NO_THROW(make<RideUnrealPanel>()->Close());
+
+    // The same for the mount page's own skins page.
+    DialogUtils::CloseAllDialog();
+    openDialog(GameFunID::RIDE_BASE);
+    find("RidePanel/togUnreal")->get<Toggle>()->setValue(true);
+    const Ref<CoreUI> skins = UIMgr::GetPanel(GameFunID::RIDE_UNREAL_PANEL);
+    ASSERT_TRUE(skins && !skins->isOpened);
+    DialogUtils::CloseAllDialog();
+    settle();
+    EXPECT_FALSE(UIMgr::GetOpenedUI<CoreUI>(GameFunID::RIDE_UNREAL_PANEL));
+}
+
+TEST_F(Mounts, ASkillIsLearnedWithItsBookOrItsSourceIsShownBesideIt) {
+    own(20);
+    openDialog(GameFunID::RIDE_BASE);
+    settle();
+    pass(600);
+    tap("RideSkillPanel/skillCell");
+    settle();
+    EXPECT_EQ(textOf("RideSkillLearnDialog/txtSkillLevel"), "[edc790]技能效果（[6bff1b]Lv.0/20[-]）[-]");
+    EXPECT_EQ(textOf("txtSkillDesc"), "[fd472f]未学习");
+    EXPECT_EQ(textOf("txtNextSkillLevel"), "[edc790]下级效果（[6bff1b]Lv.1/20[-]）[-]");
+    EXPECT_EQ(textOf("txtNeedLevel"), "[bdd6ea]阶位：[6bff1b]3阶[-][-]");
+    EXPECT_EQ(textOf("txtNeedRideSkillBook"), "[7d96bf]坐骑技能书·初：[fd472f]0/1[-][-]");
+
+    // Without the book the dialog stands aside for the book's sources, and stays until they close.
+    net.takeSent();
+    tap("RideSkillLearnDialog/btnLearnSkill");
+    pass(500);
+    EXPECT_TRUE(shows("ItemGuideTips"));
+    EXPECT_FLOAT_EQ(find("RideSkillLearnDialog")->localPosition().x, -565);
+    EXPECT_TRUE(RideSkillLearnDialog::Instance()->isMove());
+    tap("ItemGuideTips/btnClose");
+    pass(500);
+    EXPECT_FLOAT_EQ(find("RideSkillLearnDialog")->localPosition().x, -380);
+
+    give(RideConst::ITEM_RIDE_SKILL_BOOK_1, 1);
+    tap("RideSkillLearnDialog/btnLearnSkill");
+    tap("RideSkillLearnDialog/btnLearnSkill");
+    EXPECT_EQ(takeRides(), std::vector<std::string>{"16 0 0"}) << "a second tap waits for the reply";
+    reply(RideAction::MRD_ACT_UPDATE_MAGIC, 0, 1);
+    EXPECT_EQ(textOf("RideSkillLearnDialog/txtSkillLevel"), "[edc790]技能效果（[6bff1b]Lv.1/20[-]）[-]");
+}
+
+}  // namespace
+}  // namespace jade::test
