@@ -18,7 +18,6 @@
 #include "ui/framework/dialog_utils.h"
 #include "widgets/controls/scroll_view.h"
 #include "widgets/controls/toggle.h"
-#include "widgets/sprite_animation.h"
 
 namespace jade {
 
@@ -28,10 +27,9 @@ namespace {
 
 using namespace DailyInvestStrings;
 
-constexpr size_t REWARD_CELLS = 3;
-constexpr float REWARD_SCALE = 0.758f;
 /// Rewards 1 to 3, from the right.
-constexpr std::array<Vec3, REWARD_CELLS> REWARD_PLACES{Vec3{252, 0, 0}, Vec3{126, 0, 0}, Vec3{0, 0, 0}};
+constexpr std::array<Vec3, InvestmentClaimRow::REWARD_CELLS> REWARD_PLACES{Vec3{252, 0, 0}, Vec3{126, 0, 0},
+                                                                           Vec3{0, 0, 0}};
 constexpr auto ICON_TEXTURE = "dailyInvest/zytf_icon_{0}";
 constexpr double MINUTE_MS = 60000;
 constexpr float MINUTES_PER_HOUR = 60;
@@ -56,26 +54,17 @@ DailyInvestAwardRender::DailyInvestAwardRender(DailyInvestPanel& /*panel*/, cons
     : index(index),
       displayObject(displayObject),
       txtDay(displayObject->at<Label>("txtDay")),
-      btnReceive(displayObject->at<Button>("btnReceive")),
-      imgAlreadyReceive(displayObject->at("imgAlreadyReceive")) {
-    txtBtnLabel = btnReceive->node()->at<Label>("txtBtnLabel");
-    btnReceive->onClick.connect(this, &DailyInvestAwardRender::onClickReceive);
-    const Ref<Node> itemList = displayObject->at("itemList");
-    for (const Vec3& place : REWARD_PLACES) {
-        itemRenderList.add(itemList, {.isOnlyTips = true}, REWARD_SCALE)->displayObject()->setLocalPosition(place);
-    }
-    btnEffect = Effect2DUtils::CreateUIEffect(btnReceive->node(), Effect2DName::fx_qiandao);
-    btnEffect->node()->setActive(false);
-    displayObject->getOrAdd<MyGridSortFields>()->id = index;
+      claim_(displayObject, index, REWARD_PLACES, Effect2DName::fx_qiandao) {
+    claim_.button->onClick.connect(this, &DailyInvestAwardRender::onClickReceive);
 }
 
 DailyInvestAwardRender::~DailyInvestAwardRender() {
-    if (btnReceive) btnReceive->onClick.disconnectAll(this);
-    itemRenderList.clear();
+    if (claim_.button) claim_.button->onClick.disconnectAll(this);
+    claim_.rewards.clear();
 }
 
 int DailyInvestAwardRender::sortKey() const {
-    return displayObject->getOrAdd<MyGridSortFields>()->id;
+    return claim_.sortKey();
 }
 
 void DailyInvestAwardRender::UpdateAwardRenderStatus(int plan) {
@@ -87,35 +76,19 @@ void DailyInvestAwardRender::UpdateAwardRenderStatus(int plan) {
 void DailyInvestAwardRender::updateItems() {
     const std::vector<std::vector<std::string>>* days = logic().GetRewardsByType(type);
     if (days && index <= static_cast<int>(days->size())) {
-        WelfareSupport::showRewards(itemRenderList, days->at(index - 1));
+        WelfareSupport::showRewards(claim_.rewards, days->at(index - 1));
     } else {
-        WelfareSupport::showRewards(itemRenderList, {});
+        WelfareSupport::showRewards(claim_.rewards, {});
     }
 }
 
 void DailyInvestAwardRender::updateState() {
-    btnEffect->node()->setActive(false);
     txtDay->setText(AWARDS_DAYS.at(static_cast<size_t>(index - 1)));
-    txtBtnLabel->setText(STRINGS_BTN_LABEL[1]);
-    int& key = displayObject->getOrAdd<MyGridSortFields>()->id;
-    key = index;
-    imgAlreadyReceive->setActive(false);
-    btnReceive->node()->setActive(true);
-    btnReceive->setInteractable(true);
+    claim_.reset(STRINGS_BTN_LABEL[1]);
     const Ref<DailyInvestData> plan = logic().plan(type);
-    if (!plan || plan->Days() < index) {
-        btnReceive->setInteractable(false);
-        txtBtnLabel->setText(STRINGS_BTN_LABEL[0]);
-        return;
-    }
-    if (logic().CheckHasReceive(type, index)) {
-        imgAlreadyReceive->setActive(true);
-        btnReceive->node()->setActive(false);
-        // Claimed days go after the others, in day order among themselves.
-        if (key <= DailyInvestLogic::RECEIVE_DAYS) key += DailyInvestLogic::RECEIVE_DAYS;
-        return;
-    }
-    btnEffect->node()->setActive(true);
+    if (!plan || plan->Days() < index) return claim_.refuse(STRINGS_BTN_LABEL[0]);
+    if (logic().CheckHasReceive(type, index)) return claim_.claimed(DailyInvestLogic::RECEIVE_DAYS);
+    claim_.claimable();
 }
 
 void DailyInvestAwardRender::onClickReceive() {

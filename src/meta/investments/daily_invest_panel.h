@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "hud/previews/preview_model.h"
-#include "items/slot/item_render.h"
+#include "meta/investments/investment_claim_row.h"
 #include "ui/controls/sorted_arrangers.h"
 #include "ui/framework/dialog_base.h"
 #include "widgets/controls/button.h"
@@ -15,7 +15,6 @@ namespace jade {
 
 class DailyInvestPanel;
 class ScrollView;
-class SpriteAnimation;
 class Tabbar;
 class Toggle;
 
@@ -63,11 +62,8 @@ private:
     void updateState();
     void onClickReceive();
 
-    Ref<Label> txtDay, txtBtnLabel;
-    Ref<Button> btnReceive;
-    Ref<Node> imgAlreadyReceive;
-    ItemSlots itemRenderList;
-    Ref<SpriteAnimation> btnEffect;
+    Ref<Label> txtDay;
+    InvestmentClaimRow claim_;
 };
 
 /// The seven plans of the daily investment: a tab for each plan on sale or still paying, the selected plan's effect,

@@ -14,7 +14,6 @@
 #include "scene/effects/effect_2d_utils.h"
 #include "ui/boxes/message_box.h"
 #include "ui/controls/tabbar.h"
-#include "widgets/sprite_animation.h"
 #include "world/hero/player_info.h"
 
 namespace jade {
@@ -25,10 +24,9 @@ namespace {
 
 using namespace InvestmentStrings;
 
-constexpr size_t REWARD_CELLS = 3;
-constexpr float REWARD_SCALE = 0.758f;
 /// Rewards 1 to 3, from the right.
-constexpr std::array<Vec3, REWARD_CELLS> REWARD_PLACES{Vec3{256, 0, 0}, Vec3{130, 0, 0}, Vec3{4, 0, 0}};
+constexpr std::array<Vec3, InvestmentClaimRow::REWARD_CELLS> REWARD_PLACES{Vec3{256, 0, 0}, Vec3{130, 0, 0},
+                                                                           Vec3{4, 0, 0}};
 
 InvestmentLogic& logic() {
     return *InvestmentLogic::instance;
@@ -46,26 +44,17 @@ InvestmentRender::InvestmentRender(const Ref<Node>& displayObject, int index)
       index(index),
       txtNeedLevel(displayObject->at<Label>("txtNeedLevel")),
       txtLevel(displayObject->at<Label>("txtLevel")),
-      txtBtnLabel(displayObject->at<Label>("btnReceive/txtBtnLabel")),
-      imgReceiveAlready(displayObject->at("imgAlreadyReceive")),
-      btnReceive(displayObject->at<Button>("btnReceive")) {
-    btnReceive->onClick.connect(this, &InvestmentRender::onClickReceive);
-    const Ref<Node> itemList = displayObject->at("itemList");
-    for (const Vec3& place : REWARD_PLACES) {
-        itemRenderList.add(itemList, {.isOnlyTips = true}, REWARD_SCALE)->displayObject()->setLocalPosition(place);
-    }
-    btnEffect = Effect2DUtils::CreateUIEffect(btnReceive->node(), Effect2DName::fx_lingqu_lan);
-    btnEffect->node()->setActive(false);
-    displayObject_->getOrAdd<MyGridSortFields>()->id = index;
+      claim_(displayObject, index, REWARD_PLACES, Effect2DName::fx_lingqu_lan) {
+    claim_.button->onClick.connect(this, &InvestmentRender::onClickReceive);
 }
 
 InvestmentRender::~InvestmentRender() {
-    if (btnReceive) btnReceive->onClick.disconnectAll(this);
-    itemRenderList.clear();
+    if (claim_.button) claim_.button->onClick.disconnectAll(this);
+    claim_.rewards.clear();
 }
 
 int InvestmentRender::sortKey() const {
-    return displayObject_->getOrAdd<MyGridSortFields>()->id;
+    return claim_.sortKey();
 }
 
 void InvestmentRender::UpdateRenderStatus() {
@@ -82,35 +71,17 @@ void InvestmentRender::UpdateRenderStatus() {
 
 void InvestmentRender::updateItem(const Ref<Row>& row) {
     itemArr = split(MyJson::GetString(row, "reward"), '|');
-    WelfareSupport::showRewards(itemRenderList, itemArr);
+    WelfareSupport::showRewards(claim_.rewards, itemArr);
 }
 
 void InvestmentRender::updateReceiveStatus(const Ref<Row>& row, int rowCount) {
-    btnEffect->node()->setActive(false);
-    int& key = displayObject_->getOrAdd<MyGridSortFields>()->id;
-    key = index;
-    btnReceive->node()->setActive(true);
-    btnReceive->setInteractable(true);
-    txtBtnLabel->setText(STRING_BTN_LABEL[0]);
-    imgReceiveAlready->setActive(false);
-    if (!logic().IsBought(type)) {
-        txtBtnLabel->setText(STRING_BTN_LABEL[2]);
-        btnReceive->setInteractable(false);
-        return;
-    }
+    claim_.reset(STRING_BTN_LABEL[0]);
+    if (!logic().IsBought(type)) return claim_.refuse(STRING_BTN_LABEL[2]);
     if (!GameMain::playerInfo || GameMain::playerInfo->level() < MyJson::GetInt(row, "level")) {
-        txtBtnLabel->setText(STRING_BTN_LABEL[1]);
-        btnReceive->setInteractable(false);
-        return;
+        return claim_.refuse(STRING_BTN_LABEL[1]);
     }
-    if (logic().IsGetByDay(type, index)) {
-        btnReceive->node()->setActive(false);
-        imgReceiveAlready->setActive(true);
-        // Claimed tiers go after the others, in tier order among themselves.
-        if (key <= rowCount) key += rowCount;
-        return;
-    }
-    btnEffect->node()->setActive(true);
+    if (logic().IsGetByDay(type, index)) return claim_.claimed(rowCount);
+    claim_.claimable();
 }
 
 void InvestmentRender::onClickReceive() {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "items/slot/item_render.h"
+#include "meta/investments/investment_claim_row.h"
 #include "ui/controls/sorted_arrangers.h"
 #include "ui/framework/core_ui.h"
 #include "widgets/controls/button.h"
@@ -13,7 +13,6 @@
 namespace jade {
 
 class PrayDialog;
-class SpriteAnimation;
 
 struct InvestmentPanelFields : Fields {
     Field<Button> btnInvestment{this, "btnInvestment"};
@@ -45,11 +44,8 @@ private:
     Ref<Node> displayObject_;
     int index;
     int type = 0;
-    Ref<Label> txtNeedLevel, txtLevel, txtBtnLabel;
-    Ref<Node> imgReceiveAlready;
-    Ref<Button> btnReceive;
-    ItemSlots itemRenderList;
-    Ref<SpriteAnimation> btnEffect;
+    Ref<Label> txtNeedLevel, txtLevel;
+    InvestmentClaimRow claim_;
     std::vector<std::string> itemArr;
 };
 
