@@ -269,6 +269,20 @@ TEST_F(BossScreens, TheWorldBossMapKeepsItsTraceRankingAndLetsTheExitRunEndWithI
     }
     net.receive(1031, entry(2, 2, 990, "戊"));
     net.receive(1031, entry(1, 7, 42, "我"));
+    // The first tap already slides the content out of the way, and the other button brings it back.
+    const Ref<Node> part = find("WorldBossTracePanel/goTracePart");
+    const float shownAt = part->localPosition().x;
+    const auto slideOver = [] {
+        for (int frame = 0; frame < 30; ++frame) FrameLoop::advance(20);
+    };
+    tap("WorldBossTracePanel/btnOpen");
+    slideOver();
+    EXPECT_FLOAT_EQ(part->localPosition().x, shownAt - 400);
+    EXPECT_TRUE(shows("WorldBossTracePanel/btnClose") && !shows("WorldBossTracePanel/btnOpen"));
+    tap("WorldBossTracePanel/btnClose");
+    slideOver();
+    EXPECT_FLOAT_EQ(part->localPosition().x, shownAt);
+
     tap("WorldBossTracePanel/goTracePart/togDamage");
     const std::string rows = "WorldBossTracePanel/goTracePart/goContentDamage/goDamageRender";
     EXPECT_EQ(textOf(rows + "1/txtName"), "[ff3838]甲[-]");

@@ -77,11 +77,8 @@ void BattleFieldBossInfoRender::onRenderPress(bool state) {
 
 void BattleFieldTracePanel::onUIReady() {
     if (GameMain::GameDialogUI) displayObject->setParent(GameMain::GameDialogUI);
-    fields->btnClose->setActive(false);
+    slidesAway(fields->tracePanel, fields->btnOpen, fields->btnClose, HIDE_OFFSET);
     initBossInfoRenders();
-    for (const Ref<Node>& button : {Ref<Node>(fields->btnOpen), Ref<Node>(fields->btnClose)}) {
-        PointerListener::of(button)->onClick.connect(this, &BattleFieldTracePanel::onClickColl);
-    }
     PointerListener::of(fields->bubble)->onClick.connect(this, &BattleFieldTracePanel::closeBubble);
     PointerListener::of(fields->btnMap)->onClick.connect(this, [] {
         DialogUtils::OpenDialog(GameFunID::LITTLE_MAP, {}, false);
@@ -89,12 +86,6 @@ void BattleFieldTracePanel::onUIReady() {
     goTopTip = displayObject->at(TOP_TIP);
     txtTopTip = goTopTip->at<Label>("txtTip");
     goTopTip->setActive(false);
-}
-
-void BattleFieldTracePanel::delaySetPosition() {
-    TracePanelOf::delaySetPosition();
-    showPos = fields->tracePanel->localPosition();
-    hidePos = {showPos.x - HIDE_OFFSET, showPos.y, showPos.z};
 }
 
 void BattleFieldTracePanel::onOpened() {
@@ -151,10 +142,6 @@ void BattleFieldTracePanel::autoExit() {
     fields->txtXianqi->setText(BATTLE_FIELD_STRINGS[14]);
     goTopTip->setActive(true);
     txtTopTip->setText(formatText(DuplicateStrings::STR_LEAVEL_ING, exitTime));
-}
-
-void BattleFieldTracePanel::onClickColl() {
-    slide(fields->tracePanel, showPos, hidePos, fields->btnOpen, fields->btnClose);
 }
 
 void BattleFieldTracePanel::closeBubble() {

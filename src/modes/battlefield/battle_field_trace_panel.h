@@ -55,7 +55,6 @@ public:
 
     void RefreshXianqi(int32_t xianqiValue);
     void RefreshBossTime();
-    void onClickColl();
     void closeBubble();
     void hideBubble() { closeBubble(); }
 
@@ -65,7 +64,6 @@ public:
 private:
     void onUIReady() override;
     void onOpened() override;
-    void delaySetPosition() override;
     void onClosed() override;
 
     void initBossInfoRenders();
@@ -76,7 +74,6 @@ private:
     bool isOver = false;
     Timer bubbleTimerID;
     Timer exitTimerID;
-    Vec3 showPos{}, hidePos{};
     int32_t xianqi = 0;
     int32_t exitTime = 0;
     Ref<Node> goTopTip;

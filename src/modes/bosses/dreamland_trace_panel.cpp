@@ -76,25 +76,12 @@ void DreamlandTraceRender::onTap() {
 // The panel
 
 void DreamlandTracePanel::onUIReady() {
-    isColl = true;
     mDTRender = make<DreamlandTraceRender>(fields->goDreamlandTraceRender);
-    const auto slide = [this] {
-        TracePanelOf::slide(fields->goTracePart, mShowPos, mHidePos, fields->btnOpen->node(), fields->btnClose->node());
-    };
-    fields->btnOpen->onClick.connect(this, slide);
-    fields->btnClose->onClick.connect(this, slide);
-    fields->btnClose->node()->setActive(false);
-    fields->btnOpen->node()->setActive(true);
+    slidesAway(fields->goTracePart, fields->btnOpen->node(), fields->btnClose->node(), HIDE_OFFSET);
     fields->btnBoss->onClick.connect(this, &DreamlandTracePanel::onBossClick);
     fields->btnTicketNotice->onClick.connect(
         this, [] { DialogUtils::OpenPanel(BARRIER_TIME_PANEL, GameMain::GameDialogUI, nullptr, {}); });
     fields->btnConfirm->onClick.connect(this, &DreamlandTracePanel::onCloseHintTips);
-}
-
-void DreamlandTracePanel::delaySetPosition() {
-    TracePanelOf::delaySetPosition();
-    mShowPos = fields->goTracePart->localPosition();
-    mHidePos = {mShowPos.x - HIDE_OFFSET, mShowPos.y, mShowPos.z};
 }
 
 void DreamlandTracePanel::onOpened() {

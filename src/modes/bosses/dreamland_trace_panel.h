@@ -76,7 +76,6 @@ public:
 private:
     void onUIReady() override;
     void onOpened() override;
-    void delaySetPosition() override;
     void onClosed() override;
     void onDisposed() override;
 
@@ -84,7 +83,6 @@ private:
 
     Ref<DreamlandTraceRender> mDTRender;
     std::vector<Ref<DreamlandTraceRender>> _ListDTRender;
-    Vec3 mShowPos{}, mHidePos{};
     TimerId _leaveTimer = NO_TIMER;
     TextureSlot cacheMyTex;
 };

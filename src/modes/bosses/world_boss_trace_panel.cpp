@@ -123,19 +123,11 @@ void WorldTraceLifeRender::RefreshLife(int life) {
 // The panel
 
 void WorldBossTracePanel::onUIReady() {
-    isColl = true;
     mTabbar = make<Tabbar>(std::vector<Ref<Toggle>>{fields->togBoss, fields->togDamage}, 0);
     mTabbar->selectHandler = {this, &WorldBossTracePanel::onTab};
-    fields->btnOpen->onClick.connect(this, [this] {
-        slide(fields->goTracePart, mShowPos, mHidePos, fields->btnOpen->node(), fields->btnClose->node());
-    });
-    fields->btnClose->onClick.connect(this, [this] {
-        slide(fields->goTracePart, mShowPos, mHidePos, fields->btnOpen->node(), fields->btnClose->node());
-    });
+    slidesAway(fields->goTracePart, fields->btnOpen->node(), fields->btnClose->node(), HIDE_OFFSET);
     fields->btnExit->onClick.connect(this, &WorldBossTracePanel::onBtnExitClick);
     fields->btnInspire->onClick.connect(this, &WorldBossTracePanel::onBtnInspireClick);
-    fields->btnClose->node()->setActive(false);
-    fields->btnOpen->node()->setActive(true);
     fields->goContentBoss->setActive(false);
     mWorldTraceLifeRender = make<WorldTraceLifeRender>(fields->goLifeRender);
 
@@ -154,12 +146,6 @@ void WorldBossTracePanel::onUIReady() {
     fields->btnTipClose->onClick.connect(this, [this] { fields->goInspireTip->setActive(false); });
     PointerListener::of(fields->goTipMaskBg)->onClick.connect(this, [this] { fields->goInspireTip->setActive(false); });
     fields->btnTipInspire->onClick.connect(this, &WorldBossTracePanel::onBtnTipInspireClick);
-}
-
-void WorldBossTracePanel::delaySetPosition() {
-    TracePanelOf::delaySetPosition();
-    mShowPos = fields->goTracePart->localPosition();
-    mHidePos = {mShowPos.x - HIDE_OFFSET, mShowPos.y, mShowPos.z};
 }
 
 void WorldBossTracePanel::onOpened() {

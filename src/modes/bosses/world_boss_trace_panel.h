@@ -112,7 +112,6 @@ public:
 private:
     void onUIReady() override;
     void onOpened() override;
-    void delaySetPosition() override;
     void onClosed() override;
     void onDisposed() override;
 
@@ -131,7 +130,6 @@ private:
     std::vector<Ref<WorldTraceDamageRender>> _arrDamageRenders;
     Ref<Row> _bossData;
     uint16_t exitPosX = 0, exitPosY = 0;
-    Vec3 mShowPos{}, mHidePos{};
     /// Owns the wait for the end of the run to the exit; dropping it ends the wait.
     Ref<Object> exitRun_;
 };

@@ -40,15 +40,7 @@ void ExpeditionTracePanel::onUIReady() {
     mFightPower =
         make<ProfileImageNumRender>(fields->fightPowerObj, ProfileImageNumRender::FIGHT_POWER_PREFIX, nullptr);
     DuplicateAwards::placeSlots(itemRenders, fields->awardItems, ITEM_SCALE);
-    fields->btnOpen->onClick.connect(this, &ExpeditionTracePanel::onClickColl);
-    fields->btnClose->onClick.connect(this, &ExpeditionTracePanel::onClickColl);
-    fields->btnClose->node()->setActive(false);
-}
-
-void ExpeditionTracePanel::delaySetPosition() {
-    TracePanelOf::delaySetPosition();
-    showPos = fields->goTracePart->localPosition();
-    hidePos = {showPos.x - HIDE_OFFSET, showPos.y, showPos.z};
+    slidesAway(fields->goTracePart, fields->btnOpen->node(), fields->btnClose->node(), HIDE_OFFSET);
 }
 
 void ExpeditionTracePanel::onDisposed() {
@@ -72,10 +64,6 @@ void ExpeditionTracePanel::UpdateTime() {
     if (!fields || !expedition()) return;
     fields->txtLeftTime->setText(
         formatText(DuplicateStrings::TRACE_LEFT_TIME, TimeUtils::FormatTimeSec(expedition()->leftTime())));
-}
-
-void ExpeditionTracePanel::onClickColl() {
-    slide(fields->goTracePart, showPos, hidePos, fields->btnOpen->node(), fields->btnClose->node());
 }
 
 // The win tip

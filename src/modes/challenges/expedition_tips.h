@@ -39,17 +39,14 @@ public:
     void RefreshLeftTime() override { UpdateTime(); }
     void RefreshData();
     void UpdateTime();
-    void onClickColl();
 
 private:
     void onUIReady() override;
     void onOpened() override { RefreshData(); }
-    void delaySetPosition() override;
     void onDisposed() override;
 
     ItemSlots itemRenders;
     Ref<ProfileImageNumRender> mFightPower;
-    Vec3 showPos{}, hidePos{};
 };
 
 struct ExpeditionWinTipFields : Fields {

@@ -14,15 +14,7 @@ void LimitChallengeTrace::onUIReady() {
         make<ProfileImageNumRender>(fields->fightPowerObj, ProfileImageNumRender::FIGHT_POWER_PREFIX, nullptr);
     DuplicateAwards::placeSlots(itemRenders, fields->awardItems, ITEM_SCALE);
     DuplicateAwards::placeSlots(itemRenders2, fields->awardItems2, ITEM_SCALE);
-    fields->btnOpen->onClick.connect(this, &LimitChallengeTrace::onClickColl);
-    fields->btnClose->onClick.connect(this, &LimitChallengeTrace::onClickColl);
-    fields->btnClose->node()->setActive(false);
-}
-
-void LimitChallengeTrace::delaySetPosition() {
-    TracePanelOf::delaySetPosition();
-    showPos = fields->goTracePart->localPosition();
-    hidePos = {showPos.x - HIDE_OFFSET, showPos.y, showPos.z};
+    slidesAway(fields->goTracePart, fields->btnOpen->node(), fields->btnClose->node(), HIDE_OFFSET);
 }
 
 void LimitChallengeTrace::onDisposed() {
@@ -55,10 +47,6 @@ void LimitChallengeTrace::refreshAward(const ItemSlots& slots, const std::option
 void LimitChallengeTrace::UpdateTime(int leftTime) {
     if (!fields) return;
     fields->txtLeftTime->setText(formatText(DuplicateStrings::TRACE_LEFT_TIME, TimeUtils::FormatTimeSec(leftTime)));
-}
-
-void LimitChallengeTrace::onClickColl() {
-    slide(fields->goTracePart, showPos, hidePos, fields->btnOpen->node(), fields->btnClose->node());
 }
 
 }  // namespace jade

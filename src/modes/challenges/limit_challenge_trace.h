@@ -37,14 +37,11 @@ public:
 private:
     void onUIReady() override;
     void onOpened() override { RefreshData(); }
-    void delaySetPosition() override;
     void onDisposed() override;
-    void onClickColl();
     static void refreshAward(const ItemSlots& slots, const std::optional<LimitChallengeAwards>& awards);
 
     ItemSlots itemRenders, itemRenders2;
     Ref<ProfileImageNumRender> mFightPower;
-    Vec3 showPos{}, hidePos{};
 };
 
 }  // namespace jade

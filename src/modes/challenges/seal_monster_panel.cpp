@@ -181,18 +181,10 @@ void SealMonsterPanel::onClosed() {
 // The trace
 
 void SealMonsterTracePanel::onUIReady() {
-    fields->btnClose->node()->setActive(false);
     for (const Ref<Node>& child : fields->awardItems->children()) {
         itemRenders.add(child, {}, 1)->SetPosition(0, 0);
     }
-    fields->btnOpen->onClick.connect(this, &SealMonsterTracePanel::onClickColl);
-    fields->btnClose->onClick.connect(this, &SealMonsterTracePanel::onClickColl);
-}
-
-void SealMonsterTracePanel::delaySetPosition() {
-    TracePanelOf::delaySetPosition();
-    showPos = fields->goTracePart->localPosition();
-    hidePos = {showPos.x - HIDE_OFFSET, showPos.y, showPos.z};
+    slidesAway(fields->goTracePart, fields->btnOpen->node(), fields->btnClose->node(), HIDE_OFFSET);
 }
 
 void SealMonsterTracePanel::onOpened() {
@@ -241,10 +233,6 @@ void SealMonsterTracePanel::Clear() {
 void SealMonsterTracePanel::onClosed() {
     TracePanelOf::onClosed();
     timerID.clear();
-}
-
-void SealMonsterTracePanel::onClickColl() {
-    slide(fields->goTracePart, showPos, hidePos, fields->btnOpen->node(), fields->btnClose->node());
 }
 
 }  // namespace jade

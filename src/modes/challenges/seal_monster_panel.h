@@ -144,15 +144,12 @@ public:
 private:
     void onUIReady() override;
     void onOpened() override;
-    void delaySetPosition() override;
     void onClosed() override;
     void onDisposed() override { itemRenders.clear(); }
-    void onClickColl();
     void onLeftTime();
     void onLeaveTime();
 
     ItemSlots itemRenders;
-    Vec3 showPos{}, hidePos{};
     Timer timerID;
 };
 

@@ -33,17 +33,8 @@ void DuplicateTrace::onUIReady() {
     for (const Ref<Node>& head : fields->objBossHeadPart->children())
         listBossHead_.push_back(make<BossHeadRender>(head));
     DuplicateAwards::placeSlots(listDropItem_, fields->objAwardItems, AWARD_SCALE);
-    fields->btnOpen->onClick.connect(this, &DuplicateTrace::onClickColl);
-    fields->btnClose->onClick.connect(this, &DuplicateTrace::onClickColl);
-    fields->btnClose->node()->setActive(false);
-    fields->btnOpen->node()->setActive(true);
+    slidesAway(fields->content, fields->btnOpen->node(), fields->btnClose->node(), HIDE_OFFSET);
     fields->goTopTip->setActive(false);
-}
-
-void DuplicateTrace::delaySetPosition() {
-    TracePanelOf::delaySetPosition();
-    mShowPos_ = fields->content->localPosition();
-    mHidePos_ = {mShowPos_.x - HIDE_OFFSET, mShowPos_.y, mShowPos_.z};
 }
 
 void DuplicateTrace::onOpened() {
@@ -170,10 +161,6 @@ void DuplicateTrace::updateItemInfos(const Ref<Row>& row) {
                              : std::nullopt;
     const std::vector<std::string> entries = rewards.value_or(std::vector<std::string>());
     DuplicateAwards::fill(listDropItem_, entries);
-}
-
-void DuplicateTrace::onClickColl() {
-    slide(fields->content, mShowPos_, mHidePos_, fields->btnOpen->node(), fields->btnClose->node());
 }
 
 }  // namespace jade

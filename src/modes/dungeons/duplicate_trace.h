@@ -44,7 +44,6 @@ public:
 private:
     void onUIReady() override;
     void onOpened() override;
-    void delaySetPosition() override;
     void onDisposed() override;
     /// A teammate waits for the leader to start the step.
     void checkLeaderIn();
@@ -55,13 +54,11 @@ private:
     int64_t killedSoFar() const;
     void UpdateLeftTime(const Ref<Row>& row);
     void updateItemInfos(const Ref<Row>& row);
-    void onClickColl();
 
     static constexpr int WAIT_LEADER_CHECK_MS = 200;
     Timer waitLeader_;
     std::vector<Ref<BossHeadRender>> listBossHead_;
     ItemSlots listDropItem_;
-    Vec3 mShowPos_{}, mHidePos_{};
     bool isShowBossHead_ = false;
 };
 

@@ -4,6 +4,8 @@
 #include "core/game_config.h"
 #include "hud/panels/hud_panel.h"
 #include "ui/framework/ui_mgr.h"
+#include "widgets/controls/button.h"
+#include "widgets/input/pointer_listener.h"
 #include "widgets/tween/tween.h"
 
 namespace jade {
@@ -31,6 +33,16 @@ public:
     static constexpr float EDGE_GAP = 2;
     static constexpr float HEIGHT_ON_SCREEN = 0.235f;
 
+    /// Slides the content out of the way, or back; the two buttons trade places.
+    void onClickColl() {
+        if (!slidingPart_) return;
+        isColl = !isColl;
+        openButton_->setActive(!isColl);
+        closeButton_->setActive(isColl);
+        Tween::stopAll(slidingPart_);
+        Tween::move(slidingPart_, isColl ? hidePos_ : showPos_, SLIDE_SECONDS);
+    }
+
 protected:
     /// Built anew at each opening.
     void init() override {
@@ -41,23 +53,40 @@ protected:
         this->listenWhileOpen(CommonEvent::DIALOG_ONE_OPENED, [this] { this->SetActive(false); });
         this->listenWhileOpen(CommonEvent::DIALOG_ALL_CLOSED, [this] { this->SetActive(true); });
     }
+    /// Takes the content's place as where it shows.
     void delaySetPosition() override {
         this->placeAt(Pivot::Left, {EDGE_GAP * GameConfig::UI_SCALE.x + static_cast<float>(this->width / 2),
                                     screenEdge(Pivot::Top).y * HEIGHT_ON_SCREEN});
         if (UIMgr::HasDialogOpened()) this->SetActive(false);
+        if (!slidingPart_) return;
+        showPos_ = slidingPart_->localPosition();
+        hidePos_ = {showPos_.x - slideOffset_, showPos_.y, showPos_.z};
     }
     void onClosed() override { this->SetActive(true); }
 
-    /// Flips `isColl` and moves `part` out to `hidePos` or back to `showPos`; the two buttons trade places.
-    void slide(const Ref<Node>& part, Vec3 showPos, Vec3 hidePos, const Ref<Node>& btnOpen, const Ref<Node>& btnClose) {
-        isColl = !isColl;
-        btnOpen->setActive(!isColl);
-        btnClose->setActive(isColl);
-        Tween::stopAll(part);
-        Tween::move(part, isColl ? hidePos : showPos, SLIDE_SECONDS);
+    /// In `onUIReady`: `open`, shown while the content is, slides `part` `offset` to the left, and `close` back.
+    void slidesAway(const Ref<Node>& part, const Ref<Node>& open, const Ref<Node>& close, float offset) {
+        slidingPart_ = part;
+        openButton_ = open;
+        closeButton_ = close;
+        slideOffset_ = offset;
+        for (const Ref<Node>& node : {open, close}) {
+            if (const Ref<Button> button = node->get<Button>()) {
+                button->onClick.connect(this, &TracePanelOf::onClickColl);
+            } else {
+                PointerListener::of(node)->onClick.connect(this, &TracePanelOf::onClickColl);
+            }
+        }
+        open->setActive(true);
+        close->setActive(false);
     }
 
     bool isColl = false;
+
+private:
+    Ref<Node> slidingPart_, openButton_, closeButton_;
+    float slideOffset_ = 0;
+    Vec3 showPos_, hidePos_;
 };
 
 }  // namespace jade

@@ -25,16 +25,7 @@ CommonStepDuplicateLogic& steps() {
 
 void UnLockDuplicateTrace::onUIReady() {
     DuplicateAwards::placeSlots(listAwardItems_, fields->awardItems, AWARD_SCALE);
-    fields->btnOpen->onClick.connect(this, &UnLockDuplicateTrace::onClickColl);
-    fields->btnClose->onClick.connect(this, &UnLockDuplicateTrace::onClickColl);
-    fields->btnClose->node()->setActive(false);
-    fields->btnOpen->node()->setActive(true);
-}
-
-void UnLockDuplicateTrace::delaySetPosition() {
-    TracePanelOf::delaySetPosition();
-    showPos_ = fields->goTracePart->localPosition();
-    hidePos_ = {showPos_.x - HIDE_OFFSET, showPos_.y, showPos_.z};
+    slidesAway(fields->goTracePart, fields->btnOpen->node(), fields->btnClose->node(), HIDE_OFFSET);
 }
 
 void UnLockDuplicateTrace::onOpened() {
@@ -75,10 +66,6 @@ void UnLockDuplicateTrace::updateItemInfos(const Ref<Row>& row) {
     fields->btnClose->node()->setActive(false);
     fields->btnOpen->node()->setActive(any);
     DuplicateAwards::fill(listAwardItems_, *rewards, true);
-}
-
-void UnLockDuplicateTrace::onClickColl() {
-    slide(fields->goTracePart, showPos_, hidePos_, fields->btnOpen->node(), fields->btnClose->node());
 }
 
 }  // namespace jade

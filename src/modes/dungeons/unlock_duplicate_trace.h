@@ -31,15 +31,12 @@ public:
 private:
     void onUIReady() override;
     void onOpened() override;
-    void delaySetPosition() override;
     void onDisposed() override;
     void updateLeftTime();
     void updateExitTime();
     void updateItemInfos(const Ref<Row>& row);
-    void onClickColl();
 
     ItemSlots listAwardItems_;
-    Vec3 showPos_{}, hidePos_{};
 };
 
 }  // namespace jade

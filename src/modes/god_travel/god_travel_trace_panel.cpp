@@ -30,16 +30,7 @@ void GodTravelDuplicateTracePanel::onUIReady() {
     mFightPowerRender_ =
         make<ProfileImageNumRender>(fields->goFightPower, ProfileImageNumRender::FIGHT_POWER_PREFIX, nullptr);
     DuplicateAwards::placeSlots(_ListDropItem, fields->objAwardItems, ITEM_SCALE);
-    fields->btnOpen->onClick.connect(this, &GodTravelDuplicateTracePanel::onClickColl);
-    fields->btnClose->onClick.connect(this, &GodTravelDuplicateTracePanel::onClickColl);
-    fields->btnClose->node()->setActive(false);
-    fields->btnOpen->node()->setActive(true);
-}
-
-void GodTravelDuplicateTracePanel::delaySetPosition() {
-    TracePanelOf::delaySetPosition();
-    mShowPos_ = fields->content->localPosition();
-    mHidePos_ = {mShowPos_.x - HIDE_OFFSET, mShowPos_.y, mShowPos_.z};
+    slidesAway(fields->content, fields->btnOpen->node(), fields->btnClose->node(), HIDE_OFFSET);
 }
 
 void GodTravelDuplicateTracePanel::onDisposed() {
@@ -99,10 +90,6 @@ void GodTravelDuplicateTracePanel::updateItemInfos(const Ref<Row>& step) {
     const bool first = travel && travel->godTravelLevel() < id;
     const std::string rewards = MyJson::GetString(step, first ? "first" : "param1");
     DuplicateAwards::fill(_ListDropItem, rewards.empty() ? std::vector<std::string>{} : split(rewards, '|'));
-}
-
-void GodTravelDuplicateTracePanel::onClickColl() {
-    slide(fields->content, mShowPos_, mHidePos_, fields->btnOpen->node(), fields->btnClose->node());
 }
 
 }  // namespace jade

@@ -40,14 +40,11 @@ public:
 private:
     void onUIReady() override;
     void onOpened() override { UpdateDuplicateInfo(); }
-    void delaySetPosition() override;
     void onDisposed() override;
-    void onClickColl();
 
     Ref<DuplicateTStarRender> mTStarRender_;
     Ref<ProfileImageNumRender> mFightPowerRender_;
     ItemSlots _ListDropItem;
-    Vec3 mShowPos_{}, mHidePos_{};
 };
 
 }  // namespace jade

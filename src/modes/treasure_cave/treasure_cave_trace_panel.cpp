@@ -26,16 +26,7 @@ void TreasureCaveTracePanel::onUIReady() {
     const Ref<Node>& place = fields->goAwakeItem;
     item_.add(place->parent(), {}, ITEM_SCALE)->SetPosition(place->localPosition().x, place->localPosition().y);
     place->setActive(false);
-    fields->btnOpen->onClick.connect(this, &TreasureCaveTracePanel::onClickColl);
-    fields->btnClose->onClick.connect(this, &TreasureCaveTracePanel::onClickColl);
-    fields->btnClose->node()->setActive(false);
-    fields->btnOpen->node()->setActive(true);
-}
-
-void TreasureCaveTracePanel::delaySetPosition() {
-    TracePanelOf::delaySetPosition();
-    mShowPos_ = fields->goTracePart->localPosition();
-    mHidePos_ = {mShowPos_.x - HIDE_OFFSET, mShowPos_.y, mShowPos_.z};
+    slidesAway(fields->goTracePart, fields->btnOpen->node(), fields->btnClose->node(), HIDE_OFFSET);
 }
 
 void TreasureCaveTracePanel::onDisposed() {
@@ -67,10 +58,6 @@ void TreasureCaveTracePanel::RefreshLeftTime() {
 void TreasureCaveTracePanel::updateExitTime(double exitTime) {
     const int64_t seconds = truncateTo<int64_t>(std::max(0.0, exitTime) / 1000);
     fields->txtLeftTime->setText(formatText(DuplicateStrings::TRACE_EXIT_TIME, TimeUtils::TimeSecToString(seconds)));
-}
-
-void TreasureCaveTracePanel::onClickColl() {
-    slide(fields->goTracePart, mShowPos_, mHidePos_, fields->btnOpen->node(), fields->btnClose->node());
 }
 
 }  // namespace jade

@@ -35,13 +35,10 @@ public:
 private:
     void onUIReady() override;
     void onOpened() override { UpdateTracePanel(); }
-    void delaySetPosition() override;
     void onDisposed() override;
-    void onClickColl();
 
     Ref<ProfileImageNumRender> mFightPowerRender_;
     ItemSlots item_;
-    Vec3 mShowPos_{}, mHidePos_{};
 };
 
 }  // namespace jade
