@@ -165,7 +165,28 @@ class EveryButton(Journey):
         faults += [f"{name}: the screen's edge cuts {clipped}"] if clipped else []
         # A picture that the layout names and that never came.
         blank = [path for path, node in paths_of(tree, dialog) if "wanted" in node and not node["texture"]]
-        return faults + ([f"{name}: no {blank}"] if blank else [])
+        faults += [f"{name}: no {blank}"] if blank else []
+        return faults + ([f"{name}: lets what lies under it show through"] if self.sees_through(game, dialog, tree, size)
+                         else [])
+
+    def sees_through(self, game, dialog, tree, size):
+        """A full-screen dialog lays an opaque ground over the whole window; else a notice that stays open under it,
+        such as the one of an achievement reached at the login, shows through."""
+        full = game.lua(f"""for _, dialog in ipairs(jade.UIMgr.linkedDialog) do
+                if dialog.displayObject.name == "{dialog}" then
+                    return dialog.dialogType == jade.DIALOG_TYPE.FULL_SCREEN
+                end
+            end
+            return false""")
+        grounds = [path for path, node in paths_of(tree, dialog)
+                   if (node.get("sprite") or node.get("texture")) and "alpha" not in node and "rect" in node and
+                   self.covers(node["rect"], size)]
+        return full and not grounds
+
+    @staticmethod
+    def covers(rect, size):
+        left, bottom, right, top = rect
+        return left <= 0 and bottom <= 0 and right >= size[0] and top >= size[1]
 
     @staticmethod
     def cut(rect, size):

@@ -98,6 +98,8 @@ Ref<Row> describe(const Node& node) {
         const auto corners = widget->worldCorners();
         const glm::ivec2 low = screenPointOf(node, corners[0]), high = screenPointOf(node, corners[2]);
         facts->set("rect", Value::list(low.x, low.y, high.x, high.y));
+        // Only for what lets the screen under it show through.
+        if (const float alpha = widget->finalAlpha(); alpha < 1) facts->set("alpha", alpha);
     }
     return facts;
 }
