@@ -2,9 +2,11 @@
 // achievement tab and the notice tip.
 
 #include "core/constants/game_fun_id.h"
+#include "core/game_main.h"
 #include "core/logic/logic_mgr.h"
 #include "engine/base/log.h"
 #include "engine/loop/frame_loop.h"
+#include "engine/render/camera.h"
 #include "hud/gate/distribute_logic.h"
 #include "meta/achievements/achieve_attribute.h"
 #include "meta/achievements/achieve_logic.h"
@@ -221,6 +223,8 @@ TEST_F(Achievements, TheNoticeCountsDownAndANewerStageTakesItsPlace) {
     settle();
     EXPECT_EQ(textOf("AchieveNoticeTip/closeBg/txtAchieveName"), "初窥门径1");
     EXPECT_EQ(textOf("txtCloseTime"), "3秒后自动关闭");
+    // The figures of a screen under it, the forge's hero for one, would stand over its texts.
+    EXPECT_FALSE(GameMain::ui3DCamera->enabled());
     FrameLoop::advance(1000);
     EXPECT_EQ(textOf("txtCloseTime"), "2秒后自动关闭");
     net.receive(ACHIEVE, bytes("03").writeString(stage(POWER, 2, 0, 1).asText()));
@@ -231,6 +235,7 @@ TEST_F(Achievements, TheNoticeCountsDownAndANewerStageTakesItsPlace) {
     EXPECT_EQ(textOf("txtCloseTime"), "1秒后自动关闭");
     FrameLoop::advance(1000);
     EXPECT_FALSE(AchieveNoticeTip::opened());
+    EXPECT_TRUE(GameMain::ui3DCamera->enabled());
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ public:
     int closeTime = -1;
 
 private:
-    void init() override { isNeedAtlas = true; }
+    // It pops up over any screen, also over one whose figure stands over its widgets.
+    void init() override { isNeedAtlas = coversModels = true; }
     void onUIReady() override;
     void onOpened() override;
     void showCloseTime();
