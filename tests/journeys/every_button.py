@@ -25,6 +25,8 @@ GATED_TABS = {5020000: 310000}  # the heavens, a tab of the map
 SCROLLED = re.compile(r"[Ss]croll|[Gg]rid|[Ll]ist|[Tt]able")
 # A screen with fewer texts than this, its title bar aside, stands empty.
 FEWEST_TEXTS = 3
+# Two texts that share more than this, in pixels each way, stand over each other.
+OVERLAP = 2
 
 
 def paths_of(node, path):
@@ -163,6 +165,7 @@ class EveryButton(Journey):
         clipped = [path for path, node in texts
                    if "rect" in node and not SCROLLED.search(path) and self.cut(node["rect"], size)]
         faults += [f"{name}: the screen's edge cuts {clipped}"] if clipped else []
+        faults += [f"{name}: {one} overlaps {other}" for one, other in self.overlapping(texts)]
         # A picture that the layout names and that never came.
         blank = [path for path, node in paths_of(tree, dialog) if "wanted" in node and not node["texture"]]
         faults += [f"{name}: no {blank}"] if blank else []
@@ -182,6 +185,22 @@ class EveryButton(Journey):
                    if (node.get("sprite") or node.get("texture")) and "alpha" not in node and "rect" in node and
                    self.covers(node["rect"], size)]
         return full and not grounds
+
+    @staticmethod
+    def overlapping(texts):
+        """The pairs of texts that stand over each other; a tab's caption and its copy in the tab's checked look share
+        one place."""
+        placed = [(path, node["rect"]) for path, node in texts if "rect" in node and not SCROLLED.search(path)]
+        found = []
+        for index, (one, first) in enumerate(placed):
+            for other, second in placed[index + 1:]:
+                if one.replace("/Checkmark", "") == other.replace("/Checkmark", "") or other.startswith(f"{one}/"):
+                    continue
+                width = min(first[2], second[2]) - max(first[0], second[0])
+                height = min(first[3], second[3]) - max(first[1], second[1])
+                if width > OVERLAP and height > OVERLAP:
+                    found.append((one, other))
+        return found
 
     @staticmethod
     def covers(rect, size):
