@@ -211,13 +211,7 @@ void FashionDressCombinePanel::onDressTabClick(int position) {
         Tween::stop(rotateTween);
         isTurning = false;
         refresh();
-        Effect::Release(effect.lock());
-        const Ref<Effect> success = Effect::Request(COMBINE_EFFECT_NAME, true, false);
-        success->isUI = success->isCoverUI = true;
-        success->setScale(SUCCESS_SCALE);
-        success->setPosition(GetCamera3DPosition(success->position(), fields->effectPos->position()));
-        success->doLoad();
-        effect = success;
+        showSuccess();
     }
     Effect::Release(selectEffect.lock());
     clockPointer->setLocalEulerAngles({0, 0, 0});
@@ -309,7 +303,10 @@ void FashionDressCombinePanel::showEffects() {
     select->setPosition(GetCamera3DPosition(select->position(), marked->position()));
     select->doLoad();
     selectEffect = select;
+    showSuccess();
+}
 
+void FashionDressCombinePanel::showSuccess() {
     Effect::Release(effect.lock());
     const Ref<Effect> success = Effect::Request(COMBINE_EFFECT_NAME, true, false);
     success->isUI = success->isCoverUI = true;

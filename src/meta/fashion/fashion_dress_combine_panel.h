@@ -99,6 +99,8 @@ private:
     void timerRefresh();
     void onRotateTweenCompleted();
     void showEffects();
+    /// The success effect over the result, in place of any before it.
+    void showSuccess();
     void releaseEffects();
 
     std::vector<Ref<ItemInfo>> itemsDress;
