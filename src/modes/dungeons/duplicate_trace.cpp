@@ -139,19 +139,15 @@ int64_t DuplicateTrace::killedSoFar() const {
 }
 
 void DuplicateTrace::UpdateLeftTime(const Ref<Row>& row) {
-    const double total = MyJson::GetDouble(row, "totalsecs") * 1000, left = std::max(0.0, steps().timeLeft());
-    const double star3 = MyJson::GetDouble(row, "star3secs") * 1000, star2 = MyJson::GetDouble(row, "star2secs") * 1000;
-    const double elapsed = total - left;
-    double shown = left, divisor = total - star2;
-    const char* text = DuplicateStrings::TRACE_ONE_STAR_TIME;
-    if (elapsed <= star3) {
-        shown = star3 - elapsed, divisor = star3, text = DuplicateStrings::TRACE_THREE_STAR_TIME;
-    } else if (elapsed <= star2) {
-        shown = star2 - elapsed, divisor = star2 - star3, text = DuplicateStrings::TRACE_TWO_STAR_TIME;
-    }
+    const StarTime time =
+        StarTime::of(MyJson::GetDouble(row, "totalsecs") * 1000, MyJson::GetDouble(row, "star3secs") * 1000,
+                     MyJson::GetDouble(row, "star2secs") * 1000, std::max(0.0, steps().timeLeft()));
+    const char* text = time.stars == 3   ? DuplicateStrings::TRACE_THREE_STAR_TIME
+                       : time.stars == 2 ? DuplicateStrings::TRACE_TWO_STAR_TIME
+                                         : DuplicateStrings::TRACE_ONE_STAR_TIME;
     // An unrated dungeon, or one whose one-star span is empty, keeps its bar as it is.
-    if (divisor != 0) fields->progressBar->setValue(static_cast<float>(shown / divisor));
-    fields->txtLeftTime->setText(formatText(text, TimeUtils::FormatTimeSec2(truncateTo<int64_t>(shown / 1000))));
+    if (time.span != 0) fields->progressBar->setValue(static_cast<float>(time.left / time.span));
+    fields->txtLeftTime->setText(formatText(text, TimeUtils::FormatTimeSec2(truncateTo<int64_t>(time.left / 1000))));
 }
 
 void DuplicateTrace::updateItemInfos(const Ref<Row>& row) {

@@ -22,6 +22,22 @@ protected:
     ~ITracePanel() = default;
 };
 
+/// How many stars a step still earns as its time runs, and how much is left of that star's span: three within its
+/// "star3secs", two within its "star2secs", one after. All times in one unit.
+struct StarTime {
+    int stars = 1;
+    double left = 0;
+    /// The star's whole span; 0 where there is none to measure a bar by, as in an unrated step.
+    double span = 0;
+
+    static StarTime of(double total, double star3, double star2, double timeLeft) {
+        const double elapsed = total - timeLeft;
+        if (elapsed <= star3) return {3, star3 - elapsed, star3};
+        if (elapsed <= star2) return {2, star2 - elapsed, star2 - star3};
+        return {1, timeLeft, total - star2};
+    }
+};
+
 /// A trace panel of the fixed UI slot at the left edge of the screen. It hides while a dialog is open, and its
 /// content slides out of the way and back.
 template <class F>

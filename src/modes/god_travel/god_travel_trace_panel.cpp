@@ -59,28 +59,15 @@ void GodTravelDuplicateTracePanel::UpdateDuplicateInfo() {
 }
 
 void GodTravelDuplicateTracePanel::UpdateLeftTime(const Ref<Row>& dungeon) {
-    const double left = std::max(0.0, steps().timeLeft() / 1000);
-    const auto total = static_cast<double>(MyJson::GetLong(dungeon, "totalsecs"));
-    const auto star3 = static_cast<double>(MyJson::GetLong(dungeon, "star3secs"));
-    const auto star2 = static_cast<double>(MyJson::GetLong(dungeon, "star2secs"));
-    const double elapsed = total - left;
-    int stars = 1;
-    double remaining = left;
+    const StarTime time = StarTime::of(static_cast<double>(MyJson::GetLong(dungeon, "totalsecs")),
+                                       static_cast<double>(MyJson::GetLong(dungeon, "star3secs")),
+                                       static_cast<double>(MyJson::GetLong(dungeon, "star2secs")),
+                                       std::max(0.0, steps().timeLeft() / 1000));
     // An unrated phase has no length to measure the bar by, so the bar stays as it was.
-    double span = total - star2;
-    if (elapsed <= star3) {
-        stars = 3;
-        remaining = star3 - elapsed;
-        span = star3;
-    } else if (elapsed <= star2) {
-        stars = 2;
-        remaining = star2 - elapsed;
-        span = star2 - star3;
-    }
-    if (span != 0) fields->progressBar->setValue(static_cast<float>(remaining / span));
-    mTStarRender_->Update(stars, false);
-    fields->txtLeftTime->setText(formatText(GodTravelStrings::GOD_TRAVEL_TARCE_STRINGS[static_cast<size_t>(stars)],
-                                            TimeUtils::FormatTimeSec2(truncateTo<int64_t>(remaining))));
+    if (time.span != 0) fields->progressBar->setValue(static_cast<float>(time.left / time.span));
+    mTStarRender_->Update(time.stars, false);
+    fields->txtLeftTime->setText(formatText(GodTravelStrings::GOD_TRAVEL_TARCE_STRINGS[static_cast<size_t>(time.stars)],
+                                            TimeUtils::FormatTimeSec2(truncateTo<int64_t>(time.left))));
 }
 
 void GodTravelDuplicateTracePanel::updateItemInfos(const Ref<Row>& step) {
