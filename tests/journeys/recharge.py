@@ -6,6 +6,8 @@ from journey import Journey
 from sandbox.features import hero, items, payments, recharge, vip
 
 WEAPON_OF_PROFESSION_1, TOWN = 10124101, 1012
+# A townsman who stands to the right of the plaza, below the first-recharge icon, and the height of his head.
+TOWNSMAN, HEAD = (117, 104), 2
 
 
 class Recharge(Journey):
@@ -13,6 +15,10 @@ class Recharge(Journey):
         game = self.play("ann", name="青莲", level=45, map=TOWN)
         game.see("firstChargeTips/=快人一步")
         game.picture("bubble")
+        # The bubble hangs beside its icon and leaves the town below it clear.
+        x, z = game.lua(f"local at = jade.MapNode.request({TOWNSMAN[0]}, {TOWNSMAN[1]}).worldPosition; return at.x, at.z")
+        *head, cover = game.ask("project", world=[x, HEAD, z])
+        self.assertNotIn("firstChargeTips", cover or "", f"the bubble covers the townsman at {head}")
 
         game.tap("=首充")
         game.see("firstchargedialog/=首充感恩礼包")
