@@ -77,6 +77,11 @@ class Profiles(Journey):
         game.see("ProfileDetailPropertyTip/=神圣：")
         game.tap("ProfileDetailPropertyTip/btnClose")
         self.visit_parts(game, "other")
+        # His dresses, and what they grant, as his own screen shows them.
+        dress = f"jade.ProfileLogic.instance:GetOtherFashionDress({veteran.character.id})"
+        fashion = "jade.FashionDressLogic.instance"
+        self.assertEqual(game.eval(f"{{{dress}.attribute.fightPower, {dress}.dressCount}}"),
+                         veteran.eval(f"{{{fashion}.dressAttribute.fightPower, {fashion}:getDressCount()}}"))
         game.tap("profileotherdialog/header/btnBack")
         game.see_gone("profileotherdialog")
         self.assertFalse(game.eval("jade.ProfileLogic.instance:OtherPlayerBaseInfo() ~= nil"))

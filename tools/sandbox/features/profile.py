@@ -125,9 +125,10 @@ def _wing(db, character):
 
 
 def _fashion(db, character):
+    """The worn dress, the complete ones and what the dress layer grants, as the hero's own fashion shows them."""
     wardrobe = character[fashion.Wardrobe]
-    owned = sorted({part.dress for part in wardrobe.parts})
-    data = pack("u8 u8", wardrobe.worn, len(owned)) + block({}) + pack("u8 u8", 0, 0)
+    owned = sorted(dress for dress in {part.dress for part in wardrobe.parts} if fashion.complete(character, dress))
+    data = pack("u8 u8", wardrobe.worn, len(owned)) + block(fashion.gains(character, db)) + pack("u8 u8", 0, 0)
     return data + "|".join(str(dress) for dress in owned).encode()
 
 
