@@ -8,6 +8,7 @@ KEY = 95000001  # 50 ingots, five a day
 MALL = "activityIconContainer/60000"
 STONE, GILDING = 95000014, 95000062
 GROWTH_PILL = 95000155  # sold in the ingot mall only
+HINT_FONT_SIZE, DESIGN_WIDTH = 36, 1920
 
 
 class Shops(Journey):
@@ -48,6 +49,10 @@ class Shops(Journey):
         game.see("ShopDialog/~在左侧点击你要购买的商品哦")
         game.advance(1.5)
         game.picture("mall")
+        # The hint of a shop without an offer is one line, in the large font that it has.
+        left, _, right, _ = game.find("ShopDialog")[0]["rect"]
+        _, bottom, _, top = game.find("ShopDialog/txtNotice")[0]["rect"]
+        self.assertLess(top - bottom, 2 * HINT_FONT_SIZE * (right - left) / DESIGN_WIDTH, "the hint wraps")
 
         # Three keys, with the confirmation that names the total.
         game.tap("ShoppingMallPanel/=万能钥匙")
