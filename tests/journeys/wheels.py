@@ -89,7 +89,7 @@ class Wheels(Journey):
         game.advance(1)
         self.assertTrue(game.text("TurnTableDialog/txtSurplusTime").startswith("4天"))
         game.picture("model_opened")
-        self.assertFalse(game.shows("TurnTableDialog/btnBuyGift"), "this wheel sells no gift bag")
+        self.assertFalse(game.shows("TurnTableDialog/giftBox"), "this wheel sells no gift bag")
         game.tap("TurnTableDialog/btnLuckDraw")
         game.see("MessageBox3/~确定消耗50元宝抽奖1次")
         game.tap("MessageBox3/btnConfirm")

@@ -76,9 +76,9 @@ local function update(kind)
             or format(BOUGHT, logic.BuyGiftCount)) or ""
     end
     if prize then prize.text = price and format(price, wheel.limitValue) or "" end
-    -- A wheel whose row names no currency sells no gift bag.
-    local buy = dialog.displayObject:findDescendant("btnBuyGift")
-    if buy then buy:setActive(price ~= nil) end
+    -- A wheel whose row names no currency sells no gift bag, and its box does not stand there empty.
+    local box = dialog.displayObject:findDescendant("giftBox")
+    if box then box:setActive(price ~= nil) end
     showGiftItem(kind, dialog, wheel)
 end
 
