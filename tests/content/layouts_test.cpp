@@ -6,6 +6,7 @@
 #include "widgets/controls/scroll_view.h"
 #include "widgets/fields.h"
 #include "widgets/panel.h"
+#include "widgets/sprite.h"
 #include "widgets/widget.h"
 
 #include <filesystem>
@@ -131,6 +132,22 @@ void placedCellsIn(const Ref<Node>& node, const std::string& layout) {
 TEST(Layouts, ItemCellsLieSideBySide) {
     test::startUI();
     forEachLayout([](const std::string& name, const Ref<Node>& layout) { placedCellsIn(layout, name); });
+}
+
+/// The pictures that a layout names but lays out with no width or height, which draw nothing.
+void flatPicturesIn(const Ref<Node>& node, const std::string& layout) {
+    if (const Ref<Sprite> sprite = node->get<Sprite>(); sprite && !sprite->spriteName().empty()) {
+        const glm::ivec2 size = sprite->size();
+        EXPECT_TRUE(size.x > 0 && size.y > 0) << layout << ": " << node->path() << " is " << size.x << " by " << size.y;
+    }
+    for (const Ref<Node>& child : node->children()) flatPicturesIn(child, layout);
+}
+
+// A picture that fills its width in a row or column of no given width comes out with none: a section heading's band
+// is gone, and its caption stands wherever the column's alignment puts a point.
+TEST(Layouts, PicturesHaveAnArea) {
+    test::startUI();
+    forEachLayout([](const std::string& name, const Ref<Node>& layout) { flatPicturesIn(layout, name); });
 }
 
 }  // namespace
