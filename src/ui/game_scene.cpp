@@ -17,7 +17,7 @@
 namespace jade::GameScene {
 namespace {
 
-enum CameraDepth { MAIN = -4, MAP_TOP, MAP_UI, DIALOG_MASK, STAGE, WIDGETS, UI_MODELS, UI_EFFECTS };
+enum CameraDepth { MAIN = -4, MAP_TOP, MAP_UI, DIALOG_MASK, STAGE, WIDGETS, UI_MODELS, UI_EFFECTS, MESSAGES };
 
 constexpr Vec3 MAP_VIEW{30, 180, 0};
 constexpr float MAP_CAMERA_DISTANCE = 20;
@@ -157,6 +157,7 @@ void buildUILayers() {
     GameMain::uiCamera = addOverlay("Camera", root, GameLayer::UI, WIDGETS, 1);
     GameMain::uiDialogMaskCamera = addOverlay("CameraUIDialogMask", root, GameLayer::UIDialogMask, DIALOG_MASK, 1);
     GameMain::uiDialogMaskCamera->cullingMask |= layerMask(GameLayer::UIBack);
+    addOverlay("CameraUIMessage", root, GameLayer::UIMessage, MESSAGES, 1);
     GameMain::GameDialogMaskUI = addUILayer("GameDialogMaskUI", root, BELOW_ALL);
     GameMain::GameDialogMaskUI->setLayer(GameLayer::UIDialogMask);
     GameMain::GameFixedUI = addUILayer("GameFixedUI", root, BELOW_ALL);

@@ -5,6 +5,7 @@
 #include "core/text/word_filter.h"
 #include "core/web_param.h"
 #include "engine/loop/frame_loop.h"
+#include "engine/render/camera.h"
 #include "social/messages/message_events.h"
 #include "social/messages/message_floats.h"
 #include "social/messages/message_utils.h"
@@ -267,6 +268,24 @@ TEST_F(Floats, AReloginClearsAllButTheFlowers) {
     EXPECT_EQ(banner("MessageSystem") + banner("UserSpecial") + banner("MessageFlower"), "花");
     MessageLogic::ShowSystemMessage("新");
     EXPECT_EQ(banner("MessageSystem"), "新");
+}
+
+// A dialog's figures and effects stand over its widgets; a refusal that names what is wrong stands over them.
+TEST_F(Floats, RefusalsFloatOverTheFiguresAndEffects) {
+    MessageLogic::ShowErrorMessage("邀请已发送");
+    MessageLogic::messageError->ShowMessage("背包已满");
+    FrameLoop::advance(400);
+    for (const char* name : {"MessageErrorAndUserInfo", "MessageError"}) {
+        const Ref<Camera> camera = Camera::forLayer(find(name)->layer());
+        ASSERT_TRUE(camera) << name;
+        EXPECT_GT(camera->depth, GameMain::ui3DCamera->depth) << name;
+        EXPECT_GT(camera->depth, GameMain::uiEffect3DCamera->depth) << name;
+        for (const Ref<Label>& line : find(name)->getAllInChildren<Label>()) {
+            EXPECT_EQ(line->node()->layer(), find(name)->layer()) << line->node()->path();
+        }
+    }
+    EXPECT_EQ(textsIn("MessageErrorAndUserInfo"), Lines{"邀请已发送"});
+    EXPECT_EQ(banner("MessageError"), "背包已满");
 }
 
 TEST_F(Floats, TheScriptsFloatsShowALineAndHide) {

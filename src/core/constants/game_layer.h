@@ -12,5 +12,7 @@ inline constexpr int UIEffect = 11;
 inline constexpr int MapTop = 12;
 inline constexpr int UIDialogMask = 13;
 inline constexpr int Scene3D = 14;
+/// The refusals that float over everything, the figures that stand over the widgets included.
+inline constexpr int UIMessage = 15;
 
 }  // namespace jade::GameLayer

@@ -4,6 +4,7 @@
 
 #include "assets/textures/texture_slot.h"
 #include "assets/ui_atlas_utils.h"
+#include "core/constants/game_layer.h"
 #include "core/numbers.h"
 #include "social/messages/message_logic.h"
 #include "widgets/panel.h"
@@ -40,6 +41,8 @@ void setY(const Ref<Node>& node, float y) {
 template <class T>
 Ref<T> addFloat(const Ref<Node>& layout, std::string_view name, int depth) {
     const Ref<Node> node = layout->at(name)->clone(GameMain::GameMessageUI);
+    // A figure of a dialog would otherwise stand over a refusal that names what is wrong with it.
+    if (depth == ERROR_DEPTH) node->setLayerRecursively(GameLayer::UIMessage);
     node->setActive(false);
     node->at<Panel>("")->setDepth(depth);
     UIAtlasUtils::SetTargetAtlasAndFont(node);

@@ -135,7 +135,7 @@ LUA_NAMESPACE(ActorEnum) {
 }
 
 LUA_NAMESPACE(GameLayer) {
-    LUA_CONSTANTS(DEFAULT, UI, UI3D, UIBack, LifeBar, UIEffect, MapTop, UIDialogMask, Scene3D);
+    LUA_CONSTANTS(DEFAULT, UI, UI3D, UIBack, LifeBar, UIEffect, MapTop, UIDialogMask, Scene3D, UIMessage);
 }
 
 LUA_NAMESPACE(CommonEvent) {
