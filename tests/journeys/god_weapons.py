@@ -127,6 +127,9 @@ class GodWeapons(Journey):
         game = self.veteran()
         self.open_dialog(game)
         game.picture("training")
+        # The weapons' list stands clear of the dialog's tabs, whose red points stand out over their corners.
+        tabs = game.see("GodWeaponDialog/tabGodWeapon")["rect"]
+        self.assertGreater(game.see("godWeaponTrainPanel/listGround")["rect"][0], tabs[2] + 4)
 
         # The bell: by hand, then automatically until a star is gained.
         game.tap("godWeaponList/1godWeapon_1001")
