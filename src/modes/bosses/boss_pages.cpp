@@ -95,6 +95,11 @@ bool isStaleBossTab(int tabFunID) {
     return dialog && (!dialog->isOpened || dialog->funID != tabFunID);
 }
 
+bool isBossDialogClosed() {
+    const Ref<DialogBase> dialog = UIMgr::GetDialog(GameFunID::CHALLENGE_BOSS_BASE);
+    return dialog && !dialog->isOpened;
+}
+
 void BossCellList::build(const Ref<CoreUI>& owner, const Ref<Node>& parent, const Ref<ScrollView>& scroll,
                          const std::vector<int32_t>& monsterTypes, Vec2 first, float step,
                          Callback<void(int)> onSelect) {

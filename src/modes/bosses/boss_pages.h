@@ -33,14 +33,28 @@ void drawOutBurst(const Ref<Label>& count, const Ref<Sprite>& stage, int type);
 
 /// Whether the boss dialog has moved on from the tab of `tabFunID`, or closed, while that tab was loading.
 bool isStaleBossTab(int tabFunID);
+/// Whether the boss dialog is there, but closed.
+bool isBossDialogClosed();
 
 /// A tab page of the boss dialog. A page that finishes loading after the player chose another tab gives way.
 template <class F>
 class BossTabOf : public PanelOf<F> {
+public:
+    /// A page's top-left corner lies this far right of the dialog's front panel.
+    static constexpr Vec2 PAGE_PLACE{180, 0};
+    /// Where a page's list puts its first boss cell, and the scale of the drops' slots.
+    static constexpr Vec2 FIRST_CELL{155, -80};
+    static constexpr float DROP_SCALE = 0.8f;
+
 protected:
     void setLayer() override {
         if (isStaleBossTab(this->funID)) return this->Close();
         PanelOf<F>::setLayer();
+    }
+    void delaySetPosition() override {
+        this->setPosition(PAGE_PLACE.x, PAGE_PLACE.y);
+        // A page that finished loading after its dialog closed has nothing to stand in.
+        if (isBossDialogClosed()) this->Close();
     }
 };
 

@@ -28,9 +28,6 @@ namespace {
 
 using namespace ChallengeBossStrings;
 
-constexpr Vec2 PAGE_PLACE{180, 0};
-constexpr Vec2 FIRST_CELL{155, -80};
-constexpr float DROP_SCALE = 0.8f;
 constexpr float SCROLL_STRENGTH = 8;
 /// From the sixth boss on, a boss counts double.
 constexpr int FIRST_DOUBLE = 5;
@@ -123,12 +120,6 @@ void DreamlandBossPanel::onOpened() {
     }
     UpdateDreamlandBossPanel();
     if (const Ref<ScrollView> scroll = fields->traScrollView->get<ScrollView>()) scroll->ResetPosition();
-}
-
-void DreamlandBossPanel::delaySetPosition() {
-    setPosition(PAGE_PLACE.x, PAGE_PLACE.y);
-    const Ref<DialogBase> dialog = UIMgr::GetDialog(GameFunID::CHALLENGE_BOSS_BASE);
-    if (dialog && !dialog->isOpened) Close();
 }
 
 void DreamlandBossPanel::onClosed() {

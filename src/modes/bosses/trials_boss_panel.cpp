@@ -19,7 +19,6 @@ namespace {
 
 using namespace ChallengeBossStrings;
 
-constexpr Vec2 PAGE_PLACE{180, 0};
 /// A drag that ends this close to where the last one did turns no page.
 constexpr float SAME_PLACE = 0.01f;
 

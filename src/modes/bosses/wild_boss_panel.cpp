@@ -32,10 +32,6 @@ namespace {
 
 using namespace ChallengeBossStrings;
 
-/// A page's top-left corner lies this far right of the dialog's front panel.
-constexpr Vec2 PAGE_PLACE{180, 0};
-constexpr Vec2 FIRST_CELL{155, -80};
-constexpr float DROP_SCALE = 0.8f;
 constexpr float SCROLL_STRENGTH = 10;
 constexpr int CELL_PITCH = 156;
 constexpr auto ATK_NUM = "[72f256]{0}[-][bdd6ea]/{1}[-]";
@@ -94,13 +90,6 @@ void WildBossPanel::onOpened() {
     } else if (const Ref<ScrollView> scroll = fields->traScrollView->get<ScrollView>()) {
         scroll->ResetPosition();
     }
-}
-
-void WildBossPanel::delaySetPosition() {
-    setPosition(PAGE_PLACE.x, PAGE_PLACE.y);
-    // A page that finished loading after its dialog closed has nothing to stand in.
-    const Ref<DialogBase> dialog = UIMgr::GetDialog(GameFunID::CHALLENGE_BOSS_BASE);
-    if (dialog && !dialog->isOpened) Close();
 }
 
 void WildBossPanel::onClosed() {

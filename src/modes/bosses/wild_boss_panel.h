@@ -58,7 +58,6 @@ private:
     void init() override;
     void onUIReady() override;
     void onOpened() override;
-    void delaySetPosition() override;
     void onClosed() override;
 
     void refreshLeftPanel() { cells_.refreshFromHub(mSelectMonsterType); }

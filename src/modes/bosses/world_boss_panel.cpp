@@ -15,9 +15,6 @@
 namespace jade {
 namespace {
 
-constexpr Vec2 PAGE_PLACE{180, 0};
-constexpr Vec2 FIRST_CELL{155, -80};
-constexpr float DROP_SCALE = 0.8f;
 constexpr Vec3 LIST_SPRING{0, -12, 0};
 constexpr float LIST_SPRING_STRENGTH = 8;
 
@@ -54,12 +51,6 @@ void WorldBossPanel::onOpened() {
     if (ChallengeBossLogic::Instance) ChallengeBossLogic::Instance->queryOutBurstInfo();
     UpdateWorldBossPanel();
     if (const Ref<ScrollView> scroll = fields->traScrollView->get<ScrollView>()) scroll->ResetPosition();
-}
-
-void WorldBossPanel::delaySetPosition() {
-    setPosition(PAGE_PLACE.x, PAGE_PLACE.y);
-    const Ref<DialogBase> dialog = UIMgr::GetDialog(GameFunID::CHALLENGE_BOSS_BASE);
-    if (dialog && !dialog->isOpened) Close();
 }
 
 void WorldBossPanel::onClosed() {

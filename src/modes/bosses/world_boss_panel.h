@@ -39,7 +39,6 @@ private:
     void init() override;
     void onUIReady() override;
     void onOpened() override;
-    void delaySetPosition() override;
     void onClosed() override;
 
     void refreshCenterPanel();
