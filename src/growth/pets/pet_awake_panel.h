@@ -111,8 +111,11 @@ private:
     void onBtnAutoBreachClick();
     bool upAwakeLevel(int32_t typeID, bool isAutoBuy);
     bool upBreach(int32_t petTypeID, bool isAutoBuy);
-    void sendAwake(int32_t typeID, bool isAutoBuy, bool timerFlag);
-    void sendBreach(int32_t typeID, bool isAutoBuy, bool timerFlag);
+    /// One step of the awakening or the breach, from the bag, or bought first under `autoBuyFunID`; `send` asks for it
+    /// and `stop` ends the run when the purchase fails. False when the bag lacks the cost and none is bought.
+    bool raiseOnce(const Ref<Row>& next, int autoBuyFunID, bool& buying, bool isAutoBuy, Action send, Action stop);
+    void sendAwake(int32_t typeID, bool isAutoBuy);
+    void sendBreach(int32_t typeID, bool isAutoBuy);
     void startAwakeAutoTimer(int32_t typeID, bool isAutoBuy);
     void startBreachAutoTimer(int32_t typeID, bool isAutoBuy);
     void onAutoTimer(int32_t typeID, bool isAutoBuy);

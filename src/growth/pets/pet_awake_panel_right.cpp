@@ -181,37 +181,9 @@ bool PetAwakePanel::upAwakeLevel(int32_t typeID, bool isAutoBuy) {
     if (!fields->rightAwakePanel->activeInHierarchy() || !pet) return false;
     const Ref<Row> next = nextAwakenRow(*pet);
     if (!next) return false;
-    // One purchase at a time: a tick that finds one pending waits for it.
-    if (_buyingAwake) return true;
-    const auto bought = [this, typeID, isAutoBuy] {
-        _buyingAwake = false;
-        const Ref<PetInfo> now = petOf(typeID);
-        if (!now) return;
-        _beforeAwakeStar = now->awakeStar;
-        PetLogic::instance->QueryAwake(now->id, isAutoBuy);
-        if (_isAutoing) {
-            RemoveBtnUpAwakeListen();
-            startAwakeAutoTimer(typeID, true);
-        }
-    };
-    const auto failed = [this] {
-        _buyingAwake = false;
-        stopAwake();
-    };
-    // Set before the purchase, whose answer may come at once.
-    _buyingAwake = true;
-    const GrowthCells::CostAnswer cost =
-        GrowthCells::spendOrBuy(MyJson::GetInt(next, "needitem"), MyJson::GetLong(next, "needitemcount"), isAutoBuy,
-                                GameFunID::PET_PANEL_AWAKE_AUTO_BUY, {this, bought}, {this, failed}, false);
-    if (cost != GrowthCells::CostAnswer::BUYING) _buyingAwake = false;
-    if (cost != GrowthCells::CostAnswer::SPEND) return cost == GrowthCells::CostAnswer::BUYING;
-    if (_isAutoing) {
-        RemoveBtnUpAwakeListen();
-        startAwakeAutoTimer(typeID, isAutoBuy);
-    }
-    _beforeAwakeStar = pet->awakeStar;
-    PetLogic::instance->QueryAwake(pet->id, isAutoBuy);
-    return true;
+    return raiseOnce(next, GameFunID::PET_PANEL_AWAKE_AUTO_BUY, _buyingAwake, isAutoBuy,
+                     {this, [this, typeID, isAutoBuy] { sendAwake(typeID, isAutoBuy); }},
+                     {this, &PetAwakePanel::stopAwake});
 }
 
 bool PetAwakePanel::upBreach(int32_t petTypeID, bool isAutoBuy) {
@@ -219,33 +191,55 @@ bool PetAwakePanel::upBreach(int32_t petTypeID, bool isAutoBuy) {
     if (!fields->rightBreachPanel->activeInHierarchy() || !pet) return false;
     const Ref<Row> next = nextBreachRow(*pet);
     if (!next) return false;
-    if (_buyingBreach) return true;
-    const auto bought = [this, petTypeID, isAutoBuy] {
-        _buyingBreach = false;
-        const Ref<PetInfo> now = petOf(petTypeID);
-        if (!now) return;
-        PetLogic::instance->QueryBreach(now->id, isAutoBuy);
-        if (_isAutoBreach) {
-            RemoveBtnBreachListen();
-            startBreachAutoTimer(petTypeID, true);
-        }
+    return raiseOnce(next, GameFunID::PET_PANEL_BREACH_AUTO_BUY, _buyingBreach, isAutoBuy,
+                     {this, [this, petTypeID, isAutoBuy] { sendBreach(petTypeID, isAutoBuy); }},
+                     {this, &PetAwakePanel::stopBreach});
+}
+
+bool PetAwakePanel::raiseOnce(const Ref<Row>& next, int autoBuyFunID, bool& buying, bool isAutoBuy, Action send,
+                              Action stop) {
+    // One purchase at a time: a tick that finds one pending waits for it.
+    if (buying) return true;
+    const auto bought = [&buying, send] {
+        buying = false;
+        send();
     };
-    const auto failed = [this] {
-        _buyingBreach = false;
-        stopBreach();
+    const auto failed = [&buying, stop] {
+        buying = false;
+        stop();
     };
-    _buyingBreach = true;
+    // Set before the purchase, whose answer may come at once.
+    buying = true;
     const GrowthCells::CostAnswer cost =
         GrowthCells::spendOrBuy(MyJson::GetInt(next, "needitem"), MyJson::GetLong(next, "needitemcount"), isAutoBuy,
-                                GameFunID::PET_PANEL_BREACH_AUTO_BUY, {this, bought}, {this, failed}, false);
-    if (cost != GrowthCells::CostAnswer::BUYING) _buyingBreach = false;
+                                autoBuyFunID, {this, bought}, {this, failed}, false);
+    if (cost != GrowthCells::CostAnswer::BUYING) buying = false;
     if (cost != GrowthCells::CostAnswer::SPEND) return cost == GrowthCells::CostAnswer::BUYING;
+    send();
+    return true;
+}
+
+// A run of auto steps goes on from each request, the button showing that it can be called off.
+
+void PetAwakePanel::sendAwake(int32_t typeID, bool isAutoBuy) {
+    const Ref<PetInfo> pet = petOf(typeID);
+    if (!pet) return;
+    if (_isAutoing) {
+        RemoveBtnUpAwakeListen();
+        startAwakeAutoTimer(typeID, isAutoBuy);
+    }
+    _beforeAwakeStar = pet->awakeStar;
+    PetLogic::instance->QueryAwake(pet->id, isAutoBuy);
+}
+
+void PetAwakePanel::sendBreach(int32_t typeID, bool isAutoBuy) {
+    const Ref<PetInfo> pet = petOf(typeID);
+    if (!pet) return;
     if (_isAutoBreach) {
         RemoveBtnBreachListen();
-        startBreachAutoTimer(petTypeID, isAutoBuy);
+        startBreachAutoTimer(typeID, isAutoBuy);
     }
     PetLogic::instance->QueryBreach(pet->id, isAutoBuy);
-    return true;
 }
 
 void PetAwakePanel::onBtnAwakeClick() {
