@@ -264,6 +264,18 @@ TEST(PathUtils, AStraightPathKeepsEveryEighthNodeFromItsEnd) {
     EXPECT_EQ(textOf(path), "1,5 4,5 12,5 20,5");
 }
 
+TEST(PathUtils, ANodeThatSomeoneHoldsKeepsItsPlace) {
+    const MapMask& mask = useOpenGround(30);
+    NodePath path = GameMain::astar->findPath(1, 5, 20, 5);
+    const Ref<MapNode> held = path[1];
+    const MapNode* const reused = path[2].get();
+    PathUtils::compact(path, mask);
+    EXPECT_EQ(textOf(path), "1,5 4,5 12,5 20,5");
+    EXPECT_EQ(held->toString(), "2, 5");
+    EXPECT_NE(path[1], held);
+    EXPECT_EQ(path[2].get(), reused) << "a node that only the path holds takes its new place";
+}
+
 /// `optimize` without its shortcut: every earlier node is tried.
 void optimizeByTryingAll(NodePath& path, const MapMask& mask) {
     for (int anchor = static_cast<int>(path.size()) - 1; anchor > 1;) {

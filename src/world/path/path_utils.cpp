@@ -222,11 +222,23 @@ Cells cellsOf(const NodePath& path) {
     return cells;
 }
 
+/// The path's own nodes take the cells where no one else holds them, which spares the pool a release and a request
+/// for each; the rest go back to it.
 void refill(NodePath& path, const Cells& cells) {
-    MapNode::releaseVector(path);
-    path.clear();
-    path.reserve(cells.size());
-    for (const Cell& cell : cells) path.push_back(MapNode::request(cell.x, cell.y));
+    const size_t kept = std::min(path.size(), cells.size());
+    for (size_t i = 0; i < kept; ++i) {
+        Ref<MapNode>& node = path[i];
+        if (node->isShared()) {
+            node = MapNode::request(cells[i].x, cells[i].y);
+            continue;
+        }
+        node->setColumn(cells[i].x);
+        node->setRow(cells[i].y);
+        node->clearPixel();
+    }
+    MapNode::releaseVector(std::span(path).subspan(kept));
+    path.resize(kept);
+    for (size_t i = kept; i < cells.size(); ++i) path.push_back(MapNode::request(cells[i].x, cells[i].y));
 }
 
 }  // namespace
