@@ -22,6 +22,9 @@ class Cave(Journey):
         game.see("TreasureSmallStepRender1/imgSelect")
         game.see("boss/layerBand/=第5关")
         game.picture("cave")
+        # The boss floor's caption stands clear of the last small floor.
+        floor = game.see("TreasureSmallStepRender4/icon")["rect"]
+        self.assertGreater(game.see("boss/txtPower")["rect"][0], floor[2])
         game.tap("TreasureCavePanel/btnEnter")
         game.wait_for_map(EXP_CAVE)
         game.see("TreasureCaveTracePanel/=第1层")
