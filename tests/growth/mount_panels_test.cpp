@@ -1,5 +1,7 @@
 #include "mounts_fixture.h"
 
+#include "engine/render/camera.h"
+
 namespace jade::test {
 namespace {
 
@@ -144,6 +146,7 @@ TEST_F(Mounts, ASkillIsLearnedWithItsBookOrItsSourceIsShownBesideIt) {
     settle();
     EXPECT_EQ(textOf("RideSkillLearnDialog/txtSkillLevel"), "[edc790]技能效果（[6bff1b]Lv.0/20[-]）[-]");
     EXPECT_EQ(textOf("txtSkillDesc"), "[fd472f]未学习");
+    EXPECT_FALSE(GameMain::ui3DCamera->enabled()) << "the mount's figure would stand over the texts";
     EXPECT_EQ(textOf("txtNextSkillLevel"), "[edc790]下级效果（[6bff1b]Lv.1/20[-]）[-]");
     EXPECT_EQ(textOf("txtNeedLevel"), "[bdd6ea]阶位：[6bff1b]3阶[-][-]");
     EXPECT_EQ(textOf("txtNeedRideSkillBook"), "[7d96bf]坐骑技能书·初：[fd472f]0/1[-][-]");

@@ -23,6 +23,8 @@ public:
     bool isMove() const { return isMove_; }
 
 private:
+    // It stands over the figure of the mount or the wings.
+    void init() override { coversModels = true; }
     void onUIReady() override;
     void onOpened() override;
     void delaySetPosition() override;
