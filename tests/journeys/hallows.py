@@ -12,6 +12,10 @@ class Hallows(Journey):
         """Waits until the label at `path` holds `text`."""
         self.wait(lambda: text in game.text(path), f"{path} to hold {text}")
 
+    def text_rects(self, node):
+        own = [node["rect"]] if node.get("text", "").strip() and "rect" in node else []
+        return own + [rect for child in node["children"] for rect in self.text_rects(child)]
+
     def test_raising_the_hallows_in_their_tab(self):
         game = self.play("veteran")
         game.wait(f"{HALLOWS}.hallowsLevel == {hallows.VETERAN_LEVEL} and {HALLOWS}:UsedGods() == 1")
@@ -24,6 +28,10 @@ class Hallows(Journey):
         self.assertEqual(game.text("HallowsPanel/txtGodPillCount"), "1")
         game.advance(1)
         game.picture("the_tab")
+        # The bless decay stands clear of the attribute rows above it.
+        decay = game.see("HallowsPanel/txtClearBlessValue")["rect"]
+        self.assertGreater(min(row[1] for row in self.text_rects(game.ask("tree", path="HallowsPanel/propertyAttrs"))),
+                           decay[3] + 4)
 
         # Bless pills in the bag are offered first: the whole stack is used, and nothing is spent on a try.
         stones = game.eval(f"jade.ItemLogic.instance:CheckItemCountInPackage({hallows.STONE})")
