@@ -2,6 +2,7 @@
 // achievement tab and the notice tip.
 
 #include "core/constants/game_fun_id.h"
+#include "core/events/common_event.h"
 #include "core/game_main.h"
 #include "core/logic/logic_mgr.h"
 #include "engine/base/log.h"
@@ -234,6 +235,13 @@ TEST_F(Achievements, TheNoticeCountsDownAndANewerStageTakesItsPlace) {
     FrameLoop::advance(2000);
     EXPECT_EQ(textOf("txtCloseTime"), "1秒后自动关闭");
     FrameLoop::advance(1000);
+    EXPECT_FALSE(AchieveNoticeTip::opened());
+    EXPECT_TRUE(GameMain::ui3DCamera->enabled());
+
+    // A window that opens over it ends it, and gives the figures back.
+    net.receive(ACHIEVE, bytes("03").writeString(stage(LEVELS, 1, 12, 1).asText()));
+    settle();
+    GameMain::evtMgr->dispatch(CommonEvent::DIALOG_ONE_OPENED, GameFunID::EQUIP_BASE);
     EXPECT_FALSE(AchieveNoticeTip::opened());
     EXPECT_TRUE(GameMain::ui3DCamera->enabled());
 }

@@ -1,6 +1,7 @@
 #include "meta/achievements/achieve_notice_tip.h"
 
 #include "assets/data/my_json.h"
+#include "core/events/common_event.h"
 #include "core/game_main.h"
 #include "core/text/text.h"
 #include "hud/notices/notice_support.h"
@@ -37,6 +38,8 @@ void AchieveNoticeTip::onUIReady() {
 }
 
 void AchieveNoticeTip::onOpened() {
+    // A window opened over it would hide it, yet its hiding of the figures would stay until it closed.
+    listenWhileOpen(CommonEvent::DIALOG_ONE_OPENED, [this] { Close(); });
     if (const AchieveInfo* stage = data.recordIf<AchieveInfo>()) {
         achieveInfo = *stage;
         Refresh(achieveInfo);
