@@ -94,6 +94,21 @@ TEST_F(BagTest, PagesTurnWithinBoundsAndOnlyTheNextSlotCountsDown) {
     EXPECT_EQ(pages.slots().size(), 75u);
 }
 
+// The bag's window shows the slots of one page, their glow too, and no edge of the pages beside it.
+TEST_F(BagTest, ThePagesBesideTheShownOneKeepOutOfItsWindow) {
+    const PagedSlots& pages = openBag();
+    swipe(-100);
+    const Rect window = find("PackagePanel/pages")->get<Widget>()->rectIn(nullptr);
+    const auto shown = pages.shownSlots();
+    ASSERT_EQ(shown.front()->data.index, 25);
+    for (const Ref<ItemRender>& slot : pages.slots()) {
+        const Rect glow = slot->displayObject()->find("effect")->get<Widget>()->rectIn(nullptr);
+        const bool inside = glow.min.x >= window.min.x && glow.max.x <= window.max.x;
+        const bool outside = glow.max.x <= window.min.x || glow.min.x >= window.max.x;
+        EXPECT_TRUE(std::ranges::find(shown, slot) != shown.end() ? inside : outside) << slot->data.index;
+    }
+}
+
 TEST_F(BagTest, ArrangingStopsAtAnUnmergedPairAndCoolsDownWhileClosed) {
     receive(STONE, 5);
     receive(STONE, 7);
