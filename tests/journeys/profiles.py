@@ -1,7 +1,7 @@
 """The hero's own profile from the bag, and other players' profiles from the menu on them, with every part."""
 
 from journey import Journey
-from sandbox.features import tasks
+from sandbox.features import fashion, tasks
 
 TOWN, NEIGHBOUR, YOUNGSTER = 1002, (72, 124), (95, 133)
 # The part buttons by their function ids, with the panel each opens; the last two stand on the strip's second page.
@@ -11,7 +11,9 @@ OVERVIEWS = {"ProfileHallowPanel": "ProfileHallowOverviewTip", "ProfileFashionPa
 
 
 class Profiles(Journey):
-    def visit_parts(self, game, prefix):
+    def visit_parts(self, game, prefix, shown):
+        """The parts of the hero `shown`, the one whose profile this is."""
+        self.worn = shown[fashion.Wardrobe].worn
         for button, panel in FIRST_PAGE:
             self.visit(game, button, panel, prefix)
         game.drag("scOtherSystems", -400, 0)
@@ -26,6 +28,8 @@ class Profiles(Journey):
         game.see(f"{panel}/btnOverview")
         game.advance(1)
         game.picture(f"{prefix}_{panel}")
+        if panel == "ProfileFashionPanel":
+            self.assertEqual(game.find(f"{panel}/imgFashionName")[0]["texture"], f"dress_{self.worn}", "its name")
         tip = OVERVIEWS.get(panel, "ProfileCommonOverviewTip")
         game.tap(f"{panel}/btnOverview")
         game.see(f"{tip}/txtTitle")
@@ -56,7 +60,7 @@ class Profiles(Journey):
         game.see("ProfileWorldLevelTip/~当前世界等级")
         game.picture("world_level")
         game.tap("ProfileWorldLevelTip/btnClose")
-        self.visit_parts(game, "own")
+        self.visit_parts(game, "own", game.character)
 
     def test_another_players_profile(self):
         veteran = self.play("veteran", map=TOWN, cell=NEIGHBOUR)
@@ -76,7 +80,7 @@ class Profiles(Journey):
         game.tap("btnMore")
         game.see("ProfileDetailPropertyTip/=神圣：")
         game.tap("ProfileDetailPropertyTip/btnClose")
-        self.visit_parts(game, "other")
+        self.visit_parts(game, "other", veteran.character)
         # His dresses, and what they grant, as his own screen shows them.
         dress = f"jade.ProfileLogic.instance:GetOtherFashionDress({veteran.character.id})"
         fashion = "jade.FashionDressLogic.instance"
