@@ -114,5 +114,19 @@ TEST_F(CrazyLevelUp, TheCellsShowEachRewardsState) {
     EXPECT_EQ(panel->cells()[0]->node()->get<MyGridSortFields>()->id, 4) << "and is raised once";
 }
 
+// The rewards of a cell keep under its level line and off the edges of its frame.
+TEST_F(CrazyLevelUp, ACellsRewardsStandUnderItsLevelLineWithinItsFrame) {
+    state("1|0 0 0|0 0 5");
+    openPanel(GameFunID::OPEN_SERVER_ACTIVITY_CRAZY_LEVEL_UP);
+    const Ref<Node> cell = find("grid/awardRender[1]");
+    const Rect frame = cell->get<Widget>()->rectIn(cell.get());
+    const Rect line = find("grid/awardRender[1]/txtLevel")->get<Widget>()->rectIn(cell.get());
+    const std::optional<Rect> rewards = widgetBounds(find("grid/awardRender[1]/itemList").get(), cell.get());
+    ASSERT_TRUE(rewards);
+    EXPECT_LE(rewards->max.y, line.min.y);
+    EXPECT_GT(rewards->min.y, frame.min.y);
+    EXPECT_GT(rewards->min.x, frame.min.x);
+}
+
 }  // namespace
 }  // namespace jade::test

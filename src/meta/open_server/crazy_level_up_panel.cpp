@@ -25,7 +25,7 @@ constexpr int BTN_NOT_REACHED = 0, BTN_CLAIM = 1, BTN_UNLIMITED = 2;
 constexpr int UNLIMITED = -1;
 constexpr int TICK_MS = 1000;
 /// Below the level line, from the cell's left edge, and within the cell's frame.
-constexpr Vec3 ITEM_LIST_AT{-660, -20, 0};
+constexpr Vec3 ITEM_LIST_AT{-660, -18, 0};
 
 CrazyLevelUpLogic& logic() {
     return *CrazyLevelUpLogic::instance.lock();
