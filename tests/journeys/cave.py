@@ -136,6 +136,10 @@ class GodTravel(Journey):
         game.see("GodTravelPanel/activePart1/figure1/selected")
         game.advance(1)
         game.picture("travel")
+        # The step's rewards stand inside the right part's ground.
+        ground = game.see("rightPanelPart/rightGround")["rect"]
+        cells = [cell["rect"] for cell in game.ask("tree", path="rightActivePart/awardItems")["children"]]
+        self.assertTrue(cells and all(ground[0] < cell[0] and cell[2] < ground[2] for cell in cells), (ground, cells))
         self.assertIn("第1关", game.text("GodTravelPanel/txtStepTitle"))
         # The stars that each box needs stand clear of the bar under the boxes.
         bar_top = game.see("GodTravelPanel/starProgress")["rect"][3]
