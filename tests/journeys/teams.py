@@ -40,6 +40,8 @@ class Teams(Journey):
         ann.tap("member2/btnInvite")
         ann.see("teamInviteFriendDialog/btnAutoInvite")
         ann.picture("invite_panel")
+        # The members' figures would stand over it.
+        self.assertFalse(ann.eval("jade.GameMain.ui3DCamera.enabled"))
         ann.tap("teamInviteFriendDialog/btnClose")
         ann.see_gone("teamInviteFriendDialog")
 

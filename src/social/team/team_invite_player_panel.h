@@ -49,6 +49,8 @@ public:
     int getNeedLevel() const;
 
 private:
+    // It opens over the team's members, whose figures would stand over it.
+    void init() override { coversModels = true; }
     void onUIReady() override;
     void onOpened() override;
     void onClosed() override;
