@@ -1,5 +1,7 @@
 #include "core/constants/game_fun_id.h"
+#include "core/game_main.h"
 #include "engine/loop/frame_loop.h"
+#include "engine/render/camera.h"
 #include "items/slot/item_render.h"
 #include "modes/bosses/challenge_boss_dialog.h"
 #include "modes/bosses/challenge_boss_info.h"
@@ -146,12 +148,14 @@ TEST_F(BossScreens, TheKillRecordListsTheNewestFiveKillersFirst) {
         EXPECT_EQ((Lines{textOf(at + "txtTime"), textOf(at + "txtPlayerName"), textOf(at + "txtFightPower")}),
                   expected[row]);
     }
+    EXPECT_FALSE(GameMain::ui3DCamera->enabled()) << "the boss's figure would stand over the fight powers";
 }
 
 TEST_F(BossScreens, TheLuckyBurstTipFollowsTheKindOfEachNewMessage) {
     net.receiveString(3088, "12|");
     ChallengeBossOutBurstTip::Instance()->Open();
     settle();
+    EXPECT_FALSE(GameMain::ui3DCamera->enabled());
     EXPECT_EQ(textOf("ChallengeBossOutBurstTip/Panel/contents/txtCount"), "[bdd6ea]当前累计：[-][6bff1b]12[-]");
     EXPECT_EQ(textOf("ChallengeBossOutBurstTip/Panel/contents/txtOHName"), "[bdd6ea]上次欧皇：[-][fff22a]暂无[-]");
     net.receiveString(3087, "40|王五");

@@ -45,6 +45,8 @@ void ChallengeBossKillRecordTip::init() {
         for (const auto& [name, atlas] : dialog->atlasDictionary) atlasDictionary[name] = atlas;
     }
     CoreUI::init();
+    // The boss's figure stands where it opens.
+    coversModels = true;
     _ListSingleInfos.clear();
 }
 

@@ -43,6 +43,8 @@ public:
     void Update(int type);
 
 private:
+    // The boss's figure stands where it opens.
+    void init() override { coversModels = true; }
     std::string getUIResource() override { return "ChallengeBossOutBurstTip"; }
     void onUIReady() override;
     void onOpened() override;
