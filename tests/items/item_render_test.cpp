@@ -38,6 +38,24 @@ TEST_F(Slot, AmountTexts) {
     }
 }
 
+TEST_F(Slot, AnAwardIsAnItemOrAVirtualOneWhoseTipIsOnlyRead) {
+    /// Ingots, a virtual item of the sample tables.
+    constexpr int INGOTS = 1;
+    slot->setData(ItemRender::awardOf(MEDICINE, 20));
+    EXPECT_EQ(shown().txtAmount->text(), "20");
+    EXPECT_TRUE(slot->data.isOnlyTips);
+    ASSERT_TRUE(slot->data.info);
+    EXPECT_EQ(slot->data.info->amount, 20u);
+
+    const RenderData ingots = ItemRender::awardOf(INGOTS, 5);
+    EXPECT_TRUE(ingots.data && !ingots.info);
+    EXPECT_EQ(ingots.amount, 5);
+
+    EXPECT_EQ(ItemRender::awardOf(MEDICINE, -3).info->amount, 0u) << "not wrapped round to four billion";
+    const RenderData none = ItemRender::awardOf(RenderData::STATE_NONE_DATA, 5);
+    EXPECT_FALSE(none.info || none.data);
+}
+
 TEST_F(Slot, EquipmentGlowsAndIsBannedForOtherProfessions) {
     slot->setData({.id = ORANGE_SABRE});
     settle();

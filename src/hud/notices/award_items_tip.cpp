@@ -50,15 +50,7 @@ std::optional<RenderData> awardOf(const std::string& entry) {
         logWarning("An award is not of the form type*amount: {}", entry);
         return std::nullopt;
     }
-    RenderData award{.id = *typeID, .isOnlyTips = true};
-    if (VirtualitemUtils::IsSpecialID(*typeID)) {
-        award.data = VirtualitemUtils::GetVirtualitemData(*typeID);
-        award.amount = *amount;
-    } else {
-        award.info = ItemInfo::FromTypeID(*typeID);
-        award.info->amount = static_cast<uint32_t>(*amount);
-    }
-    return award;
+    return ItemRender::awardOf(*typeID, *amount);
 }
 
 }  // namespace

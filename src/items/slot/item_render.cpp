@@ -1,5 +1,9 @@
 #include "items/slot/item_render.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "assets/data/common_tables.h"
 #include "core/game_main.h"
 #include "core/lua/lua_hook.h"
 #include "core/pool/object_pool.h"
@@ -30,6 +34,18 @@ bool allows(const LuaHook& hook, const Ref<ItemRender>& render) {
 }
 
 }  // namespace
+
+RenderData ItemRender::awardOf(int typeID, int64_t amount) {
+    const auto count = static_cast<int32_t>(std::clamp<int64_t>(amount, 0, std::numeric_limits<int32_t>::max()));
+    RenderData record{.id = typeID, .amount = count, .isOnlyTips = true};
+    if (VirtualitemUtils::IsSpecialID(typeID)) {
+        record.data = VirtualitemUtils::GetVirtualitemData(typeID);
+    } else if (typeID != RenderData::STATE_NONE_DATA) {
+        record.info = ItemInfo::FromTypeID(typeID);
+        record.info->amount = static_cast<uint32_t>(count);
+    }
+    return record;
+}
 
 ItemRender::ItemRender() = default;
 

@@ -25,6 +25,9 @@ public:
     static Ref<ItemRender> Request();
     static void Release(const Ref<ItemRender>& render);
     static std::string EffectCount();
+    /// The record of a reward, a price or a prize, whose tip is for reading: `amount` of a virtual item (copper, gold,
+    /// ...) by its row, or a new item of any other type; nothing for the empty state.
+    static RenderData awardOf(int typeID, int64_t amount);
 
     ItemRender();
     ~ItemRender() override;

@@ -51,7 +51,7 @@ RenderData rewardOf(const std::string& entry) {
     const auto number = [&](size_t index) {
         return index < parts.size() ? tryParseNumber<int64_t>(parts[index]).value_or(0) : 0;
     };
-    RenderData data = AwardCells::of(static_cast<int>(number(0)), static_cast<int>(number(1)));
+    RenderData data = ItemRender::awardOf(static_cast<int>(number(0)), static_cast<int>(number(1)));
     if (data.info && parts.size() > FIRST_ATTRIBUTE) {
         RandomAttrs attributes{};
         for (size_t k = 0; k < ATTRIBUTES; ++k) attributes[k] = static_cast<uint32_t>(number(FIRST_ATTRIBUTE + k));

@@ -58,12 +58,8 @@ void RebateAwardCell::updateItem(const std::string& items) {
         const int amount = parts.size() == 2 ? tryParseNumber<int>(parts[1]).value_or(0) : 0;
         if (j < entries.size() && id == 0) logWarning("A reward \"{}\" is no item and amount", entries[j]);
         cell->displayObject()->setActive(id != 0);
-        if (id != 0) setItemData(*cell, id, amount);
+        if (id != 0) cell->setData(ItemRender::awardOf(id, amount));
     }
-}
-
-void RebateAwardCell::setItemData(ItemRender& cell, int id, int amount) {
-    cell.setData(AwardCells::of(id, amount));
 }
 
 void RebateAwardCell::showClaimState(int status, std::string_view unreached, std::string_view claimable) {

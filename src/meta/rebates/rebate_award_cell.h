@@ -46,8 +46,6 @@ public:
 
     /// Entries "id*amount" joined by ","; the cells beyond them hide. Only the first seven show.
     void updateItem(const std::string& items);
-    /// A virtual item shows its own row and the amount, any other an item of that type.
-    static void setItemData(ItemRender& cell, int id, int amount);
     /// Shows the button for `status` (1 to 3) with the two labels; 0 changes nothing.
     void showClaimState(int status, std::string_view unreached, std::string_view claimable);
     virtual void Dispose();

@@ -22,17 +22,6 @@ std::vector<Ref<ItemRender>> replace(const std::vector<Ref<Node>>& placeholders,
     return cells;
 }
 
-RenderData of(int id, int amount) {
-    RenderData data{.id = id, .amount = amount, .isOnlyTips = true};
-    if (VirtualitemUtils::IsSpecialID(id)) {
-        data.data = VirtualitemUtils::GetVirtualitemData(id);
-    } else {
-        data.info = ItemInfo::FromTypeID(id);
-        data.info->amount = static_cast<uint32_t>(amount);
-    }
-    return data;
-}
-
 void release(std::vector<Ref<ItemRender>>& cells) {
     for (const Ref<ItemRender>& cell : cells) ItemRender::Release(cell);
     cells.clear();
@@ -46,7 +35,7 @@ void show(const ItemSlots& cells, const std::string& items) {
         const int id = parts.size() == 2 ? tryParseNumber<int>(parts[0]).value_or(0) : 0;
         const int amount = parts.size() == 2 ? tryParseNumber<int>(parts[1]).value_or(0) : 0;
         cell->displayObject()->setActive(id != 0);
-        if (id != 0) cell->setData(of(id, amount));
+        if (id != 0) cell->setData(ItemRender::awardOf(id, amount));
     }
 }
 

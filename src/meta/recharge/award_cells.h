@@ -17,8 +17,6 @@ namespace AwardCells {
 
 /// Hides each placeholder and puts a pooled cell where it was, under the same parent.
 std::vector<Ref<ItemRender>> replace(const std::vector<Ref<Node>>& placeholders, float scale);
-/// A virtual item shows its amount; any other id a new item of that type.
-RenderData of(int id, int amount);
 void release(std::vector<Ref<ItemRender>>& cells);
 /// Rewards "id*count" joined by ",", one a cell in order; the cells left over, and those of broken entries, hide.
 void show(const ItemSlots& cells, const std::string& items);

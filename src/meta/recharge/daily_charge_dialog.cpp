@@ -78,7 +78,7 @@ void DailyChargeDialog::updateAwardItemIcon(const Gift& ids, const Gift& amounts
     for (size_t i = 0; i < AWARD_AMONT && i < dailyAwardItems.size(); ++i) {
         int amount = amounts[i];
         if (i == UNIT_VALUE_CELL && VirtualitemUtils::IsSpecialID(ids[i])) amount *= MyJson::GetInt(unit, "money");
-        dailyAwardItems[i]->setData(AwardCells::of(ids[i], amount));
+        dailyAwardItems[i]->setData(ItemRender::awardOf(ids[i], amount));
     }
 }
 

@@ -45,7 +45,7 @@ void FirstChargeDialog::fillAwardCells() {
     for (size_t i = 0; i < ITEM_COUNT; ++i) {
         fields->ItemNames[i]->setText(FirstChargeStrings::NameText[i]);
         fields->Descriptions[i]->setText(FirstChargeStrings::DescriptionsText[i]);
-        RenderData data = AwardCells::of(ItemIds[i], ITEM_AMOUNT[i]);
+        RenderData data = ItemRender::awardOf(ItemIds[i], ITEM_AMOUNT[i]);
         if (i == 0 && data.info) data.info->customRandomStr = {WEAPON_RANDOM_ATTRIBUTES};
         awardItemList_[i]->setData(std::move(data));
     }

@@ -168,7 +168,7 @@ std::vector<RecoverAward> ResourceRecoverLogic::GetAwardListByActivityId(int32_t
         }
         const int64_t amount = amountOf(activityId, *id, *count, record->second.unCompleteTimes, unit);
         const auto shown = static_cast<int>(std::clamp<int64_t>(amount, 0, std::numeric_limits<int32_t>::max()));
-        awards.push_back({WelfareSupport::rewardOf(*id, shown), amount});
+        awards.push_back({ItemRender::awardOf(*id, shown), amount});
     }
     return awards;
 }

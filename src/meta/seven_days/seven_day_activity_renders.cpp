@@ -141,7 +141,7 @@ void SevenDayActivityRender::updateItem(const Ref<Row>& reward) {
     for (size_t slot = 0; slot < itemRenderList_.size(); ++slot) {
         const Ref<ItemRender>& cell = itemRenderList_.at(slot);
         cell->displayObject()->setActive(slot < items.size());
-        if (slot < items.size()) cell->setData(AwardCells::of(items[slot].first, items[slot].second));
+        if (slot < items.size()) cell->setData(ItemRender::awardOf(items[slot].first, items[slot].second));
     }
 }
 

@@ -129,7 +129,7 @@ void SevenTargetDialog::onOpened() {
     targets.toQueryPointInfo();
     for (size_t k = 0; k < itemRenders_.size(); ++k) {
         const SevenTargetConst::BoxAward& award = SevenTargetConst::BOX_AWARD_DICT.at(k + 1);
-        itemRenders_[k]->setData(AwardCells::of(static_cast<int>(award.item), static_cast<int>(award.amount)));
+        itemRenders_[k]->setData(ItemRender::awardOf(static_cast<int>(award.item), static_cast<int>(award.amount)));
     }
     UpdateBoxAwardRenders();
 

@@ -143,7 +143,7 @@ void SevenTargetItemRender::updateItem(const std::string& items) {
     for (size_t i = 0; i < itemRenderList_.size(); ++i) {
         const Ref<ItemRender>& cell = itemRenderList_.at(i);
         cell->displayObject()->setActive(i < rewards.size());
-        if (i < rewards.size()) cell->setData(AwardCells::of(rewards[i].first, rewards[i].second));
+        if (i < rewards.size()) cell->setData(ItemRender::awardOf(rewards[i].first, rewards[i].second));
     }
 }
 

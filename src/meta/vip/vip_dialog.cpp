@@ -119,7 +119,7 @@ void VipDialog::showAwardItems(const VipPrizeData& row) {
         const Ref<ItemRender>& slot = awardItemList[i];
         const bool shown = i < row.prizeIdList.size();
         slot->displayObject()->setActive(shown);
-        if (shown) slot->setData(AwardCells::of(row.prizeIdList[i], row.prizeAmountList[i]));
+        if (shown) slot->setData(ItemRender::awardOf(row.prizeIdList[i], row.prizeAmountList[i]));
     }
 }
 

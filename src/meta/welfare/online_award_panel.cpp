@@ -52,7 +52,7 @@ void OnlineAwardPanel::UpdateAwardIcon() {
     if (ids.empty()) return;
     for (size_t i = 0; i < std::min(ids.size(), awardItemRenders.size()); ++i) {
         const Ref<Row> row = OnlineAwardLogic::GetAwardItemInfos(tryParseNumber<int>(ids[i]).value_or(0));
-        RenderData reward = WelfareSupport::rewardOf(MyJson::GetInt(row, "item"), MyJson::GetInt(row, "num"));
+        RenderData reward = ItemRender::awardOf(MyJson::GetInt(row, "item"), MyJson::GetInt(row, "num"));
         reward.isCircleColorBg = true;
         awardItemRenders.at(i)->setData(reward);
     }

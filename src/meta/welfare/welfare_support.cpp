@@ -8,18 +8,6 @@
 
 namespace jade::WelfareSupport {
 
-RenderData rewardOf(int itemId, int amount) {
-    RenderData record{.id = itemId, .isOnlyTips = true};
-    if (VirtualitemUtils::IsSpecialID(itemId)) {
-        record.data = VirtualitemUtils::GetVirtualitemData(itemId);
-        record.amount = amount;
-    } else if (itemId != RenderData::STATE_NONE_DATA) {
-        record.info = ItemInfo::FromTypeID(itemId);
-        record.info->amount = static_cast<uint32_t>(std::max(amount, 0));
-    }
-    return record;
-}
-
 std::optional<RenderData> rewardOf(std::string_view entry) {
     const std::vector<std::string> parts = split(entry, '*');
     const std::optional<int> id = tryParseNumber<int>(parts.front());
@@ -28,7 +16,7 @@ std::optional<RenderData> rewardOf(std::string_view entry) {
         logWarning("A reward is not of the form id*amount: {}", entry);
         return std::nullopt;
     }
-    return rewardOf(*id, *amount);
+    return ItemRender::awardOf(*id, *amount);
 }
 
 void showRewards(const ItemSlots& cells, std::span<const std::string> entries) {

@@ -12,8 +12,6 @@ class ItemSlots;
 /// What the welfare tabs share: their reward cells.
 namespace WelfareSupport {
 
-/// A reward cell's record, for tips only: a virtual item carries its row, any other an item of that type.
-RenderData rewardOf(int itemId, int amount);
 /// "id*amount", or an id alone for one; none for anything else.
 std::optional<RenderData> rewardOf(std::string_view entry);
 /// Fills the cells in order from "id*amount" entries; a cell without an entry, or with one that names nothing, hides.

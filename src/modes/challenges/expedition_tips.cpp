@@ -176,8 +176,8 @@ void ExpeditionAwardItemTip::onOpened() {
         const Ref<ItemRender>& slot = itemRenders.at(k);
         slot->displayObject()->setActive(k < itemDatas.size());
         if (k < itemDatas.size()) {
-            slot->setData(DuplicateAwards::record(static_cast<int32_t>(itemDatas[k].item),
-                                                  static_cast<int32_t>(itemDatas[k].amount)));
+            slot->setData(ItemRender::awardOf(static_cast<int32_t>(itemDatas[k].item),
+                                              static_cast<int32_t>(itemDatas[k].amount)));
         }
     }
     fields->items->Reposition();

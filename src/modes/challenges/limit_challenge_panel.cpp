@@ -97,7 +97,7 @@ void LimitChallengeLevelRender::updateAward(ItemSlots& slots, const std::vector<
         const bool shown = i < awards->size();
         places[i]->setActive(shown);
         if (!shown) continue;
-        slots.at(i)->setData(DuplicateAwards::record(award->first, award->second));
+        slots.at(i)->setData(ItemRender::awardOf(award->first, award->second));
         ++award;
     }
 }

@@ -30,18 +30,6 @@ std::optional<std::pair<int, int>> parse(const std::string& entry, bool amountOp
     return std::pair{*id, *amount};
 }
 
-RenderData record(int id, int amount) {
-    RenderData data{.id = id, .isOnlyTips = true};
-    if (VirtualitemUtils::IsSpecialID(id)) {
-        data.data = VirtualitemUtils::GetVirtualitemData(id);
-        data.amount = amount;
-    } else {
-        data.info = ItemInfo::FromTypeID(id);
-        data.info->amount = static_cast<uint32_t>(std::max(0, amount));
-    }
-    return data;
-}
-
 void placeSlots(ItemSlots& slots, const Ref<Node>& places, float scale) {
     // The slots join the places' parent, so walk a copy.
     const std::vector<Ref<Node>> marks = places->children();
@@ -56,7 +44,7 @@ void show(const ItemSlots& slots, const OrderedMap<int, int>& awards) {
     for (const auto& [id, amount] : awards) {
         if (shown == slots.size()) break;
         const Ref<ItemRender>& slot = slots.at(shown++);
-        slot->setData(record(id, amount));
+        slot->setData(ItemRender::awardOf(id, amount));
         slot->displayObject()->setActive(true);
         slot->Update();
     }
@@ -69,7 +57,7 @@ void fill(const ItemSlots& slots, const std::vector<std::string>& entries, bool 
         slot->displayObject()->setActive(k < entries.size());
         if (k >= entries.size() || entries[k].empty()) continue;
         if (const auto award = parse(entries[k], amountOptional)) {
-            slot->setData(record(award->first, award->second));
+            slot->setData(ItemRender::awardOf(award->first, award->second));
             slot->Update();
         }
     }

@@ -24,8 +24,6 @@ class TextureWidget;
 namespace DuplicateAwards {
 /// (item id, amount) of an entry of exactly two numbers; with `amountOptional`, a lone id counts one.
 std::optional<std::pair<int, int>> parse(const std::string& entry, bool amountOptional = false);
-/// A tips-only record for a slot: a virtual item by its row, any other as an item of that type and amount.
-RenderData record(int id, int amount);
 /// One slot from the pool where each child of `places` stands; the children hide.
 void placeSlots(ItemSlots& slots, const Ref<Node>& places, float scale);
 /// Shows a slot for each entry and hides the rest; an entry that does not parse leaves its slot as it was.

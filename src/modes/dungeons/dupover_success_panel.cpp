@@ -69,7 +69,7 @@ void DupoverSuccessPanel::refreshPassAwards() {
     std::vector<RenderData> shown;
     for (const auto& [id, amount] : dictPassAwards_) {
         if (shown.size() == MAX_AWARDS) break;
-        shown.push_back(DuplicateAwards::record(id, amount));
+        shown.push_back(ItemRender::awardOf(id, amount));
     }
     fields->goTxtPassAward->setActive(!shown.empty());
     awards_.show(fields->passAwards->node(), shown);

@@ -56,7 +56,7 @@ void UnLockDupOverSuccessPanel::refreshAwards() {
     std::vector<RenderData> shown;
     for (const auto& [id, amount] : dictPassAwards_) {
         if (shown.size() == MAX_AWARDS) break;
-        if (id >= 1) shown.push_back(DuplicateAwards::record(id, amount));
+        if (id >= 1) shown.push_back(ItemRender::awardOf(id, amount));
     }
     listAwardItem_.show(fields->passAwards->node(), shown);
     fields->passAwards->Reposition();

@@ -82,7 +82,7 @@ void SetTreasureCaveTexture(const Ref<TextureWidget>& uiTexture, const std::stri
 
 void ShowReward(const Ref<ItemRender>& slot, int id, int64_t amount) {
     constexpr int64_t widest = std::numeric_limits<int32_t>::max();
-    slot->setData(DuplicateAwards::record(id, static_cast<int>(std::clamp<int64_t>(amount, 0, widest))));
+    slot->setData(ItemRender::awardOf(id, static_cast<int>(std::clamp<int64_t>(amount, 0, widest))));
     slot->Update();
     // The slot counts in 32 bits; a larger reward writes its own amount.
     if (amount > widest) {

@@ -3,20 +3,13 @@
 #include "assets/data/common_tables.h"
 #include "assets/data/my_json.h"
 #include "core/text/text.h"
-#include "items/model/item_info.h"
+#include "items/slot/item_render.h"
 #include "world/hero/player_info.h"
 
 namespace jade {
 
 RenderData TaskReward::preview() const {
-    RenderData slot{.id = id, .amount = amount, .isOnlyTips = true};
-    if (VirtualitemUtils::IsSpecialID(id)) {
-        slot.data = VirtualitemUtils::GetVirtualitemData(id);
-    } else {
-        slot.info = ItemInfo::FromTypeID(id);
-        slot.info->amount = amount;
-    }
-    return slot;
+    return ItemRender::awardOf(id, amount);
 }
 
 std::vector<TaskReward> TaskRewards::ofTask(const Ref<Row>& task) {

@@ -54,15 +54,7 @@ void XianmengViews::fillAwardSlot(ItemRender& slot, std::string_view entry, int6
     const std::optional<int32_t> type = tryParseNumber<int32_t>(parts[0]);
     const std::optional<int64_t> amount = tryParseNumber<int64_t>(parts[1]);
     if (!type || !amount) return;
-    slot.data = RenderData{.id = *type};
-    slot.data.amount = static_cast<int32_t>(*amount * factor);
-    if (VirtualitemUtils::IsSpecialID(*type)) {
-        slot.data.data = VirtualitemUtils::GetVirtualitemData(*type);
-    } else {
-        slot.data.info = ItemInfo::FromTypeID(*type);
-        slot.data.info->amount = static_cast<uint32_t>(slot.data.amount);
-    }
-    slot.data.isOnlyTips = true;
+    slot.data = ItemRender::awardOf(*type, *amount * factor);
     slot.Update();
 }
 

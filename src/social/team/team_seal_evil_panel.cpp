@@ -185,7 +185,7 @@ void TeamSealEvilPanel::refreshChallengeCountAndItems() {
     if (!needsTicket || costItemRender_.size() == 0) return;
     const int held =
         ItemLogic::instance ? static_cast<int>(ItemLogic::instance->CheckItemCountInPackage(chosen->needTicket())) : 0;
-    RenderData ticket = DuplicateAwards::record(chosen->needTicket(), held);
+    RenderData ticket = ItemRender::awardOf(chosen->needTicket(), held);
     if (ticket.info) ticket.costAmount = chosen->needAmount();
     const Ref<ItemRender>& slot = costItemRender_.at(0);
     slot->setData(std::move(ticket));
