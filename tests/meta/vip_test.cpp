@@ -9,6 +9,8 @@
 #include "support/logs.h"
 #include "support/scene.h"
 #include "support/ui.h"
+#include "widgets/controls/scroll_view.h"
+#include "widgets/panel.h"
 #include "widgets/sprite.h"
 
 namespace jade::test {
@@ -166,6 +168,23 @@ TEST_F(VipDialogTest, BrowsesTheLevelsWithTheirRewardsAndRedPoints) {
     EXPECT_FALSE(shows("btnNextLevel"));
     EXPECT_EQ(sprite("titleLevelValue1"), "gz1");
     EXPECT_EQ(sprite("titleLevelValue2"), "gz2");
+}
+
+// The list of privileges is not dragged: all ten of its lines stand in its window, and the rewards under it.
+TEST_F(VipDialogTest, EveryPrivilegeLineShowsAboveTheRewards) {
+    openDialog(GameFunID::VIP);
+    const std::optional<Rect> window = find("descScrollView")->get<ScrollView>()->panel()->worldClip();
+    ASSERT_TRUE(window);
+    const std::vector<Ref<Node>> lines = find("descItemGrid")->children();
+    ASSERT_GE(lines.size(), 10u);
+    for (const Ref<Node>& line : lines) {
+        if (!line->activeSelf()) continue;
+        const Rect rect = line->get<Widget>()->rectIn(nullptr);
+        EXPECT_TRUE(rect.min.y >= window->min.y - 0.01f && rect.max.y <= window->max.y + 0.01f) << line->path();
+    }
+    const std::optional<Rect> rewards = widgetBounds(find("awards").get(), nullptr);
+    ASSERT_TRUE(rewards);
+    EXPECT_LE(rewards->max.y, window->min.y);
 }
 
 TEST_F(VipDialogTest, AnIdOfTheFamilyShowsItsLevel) {
