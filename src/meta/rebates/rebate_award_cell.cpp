@@ -3,7 +3,6 @@
 #include "assets/data/my_json.h"
 #include "assets/ui_resource.h"
 #include "core/text/text.h"
-#include "engine/base/log.h"
 #include "meta/rebates/circulate_rebate_strings.h"
 #include "meta/recharge/award_cells.h"
 #include "scene/effects/effect_2d_utils.h"
@@ -50,16 +49,7 @@ RebateAwardCell::RebateAwardCell(const Ref<Node>& cell) : displayObject_(cell) {
 }
 
 void RebateAwardCell::updateItem(const std::string& items) {
-    const std::vector<std::string> entries = items.empty() ? std::vector<std::string>{} : split(items, ',');
-    for (size_t j = 0; j < itemRenderList.size(); ++j) {
-        const Ref<ItemRender>& cell = itemRenderList.at(j);
-        const std::vector<std::string> parts = j < entries.size() ? split(entries[j], '*') : std::vector<std::string>{};
-        const int id = parts.size() == 2 ? tryParseNumber<int>(parts[0]).value_or(0) : 0;
-        const int amount = parts.size() == 2 ? tryParseNumber<int>(parts[1]).value_or(0) : 0;
-        if (j < entries.size() && id == 0) logWarning("A reward \"{}\" is no item and amount", entries[j]);
-        cell->displayObject()->setActive(id != 0);
-        if (id != 0) cell->setData(ItemRender::awardOf(id, amount));
-    }
+    AwardCells::show(itemRenderList, items);
 }
 
 void RebateAwardCell::showClaimState(int status, std::string_view unreached, std::string_view claimable) {

@@ -2,6 +2,7 @@
 
 #include "assets/data/common_tables.h"
 #include "core/text/text.h"
+#include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "items/model/item_info.h"
 #include "items/slot/item_render.h"
@@ -34,6 +35,7 @@ void show(const ItemSlots& cells, const std::string& items) {
         const std::vector<std::string> parts = j < entries.size() ? split(entries[j], '*') : std::vector<std::string>{};
         const int id = parts.size() == 2 ? tryParseNumber<int>(parts[0]).value_or(0) : 0;
         const int amount = parts.size() == 2 ? tryParseNumber<int>(parts[1]).value_or(0) : 0;
+        if (j < entries.size() && id == 0) logWarning("A reward \"{}\" is no item and amount", entries[j]);
         cell->displayObject()->setActive(id != 0);
         if (id != 0) cell->setData(ItemRender::awardOf(id, amount));
     }
