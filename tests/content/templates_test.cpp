@@ -6,8 +6,11 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/data/bundle.h"
+#include "engine/render/image.h"
 #include "engine/scene/node.h"
 #include "support/paths.h"
+#include "support/ui.h"
+#include "widgets/atlas.h"
 
 namespace jade {
 namespace {
@@ -34,6 +37,24 @@ TEST(SampleContent, EveryEffectLoads) {
 
 TEST(SampleContent, EverySoundLoads) {
     EXPECT_GT(decodeAll<AudioClip>("sound"), 0);
+}
+
+// Windows and popups stand over other pages, which would show through a ground that lets any light pass.
+TEST(SampleContent, TheGroundsOfWindowsAndPopupsLetNothingThrough) {
+    test::startUI();
+    const Ref<Bundle> bundle = Bundle::fromFile(test::contentDir() + "/plain/ui/common-res");
+    const Ref<Atlas> atlas = bundle->require<Atlas>("common-res");
+    const Bytes png = bundle->bytes("common-res.png");
+    const Image sheet = Image::decode({reinterpret_cast<const char*>(png.data()), png.size()}, "common-res.png");
+    for (const char* name : {"window", "popup"}) {
+        const AtlasSprite* sprite = atlas->sprite(name);
+        ASSERT_TRUE(sprite) << name;
+        // Inside its edges, where the ground stretches over the window.
+        const glm::ivec2 at = sprite->position + glm::ivec2(sprite->border.x, sprite->border.y);
+        const glm::ivec2 size =
+            sprite->size - glm::ivec2(sprite->border.x + sprite->border.z, sprite->border.y + sprite->border.w);
+        EXPECT_TRUE(sheet.crop(at.x, at.y, size.x, size.y).isOpaque()) << name;
+    }
 }
 
 }  // namespace
