@@ -113,6 +113,10 @@ class Pets(Journey):
         self.assertEqual(game.text("ProfileCommonOverviewTip/txtTitle"), "神将")
         game.advance(0.3)
         game.picture("pets_overview")
+        # The fight power's digits stand on its caption's line, above the first attribute.
+        caption = game.see("ProfileCommonOverviewTip/txtFightPower")["rect"]
+        digits = game.see("ProfileCommonOverviewTip/objFightPower")["rect"]
+        self.assertEqual((digits[1], digits[3]), (caption[1], caption[3]))
         game.tap("ProfileCommonOverviewTip/btnClose")
         game.see_gone("ProfileCommonOverviewTip")
 
