@@ -4,6 +4,7 @@
 #include "support/quests.h"
 #include "support/ui.h"
 #include "ui/framework/ui_mgr.h"
+#include "widgets/widget.h"
 #include "world/actors/role_player.h"
 #include "world/hero/player_info.h"
 
@@ -59,6 +60,18 @@ TEST_F(CampChoice, EachButtonSendsItsChoiceAndCloses) {
         EXPECT_FALSE(windowOpen());
         report({{CAMP_TASK, TaskInfo::STATE_FINISHED}});
     }
+}
+
+// The two halves of the background come to rest at heights of their own, and stand there as one picture.
+TEST_F(CampChoice, TheHalvesOfTheBackgroundSlideInToStandSideBySide) {
+    acceptCampTask();
+    FrameLoop::advance(3000);
+    const std::optional<Rect> left = widgetBounds(find("CampChoiceTips/leftBg").get(), nullptr);
+    const std::optional<Rect> right = widgetBounds(find("CampChoiceTips/rightBg").get(), nullptr);
+    ASSERT_TRUE(left && right);
+    EXPECT_NEAR(left->max.y, right->max.y, 0.01f);
+    EXPECT_NEAR(left->min.y, right->min.y, 0.01f);
+    EXPECT_NEAR(left->max.x, right->min.x, 0.01f);
 }
 
 TEST_F(CampChoice, TheCountdownChoosesForThePlayerAndAClickWithACampSendsNothing) {
