@@ -11,7 +11,7 @@ PAGE = "gemdialog/frontpanel/MapTravelPanel"
 HALL, TAB = "activityIconContainer/70000", "divinationPanel"
 
 
-class Collections(Journey):
+class DivinationTravel(Journey):
     def stored(self, game):
         with self.sandbox.lock:
             return len(game.character[items.Inventory].at(divination.STORED))
