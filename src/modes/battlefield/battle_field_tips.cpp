@@ -37,7 +37,8 @@ void closeBossDialog() {
 
 void BattleFieldNoticeTips::init() {
     CoreUI::init();
-    disposesOnClose = true;
+    // It stands over the boss dialog, whose boss would stand over it.
+    disposesOnClose = coversModels = true;
 }
 
 void BattleFieldNoticeTips::Show(Callback<void(bool)> callback) {
@@ -106,6 +107,7 @@ void BattleFieldKillRecordTips::init() {
         for (const auto& [name, atlas] : dialog->atlasDictionary) atlasDictionary[name] = atlas;
     }
     CoreUI::init();
+    coversModels = true;
     _ListSingleInfos.clear();
 }
 
