@@ -57,6 +57,12 @@ class Shops(Journey):
         # Three keys, with the confirmation that names the total.
         game.tap("ShoppingMallPanel/=万能钥匙")
         game.see("itemPanelFields/=万能钥匙")
+        # The icon of what it costs stands on the line of the total, between its caption and its figure.
+        caption = game.find("itemPanelFields/labelPrize")[0]["rect"]
+        figure = game.find("itemPanelFields/txtTotalPrize")[0]["rect"]
+        icon = game.find("ShoppingMallPanel/imgYb")[0]["rect"]
+        self.assertTrue(figure[1] <= (icon[1] + icon[3]) / 2 <= figure[3], f"the icon {icon} is off the line {figure}")
+        self.assertTrue(caption[2] <= icon[0] and icon[2] <= figure[0] + 1, f"the icon {icon} is out of its place")
         game.tap("itemPanelFields/btnAdd")
         game.tap("itemPanelFields/btnAdd")
         self.assertEqual(game.text("itemPanelFields/imgNumberBg/txtNumber"), "3")
