@@ -110,6 +110,27 @@ TEST(TableCache, RemembersRowsAndMissesForEachSetOfValues) {
     EXPECT_TRUE(byId.row(3));
 }
 
+TEST(TableCache, PrefetchedIdsAnswerAsTheirOwnQueriesWould) {
+    clearTable("u");
+    addRow("u", {{"id", 1}, {"a", 5}});
+    addRow("u", {{"id", 2}, {"a", 6}});
+    TableCache byId{"select * from u where id = ?"};
+    TableCache retrying{"select * from u where id = ?", TableCache::Misses::AskAgain};
+    const Ref<Row> known = byId.row(2);
+    const std::vector<int64_t> ids{1, 2, 3, 1};
+    byId.prefetch("select * from u where id in ({0})", "id", ids);
+    retrying.prefetch("select * from u where id in ({0})", "id", ids);
+
+    sneak("delete from u where id = 1");
+    sneak("insert into u (id) values (3)");
+    EXPECT_EQ(MyJson::GetInt(byId.row(1), "a"), 5);
+    EXPECT_EQ(byId.row("1"), byId.row(1));
+    EXPECT_EQ(byId.row(2), known);
+    EXPECT_FALSE(byId.row(3));
+    EXPECT_TRUE(retrying.row(1));
+    EXPECT_TRUE(retrying.row(3));
+}
+
 TEST(TableCache, TextIsNeverPartOfTheStatement) {
     addRow("client_helpnotice", {{"id", 1}});
     addRow("client_weapontype", {{"id", 1}});

@@ -3,6 +3,7 @@
 #include "assets/data/db_helper.h"
 #include "assets/data/my_json.h"
 
+#include <span>
 #include <unordered_map>
 
 namespace jade {
@@ -34,6 +35,12 @@ public:
     const RowList& rows(const Values&... values) {
         return query({Value(values)...});
     }
+
+    /// Answers a query on one id for each of `ids` at once, ahead of their use: `manySql` is the same query with
+    /// "in ({0})" for "= ?", and its rows are filed by their column `idColumn`. Ids already answered are not asked.
+    ///
+    ///     items.prefetch("select * from client_item where id in ({0})", "id", ids);
+    void prefetch(std::string_view manySql, const std::string& idColumn, std::span<const int64_t> ids);
 
 private:
     const RowList& query(const ValueList& values);

@@ -145,6 +145,7 @@ void EquipGatherDialog::RefreshAll() {
     f.txtProgress->setText(formatText(PROGRESS, finished, EquipGatherLogic::EQUIP_POS_COUNT));
     refreshButton(finished, titleID != 0);
     ChangeModel(MyJson::GetInt(first, "dressid"));
+    prefetchItems(type, titleID < 1 ? MyJson::GetInt(first, "awarditemid") : 0);
     refreshCells();
     refreshAward(titleID, MyJson::GetInt(first, "awarditemid"));
 }
@@ -159,6 +160,16 @@ void EquipGatherDialog::refreshButton(int finished, bool titled) {
     f.txtActive->setText(claimed ? EquipGatherStrings::EQUIPGATHER_AWARDED_BUTTON_TEXT[which]
                                  : EquipGatherStrings::EQUIPGATHER_ACTIVE_AWARD_BUTTON_TEXT[which]);
     gainButtonEffect_->node()->setActive(claimable);
+}
+
+void EquipGatherDialog::prefetchItems(int type, int awardItemID) {
+    // Each cell, and the award, would read its item's template by itself: one query for the page instead.
+    std::vector<int64_t> items;
+    if (awardItemID != 0) items.push_back(awardItemID);
+    for (int k = 1; k <= EquipGatherLogic::EQUIP_POS_COUNT; ++k) {
+        if (const int item = MyJson::GetInt(EquipGatherLogic::GetSqlData(type, k), "itemid")) items.push_back(item);
+    }
+    ItemUtils::PrefetchItemData(items);
 }
 
 void EquipGatherDialog::refreshCells() {

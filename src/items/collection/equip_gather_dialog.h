@@ -105,6 +105,7 @@ private:
 
     void onTabChange(const Ref<Toggle>& toggle);
     void refreshButton(int finished, bool titled);
+    void prefetchItems(int type, int awardItemID);
     void refreshCells();
     void refreshAward(int titleID, int awardItemID);
     void ChangeModel(int dressID);

@@ -40,6 +40,10 @@ Ref<Row> GetSpecialuseData(const Value& id) {
     return rowOf(itemSpecialuseDatas, id);
 }
 
+void PrefetchItemData(std::span<const int64_t> ids) {
+    itemDatas.prefetch("select * from client_zr_base_itemtype where id in ({0})", "id", ids);
+}
+
 void QueryFashionDressItem() {
     hasFashionDatas = !fashionDatas.all().empty();
 }

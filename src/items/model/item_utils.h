@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "core/value.h"
 
@@ -24,6 +25,8 @@ Ref<Row> GetSpecialuseData(const Value& id);
 
 /// Reads the templates of all fashion items in one query, ahead of their use.
 void QueryFashionDressItem();
+/// Reads the templates of these item types in one query, ahead of their use one by one.
+void PrefetchItemData(std::span<const int64_t> ids);
 
 /// Loads the icon of an item type or a virtual item. The callback gets null when there is none.
 void LoadIconTexture(int typeID, const Callback<void(const Ref<Texture>&)>& callback);
