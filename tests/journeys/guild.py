@@ -1,7 +1,7 @@
 """Two players found and run a guild: joining, posts, the hall, skills, the exchange depot, the boss and the records."""
 
 from journey import Journey
-from sandbox.features import camps, guild, hero, items
+from sandbox.features import camps, combat, guild, hero, items
 from sandbox.features.hero import Attr
 
 TOKEN, WELFARE_PACK = 95000327, 95001116
@@ -47,6 +47,11 @@ class Guild(Journey):
         game.tap("btnCreate")
         game.see("xianmengMapPanel")
         self.assertEqual(self.guild_of(game).camp, camps.XIAN)
+        # His row among the members shows his fight power, as the rank lists reckon it.
+        game.tap("tabInfomation")
+        with self.sandbox.lock:
+            power = combat.fight_power(game.character, self.sandbox.db)
+        game.see(f"memberList/row/~{power}")
 
     def test_two_players_found_join_and_run_a_guild(self):
         leader = self.play("ann")

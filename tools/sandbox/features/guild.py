@@ -138,8 +138,8 @@ def _member_record(session, character, member):
     numbers = character[hero.Hero]
     online = ONLINE if session.sandbox.session_of(character) else OFFLINE
     return pack("u64 u8 i16 u8 u8 u8 u32 i64 i64 u32 u8 name u32 i32", character.id, 0, numbers.level, member.post,
-                character.sex, online, member.con, member.allcon, member.left_at, numbers.level * 1000,
-                character.profession, character.name, member.joined, 0)
+                character.sex, online, member.con, member.allcon, member.left_at,
+                combat.fight_power(character, session.db), character.profession, character.name, member.joined, 0)
 
 
 def _send_members(session, guild, ids=None, act=MEMBERS_ADD):
