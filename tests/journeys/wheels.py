@@ -40,6 +40,8 @@ class Wheels(Journey):
         game.picture("plain_prize")
         game.tap_at(640, 660)
         game.see_gone("AwardItemsTip")
+        # Everyone's prizes take his in while the dialog stays open.
+        game.see(f"TurnTableNormalDialog/traAllInfo/~{game.character.name}")
 
         # Ten coupons pay a series of ten; its popup lists the ten prizes.
         with self.sandbox.lock:

@@ -76,6 +76,11 @@ def _send_list(session, kind, entries):
                                          int(n == len(chunks) - 1), *values))
 
 
+def _send_own(session, row):
+    own = session.character[Wheels].own.get(_key(row["id"]), [])
+    _send_list(session, row["userlucky"], [(session.character.name, item, amount) for item, amount in own])
+
+
 def _pay(session, row):
     character = session.character
     if row["needitem"] and items.count(character, row["needitem"]) >= 1:
@@ -113,9 +118,11 @@ def wheel(session, request):
         everyone[key] = (everyone.get(key, list(OTHERS)) + [(session.character.name, item, amount)])[-KEPT_LINES:]
         session.send_action(row["msgactionid"], AWARD)
         _send_counts(session, row)
+        # The open dialog's records take the prize in at once.
+        _send_own(session, row)
+        _send_list(session, row["alllucky"], everyone[key])
     elif sub == OWN_RECORDS:
-        _send_list(session, row["userlucky"], [(session.character.name, item, amount)
-                                               for item, amount in state.own.get(key, [])])
+        _send_own(session, row)
     elif sub == ALL_RECORDS:
         _send_list(session, row["alllucky"], everyone.get(key, list(OTHERS)))
     elif sub == COUNTS:
