@@ -1,13 +1,15 @@
 """The dungeon hall: the daily dungeons' cards, a run through its steps to three stars, sweeping, failing on time,
-leaving by the exit button, unlocking a difficulty, and the money dungeon's kill count."""
+leaving by the exit button, unlocking a difficulty, the money dungeon's kill count, and the first dungeon's task with
+its guide."""
 
 import re
 
 from journey import Journey
-from sandbox.features import dungeons
+from sandbox.features import client_control, dungeons, tasks
 
 TOWN, ISLE, GHOSTS, FLAMES, HERALD, VAULT = 1012, 20001, 20003, 20004, 20002, 22800
 HALL = "jade.UIMgr.GetOpenedUI(jade.GameFunID.DUPLICATE_BASE)"
+ALLIANCE_TASK, FIRST_DUNGEON_TASK = 4209, 4210
 
 
 class Dungeons(Journey):
@@ -63,6 +65,44 @@ class Dungeons(Journey):
         game.advance(0.5)
         game.picture("swept")
         self.assertEqual(game.character[dungeons.DungeonRecord].used[1], 2)
+
+    def test_the_first_dungeons_guide_waits_for_the_alliances_task(self):
+        with self.sandbox.lock:
+            character = self.sandbox.create_character("bob", "云中君")
+            tasks.skip_to(character, self.sandbox.db, ALLIANCE_TASK)
+            character[client_control.Slots].texts.clear()
+        game = self.play("bob", level=30, map=TOWN)
+        game.see("MainQuick/~仙盟之约")
+        game.advance(2)
+        self.assertFalse(game.shows("GuideHotspotNewPanel/=点击打开副本"))
+
+    def test_the_first_dungeons_guide_leads_from_its_task_to_the_challenge(self):
+        # A hero just through the alliance's task, with the first dungeon's in hand and no guide done yet.
+        with self.sandbox.lock:
+            character = self.sandbox.create_character("ann", "云中君")
+            tasks.skip_to(character, self.sandbox.db, FIRST_DUNGEON_TASK)
+            character[tasks.Journal].tasks[FIRST_DUNGEON_TASK] = tasks.Task()
+            character[client_control.Slots].texts.clear()
+        game = self.play("ann", level=30, map=TOWN)
+        tip = game.see("GuideHotspotNewPanel/=点击打开副本")["rect"]
+        title, goal = game.see("MainQuick/~蓬莱试炼")["rect"], game.see("MainQuick/~击败守岛神将")["rect"]
+        game.advance(1)
+        game.picture("first_dungeon_guide")
+        # The tip stands at the right end of the first dungeon's line, between its title and its goal (x0, y0, x1, y1,
+        # y upwards), rather than at the alliance's line that came before it.
+        self.assertGreater(tip[0], goal[2])
+        self.assertTrue(goal[1] <= (tip[1] + tip[3]) / 2 <= title[3], f"the tip at {tip}, the line at {goal}, {title}")
+
+        game.tap("MainQuick/~击败守岛神将")
+        game.see("DailyDuplicatePanel")
+        game.see("GuideHotspotNewPanel/=点击挑战")
+        game.advance(1.2)
+        game.picture("first_dungeon_challenge")
+        game.tap("dailyDupCatePanel-1/btnChanllenge")
+        game.wait_for_map(ISLE)
+        game.tap("btnStartAutoFight")
+        self.wait(lambda: character[tasks.Journal].state_of(FIRST_DUNGEON_TASK) == tasks.State.FINISHABLE,
+                  "the guardian fallen", 120)
 
     def test_time_runs_out_and_the_exit_button_asks_first(self):
         game = self.play("veteran", map=TOWN)
