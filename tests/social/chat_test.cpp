@@ -272,7 +272,9 @@ TEST_F(ChatTest, HostileLinesShowHarmlessly) {
         {"\xe4\xb8 \xff\xc0\xaf[url=\xff]", "\uFFFD\uFFFD \uFFFD\uFFFD\uFFFD[url=\uFFFD]"},
         {"a\nb\\\\nc\r\td", "a b c  d"},
         {"/emoji_$/emoji_999$/emoji_1", "/emoji_$/emoji_999$/emoji_1"},
-        {"{0}{1}%s &lt;b&gt;", "{0}{1}%s <b>"},
+        {"{0}{1}%s &lt;i&gt;", "{0}{1}%s <i>"},
+        // Markup of either kind only colours a line, as the game's own texts are.
+        {"&lt;font color='#ff0000'&gt;红&lt;/font&gt;<b>粗</b>", "红粗"},
         {repeated("长", 280), repeated("长", 280)},
         // The server's own spans stay links, whoever's line they are in.
         {"@{山门-0-1900-9-9||FLY}", "山门", {"fly,,山门,0,1900,9,9"}},

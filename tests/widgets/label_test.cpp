@@ -42,8 +42,22 @@ TEST(Markup, ShowsWhatIsNoTag) {
         {"[[ffffff]x[-]]", "[x]"},
         {"[fffff] [gggggg] [-12345] [", "[fffff] [gggggg] [-12345] ["},
         {"a\xE4\xB8", "a\uFFFD\uFFFD"},
+        // The angle-bracket markup of many of the game's texts.
+        {"<font color = '#EEE4B9' >  队长<font color = '#00ff00' ><u>云中君</u></font>发起请求 <br> <br>  "
+         "进入</font>阵",
+         "  队长云中君发起请求 \n \n  进入阵"},
+        {"<font size='13'>a</font><b>b</b><i>c</i> 1<2>3 <", "ab<i>c</i> 1<2>3 <"},
     };
     for (const auto& [text, shown] : cases) EXPECT_EQ(stripMarkup(text), shown);
+}
+
+TEST(Label, AngleBracketFontsColourLikeTheOwnMarkup) {
+    const Ref<Label> label = makeLabel("<font color='#FF0000'>一<font size='13'>二</font></font><font>三</font>");
+    label->setColor({0, 0, 1, 1});
+    std::vector<Color32> colors;
+    for (const auto& quad : test::Drawing().quads) colors.push_back(quad.color);
+    const Color32 own{0, 0, 255, 255}, red{255, 0, 0, 255};
+    EXPECT_EQ(colors, (std::vector{red, red, own}));
 }
 
 TEST(Label, NestedColorsReplaceItsOwnAndFadeWithIt) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <iterator>
+#include <optional>
 
 namespace jade {
 namespace {
@@ -33,9 +34,9 @@ public:
     /// Applies what stands between a pair of brackets; false when it is no tag.
     bool apply(std::string_view tag) {
         if (const auto color = parseColor(tag)) {
-            colors_[depth_++ % colors_.size()] = Color32::from(*color);
+            push(Color32::from(*color));
         } else if (tag == "-") {
-            depth_ -= depth_ > 0 ? 1 : 0;
+            pop();
         } else if (tag == "u" || tag == "/u") {
             underlined_ = tag == "u";
         } else if (tag.starts_with(LINK_TAG)) {
@@ -50,19 +51,54 @@ public:
         return true;
     }
 
+    /// Applies what stands between angle brackets, the markup of many of the game's own texts: "font" with or
+    /// without a colour ("color='#rrggbb'"), "u" and "b", each with its closing tag. False when it is none of these.
+    bool applyHtml(std::string_view tag) {
+        if (tag == "/font") {
+            pop();
+        } else if (tag == "font" || tag.starts_with("font ")) {
+            push(htmlColor(tag));
+        } else if (tag == "u" || tag == "/u") {
+            underlined_ = tag == "u";
+        } else {
+            return tag == "b" || tag == "/b";
+        }
+        return true;
+    }
+
     MarkedChar mark(char32_t code, size_t index) const {
+        const std::optional<Color32> color = depth_ > 0 ? colors_[(depth_ - 1) % colors_.size()] : std::nullopt;
         return {.code = code,
                 .index = static_cast<uint32_t>(index),
-                .color = depth_ > 0 ? colors_[(depth_ - 1) % colors_.size()] : Color32(),
+                .color = color.value_or(Color32()),
                 .link = link_,
-                .colored = depth_ > 0,
+                .colored = color.has_value(),
                 .underlined = underlined_};
     }
 
 private:
+    /// A "font" without a colour of its own keeps the one around it.
+    void push(std::optional<Color32> color) {
+        if (!color && depth_ > 0) color = colors_[(depth_ - 1) % colors_.size()];
+        colors_[depth_++ % colors_.size()] = color;
+    }
+    void pop() { depth_ -= depth_ > 0 ? 1 : 0; }
+
+    /// The "#rrggbb" after "color" and "=", quoted or not, with blanks around the "=".
+    static std::optional<Color32> htmlColor(std::string_view tag) {
+        const size_t name = tag.find("color");
+        const size_t hash = name == std::string_view::npos ? name : tag.find('#', name);
+        if (hash == std::string_view::npos) return std::nullopt;
+        for (const char between : tag.substr(name + 5, hash - name - 5)) {
+            if (between != ' ' && between != '=' && between != '\'' && between != '"') return std::nullopt;
+        }
+        const auto color = parseColor(tag.substr(hash + 1, RGB_DIGITS));
+        return color ? std::optional(Color32::from(*color)) : std::nullopt;
+    }
+
     std::vector<std::string>& links_;
-    /// A ring: a text that never closes its colours forgets only the outermost.
-    std::array<Color32, 32> colors_{};
+    /// A ring: a text that never closes its colours forgets only the outermost. None: a "font" outside any colour.
+    std::array<std::optional<Color32>, 32> colors_{};
     size_t depth_ = 0;
     int16_t link_ = MarkedChar::NO_LINK;
     bool underlined_ = false;
@@ -87,6 +123,19 @@ void parseMarkup(std::string_view text, bool markup, MarkedText& out) {
         if (markup && text[at] == '[') {
             const size_t close = text.find(']', at);
             if (close != std::string_view::npos && tags.apply(text.substr(at + 1, close - at - 1))) {
+                at = close + 1;
+                continue;
+            }
+        }
+        if (markup && text[at] == '<') {
+            const size_t close = text.find('>', at);
+            const std::string_view tag = close == std::string_view::npos ? "" : text.substr(at + 1, close - at - 1);
+            if (tag == "br" || tag == "br/" || tag == "br /") {
+                out.chars.push_back(tags.mark(U'\n', at));
+                at = close + 1;
+                continue;
+            }
+            if (!tag.empty() && tags.applyHtml(tag)) {
                 at = close + 1;
                 continue;
             }

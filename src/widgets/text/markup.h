@@ -30,7 +30,8 @@ struct MarkedText {
 /// "rrggbb" or "rrggbbaa", in either case; none for anything else.
 std::optional<Color> parseColor(std::string_view digits);
 
-/// Reads "[rrggbb]" and "[rrggbbaa]" (closed by "[-]"), "[u]", "[url=address]" and "[c]" with their closing tags.
+/// Reads "[rrggbb]" and "[rrggbbaa]" (closed by "[-]"), "[u]", "[url=address]" and "[c]" with their closing tags,
+/// and the angle-bracket "font" (with its colour), "u", "b" and "br" that many of the game's texts carry.
 /// Tags may nest or stay open; any other bracket is text. With `markup` off, everything is. Bytes that are no UTF-8
 /// become U+FFFD. `out` is overwritten and keeps its capacity.
 void parseMarkup(std::string_view text, bool markup, MarkedText& out);
