@@ -98,6 +98,12 @@ class Dungeons(Journey):
         game.see("GuideHotspotNewPanel/=点击挑战")
         game.advance(1.2)
         game.picture("first_dungeon_challenge")
+        # The arrow's tip comes down onto the first card's challenge button.
+        arrow = game.see("GuideHotspotNewPanel/jtBottom")["rect"]
+        button = game.see("dailyDupCatePanel-1/btnChanllenge")["rect"]
+        where = f"the arrow at {arrow}, the button at {button}"
+        self.assertTrue(button[0] <= (arrow[0] + arrow[2]) / 2 <= button[2], where)
+        self.assertLess(abs(arrow[1] - button[3]), 12, where)
         game.tap("dailyDupCatePanel-1/btnChanllenge")
         game.wait_for_map(ISLE)
         game.tap("btnStartAutoFight")
