@@ -151,6 +151,7 @@ void CameraPass::drawWidgets(const Camera& camera, QuadSource& widgets) {
 
 void CameraPass::collect(const Camera& camera, const Mat4& viewProjection) {
     items_.clear();
+    jointRows_.clear();
     const Frustum frustum(viewProjection);
     const int64_t frame = Clock::frameCount();
     for (Drawable* drawable : Roster<Drawable>::all()) {
@@ -163,9 +164,17 @@ void CameraPass::collect(const Camera& camera, const Mat4& viewProjection) {
             continue;
         }
         drawable->seenInFrame_ = frame;
+        const size_t firstItem = items_.size();
         for (int slot = 0; slot < drawable->materialCount(); ++slot) {
             const Material* material = drawable->slots_[slot].material.get();
             if (material && material->shader()) addItem(*drawable, slot, *material);
+        }
+        if (items_.size() == firstItem) continue;
+        const auto firstRow = static_cast<uint32_t>(jointRows_.size());
+        drawable->appendJointRows(jointRows_);
+        for (size_t i = firstItem; i < items_.size(); ++i) {
+            items_[i].firstRow = firstRow;
+            items_[i].rowCount = static_cast<uint32_t>(jointRows_.size()) - firstRow;
         }
     }
 }
@@ -215,7 +224,7 @@ void CameraPass::drawItems(const Camera& camera, std::span<const Item> items) {
         }
         style.tint = item.drawable->tint;
         style.transform = item.drawable->node()->worldMatrix();
-        style.jointRows = item.drawable->jointRows();
+        style.jointRows = jointRowsOf(item);
         gpu_.drawMesh(*item.mesh, item.mesh->parts()[item.slot], style);
     }
 }
@@ -236,11 +245,15 @@ void CameraPass::drawShadows(const PassUniforms& pass) {
     style.state->depthWrite = true;
     for (const Item& item : items_) {
         if (!item.mesh || item.queue > LAST_SOLID_QUEUE) continue;
-        style.jointRows = item.drawable->jointRows();
+        style.jointRows = jointRowsOf(item);
         if (!style.jointRows.empty()) gpu_.drawMesh(*item.mesh, item.mesh->parts()[item.slot], style);
     }
     gpu_.setDepthTiesPass(true);
     gpu_.beginPass(pass);
+}
+
+std::span<const Vec4> CameraPass::jointRowsOf(const Item& item) const {
+    return std::span(jointRows_).subspan(item.firstRow, item.rowCount);
 }
 
 }  // namespace jade

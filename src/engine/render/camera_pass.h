@@ -38,6 +38,9 @@ private:
         uint32_t serial;
         uint32_t firstQuad = 0;
         uint32_t quadCount = 0;
+        /// In `jointRows_`; none for a mesh that just follows its node.
+        uint32_t firstRow = 0;
+        uint32_t rowCount = 0;
 
         auto key() const { return std::tie(queue, order, depth, state, serial, slot); }
     };
@@ -49,6 +52,7 @@ private:
     void fillStream();
     void drawItems(const Camera& camera, std::span<const Item> items);
     void drawShadows(const PassUniforms& pass);
+    std::span<const Vec4> jointRowsOf(const Item& item) const;
 
     Gpu& gpu_;
     Viewpoint view_;
@@ -56,6 +60,8 @@ private:
     Ref<Material> shadowMaterial_;
     std::vector<QuadDraw> widgetDraws_;
     std::vector<Item> items_;
+    /// The skins' joints of this pass, worked out once for both their shadows and themselves.
+    std::vector<Vec4> jointRows_;
     /// The particles, lines and small quads of this pass, in world space.
     QuadBuffer stream_;
 };

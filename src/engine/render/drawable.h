@@ -64,8 +64,8 @@ protected:
     virtual Bounds worldBounds() const = 0;
     /// The mesh whose parts the slots draw, or null when the geometry comes from `appendQuads`.
     virtual Mesh* meshFor(const Material& /*material*/) const { return nullptr; }
-    /// Three rows a joint, from the mesh's space to the world's; empty for a mesh that just follows its node.
-    virtual std::span<const Vec4> jointRows() const { return {}; }
+    /// Adds three rows a joint, from the mesh's space to the world's; none for a mesh that just follows its node.
+    virtual void appendJointRows(std::vector<Vec4>& /*rows*/) const {}
     /// The geometry of one slot in world space. Neighbours with the same material end up in one draw.
     virtual void appendQuads(int /*slot*/, const Viewpoint& /*view*/, std::vector<QuadVertex>& /*vertices*/) const {}
 

@@ -74,14 +74,11 @@ Mat4 SkinnedMeshRenderer::jointMatrix(size_t joint) const {
     return bone ? bone->worldMatrix() * bindPose_->inverseMatrices[joint] : node()->worldMatrix();
 }
 
-std::span<const Vec4> SkinnedMeshRenderer::jointRows() const {
-    static Vec4 rows[3 * MAX_JOINTS];
-    Vec4* row = rows;
+void SkinnedMeshRenderer::appendJointRows(std::vector<Vec4>& rows) const {
     for (size_t joint = 0; joint < joints_.size(); ++joint) {
         const Mat4 matrix = jointMatrix(joint);
-        for (int i = 0; i < 3; ++i) *row++ = {matrix[0][i], matrix[1][i], matrix[2][i], matrix[3][i]};
+        for (int i = 0; i < 3; ++i) rows.push_back({matrix[0][i], matrix[1][i], matrix[2][i], matrix[3][i]});
     }
-    return {rows, row};
 }
 
 }  // namespace jade

@@ -37,7 +37,7 @@ protected:
     void remap(const CloneMap& map) override;
     Bounds worldBounds() const override;
     Mesh* meshFor(const Material&) const override;
-    std::span<const Vec4> jointRows() const override;
+    void appendJointRows(std::vector<Vec4>& rows) const override;
 
 private:
     Mat4 jointMatrix(size_t joint) const;
