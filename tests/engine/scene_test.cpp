@@ -98,6 +98,43 @@ TEST(Scene, WorldPositionsWorkUnderAFlatParent) {
     EXPECT_THROW(parent->setParent(child), Error);
 }
 
+// A node's world matrix is worked out when asked for; what changes above it must still reach it, however often it was
+// read in between, and its version must move exactly when the matrix may have.
+TEST(Scene, WorldMatricesFollowEveryChangeAboveThem) {
+    const Ref<Node> top = Node::create("top"), middle = Node::create("middle", top);
+    const Ref<Node> leaf = Node::create("leaf", middle);
+    Ref<Node> other = Node::createDetached("other");
+    leaf->setLocalPosition({1, 0, 0});
+    expectNear(leaf->position(), {1, 0, 0});
+    uint32_t version = leaf->worldVersion();
+
+    const auto expectLeafAt = [&](const char* after, Vec3 position) {
+        // Something else is read first, as a renderer would between the change and the leaf.
+        (void)top->worldMatrix();
+        expectNear(leaf->position(), position);
+        EXPECT_NE(leaf->worldVersion(), version) << after;
+        version = leaf->worldVersion();
+        (void)leaf->position();
+        EXPECT_EQ(leaf->worldVersion(), version) << after << ", and nothing since";
+    };
+    top->setLocalPosition({0, 5, 0});
+    expectLeafAt("the top moved", {1, 5, 0});
+    middle->setLocalEulerAngles({0, 0, 90});
+    expectLeafAt("the middle turned", {0, 6, 0});
+    top->setLocalScale(Vec3(2));
+    expectLeafAt("the top grew", {0, 7, 0});
+    other->setLocalPosition({0, 0, 3});
+    middle->setParent(other);
+    expectLeafAt("the middle moved to another parent", {0, 1, 3});
+    other.reset();
+    expectLeafAt("the last hold on the new parent went, which left the middle on its own", {0, 1, 0});
+    leaf->setLocalPosition({0, 2, 0});
+    expectLeafAt("the leaf moved", {-2, 0, 0});
+
+    top->setLocalPosition({0, 9, 0});
+    EXPECT_EQ(leaf->worldVersion(), version) << "a tree that the leaf has left";
+}
+
 TEST(Scene, EulerAnglesAreLeftHandedAndComeBack) {
     expectNear(fromEuler({30, 180, 0}) * Vec3(0, 0, 1), {0, -0.5f, -0.866f});
     expectNear(toEuler(fromEuler({30, -160, 45})), {30, 200, 45});

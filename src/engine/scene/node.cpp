@@ -38,7 +38,7 @@ Ref<Node> Node::createDetached(std::string name) {
 Node::~Node() {
     for (const Ref<Node>& child : children_) {
         child->parent_ = nullptr;
-        child->markWorldStale();
+        child->transformChanged();
     }
     for (const Ref<Component>& component : components_) component->node_ = nullptr;
 }
@@ -65,7 +65,7 @@ void Node::moveUnder(Node* parent) {
     if (parent_) std::erase(parent_->children_, self);
     parent_ = parent;
     if (parent) parent->children_.push_back(self);
-    markWorldStale();
+    transformChanged();
     refreshActive(!destroyed_);
 }
 

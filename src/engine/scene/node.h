@@ -11,7 +11,7 @@ namespace jade {
 
 /// An object in the scene: a name, a transform, components and ordered children. A parent owns its children.
 /// A tree that does not hang in the scene is detached, and never active; templates are kept that way.
-class Node final : public Object {
+class alignas(64) Node final : public Object {
 public:
     /// A new node under `parent`, whose layer it takes; at the top of the scene when that is null.
     static Ref<Node> create(std::string name, const Ref<Node>& parent = nullptr);
@@ -87,12 +87,12 @@ public:
     void lookAt(Vec3 worldPoint) { setRotation(lookRotation(worldPoint - position())); }
 
     const Mat4& worldMatrix() const {
-        if (worldStale_) refreshWorld();
+        if (worldCheckedAt_ != transformEpoch_) refreshWorld();
         return world_;
     }
     /// Changes whenever `worldMatrix` may have; lets a renderer keep what it built from it.
     uint32_t worldVersion() const {
-        if (worldStale_) refreshWorld();
+        if (worldCheckedAt_ != transformEpoch_) refreshWorld();
         return worldVersion_;
     }
     Vec3 toWorld(Vec3 localPoint) const { return worldMatrix() * Vec4(localPoint, 1); }
@@ -174,27 +174,37 @@ private:
     void moveUnder(Node* parent);
     void refreshActive(bool parentChanged);
     void spreadActive(bool wholeTree);
-    void markWorldStale();
+    void transformChanged();
     void refreshWorld() const;
     Ref<Node> copyTree(CloneMap& map, std::vector<Ref<Component>>& copies) const;
     void markDestroyed();
     void finish();
 
-    std::string name_;
+    /// Changes with every change of a local transform or a parent anywhere in the scene.
+    static inline uint64_t transformEpoch_ = 1;
+
+    // What is read every frame comes first: the first two lines hold all that working out a world matrix needs but
+    // the parent's, and the third the matrix. A change marks only the node itself; whoever asks for a world matrix
+    // then looks up the chain of parents, once an epoch.
     Node* parent_ = nullptr;
-    std::vector<Ref<Node>> children_;
-    std::vector<Ref<Component>> components_;
-    Vec3 position_;
-    Quat rotation_;
-    Vec3 scale_{1};
-    mutable Mat4 world_{1};
+    /// `world_` was current at this epoch; 0 before it was worked out at all.
+    mutable uint64_t worldCheckedAt_ = 0;
+    /// The parent's `worldVersion_` from which `world_` was worked out.
+    mutable uint32_t parentVersion_ = 0;
     mutable uint32_t worldVersion_ = 0;
-    /// When set, it is set on all nodes below too.
-    mutable bool worldStale_ = true;
+    /// The local transform or the parent has changed since `world_` was worked out.
+    mutable bool localChanged_ = true;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
-    bool destroyed_ = false;
     uint8_t layer_ = 0;
+    Vec3 scale_{1};
+    Vec3 position_;
+    Quat rotation_;
+    bool destroyed_ = false;
+    std::vector<Ref<Node>> children_;
+    alignas(64) mutable Mat4 world_{1};
+    std::vector<Ref<Component>> components_;
+    std::string name_;
 };
 
 }  // namespace jade

@@ -14,26 +14,26 @@ Vec3 unscale(Vec3 value, Vec3 scale, Vec3 fallback) {
 void Node::setLocalPosition(Vec3 position) {
     if (position == position_) return;
     position_ = position;
-    markWorldStale();
+    transformChanged();
 }
 
 void Node::setLocalRotation(Quat rotation) {
     if (rotation == rotation_) return;
     rotation_ = rotation;
-    markWorldStale();
+    transformChanged();
 }
 
 void Node::setLocalScale(Vec3 scale) {
     if (scale == scale_) return;
     scale_ = scale;
-    markWorldStale();
+    transformChanged();
 }
 
 void Node::setLocalTransform(Vec3 position, Quat rotation, Vec3 scale) {
     position_ = position;
     rotation_ = rotation;
     scale_ = scale;
-    markWorldStale();
+    transformChanged();
 }
 
 Quat Node::rotation() const {
@@ -68,19 +68,26 @@ Vec3 Node::toLocal(Vec3 worldPoint) const {
     return unscale(glm::conjugate(rotation_) * (inParent - position_), scale_, {});
 }
 
-void Node::markWorldStale() {
-    if (worldStale_) return;
-    worldStale_ = true;
-    for (const Ref<Node>& child : children_) child->markWorldStale();
+void Node::transformChanged() {
+    localChanged_ = true;
+    ++transformEpoch_;
 }
 
+// Nothing below a node hears of its change: each node compares the version of its parent's matrix with the one that
+// its own was worked out from, after the parent has done the same.
 void Node::refreshWorld() const {
-    const glm::mat3 axes = glm::mat3_cast(rotation_);
-    const Mat4 local(Vec4(axes[0] * scale_.x, 0), Vec4(axes[1] * scale_.y, 0), Vec4(axes[2] * scale_.z, 0),
-                     Vec4(position_, 1));
-    world_ = parent() ? parent_->worldMatrix() * local : local;
-    worldStale_ = false;
-    ++worldVersion_;
+    const Node* above = parent();
+    if (above && above->worldVersion() != parentVersion_) localChanged_ = true;
+    if (localChanged_) {
+        const glm::mat3 axes = glm::mat3_cast(rotation_);
+        const Mat4 local(Vec4(axes[0] * scale_.x, 0), Vec4(axes[1] * scale_.y, 0), Vec4(axes[2] * scale_.z, 0),
+                         Vec4(position_, 1));
+        world_ = above ? above->world_ * local : local;
+        parentVersion_ = above ? above->worldVersion_ : 0;
+        localChanged_ = false;
+        ++worldVersion_;
+    }
+    worldCheckedAt_ = transformEpoch_;
 }
 
 }  // namespace jade
