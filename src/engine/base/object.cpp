@@ -1,8 +1,24 @@
 #include "engine/base/object.h"
 
+#include "engine/base/block_pool.h"
 #include "engine/base/log.h"
 
 namespace jade {
+namespace {
+
+constexpr size_t ANCHORS_A_BLOCK = 1024;
+
+using AnchorPool = BlockPool<sizeof(detail::Anchor), alignof(detail::Anchor), ANCHORS_A_BLOCK>;
+
+}  // namespace
+
+void* detail::Anchor::operator new(size_t /*size*/) {
+    return AnchorPool::take();
+}
+
+void detail::Anchor::operator delete(void* anchor) {
+    AnchorPool::give(anchor);
+}
 
 void detail::throwNullRef() {
     throw Error("followed a null Ref");

@@ -22,6 +22,10 @@ namespace detail {
 struct Anchor {
     Object* object;
     int32_t count;
+
+    /// From blocks of their own: a model's handles to its nodes are followed every frame.
+    static void* operator new(size_t size);
+    static void operator delete(void* anchor);
 };
 
 [[noreturn]] void throwNullRef();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/block_pool.h"
 #include "engine/base/log.h"
 #include "engine/loop/frame_loop.h"
 
@@ -9,11 +10,22 @@ namespace jade {
 namespace {
 
 constexpr int LAYER_COUNT = 32;
+constexpr size_t NODES_A_BLOCK = 256;
+
+using NodePool = BlockPool<sizeof(Node), alignof(Node), NODES_A_BLOCK>;
 
 /// Components that wait to hear of a change in the tree. A stack, since their hooks make changes of their own.
 std::vector<Ref<Component>> toNotify;
 
 }  // namespace
+
+void* Node::operator new(size_t /*size*/) {
+    return NodePool::take();
+}
+
+void Node::operator delete(void* node) {
+    NodePool::give(node);
+}
 
 Node* Node::root() {
     static const Ref<Node> instance = [] {

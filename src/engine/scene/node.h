@@ -13,6 +13,10 @@ namespace jade {
 /// A tree that does not hang in the scene is detached, and never active; templates are kept that way.
 class alignas(64) Node final : public Object {
 public:
+    /// Nodes lie side by side in blocks of their own, in the order made, so that a model's lie together.
+    static void* operator new(size_t size);
+    static void operator delete(void* node);
+
     /// A new node under `parent`, whose layer it takes; at the top of the scene when that is null.
     static Ref<Node> create(std::string name, const Ref<Node>& parent = nullptr);
     static Ref<Node> createDetached(std::string name);
