@@ -1,5 +1,6 @@
 """The sandbox's frame and its login conversation, over real sockets."""
 
+import dataclasses
 import json
 import logging
 import sqlite3
@@ -17,7 +18,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 
 from sandbox import Reader, Response, Sandbox, hooks, pack, saved, wire  # noqa: E402
 from sandbox.client import Client  # noqa: E402
-from sandbox.features import client_control, hero, login, payments, recharge  # noqa: E402
+from sandbox.features import client_control, guild, hero, items, login, payments, recharge  # noqa: E402
 
 START = 1_600_000_000
 DAY = 24 * 3600
@@ -103,6 +104,44 @@ class SandboxTest(unittest.TestCase):
             [character] = restarted.characters.find(account="ann")
         self.assertEqual(character[client_control.Slots].texts, {4: "1|2"})
         self.assertEqual(character[hero.Hero].level, 1)
+
+    def test_guilds_are_read_back_as_they_were_written(self):
+        client = self.connect("veteran")
+        client.expect(1006)
+        ann = self.sandbox.create_character("ann", "青莲")
+        with self.sandbox.lock:
+            [session] = self.sandbox.sessions()
+            kept = guild.found(self.sandbox, session.character, "青云盟")
+            kept.members[ann.id] = guild.Member(post=guild.ELDER, con=300, joined=261229)
+            kept.level, kept.banknotes, kept.boss_day, kept.boss_stage = 3, 800, "2026-12-29", object()
+            kept.depot.append(items.Item(id=7, type=95000210, position=73, expires=START, properties=[1, 2]))
+            guild.found(self.sandbox, ann, "万妖盟")
+            del self.sandbox[guild.Guilds].by_id[2]  # dissolved: its id is not given again
+        client.send(guild.MSG_GANG, pack(guild.ACTION, guild.NOTICE, 0, 0, 0, "明日攻城"))
+        self.assertEqual(client.expect(guild.MSG_GANG).read(guild.ACTION)[-1], "明日攻城")
+        self.sandbox.servers[1].drop_connections()
+        with self.make_sandbox() as restarted, restarted.lock:
+            state = restarted[guild.Guilds]
+            self.assertEqual(list(state.by_id), [1])
+            read = state.by_id[1]
+            self.assertEqual(guild.found(restarted, ann, "万妖盟").id, 3)
+        self.assertIsNone(read.boss_stage, "a running boss is not kept")
+        kept.boss_stage = None
+        self.assertEqual(dataclasses.asdict(read), dataclasses.asdict(kept))
+        self.assertEqual((read.notice, len(read.events)), ("明日攻城", 1))
+
+    def test_a_killed_sandbox_writes_no_guild(self):
+        veteran = self.sandbox.create_character("veteran", "青莲")
+        with self.sandbox.lock:
+            guild.found(self.sandbox, veteran, "青云盟")
+        self.sandbox.kill()
+        with self.sandbox.lock:
+            self.sandbox[guild.Guilds].by_id[1].notice = "lost"
+            guild.found(self.sandbox, veteran, "万妖盟")
+            self.sandbox.keep()
+        with self.make_sandbox() as restarted, restarted.lock:
+            self.assertEqual([(each.name, each.notice) for each in restarted[guild.Guilds].by_id.values()],
+                             [("青云盟", "")])
 
     def test_wrong_verify_code_closes(self):
         self.assertRaises(EOFError, self.connect("veteran", verify=7).expect, 1053)

@@ -7,8 +7,9 @@ from . import hooks
 from .characters import Character, saved
 from .hooks import Hook, action, command, route
 from .host import Sandbox
+from .kept import kept
 from .web import Response, xml
 from .wire import Action, Reader, pack
 
-__all__ = ["Action", "Character", "Hook", "Reader", "Response", "Sandbox", "action", "command", "hooks", "pack",
-           "route", "saved", "xml"]
+__all__ = ["Action", "Character", "Hook", "Reader", "Response", "Sandbox", "action", "command", "hooks", "kept",
+           "pack", "route", "saved", "xml"]

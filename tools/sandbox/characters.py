@@ -30,8 +30,18 @@ def saved(name):
     return decorate
 
 
+NOT_KEPT = {"kept": False}  # the metadata of a field that is never written
+
+
 def _encode(value):
-    return sorted(value) if isinstance(value, set) else vars(value)
+    if isinstance(value, set):
+        return sorted(value)
+    if isinstance(value, bytes):
+        return value.hex()
+    if dataclasses.is_dataclass(value):
+        return {each.name: getattr(value, each.name) for each in dataclasses.fields(value)
+                if each.metadata.get("kept", True)}
+    return vars(value)
 
 
 def _decode(kind, value):
@@ -50,6 +60,8 @@ def _decode(kind, value):
         return tuple(_decode(part, item) for part, item in zip(inner, value))
     if origin is types.UnionType:
         return _decode(inner[0], value)
+    if kind is bytes:
+        return bytes.fromhex(value)
     return kind(int(value)) if issubclass(kind, int) else kind(value)
 
 

@@ -15,6 +15,7 @@ from .clock import Clock
 from .database import Database
 from .files import write_atomically
 from .game_server import GameServer
+from .kept import KeptStore, is_kept
 from .web import WebServer
 from .wire import ScramblerKeys
 
@@ -41,6 +42,7 @@ class Sandbox:
         self.clock = Clock(self.lock, self.guarded, manual_clock, start_time)
         self.db = Database(self.content / "plain/dbs/game_db.db")
         self.characters = CharacterStore(self.data / "characters")
+        self.kept = KeptStore(self.data)
         self.web = WebServer(self, web_port)
         # The old server took in others shortly before the sandbox's first day; the merge's activities count from then.
         merged = (self.clock.local() - timedelta(days=MERGED_DAYS_AGO)).replace(
@@ -64,19 +66,27 @@ class Sandbox:
         with self.lock:
             for character in self.characters:
                 self.characters.save(character)
+            self.keep()
             self.db.close()
 
     def kill(self):
         """Stops as a killed process would: what is not on disk by now is lost, and nothing more is written."""
-        self.characters.frozen = True
+        self.characters.frozen = self.kept.frozen = True
         for part in (self.clock, self.web, *self._game_servers()):
             part.stop()
 
     def __getitem__(self, cls):
-        """This sandbox's instance of any class, made on first use: a feature's shared state, which is not saved."""
+        """This sandbox's instance of any class, made on first use: a feature's shared state, read from disk if it
+        is `@kept`, else not saved."""
         if cls not in self._states:
-            self._states[cls] = cls()
+            self._states[cls] = self.kept.load(cls) if is_kept(cls) else cls()
         return self._states[cls]
+
+    def keep(self):
+        """Writes the `@kept` states that have changed since they were last written."""
+        for cls, state in list(self._states.items()):
+            if is_kept(cls):
+                self.kept.save(state)
 
     def sessions(self):
         return [session for server in self._game_servers() for session in server.sessions]

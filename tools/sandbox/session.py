@@ -145,6 +145,7 @@ class Session:
     def _save(self):
         if self.character:
             self.sandbox.characters.save(self.character)
+        self.sandbox.keep()
 
     def _read(self, count):
         data = self._connection.recv(count, socket.MSG_WAITALL) if count else b""

@@ -2,10 +2,10 @@
 skills and the exchange depot. Command 1076 carries every request and most answers; guild_requests.py and
 guild_depot.py answer most of them."""
 
-import itertools
 from dataclasses import dataclass, field
 
-from .. import action, command, hooks, pack, wire
+from .. import action, command, hooks, kept, pack, wire
+from ..characters import NOT_KEPT
 from . import combat, hero, items, skills, world
 from .hero import Attr
 
@@ -65,22 +65,29 @@ class Guild:
     exp: int = 0
     join: int = JOIN_MODE + 44
     notice: str = ""
-    members: dict = field(default_factory=dict)  # character id -> Member
-    events: list = field(default_factory=list)  # packed member records, oldest first
-    donations: list = field(default_factory=list)
+    members: dict[int, Member] = field(default_factory=dict)  # by character id
+    events: list[bytes] = field(default_factory=list)  # packed member records, oldest first
+    donations: list[bytes] = field(default_factory=list)
     day: str = ""
     today_con: int = 0
     boss_day: str = ""
-    boss_ends: float = 0
-    boss_stage: object = None
+    boss_ends: float = field(default=0, metadata=NOT_KEPT)  # a running boss dies with the sandbox
+    boss_stage: object = field(default=None, metadata=NOT_KEPT)
     banknotes: int = 0
-    depot: list = field(default_factory=list)  # items.Item at DEPOT_POSITION, with the second it came as `expires`
+    depot: list[items.Item] = field(default_factory=list)  # at DEPOT_POSITION, with the second it came as `expires`
 
 
-@dataclass
+@kept("guilds")
 class Guilds:
-    by_id: dict = field(default_factory=dict)
-    ids: object = field(default_factory=lambda: itertools.count(1))
+    by_id: dict[int, Guild] = field(default_factory=dict)
+    next_id: int = 1
+
+    def new(self, name, camp, leader, joined=0):
+        """A guild of one, its leader."""
+        made = self.by_id[self.next_id] = Guild(self.next_id, name, camp, leader)
+        made.members[leader] = Member(post=LEADER, joined=joined)
+        self.next_id += 1
+        return made
 
 
 # Helpers
@@ -308,10 +315,8 @@ def went_offline(session):
 
 def found(sandbox, character, name, camp=1):
     """A guild led by a character who is not playing."""
-    state = _state(sandbox)
-    made_id = next(state.ids)
-    made = state.by_id[made_id] = Guild(made_id, name, camp, character.id)
-    made.members[character.id] = Member(post=LEADER)
+    made = _state(sandbox).new(name, camp, character.id)
+    sandbox.keep()
     return made
 
 

@@ -7,9 +7,9 @@ from .guild import (AWARD_WELFARE, BOSS_CELL, BOSS_MAP, BOSS_MONSTER, BOSS_SECON
     CREATE_COPPER, CREATE_ITEM, CREATE_LEVEL, ENTER_BOSS, EVENT_IMPEACH, EVENT_KICK, EVENT_LEAVE, EVENT_NOTICE,
     EVENT_POST, EXIT, FREE_GUILDS, FULI_ITEM, HANDLERS, IMPEACH, IMPEACH_GOLD, INVITATION_ANSWER, INVITE, JOIN,
     JOIN_MODE, KICK, LEADER, LEAVE_BOSS, MEMBER, MINE, MSG_GANGEVENT, NOTICE, NOT_ALLOWED, POST, QUERY_ALL, QUERY_INFO,
-    QUERY_MEMBERS, RECORDS, RECORDS_A_PAGE, SET_JOIN, SUMMON, VICE_LEADER, WELFARE, Guild, guild_of, Member,
-    _boss_state, _cap, _claimable, _event, _info, _join, _leave, _refresh_looks, _roll_day, _send, _send_boss,
-    _send_members, _sessions, _stamp, _state, _to_all, _today)
+    QUERY_MEMBERS, RECORDS, RECORDS_A_PAGE, SET_JOIN, SUMMON, VICE_LEADER, WELFARE, guild_of, _boss_state, _cap,
+    _claimable, _event, _info, _join, _leave, _refresh_looks, _roll_day, _send, _send_boss, _send_members, _sessions,
+    _stamp, _state, _to_all, _today)
 from .hero import Attr
 
 
@@ -51,9 +51,7 @@ def _create(session, guild, request):
         len(camp_guilds) < FREE_GUILDS or items.pay_copper(session, CREATE_COPPER)
     if not paid:
         return
-    made_id = next(state.ids)
-    made = state.by_id[made_id] = Guild(made_id, name, numbers.country, session.character.id)
-    made.members[session.character.id] = Member(post=LEADER, joined=_stamp(session, "%y%m%d"))
+    made = state.new(name, numbers.country, session.character.id, _stamp(session, "%y%m%d"))
     _send(session, MINE, made.id)
     _send(session, CREATE, made.id)
     _refresh_looks(session, made)
