@@ -4,6 +4,15 @@
 #include <new>
 #include <utility>
 
+// GCC names AddressSanitizer by a macro, clang (which builds the fuzzers) only by a feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define JADE_BLOCKS_EACH_THEIR_OWN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define JADE_BLOCKS_EACH_THEIR_OWN 1
+#endif
+#endif
+
 namespace jade {
 
 /// Places for objects of one size, cut from blocks of `COUNT`, so that objects made one after another lie side by side
@@ -14,7 +23,7 @@ template <size_t SIZE, size_t ALIGN, size_t COUNT>
 class BlockPool {
 public:
     static void* take() {
-#ifdef __SANITIZE_ADDRESS__
+#ifdef JADE_BLOCKS_EACH_THEIR_OWN
         return ::operator new(SIZE, std::align_val_t(ALIGN));
 #else
         if (!free_) addBlock();
@@ -23,7 +32,7 @@ public:
     }
 
     static void give(void* place) {
-#ifdef __SANITIZE_ADDRESS__
+#ifdef JADE_BLOCKS_EACH_THEIR_OWN
         ::operator delete(place, std::align_val_t(ALIGN));
 #else
         free_ = new (place) Free{free_};
