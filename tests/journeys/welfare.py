@@ -73,6 +73,13 @@ class Welfare(Journey):
         game.tap("btnSign")
         self.reads(game, "txtSignCount", "1")
         self.reads(game, "txtSign", "V4再领一次")
+        # The today badge stands where it would in any cell, clear of the widest day numbers.
+        cells = game.ask("tree", path="calendarTable")["children"]
+        today = next(cell for cell in cells if any(part["name"] == "imgTodaySign" for part in cell["children"]))
+        badge = next(part["rect"] for part in today["children"] if part["name"] == "imgTodaySign")
+        for cell in cells:
+            number = next(part for part in cell["children"] if part["name"] == "txtNumber")
+            self.assertLess(number["rect"][2] - cell["rect"][0], badge[0] - today["rect"][0] - 2, number["text"])
         game.tap("btnSign")
         self.reads(game, "txtSign", "已签")
         self.reads(game, "txtSignCount", "1")
