@@ -92,6 +92,11 @@ class Wheels(Journey):
         self.assertTrue(game.text("TurnTableDialog/txtSurplusTime").startswith("4天"))
         game.picture("model_opened")
         self.assertFalse(game.shows("TurnTableDialog/giftBox"), "this wheel sells no gift bag")
+        # The mount stands for the first sector's prize, a mount's growth pills.
+        game.tap("TurnTableDialog/modelBox")
+        game.see("ItemTips/~坐骑进阶丹")
+        game.tap("ItemTips/btnClose")
+        game.see_gone("ItemTips")
         game.tap("TurnTableDialog/btnLuckDraw")
         game.see("MessageBox3/~确定消耗50元宝抽奖1次")
         game.tap("MessageBox3/btnConfirm")
