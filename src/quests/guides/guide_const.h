@@ -39,10 +39,12 @@ inline constexpr int DIR_TYPE_BOTTOM_R = 6;
 inline constexpr int DIR_TYPE_BOTTOM_L = 7;
 
 // Where the middle of the tip stands for the hotspots that have no widget, from the middle of the screen
-inline constexpr Vec3 POS_RIDE_AUTO_UPLEVEL_BTN{730, -280, 0};
+/// Over the mount dialog's auto button.
+inline constexpr Vec3 POS_RIDE_AUTO_UPLEVEL_BTN{670, -170, 0};
 /// Over the first card's challenge button, in the daily dungeons' layout.
 inline constexpr Vec3 POS_CLG_DAILY_DUP_BTN{-640, -280, 0};
-inline constexpr Vec3 POS_CLG_BOSS_BTN_CLG{700, -230, 0};
+/// Over the dreamland boss panel's challenge button.
+inline constexpr Vec3 POS_CLG_BOSS_BTN_CLG{700, -265, 0};
 inline constexpr Vec3 POS_CLG_BOSS_TOGGLE_DREAMBOSS{-490, 235, 0};
 inline constexpr Vec3 POS_ADDITION_EQUIP_BTN{335, -265, 0};
 inline constexpr Vec3 POS_SKILL_UPLEVEL_BTN{30, -270, 0};

@@ -1,0 +1,84 @@
+"""The guide's finger over the buttons that it finds by a fixed place on the screen rather than by their widget, in the
+three window shapes."""
+
+from journey import Journey
+from sandbox.features import client_control
+
+SHAPES = {"16x9": (1280, 720), "4x3": (1024, 768), "20x9": (1600, 720)}
+# The arrow's name, and which edge of its rect (x0, y0, x1, y1, y upwards) is its tip.
+TIPS = {"jtBottom": 1, "jtLeft": 0}
+BOB_SECONDS, BOB_SAMPLES = 0.9, 18
+
+
+def menu(game, entry):
+    if not game.shows(f"moduleIconContainer/={entry}"):
+        game.tap("btnOpenModuleIcons")
+    game.tap(f"moduleIconContainer/={entry}")
+    game.advance(1.3)
+
+
+def point(game, spot):
+    game.lua(f"jade.HotspotMgr.Instance():PointerToSpotLua('{spot}')")
+    game.advance(0.5)
+
+
+def close(game):
+    game.tap("header/btnClose")
+    game.advance(0.6)
+
+
+class GuidePointers(Journey):
+    def nearest_tip(self, game, arrow):
+        """The arrow's rect where its tip comes nearest to what it points at, over one bob of the tip."""
+        rects = []
+        for _ in range(BOB_SAMPLES):
+            rects.append(game.see(f"GuideHotspotNewPanel/{arrow}")["rect"])
+            game.advance(BOB_SECONDS / BOB_SAMPLES)
+        return min(rects, key=lambda rect: rect[TIPS[arrow]])
+
+    def comes_down_on(self, game, name, arrow, button):
+        """The tip stands on the button, between its middle and a little off the edge that faces the arrow, and the
+        arrow's middle across lies within the button."""
+        game.picture(name)
+        tip, target = self.nearest_tip(game, arrow), game.see(button)["rect"]
+        edge = TIPS[arrow]
+        along, across = (edge, (0, 2)) if edge == 1 else (edge, (1, 3))
+        facing = target[along + 2]
+        where = f"{name}: the arrow at {tip}, the button at {target}"
+        self.assertTrue(target[across[0]] <= (tip[across[0]] + tip[across[1]]) / 2 <= target[across[1]], where)
+        self.assertTrue((target[along] + facing) / 2 <= tip[along] <= facing + 12, where)
+
+    def test_the_mount_forge_and_skill_buttons(self):
+        # The mount's auto button, the forge's addition button and the skills' auto button, which is aimed at by its
+        # widget and stands here to show that the others agree with it.
+        steps = [("坐骑", "ride_btn_auto_upgrand", "BtnAutoUpLevel"),
+                 ("锻造", "equip_btn_addition", "equipSuperAdditionPanel/btnAdd"),
+                 ("技能", "skill_auto_upgrand", "btnAutoUpgrade")]
+        for shape, size in SHAPES.items():
+            with self.subTest(shape):
+                game = self.play("veteran", size=size)
+                game.advance(1)
+                for entry, spot, button in steps:
+                    menu(game, entry)
+                    point(game, spot)
+                    self.comes_down_on(game, f"{shape}_{spot}", "jtBottom", button)
+                    close(game)
+                game.close()
+
+    def test_the_dreamland_guide(self):
+        # A hero who has just reached the dreamland's first layer, with no guide done.
+        for shape, size in SHAPES.items():
+            with self.subTest(shape):
+                account = f"dreamer{shape}"
+                with self.sandbox.lock:
+                    character = self.sandbox.create_character(account, account)
+                    character[client_control.Slots].texts.clear()
+                game = self.play(account, level=40, size=size)
+                game.advance(1)
+                game.tap("MainTopRightPanel/btnChallengeBoss")
+                game.see("GuideHotspotNewPanel/=点击个人")
+                self.comes_down_on(game, f"{shape}_personal_tab", "jtLeft", "challengebossdialog/leftTab/togSelf")
+                game.tap("challengebossdialog/leftTab/togSelf")
+                game.see("GuideHotspotNewPanel/=点击挑战")
+                self.comes_down_on(game, f"{shape}_dreamland_challenge", "jtBottom", "DreamlandBossPanel/btnFight")
+                game.close()
