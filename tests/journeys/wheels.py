@@ -92,6 +92,11 @@ class Wheels(Journey):
         self.assertTrue(game.text("TurnTableDialog/txtSurplusTime").startswith("4天"))
         game.picture("model_opened")
         self.assertFalse(game.shows("TurnTableDialog/giftBox"), "this wheel sells no gift bag")
+        # Everyone's records take the box's place, from the top of the model's box to the bottom of the hero's.
+        records, window = game.see("TurnTableDialog/allBox")["rect"], game.see("TurnTableDialog/allView")["window"]
+        model, own = game.see("TurnTableDialog/modelBox")["rect"], game.see("TurnTableDialog/userBox")["rect"]
+        self.assertEqual((records[1], records[3]), (own[1], model[3]))  # screen rects run upwards
+        self.assertLess(abs(window[1] - own[1]), 45, "the list's window reaches down the box")
         # The mount stands for the first sector's prize, a mount's growth pills.
         game.tap("TurnTableDialog/modelBox")
         game.see("ItemTips/~坐骑进阶丹")

@@ -14,6 +14,8 @@ class ByteArray;
 /// One lottery wheel: its row of "client_zr_base_turntable", read afresh at each lookup.
 struct TurnTableData {
     static constexpr int ITEM_COUNT = 8;
+    /// What a wheel's gift bag is sold for; any other limit type sells none.
+    static constexpr int GIFT_FOR_BOUND_INGOTS = 1, GIFT_FOR_INGOTS = 2;
 
     int id = 0;
     /// The sector prizes, "item id*amount", sector k + 1 at k; columns holding "0" are left out.
@@ -37,6 +39,8 @@ struct TurnTableData {
     int limitNum = 0;
     int limitType = 0;
     int limitValue = 0;
+
+    bool sellsGift() const { return limitType == GIFT_FOR_BOUND_INGOTS || limitType == GIFT_FOR_INGOTS; }
 
     static std::optional<TurnTableData> GetTurnTableDataById(int funId);
     static TurnTableData fromRow(const Ref<Row>& row);

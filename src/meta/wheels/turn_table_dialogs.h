@@ -54,6 +54,9 @@ struct TurnTableWithoutViewDialogFields : TurnTableDialogFields {
     Field<Grid> gridUserInfo{this, "gridUserInfo"};
     Field<Node> modelPos{this, "modelPos"};
     Field<Node> modelBox{this, "modelBox"};
+    Field<Widget> giftBox{this, "giftBox"};
+    Field<Widget> allBox{this, "allBox"};
+    Field<Node> allView{this, "allView"};
 };
 
 class TurnTableDialogBase;
@@ -208,10 +211,12 @@ private:
 
     void onModelClick();
     void releaseModel();
+    void fitAllRecords(bool sellsGift);
 
     std::vector<Ref<Label>> userInfoLabel;
     PreviewModel model;
     int modelType = 0;
+    float recordsStretch = 0;  // how much higher everyone's records reach while no gift bag stands above them
     LuaHook initModel, releaseModelHook;
 };
 

@@ -14,6 +14,7 @@
 #include "ui/boxes/message_box.h"
 #include "ui/controls/sorted_arrangers.h"
 #include "widgets/input/pointer_listener.h"
+#include "widgets/panel.h"
 #include "widgets/tween/tween.h"
 
 namespace jade {
@@ -96,6 +97,7 @@ void TurnTableWithoutViewDialog::openExtra() {
     hideLines(userInfoLabel);
     releaseModel();
     const std::optional<TurnTableData> wheel = wheelOf(funID);
+    fitAllRecords(wheel && wheel->sellsGift());
     if (!wheel || wheel->rid == 0) return;
     modelType = wheel->actorType;
     const PreviewModel::Pose pose{.scale = wheel->scale, .height = wheel->height / 1000, .rotation = wheel->rotation};
@@ -114,6 +116,28 @@ void TurnTableWithoutViewDialog::onModelClick() {
     if (std::optional<RenderData> prize = WelfareSupport::rewardOf(wheel->itemsArr.front())) ItemTips::Show(*prize);
 }
 
+/// A wheel that sells no gift bag hides its box, and everyone's records take its place as well: the box, its ground
+/// and the window of its list reach up to where the gift box's top stands, their bottoms staying where they are.
+void TurnTableWithoutViewDialog::fitAllRecords(bool sellsGift) {
+    const float gap = fields->giftBox->node()->localPosition().y - fields->allBox->node()->localPosition().y;
+    const float stretch = sellsGift ? 0 : gap + recordsStretch;
+    const float change = stretch - recordsStretch;
+    if (change == 0) return;
+    recordsStretch = stretch;
+    const Ref<Node> box = fields->allBox->node();
+    box->setLocalPosition(box->localPosition() + Vec3(0, change, 0));
+    fields->allBox->setHeight(fields->allBox->height() + static_cast<int>(change));
+    if (const Ref<Node> ground = box->child(0); ground && ground->get<Sprite>()) {
+        ground->get<Sprite>()->setHeight(ground->get<Sprite>()->height() + static_cast<int>(change));
+        ground->setLocalPosition(ground->localPosition() - Vec3(0, change / 2, 0));
+    }
+    if (const Ref<Panel> panel = fields->allView->get<Panel>(); panel && panel->clipRegion()) {
+        Rect window = *panel->clipRegion();
+        window.min.y -= change;
+        panel->setClipRegion(window);
+    }
+}
+
 void TurnTableWithoutViewDialog::releaseModel() {
     if (model.entity()) {
         model.release();
@@ -125,6 +149,7 @@ void TurnTableWithoutViewDialog::releaseModel() {
 void TurnTableWithoutViewDialog::disposeExtra() {
     releaseModel();
     modelType = 0;
+    recordsStretch = 0;
     userInfoLabel.clear();
 }
 
