@@ -5,8 +5,9 @@ from journey import Journey
 from sandbox.features import client_control
 
 SHAPES = {"16x9": (1280, 720), "4x3": (1024, 768), "20x9": (1600, 720)}
-# The arrow's name, and which edge of its rect (x0, y0, x1, y1, y upwards) is its tip.
-TIPS = {"jtBottom": 1, "jtLeft": 0}
+# The arrow's name, which edge of its rect (x0, y0, x1, y1, y upwards) is its tip, and which edge of the button faces
+# it.
+TIPS = {"jtBottom": (1, 3), "jtLeft": (0, 2), "jtRight": (2, 0)}
 BOB_SECONDS, BOB_SAMPLES = 0.9, 18
 
 
@@ -28,40 +29,41 @@ def close(game):
 
 
 class GuidePointers(Journey):
-    def nearest_tip(self, game, arrow):
-        """The arrow's rect where its tip comes nearest to what it points at, over one bob of the tip."""
+    def comes_down_on(self, game, name, arrow, button):
+        """The tip, where it comes nearest over one bob, stands between the button's middle and a little outside the
+        edge that faces the arrow, and the arrow's middle across lies within the button."""
+        game.picture(name)
+        target = game.see(button)["rect"]
+        tip, facing = TIPS[arrow]
+        along = tip % 2
+        middle = (target[along] + target[along + 2]) / 2
         rects = []
         for _ in range(BOB_SAMPLES):
             rects.append(game.see(f"GuideHotspotNewPanel/{arrow}")["rect"])
             game.advance(BOB_SECONDS / BOB_SAMPLES)
-        return min(rects, key=lambda rect: rect[TIPS[arrow]])
-
-    def comes_down_on(self, game, name, arrow, button):
-        """The tip stands on the button, between its middle and a little off the edge that faces the arrow, and the
-        arrow's middle across lies within the button."""
-        game.picture(name)
-        tip, target = self.nearest_tip(game, arrow), game.see(button)["rect"]
-        edge = TIPS[arrow]
-        along, across = (edge, (0, 2)) if edge == 1 else (edge, (1, 3))
-        facing = target[along + 2]
-        where = f"{name}: the arrow at {tip}, the button at {target}"
-        self.assertTrue(target[across[0]] <= (tip[across[0]] + tip[across[1]]) / 2 <= target[across[1]], where)
-        self.assertTrue((target[along] + facing) / 2 <= tip[along] <= facing + 12, where)
+        nearest = min(rects, key=lambda rect: abs(rect[tip] - middle))
+        across = (nearest[1 - along] + nearest[3 - along]) / 2
+        outside = target[facing] + (12 if facing >= 2 else -12)
+        where = f"{name}: the arrow at {nearest}, the button at {target}"
+        self.assertTrue(target[1 - along] <= across <= target[3 - along], where)
+        self.assertTrue(min(middle, outside) <= nearest[tip] <= max(middle, outside), where)
 
     def test_the_mount_forge_and_skill_buttons(self):
         # The mount's auto button, the forge's addition button and the skills' auto button, which is aimed at by its
-        # widget and stands here to show that the others agree with it.
-        steps = [("坐骑", "ride_btn_auto_upgrand", "BtnAutoUpLevel"),
-                 ("锻造", "equip_btn_addition", "equipSuperAdditionPanel/btnAdd"),
-                 ("技能", "skill_auto_upgrand", "btnAutoUpgrade")]
+        # widget and stands here to show that the others agree with it; then each dialog's close button in its corner.
+        steps = [("坐骑", "ride_btn_auto_upgrand", "BtnAutoUpLevel", "ride_dlg_close_button"),
+                 ("锻造", "equip_btn_addition", "equipSuperAdditionPanel/btnAdd", "equip_dlg_close_button"),
+                 ("技能", "skill_auto_upgrand", "btnAutoUpgrade", "skill_dlg_close_button")]
         for shape, size in SHAPES.items():
             with self.subTest(shape):
                 game = self.play("veteran", size=size)
                 game.advance(1)
-                for entry, spot, button in steps:
+                for entry, spot, button, closing in steps:
                     menu(game, entry)
                     point(game, spot)
                     self.comes_down_on(game, f"{shape}_{spot}", "jtBottom", button)
+                    point(game, closing)
+                    self.comes_down_on(game, f"{shape}_{closing}", "jtRight", "header/btnClose")
                     close(game)
                 game.close()
 

@@ -1,7 +1,10 @@
 #include "quests/guides/guide_hotspot_panel.h"
 
 #include "core/events/common_event.h"
+#include "quests/guides/guide_const.h"
 #include "quests/guides/hotspot_mgr.h"
+#include "ui/framework/dialog_base.h"
+#include "ui/framework/dialog_header.h"
 #include "ui/framework/ui_mgr.h"
 
 namespace jade {
@@ -30,6 +33,18 @@ size_t arrowOf(int dirType) {
     return static_cast<size_t>(dirType) / 2;
 }
 
+/// The close button of the dialog on top, for the steps that ask for it. It stands in the window's corner, which no
+/// place from the middle of the screen finds in every window shape.
+Ref<Widget> closeButtonFor(const Hotspot& spot) {
+    using namespace GuideConst;
+    const bool isClose = spot.id == DLG_CLOSE_BUTTON || spot.id == RIDE_DLG_CLOSE_BUTTON ||
+                         spot.id == EQUIP_DLG_CLOSE_BUTTON || spot.id == SKILL_DLG_CLOSE_BUTTON;
+    const auto& dialogs = UIMgr::linkedDialog();
+    if (!isClose || dialogs.empty() || !dialogs.back()->header) return nullptr;
+    const Ref<Node> button = dialogs.back()->header->closeButton();
+    return button && button->activeInHierarchy() ? button->get<Widget>() : nullptr;
+}
+
 }  // namespace
 
 Pivot GuideHotspotPanel::aimedEdge(int dirType) {
@@ -48,9 +63,10 @@ void GuideHotspotPanel::onOpened() {
     listenWhileOpen(CommonEvent::DIALOG_ALL_CLOSED, [this] { displayObject->setActive(true); });
 
     const Vec3 offset = showArrow(*spot);
-    if (!spot->target) return displayObject->setLocalPosition(spot->position);
+    const Ref<Widget> target = spot->target ? spot->target.lock() : closeButtonFor(*spot);
+    if (!target) return displayObject->setLocalPosition(spot->position);
     const Vec3 aim =
-        spot->isUseOriTarget ? spot->targetOriWorldPos : HotspotMgr::GetTargetOriWorldPos(spot->target, spot->dirType);
+        spot->isUseOriTarget ? spot->targetOriWorldPos : HotspotMgr::GetTargetOriWorldPos(target, spot->dirType);
     displayObject->setPosition(aim - offset);
 }
 

@@ -52,6 +52,8 @@ public:
     /// Writes the fourth counter directly.
     void SetModuleIdealItemCount(int count);
     void SetBtnQuestionActive(bool active);
+    /// Null until the widgets are bound.
+    Ref<Node> closeButton() const { return fields_ ? Ref<Node>(fields_->btnClose) : Ref<Node>(); }
 
 private:
     void changeLabelValue();
