@@ -2,8 +2,9 @@
 three window shapes."""
 
 from journey import Journey
-from sandbox.features import client_control
+from sandbox.features import client_control, tasks
 
+TOWN, FIRST_DUNGEON_TASK = 1012, 4210
 SHAPES = {"16x9": (1280, 720), "4x3": (1024, 768), "20x9": (1600, 720)}
 # The arrow's name, which edge of its rect (x0, y0, x1, y1, y upwards) is its tip, and which edge of the button faces
 # it.
@@ -83,4 +84,21 @@ class GuidePointers(Journey):
                 game.tap("challengebossdialog/leftTab/togSelf")
                 game.see("GuideHotspotNewPanel/=点击挑战")
                 self.comes_down_on(game, f"{shape}_dreamland_challenge", "jtBottom", "DreamlandBossPanel/btnFight")
+                game.close()
+
+    def test_the_first_daily_dungeon(self):
+        # A hero through the alliance's task, with the first dungeon's in hand and no guide done.
+        for shape, size in SHAPES.items():
+            with self.subTest(shape):
+                account = f"diver{shape}"
+                with self.sandbox.lock:
+                    character = self.sandbox.create_character(account, account)
+                    tasks.skip_to(character, self.sandbox.db, FIRST_DUNGEON_TASK)
+                    character[tasks.Journal].tasks[FIRST_DUNGEON_TASK] = tasks.Task()
+                    character[client_control.Slots].texts.clear()
+                game = self.play(account, level=30, map=TOWN, size=size)
+                game.tap("MainQuick/~击败守岛神将")
+                game.see("GuideHotspotNewPanel/=点击挑战")
+                game.advance(1.2)  # the cards slide in
+                self.comes_down_on(game, f"{shape}_first_dungeon", "jtBottom", "dailyDupCatePanel-1/btnChanllenge")
                 game.close()
