@@ -117,6 +117,15 @@ class Pets(Journey):
         caption = game.see("ProfileCommonOverviewTip/txtFightPower")["rect"]
         digits = game.see("ProfileCommonOverviewTip/objFightPower")["rect"]
         self.assertEqual((digits[1], digits[3]), (caption[1], caption[3]))
+        # The tip ends under its lines of pets, its total line clear of them, and keeps off the header's currencies.
+        ground = game.see("ProfileCommonOverviewTip/ground")["rect"]
+        total = game.see("ProfileCommonOverviewTip/txtTotalActiveCount")["rect"]
+        cells = [cell["rect"] for cell in game.ask("tree", path="ProfileCommonOverviewTip/traAllCells")["children"]]
+        lowest = min(cell[1] for cell in cells)  # screen rects run upwards
+        self.assertLessEqual(total[3], lowest)
+        self.assertLess(lowest - total[1], 60, "no empty room above the total line")
+        self.assertLess(total[1] - ground[1], 30, "no empty room under the total line")
+        self.assertLess(ground[3], min(money["rect"][1] for money in game.find("=200000")))
         game.tap("ProfileCommonOverviewTip/btnClose")
         game.see_gone("ProfileCommonOverviewTip")
 

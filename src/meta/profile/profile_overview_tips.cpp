@@ -1,5 +1,6 @@
 #include "meta/profile/profile_overview_tips.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "assets/data/my_json.h"
@@ -110,6 +111,27 @@ void ProfileCommonOverviewTip::onOpened() {
     const int activated = refreshCells(cells_, fields->traAllCells, cellHeight_, *DictActive);
     fields->txtTotalActiveCount->setText(
         formatText(COMMON_OVERVIEW_TIP_STRINGS[0], title, activated, DictActive->size()));
+    fitToLines((static_cast<int>(DictActive->size()) + CELLS_A_LINE - 1) / CELLS_A_LINE);
+}
+
+/// The template has room for every cell; the tip ends under the lines shown, and stays centred where it stands.
+void ProfileCommonOverviewTip::fitToLines(int lines) {
+    const Ref<Node>& container = fields->traAllCells;
+    if (container->childCount() <= CELLS_A_LINE) return;
+    const float pitch = container->child(0)->localPosition().y - container->child(CELLS_A_LINE)->localPosition().y;
+    const int room = (container->childCount() + CELLS_A_LINE - 1) / CELLS_A_LINE;
+    const float shortened = pitch * static_cast<float>(std::max(room - std::min(lines, room), 0));
+    const float change = shortened - shortened_;
+    if (change == 0) return;
+    shortened_ = shortened;
+    const Ref<Node> ground = fields->ground->node();
+    const Ref<Node>& closer = fields->closeHandler;
+    for (const Ref<Node>& part : ground->parent()->children()) {
+        if (part != closer && part != ground) part->setLocalPosition(part->localPosition() - Vec3(0, change / 2, 0));
+    }
+    const Ref<Node> total = fields->txtTotalActiveCount->node();
+    total->setLocalPosition(total->localPosition() + Vec3(0, change, 0));
+    fields->ground->setHeight(fields->ground->height() - static_cast<int>(change));
 }
 
 void ProfileCommonOverviewTip::Close() {

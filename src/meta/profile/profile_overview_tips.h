@@ -10,6 +10,7 @@
 #include "ui/framework/core_ui.h"
 #include "widgets/controls/button.h"
 #include "widgets/label.h"
+#include "widgets/sprite.h"
 
 namespace jade {
 
@@ -52,6 +53,7 @@ struct ProfileOverviewFields : Fields {
 struct ProfileCommonOverviewTipFields : ProfileOverviewFields {
     Field<Node> traAllCells{this, "traAllCells"};
     Field<Label> txtTotalActiveCount{this, "txtTotalActiveCount"};
+    Field<Sprite> ground{this, "ground"};
 };
 JADE_FIELDS(ProfileCommonOverviewTipFields, "ProfileCommonOverviewTip");
 
@@ -78,6 +80,7 @@ private:
     void init() override { coversModels = true; }
     void onUIReady() override;
     void onOpened() override;
+    void fitToLines(int lines);
 
     std::string title;
     std::optional<OtherAttributeInfo> attrInfo;
@@ -85,6 +88,7 @@ private:
     Ref<ProfileImageNumRender> fightPower_;
     std::vector<Ref<ProfileCellIsActiveRender>> cells_;
     int cellHeight_ = 0;
+    float shortened_ = 0;  // how much shorter than its template the tip stands now
 };
 
 /// The dresses: what is worn, how many are collected, and which of the collection's dresses the player has.
