@@ -84,6 +84,12 @@ class Expedition(Journey):
         game.see("ExpeditionPanel/bossPanel/boss2/=第一关")
         game.advance(1)
         game.picture("expedition")
+        # The recommended power and its caption stand on a shade, off the bright hills.
+        shade = game.see("ExpeditionPanel/powerPanel/shade")["rect"]
+        for part in ("txtFightPower", "fightPowerObj/values"):
+            rect = game.see(f"ExpeditionPanel/powerPanel/{part}")["rect"]
+            self.assertTrue(shade[0] <= rect[0] and rect[2] <= shade[2] and shade[1] <= rect[1] and rect[3] <= shade[3],
+                            f"{part} {rect} on the shade {shade}")
         game.tap("ExpeditionPanel/btnChallenge")
         game.wait_for_map(EXPEDITION_MAP)
         game.see("ExpeditionTracePanel/=英灵远征(简单1)")
