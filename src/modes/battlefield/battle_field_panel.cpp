@@ -24,10 +24,7 @@ namespace {
 
 using BattleFieldStrings::BATTLE_FIELD_STRINGS;
 
-constexpr Vec2 PAGE_PLACE{180, 0};
-constexpr Vec2 FIRST_CELL{155, -80};
 constexpr float SPRING_STRENGTH = 10;
-constexpr float DROP_SCALE = 0.8f;
 constexpr auto FREE_TICKET_LEFT = "rightPanel/bg/txtFreeTicketLeft";
 constexpr auto EXPEND_ITEM = "rightPanel/bg/expendItem";
 
