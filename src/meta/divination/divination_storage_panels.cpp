@@ -1,6 +1,5 @@
 #include "meta/divination/divination_storage_panels.h"
 
-#include "assets/data/common_tables.h"
 #include "items/model/item_info.h"
 #include "items/slot/item_render.h"
 #include "meta/divination/divination_logic.h"
@@ -27,16 +26,6 @@ constexpr float CONTAINER_LOW = -330, CONTAINER_HIGH = -300;
 
 DivinationLogic& logic() {
     return *DivinationLogic::instance.lock();
-}
-
-RenderData prizeOf(int32_t id, int32_t index) {
-    const bool isVirtual = VirtualitemUtils::IsSpecialID(id);
-    return RenderData{.id = id,
-                      .info = isVirtual ? nullptr : ItemInfo::FromTypeID(id),
-                      .data = isVirtual ? VirtualitemUtils::GetVirtualitemData(id) : nullptr,
-                      .amount = 1,
-                      .index = index,
-                      .isOnlyTips = true};
 }
 
 }  // namespace
@@ -196,12 +185,17 @@ void DivinationPreviewPanel::refreshRenders() {
         const auto prize = i < n ? static_cast<int32_t>(row->posArray[i] & 0xffffffffu) : 0;
         slot.displayObject()->parent()->setActive(prize != 0);
         if (prize == 0) continue;
-        slot.data = prizeOf(prize, static_cast<int32_t>(i));
-        slot.Update();
+        setItemData(slot, prize, 1);
     }
     const bool lower =
         itemRenders.size() > FIRST_BLOCK && itemRenders[FIRST_BLOCK]->displayObject()->parent()->activeSelf();
     fields->Container3->setLocalPosition({0, lower ? CONTAINER_LOW : CONTAINER_HIGH, 0});
+}
+
+void DivinationPreviewPanel::setItemData(ItemRender& itemRender, int32_t itemId, int32_t itemAmount) {
+    RenderData record = ItemRender::awardOf(itemId, itemAmount);
+    record.index = itemRender.data.index;
+    itemRender.setData(std::move(record));
 }
 
 void DivinationPreviewPanel::onDisposed() {

@@ -78,6 +78,8 @@ private:
     void onDisposed() override;
 
     void refreshRenders();
+    /// Shows a prize of `itemId` in a slot, for its tip only; the slot keeps its place in the list.
+    void setItemData(ItemRender& itemRender, int32_t itemId, int32_t itemAmount);
 
     std::vector<Ref<ItemRender>> itemRenders;
 };

@@ -54,7 +54,7 @@ DailyInvestAwardRender::DailyInvestAwardRender(DailyInvestPanel& /*panel*/, cons
     : index(index),
       displayObject(displayObject),
       txtDay(displayObject->at<Label>("txtDay")),
-      claim_(displayObject, index, REWARD_PLACES, Effect2DName::fx_qiandao) {
+      claim_(displayObject, index, REWARD_PLACES, Effect2DName::fx_qiandao, displayObject->at("imgAlreadyReceive")) {
     claim_.button->onClick.connect(this, &DailyInvestAwardRender::onClickReceive);
 }
 

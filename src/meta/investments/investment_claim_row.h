@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "items/slot/item_render.h"
 #include "scene/effects/effect_2d_utils.h"
@@ -20,12 +21,14 @@ public:
     static constexpr size_t REWARD_CELLS = 3;
     static constexpr float REWARD_SCALE = 0.758f;
 
-    InvestmentClaimRow(const Ref<Node>& row, int index, const std::array<Vec3, REWARD_CELLS>& places, Effect2DName glow)
+    /// `claimedMark` stands in the button's place once the row is claimed.
+    InvestmentClaimRow(const Ref<Node>& row, int index, const std::array<Vec3, REWARD_CELLS>& places, Effect2DName glow,
+                       Ref<Node> claimedMark)
         : button(row->at<Button>("btnReceive")),
           row_(row),
           index_(index),
           caption_(row->at<Label>("btnReceive/txtBtnLabel")),
-          claimedMark_(row->at("imgAlreadyReceive")) {
+          claimedMark_(std::move(claimedMark)) {
         const Ref<Node> itemList = row->at("itemList");
         for (const Vec3& place : places) {
             rewards.add(itemList, {.isOnlyTips = true}, REWARD_SCALE)->displayObject()->setLocalPosition(place);

@@ -44,7 +44,8 @@ InvestmentRender::InvestmentRender(const Ref<Node>& displayObject, int index)
       index(index),
       txtNeedLevel(displayObject->at<Label>("txtNeedLevel")),
       txtLevel(displayObject->at<Label>("txtLevel")),
-      claim_(displayObject, index, REWARD_PLACES, Effect2DName::fx_lingqu_lan) {
+      imgReceiveAlready(displayObject->at("imgAlreadyReceive")),
+      claim_(displayObject, index, REWARD_PLACES, Effect2DName::fx_lingqu_lan, imgReceiveAlready) {
     claim_.button->onClick.connect(this, &InvestmentRender::onClickReceive);
 }
 

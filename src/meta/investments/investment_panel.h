@@ -45,6 +45,8 @@ private:
     int index;
     int type = 0;
     Ref<Label> txtNeedLevel, txtLevel;
+    /// The "claimed" mark; declared before the claim row, which shows it.
+    Ref<Node> imgReceiveAlready;
     InvestmentClaimRow claim_;
     std::vector<std::string> itemArr;
 };

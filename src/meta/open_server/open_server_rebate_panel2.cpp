@@ -81,11 +81,15 @@ void OpenServerRebatePanel2::UpdateType(int type) {
 
 void OpenServerRebatePanel2::UpdateAllStatus() {
     if (!isOpened || !fields) return;
-    RebateTargets::showHead(*fields->txtRecharge, *fields->txtRule, headRow(curActivityType),
-                            logic().GetMyPowerOrLevel(curActivityType));
+    refreshTopInfo();
     RefreshRender();
     refreshCountDown();
     fields->txtBtnName->setText(actionCaption(curActivityType));
+}
+
+void OpenServerRebatePanel2::refreshTopInfo() {
+    RebateTargets::showHead(*fields->txtRecharge, *fields->txtRule, headRow(curActivityType),
+                            logic().GetMyPowerOrLevel(curActivityType));
 }
 
 void OpenServerRebatePanel2::RefreshRender() {

@@ -58,6 +58,8 @@ private:
     void onClosed() override;
     void onDisposed() override;
 
+    /// The hero's value under the head row's measure, and the rule.
+    void refreshTopInfo();
     void refreshCountDown();
     void onClickStrengthen();
 

@@ -94,11 +94,15 @@ void CirculateRebatePanel::UpdateType(int activityId) {
 
 void CirculateRebatePanel::UpdateAllStatus() {
     if (!isOpened && state != UIState::READY) return;
-    RebateTargets::showHead(*fields->txtRecharge, *fields->txtRule, headOf(activityType),
-                            logic().GetMyPowerOrLevel(activityType));
+    refreshTopInfo();
     RefreshRender();
     refreshCountDown();
     fields->txtBtnName->setText(buttonPart(activityType, 0));
+}
+
+void CirculateRebatePanel::refreshTopInfo() {
+    RebateTargets::showHead(*fields->txtRecharge, *fields->txtRule, headOf(activityType),
+                            logic().GetMyPowerOrLevel(activityType));
 }
 
 void CirculateRebatePanel::RefreshRender() {

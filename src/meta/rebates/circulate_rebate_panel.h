@@ -62,6 +62,8 @@ private:
     void onDisposed() override;
 
     void initRender();
+    /// The hero's value under the head row's measure, and the rule.
+    void refreshTopInfo();
     void refreshCountDown();
     void onClickStrengthen();
 

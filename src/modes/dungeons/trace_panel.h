@@ -56,7 +56,7 @@ public:
         openButton_->setActive(!isColl);
         closeButton_->setActive(isColl);
         Tween::stopAll(slidingPart_);
-        Tween::move(slidingPart_, isColl ? hidePos_ : showPos_, SLIDE_SECONDS);
+        Tween::move(slidingPart_, isColl ? mHidePos : mShowPos, SLIDE_SECONDS);
     }
 
 protected:
@@ -75,8 +75,8 @@ protected:
                                     screenEdge(Pivot::Top).y * HEIGHT_ON_SCREEN});
         if (UIMgr::HasDialogOpened()) this->SetActive(false);
         if (!slidingPart_) return;
-        showPos_ = slidingPart_->localPosition();
-        hidePos_ = {showPos_.x - slideOffset_, showPos_.y, showPos_.z};
+        mShowPos = slidingPart_->localPosition();
+        mHidePos = {mShowPos.x - slideOffset_, mShowPos.y, mShowPos.z};
     }
     void onClosed() override { this->SetActive(true); }
 
@@ -98,11 +98,12 @@ protected:
     }
 
     bool isColl = false;
+    /// The content's local place in view and slid away; zero until the panel is placed.
+    Vec3 mShowPos{}, mHidePos{};
 
 private:
     Ref<Node> slidingPart_, openButton_, closeButton_;
     float slideOffset_ = 0;
-    Vec3 showPos_, hidePos_;
 };
 
 }  // namespace jade
