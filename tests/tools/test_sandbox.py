@@ -18,7 +18,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 
 from sandbox import Reader, Response, Sandbox, hooks, pack, saved, wire  # noqa: E402
 from sandbox.client import Client  # noqa: E402
-from sandbox.features import client_control, guild, hero, items, login, payments, recharge  # noqa: E402
+from sandbox.features import client_control, combat, guild, hero, items, login, payments, recharge  # noqa: E402
 
 START = 1_600_000_000
 DAY = 24 * 3600
@@ -78,8 +78,8 @@ class SandboxTest(unittest.TestCase):
         key = self.ask("/user/serverstatus?server=1").find("server").get("loginkey")
         return self.ask("/login/1?sdk=beta", server=1, username=account, loginkey=key, **more)
 
-    def connect(self, account, verify=None):
-        server = self.sandbox.servers[1]
+    def connect(self, account, verify=None, sandbox=None):
+        server = (sandbox or self.sandbox).servers[1]
         client = self.enterContext(Client(server))
         client.send(1052, pack("u64 u32 name u32 i32 i32 i32", 0, verify or login.admit(server, account), account, 1,
                                2, 0, 10))
@@ -142,6 +142,36 @@ class SandboxTest(unittest.TestCase):
         with self.make_sandbox() as restarted, restarted.lock:
             self.assertEqual([(each.name, each.notice) for each in restarted[guild.Guilds].by_id.values()],
                              [("青云盟", "")])
+
+    def test_a_member_whose_character_file_is_gone_has_left_the_guild(self):
+        ann, bob, cat, dan = (self.sandbox.create_character(account, account) for account in ("ann", "bob", "cat", "dan"))
+        with self.sandbox.lock:
+            kept = guild.found(self.sandbox, ann, "青云盟")
+            kept.members[bob.id] = guild.Member(post=guild.MEMBER, allcon=900)
+            kept.members[cat.id] = guild.Member(post=guild.ELDER, allcon=10)
+            guild.found(self.sandbox, dan, "万妖盟")
+            self.sandbox.keep()
+        for gone in ann, dan:
+            (self.folder / f"characters/{gone.id}.json").unlink()
+        with mock.patch.object(hooks.start, "_functions", [(0, guild.forget_the_missing)]):
+            restarted = self.enterContext(self.make_sandbox())
+        self.enterContext(mock.patch.object(combat, "fight_power", return_value=0))  # it wants the real tables
+        client = self.connect("bob", sandbox=restarted)
+        client.expect(1006)
+        client.send(guild.MSG_GANG, pack(guild.ACTION, guild.QUERY_MEMBERS, 0, 0, 0, ""))
+        members = client.expect(guild.MSG_GANGMEMBERLIST)
+        self.assertEqual(members.read("u8 u8"), (guild.MEMBERS_ADD, 2))
+        listed = [members.read("u64 u8 i16 u8 u8 u8 u32 i64 i64 u32 u8 name u32 i32") for _ in range(2)]
+        self.assertEqual([(each[0], each[3]) for each in listed], [(bob.id, guild.MEMBER), (cat.id, guild.LEADER)],
+                         "the elder, the best post left, leads")
+        client.send(guild.MSG_GANG, pack(guild.ACTION, guild.QUERY_ALL, 0, 7, 0, ""))
+        info = client.expect(guild.MSG_GANGINFO).read("u8 i64 i16 name u64 name u32 u8 u32 u32")
+        self.assertEqual((info[1], info[4], info[5], info[9]), (kept.id, cat.id, "cat", 2))
+        self.assertEqual(client.expect(guild.MSG_GANG).read(guild.ACTION)[:3], (guild.QUERY_ALL, 0, 0),
+                         "the guild that nobody is left in is gone")
+        self.assertEqual(restarted.faults, [])
+        with self.make_sandbox() as again, again.lock:
+            self.assertEqual(list(again[guild.Guilds].by_id[kept.id].members), [bob.id, cat.id], "and stays so")
 
     def test_wrong_verify_code_closes(self):
         self.assertRaises(EOFError, self.connect("veteran", verify=7).expect, 1053)

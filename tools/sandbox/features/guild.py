@@ -2,6 +2,7 @@
 skills and the exchange depot. Command 1076 carries every request and most answers; guild_requests.py and
 guild_depot.py answer most of them."""
 
+import logging
 from dataclasses import dataclass, field
 
 from .. import action, command, hooks, kept, pack, wire
@@ -39,6 +40,8 @@ IMPEACH_GOLD = 50
 
 GUILD_SKILLS = range(4000, 5000)
 RECORDS_A_PAGE = 9
+
+log = logging.getLogger("sandbox")
 
 
 @dataclass
@@ -305,6 +308,26 @@ def boss_killed(session, monster):
 def wear_the_name(player):
     if player.session and (guild := guild_of(player.character, player.session.sandbox)):
         player.looks.gang_id, player.looks.gang_name = guild.id, guild.name
+
+
+@hooks.start
+def forget_the_missing(sandbox):
+    """Drops the members whose characters are no longer on disk, as if they had left: the best post left leads a
+    guild whose leader went, and a guild that nobody is left in is dissolved."""
+    state = _state(sandbox)
+    for guild in list(state.by_id.values()):
+        missing = [member for member in guild.members if not sandbox.characters.get(member)]
+        if not missing:
+            continue
+        log.warning("guild %s drops the members that have no character: %s", guild.id, missing)
+        for member in missing:
+            del guild.members[member]
+        if not guild.members:
+            del state.by_id[guild.id]
+        elif guild.leader not in guild.members:
+            guild.leader = min(guild.members, key=lambda id: (guild.members[id].post, -guild.members[id].allcon, id))
+            guild.members[guild.leader].post = LEADER
+        sandbox.keep()
 
 
 @hooks.logout
