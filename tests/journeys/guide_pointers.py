@@ -2,9 +2,11 @@
 three window shapes."""
 
 from journey import Journey
-from sandbox.features import client_control, tasks
+from sandbox.features import client_control, levels, tasks
 
-TOWN, FIRST_DUNGEON_TASK = 1012, 4210
+TOWN, ALLIANCE_TASK, FIRST_DUNGEON_TASK = 1012, 4209, 4210
+MOUNT_LEVEL, MOUNT_GUIDE, LOOP_TASK_GUIDE, GUIDES_SLOT = 29, 6, 10, 4
+CARD_SECONDS = 3.0 + 0.8 + 0.5  # the mount's card stands, then flies into the menu
 SHAPES = {"16x9": (1280, 720), "4x3": (1024, 768), "20x9": (1600, 720)}
 # The arrow's name, which edge of its rect (x0, y0, x1, y1, y upwards) is its tip, and which edge of the button faces
 # it.
@@ -67,6 +69,51 @@ class GuidePointers(Journey):
                     self.comes_down_on(game, f"{shape}_{closing}", "jtRight", "header/btnClose")
                     close(game)
                 game.close()
+
+    def test_the_mount_guide_from_the_mount_opening(self):
+        # A hero who waits for the alliance's task, and of the guides has only been led to the loop tasks, reaches the
+        # mount's level: its card flies in, its preview shows, and closing that starts the guide, which leads through
+        # every step to the task line.
+        with self.sandbox.lock:
+            character = self.sandbox.create_character("rider", "rider")
+            tasks.skip_to(character, self.sandbox.db, ALLIANCE_TASK)
+            character[client_control.Slots].texts[GUIDES_SLOT] = str(LOOP_TASK_GUIDE)
+        game = self.play("rider", level=MOUNT_LEVEL - 1, map=TOWN)
+        game.advance(1)
+        self.rise(game, MOUNT_LEVEL - 1)
+        game.see("DistributePanel/=坐骑")
+        game.advance(CARD_SECONDS)
+        game.tap("ActivityPreviewPanel/btnClose")
+        game.see_gone("ActivityPreviewPanel")
+        for tip, tapped in (("开始坐骑进阶", "btnOpenModuleIcons"), ("点击这里打开坐骑", "moduleIconContainer/=坐骑")):
+            game.see(f"GuideHotspotNewPanel/={tip}")
+            game.tap(tapped)
+        game.see("GuideHotspotNewPanel/=点击这里自动进阶")
+        game.advance(1.3)
+        self.comes_down_on(game, "mount_guide_auto", "jtBottom", "BtnAutoUpLevel")
+        game.tap("BtnAutoUpLevel")
+        game.see("GuideHotspotNewPanel/=点击关闭界面")
+        # A new hero has no pills yet: the button tells where they come from.
+        game.tap("ItemGuideTips/btnClose")
+        close(game)
+        game.see("GuideHotspotNewPanel/=点击切回主界面")
+        game.tap("btnCloseModuleIcons")
+        game.see("GuideHotspotNewPanel/=点击寻路继续任务")
+        # Only a main task's line ends it, and the alliance's shows from the next level, with two cards before it.
+        self.rise(game, MOUNT_LEVEL)
+        game.advance(2 * CARD_SECONDS)
+        game.tap("MainQuick/~仙盟之约")
+        game.see_gone("GuideHotspotNewPanel/=点击寻路继续任务")
+        with self.sandbox.lock:
+            record = character[client_control.Slots].texts.get(GUIDES_SLOT, "")
+        self.assertIn(str(MOUNT_GUIDE), record.split("-"), "the guide is recorded as done")
+        game.close()
+
+    def rise(self, game, level):
+        """From the start of `level` to the next."""
+        with self.sandbox.lock:
+            levels.gain_experience(self.sandbox.session_of(game.character), self.sandbox.db.row(levels.LEVELS, id=level)["exp"])
+        game.wait(lambda: game.eval("jade.GameMain.playerInfo.level") == level + 1, f"level {level + 1}")
 
     def test_the_dreamland_guide(self):
         # A hero who has just reached the dreamland's first layer, with no guide done.
