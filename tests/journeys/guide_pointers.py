@@ -51,6 +51,17 @@ class GuidePointers(Journey):
         self.assertTrue(target[1 - along] <= across <= target[3 - along], where)
         self.assertTrue(min(middle, outside) <= nearest[tip] <= max(middle, outside), where)
 
+    def stands_clear(self, game, paths):
+        """The tip and its arrow cover none of these over one bob."""
+        covered = [game.see(path)["rect"] for path in paths]
+        for _ in range(BOB_SAMPLES):
+            for part in "content", "jtBottom":
+                tip = game.see(f"GuideHotspotNewPanel/{part}")["rect"]
+                for path, rect in zip(paths, covered):
+                    apart = tip[2] <= rect[0] or rect[2] <= tip[0] or tip[3] <= rect[1] or rect[3] <= tip[1]
+                    self.assertTrue(apart, f"the tip's {part} at {tip} covers {path} at {rect}")
+            game.advance(BOB_SECONDS / BOB_SAMPLES)
+
     def test_the_mount_forge_and_skill_buttons(self):
         # The mount's auto button, the forge's addition button and the skills' auto button, which is aimed at by its
         # widget and stands here to show that the others agree with it; then each dialog's close button in its corner.
@@ -131,6 +142,8 @@ class GuidePointers(Journey):
                 game.tap("challengebossdialog/leftTab/togSelf")
                 game.see("GuideHotspotNewPanel/=点击挑战")
                 self.comes_down_on(game, f"{shape}_dreamland_challenge", "jtBottom", "DreamlandBossPanel/btnFight")
+                self.stands_clear(game, [f"DreamlandBossPanel/rightPanel/bottomBg/{name}"
+                                         for name in ("btnSelectLayer", "txtFightCount", "btnAddTime")])
                 game.close()
 
     def test_the_first_daily_dungeon(self):
