@@ -34,11 +34,22 @@ class Profiles(Journey):
         game.tap(f"{panel}/btnOverview")
         game.see(f"{tip}/txtTitle")
         game.picture(f"{prefix}_{tip}_{panel}")
+        if tip == "ProfileFashionOverviewTip":
+            self.ends_under_its_cells(game, tip)
         game.tap(f"{tip}/btnClose")
         game.see_gone(tip)
         game.tap(f"{panel}/btnBack")
         game.see("ProfilePackagePanel")
         game.see_gone(panel)
+
+    def ends_under_its_cells(self, game, tip):
+        """The tip ends a little under its lowest cell and keeps off the header's currencies."""
+        ground = game.see(f"{tip}/ground")["rect"]
+        cells = [cell["rect"] for cell in game.ask("tree", path=f"{tip}/traAllCells")["children"]]
+        lowest = min(cell[1] for cell in cells)  # screen rects run upwards
+        self.assertTrue(0 < lowest - ground[1] < 40, f"the ground ends at {ground[1]}, the cells at {lowest}")
+        header = game.see("header/btnClose")["rect"]
+        self.assertLess(ground[3], header[1], "under the header")
 
     def test_the_heros_own_profile(self):
         game = self.play("veteran")

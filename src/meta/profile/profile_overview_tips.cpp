@@ -21,6 +21,10 @@ using ProfileStrings::FASHION_OVERVIEW_TIP_STRINGS;
 /// Two cells stand side by side.
 constexpr int CELLS_A_LINE = 2;
 
+int linesOf(const ActivationMap& entries) {
+    return (static_cast<int>(entries.size()) + CELLS_A_LINE - 1) / CELLS_A_LINE;
+}
+
 void connectClosers(CoreUI* tip, const ProfileOverviewFields& fields) {
     fields.btnClose->onClick.connect(tip, [tip] { tip->Close(); });
     PointerListener::of(fields.closeHandler)->onClick.connect(tip, [tip] { tip->Close(); });
@@ -66,9 +70,28 @@ int refreshCells(const std::vector<Ref<ProfileCellIsActiveRender>>& cells, const
         activated += entry->second ? 1 : 0;
         ++entry;
     }
-    const int lines = (static_cast<int>(entries.size()) + CELLS_A_LINE - 1) / CELLS_A_LINE;
-    if (const Ref<Widget> box = container->get<Widget>()) box->setHeight(cellHeight * lines);
+    if (const Ref<Widget> box = container->get<Widget>()) box->setHeight(cellHeight * linesOf(entries));
     return activated;
+}
+
+/// A tip whose template has room for every cell ends under the `lines` shown, and stays centred where it stands; what
+/// stands `below` the cells keeps its place at the end. Gives how much shorter than its template the tip now stands,
+/// given how much it was.
+float fitToLines(const Ref<Node>& container, Sprite& ground, const Ref<Node>& closer, const Ref<Node>& below, int lines,
+                 float shortened) {
+    if (container->childCount() <= CELLS_A_LINE) return shortened;
+    const float pitch = container->child(0)->localPosition().y - container->child(CELLS_A_LINE)->localPosition().y;
+    const int room = (container->childCount() + CELLS_A_LINE - 1) / CELLS_A_LINE;
+    const float wanted = pitch * static_cast<float>(std::max(room - std::min(lines, room), 0));
+    const float change = wanted - shortened;
+    if (change == 0) return shortened;
+    const Ref<Node> base = ground.node();
+    for (const Ref<Node>& part : base->parent()->children()) {
+        if (part != closer && part != base) part->setLocalPosition(part->localPosition() - Vec3(0, change / 2, 0));
+    }
+    if (below) below->setLocalPosition(below->localPosition() + Vec3(0, change, 0));
+    ground.setHeight(ground.height() - static_cast<int>(change));
+    return wanted;
 }
 
 }  // namespace
@@ -111,27 +134,8 @@ void ProfileCommonOverviewTip::onOpened() {
     const int activated = refreshCells(cells_, fields->traAllCells, cellHeight_, *DictActive);
     fields->txtTotalActiveCount->setText(
         formatText(COMMON_OVERVIEW_TIP_STRINGS[0], title, activated, DictActive->size()));
-    fitToLines((static_cast<int>(DictActive->size()) + CELLS_A_LINE - 1) / CELLS_A_LINE);
-}
-
-/// The template has room for every cell; the tip ends under the lines shown, and stays centred where it stands.
-void ProfileCommonOverviewTip::fitToLines(int lines) {
-    const Ref<Node>& container = fields->traAllCells;
-    if (container->childCount() <= CELLS_A_LINE) return;
-    const float pitch = container->child(0)->localPosition().y - container->child(CELLS_A_LINE)->localPosition().y;
-    const int room = (container->childCount() + CELLS_A_LINE - 1) / CELLS_A_LINE;
-    const float shortened = pitch * static_cast<float>(std::max(room - std::min(lines, room), 0));
-    const float change = shortened - shortened_;
-    if (change == 0) return;
-    shortened_ = shortened;
-    const Ref<Node> ground = fields->ground->node();
-    const Ref<Node>& closer = fields->closeHandler;
-    for (const Ref<Node>& part : ground->parent()->children()) {
-        if (part != closer && part != ground) part->setLocalPosition(part->localPosition() - Vec3(0, change / 2, 0));
-    }
-    const Ref<Node> total = fields->txtTotalActiveCount->node();
-    total->setLocalPosition(total->localPosition() + Vec3(0, change, 0));
-    fields->ground->setHeight(fields->ground->height() - static_cast<int>(change));
+    shortened_ = fitToLines(fields->traAllCells, *fields->ground, fields->closeHandler,
+                            fields->txtTotalActiveCount->node(), linesOf(*DictActive), shortened_);
 }
 
 void ProfileCommonOverviewTip::Close() {
@@ -169,7 +173,10 @@ void ProfileFashionOverviewTip::onOpened() {
     const uint32_t collection = FashionDressLogic::instance ? FashionDressLogic::instance->maxFahsionCount : 0;
     fields->txtCollect->setText(formatText(FASHION_OVERVIEW_TIP_STRINGS[1], hasDressCount, collection));
     refreshProperty(*fields, *fightPower_, attrInfo);
-    if (DictActive) refreshCells(cells_, fields->traAllCells, cellHeight_, *DictActive);
+    if (!DictActive) return;
+    refreshCells(cells_, fields->traAllCells, cellHeight_, *DictActive);
+    shortened_ = fitToLines(fields->traAllCells, *fields->ground, fields->closeHandler, nullptr, linesOf(*DictActive),
+                            shortened_);
 }
 
 void ProfileFashionOverviewTip::Close() {

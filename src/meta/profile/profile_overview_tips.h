@@ -61,6 +61,7 @@ struct ProfileFashionOverviewTipFields : ProfileOverviewFields {
     Field<Node> traAllCells{this, "traAllCells"};
     Field<Label> txtCollect{this, "txtCollect"};
     Field<Label> txtCurSkin{this, "txtCurSkin"};
+    Field<Sprite> ground{this, "ground"};
 };
 JADE_FIELDS(ProfileFashionOverviewTipFields, "ProfileFashionOverviewTip");
 
@@ -80,7 +81,6 @@ private:
     void init() override { coversModels = true; }
     void onUIReady() override;
     void onOpened() override;
-    void fitToLines(int lines);
 
     std::string title;
     std::optional<OtherAttributeInfo> attrInfo;
@@ -116,6 +116,7 @@ private:
     Ref<ProfileImageNumRender> fightPower_;
     std::vector<Ref<ProfileCellIsActiveRender>> cells_;
     int cellHeight_ = 0;
+    float shortened_ = 0;  // how much shorter than its template the tip stands now
 };
 
 /// The hallows' attributes; the scripts may add the rest.
