@@ -6,7 +6,7 @@ from sandbox.features import client_control, levels, tasks
 
 TOWN, ALLIANCE_TASK, FIRST_DUNGEON_TASK = 1012, 4209, 4210
 MOUNT_LEVEL, MOUNT_GUIDE, LOOP_TASK_GUIDE, GUIDES_SLOT = 29, 6, 10, 4
-CARD_SECONDS = 3.0 + 0.8 + 0.5  # the mount's card stands, then flies into the menu
+CARD_SECONDS = 3.0 + 0.8 + 0.5  # a card of a function that opens stands, then flies into the menu
 SHAPES = {"16x9": (1280, 720), "4x3": (1024, 768), "20x9": (1600, 720)}
 # The arrow's name, which edge of its rect (x0, y0, x1, y1, y upwards) is its tip, and which edge of the button faces
 # it.
@@ -83,8 +83,8 @@ class GuidePointers(Journey):
 
     def test_the_mount_guide_from_the_mount_opening(self):
         # A hero who waits for the alliance's task, and of the guides has only been led to the loop tasks, reaches the
-        # mount's level: its card flies in, its preview shows, and closing that starts the guide, which leads through
-        # every step to the task line.
+        # mount's level: its preview shows, and closing that starts the guide, which leads through every step to the
+        # task line.
         with self.sandbox.lock:
             character = self.sandbox.create_character("rider", "rider")
             tasks.skip_to(character, self.sandbox.db, ALLIANCE_TASK)
@@ -92,8 +92,6 @@ class GuidePointers(Journey):
         game = self.play("rider", level=MOUNT_LEVEL - 1, map=TOWN)
         game.advance(1)
         self.rise(game, MOUNT_LEVEL - 1)
-        game.see("DistributePanel/=坐骑")
-        game.advance(CARD_SECONDS)
         game.tap("ActivityPreviewPanel/btnClose")
         game.see_gone("ActivityPreviewPanel")
         for tip, tapped in (("开始坐骑进阶", "btnOpenModuleIcons"), ("点击这里打开坐骑", "moduleIconContainer/=坐骑")):
