@@ -106,8 +106,7 @@ void Astar::OpenList::shiftShort(Entry* from, ptrdiff_t by) {
     std::memcpy(from + by, moved.data(), sizeof(moved));
 }
 
-void Astar::OpenList::insert(int cell, int f) {
-    makeRoom();
+void Astar::OpenList::insertBetween(int cell, int f) {
     Entry* const entries = entries_.data() + first_;
     const size_t count = size();
     const size_t rank = rankAmong(count, f, [&](size_t rank) { return entries[std::min(rank, count - 1)].f; });
@@ -173,6 +172,39 @@ void Astar::setMapMasks(const Ref<MapMask>& mdat) {
     for (size_t i = 0; mdat && i < std::size(nears); ++i) stepOffsets_[i] = nears[i].column + nears[i].row * stride();
 }
 
+// Part of the search's loop, its one caller: as a call of its own it made the search a few per cent slower.
+[[gnu::always_inline]] inline void Astar::expand(int cell, glm::ivec2 toEnd) {
+    int* const costs = costs_.data();
+    const int cost = costs[cell] & ~ARRIVAL_MASK;
+    costs[cell] &= ARRIVAL_MASK;
+
+    // A bit for each step that gains, so that the many that do not cost no branch. Each neighbour is read from its
+    // row at a fixed distance, in the order of `nears`. Whatever a neighbour holds below its cost's bits cannot
+    // change the outcome: a way there gains only by at least one whole step.
+    const int* const rows[]{costs + cell - stride(), costs + cell, costs + cell + stride()};
+    unsigned gaining = 0;
+#pragma GCC unroll 8
+    for (size_t i = 0; i < std::size(nears); ++i) {
+        const int reached = cost + (nears[i].cost << ARRIVAL_BITS) + ARRIVAL_MASK;
+        gaining |= static_cast<unsigned>(reached < rows[nears[i].row + 1][nears[i].column]) << i;
+    }
+
+    for (; gaining != 0; gaining &= gaining - 1) {
+        const int index = std::countr_zero(gaining);
+        const Step& step = nears[index];
+        const int next = cell + stepOffsets_[index];
+        const int g = (cost >> ARRIVAL_BITS) + step.cost;
+        const int h = estimate(toEnd.x - step.column, toEnd.y - step.row);
+        if (costs[next] == UNSEEN) {
+            open_.insert(next, g + h);
+            opened_.push_back(next);
+        } else {
+            open_.update(next, g + h);
+        }
+        costs[next] = (g << ARRIVAL_BITS) | index;
+    }
+}
+
 NodePath Astar::findPath(int startX, int startY, int endX, int endY, int distance) {
     if (!mapdat_ || (startX == endX && startY == endY) || !isOnMask({startX, startY})) return {};
     const int start = cellAt({startX, startY});
@@ -221,38 +253,6 @@ void Astar::beginSearch(int start) {
     costs_[start] = 0;
     open_.clear();
     open_.insert(start, 0);
-}
-
-void Astar::expand(int cell, glm::ivec2 toEnd) {
-    int* const costs = costs_.data();
-    const int cost = costs[cell] & ~ARRIVAL_MASK;
-    costs[cell] &= ARRIVAL_MASK;
-
-    // A bit for each step that gains, so that the many that do not cost no branch. Each neighbour is read from its
-    // row at a fixed distance, in the order of `nears`. Whatever a neighbour holds below its cost's bits cannot
-    // change the outcome: a way there gains only by at least one whole step.
-    const int* const rows[]{costs + cell - stride(), costs + cell, costs + cell + stride()};
-    unsigned gaining = 0;
-#pragma GCC unroll 8
-    for (size_t i = 0; i < std::size(nears); ++i) {
-        const int reached = cost + (nears[i].cost << ARRIVAL_BITS) + ARRIVAL_MASK;
-        gaining |= static_cast<unsigned>(reached < rows[nears[i].row + 1][nears[i].column]) << i;
-    }
-
-    for (; gaining != 0; gaining &= gaining - 1) {
-        const int index = std::countr_zero(gaining);
-        const Step& step = nears[index];
-        const int next = cell + stepOffsets_[index];
-        const int g = (cost >> ARRIVAL_BITS) + step.cost;
-        const int h = estimate(toEnd.x - step.column, toEnd.y - step.row);
-        if (costs[next] == UNSEEN) {
-            open_.insert(next, g + h);
-            opened_.push_back(next);
-        } else {
-            open_.update(next, g + h);
-        }
-        costs[next] = (g << ARRIVAL_BITS) | index;
-    }
 }
 
 NodePath Astar::trace(int start, int cell, glm::ivec2 last) const {

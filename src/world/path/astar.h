@@ -31,7 +31,17 @@ private:
         void clear();
         bool empty() const { return first_ == last_; }
         int takeCheapest() { return entries_[first_++].cell; }
-        void insert(int cell, int f);
+        void insert(int cell, int f) {
+            makeRoom();
+            // A third of the cells go first or last, where nothing has to move.
+            if (empty() || f <= entries_[first_].f) {
+                entries_[--first_] = {f, cell};
+            } else if (f > entries_[last_ - 1].f) {
+                entries_[last_++] = {f, cell};
+            } else {
+                insertBetween(cell, f);
+            }
+        }
         /// Moves a cell that is in the list at a dearer cost to where `insert` would put it after taking it out.
         void update(int cell, int f);
 
@@ -42,6 +52,8 @@ private:
         };
 
         size_t size() const { return last_ - first_; }
+        /// `insert` for a cost between the cheapest and the dearest.
+        void insertBetween(int cell, int f);
         /// The place of a cell that is in the list, from `from` on.
         static size_t find(const Entry* entries, size_t from, int cell);
         /// Room for one more at the front and one more at the back.
