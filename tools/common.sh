@@ -13,6 +13,13 @@ install_packages() {
     done
     ((${#missing[@]})) || return 0
     echo "Installing: ${missing[*]}" >&2
+    if ((EUID != 0)) && ! command -v sudo >/dev/null; then
+        # A Debian installed with a root password has no sudo: su asks for that password, once for both steps.
+        echo "There is no sudo here, so su asks for root's password." >&2
+        su root -c "apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
+            --no-install-recommends ${missing[*]}" >&2
+        return
+    fi
     ((EUID == 0)) || root=(sudo)
     "${root[@]}" apt-get update -qq >&2
     "${root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
