@@ -102,7 +102,7 @@ class Social(Journey):
             game.see(f"messages/{2 * number + 1:02}_2000/={chat.COMPANION.name}")
             self.advance(COOL_DOWN)
         game.tap("tabChannelAll")
-        game.see("messages/00_2012/~欢迎来到")
+        game.see("messages/00_2012/~欢迎来到碧玉仙途。在世界频道说句话")
         game.advance(0.2)
         game.picture("companion")
 
@@ -110,6 +110,14 @@ class Social(Journey):
         self.assertTrue(game.shows("chatDialog"))
         self.tap_link(game, "messages/04_2000/txtContent", 3)
         game.wait_for_map(1012)
+
+    def test_a_young_hero_is_told_when_the_world_channel_opens(self):
+        """Below the level that the world channel asks for, the welcome does not send him where he cannot speak."""
+        game = self.play("bob", name="山鬼", level=chat.WORLD_LEVEL - 1)
+        game.tap("mainChatPanel")
+        game.see("labelNoEnoghLevelTip")
+        game.tap("tabChannelAll")
+        game.see(f"messages/00_2012/~欢迎来到碧玉仙途。到了{chat.WORLD_LEVEL}级，在世界频道说句话")
 
     def test_hostile_lines_do_nothing(self):
         game = self.talker("ann", "云中君")

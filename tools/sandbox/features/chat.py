@@ -13,6 +13,7 @@ STRING_FRIEND_OFFLINE = 11
 COMPANION = Character(9_100_001, "", 0, 0, "青鸾仙子", 4)
 COMPANION[hero.Hero][hero.Attr.LEVEL] = 99
 ANSWER_SECONDS = 2
+WORLD_LEVEL = 44  # the client lets a hero speak in the world channel from this level on
 VOICE_ANSWER = "听到啦，{name}的声音真好听/emoji_5$"
 ANSWERS = (
     "{name}，幸会幸会/emoji_2$",
@@ -90,4 +91,6 @@ def talk(session, reader):
 
 @hooks.ready
 def welcome(session):
-    messages.tell(session, f"欢迎来到碧玉仙途。在世界频道说句话，{COMPANION.name}会回答你。", messages.Channel.SYSTEM)
+    when = "" if session.character[hero.Hero].level >= WORLD_LEVEL else f"到了{WORLD_LEVEL}级，"
+    messages.tell(session, f"欢迎来到碧玉仙途。{when}在世界频道说句话，{COMPANION.name}会回答你。",
+                  messages.Channel.SYSTEM)
