@@ -100,6 +100,19 @@ class Forge(Journey):
         self.assertEqual(game.see("equipPlayerPanel/btnBlessSuit")["rect"], suit_place)
         self.picture("blessed")
 
+    def test_short_of_essence_the_addition_leads_to_extraction(self):
+        game = self.enter()
+        with self.sandbox.lock:
+            game.character[hero.Hero].attributes[Attr.ESSENCE] = 0
+            forge.send_counters(self.session)
+        game.advance(0.5)
+        game.tap("equipSuperAdditionPanel/btnAdd")
+        game.see("ItemGuideTips/=精华")
+        self.picture("essence_sources")
+        game.tap("ItemGuideTips/=装备萃取")
+        game.see_gone("ItemGuideTips")
+        game.see("equipExtranctionPanle")
+
     def marked(self):
         return self.game.eval("""(function()
             local ids = {}
