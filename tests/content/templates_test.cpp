@@ -11,6 +11,7 @@
 #include "support/paths.h"
 #include "support/ui.h"
 #include "widgets/atlas.h"
+#include "widgets/sprite.h"
 
 namespace jade {
 namespace {
@@ -46,14 +47,22 @@ TEST(SampleContent, TheGroundsOfWindowsAndPopupsLetNothingThrough) {
     const Ref<Atlas> atlas = bundle->require<Atlas>("common-res");
     const Bytes png = bundle->bytes("common-res.png");
     const Image sheet = Image::decode({reinterpret_cast<const char*>(png.data()), png.size()}, "common-res.png");
-    for (const char* name : {"window", "popup"}) {
+    const auto expectOpaque = [&](const std::string& name, const std::string& owner) {
         const AtlasSprite* sprite = atlas->sprite(name);
-        ASSERT_TRUE(sprite) << name;
+        ASSERT_TRUE(sprite) << owner << " lays " << name << ", which is no common ground";
         // Inside its edges, where the ground stretches over the window.
         const glm::ivec2 at = sprite->position + glm::ivec2(sprite->border.x, sprite->border.y);
         const glm::ivec2 size =
             sprite->size - glm::ivec2(sprite->border.x + sprite->border.z, sprite->border.y + sprite->border.w);
-        EXPECT_TRUE(sheet.crop(at.x, at.y, size.x, size.y).isOpaque()) << name;
+        EXPECT_TRUE(sheet.crop(at.x, at.y, size.x, size.y).isOpaque()) << owner << ": " << name;
+    };
+    for (const char* name : {"window", "popup"}) expectOpaque(name, name);
+    // The reminder beside the task list covers the list's lower lines and the world's names under them.
+    for (const char* layout : {"GodTravelRemindTips"}) {
+        const Ref<Node> panel = Bundle::fromFile(test::contentDir() + "/plain/ui/" + layout)->require<Node>(layout);
+        const Ref<Node> ground = panel->find("bg");
+        ASSERT_TRUE(ground && ground->get<Sprite>()) << layout;
+        expectOpaque(ground->get<Sprite>()->spriteName(), layout);
     }
 }
 
