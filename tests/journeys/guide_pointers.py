@@ -2,7 +2,7 @@
 three window shapes."""
 
 from journey import Journey
-from sandbox.features import client_control, levels, tasks
+from sandbox.features import client_control, levels, mounts, tasks
 
 TOWN, ALLIANCE_TASK, FIRST_DUNGEON_TASK = 1012, 4209, 4210
 MOUNT_LEVEL, MOUNT_GUIDE, LOOP_TASK_GUIDE, GUIDES_SLOT = 29, 6, 10, 4
@@ -84,7 +84,7 @@ class GuidePointers(Journey):
     def test_the_mount_guide_from_the_mount_opening(self):
         # A hero who waits for the alliance's task, and of the guides has only been led to the loop tasks, reaches the
         # mount's level: its preview shows, and closing that starts the guide, which leads through every step to the
-        # task line.
+        # task line. The mount comes with the pills that its automatic up-star spends.
         with self.sandbox.lock:
             character = self.sandbox.create_character("rider", "rider")
             tasks.skip_to(character, self.sandbox.db, ALLIANCE_TASK)
@@ -102,8 +102,12 @@ class GuidePointers(Journey):
         self.comes_down_on(game, "mount_guide_auto", "jtBottom", "BtnAutoUpLevel")
         game.tap("BtnAutoUpLevel")
         game.see("GuideHotspotNewPanel/=点击关闭界面")
-        # A new hero has no pills yet: the button tells where they come from.
-        game.tap("ItemGuideTips/btnClose")
+        # The automatic up-star goes on until a star is won, and stops there.
+        game.see("BtnAutoUpLevel/=自动进阶")
+        game.picture("mount_guide_risen")
+        with self.sandbox.lock:
+            self.assertEqual(2, character[mounts.Mount].stars)
+        self.assertFalse(game.shows("ItemGuideTips"), "the pills are there, so nothing tells where to get them")
         close(game)
         game.see("GuideHotspotNewPanel/=点击切回主界面")
         game.tap("btnCloseModuleIcons")

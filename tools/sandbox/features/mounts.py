@@ -25,6 +25,8 @@ SPECIAL_SKINS = 100
 FULL_STAR_SHARE = 1, 2  # percent of the level's values, for normal and special skins
 VETERAN_STARS, VETERAN_SKINS = 23, {1: 5, 2: 3, 3: 1, 4: 1, 5: 0, 101: 2}
 VETERAN_GOODS = {95000155: 300, GOD_PILL: 5, DEMON_PILL: 3, 95001042: 10, 95001043: 10, 95001044: 5}
+# Growth pills for the first few stars, which the mount's guide has the new rider raise as soon as the mount comes.
+OPENING_GIFT = {95000155: 10}
 
 
 @saved("mount")
@@ -94,7 +96,8 @@ def _tell_all(session):
 
 @hero.on_level
 def _grant(session):
-    """The mount comes with its opening level."""
+    """The mount comes with its opening level, and with a gift that a full bag takes all the same, as it does a loop's
+    reward."""
     mount = session.character[Mount]
     if mount.shown or session.character[hero.Hero].level < OPEN_LEVEL:
         return
@@ -102,6 +105,7 @@ def _grant(session):
     _send(session, STATUS, mount.shown, 0)
     _send(session, SKIN, 1, mount.skins[1])
     _refit(session)
+    items.give_all(session, OPENING_GIFT.items(), bound=True, force=True)
 
 
 def _rider(session):
