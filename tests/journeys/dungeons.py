@@ -110,6 +110,23 @@ class Dungeons(Journey):
         self.wait(lambda: character[tasks.Journal].state_of(FIRST_DUNGEON_TASK) == tasks.State.FINISHABLE,
                   "the guardian fallen", 120)
 
+    def test_a_hero_who_stands_idle_is_taken_in_with_no_guide_over_his_run(self):
+        with self.sandbox.lock:
+            character = self.sandbox.create_character("cat", "云中君")
+            tasks.skip_to(character, self.sandbox.db, FIRST_DUNGEON_TASK)
+            character[client_control.Slots].texts.clear()
+        game = self.play("cat", level=30, map=TOWN)
+        # The task comes as the alliance's is handed in; ten seconds standing still, and the help takes him in.
+        with self.sandbox.lock:
+            tasks.accept(self.sandbox.session_of(character), self.sandbox.db.row(tasks.TASKS, id=FIRST_DUNGEON_TASK))
+        game.see("GuideHotspotNewPanel/=点击打开副本")
+        game.wait_for_map(ISLE, seconds=40)
+        game.advance(3)
+        game.picture("taken_in")
+        # The guide of the first dungeon's task ended with the help; none points at the task lines that the run's own
+        # panel stands over.
+        self.assertFalse(game.shows("GuideHotspotNewPanel"))
+
     def test_time_runs_out_and_the_exit_button_asks_first(self):
         game = self.play("veteran", map=TOWN)
         self.open_daily(game)
