@@ -6,7 +6,6 @@ from sandbox.features import client_control, levels, mounts, tasks
 
 TOWN, ALLIANCE_TASK, FIRST_DUNGEON_TASK = 1012, 4209, 4210
 MOUNT_LEVEL, MOUNT_GUIDE, LOOP_TASK_GUIDE, GUIDES_SLOT = 29, 6, 10, 4
-CARD_SECONDS = 3.0 + 0.8 + 0.5  # a card of a function that opens stands, then flies into the menu
 SHAPES = {"16x9": (1280, 720), "4x3": (1024, 768), "20x9": (1600, 720)}
 # The arrow's name, which edge of its rect (x0, y0, x1, y1, y upwards) is its tip, and which edge of the button faces
 # it.
@@ -112,11 +111,17 @@ class GuidePointers(Journey):
         game.see("GuideHotspotNewPanel/=点击切回主界面")
         game.tap("btnCloseModuleIcons")
         game.see("GuideHotspotNewPanel/=点击寻路继续任务")
-        # Only a main task's line ends it, and the alliance's shows from the next level, with two cards before it.
-        self.rise(game, MOUNT_LEVEL)
-        game.advance(2 * CARD_SECONDS)
+        # The finger is on the first line, which is the main task's; that line waits for the next level, and a tap on it
+        # ends the guide and offers the ways to that level.
+        game.advance(0.5)
+        first_line = "MainQuick/taskPart/taskPanel/guidePos"
+        self.comes_down_on(game, "mount_guide_task_line", "jtLeft", first_line)
+        spot, title = (game.see(path)["rect"] for path in (first_line, "MainQuick/~仙盟之约"))
+        self.assertTrue(spot[0] <= title[0] and title[2] <= spot[2] and spot[1] <= title[1] and title[3] <= spot[3])
         game.tap("MainQuick/~仙盟之约")
+        game.see("MainQuick/secondPanel/menuBg/=等级不足，先去历练")
         game.see_gone("GuideHotspotNewPanel/=点击寻路继续任务")
+        game.picture("mount_guide_ended")
         with self.sandbox.lock:
             record = character[client_control.Slots].texts.get(GUIDES_SLOT, "")
         self.assertIn(str(MOUNT_GUIDE), record.split("-"), "the guide is recorded as done")
