@@ -1,7 +1,7 @@
 """Two players found and run a guild: joining, posts, the hall, skills, the exchange depot, the boss and the records."""
 
 from journey import Journey
-from sandbox.features import camps, combat, guild, hero, items
+from sandbox.features import camps, combat, guild, hero, inhabitants, items
 from sandbox.features.hero import Attr
 
 TOKEN, WELFARE_PACK = 95000327, 95001116
@@ -52,6 +52,26 @@ class Guild(Journey):
         with self.sandbox.lock:
             power = combat.fight_power(game.character, self.sandbox.db)
         game.see(f"memberList/row/~{power}")
+
+    def test_a_new_hero_joins_a_guild_of_the_townsfolk(self):
+        with self.sandbox.lock:
+            inhabitants.found_guilds(self.sandbox)  # as ./play does
+            newcomer = self.sandbox.create_character("cat", "小白", 1)
+            newcomer[hero.Hero].attributes.update({Attr.LEVEL: 30, Attr.LIFE: hero.base_life(30)})
+            newcomer[hero.Hero].country = camps.XIAN
+        game = self.play("cat")
+        self.open_guild(game)
+        game.see("xianmengJoinPanel/list/~紫霄宫")
+        self.assertIn("青莲剑宗", game.text("xianmengJoinPanel/list/row/txtName"))
+        self.assertFalse(game.shows("xianmengJoinPanel/list/~万妖谷"), "the other camp's guild")
+        game.picture("townsfolk_guilds")
+        game.tap("xianmengJoinPanel/list/row/btnJoin")
+        game.see("xianmengMapPanel")
+        self.assertEqual(self.guild_of(game).name, "青莲剑宗")
+        game.tap("tabInfomation")
+        for name in ("一剑霜寒", "踏雪寻梅", "小白"):
+            game.see(f"memberList/~{name}")
+        game.picture("townsfolk_guild_members")
 
     def test_two_players_found_join_and_run_a_guild(self):
         leader = self.play("ann")

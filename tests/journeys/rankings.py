@@ -2,6 +2,7 @@
 the hero's own place, quick selections and tab changes, and a row's player menu with the other player's profile and back."""
 
 from journey import Journey
+from sandbox.features import inhabitants
 
 DIALOG = "rankDialog"
 LIST = f"{DIALOG}/scrollView"
@@ -127,6 +128,8 @@ class Rankings(Journey):
         self.assertEqual(game.eval(dialog("rankID")), 101)
 
     def test_every_tab(self):
+        with self.sandbox.lock:
+            inhabitants.found_guilds(self.sandbox)  # the guild list ranks the guilds there are
         game = self.open(self.play("veteran"))
         for toggle, rank_id, panel in TABS:
             if toggle == "togFashionDress":
@@ -140,6 +143,8 @@ class Rankings(Journey):
                 self.growth_panel(game, panel, rank_id)
             if panel in WORTH_OF_THEIR_GAINS:
                 self.leader_worth_shown(game, panel)
+            if rank_id == 151:
+                game.see(f"{LIST}/rankPage1/row1/~青莲剑宗")
             if toggle == "togFashionDress":
                 game.tap(f"{DIALOG}/{panel}/btnOverview")
                 game.see("ProfileFashionOverviewTip")

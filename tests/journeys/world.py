@@ -1,7 +1,7 @@
 """The open world: walking, transports, jumps, flights, lines and the way back to the login."""
 
 from journey import Journey
-from sandbox.features import maps, story, world
+from sandbox.features import inhabitants, maps, story, world
 
 
 def log_in_again(game):
@@ -41,6 +41,8 @@ class World(Journey):
         self.assertEqual(game.cell, (106, 106))
 
     def test_another_line_has_the_same_npcs_and_other_people(self):
+        with self.sandbox.lock:
+            inhabitants.found_guilds(self.sandbox)  # as ./play does: the townsfolk's guild shows over their heads
         game = self.play("ann", cell=(112, 108))
         game.see("GameActorUI/~青莲剑宗")
         game.tap("=一线")

@@ -9,6 +9,7 @@ from pathlib import Path
 sys.path[0] = str(Path(__file__).resolve().parents[1])
 
 from sandbox import Sandbox  # noqa: E402
+from sandbox.features import inhabitants  # noqa: E402
 from sandbox.features.resources import Resources  # noqa: E402
 
 STOP_SIGNALS = {signal.SIGINT, signal.SIGTERM, signal.SIGHUP}
@@ -21,6 +22,8 @@ def main():
     parser.add_argument("--settings", type=Path, help="the client settings file to write (DATA/settings.json)")
     parser.add_argument("--web-port", type=int, default=0, help="the web service's port (any free one)")
     parser.add_argument("--developer", action="store_true", help="serve plain files, for a developer's client")
+    parser.add_argument("--guilds", action="store_true",
+                        help="found the guilds that the townsfolk belong to, where none has their names")
     parser.add_argument("--verbose", action="store_true", help="log every request")
     options = parser.parse_args()
     logging.basicConfig(level=logging.DEBUG if options.verbose else logging.INFO, format="sandbox: %(message)s")
@@ -28,6 +31,9 @@ def main():
     signal.pthread_sigmask(signal.SIG_BLOCK, STOP_SIGNALS)  # before any thread starts, so that all inherit it
     with Sandbox(options.content, options.data, web_port=options.web_port) as sandbox:
         sandbox[Resources].plain = options.developer
+        if options.guilds:
+            with sandbox.lock:
+                inhabitants.found_guilds(sandbox)
         settings = sandbox.write_settings(options.settings or options.data / "settings.json")
         logging.info("serving at %s; client settings in %s", sandbox.web.url, settings)
         signal.sigwait(STOP_SIGNALS)

@@ -132,16 +132,25 @@ def _cap(session, level):
     return row["member"] if row else 0
 
 
-def _info(session, guild, act=INFO_ADD):
+def _info(session, guild, act=INFO_ADD, ranks=None):
+    """A guild's record. Its place is that of the guild rank list: pass `ranked(session)` when sending many."""
+    ranks = ranks if ranks is not None else ranked(session)
+    place, power = next((number, power) for number, (power, each) in enumerate(ranks, 1) if each is guild)
     leader = session.sandbox.characters.get(guild.leader)
     session.send(MSG_GANGINFO, pack("u8 i64 i16 name u64 name u32 u8 u32 u32 u32 u8 u8 u8 u32 i64 i32 text", act,
-                                    guild.id, guild.id, guild.name, guild.leader, leader.name if leader else "", 0,
+                                    guild.id, place, guild.name, guild.leader, leader.name if leader else "", 0,
                                     guild.level, guild.exp, len(guild.members), guild.join, guild.camp, guild.level,
-                                    0, 0, _fight_power(session, guild), 0, guild.notice))
+                                    0, 0, power, 0, guild.notice))
 
 
 def _fight_power(session, guild):
     return sum(combat.fight_power(session.sandbox.characters.get(member), session.db) for member in guild.members)
+
+
+def ranked(session):
+    """(fight power, guild) of every guild, the strongest first: the guild rank list, and each guild's place."""
+    powers = [(_fight_power(session, each), each) for each in _state(session.sandbox).by_id.values()]
+    return sorted(powers, key=lambda pair: (-pair[0], pair[1].id))
 
 
 def _member_record(session, character, member):

@@ -7,17 +7,17 @@ from .guild import (AWARD_WELFARE, BOSS_CELL, BOSS_MAP, BOSS_MONSTER, BOSS_SECON
     CREATE_COPPER, CREATE_ITEM, CREATE_LEVEL, ENTER_BOSS, EVENT_IMPEACH, EVENT_KICK, EVENT_LEAVE, EVENT_NOTICE,
     EVENT_POST, EXIT, FREE_GUILDS, FULI_ITEM, HANDLERS, IMPEACH, IMPEACH_GOLD, INVITATION_ANSWER, INVITE, JOIN,
     JOIN_MODE, KICK, LEADER, LEAVE_BOSS, MEMBER, MINE, MSG_GANGEVENT, NOTICE, NOT_ALLOWED, POST, QUERY_ALL, QUERY_INFO,
-    QUERY_MEMBERS, RECORDS, RECORDS_A_PAGE, SET_JOIN, SUMMON, VICE_LEADER, WELFARE, guild_of, _boss_state, _cap,
-    _claimable, _event, _info, _join, _leave, _refresh_looks, _roll_day, _send, _send_boss, _send_members, _sessions,
-    _stamp, _state, _to_all, _today)
+    QUERY_MEMBERS, RECORDS, RECORDS_A_PAGE, SET_JOIN, SUMMON, VICE_LEADER, WELFARE, guild_of, ranked, _boss_state,
+    _cap, _claimable, _event, _info, _join, _leave, _refresh_looks, _roll_day, _send, _send_boss, _send_members,
+    _sessions, _stamp, _state, _to_all, _today)
 from .hero import Attr
 
 
 def _query_all(session, guild, request):
     page, count = request[1], request[2] or 7
-    listed = sorted(_state(session.sandbox).by_id.values(), key=lambda each: each.id)
-    for each in listed[page * count:(page + 1) * count]:
-        _info(session, each)
+    listed = ranked(session)
+    for _, each in listed[page * count:(page + 1) * count]:
+        _info(session, each, ranks=listed)
     _send(session, QUERY_ALL, page, int(len(listed) > (page + 1) * count))
 
 

@@ -1,9 +1,10 @@
-"""Who lives on the open maps: the monsters of the spawn table, and a few players whom the sandbox plays."""
+"""Who lives on the open maps: the monsters of the spawn table, and a few players whom the sandbox plays. A play
+sandbox keeps those of them who belong to a guild as characters of their own, and founds their guilds."""
 
 from dataclasses import dataclass
 
 from .. import Character
-from . import hero, terrain, world
+from . import guild, hero, profile, terrain, world
 from .actors import Monster, Player
 
 RESPAWN_SECONDS, BOSS_RESPAWN_SECONDS = 8, 60
@@ -16,10 +17,14 @@ FIRST_STROLLER_ID = 9_000_001
 STROLLERS = {
     1012: (((110, 105), "踏雪寻梅", 3, 68, 1, "青莲剑宗", 7, 10060470),
            ((106, 119), "一剑霜寒", 1, 85, 1, "青莲剑宗", 4, 10060580),
-           ((100, 111), "南风知意", 4, 52, 2, "", 7, 0), ((117, 104), "落雁平沙", 2, 47, 0, "", 4, 0)),
+           ((100, 111), "南风知意", 4, 52, 2, "", 7, 0), ((117, 104), "落雁平沙", 2, 47, 1, "紫霄宫", 4, 0)),
     1002: (((72, 124), "小桃夭", 4, 6, 0, "", 1, 0), ((95, 133), "牧云郎", 2, 9, 0, "", 1, 0)),
     1003: (((88, 118), "御风而行", 1, 44, 2, "万妖谷", 7, 10060170),),
 }
+# The strollers' guilds and their levels. The strongest of a guild's strollers leads it, in his camp.
+GUILD_LEVELS = {"青莲剑宗": 3, "万妖谷": 2, "紫霄宫": 1}
+GUILD_FUNCTION = 200000  # a guild takes in every hero who has reached it
+HOME_SERVER = 1
 
 
 @dataclass
@@ -45,14 +50,53 @@ def _spawn(stage, row):
     world.spawn(stage, row["monster"], cell, home=home, radius=row["radius"])[Roaming].spawn = row
 
 
-def _add_stroller(stage, number, cell, name, profession, level, camp, guild, colour, armour):
-    character = Character(FIRST_STROLLER_ID + number, "", stage.server.id, 0, name, profession)
+def _kept_stroller(sandbox, name):
+    """The character that a stroller is kept as, or None. Nobody logs in with the empty account."""
+    return next(iter(sandbox.characters.find(account="", server=HOME_SERVER, name=name)), None)
+
+
+def _add_stroller(stage, number, cell, name, profession, level, camp, _, colour, armour):
+    kept = _kept_stroller(stage.sandbox, name) if stage.server.id == HOME_SERVER else None
+    # elsewhere, and before a play sandbox has kept him, a namesake who belongs to no guild
+    character = kept or Character(FIRST_STROLLER_ID + number, "", stage.server.id, 0, name, profession)
     character[hero.Hero].attributes.update({hero.Attr.LEVEL: level, hero.Attr.LIFE: hero.base_life(level)})
     character[hero.Hero].country = camp
     player = Player(character, cell)
-    player.looks.weapon, player.looks.suit, player.looks.gang_name = 10120000 + 10 * colour + profession, armour, guild
+    player.looks.weapon, player.looks.suit = 10120000 + 10 * colour + profession, armour
+    if own := guild.guild_of(character, stage.sandbox):
+        player.looks.gang_id, player.looks.gang_name = own.id, own.name
     player[Roaming].home = stage.terrain.landing
     world.add(stage, player)
+
+
+def found_guilds(sandbox):
+    """Keeps the strollers who belong to a guild as characters, and founds each of their guilds that no guild's name
+    has taken yet, open to every hero of its camp who has reached the guild. Run again, it founds nothing more."""
+    taken = {each.name for each in sandbox[guild.Guilds].by_id.values()}
+    now = sandbox.clock.local()
+    joined, left_at = int(now.strftime("%y%m%d")), int(now.strftime("%Y%m%d%H%M%S"))
+    opening = sandbox.db.row("client_distribute", id=GUILD_FUNCTION)["level"]
+    for name, level in GUILD_LEVELS.items():
+        if name in taken:
+            continue
+        rows = sorted((row for rows in STROLLERS.values() for row in rows if row[5] == name), key=lambda row: -row[3])
+        members = [_kept_stroller(sandbox, row[1]) or _keep_stroller(sandbox, *row[1:5]) for row in rows]
+        made = guild.found(sandbox, members[0], name, members[0][hero.Hero].country)
+        made.members = {member.id: guild.Member(post=guild.LEADER if member is members[0] else guild.MEMBER,
+                                                joined=joined, left_at=left_at) for member in members}
+        made.join, made.level = guild.JOIN_MODE + opening, level
+        row = sandbox.db.row("client_zr_base_gang_lev", id=level)
+        made.exp = row["needexp"] if row else 0
+    sandbox.keep()
+
+
+def _keep_stroller(sandbox, name, profession, level, camp):
+    character = sandbox.create_character("", name, profession, server=HOME_SERVER, channel=0)
+    character[hero.Hero].attributes.update({hero.Attr.LEVEL: level, hero.Attr.LIFE: hero.base_life(level)})
+    character[hero.Hero].country = camp
+    profile.grow(character, level, sandbox.db)
+    sandbox.characters.save(character)
+    return character
 
 
 @world.opened(order=-1)

@@ -5,7 +5,7 @@ from dataclasses import dataclass, field
 
 from .. import Character, action, command, pack
 from ..wire import batches
-from . import combat, equipment, fashion, gems, hero, profile, treasure_cave, world
+from . import combat, equipment, fashion, gems, guild, hero, profile, treasure_cave, world
 from .actors import Player
 
 MSG_RANKLIST = 1033
@@ -17,7 +17,6 @@ GUILD_FIGHT_POWER, CAVE_EXP, CAVE_MONEY = 151, 267, 269
 CAVE_KINDS = {CAVE_EXP: 1, CAVE_MONEY: 3}
 CAVE_LEVELS_A_FLOOR = 4
 FIRST_LISTED_ID = 9_100_001
-GUILDS = ("青莲剑宗", "万妖谷", "紫霄宫")
 # Players who are only on the lists: name, profession, level. Enough for several pages.
 LISTED = (("云中君", 1, 96), ("东皇太一", 2, 94), ("湘夫人", 4, 91), ("少司命", 3, 89), ("大司命", 1, 87),
           ("河伯", 2, 84), ("山鬼", 4, 82), ("东君", 3, 80), ("国殇", 1, 78), ("礼魂", 2, 75), ("九歌", 4, 73),
@@ -45,13 +44,6 @@ def listed(sandbox):
             profile.grow(character, level, sandbox.db)
             known.players[character.id] = character
     return known.players
-
-
-def _guild(sandbox, character):
-    if character.id in listed(sandbox):
-        return GUILDS[(character.id - FIRST_LISTED_ID) % len(GUILDS)]
-    looks = profile.looks_of(sandbox, character)
-    return looks.gang_name if looks else ""
 
 
 def _everyone(sandbox):
@@ -94,19 +86,13 @@ def _player_entries(session, rank_id):
 
 
 def _guild_entries(session):
-    """A guild's row opens its strongest member: (guild number, member name, summed power, member id, guild)."""
-    guilds = {}
-    for character in _everyone(session.sandbox):
-        if not (name := _guild(session.sandbox, character)):
-            continue
-        power = _score(session.db, character, FIGHT_POWER)
-        total, best = guilds.get(name, (0, None))
-        if not best or power > best[1]:
-            best = (character, power)
-        guilds[name] = (total + power, best)
-    rows = sorted(guilds.items(), key=lambda item: (-item[1][0], item[0]))
-    return [(number + 1, best[0].name, total, best[0].id, name)
-            for number, (name, (total, best)) in enumerate(rows)]
+    """A guild's row opens its strongest member: (place, member name, summed power, member id, guild)."""
+    rows = []
+    for place, (total, each) in enumerate(guild.ranked(session), 1):
+        members = [session.sandbox.characters.get(member) for member in each.members]
+        best = max(members, key=lambda character: (_score(session.db, character, FIGHT_POWER), -character.id))
+        rows.append((place, best.name, total, best.id, each.name))
+    return rows
 
 
 # Lists that other features keep: rank id -> function(session) giving (id, name, score, stars), best first.
@@ -142,7 +128,8 @@ def my_rank(session, request):
     key = 3 if rank_id == GUILD_FIGHT_POWER else 0  # a guild row names its member third
     place = next((number + 1 for number, row in enumerate(ranked) if row[key] == me), 0)
     if rank_id == GUILD_FIGHT_POWER:
-        mine = next((row for row in ranked if _guild(session.sandbox, session.character) == row[4]), None)
+        own = guild.guild_of(session.character, session.sandbox)
+        mine = next((row for row in ranked if own and own.name == row[4]), None)
         place, score = (ranked.index(mine) + 1, mine[2]) if mine else (0, 0)
     else:
         score = _score(session.db, session.character, rank_id)
