@@ -99,6 +99,36 @@ TEST_F(Clips, StoppedBeforeItsFirstFrameItDoesNotStart) {
     EXPECT_EQ(x(), 7);
 }
 
+TEST(Poses, WhatOnlyAnotherClipMovesIsHeldAtRestAndTracksOfOneNodeAddUp) {
+    const Ref<Node> model = readTemplate(R"(
+        <node name="arm" position="7 0 0"/>
+        <node name="leg" rotation="0 30 0"/>
+        <animation play="kick">
+          <clip name="walk" wrap="loop"><track node="arm" position="0: 0 0 0; 1: 10 0 0"/></clip>
+          <clip name="kick"><track node="leg" rotation="0: 0 90 0; 1: 0 90 0"/></clip>
+          <clip name="wave" wrap="loop">
+            <track node="arm" position="0: 0 5 0; 1: 0 5 0"/>
+            <track node="arm" rotation="0: 0 0 60; 1: 0 0 60"/>
+          </clip>
+        </animation>)")
+                                ->clone();
+    const Ref<Animation> animation = model->get<Animation>();
+    FrameLoop::advance(500);
+    EXPECT_NEAR(model->at("leg")->localEulerAngles().y, 90, 0.1);
+    EXPECT_EQ(model->at("arm")->localPosition().x, 7);
+
+    // The leg came in with a clip added after this one.
+    animation->play("walk");
+    FrameLoop::advance(500);
+    EXPECT_NEAR(model->at("leg")->localEulerAngles().y, 30, 0.1);
+    EXPECT_NEAR(model->at("arm")->localPosition().x, 5, 1e-3);
+
+    animation->play("wave");
+    FrameLoop::advance(100);
+    EXPECT_EQ(model->at("arm")->localPosition(), Vec3(0, 5, 0));
+    EXPECT_NEAR(model->at("arm")->localEulerAngles().z, 60, 0.1);
+}
+
 TEST(Model, LendsItsClipsToAnotherTreeWithTheSamePaths) {
     const Ref<Node> source = readModel(armModel(), "arm");
     const AnimationState swing = source->get<Animation>()->states().at(0);

@@ -36,8 +36,8 @@ float Animation::length(std::string_view name) const {
 }
 
 void Animation::addClip(const Ref<AnimationClip>& clip, std::string name) {
-    std::vector<int> binding;
-    for (const AnimationTrack& track : clip->tracks()) binding.push_back(bindTarget(track));
+    Binding binding;
+    for (const AnimationTrack& track : clip->tracks()) binding.targets.push_back(bindTarget(track));
     int index = indexOf(name);
     if (index == NONE) {
         index = static_cast<int>(states_.size());
@@ -46,6 +46,7 @@ void Animation::addClip(const Ref<AnimationClip>& clip, std::string name) {
     }
     states_[index] = {std::move(name), clip, clip->wrap()};
     bindings_[index] = std::move(binding);
+    findResting();
 
     // Only a model that is one skin and nothing else can be left unposed while that skin is out of sight.
     const auto drawables = node()->getAllInChildren<Drawable>();
@@ -57,17 +58,34 @@ int Animation::bindTarget(const AnimationTrack& track) {
     if (!moved) return NONE;
     auto target = std::find_if(targets_.begin(), targets_.end(), [&](const Target& t) { return t.node == moved; });
     if (target == targets_.end()) {
-        const Pose rest{moved->localPosition(), moved->localRotation(), moved->localScale(), Color(1)};
-        target = targets_.insert(target, {moved, nullptr, rest});
+        rests_.push_back({moved->localPosition(), moved->localRotation(), moved->localScale(), Color(1)});
+        target = targets_.insert(target, {moved, nullptr});
     }
     target->moves |= !track.position.empty();
     target->turns |= !track.rotation.empty();
     target->scales |= !track.scale.empty();
     if (!track.color.empty() && !target->tinted) {
         target->tinted = moved->get<Drawable>();
-        if (target->tinted) target->rest.color = target->tinted->tint;
+        if (target->tinted) rests_[target - targets_.begin()].color = target->tinted->tint;
     }
     return static_cast<int>(target - targets_.begin());
+}
+
+// A clip added later may bring targets that the earlier ones leave at rest.
+void Animation::findResting() {
+    std::vector<int> tracks;
+    for (Binding& binding : bindings_) {
+        tracks.assign(targets_.size(), 0);
+        for (const int target : binding.targets) {
+            if (target != NONE) ++tracks[target];
+        }
+        binding.resting.clear();
+        binding.stacked = false;
+        for (size_t target = 0; target < tracks.size(); ++target) {
+            if (tracks[target] == 0) binding.resting.push_back(static_cast<int>(target));
+            binding.stacked |= tracks[target] > 1;
+        }
+    }
 }
 
 void Animation::remap(const CloneMap& map) {
@@ -132,12 +150,11 @@ void Animation::advance(float seconds) {
 }
 
 void Animation::sample(const Playback& playback, std::vector<Pose>& poses) const {
-    poses.resize(targets_.size());
-    for (size_t i = 0; i < targets_.size(); ++i) poses[i] = targets_[i].rest;
+    poses.assign(rests_.begin(), rests_.end());
 
     const AnimationState& state = states_[playback.state];
     const float time = clipTime(state, playback.time);
-    const int* target = bindings_[playback.state].data();
+    const int* target = bindings_[playback.state].targets.data();
     for (const AnimationTrack& track : state.clip->tracks()) {
         const int index = *target++;
         if (index == NONE) continue;
@@ -148,28 +165,55 @@ void Animation::sample(const Playback& playback, std::vector<Pose>& poses) const
 }
 
 void Animation::applyPose() {
-    static std::vector<Pose> poses;
-    static std::vector<Pose> fadingPoses;
-    sample(current_, poses);
-    if (fadeLeft_ > 0) {
-        sample(fading_, fadingPoses);
-        const float share = fadeLeft_ / fadeLength_;
-        for (size_t i = 0; i < poses.size(); ++i) {
-            const Pose &now = poses[i], &old = fadingPoses[i];
-            poses[i] = {interpolate(now.position, old.position, share), interpolate(now.rotation, old.rotation, share),
-                        interpolate(now.scale, old.scale, share), interpolate(now.color, old.color, share)};
+    if (fadeLeft_ > 0 || bindings_[current_.state].stacked) {
+        static std::vector<Pose> poses;
+        static std::vector<Pose> fadingPoses;
+        sample(current_, poses);
+        if (fadeLeft_ > 0) {
+            sample(fading_, fadingPoses);
+            const float share = fadeLeft_ / fadeLength_;
+            for (size_t i = 0; i < poses.size(); ++i) {
+                const Pose &now = poses[i], &old = fadingPoses[i];
+                poses[i] = {interpolate(now.position, old.position, share),
+                            interpolate(now.rotation, old.rotation, share), interpolate(now.scale, old.scale, share),
+                            interpolate(now.color, old.color, share)};
+            }
         }
+        for (size_t i = 0; i < targets_.size(); ++i) pose(i, poses[i]);
+    } else {
+        poseFromTracks(current_);
     }
-    for (size_t i = 0; i < targets_.size(); ++i) {
+}
+
+void Animation::pose(size_t index, const Pose& pose) {
+    const Target& target = targets_[index];
+    Node* moved = target.node.get();
+    if (!moved) return;
+    moved->setLocalTransform(target.moves ? pose.position : moved->localPosition(),
+                             target.turns ? pose.rotation : moved->localRotation(),
+                             target.scales ? pose.scale : moved->localScale());
+    if (Drawable* tinted = target.tinted.get()) tinted->tint = pose.color;
+}
+
+void Animation::poseFromTracks(const Playback& playback) {
+    const AnimationState& state = states_[playback.state];
+    const Binding& binding = bindings_[playback.state];
+    const float time = clipTime(state, playback.time);
+    const int* index = binding.targets.data();
+    for (const AnimationTrack& track : state.clip->tracks()) {
+        const int i = *index++;
+        if (i == NONE) continue;
         const Target& target = targets_[i];
-        const Pose& pose = poses[i];
         Node* moved = target.node.get();
         if (!moved) continue;
-        moved->setLocalTransform(target.moves ? pose.position : moved->localPosition(),
-                                 target.turns ? pose.rotation : moved->localRotation(),
-                                 target.scales ? pose.scale : moved->localScale());
-        if (Drawable* tinted = target.tinted.get()) tinted->tint = pose.color;
+        // A curve reads its fallback only when it has no keys.
+        const Pose& rest = rests_[i];
+        moved->setLocalTransform(target.moves ? track.position.at(time, rest.position) : moved->localPosition(),
+                                 target.turns ? track.rotation.at(time, rest.rotation) : moved->localRotation(),
+                                 target.scales ? track.scale.at(time, rest.scale) : moved->localScale());
+        if (Drawable* tinted = target.tinted.get()) tinted->tint = track.color.at(time, rest.color);
     }
+    for (const int i : binding.resting) pose(i, rests_[i]);
 }
 
 }  // namespace jade

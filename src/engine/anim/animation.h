@@ -70,14 +70,22 @@ private:
         Vec3 scale;
         Color color;
     };
-    /// A node that some clip moves.
+    /// A node that some clip moves. Kept small: every frame walks them.
     struct Target {
         Handle<Node> node;
         Handle<Drawable> tinted;
-        Pose rest;
         bool moves = false;
         bool turns = false;
         bool scales = false;
+    };
+    /// How the tracks of one state's clip meet the targets.
+    struct Binding {
+        /// For each track, the index in `targets_` of its node.
+        std::vector<int> targets;
+        /// The targets that no track moves, which are held at rest.
+        std::vector<int> resting;
+        /// Some target has more than one track, each going on from what the one before left.
+        bool stacked = false;
     };
     struct Playback {
         int state = NONE;
@@ -88,14 +96,20 @@ private:
 
     int indexOf(std::string_view name) const;
     int bindTarget(const AnimationTrack& track);
+    void findResting();
     void advance(float seconds);
     void sample(const Playback& playback, std::vector<Pose>& poses) const;
     void applyPose();
+    void pose(size_t index, const Pose& pose);
+    /// Poses straight from the tracks, reading a rest only where a track leaves it out.
+    void poseFromTracks(const Playback& playback);
 
     std::vector<AnimationState> states_;
-    /// For each state, the index in `targets_` of each of its clip's tracks.
-    std::vector<std::vector<int>> bindings_;
+    /// One for each state.
+    std::vector<Binding> bindings_;
     std::vector<Target> targets_;
+    /// Of each target: what a clip leaves out shows this.
+    std::vector<Pose> rests_;
     std::string defaultClip_;
     Handle<Drawable> skin_;
     Playback current_;
