@@ -27,15 +27,18 @@ Rect boundsOf(const WidgetMesh& mesh, const Mat4& world) {
     return {center - reach, center + reach};
 }
 
-void append(const WidgetMesh& mesh, const Mat4& world, float alpha, std::vector<QuadVertex>& vertices) {
+/// Writes the mesh's vertices in world space from `out` on, and gives where they end.
+QuadVertex* append(const WidgetMesh& mesh, const Mat4& world, float alpha, QuadVertex* out) {
     const Vec3 right = world[0];
     const Vec3 up = world[1];
     const Vec3 origin = world[3];
+    const bool opaque = alpha == 1;
     for (const WidgetMesh::Vertex& vertex : mesh.vertices) {
         Color32 color = vertex.color;
-        color.a = static_cast<uint8_t>(color.a * alpha + 0.5f);
-        vertices.push_back({origin + right * vertex.position.x + up * vertex.position.y, vertex.uv, color, mesh.ink});
+        if (!opaque) color.a = static_cast<uint8_t>(color.a * alpha + 0.5f);
+        *out++ = {origin + right * vertex.position.x + up * vertex.position.y, vertex.uv, color, mesh.ink};
     }
+    return out;
 }
 
 }  // namespace
@@ -78,17 +81,22 @@ bool DrawPlanner::overlaps(const Group& group, const Rect& bounds) const {
 }
 
 void DrawPlanner::emit(QuadBuffer& buffer, std::vector<QuadDraw>& calls) const {
+    size_t count = 0;
+    for (const Item& item : items_) count += item.mesh->vertices.size();
+    // Sized once and written in place; what stands there from the frame before is overwritten, not cleared first.
     std::vector<QuadVertex>& vertices = buffer.edit();
-    vertices.clear();
+    vertices.resize(count);
+    QuadVertex* const first = vertices.data();
+    QuadVertex* out = first;
     calls.clear();
     for (const Group& group : groups_) {
         QuadDraw& call = calls.emplace_back(group.call);
         call.buffer = &buffer;
-        call.firstQuad = buffer.quadCount();
+        call.firstQuad = static_cast<uint32_t>((out - first) / 4);
         for (int item = group.first; item != END; item = items_[item].next) {
-            append(*items_[item].mesh, *items_[item].world, items_[item].alpha, vertices);
+            out = append(*items_[item].mesh, *items_[item].world, items_[item].alpha, out);
         }
-        call.quadCount = buffer.quadCount() - call.firstQuad;
+        call.quadCount = static_cast<uint32_t>((out - first) / 4) - call.firstQuad;
     }
 }
 
