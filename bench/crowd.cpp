@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <ctime>
@@ -29,6 +30,10 @@ namespace jade::test {
 namespace {
 
 constexpr int EACH_KIND = 100;
+/// A pool keeps one object fewer than its capacity, and that of the monsters, made for 100, logs an error for each
+/// monster that it has no room for. So the crowd doubles with one monster fewer and one player more, and the monsters
+/// that leave it again all find their place.
+constexpr int MONSTERS_THAT_RETURN = EACH_KIND - 1;
 constexpr int WARM_UP_FRAMES = 60;
 /// The crowd grows and shrinks again each round, so that both sizes meet the same load on a shared machine.
 constexpr int ROUNDS = 4;
@@ -67,15 +72,15 @@ public:
         settle();
         LuaMgr::DoString("function maplogicluaIsChangeWeapon() return true end");
 
-        gather(0);
+        gather(0, EACH_KIND, EACH_KIND);
         std::vector<double> times, doubled;
         int drawCalls = 0;
         for (int round = 0; round < ROUNDS; ++round) {
             measure(times);
             drawCalls = Renderer::stats().drawCalls;
-            gather(EACH_KIND);
+            gather(EACH_KIND, 2 * EACH_KIND - MONSTERS_THAT_RETURN, MONSTERS_THAT_RETURN);
             measure(doubled);
-            disperse(EACH_KIND);
+            disperse(2 * EACH_KIND);
         }
         std::sort(times.begin(), times.end());
         std::sort(doubled.begin(), doubled.end());
@@ -97,25 +102,30 @@ private:
 
     static double median(const std::vector<double>& sorted) { return sorted[sorted.size() / 2]; }
 
-    /// Another EACH_KIND players and as many monsters, their ids from `first` on.
-    void gather(int first) {
-        for (int i = first; i < first + EACH_KIND; ++i) {
-            const Ref<RolePlayer> player =
-                addPlayer(2000 + i, near(START_X), near(START_Y), fmt::format("江湖过客{}", i));
-            player->SetCountry(1 + i % 2);
-            player->SetGangName("青莲剑宗");
-            player->ChangeWeapon(SABRE);
-            const Ref<RoleMonster> monster =
-                addMonster(3000 + i, FIRST_MONSTER_TYPE + i % MONSTER_TYPES, near(START_X), near(START_Y));
-            monster->AttackedShow();
-            walkers_.insert(walkers_.end(), {player, monster});
+    /// That many more players and monsters, their ids from `first` on.
+    void gather(int first, int players, int monsters) {
+        for (int i = first; i < first + std::max(players, monsters); ++i) {
+            if (i < first + players) {
+                const Ref<RolePlayer> player =
+                    addPlayer(2000 + i, near(START_X), near(START_Y), fmt::format("江湖过客{}", i));
+                player->SetCountry(1 + i % 2);
+                player->SetGangName("青莲剑宗");
+                player->ChangeWeapon(SABRE);
+                walkers_.push_back(player);
+            }
+            if (i < first + monsters) {
+                const Ref<RoleMonster> monster =
+                    addMonster(3000 + i, FIRST_MONSTER_TYPE + i % MONSTER_TYPES, near(START_X), near(START_Y));
+                monster->AttackedShow();
+                walkers_.push_back(monster);
+            }
         }
         finishModels();
     }
 
-    /// The last `count` players and as many monsters leave.
+    /// The last `count` who came leave.
     void disperse(int count) {
-        for (int i = 0; i < 2 * count; ++i) {
+        for (int i = 0; i < count; ++i) {
             map().ActorOut(walkers_.back());
             walkers_.pop_back();
         }
