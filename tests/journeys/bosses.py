@@ -34,6 +34,13 @@ class Bosses(Journey):
         # The kills that pay stand on the selected boss's side, not over its figure.
         side = game.see("WildBossPanel/txtMap")["rect"][0]
         self.assertGreaterEqual(game.see("WildBossPanel/=获奖次数")["rect"][0], side)
+        # The figure's pedestal stands in the middle of the page, over its refresh notice, clear of the list and of
+        # the selected boss's side.
+        pedestal = game.see("challengebossdialog/objDizuo")["rect"]
+        notice = game.see("WildBossPanel/cbRefreshNotice")["rect"]
+        self.assertAlmostEqual(pedestal[0] + pedestal[2], notice[0] + notice[2], delta=4)
+        self.assertLess(game.see("WildBossPanel/traScrollView")["window"][2], pedestal[0])
+        self.assertLess(pedestal[2], side)
         game.advance(1)
         game.picture("boss_dialog_wild")
         game.tap("WildBossPanel/btnAddTimes")
