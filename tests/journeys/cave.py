@@ -171,6 +171,11 @@ class GodTravel(Journey):
         game.see("GodTravelRemindTips/petShowPart")
         game.advance(1)
         game.picture("reminder")
+        # The item reminder of the login stands beside the pet, not over its close button.
+        game.see("remindItemTips/txtName")
+        left, bottom, right, top = game.see("GodTravelRemindTips/btnHidePet")["rect"]
+        taker = game.ask("taker", x=(left + right) / 2, y=(bottom + top) / 2)
+        self.assertTrue(taker.endswith("GodTravelRemindTips/petShowPart/btnHidePet"), taker)
         game.tap("GodTravelRemindTips/btnOpenGodTravelPanel")
         game.see("GodTravelPanel/activePart1/figure3/selected")
         game.advance(0.5)
