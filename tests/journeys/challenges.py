@@ -9,6 +9,27 @@ LIMIT = "jade.LimitChallengeLogic.instance"
 FIRST_ARENA, SECOND_ARENA = 25014, 25015
 
 
+def overlap(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+def slots_stand_apart(test, game, trace, rows):
+    """The award slots of a trace stand inside its ground and apart from one another, each amount inside its slot."""
+    ground = game.see(f"{trace}/goTracePart/bg")["rect"]
+    slots = [slot for row in rows for slot in game.ask("tree", path=f"{trace}/{row}")["children"] if "rect" in slot]
+    test.assertTrue(slots, trace)
+    for slot in slots:
+        rect = slot["rect"]
+        test.assertTrue(ground[0] <= rect[0] and rect[2] <= ground[2] and ground[1] <= rect[1] and rect[3] <= ground[3],
+                        f"{trace}: a slot at {rect} off the ground {ground}")
+        for part in slot["children"]:
+            if part["name"] == "txtAmount" and part.get("text") and "rect" in part:
+                test.assertTrue(rect[0] <= part["rect"][0], f"{trace}: the amount {part['text']} runs out of its slot")
+    apart = [(one["rect"], other["rect"]) for index, one in enumerate(slots) for other in slots[index + 1:]
+             if overlap(one["rect"], other["rect"])]
+    test.assertEqual(apart, [], trace)
+
+
 class LimitChallenge(Journey):
     def open_limit(self, game, turn=True):
         game.tap("=副本")
@@ -32,6 +53,7 @@ class LimitChallenge(Journey):
         game.see("limitChallengeTrace/~00:5")
         game.advance(2)
         game.picture("trace")
+        slots_stand_apart(self, game, "limitChallengeTrace", ["awardItems", "awardItems2"])
         left = game.eval(f"{LIMIT}:GetChallengeLeftTime()")
         game.advance(3)
         self.assertLess(game.eval(f"{LIMIT}:GetChallengeLeftTime()"), left)
@@ -96,6 +118,7 @@ class Expedition(Journey):
         game.see("ExpeditionTracePanel/~01:5", seconds=5)
         game.advance(1)
         game.picture("expedition_trace")
+        slots_stand_apart(self, game, "ExpeditionTracePanel", ["awardItems"])
         game.tap("btnStartAutoFight")
         game.see("ExpeditionWinTips/btnChallenge", seconds=60)
         game.advance(1.5)
