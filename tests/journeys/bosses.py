@@ -12,6 +12,12 @@ HUB = "jade.ChallengeBossLogic.Instance"
 TRIALS = "jade.ChallengeTrialsLogic.instance"
 
 
+def fold_stands_clear(test, game, trace):
+    """A trace's fold button stands beside what it slides away, below the hero's fight power and life."""
+    fold, head = (game.see(path)["rect"] for path in (f"{trace}/btnOpen", "RoleInfoPanel/ribbon"))
+    test.assertTrue(fold[3] <= head[1] or head[2] <= fold[0], f"{trace}: the fold button at {fold} on the head {head}")
+
+
 class Bosses(Journey):
     def test_follow_a_wild_boss_relog_buy_a_kill_and_kill_it(self):
         game = self.play("veteran", map=PLAINS, cell=(150, 150))
@@ -81,6 +87,7 @@ class Bosses(Journey):
         game.tap("WorldBossTracePanel/goInspireTip/btnTipClose")
 
         game.picture("world_boss_trace_awards")
+        fold_stands_clear(self, game, "WorldBossTracePanel")
         game.tap("WorldBossTracePanel/goTracePart/togDamage")
         game.wait("jade.ChallengeBossLogic.Instance:hasMyRankInfo()", "the hero's place in the ranking", seconds=60)
         game.picture("world_boss_trace")
@@ -111,6 +118,7 @@ class Bosses(Journey):
         game.wait(f"not {DREAMLAND}:GetSelfBossInfo(4, {SKY_FOX}):isAlive()", "the sky fox to fall", seconds=60)
         game.advance(1)
         game.picture("dreamland_trace")
+        fold_stands_clear(self, game, "DreamlandTracePanel")
         game.see("DreamlandTracePanel/Panel/midTimePart", seconds=60)
         game.wait_for_map(TOWN, seconds=60)
         # The end of the stay travels in whole seconds, so the client may leave up to one early.

@@ -12,6 +12,12 @@ HALL = "jade.UIMgr.GetOpenedUI(jade.GameFunID.DUPLICATE_BASE)"
 ALLIANCE_TASK, FIRST_DUNGEON_TASK = 4209, 4210
 
 
+def fold_stands_clear(test, game, trace):
+    """A trace's fold button stands beside what it slides away, below the hero's fight power and life."""
+    fold, head = (game.see(path)["rect"] for path in (f"{trace}/btnOpen", "RoleInfoPanel/ribbon"))
+    test.assertTrue(fold[3] <= head[1] or head[2] <= fold[0], f"{trace}: the fold button at {fold} on the head {head}")
+
+
 class Dungeons(Journey):
     def open_daily(self, game):
         game.tap("=副本")
@@ -161,6 +167,7 @@ class Dungeons(Journey):
         game.see("UnLockDuplicateTrace/=仙岛试炼·普通")
         game.advance(0.5)
         game.picture("unlock_trace")
+        fold_stands_clear(self, game, "UnLockDuplicateTrace")
         game.tap("btnStartAutoFight")
         game.see("UnLockDupOverSuccessPanel", seconds=60)
         game.see("UnLockDupOverSuccessPanel/~仙岛试炼·普通")
