@@ -156,7 +156,11 @@ class GodTravel(Journey):
         game.see_gone("GodTravelDupoverSuccessPanel")
         game.see("GodTravelDuplicateTracePanel/~第一层·松径", seconds=15)
         game.advance(0.5)
-        game.picture("trace")
+        game.picture("travel_trace")
+        # The travel's long map name keeps to one line on its ground.
+        ground, name = (game.see(f"RoleInfoPanel/mapPart/{part}")["rect"] for part in ("ground", "txtMapLocation"))
+        self.assertEqual(game.text("RoleInfoPanel/mapPart/txtMapLocation"), "Quvarden试炼·仙山")
+        self.assertTrue(ground[1] <= name[1] and name[3] <= ground[3], f"the map's name at {name} off its ground {ground}")
         game.tap("btnStartAutoFight")
         game.see("GodTravelDupoverSuccessPanel/btnGoOn", seconds=60)
         # Two steps passed: the panel leaves by itself after three seconds.
