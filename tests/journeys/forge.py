@@ -239,6 +239,11 @@ class Forge(Journey):
         game.wait(lambda: piece.type == gilded + 1000, "the piece gilded")
         game.see("equipUpgradeQualityPanel/btnDisabledUpgradeQuality")
         self.picture("gilded")
+        # The hint of what the god refining wants, which the hero has not, stands in the empty slot's frame.
+        game.tap("tabGod")
+        hint = game.see("equipUpgradeQualityPanel/~放入")["rect"]
+        frame = game.see("equipUpgradeQualityPanel/item1Bg")["rect"]
+        self.assertTrue(frame[0] <= hint[0] and hint[2] <= frame[2] and hint[3] <= frame[3], f"{hint} in {frame}")
         game.tap("tabLevel")
         game.see("equipUpgradeLevelPanel")
         game.tap(self.cell(WEAPON))
