@@ -64,6 +64,11 @@ class OpenServer(Journey):
         self.assertEqual(game.text("openServerRebatePanel/txtBtnGain"), "领取奖励")
         game.advance(1)
         game.picture("mount_race")
+        # The target's rewards stand apart.
+        cells = [cell["rect"] for cell in game.ask("tree", path="openServerRebatePanel/gridItem")["children"]
+                 if "rect" in cell]
+        self.assertGreater(len(cells), 1)
+        self.assertTrue(all(left[2] < right[0] for left, right in zip(cells, cells[1:])), cells)
         game.tap("openServerRebatePanel/btnGain")
         self.wait(lambda: game.character[open_server_rebates.Races].masks.get(2) == 1, "the first target claimed")
         # The ladder moves on to the second target.
