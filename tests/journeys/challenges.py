@@ -195,3 +195,12 @@ class SealMonsters(Journey):
         mate.wait_for_map(SEAL_DUNGEON_MAP, seconds=15)
         leader.advance(1)
         leader.picture("seal_dungeon")
+
+    def test_the_seal_trace_that_a_script_opens_stands_its_awards_apart(self):
+        game = self.play("veteran", map=TOWN)
+        game.lua("jade.DialogUtils.OpenPanel(jade.GameFunID.TRACE_SEAL_MONSTER, nil, nil, {95000001, 95000014, 95000058})")
+        game.see("SealMonsterTracePanel/~剩余时间")
+        game.advance(1)
+        game.picture("seal_trace")
+        slots_stand_apart(self, game, "SealMonsterTracePanel", ["awardItems/award1", "awardItems/award2",
+                                                                "awardItems/award3"])
