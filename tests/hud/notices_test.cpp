@@ -18,9 +18,12 @@
 #include "hud/notices/power_update_panel.h"
 #include "hud/notices/share_panel.h"
 #include "items/model/item_info.h"
+#include "modes/dungeons/dupover_success_panel.h"
+#include "quests/story/situation_logic.h"
 #include "items/slot/item_render.h"
 #include "scene/effects/effect.h"
 #include "services/phone_plugin.h"
+#include "startup/loading/load_scene_panel.h"
 #include "support/core.h"
 #include "support/fake_network.h"
 #include "support/hero.h"
@@ -94,6 +97,54 @@ TEST_F(Notices, TheFightPowerChangeShowsExactDigitsAndFadesAway) {
     EXPECT_EQ(find("goTotalFightPower")->get<Widget>()->alpha(), 1);
     FrameLoop::advance(1200);
     EXPECT_FALSE(shows("PowerUpdatePanel"));
+}
+
+TEST_F(Notices, TheFightPowerChangeWaitsUntilNothingCoversIt) {
+    withLayout("PowerUpdatePanel", &PowerUpdatePanel::create);
+    withLayout("LoadScenePanel", [](const Ref<Node>& layout) {
+        layout->clone(GameMain::GameDialogMaskUI)->add<LoadScenePanel>();
+    });
+    LoadScenePanel::mapChange = unowned([] { return LoadScenePanel::MapChange{}; });
+    struct Cover {
+        const char* name;
+        std::function<void()> open, close;
+    };
+    const Cover covers[] = {
+        {"a story", [] { SituationLogic::IsInSituation = true; }, [] { SituationLogic::IsInSituation = false; }},
+        {"the loading screen", [] { LoadScenePanel::Instance->Show(LOAD_SHOWTYPE::ChangeMap); },
+         [] { LoadScenePanel::Instance->Close(); }},
+        {"a dungeon's result", [] { DupoverSuccessPanel::instance()->ShowSuccessPanel("蓬莱仙岛", 3, 75, {}, {}); },
+         [] { DupoverSuccessPanel::opened()->Close(); }},
+    };
+    int64_t power = 1000;
+    for (const Cover& cover : covers) {
+        SCOPED_TRACE(cover.name);
+        // Before the change, and while it shows: either way it is shown whole once the cover has gone.
+        cover.open();
+        settle();
+        PowerUpdatePanel::instance->UpdateFightPower(power + 250, power);
+        power += 250;
+        FrameLoop::advance(5000);
+        EXPECT_FALSE(shows("PowerUpdatePanel"));
+        cover.close();
+        settle();
+        FrameLoop::advance(400);
+        EXPECT_TRUE(shows("PowerUpdatePanel"));
+        EXPECT_EQ(spritesIn("goAddValues"), "zl_jiantou_add zl_add_2 zl_add_5 zl_add_0");
+
+        FrameLoop::advance(1500);
+        cover.open();
+        settle();
+        FrameLoop::advance(200);
+        EXPECT_FALSE(shows("PowerUpdatePanel"));
+        cover.close();
+        settle();
+        FrameLoop::advance(400);
+        EXPECT_TRUE(shows("PowerUpdatePanel"));
+        EXPECT_EQ(find("goTotalFightPower")->get<Widget>()->alpha(), 1);
+        FrameLoop::advance(4000);
+        EXPECT_FALSE(shows("PowerUpdatePanel"));
+    }
 }
 
 class Awards : public Notices {

@@ -3,8 +3,12 @@
 #include "core/constants/game_fun_id.h"
 #include "growth/pets/pet_dialog.h"
 #include "hud/notices/notice_support.h"
+#include "hud/previews/distribute_panel.h"
+#include "modes/dungeons/dupover_success_panel.h"
 #include "quests/npc/npc_dialog.h"
+#include "quests/story/situation_logic.h"
 #include "scene/effects/effect.h"
+#include "startup/loading/load_scene_panel.h"
 #include "ui/controls/roll_number_panel.h"
 #include "ui/framework/ui_mgr.h"
 #include "widgets/panel.h"
@@ -34,6 +38,8 @@ constexpr float ROLL_SECONDS = 2;
 constexpr int EFFECT_LEAD = 200;
 constexpr int REST_TIME = 500;
 constexpr int SHOW_TIME = 2500;
+/// How often it looks whether something covers it, from a change until it has faded.
+constexpr int WATCH_PERIOD = 100;
 
 // The final fade takes ALPHA_STEP off ALPHA_CHANGLE_TIME every ALPHA_PERIOD.
 constexpr int ALPHA_CHANGLE_TIME = 500;
@@ -58,6 +64,29 @@ void PowerUpdatePanel::UpdateFightPower(int64_t newFightPower, int64_t oldFightP
     newFightPower_ = newFightPower;
     oldFightPower_ = oldFightPower;
     resetPanel();
+    waiting_ = false;
+    if (!watchTimer_.pending()) watchTimer_.setInterval({this, &PowerUpdatePanel::onWatchTimer}, WATCH_PERIOD);
+    onWatchTimer();
+    if (!waiting_) begin();
+}
+
+bool PowerUpdatePanel::covered() {
+    // The banner and the result stand where the panel does, the result's button under it; the loading screen and a
+    // story leave the main screen to come back to.
+    return (LoadScenePanel::Instance && LoadScenePanel::Instance->isOpened()) || SituationLogic::IsInSituation ||
+           UIMgr::GetOpenedUI(GameFunID::DISTRIBUTE_PANEL) || DupoverSuccessPanel::opened();
+}
+
+void PowerUpdatePanel::onWatchTimer() {
+    if (covered() == waiting_) return;
+    waiting_ = !waiting_;
+    if (!waiting_) return begin();
+    resetPanel();
+    effectTimer_.clear();
+    node()->setActive(false);
+}
+
+void PowerUpdatePanel::begin() {
     place();
     if (!hasRisen()) return show();
     node()->setActive(false);
@@ -126,6 +155,7 @@ void PowerUpdatePanel::onAlphaTimer() {
     if (curAlphaTime_ > 0) return goTotalFightPower->setAlpha(static_cast<float>(curAlphaTime_) / ALPHA_CHANGLE_TIME);
     node()->setActive(false);
     resetPanel();
+    watchTimer_.clear();
 }
 
 }  // namespace jade

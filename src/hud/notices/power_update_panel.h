@@ -10,7 +10,8 @@ namespace jade {
 class RollNumberPanel;
 
 /// Shows a change of the hero's fight power: the total rolls to its new value, while the difference glides in beside
-/// it, rests, and glides on. Start-up makes the one there is.
+/// it, rests, and glides on. It waits while a loading screen, a story, a new function's banner or a dungeon's result
+/// stands where it would, and then shows the latest change whole. Start-up makes the one there is.
 class PowerUpdatePanel final : public Fields {
 public:
     static inline Handle<PowerUpdatePanel> instance;
@@ -27,6 +28,12 @@ private:
     void onBound() override;
 
     bool hasRisen() const { return newFightPower_ > oldFightPower_; }
+    /// Whether something that must be seen or tapped whole is up.
+    static bool covered();
+    /// Plays the effect of a rise, or shows a drop at once.
+    void begin();
+    /// Holds the panel back while something covers, and starts it over once that has gone.
+    void onWatchTimer();
     /// Where it usually stands, or above the NPC's talk box while that is open.
     void place();
     void resetPanel();
@@ -57,6 +64,8 @@ private:
     Timer delayTimer_;
     Timer hideTimer_;
     Timer alphaTimer_;
+    Timer watchTimer_;
+    bool waiting_ = false;
 };
 
 }  // namespace jade
