@@ -145,6 +145,12 @@ class Camps(Journey):
         game.advance(2.5)
         self.assertEqual(game.text("CampChoiceTips/txtChoiceTime"), "58s")
         game.picture("camp_choice")
+        # The halves are as wide and meet behind the server's pick, in the middle (x0, y0, x1, y1).
+        left, right = (game.see(f"CampChoiceTips/{half}")["rect"] for half in ("leftBg", "rightGround"))
+        pick = game.see("CampChoiceTips/campChoice2")["rect"]
+        self.assertAlmostEqual(left[2] - left[0], right[2] - right[0], delta=2)
+        self.assertAlmostEqual(left[2], right[0], delta=2)
+        self.assertAlmostEqual(left[2], (pick[0] + pick[2]) / 2, delta=2)
         game.tap("CampChoiceTips/campChoice3/btnChoice")
         game.see_gone("CampChoiceTips")
         game.see("~欢迎您加入妖阵营")
