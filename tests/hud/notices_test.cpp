@@ -29,7 +29,9 @@
 #include "support/hero.h"
 #include "support/logs.h"
 
+#include "hud/gate/distribute_utils.h"
 #include "hud/notices/transfer_progressbar_tips.h"
+#include "hud/previews/distribute_panel.h"
 #include "support/world.h"
 #include "widgets/input/hit_area.h"
 #include "widgets/input/pointer.h"
@@ -100,6 +102,7 @@ TEST_F(Notices, TheFightPowerChangeShowsExactDigitsAndFadesAway) {
 }
 
 TEST_F(Notices, TheFightPowerChangeWaitsUntilNothingCoversIt) {
+    constexpr int TIMED_ACTIVITY = 6890000;
     withLayout("PowerUpdatePanel", &PowerUpdatePanel::create);
     withLayout("LoadScenePanel", [](const Ref<Node>& layout) {
         layout->clone(GameMain::GameDialogMaskUI)->add<LoadScenePanel>();
@@ -115,6 +118,13 @@ TEST_F(Notices, TheFightPowerChangeWaitsUntilNothingCoversIt) {
          [] { LoadScenePanel::Instance->Close(); }},
         {"a dungeon's result", [] { DupoverSuccessPanel::instance()->ShowSuccessPanel("蓬莱仙岛", 3, 75, {}, {}); },
          [] { DupoverSuccessPanel::opened()->Close(); }},
+        // Shows for three seconds of its own, and is tapped away sooner here.
+        {"a new function's banner",
+         [] {
+             UIMgr::OpenPanel<DistributePanel>(GameFunID::DISTRIBUTE_PANEL, nullptr, nullptr,
+                                               DistributeUtils::GetDistributeData(TIMED_ACTIVITY));
+         },
+         [] { DialogUtils::ClosePanel(GameFunID::DISTRIBUTE_PANEL); }},
     };
     int64_t power = 1000;
     for (const Cover& cover : covers) {
@@ -124,7 +134,7 @@ TEST_F(Notices, TheFightPowerChangeWaitsUntilNothingCoversIt) {
         settle();
         PowerUpdatePanel::instance->UpdateFightPower(power + 250, power);
         power += 250;
-        FrameLoop::advance(5000);
+        FrameLoop::advance(2500);
         EXPECT_FALSE(shows("PowerUpdatePanel"));
         cover.close();
         settle();
