@@ -1,14 +1,8 @@
-#include "assets/loading/load_mgr.h"
 #include "core/constants/game_fun_id.h"
 #include "core/events/common_event.h"
-#include "core/game_config.h"
 #include "core/text/text.h"
 #include "core/web_param.h"
-#include "engine/data/files.h"
 #include "engine/loop/frame_loop.h"
-#include "engine/platform/device.h"
-#include "engine/render/image.h"
-#include "hud/debug/debug_panel.h"
 #include "hud/notices/attr_activation_panel.h"
 #include "hud/notices/award_items_tip.h"
 #include "hud/notices/common_fail_tip.h"
@@ -16,67 +10,26 @@
 #include "hud/notices/gather_item_panel.h"
 #include "hud/notices/hint_mini_logic.h"
 #include "hud/notices/power_update_panel.h"
-#include "hud/notices/share_panel.h"
+#include "hud/notices_fixture.h"
 #include "items/model/item_info.h"
+#include "items/slot/item_render.h"
 #include "modes/dungeons/dupover_success_panel.h"
 #include "quests/story/situation_logic.h"
-#include "items/slot/item_render.h"
 #include "scene/effects/effect.h"
-#include "services/phone_plugin.h"
 #include "startup/loading/load_scene_panel.h"
 #include "support/core.h"
-#include "support/fake_network.h"
-#include "support/hero.h"
 #include "support/logs.h"
 
 #include "hud/gate/distribute_utils.h"
 #include "hud/notices/transfer_progressbar_tips.h"
 #include "hud/previews/distribute_panel.h"
 #include "support/world.h"
-#include "widgets/input/hit_area.h"
-#include "widgets/input/pointer.h"
 #include "world/hero/player_events.h"
 
 namespace jade::test {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-class Notices : public testing::Test {
-protected:
-    Notices() {
-        startUIWithPictures();
-        hero = createHero(50);
-    }
-
-    static void withLayout(const std::string& name, void (*use)(const Ref<Node>&)) {
-        LoadMgr::instance->LoadResource("ui/" + name, LoadType::PREFAB,
-                                        unowned([use](LoadTask& task) { use(task.getResource<Node>()); }));
-        settle();
-    }
-
-    /// The names of the pictures that show below a node.
-    static std::string spritesIn(std::string_view path) {
-        Lines names;
-        for (const Ref<Sprite>& sprite : find(path)->getAllInChildren<Sprite>()) {
-            if (sprite->running()) names.push_back(sprite->spriteName());
-        }
-        return join(names, " ");
-    }
-
-    static void tapBeside() {
-        Pointer::click(HitArea::at({20, 20})->node());
-        settle();
-    }
-
-    /// Notes the ids by which that family's dialog is asked for.
-    void watchDialog(int funID) {
-        DialogUtils::Register(funID, unowned([this](int id, const Value&, bool) { dialogs.push_back(id); }));
-    }
-
-    Ref<PlayerInfo> hero;
-    std::vector<int> dialogs;
-};
 
 TEST_F(Notices, TheFightPowerChangeShowsExactDigitsAndFadesAway) {
     withLayout("PowerUpdatePanel", &PowerUpdatePanel::create);
@@ -104,9 +57,8 @@ TEST_F(Notices, TheFightPowerChangeShowsExactDigitsAndFadesAway) {
 TEST_F(Notices, TheFightPowerChangeWaitsUntilNothingCoversIt) {
     constexpr int TIMED_ACTIVITY = 6890000;
     withLayout("PowerUpdatePanel", &PowerUpdatePanel::create);
-    withLayout("LoadScenePanel", [](const Ref<Node>& layout) {
-        layout->clone(GameMain::GameDialogMaskUI)->add<LoadScenePanel>();
-    });
+    withLayout("LoadScenePanel",
+               [](const Ref<Node>& layout) { layout->clone(GameMain::GameDialogMaskUI)->add<LoadScenePanel>(); });
     LoadScenePanel::mapChange = unowned([] { return LoadScenePanel::MapChange{}; });
     struct Cover {
         const char* name;
@@ -334,105 +286,6 @@ TEST_F(Notices, MiniHintsShowTheFirstFiveThatAreDue) {
     WebParam::setRemote(WebParam::CROSSSERVER_TAG);
     GameMain::logicMgr->onMapChanged(1, 1, 0);
     EXPECT_EQ(row(), "closed");
-}
-
-class Share : public Notices {
-protected:
-    Share() {
-        http = Node::create("http")->add<FakeHttp>();
-        WebParam::shareAppQRCodeImageURL = "http://web/qr.png";
-        WebParam::serverInfo.serverName = "青云一区";
-    }
-
-    static void share(SHARE_TYPE type) {
-        SharePanel::Show(type);
-        settle();
-        FrameLoop::advance(400);
-    }
-    static glm::ivec2 sizeOf(const std::string& file) {
-        const Image picture = Image::decode(files::readText(Device::persistentDataPath() + file), file);
-        return {picture.width, picture.height};
-    }
-
-    Ref<FakeHttp> http;
-};
-
-TEST_F(Share, TheCardIsCapturedAndItsCodeDownloadedOnceItIsAPicture) {
-    for (const std::string& reply :
-         {std::string("error"), Image::filled(8, 8, {255, 255, 255, 255}).encodePng(), std::string()}) {
-        http->replies["qr.png"] = reply;
-        share(SHARE_TYPE::PLAYER_INFO);
-        EXPECT_TRUE(shows("texPreview") && GameMain::GameMessageUI->activeSelf());
-        savePicture("share_card");
-        tapBeside();
-    }
-    EXPECT_EQ(http->requests().size(), 2u);
-    EXPECT_EQ(sizeOf("/ScreenShot.png"), glm::ivec2(Vec2(1440, 810) * GameConfig::REAL_UI_SCALE));
-    EXPECT_EQ(sizeOf("/shareIcon.png"), glm::ivec2(128));
-}
-
-TEST_F(Share, ClosingBeforeTheCaptureRestoresTheScreen) {
-    std::vector<bool> modes;
-    SharePanel::screenshotMode.connect(unowned([&](bool on) { modes.push_back(on); }));
-    SharePanel::Show(SHARE_TYPE::ACTIVITY_PREVIEW, 1);
-    settle();
-    EXPECT_FALSE(GameMain::GameMessageUI->activeSelf());
-    SharePanel::instance()->Close();
-    FrameLoop::advance(400);
-    EXPECT_TRUE(GameMain::GameMessageUI->activeSelf());
-    EXPECT_EQ(modes, (std::vector{true, false}));
-    EXPECT_FALSE(files::exists(Device::persistentDataPath() + "/ScreenShot.png"));
-}
-
-TEST_F(Share, SavingSaysWhetherItWorked) {
-    Device::setPlatform(Platform::Android);
-    PhonePlugin::instance = make<DesktopPhonePlugin>();
-    share(SHARE_TYPE::ACTIVITY_PREVIEW);
-
-    SharePanel::photoFolder = Device::persistentDataPath() + "/ScreenShot.png/not a folder";
-    tap("btnSave");
-    EXPECT_TRUE(logged("截图保存失败"));
-    EXPECT_FALSE(logged("截图已保存至相册"));
-
-    SharePanel::photoFolder = Device::persistentDataPath() + "/album";
-    tap("btnSave");
-    EXPECT_TRUE(logged("截图已保存至相册" + SharePanel::photoFolder + "/ScreenShot20"));
-}
-
-TEST_F(Notices, TheOverlayCountsFramesAndKeepsFourLines) {
-    withLayout("DebugPanel", &DebugPanel::create);
-    WebParam::host = "127.0.0.1";
-    for (int line = 1; line <= 5; ++line) D::L("line", line);
-    const auto refreshed = [] {
-        for (int frame = 0; frame < 25; ++frame) FrameLoop::step(0.04);
-        return textOf("DebugPanel/Label");
-    };
-    for (int i = 0; i < 500; ++i) Effect::Request("fx_zhanlitisheng");
-    D::debugPanel->node()->setActive(true);
-
-    EXPECT_EQ(textOf("txtLog"), "line 2 \nline 3 \nline 4 \nline 5 \n");
-    const std::string figures = refreshed();
-    EXPECT_TRUE(figures.starts_with("[f5fe07]FPS: 25 ")) << figures;
-    EXPECT_TRUE(figures.ends_with("host:127.0.0.1 ip:127.0.0.1  type:IPv4\n"));
-    EXPECT_FALSE(contains(figures, "State:") || contains(figures, "特效总生成数:"));
-    Effect::Request("fx_zhanlitisheng");
-    EXPECT_TRUE(contains(refreshed(), "特效总生成数:0/501/0\n"));
-    savePicture("debug_overlay");
-}
-
-TEST_F(Notices, ADevelopersBuildShowsTheFirstErrorUntilItIsTappedAway) {
-    withLayout("SystemException", [](const Ref<Node>& layout) {
-        GameMain::DEBUG_DEV = true;
-        SystemException::create(layout);
-    });
-    for (const char* error : {"first", "second"}) {
-        logError("{}", error);
-        settle();
-    }
-    EXPECT_EQ(textOf("SystemException/txtMessage"), "first\n");
-    savePicture("exception");
-    tap("btnBg");
-    EXPECT_FALSE(shows("SystemException"));
 }
 
 }  // namespace
