@@ -94,13 +94,13 @@ std::vector<std::string> feedCommands(std::span<const uint8_t> bytes) {
 
 // Web replies
 
-constexpr auto SERVER_LIST = "fuzz/servers", RECENT_SERVERS = "fuzz/recent", LOGIN_CHECK = "fuzz/check",
-               GIFT_CODE = "fuzz/cdkey";
+constexpr auto SERVER_LIST = "fuzz/servers?plat={0}", RECENT_SERVERS = "fuzz/recent?p={0}&u={1}&c={2}",
+               LOGIN_CHECK = "fuzz/check", GIFT_CODE = "fuzz/cdkey";
 
 void startWebClient() {
     startClient();
-    WebParam::serverListURL = std::string(SERVER_LIST) + "?plat={0}";
-    WebParam::recentServerListURL = std::string(RECENT_SERVERS) + "?p={0}&u={1}&c={2}";
+    WebParam::serverListURL = SERVER_LIST;
+    WebParam::recentServerListURL = RECENT_SERVERS;
     WebParam::SDKLoginCheckURL = LOGIN_CHECK;
     WebParam::CDKeyURL = GIFT_CODE;
 }
