@@ -13,16 +13,18 @@ install_packages() {
     done
     ((${#missing[@]})) || return 0
     echo "Installing: ${missing[*]}" >&2
+    local install="DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends ${missing[*]}"
+    # dpkg reports every package that it unpacks and sets up, whatever apt is told: keep all of it for a failure.
+    local quiet="out=\$( (apt-get update -qq && $install) 2>&1) || { printf '%s\\n' \"\$out\" >&2; exit 1; }"
     if ((EUID != 0)) && ! command -v sudo >/dev/null; then
-        # A Debian installed with a root password has no sudo: su asks for that password, once for both steps.
+        # A Debian installed with a root password has no sudo: su asks for that password, once for both steps. Its
+        # prompt is on standard error, so only what runs as root is kept back.
         echo "There is no sudo here, so su asks for root's password." >&2
-        su root -c "apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
-            --no-install-recommends ${missing[*]}" >&2
+        su root -c "$quiet"
         return
     fi
     ((EUID == 0)) || root=(sudo)
-    "${root[@]}" apt-get update -qq >&2
-    "${root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+    "${root[@]}" sh -c "$quiet"
 }
 
 jobs=${JOBS:-$(nproc)}

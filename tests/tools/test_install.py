@@ -15,16 +15,20 @@ WANTED = "# Building\ng++ cmake\n# Tests\nxvfb xdotool\n"
 STAND_INS = {
     "dpkg-query": 'echo "dpkg-query $*" >>"$LOG"; case " $INSTALLED " in *" ${@: -1} "*) echo installed ;; '
     "*) echo not-installed ;; esac",
-    "apt-get": 'echo "apt-get $*" >>"$LOG"',
+    # Like apt, it is quiet with -qq but for what dpkg says of each package; told to fail, it says why.
+    "apt-get": 'echo "apt-get $* ($DEBIAN_FRONTEND)" >>"$LOG"; [[ $1 == install ]] || exit 0; '
+    'if [[ -n ${FAIL:-} ]]; then echo "E: Unable to locate package xdotool" >&2; exit 100; fi; '
+    'for package in "${@: -2}"; do echo "Unpacking $package ..."; echo "Setting up $package ..."; done',
     "sudo": 'echo "sudo $1" >>"$LOG"; exec "$@"',
     "su": 'echo "su $1 $2" >>"$LOG"; exec bash -c "$3"',
 }
-TOOLS = "bash", "env", "grep", "tr", "cat"
+SU_NOTE = "There is no sudo here, so su asks for root's password."
+TOOLS = "bash", "sh", "env", "grep", "tr", "cat"
 
 
 class InstallPackagesTest(unittest.TestCase):
-    def install(self, *, sudo):
-        """The log of one install_packages, run as someone other than root."""
+    def install(self, *, sudo, fail=False):
+        """The run of one install_packages as someone other than root, and the log of the stand-ins."""
         with tempfile.TemporaryDirectory() as folder:
             folder = Path(folder)
             (folder / "tools").mkdir()
@@ -45,19 +49,32 @@ class InstallPackagesTest(unittest.TestCase):
             nobody = [shutil.which("setpriv"), "--reuid=65534", "--regid=65534", "--clear-groups"]
             as_someone = nobody if os.geteuid() == 0 else []
             environment = {"PATH": str(bin_dir), "JOBS": "1", "LOG": str(log), "INSTALLED": " ".join(INSTALLED)}
+            if fail:
+                environment["FAIL"] = "1"
             script = "source tools/common.sh; install_packages"
             run = subprocess.run([*as_someone, shutil.which("bash"), "-euc", script], cwd=folder, env=environment,
                                  capture_output=True, text=True, timeout=60)
-            self.assertEqual(run.returncode, 0, run.stderr)
-            self.assertIn("Installing: xvfb xdotool", run.stderr)
-            return [line for line in log.read_text().splitlines() if not line.startswith("dpkg-query")]
+            return run, [line for line in log.read_text().splitlines() if not line.startswith("dpkg-query")]
 
     def test_installs_only_what_is_missing_through_sudo_or_else_su(self):
-        install = "apt-get install -y -qq --no-install-recommends xvfb xdotool"
+        install = "apt-get install -y -qq --no-install-recommends xvfb xdotool (noninteractive)"
         cases = {
-            True: ["sudo apt-get", "apt-get update -qq", "sudo env", install],
-            False: ["su root -c", "apt-get update -qq", install],
+            True: (["sudo sh", "apt-get update -qq ()", install], []),
+            False: (["su root -c", "apt-get update -qq ()", install], [SU_NOTE]),
         }
-        for sudo, expected in cases.items():
+        for sudo, (expected, notes) in cases.items():
             with self.subTest(sudo=sudo):
-                self.assertEqual(self.install(sudo=sudo), expected)
+                run, log = self.install(sudo=sudo)
+                self.assertEqual(run.returncode, 0, run.stderr)
+                self.assertEqual(log, expected)
+                # dpkg's account of each package stays back: the install says only what it installs.
+                self.assertEqual(run.stdout, "")
+                self.assertEqual(run.stderr.splitlines(), ["Installing: xvfb xdotool", *notes])
+
+    def test_a_failed_install_says_what_apt_said_and_fails(self):
+        for sudo in True, False:
+            with self.subTest(sudo=sudo):
+                run, _ = self.install(sudo=sudo, fail=True)
+                self.assertNotEqual(run.returncode, 0)
+                self.assertIn("E: Unable to locate package xdotool", run.stderr)
+                self.assertNotIn("Unpacking", run.stderr + run.stdout)
