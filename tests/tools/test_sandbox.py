@@ -3,6 +3,7 @@
 import dataclasses
 import json
 import logging
+import os
 import sqlite3
 import sys
 import tempfile
@@ -142,6 +143,45 @@ class SandboxTest(unittest.TestCase):
         with self.make_sandbox() as restarted, restarted.lock:
             self.assertEqual([(each.name, each.notice) for each in restarted[guild.Guilds].by_id.values()],
                              [("青云盟", "")])
+
+    def test_a_founding_killed_between_its_files_leaves_paid_copper_and_the_guild_agreeing(self):
+        rename, remove = os.replace, os.unlink
+        for renames in range(4):  # how many renames of files reach the disk before the kill
+            with self.subTest(renames=renames):
+                data = self.folder / f"killed_after_{renames}"
+                with Sandbox(self.folder, data, manual_clock=True, start_time=START) as sandbox:
+                    with sandbox.lock:
+                        for name in ("甲", "乙", "丙"):  # the camp's free guilds are taken
+                            guild.found(sandbox, sandbox.create_character(name, name), f"{name}盟")
+                        [founder] = login.roles_of(sandbox, "veteran", 1)
+                        numbers = founder[hero.Hero]
+                        numbers[hero.Attr.LEVEL], numbers.country = 35, 1
+                        numbers[hero.Attr.MONEY], numbers[hero.Attr.MONEY2] = guild.CREATE_COPPER, 0
+                        sandbox.characters.save(founder)
+                    client = self.connect("veteran", sandbox=sandbox)
+                    client.expect(1006)
+                    left = [renames]
+
+                    def killed_after_some(source, target):
+                        if left[0]:
+                            left[0] -= 1
+                            rename(source, target)
+
+                    def unless_killed(path):
+                        if left[0]:
+                            remove(path)
+
+                    with mock.patch("os.replace", killed_after_some), mock.patch("os.unlink", unless_killed):
+                        client.send(guild.MSG_GANG, pack(guild.ACTION, guild.CREATE, 1, 0, 0, "青云盟"))
+                        self.assertEqual(client.expect(guild.MSG_GANG).read(guild.ACTION)[0], guild.MINE)
+                        sandbox.kill()
+                with Sandbox(self.folder, data, manual_clock=True, start_time=START) as restarted, restarted.lock:
+                    [founder] = restarted.characters.find(account="veteran")
+                    guilds = restarted[guild.Guilds].by_id.values()
+                    founded = [each.leader for each in guilds if each.name == "青云盟"]
+                    paid = founder[hero.Hero][hero.Attr.MONEY] == 0
+                self.assertEqual(founded, [founder.id] if paid else [], "the copper is paid for the guild alone")
+                self.assertEqual(paid, renames > 0, "once the journal is written, the next start finishes it")
 
     def test_a_member_whose_character_file_is_gone_has_left_the_guild(self):
         ann, bob, cat, dan = (self.sandbox.create_character(account, account) for account in ("ann", "bob", "cat", "dan"))

@@ -119,7 +119,9 @@ class CharacterStore:
         return character
 
     def save(self, character):
-        if self.frozen:
-            return
-        write_atomically(self._folder / f"{character.id}.json",
-                         json.dumps(character, default=_encode, ensure_ascii=False))
+        if not self.frozen:
+            write_atomically(*self.file_of(character))
+
+    def file_of(self, character):
+        """Where the character is kept, and the text to write there."""
+        return self._folder / f"{character.id}.json", json.dumps(character, default=_encode, ensure_ascii=False)

@@ -1,5 +1,6 @@
 """File helpers."""
 
+import json
 import os
 
 
@@ -9,3 +10,26 @@ def write_atomically(path, text):
     aside = path.with_name(path.name + ".new")
     aside.write_text(text, encoding="utf-8")
     os.replace(aside, path)
+
+
+def write_together(journal, files):
+    """Writes several files as one: {path: text}, each path within the journal's folder. The whole set goes to the
+    journal first, so that a crash in the middle leaves every file as it was, or all of them new once the next start
+    has run `finish_writing`."""
+    if len(files) > 1:
+        folder = journal.parent
+        write_atomically(journal, json.dumps({str(path.relative_to(folder)): text for path, text in files.items()},
+                                             ensure_ascii=False))
+    for path, text in files.items():
+        write_atomically(path, text)
+    if len(files) > 1:
+        journal.unlink()
+
+
+def finish_writing(journal):
+    """Writes again what a crash left in the journal of `write_together`. The journal is whole or absent."""
+    if not journal.exists():
+        return
+    for name, text in json.loads(journal.read_text(encoding="utf-8")).items():
+        write_atomically(journal.parent / name, text)
+    journal.unlink()

@@ -13,7 +13,7 @@ from . import hooks
 from .characters import CharacterStore
 from .clock import Clock
 from .database import Database
-from .files import write_atomically
+from .files import finish_writing, write_atomically, write_together
 from .game_server import GameServer
 from .kept import KeptStore, is_kept
 from .web import WebServer
@@ -21,6 +21,8 @@ from .wire import ScramblerKeys
 
 CROSS_SERVER_ID = 900
 MERGED_DAYS_AGO = 2
+# What a write of several files at once is about to write, until it has; the next start finishes it after a kill.
+JOURNAL = "writing.json"
 
 log = logging.getLogger("sandbox")
 
@@ -41,6 +43,7 @@ class Sandbox:
         self.unknown = set()  # requests that no feature answers
         self.clock = Clock(self.lock, self.guarded, manual_clock, start_time)
         self.db = Database(self.content / "plain/dbs/game_db.db")
+        finish_writing(self.data / JOURNAL)
         self.characters = CharacterStore(self.data / "characters")
         self.kept = KeptStore(self.data)
         self.web = WebServer(self, web_port)
@@ -84,9 +87,20 @@ class Sandbox:
 
     def keep(self):
         """Writes the `@kept` states that have changed since they were last written."""
-        for cls, state in list(self._states.items()):
-            if is_kept(cls):
-                self.kept.save(state)
+        self.commit()
+
+    def commit(self, character=None):
+        """Writes the character, if any, and the `@kept` states that have changed, as one: a kill in the middle
+        leaves on disk neither or both of a character who paid for a guild and the guild that he founded."""
+        if self.kept.frozen or self.characters.frozen:
+            return
+        files = dict([self.characters.file_of(character)]) if character else {}
+        changed = [(state, file) for cls, state in list(self._states.items())
+                   if is_kept(cls) and (file := self.kept.changed(state))]
+        files.update(file for _, file in changed)
+        write_together(self.data / JOURNAL, files)
+        for state, (_, text) in changed:
+            self.kept.written(state, text)
 
     def sessions(self):
         return [session for server in self._game_servers() for session in server.sessions]

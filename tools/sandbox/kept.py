@@ -6,7 +6,6 @@ import logging
 from dataclasses import dataclass
 
 from .characters import _decode, _encode
-from .files import write_atomically
 
 log = logging.getLogger("sandbox")
 _kept_names = {}
@@ -32,7 +31,7 @@ def is_kept(cls):
 
 
 class KeptStore:
-    """Reads each kept state at its first use, and writes it again whenever it has changed."""
+    """Reads each kept state at its first use, and tells what to write again whenever it has changed."""
 
     def __init__(self, folder):
         self._folder = folder
@@ -55,10 +54,10 @@ class KeptStore:
         self._written[cls] = text
         return state
 
-    def save(self, state):
-        if self.frozen:
-            return
+    def changed(self, state):
+        """Where the state is kept and the text to write there, or None when the file holds it already."""
         text = json.dumps(state, default=_encode, ensure_ascii=False)
-        if self._written.get(type(state)) != text:
-            write_atomically(self._path(type(state)), text)
-            self._written[type(state)] = text
+        return (self._path(type(state)), text) if self._written.get(type(state)) != text else None
+
+    def written(self, state, text):
+        self._written[type(state)] = text

@@ -143,9 +143,7 @@ class Session:
                 self._connection.sendall(self._outgoing.apply(packet))
 
     def _save(self):
-        if self.character:
-            self.sandbox.characters.save(self.character)
-        self.sandbox.keep()
+        self.sandbox.commit(self.character)
 
     def _read(self, count):
         data = self._connection.recv(count, socket.MSG_WAITALL) if count else b""
