@@ -17,8 +17,10 @@
 #include "quests/story/situation_logic.h"
 #include "scene/effects/effect.h"
 #include "startup/loading/load_scene_panel.h"
+#include "support/assets.h"
 #include "support/core.h"
 #include "support/logs.h"
+#include "ui/framework/dialog_base.h"
 
 #include "hud/gate/distribute_utils.h"
 #include "hud/notices/transfer_progressbar_tips.h"
@@ -70,6 +72,7 @@ TEST_F(Notices, TheFightPowerChangeWaitsUntilNothingCoversIt) {
          [] { LoadScenePanel::Instance->Close(); }},
         {"a dungeon's result", [] { DupoverSuccessPanel::instance()->ShowSuccessPanel("蓬莱仙岛", 3, 75, {}, {}); },
          [] { DupoverSuccessPanel::opened()->Close(); }},
+        {"a lost run", [] { CommonFailTip::Instance()->Open(); }, [] { CommonFailTip::opened()->Close(); }},
         // Shows for three seconds of its own, and is tapped away sooner here.
         {"a new function's banner",
          [] {
@@ -107,6 +110,66 @@ TEST_F(Notices, TheFightPowerChangeWaitsUntilNothingCoversIt) {
         FrameLoop::advance(4000);
         EXPECT_FALSE(shows("PowerUpdatePanel"));
     }
+}
+
+struct CoverFields : Fields {};
+JADE_FIELDS(CoverFields, "Cover");
+
+struct FullScreenDialog : DialogOf<CoverFields> {
+    void init() override {
+        DialogBase::init();
+        dialogType = DIALOG_TYPE::FULL_SCREEN;
+    }
+};
+
+TEST_F(Notices, TheFightPowerChangeKeepsToTheScreenWhereItCame) {
+    constexpr int FORGE = 990000, HALL = 980000;
+    addBundle("ui/Cover", {{"Cover.layout", R"(<layout name="Cover" size="1920 1080"/>)"}});
+    DialogUtils::Register<FullScreenDialog>(FORGE);
+    DialogUtils::Register<FullScreenDialog>(HALL);
+    withLayout("PowerUpdatePanel", &PowerUpdatePanel::create);
+    const auto showsWhole = [] {
+        FrameLoop::advance(400);
+        return shows("PowerUpdatePanel") && find("goTotalFightPower")->get<Widget>()->alpha() == 1;
+    };
+
+    // Made in a dialog, it shows over that dialog, and over another only once that one has gone again.
+    openDialog(FORGE);
+    PowerUpdatePanel::instance->UpdateFightPower(1250, 1000);
+    EXPECT_TRUE(showsWhole());
+    openDialog(HALL);
+    FrameLoop::advance(3000);
+    EXPECT_FALSE(shows("PowerUpdatePanel"));
+    UIMgr::GetOpenedDialog(HALL)->back();
+    settle();
+    EXPECT_TRUE(showsWhole());
+    UIMgr::CloseAllDialog();
+    settle();
+    FrameLoop::advance(200);
+    EXPECT_TRUE(shows("PowerUpdatePanel")) << "the main screen has nothing in its place";
+    FrameLoop::advance(4000);
+
+    // The login's report, from nothing, belongs to the main screen, whatever has opened over it since.
+    openDialog(HALL);
+    PowerUpdatePanel::instance->UpdateFightPower(1500, 0);
+    FrameLoop::advance(3000);
+    EXPECT_FALSE(shows("PowerUpdatePanel"));
+    UIMgr::CloseAllDialog();
+    settle();
+    EXPECT_TRUE(showsWhole());
+    EXPECT_EQ(spritesIn("goAddValues"), "zl_jiantou_add zl_add_1 zl_add_5 zl_add_0 zl_add_0");
+
+    // A change on the main screen waits for a full-screen dialog that opens over it.
+    FrameLoop::advance(4000);
+    PowerUpdatePanel::instance->UpdateFightPower(1750, 1500);
+    EXPECT_TRUE(showsWhole());
+    openDialog(HALL);
+    FrameLoop::advance(5000);
+    EXPECT_FALSE(shows("PowerUpdatePanel"));
+    UIMgr::CloseAllDialog();
+    settle();
+    EXPECT_TRUE(showsWhole());
+    EXPECT_EQ(spritesIn("goAddValues"), "zl_jiantou_add zl_add_2 zl_add_5 zl_add_0");
 }
 
 class Awards : public Notices {

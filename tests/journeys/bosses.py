@@ -73,6 +73,7 @@ class Bosses(Journey):
         game.wait(f"{HUB}.bossInfos[{MOUNTAIN_LORD}] ~= nil and {HUB}.bossInfos[{MOUNTAIN_LORD}].isAlive == 1",
                   "the world boss alive in its window")
         game.advance(1)
+        self.assertFalse(game.shows("PowerUpdatePanel"), "the login's fight power waits for the main screen")
         game.picture("boss_dialog_world")
         game.tap("WorldBossPanel/btnGo")
         game.wait_for_map(KUNLUN)

@@ -95,6 +95,7 @@ class Rebates(Journey):
         close = game.find("circulateRebateDialog/header/btnClose")[0]["rect"]
         self.assertLess(ingots[2], close[0], "the header's currencies stand clear of its close button")
         game.advance(1.5)
+        self.assertFalse(game.shows("PowerUpdatePanel"), "the login's fight power waits for the main screen")
         game.picture("level_rebate")
 
         game.tap(f"{CELL}/btnReceive")

@@ -39,6 +39,9 @@ inline constexpr Event<> LUA_CLOSE_ALL_DIALOG{"lua_close_all_dialog"};
 inline constexpr Event<int> DIALOG_ONE_OPENED{"dialogOneOpened"};
 /// The last dialog closed. Its function id.
 inline constexpr Event<int> DIALOG_ALL_CLOSED{"dialogAllClosed"};
+/// A result opened, and one closed; `UIMgr::HasResultOpened` tells whether another stays.
+inline constexpr Event<> RESULT_OPENED{"resultOpened"};
+inline constexpr Event<> RESULT_CLOSED{"resultClosed"};
 /// Whether the activity list is unfolded now.
 inline constexpr Event<bool> MAIN_TOP_RIGHT_PANEL_UNFOLD{"main_top_right_panel_unfold"};
 inline constexpr Event<> ON_ROLEINFOPANEL_OPENED{"on_roleinfopanel_opened"};

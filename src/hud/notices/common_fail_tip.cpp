@@ -32,7 +32,7 @@ constexpr int64_t TRIALS_BOSS_MAP = 21042;
 void CommonFailTip::init() {
     parent = GameMain::GameFixedUI;
     parentLayer = GAME_UILAYER::GameFixedUI;
-    disposesOnClose = true;
+    disposesOnClose = isResult = true;
 }
 
 void CommonFailTip::onUIReady() {

@@ -4,7 +4,6 @@
 #include "growth/pets/pet_dialog.h"
 #include "hud/notices/notice_support.h"
 #include "hud/previews/distribute_panel.h"
-#include "modes/dungeons/dupover_success_panel.h"
 #include "quests/npc/npc_dialog.h"
 #include "quests/story/situation_logic.h"
 #include "scene/effects/effect.h"
@@ -46,6 +45,10 @@ constexpr int ALPHA_CHANGLE_TIME = 500;
 constexpr int ALPHA_STEP = 20;
 constexpr int ALPHA_PERIOD = 30;
 
+bool isFullScreen(const DialogBase& dialog) {
+    return dialog.dialogType == DialogBase::DIALOG_TYPE::FULL_SCREEN;
+}
+
 }  // namespace
 
 JADE_FIELDS(PowerUpdatePanel, "PowerUpdatePanel");
@@ -65,16 +68,29 @@ void PowerUpdatePanel::UpdateFightPower(int64_t newFightPower, int64_t oldFightP
     oldFightPower_ = oldFightPower;
     resetPanel();
     waiting_ = false;
+    // The first report after a login rises from nothing: it is the login's, and belongs to the main screen.
+    shownOver_ = oldFightPower > 0 ? topFullScreenDialog() : nullptr;
     if (!watchTimer_.pending()) watchTimer_.setInterval({this, &PowerUpdatePanel::onWatchTimer}, WATCH_PERIOD);
     onWatchTimer();
     if (!waiting_) begin();
 }
 
-bool PowerUpdatePanel::covered() {
-    // The banner and the result stand where the panel does, the result's button under it; the loading screen and a
-    // story leave the main screen to come back to.
+Handle<DialogBase> PowerUpdatePanel::topFullScreenDialog() {
+    const auto& stack = UIMgr::linkedDialog();
+    for (auto dialog = stack.rbegin(); dialog != stack.rend(); ++dialog) {
+        if ((*dialog)->isOpened && isFullScreen(**dialog)) return *dialog;
+    }
+    return {};
+}
+
+bool PowerUpdatePanel::covered() const {
+    // The banner and a result stand where the panel does, their buttons under it; the loading screen and a story
+    // leave the main screen to come back to. A change belongs over the screen where it came, which may be a dialog
+    // that raises the fight power; a full-screen dialog opened after it has rows and models of its own there.
+    const Handle<DialogBase> fullScreen = topFullScreenDialog();
     return (LoadScenePanel::Instance && LoadScenePanel::Instance->isOpened()) || SituationLogic::IsInSituation ||
-           UIMgr::GetOpenedUI(GameFunID::DISTRIBUTE_PANEL) || DupoverSuccessPanel::opened();
+           UIMgr::GetOpenedUI(GameFunID::DISTRIBUTE_PANEL) || UIMgr::HasResultOpened() ||
+           (fullScreen && fullScreen.get() != shownOver_.get());
 }
 
 void PowerUpdatePanel::onWatchTimer() {

@@ -7,11 +7,13 @@
 
 namespace jade {
 
+class DialogBase;
 class RollNumberPanel;
 
 /// Shows a change of the hero's fight power: the total rolls to its new value, while the difference glides in beside
-/// it, rests, and glides on. It waits while a loading screen, a story, a new function's banner or a dungeon's result
-/// stands where it would, and then shows the latest change whole. Start-up makes the one there is.
+/// it, rests, and glides on. It waits while a loading screen, a story, a new function's banner, a result or a
+/// full-screen dialog other than the one where the change came stands where it would, and then shows the latest change
+/// whole. Start-up makes the one there is.
 class PowerUpdatePanel final : public Fields {
 public:
     static inline Handle<PowerUpdatePanel> instance;
@@ -28,8 +30,10 @@ private:
     void onBound() override;
 
     bool hasRisen() const { return newFightPower_ > oldFightPower_; }
+    /// The open full-screen dialog nearest the top of the stack, if any.
+    static Handle<DialogBase> topFullScreenDialog();
     /// Whether something that must be seen or tapped whole is up.
-    static bool covered();
+    bool covered() const;
     /// Plays the effect of a rise, or shows a drop at once.
     void begin();
     /// Holds the panel back while something covers, and starts it over once that has gone.
@@ -66,6 +70,8 @@ private:
     Timer alphaTimer_;
     Timer watchTimer_;
     bool waiting_ = false;
+    /// The full-screen dialog over which the change came, if any.
+    Handle<DialogBase> shownOver_;
 };
 
 }  // namespace jade

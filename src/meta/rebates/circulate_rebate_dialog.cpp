@@ -31,6 +31,8 @@ Ref<CirculateRebateDialog> CirculateRebateDialog::opened() {
 
 void CirculateRebateDialog::init() {
     DialogBase::init();
+    // A hall of its own on the backdrop, as every full-screen dialog is, and known as one to what would lie over it.
+    dialogType = DIALOG_TYPE::FULL_SCREEN;
     isNeedAtlas = true;
     disposesOnClose = true;
 }

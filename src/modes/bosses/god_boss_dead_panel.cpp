@@ -41,7 +41,7 @@ void GodBossDeadPanel::init() {
     // Over the traces of the fixed layer.
     parent = GameMain::GameMessageUI;
     parentLayer = GAME_UILAYER::GameMessageUI;
-    disposesOnClose = true;
+    disposesOnClose = isResult = true;
     isNeedAtlas = true;
 }
 

@@ -71,7 +71,7 @@ void ExpeditionTracePanel::UpdateTime() {
 void ExpeditionWinTip::init() {
     parent = GameMain::GameFixedUI;
     parentLayer = GAME_UILAYER::GameFixedUI;
-    disposesOnClose = true;
+    disposesOnClose = isResult = true;
     isNeedAtlas = true;
 }
 

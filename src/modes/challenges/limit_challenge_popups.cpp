@@ -54,7 +54,7 @@ void LimitChallengeResultPopup::onClosed() {
 void LimitChallengeSuccess::init() {
     parent = GameMain::GameFixedUI;
     parentLayer = GAME_UILAYER::GameFixedUI;
-    disposesOnClose = true;
+    disposesOnClose = isResult = true;
     isNeedAtlas = true;
 }
 
@@ -105,7 +105,7 @@ void LimitChallengeSuccess::onDisposed() {
 
 void LimitChallengeSweepDonePanel::init() {
     parentLayer = GAME_UILAYER::GameMessageUI;
-    disposesOnClose = true;
+    disposesOnClose = isResult = true;
     isNeedAtlas = true;
 }
 

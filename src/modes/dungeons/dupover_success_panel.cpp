@@ -24,7 +24,7 @@ constexpr int DEPTH_LEAD = 5;
 void DupoverSuccessPanel::init() {
     parent = GameMain::GameFixedUI;
     parentLayer = GAME_UILAYER::GameFixedUI;
-    disposesOnClose = true;
+    disposesOnClose = isResult = true;
     isNeedAtlas = true;
 }
 

@@ -20,7 +20,7 @@ constexpr int DEPTH_LEAD = 5;
 void UnLockDupOverSuccessPanel::init() {
     parent = GameMain::GameFixedUI;
     parentLayer = GAME_UILAYER::GameFixedUI;
-    disposesOnClose = true;
+    disposesOnClose = isResult = true;
     isNeedAtlas = true;
 }
 

@@ -24,7 +24,7 @@ constexpr int MS_A_SECOND = 1000;
 void GodTravelDupoverSuccessPanel::init() {
     parent = GameMain::GameFixedUI;
     parentLayer = GAME_UILAYER::GameFixedUI;
-    isNeedAtlas = true;
+    isNeedAtlas = isResult = true;
 }
 
 void GodTravelDupoverSuccessPanel::ShowSuccessPanel(int config, int stars, int64_t usedTime, Awards awards,

@@ -49,7 +49,7 @@ protected:
     void init() override {
         this->parent = GameMain::GameFixedUI;
         this->parentLayer = GAME_UILAYER::GameFixedUI;
-        this->disposesOnClose = true;
+        this->disposesOnClose = this->isResult = true;
         this->isNeedAtlas = true;
     }
     /// Stores the reward with the bonus, then opens.

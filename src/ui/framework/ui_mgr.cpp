@@ -155,6 +155,11 @@ bool UIMgr::HasDialogOpened() {
     return !dialogs.entries().empty();
 }
 
+bool UIMgr::HasResultOpened() {
+    const auto isResult = [](const auto& entry) { return entry.piece->isResult && entry.piece->alive(); };
+    return std::any_of(uiLayers.entries().begin(), uiLayers.entries().end(), isResult);
+}
+
 const std::vector<Ref<DialogBase>>& UIMgr::linkedDialog() {
     return stack;
 }
@@ -195,15 +200,19 @@ void UIMgr::CloseMutexUIBy(const Ref<CoreUI>& ui) {
 void UIMgr::AddUI(const Ref<CoreUI>& ui) {
     uiLayers.add(static_cast<int>(ui->parentLayer), ui);
     if (ui->coversModels) refreshModelCamera();
+    if (ui->isResult) guarded("resultOpened", [] { GameMain::evtMgr->dispatch(CommonEvent::RESULT_OPENED); });
     if (const Ref<DialogBase> dialog = ui.as<DialogBase>()) return OnDialogOpened(dialog);
     allOpenedUI.remove(ui);
     allOpenedUI.add(ui->funID, ui);
 }
 
 void UIMgr::RemoveUI(const Ref<CoreUI>& ui) {
-    uiLayers.remove(ui);
+    const bool wasLaidOut = uiLayers.remove(ui);
     allOpenedUI.remove(ui);
     if (ui->coversModels) refreshModelCamera();
+    if (ui->isResult && wasLaidOut) {
+        guarded("resultClosed", [] { GameMain::evtMgr->dispatch(CommonEvent::RESULT_CLOSED); });
+    }
     if (const Ref<DialogBase> dialog = ui.as<DialogBase>()) OnDialogClosed(dialog);
 }
 

@@ -64,6 +64,8 @@ public:
         return dialog && dialog->isOpened ? dialog : nullptr;
     }
     static bool HasDialogOpened();
+    /// Whether a piece that `isResult` is open.
+    static bool HasResultOpened();
     /// The stack, oldest first. The dialogs below the top are closed.
     static const std::vector<Ref<DialogBase>>& linkedDialog();
     /// The ids of the open panels, oldest first, and then those of the open dialogs.
