@@ -5,6 +5,7 @@
 #include "hud/notices/notify_logic.h"
 #include "hud/notices/remind_picture_tips.h"
 #include "items/model/item_info.h"
+#include "modes/dungeons/dupover_success_panel.h"
 #include "support/core.h"
 #include "support/hero.h"
 #include "support/messages.h"
@@ -126,6 +127,30 @@ TEST_F(Reminders, BoundEquipmentPutsItselfOnBelowLevelSixtyEvenUnderADialog) {
     remind(bound());
     FrameLoop::advance(6000);
     EXPECT_EQ(button(), "立即装备");
+}
+
+TEST_F(Reminders, TheTipStepsAsideWhileAResultIsUp) {
+    const auto result = [] { DupoverSuccessPanel::instance()->ShowSuccessPanel("蓬莱仙岛", 3, 75, {}, {}); };
+    remind(reminder("a", 1));
+    result();
+    settle();
+    EXPECT_FALSE(shows("remindItemTips")) << "the result's awards and buttons lie under it";
+    // A dialog that comes and goes over the result leaves it hidden.
+    GameMain::evtMgr->dispatch(CommonEvent::DIALOG_ONE_OPENED, 1);
+    GameMain::evtMgr->dispatch(CommonEvent::DIALOG_ALL_CLOSED, 1);
+    EXPECT_FALSE(shows("remindItemTips"));
+    DupoverSuccessPanel::opened()->Close();
+    settle();
+    EXPECT_EQ(button(), "a");
+
+    // One that comes while a result is up waits for it too.
+    tap("btnClose");
+    result();
+    remind(reminder("b", 2));
+    EXPECT_FALSE(shows("remindItemTips"));
+    DupoverSuccessPanel::opened()->Close();
+    settle();
+    EXPECT_EQ(button(), "b");
 }
 
 TEST_F(Reminders, TheQueueNeverSticks) {

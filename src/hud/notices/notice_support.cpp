@@ -32,18 +32,30 @@ void RewardTipEffects::release() {
 }
 
 void YieldsToDialogs::beforeOnOpend() {
-    listenWhileOpen(CommonEvent::DIALOG_ONE_OPENED, [this] { displayObject->setActive(false); });
+    listenWhileOpen(CommonEvent::DIALOG_ONE_OPENED, &YieldsToDialogs::hide);
     listenWhileOpen(CommonEvent::DIALOG_ALL_CLOSED, &YieldsToDialogs::uncover);
+    if (!yieldsToResults) return;
+    listenWhileOpen(CommonEvent::RESULT_OPENED, &YieldsToDialogs::hide);
+    listenWhileOpen(CommonEvent::RESULT_CLOSED, &YieldsToDialogs::onResultClosed);
 }
 
 void YieldsToDialogs::delaySetPosition() {
-    if (UIMgr::HasDialogOpened()) return displayObject->setActive(false);
+    if (UIMgr::HasDialogOpened()) return hide();
     uncover();
 }
 
+void YieldsToDialogs::hide() {
+    displayObject->setActive(false);
+}
+
 void YieldsToDialogs::uncover() {
+    if (yieldsToResults && UIMgr::HasResultOpened()) return hide();
     displayObject->setActive(true);
     onUncovered();
+}
+
+void YieldsToDialogs::onResultClosed() {
+    if (!UIMgr::HasDialogOpened()) uncover();
 }
 
 void showDigits(const std::vector<Ref<Sprite>>& sprites, std::string_view digits, std::string_view prefix) {

@@ -28,16 +28,21 @@ private:
     Handle<Effect> light_;
 };
 
-/// A piece over the main screen that hides while a dialog is open.
+/// A piece over the main screen that hides while a dialog is open, and with `yieldsToResults` while a result is.
 class YieldsToDialogs : public CoreUI {
 protected:
+    /// For `init`.
+    bool yieldsToResults = false;
+
     void beforeOnOpend() override;
     void delaySetPosition() override;
-    /// It shows: at its opening, or because the last dialog has closed.
+    /// It shows: at its opening, or because the last dialog or result has closed.
     virtual void onUncovered() {}
 
 private:
+    void hide();
     void uncover();
+    void onResultClosed();
 };
 
 /// Shows a number on a row of digit sprites named `prefix` + digit, and hides those that are left over.

@@ -12,7 +12,8 @@ protected:
     /// Asks a script's veto; without one the tip may show.
     static bool isAllowedBy(const LuaHook& veto);
 
-    void init() override { disposesOnClose = true; }
+    /// A result's buttons stand where the tip slides in.
+    void init() override { disposesOnClose = yieldsToResults = true; }
     void beforeUIReady() override;
     void onUncovered() override { playAnimation(); }
 
