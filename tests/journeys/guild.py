@@ -43,6 +43,9 @@ class Guild(Journey):
         game.see("xianmengJoinPanel/list/~青云盟")
         self.assertFalse(game.shows("xianmengJoinPanel/list/~万妖盟"))
         game.tap("btnOpenCreate")
+        game.tap("btnCreate")  # without a name
+        game.see("MessageErrorAndUserInfo/=仙盟的名字长度必须在2到6个字之间！")
+        game.picture("founding_without_a_name")
         game.type("inputTxtName", "玄都盟")
         game.tap("btnCreate")
         game.see("xianmengMapPanel")

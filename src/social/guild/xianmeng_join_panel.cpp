@@ -9,6 +9,7 @@
 #include "social/guild/xianmeng_logic.h"
 #include "social/guild/xianmeng_strings.h"
 #include "social/guild/xianmeng_utils.h"
+#include "social/messages/message_logic.h"
 #include "world/hero/player_info.h"
 
 namespace jade {
@@ -17,6 +18,8 @@ namespace {
 /// Out of sight until the table places it.
 constexpr float HIDDEN_HEIGHT = 5000;
 constexpr int CAMP_XIAN = 1, CAMP_YAO = 2;
+/// The guild text that refuses a name of the wrong length.
+constexpr size_t NAME_LENGTH_REFUSAL = 11;
 
 std::string newestLayout(std::string_view name) {
     const std::string newer = std::string(name) + "_new";
@@ -186,7 +189,13 @@ void XianmengJoinPanel::onOpenCreatePanel() {
 }
 
 void XianmengJoinPanel::onCreate() {
-    XianmengLogic::instance->CreatXianmeng(XianmengConst::CREAT_XIANMENG_TYPE_MONEY, fields->inputTxtName->value());
+    const std::string name = fields->inputTxtName->value();
+    // The founding passes over an empty name in silence; a player who taps with none is told what a name needs, as
+    // for one of blanks.
+    if (name.empty()) {
+        return MessageLogic::ShowErrorMessage(std::string(XianmengString::XIANMENG_STRINGS[NAME_LENGTH_REFUSAL]));
+    }
+    XianmengLogic::instance->CreatXianmeng(XianmengConst::CREAT_XIANMENG_TYPE_MONEY, name);
 }
 
 }  // namespace jade
