@@ -210,10 +210,12 @@ NodePath Astar::findPath(int startX, int startY, int endX, int endY, int distanc
     const int start = cellAt({startX, startY});
     beginSearch(start);
     while (!open_.empty()) {
-        const int cell = open_.takeCheapest();
+        const auto [cell, f] = open_.takeCheapest();
         const glm::ivec2 node = nodeOf(cell);
         const glm::ivec2 toEnd = glm::ivec2(endX, endY) - node;
-        if (estimate(toEnd.x, toEnd.y) <= distance + estimate(1, 1)) {
+        // A cell's cost is its way there and its estimate to the end, so the estimate needs no coordinates. The start,
+        // which goes in at no cost, always passes: this only spares the look at the neighbours that decides.
+        if (f - (costs_[cell] >> ARRIVAL_BITS) <= distance + estimate(1, 1)) {
             for (const Step& step : nears) {
                 const glm::ivec2 next{node.x + step.column, node.y + step.row};
                 if (estimate(endX - next.x, endY - next.y) <= distance && isOnMask(next))

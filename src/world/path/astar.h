@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "core/map/map_mask.h"
@@ -30,7 +31,11 @@ private:
     public:
         void clear();
         bool empty() const { return first_ == last_; }
-        int takeCheapest() { return entries_[first_++].cell; }
+        /// The cheapest cell, with its cost.
+        std::pair<int, int> takeCheapest() {
+            const Entry& entry = entries_[first_++];
+            return {entry.cell, entry.f};
+        }
         void insert(int cell, int f) {
             makeRoom();
             // A third of the cells go first or last, where nothing has to move.
