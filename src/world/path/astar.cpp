@@ -41,17 +41,16 @@ int estimate(int columns, int rows) {
     return (std::abs(columns) + std::abs(rows)) * STRAIGHT_COST;
 }
 
-/// How many of `count` entries stay ahead of a new one of cost `f`: it goes before the first equal cost that the
-/// bisection meets. `costAt(n)` is the cost of the entry with n cheaper ones behind it.
+/// `rankAmong` for a cost dearer than the first of the `count` entries and no dearer than the last. `costAt` may read
+/// one entry past the last, whose cost is never used.
 template <class Costs>
-size_t rankAmong(size_t count, int f, Costs costAt) {
-    if (count == 0 || f <= costAt(0)) return 0;
-    if (f > costAt(count - 1)) return count;
+size_t rankBetween(size_t count, int f, Costs costAt) {
     if (f == costAt(count - 1)) return count - 1;
 
     // Two steps of the bisection a round: the costs at both middles that the second step may look at are read along
-    // with the first, so that a round waits for memory once. Which way a step goes is a coin toss, so it is taken by
-    // arithmetic rather than by a branch.
+    // with the first, so that a round waits for memory once. Which way a step goes, and whether it ends on an equal
+    // cost, the compiler takes by branches: a guessed step lets the next round's reads start at once, where steps
+    // taken by masks wait for each read in turn and make the search a third slower.
     size_t low = 0;
     size_t high = count;
     while (low < high) {
@@ -74,6 +73,15 @@ size_t rankAmong(size_t count, int f, Costs costAt) {
         high = isNextDearer ? high : next;
     }
     return low;
+}
+
+/// How many of `count` entries stay ahead of a new one of cost `f`: it goes before the first equal cost that the
+/// bisection meets. `costAt(n)` is the cost of the entry with n cheaper ones behind it.
+template <class Costs>
+size_t rankAmong(size_t count, int f, Costs costAt) {
+    if (count == 0 || f <= costAt(0)) return 0;
+    if (f > costAt(count - 1)) return count;
+    return rankBetween(count, f, costAt);
 }
 
 }  // namespace
@@ -109,7 +117,7 @@ void Astar::OpenList::shiftShort(Entry* from, ptrdiff_t by) {
 void Astar::OpenList::insertBetween(int cell, int f) {
     Entry* const entries = entries_.data() + first_;
     const size_t count = size();
-    const size_t rank = rankAmong(count, f, [&](size_t rank) { return entries[std::min(rank, count - 1)].f; });
+    const size_t rank = rankBetween(count, f, [&](size_t rank) { return entries[rank].f; });
     if (rank < count - rank) {
         if (rank <= SHORT_MOVE) {
             shiftShort(entries + rank - SHORT_MOVE, -1);
@@ -156,7 +164,7 @@ void Astar::OpenList::update(int cell, int f) {
     const size_t count = size();
     // The cell only gets cheaper, so its new place lies before its old, and the bisection needs no word of where the
     // old one is: at every place from there on, with or without the cell, the cost is dearer than the new.
-    const size_t rank = rankAmong(count - 1, f, [&](size_t rank) { return entries[std::min(rank, count - 2)].f; });
+    const size_t rank = rankAmong(count - 1, f, [&](size_t rank) { return entries[rank].f; });
     const size_t hole = find(entries, rank, cell);
     std::copy_backward(entries + rank, entries + hole, entries + hole + 1);
     entries[rank] = {f, cell};
