@@ -287,8 +287,10 @@ void optimizeByTryingAll(NodePath& path, const MapMask& mask) {
             if (!line.empty()) break;
         }
         if (!line.empty()) {
-            const auto gap = path.erase(path.begin() + from + 1, path.begin() + anchor);
-            path.insert(gap, line.begin() + 1, line.end() - 1);
+            // A walk that comes back to the anchor's node loses the loop, and the node is kept once.
+            const bool isLoop = line.size() == 1;
+            const auto gap = path.erase(path.begin() + from + 1, path.begin() + anchor + isLoop);
+            if (!isLoop) path.insert(gap, line.begin() + 1, line.end() - 1);
         }
         anchor = from;
     }
@@ -312,6 +314,32 @@ TEST(PathUtils, SkippingWhatIsOutOfSightChangesNoPath) {
         EXPECT_EQ(textOf(path), textOf(expected)) << round;
     }
     EXPECT_GT(found, 40);
+}
+
+TEST(PathUtils, AWalkThatCrossesItselfStraightensAsByTryingAll) {
+    // Random walks that cross themselves and now and then step on a blocked node, from the middle of mazes and of
+    // masks more than 64 nodes wide, so that their rows' nodes lie in more than one word: a node visited twice counts
+    // where the walk first came.
+    std::mt19937 dice(11);
+    for (int round = 0; round < 40; ++round) {
+        const int width = 60 + dice() % 80;
+        MapMask& mask = round % 4 ? useOpenGround(width) : useMask(mazeRows(14, round));
+        for (int walls = round % 4 ? width * width / (2 + round % 5) : 0; walls > 0; --walls)
+            mask.setMask(dice() % mask.width(), dice() % mask.height(), 0);
+        NodePath walk;
+        for (glm::ivec2 at = glm::ivec2(mask.width(), mask.height()) / 2; walk.size() < 600;) {
+            const glm::ivec2 next = at + glm::ivec2(dice() % 3, dice() % 3) - 1;
+            const bool onMask = next.x >= 0 && next.y >= 0 && next.x < mask.width() && next.y < mask.height();
+            if (next == at || !onMask || (mask.getMask(next.x, next.y) == 0 && dice() % 8)) continue;
+            walk.push_back(MapNode::request(next.x, next.y));
+            at = next;
+        }
+        NodePath expected;
+        for (const Ref<MapNode>& node : walk) expected.push_back(MapNode::request(node->column(), node->row()));
+        optimizeByTryingAll(expected, mask);
+        PathUtils::optimize(walk, mask);
+        EXPECT_EQ(textOf(walk), textOf(expected)) << round;
+    }
 }
 
 TEST(PathUtils, ANearPointIsTheFurthestInTheFirstOpenDirection) {

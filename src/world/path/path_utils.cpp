@@ -6,6 +6,7 @@
 #include <span>
 
 #include "core/game_main.h"
+#include "world/path/path_cells.h"
 
 namespace jade::PathUtils {
 namespace {
@@ -52,6 +53,7 @@ public:
     }
     bool isOpen(Cell cell) const { return isInside(cell) && *at(cell) != MapMask::MASK_BLOCK; }
     int width() const { return size_.x; }
+    int height() const { return size_.y; }
     /// Empty outside the grid.
     std::span<const uint8_t> rowOf(int y) const {
         if (static_cast<unsigned>(y) >= static_cast<unsigned>(size_.y)) return {};
@@ -90,13 +92,17 @@ bool isClear(Cell from, Cell to, const MapMask& mask) {
 
 /// What can be seen from a cell: for each quadrant around it, and in each row of that quadrant, the span of columns
 /// that a clear line to it can start from. A line never turns back, so a walk row by row in each quadrant finds them;
-/// their box bounds how far along a path the next such cell can be.
+/// their box bounds how far along a path the next such cell can be. Given a walk's cells, the sweeps instead gather
+/// those of them that lie in a span, and keep neither spans nor box.
 class Sight {
 public:
     explicit Sight(const Grid& grid) : grid_(grid) {}
 
-    void lookFrom(Cell centre) {
+    /// With `cells`, leaves the earliest indices of those in sight in `seen`, in no order.
+    void lookFrom(Cell centre, const PathCells* cells = nullptr) {
         centre_ = min_ = max_ = centre;
+        cells_ = cells;
+        seen_.clear();
         for (size_t quadrant = 0; quadrant < QUADRANTS.size(); ++quadrant) sweep(quadrant);
     }
 
@@ -115,6 +121,8 @@ public:
                away.x <= spans[away.y].last;
     }
 
+    const std::vector<int>& seen() const { return seen_; }
+
 private:
     struct Span {
         int first;
@@ -125,14 +133,16 @@ private:
 
     void sweep(size_t quadrant) {
         if (QUADRANTS[quadrant].x > 0) {
-            sweep<1>(quadrant);
+            cells_ ? sweep<1, true>(quadrant) : sweep<1, false>(quadrant);
         } else {
-            sweep<-1>(quadrant);
+            cells_ ? sweep<-1, true>(quadrant) : sweep<-1, false>(quadrant);
         }
     }
 
-    /// Columns are counted away from the centre, `ACROSS` being the direction of that count on the grid.
-    template <int ACROSS>
+    /// Columns are counted away from the centre, `ACROSS` being the direction of that count on the grid. `maySee` looks
+    /// a cell of the centre's row up in a quadrant below it, and one of its column in a quadrant to its right, so the
+    /// sweeps of the others gather neither.
+    template <int ACROSS, bool GATHERS>
     void sweep(size_t quadrant) {
         std::vector<Span>& spans = spans_[quadrant];
         spans.clear();
@@ -140,11 +150,21 @@ private:
         const int down = QUADRANTS[quadrant].y;
         // How many columns from the centre's lie on the grid.
         const int columns = ACROSS > 0 ? grid_.width() - centre_.x : centre_.x + 1;
+        // A sweep that gathers ends at the box of the walk's cells, past which no row holds any, so that a short walk
+        // on a large map sweeps little of it.
+        int rows = INT32_MAX;
+        if (GATHERS) {
+            const PathCells::Box& box = cells_->box();
+            const bool isPast = ACROSS > 0 ? centre_.x > box.high.x : centre_.x < box.low.x;
+            rows = isPast ? 0 : down > 0 ? box.high.y - centre_.y + 1 : centre_.y - box.low.y + 1;
+        }
         int first = 0;
         int last = 0;
         int widest = 0;
-        for (int row = 0;; ++row) {
-            const std::span<const uint8_t> masks = grid_.rowOf(centre_.y + row * down);
+        int row = 0;
+        for (; row < rows; ++row) {
+            const int y = centre_.y + row * down;
+            const std::span<const uint8_t> masks = grid_.rowOf(y);
             if (masks.empty()) break;
             const uint8_t* const centre = masks.data() + centre_.x;
             const auto open = [&](int column) {
@@ -154,24 +174,48 @@ private:
             if (first > last) break;
             while (!open(last)) --last;
             while (open(last + 1)) ++last;
-            spans.push_back({first, last});
-            widest = std::max(widest, last);
+            if (!GATHERS) {
+                spans.push_back({first, last});
+                widest = std::max(widest, last);
+            } else if (down > 0 || row > 0) {
+                const PathCells::Word* words = cells_->row(y);
+                if (ACROSS > 0) {
+                    cells_->collect(y, words, centre_.x + first, centre_.x + last, seen_);
+                } else if (last > 0) {
+                    cells_->collect(y, words, centre_.x - last, centre_.x - std::max(first, 1), seen_);
+                }
+            }
         }
-        if (spans.empty()) return;
-        const Cell corner = centre_ + Cell{widest, static_cast<int>(spans.size()) - 1} * QUADRANTS[quadrant];
+        if (GATHERS || row == 0) return;
+        const Cell corner = centre_ + Cell{widest, row - 1} * QUADRANTS[quadrant];
         min_ = glm::min(min_, corner);
         max_ = glm::max(max_, corner);
     }
 
     const Grid& grid_;
+    const PathCells* cells_ = nullptr;
     Cell centre_{};
     Cell min_{};
     Cell max_{};
     std::array<std::vector<Span>, QUADRANTS.size()> spans_;
+    std::vector<int> seen_;
 };
 
-/// The earliest cell, short of the anchor's predecessor, with a clear line to the anchor. Skipping what is out of sight
-/// keeps a long winding path from costing the square of its length.
+/// The earliest cell, short of the anchor's predecessor, with a clear line to the anchor, on a walk: the earliest of
+/// those in sight whose line is clear. Trying them in the order the sweeps met them, and none later than the earliest
+/// clear one yet, costs fewer lines than sorting them costs.
+std::optional<int> earliestSeen(const Cells& path, int anchor, const Grid& grid, PathCells& cells, Sight& sight) {
+    cells.keepBefore(anchor - 1);
+    sight.lookFrom(path[anchor], &cells);
+    int earliest = anchor;
+    for (const int index : sight.seen()) {
+        if (index < earliest && grid.isClear(path[index], path[anchor])) earliest = index;
+    }
+    return earliest < anchor ? std::optional(earliest) : std::nullopt;
+}
+
+/// The same on any path, by a look along it that skips what is out of sight, which keeps a long winding path from
+/// costing the square of its length.
 std::optional<int> earliestInSight(const Cells& path, int anchor, const Grid& grid, Sight& sight) {
     sight.lookFrom(path[anchor]);
     for (int index = 0; index < anchor - 1;) {
@@ -182,13 +226,24 @@ std::optional<int> earliestInSight(const Cells& path, int anchor, const Grid& gr
     return std::nullopt;
 }
 
+/// Whether every cell neighbours the one before.
+bool isWalk(const Cells& path) {
+    const auto jumps = [](Cell a, Cell b) { return glm::any(glm::greaterThan(glm::abs(b - a), Cell(1))); };
+    return std::adjacent_find(path.begin(), path.end(), jumps) == path.end();
+}
+
 Cells straightened(const Cells& path, const MapMask& mask) {
     const Grid grid(mask);
     Sight sight(grid);
+    // A path that jumps is looked along as it always was: the skips of that look assume steps of one cell, and may pass
+    // over a cell in sight where a step is longer.
+    std::optional<PathCells> cells;
+    if (isWalk(path)) cells.emplace(path, Cell(grid.width(), grid.height()));
     Cells backwards;
     int anchor = static_cast<int>(path.size()) - 1;
     while (anchor > 0) {
-        const std::optional<int> from = earliestInSight(path, anchor, grid, sight);
+        const std::optional<int> from =
+            cells ? earliestSeen(path, anchor, grid, *cells, sight) : earliestInSight(path, anchor, grid, sight);
         if (!from) {
             backwards.push_back(path[anchor--]);
             continue;
