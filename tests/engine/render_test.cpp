@@ -270,6 +270,31 @@ TEST_F(Drawing, AMaskTextureShapesWhatShowsOfADraw) {
     Renderer::setQuadSource(nullptr);
 }
 
+TEST_F(Drawing, TheGpuMovesShiftedQuadsByTheirBuffersShifts) {
+    Quads quads;
+    quads.add(-1, WHITE, QuadInk::Image, {1, 0});
+    for (QuadVertex& vertex : quads.buffer.edit()) vertex.shift = 1;
+    quads.buffer.editShifts() = {Vec4(0), {1, 0, 0, 0}};
+    Renderer::setQuadSource(&quads);
+    Image image = Renderer::capture();
+    EXPECT_TRUE(hasColor(image, 10, 25, 0x000000));
+    EXPECT_TRUE(hasColor(image, 60, 25, 0x00ff00));
+
+    quads.buffer.editShifts()[1] = {0.5f, 0, 0, 0};
+    image = Renderer::capture();
+    EXPECT_TRUE(hasColor(image, 35, 25, 0x00ff00));
+    EXPECT_TRUE(hasColor(image, 60, 25, 0x000000));
+    EXPECT_EQ(Renderer::stats().bufferUploads, 1) << "the shifts alone";
+
+    MaskedQuad masked;
+    for (QuadVertex& vertex : masked.quads.buffer.edit()) vertex.shift = 1;
+    masked.quads.buffer.editShifts() = {Vec4(0), {0.25f, 0, 0, 0}};
+    Renderer::setQuadSource(&masked);
+    image = Renderer::capture();
+    EXPECT_TRUE(hasColor(image, 22, 25, 0x000000)) << "the mask stays where it is, and its clear half covers the quad";
+    Renderer::setQuadSource(nullptr);
+}
+
 struct Gray final : ImageEffect {
     void processImage(Texture& source, RenderTarget* destination) override {
         const Ref<Material> material = Material::withShader("Tavel/GrayScale");

@@ -20,9 +20,10 @@ Drawing::Drawing() {
     Canvas::instance().collect(ALL_LAYERS, calls);
     for (const QuadDraw& call : calls) {
         for (uint32_t quad = call.firstQuad; quad < call.firstQuad + call.quadCount; ++quad) {
-            const QuadVertex& low = call.buffer->vertices()[quad * 4];
-            const QuadVertex& high = call.buffer->vertices()[quad * 4 + 2];
-            quads.push_back({{low.position, high.position}, {low.uv, high.uv}, low.color, low.ink});
+            const QuadBuffer& buffer = *call.buffer;
+            const QuadVertex& low = buffer.vertices()[quad * 4];
+            const QuadVertex& high = buffer.vertices()[quad * 4 + 2];
+            quads.push_back({{buffer.placeOf(low), buffer.placeOf(high)}, {low.uv, high.uv}, low.color, low.ink});
         }
     }
 }

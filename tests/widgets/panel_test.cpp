@@ -123,20 +123,55 @@ TEST_F(PanelTest, SpritesAndLabelsShareACallAndOnlyChangesRebuild) {
         label->setText("一");
     }
     EXPECT_EQ(test::Drawing().calls.size(), 1u);
+    // Meshes built, batches built and batches whose quads were only shifted.
     const auto rebuilt = [] {
         const Canvas::Stats before = Canvas::instance().stats();
         FrameLoop::advance(20);
         test::Drawing();
         const Canvas::Stats& after = Canvas::instance().stats();
-        return glm::ivec2(after.meshesBuilt - before.meshesBuilt, after.batchesBuilt - before.batchesBuilt);
+        return glm::ivec3(after.meshesBuilt - before.meshesBuilt, after.batchesBuilt - before.batchesBuilt,
+                          after.batchesShifted - before.batchesShifted);
     };
     label->setText("一");
     panel->setAlpha(0.5f);
-    EXPECT_EQ(rebuilt(), glm::ivec2(0, 0));
+    EXPECT_EQ(rebuilt(), glm::ivec3(0, 0, 0));
     label->node()->setLocalPosition({1, 0, 0});
-    EXPECT_EQ(rebuilt(), glm::ivec2(0, 1));
+    EXPECT_EQ(rebuilt(), glm::ivec3(0, 0, 1)) << "a move leaves the quads where they are, and shifts them";
+    label->node()->setLocalScale({2, 2, 1});
+    EXPECT_EQ(rebuilt(), glm::ivec3(0, 1, 0)) << "a scale writes them again";
     label->setText("二");
-    EXPECT_EQ(rebuilt(), glm::ivec2(1, 1));
+    EXPECT_EQ(rebuilt(), glm::ivec3(1, 1, 0));
+}
+
+TEST_F(PanelTest, MovedWidgetsAreShiftedUntilWhatTheyOverlapChanges) {
+    const Ref<Sprite> first = addSprite(10, root);
+    const Ref<TextureWidget> picture = Node::create("picture", root)->add<TextureWidget>();
+    picture->setMainTexture(Texture::fromImage(Image::filled(1, 1, {})));
+    picture->setSize(8, 8);
+    picture->node()->setLocalPosition({100, 0, 0});
+    const Ref<Sprite> last = addSprite(20, root);
+    last->node()->setLocalPosition({200, 0, 0});
+    EXPECT_EQ(drawn(), (std::vector{10, 20, 8})) << "the two sprites share a call";
+    const auto built = [] { return Canvas::instance().stats().batchesBuilt; };
+    const int64_t before = built();
+
+    root->setLocalPosition({0.3f, 1000, 0});
+    last->node()->setLocalPosition({150.7f, -3.1f, 0});
+    const test::Drawing shifted;
+    EXPECT_EQ(built(), before);
+    ASSERT_EQ(shifted.quads.size(), 3u);
+    const Ref<Widget> order[] = {first, last, picture};
+    for (size_t quad = 0; quad < 3; ++quad) {
+        const Rect want = order[quad]->rectIn(nullptr);
+        EXPECT_LT(glm::distance(shifted.quads[quad].rect.min, want.min), 1e-3f) << quad;
+        EXPECT_LT(glm::distance(shifted.quads[quad].rect.max, want.max), 1e-3f) << quad;
+    }
+
+    last->node()->setLocalPosition({100, 0, 0});
+    EXPECT_EQ(drawn(), (std::vector{10, 8, 20})) << "over the picture, it is drawn after it";
+    EXPECT_EQ(built(), before + 1);
+    const Rect over = last->rectIn(nullptr);
+    EXPECT_EQ(test::Drawing().quads.at(2).rect, over) << "written again, where it is";
 }
 
 TEST_F(PanelTest, MergesCallsOnlyAcrossWhatDoesNotOverlap) {

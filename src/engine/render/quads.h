@@ -26,6 +26,8 @@ struct QuadVertex {
     Vec2 uv;
     Color32 color;
     QuadInk ink = QuadInk::Image;
+    /// Which of its buffer's shifts moves it; the first, for most, moves nothing.
+    uint16_t shift = 0;
 };
 
 /// Quads that stay on the GPU until they are changed. Four vertices make a quad, in order around it; both sides show.
@@ -39,6 +41,19 @@ public:
     }
     uint32_t quadCount() const { return static_cast<uint32_t>(vertices_.size() / 4); }
 
+    /// What the GPU adds to the positions of the vertices, by their `shift`; the first is always nothing. Empty while
+    /// no vertex is shifted, and otherwise long enough for every vertex's. Moving the owners of vertices by their
+    /// shifts sends the GPU a few bytes instead of every vertex again.
+    const std::vector<Vec4>& shifts() const { return shifts_; }
+    std::vector<Vec4>& editShifts() {
+        shiftsDirty_ = true;
+        return shifts_;
+    }
+    /// Where a vertex is drawn, as the GPU works it out. Without shifts, none applies.
+    Vec3 placeOf(const QuadVertex& vertex) const {
+        return shifts_.empty() ? vertex.position : vertex.position + Vec3(shifts_.at(vertex.shift));
+    }
+
 private:
     friend class Gpu;
 
@@ -46,6 +61,11 @@ private:
     bool dirty_ = true;
     GlObject buffer_{GlObject::Kind::Buffer};
     GlObject layout_{GlObject::Kind::VertexArray};
+    std::vector<Vec4> shifts_;
+    bool shiftsDirty_ = true;
+    GlObject shiftTexture_{GlObject::Kind::Texture};
+    /// Of the texture as it was last sent.
+    int shiftRows_ = 0;
 };
 
 /// Two opposite corners of a rectangle in world space, upright on the screen.

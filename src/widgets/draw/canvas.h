@@ -16,6 +16,8 @@ public:
     struct Stats {
         int64_t meshesBuilt = 0;
         int64_t batchesBuilt = 0;
+        /// Those whose widgets only moved, and whose quads the GPU moves where they are.
+        int64_t batchesShifted = 0;
     };
 
     static Canvas& instance();

@@ -28,7 +28,7 @@ Rect boundsOf(const WidgetMesh& mesh, const Mat4& world) {
 }
 
 /// Writes the mesh's vertices in world space from `out` on, and gives where they end.
-QuadVertex* append(const WidgetMesh& mesh, const Mat4& world, float alpha, QuadVertex* out) {
+QuadVertex* append(const WidgetMesh& mesh, const Mat4& world, float alpha, uint16_t shift, QuadVertex* out) {
     const Vec3 right = world[0];
     const Vec3 up = world[1];
     const Vec3 origin = world[3];
@@ -36,7 +36,7 @@ QuadVertex* append(const WidgetMesh& mesh, const Mat4& world, float alpha, QuadV
     for (const WidgetMesh::Vertex& vertex : mesh.vertices) {
         Color32 color = vertex.color;
         if (!opaque) color.a = static_cast<uint8_t>(color.a * alpha + 0.5f);
-        *out++ = {origin + right * vertex.position.x + up * vertex.position.y, vertex.uv, color, mesh.ink};
+        *out++ = {origin + right * vertex.position.x + up * vertex.position.y, vertex.uv, color, mesh.ink, shift};
     }
     return out;
 }
@@ -49,12 +49,12 @@ void DrawPlanner::begin(const std::optional<Rect>& clip) {
     groups_.clear();
 }
 
-void DrawPlanner::add(const WidgetMesh& mesh, const Mat4& world, float alpha) {
+void DrawPlanner::add(const WidgetMesh& mesh, const Mat4& world, float alpha, uint16_t shift) {
     if (mesh.vertices.empty() || alpha <= 0) return;
     const Rect bounds = boundsOf(mesh, world);
     if (clip_ && !intersect(bounds, *clip_)) return;
     const int index = static_cast<int>(items_.size());
-    items_.push_back({&mesh, &world, alpha, bounds});
+    items_.push_back({&mesh, &world, alpha, bounds, END, shift});
 
     // It may go anywhere from the last call that it overlaps on. The first call needs no test.
     auto group = groups_.end();
@@ -80,7 +80,22 @@ bool DrawPlanner::overlaps(const Group& group, const Rect& bounds) const {
     return false;
 }
 
-void DrawPlanner::emit(QuadBuffer& buffer, std::vector<QuadDraw>& calls) const {
+void DrawPlanner::outline(std::vector<const void*>& out) const {
+    out.clear();
+    for (const Group& group : groups_) {
+        out.insert(out.end(), {group.call.material, group.call.texture, group.call.glyphs});
+        for (int item = group.first; item != END; item = items_[item].next) out.push_back(items_[item].mesh);
+        out.push_back(nullptr);
+    }
+}
+
+bool DrawPlanner::plansAsEmitted() {
+    outline(planned_);
+    return planned_ == emitted_;
+}
+
+void DrawPlanner::emit(QuadBuffer& buffer, std::vector<QuadDraw>& calls) {
+    outline(emitted_);
     size_t count = 0;
     for (const Item& item : items_) count += item.mesh->vertices.size();
     // Sized once and written in place; what stands there from the frame before is overwritten, not cleared first.
@@ -94,7 +109,8 @@ void DrawPlanner::emit(QuadBuffer& buffer, std::vector<QuadDraw>& calls) const {
         call.buffer = &buffer;
         call.firstQuad = static_cast<uint32_t>((out - first) / 4);
         for (int item = group.first; item != END; item = items_[item].next) {
-            out = append(*items_[item].mesh, *items_[item].world, items_[item].alpha, out);
+            const Item& each = items_[item];
+            out = append(*each.mesh, *each.world, each.alpha, each.shift, out);
         }
         call.quadCount = static_cast<uint32_t>((out - first) / 4) - call.firstQuad;
     }

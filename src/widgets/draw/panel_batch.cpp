@@ -55,9 +55,12 @@ float PanelBatch::alphaOf(int widget) const {
 
 void PanelBatch::draw(float alpha, const std::optional<Rect>& clip, std::vector<QuadDraw>& draws, Canvas::Stats& stats,
                       Texture* mask, const Rect& maskRect) {
-    if (refreshEntries(stats) || quadsStale_ || clip != planner_.clip()) {
+    const Change change = refreshEntries(stats);
+    if (change == Change::Remade || quadsStale_ || clip != planner_.clip()) {
         build(clip);
         ++stats.batchesBuilt;
+    } else if (change == Change::Moved) {
+        ++(shift() ? stats.batchesShifted : stats.batchesBuilt);
     }
     for (QuadDraw& call : calls_) {
         call.alpha = alpha;
@@ -68,30 +71,80 @@ void PanelBatch::draw(float alpha, const std::optional<Rect>& clip, std::vector<
     }
 }
 
-bool PanelBatch::refreshEntries(Canvas::Stats& stats) {
-    bool changed = false;
-    for (Entry& entry : entries_) {
+PanelBatch::Change PanelBatch::refreshEntries(Canvas::Stats& stats) {
+    Change change = Change::None;
+    for (size_t index = 0; index < entries_.size(); ++index) {
+        Entry& entry = entries_[index];
         Widget& widget = *entry.widget;
         const float alpha = widget.alpha() * (entry.parent == NO_WIDGET ? 1 : entries_[entry.parent].alpha);
         const uint32_t version = widget.node()->worldVersion();
-        changed |= std::exchange(entry.alpha, alpha) != alpha;
-        changed |= std::exchange(entry.worldVersion, version) != version && !widget.mesh_.vertices.empty();
+        if (std::exchange(entry.alpha, alpha) != alpha) change = Change::Remade;
+        if (std::exchange(entry.worldVersion, version) != version && !widget.mesh_.vertices.empty()) {
+            change = std::max(change, canShift(index) ? Change::Moved : Change::Remade);
+        }
         if (widget.refreshMesh()) {
             ++stats.meshesBuilt;
-            changed = true;
+            change = Change::Remade;
         }
     }
-    return changed;
+    return change;
+}
+
+bool PanelBatch::canShift(size_t entry) const {
+    if (entry >= placements_.size() || shiftOf(entry) == 0) return false;
+    const Widget& widget = *entries_[entry].widget;
+    // Other shaders than the widgets' own know nothing of shifts.
+    if (widget.mesh_.material) return false;
+    const Mat4& world = widget.node()->worldMatrix();
+    const Placement& placed = placements_[entry];
+    return Vec3(world[0]) == placed.right && Vec3(world[1]) == placed.up;
+}
+
+uint16_t PanelBatch::shiftOf(size_t entry) {
+    return entry < UINT16_MAX ? static_cast<uint16_t>(entry + 1) : 0;
+}
+
+void PanelBatch::plan(const std::optional<Rect>& clip) {
+    planner_.begin(clip);
+    for (const int index : order_) {
+        const Entry& entry = entries_[index];
+        planner_.add(entry.widget->mesh_, entry.widget->node()->worldMatrix(), entry.alpha, shiftOf(index));
+    }
 }
 
 void PanelBatch::build(const std::optional<Rect>& clip) {
     quadsStale_ = false;
-    planner_.begin(clip);
-    for (const int index : order_) {
-        const Entry& entry = entries_[index];
-        planner_.add(entry.widget->mesh_, entry.widget->node()->worldMatrix(), entry.alpha);
-    }
+    plan(clip);
+    write();
+}
+
+void PanelBatch::write() {
     planner_.emit(buffer_, calls_);
+    placements_.resize(entries_.size());
+    for (size_t index = 0; index < entries_.size(); ++index) {
+        const Mat4& world = entries_[index].widget->node()->worldMatrix();
+        placements_[index] = {world[3], world[0], world[1]};
+    }
+    if (!buffer_.shifts().empty()) buffer_.editShifts().assign(entries_.size() + 1, Vec4(0));
+}
+
+bool PanelBatch::shift() {
+    // Moving may have changed what overlaps, and so the calls, or brought a widget into the clip or out of it.
+    plan(planner_.clip());
+    if (!planner_.plansAsEmitted()) {
+        write();
+        return false;
+    }
+    std::vector<Vec4>& shifts = buffer_.editShifts();
+    shifts.resize(entries_.size() + 1);
+    shifts[0] = Vec4(0);
+    for (size_t index = 0; index < entries_.size(); ++index) {
+        const uint16_t shift = shiftOf(index);
+        if (shift == 0) break;
+        const Vec3 origin = entries_[index].widget->node()->worldMatrix()[3];
+        shifts[shift] = Vec4(origin - placements_[index].origin, 0);
+    }
+    return true;
 }
 
 }  // namespace jade

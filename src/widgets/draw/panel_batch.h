@@ -40,13 +40,39 @@ private:
         float alpha = 0;
     };
 
+    /// What became of the widgets since their quads were written. Ordered: a frame gets the greatest of its widgets'.
+    enum class Change {
+        None,
+        /// Only moved, without turning or scaling: the GPU can shift their quads where they are.
+        Moved,
+        /// The quads have to be written again.
+        Remade,
+    };
+    /// Where a listed widget stood when its quads were written: its world matrix's origin and the axes that its
+    /// quads lie along.
+    struct Placement {
+        Vec3 origin;
+        Vec3 right;
+        Vec3 up;
+    };
+
     void gather(Panel& panel, const Node& node, int parent);
-    /// Whether anything that the quads were built from has changed.
-    bool refreshEntries(Canvas::Stats& stats);
+    Change refreshEntries(Canvas::Stats& stats);
+    bool canShift(size_t entry) const;
+    /// Which of the buffer's shifts moves the quads of an entry; 0 for none.
+    static uint16_t shiftOf(size_t entry);
+    void plan(const std::optional<Rect>& clip);
     void build(const std::optional<Rect>& clip);
+    /// Writes the quads that the planner holds, where the widgets are now.
+    void write();
+    /// Moves the quads of the widgets that moved, unless the calls that draw them would change; false if it had to
+    /// write them again.
+    bool shift();
 
     /// In tree order, so a parent comes before its children.
     std::vector<Entry> entries_;
+    /// Of each entry, as of the last `write`.
+    std::vector<Placement> placements_;
     /// Indices of `entries_` in the order of drawing.
     std::vector<int> order_;
     bool listStale_ = true;

@@ -92,9 +92,9 @@ Program* Gpu::programFor(const Shader& shader, uint32_t features) {
     return entry->second.get();
 }
 
-bool Gpu::prepare(const DrawStyle& style, const Mesh* mesh) {
+bool Gpu::prepare(const DrawStyle& style, const Mesh* mesh, uint32_t features) {
     const Shader* shader = style.shader ? style.shader : style.material->shader();
-    Program* program = shader ? programFor(*shader, featuresOf(style, mesh)) : nullptr;
+    Program* program = shader ? programFor(*shader, featuresOf(style, mesh) | features) : nullptr;
     if (!program) return false;
     if (program != std::exchange(program_, program)) program->use();
     if (program->readsBackdrop()) copyBackdrop();

@@ -61,11 +61,12 @@ public:
 private:
     /// Null when the shader is broken; that is reported once.
     Program* programFor(const Shader& shader, uint32_t features);
-    /// `mesh` is null for quads, which show both sides.
-    bool prepare(const DrawStyle& style, const Mesh* mesh);
+    /// `mesh` is null for quads, which show both sides. `features` come on top of what the style asks for.
+    bool prepare(const DrawStyle& style, const Mesh* mesh, uint32_t features = 0);
     void applyState(RenderState state);
     void copyBackdrop();
     void upload(QuadBuffer& buffer);
+    void uploadShifts(QuadBuffer& buffer);
     void upload(Mesh& mesh);
     void reserveQuadIndices(uint32_t quadCount);
     void submit(uint32_t firstIndex, uint32_t indexCount);

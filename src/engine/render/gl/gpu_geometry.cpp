@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "engine/render/gl/gpu.h"
+#include "engine/render/gl/program.h"
 #include "engine/render/gl/shader_source.h"
 
 namespace jade {
@@ -40,8 +41,13 @@ void Gpu::drawMesh(Mesh& mesh, MeshPart part, const DrawStyle& style) {
 }
 
 void Gpu::drawQuads(QuadBuffer& buffer, uint32_t firstQuad, uint32_t quadCount, const DrawStyle& style) {
-    if (quadCount == 0 || firstQuad + quadCount > buffer.quadCount() || !prepare(style, nullptr)) return;
+    const bool shifted = !buffer.shifts_.empty();
+    if (quadCount == 0 || firstQuad + quadCount > buffer.quadCount() ||
+        !prepare(style, nullptr, shifted ? ShaderFeature::SHIFTED : 0)) {
+        return;
+    }
     upload(buffer);
+    if (shifted) uploadShifts(buffer);
     submit(firstQuad * INDICES_PER_QUAD, quadCount * INDICES_PER_QUAD);
 }
 
@@ -69,7 +75,29 @@ void Gpu::upload(QuadBuffer& buffer) {
     if (!fresh) return;
     describeCommon<QuadVertex>();
     describe<QuadVertex>(VertexAttribute::INK, 1, GL_UNSIGNED_BYTE, false, offsetof(QuadVertex, ink));
+    describe<QuadVertex>(VertexAttribute::SHIFT, 1, GL_UNSIGNED_SHORT, false, offsetof(QuadVertex, shift));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices_.id());
+}
+
+void Gpu::uploadShifts(QuadBuffer& buffer) {
+    const bool fresh = buffer.shiftTexture_.ensure();
+    glActiveTexture(GL_TEXTURE0 + Program::SHIFT_UNIT);
+    glBindTexture(GL_TEXTURE_2D, buffer.shiftTexture_.id());
+    if (!std::exchange(buffer.shiftsDirty_, false) && !fresh) return;
+    // Whole rows, so that the texture can be sent as it stands.
+    std::vector<Vec4>& shifts = buffer.shifts_;
+    const auto rows = static_cast<GLsizei>((shifts.size() + SHIFTS_A_ROW - 1) / SHIFTS_A_ROW);
+    const size_t texels = static_cast<size_t>(rows) * SHIFTS_A_ROW;
+    shifts.resize(texels);
+    const bool resized = std::exchange(buffer.shiftRows_, rows) != rows;
+    if (fresh || resized) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, SHIFTS_A_ROW, rows, 0, GL_RGBA, GL_FLOAT, shifts.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, SHIFTS_A_ROW, rows, GL_RGBA, GL_FLOAT, shifts.data());
+    }
+    ++stats.bufferUploads;
 }
 
 void Gpu::reserveQuadIndices(uint32_t quadCount) {

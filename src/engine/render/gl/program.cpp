@@ -16,8 +16,8 @@ constexpr int MAX_UNIFORM_NAME = 64;
 const PropertyId MAIN_TEX(Material::MAIN_TEXTURE);
 
 std::string header(const Shader& shader, uint32_t features) {
-    std::string text =
-        fmt::format("#version 300 es\n#define MAX_JOINTS {}\n{}", SkinnedMeshRenderer::MAX_JOINTS, shader.defines);
+    std::string text = fmt::format("#version 300 es\n#define MAX_JOINTS {}\n#define SHIFTS_A_ROW {}\n{}",
+                                   SkinnedMeshRenderer::MAX_JOINTS, SHIFTS_A_ROW, shader.defines);
     for (size_t bit = 0; bit < std::size(ShaderFeature::NAMES); ++bit) {
         if (features & (1u << bit)) text += fmt::format("#define {}\n", ShaderFeature::NAMES[bit]);
     }
@@ -71,6 +71,7 @@ Program::Program(const Shader& shader, uint32_t features) {
     glUniform1i(locate("uGlyphs"), GLYPH_UNIT);
     glUniform1i(locate("uBackdrop"), BACKDROP_UNIT);
     glUniform1i(locate("uMask"), MASK_UNIT);
+    glUniform1i(locate("uShifts"), SHIFT_UNIT);
     maskRect_ = locate("uMaskRect");
     findMaterialUniforms();
 }

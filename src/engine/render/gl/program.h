@@ -24,7 +24,7 @@ struct PassUniforms {
 class Program {
 public:
     /// The texture units of the renderer's own samplers; those of a material follow.
-    enum Unit { GLYPH_UNIT, BACKDROP_UNIT, MASK_UNIT, FIRST_MATERIAL_UNIT };
+    enum Unit { GLYPH_UNIT, BACKDROP_UNIT, MASK_UNIT, SHIFT_UNIT, FIRST_MATERIAL_UNIT };
 
     /// Throws an `Error` with the compiler's message. Leaves this program in use.
     Program(const Shader& shader, uint32_t features);

@@ -179,11 +179,24 @@ flat out vec2 vInk;
 #ifdef MASKED
 out vec2 vWorld;
 #endif
+#ifdef SHIFTED
+layout(location = 7) in float aShift;
+uniform highp sampler2D uShifts;
+#endif
+
+vec3 placed() {
+#ifdef SHIFTED
+    int shift = int(aShift);
+    return aPosition + texelFetch(uShifts, ivec2(shift % SHIFTS_A_ROW, shift / SHIFTS_A_ROW), 0).xyz;
+#else
+    return aPosition;
+#endif
+}
 
 void main() {
-    gl_Position = clipPosition();
+    gl_Position = uViewProjection * vec4(vec4(placed(), 1.0) * toWorld(), 1.0);
 #ifdef MASKED
-    vWorld = (vec4(aPosition, 1.0) * toWorld()).xy;
+    vWorld = (vec4(placed(), 1.0) * toWorld()).xy;
 #endif
     vColor = aColor * uTint;
     vUv = aUv;

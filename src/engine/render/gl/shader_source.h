@@ -26,14 +26,19 @@ inline constexpr uint32_t SKINNED = 1 << 5;
 inline constexpr uint32_t GLYPHS = 1 << 6;
 inline constexpr uint32_t BLENDS_JOINTS = 1 << 7;
 inline constexpr uint32_t MASKED = 1 << 8;
+/// Quads whose vertices take a shift from their buffer.
+inline constexpr uint32_t SHIFTED = 1 << 9;
 inline constexpr std::string_view NAMES[] = {"TEXTURED", "FLOW_LIGHT", "ALPHA_TEST",    "PREMULTIPLY", "FLOW_MASK",
-                                             "SKINNED",  "GLYPHS",     "BLENDS_JOINTS", "MASKED"};
+                                             "SKINNED",  "GLYPHS",     "BLENDS_JOINTS", "MASKED",      "SHIFTED"};
 }  // namespace ShaderFeature
 
 /// The attribute locations, as `VERTEX_PRELUDE` declares them.
 namespace VertexAttribute {
-enum : unsigned { POSITION, NORMAL, UV, COLOR, JOINTS, WEIGHTS, INK };
+enum : unsigned { POSITION, NORMAL, UV, COLOR, JOINTS, WEIGHTS, INK, SHIFT };
 }
+
+/// A buffer's shifts lie in a texture this many to a row.
+inline constexpr int SHIFTS_A_ROW = 256;
 
 /// What stands before every vertex and every fragment shader.
 extern const std::string_view VERTEX_PRELUDE;
