@@ -172,6 +172,13 @@ TEST_F(PanelTest, MovedWidgetsAreShiftedUntilWhatTheyOverlapChanges) {
     EXPECT_EQ(built(), before + 1);
     const Rect over = last->rectIn(nullptr);
     EXPECT_EQ(test::Drawing().quads.at(2).rect, over) << "written again, where it is";
+
+    picture->node()->setActive(false);
+    EXPECT_EQ(test::Drawing().calls.size(), 1u);
+    last->node()->setLocalPosition({-40.2f, 7, 0});
+    const test::Drawing alone;
+    EXPECT_EQ(built(), before + 2) << "one call takes its widgets wherever they go";
+    EXPECT_LT(glm::distance(alone.quads.at(1).rect.min, last->rectIn(nullptr).min), 1e-3f);
 }
 
 TEST_F(PanelTest, MergesCallsOnlyAcrossWhatDoesNotOverlap) {

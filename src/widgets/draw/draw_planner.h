@@ -22,6 +22,9 @@ public:
     /// Whether what was added since `begin` makes the same calls, of the same meshes in the same order, as the last
     /// `emit` did, so that what it wrote can be drawn again, its meshes only moved.
     bool plansAsEmitted();
+    /// Whether the meshes of the last plan may move anywhere and still make the same calls: with no clip, a single
+    /// call takes every mesh wherever it lies.
+    bool movesFreely() const { return !clip_ && groups_.size() <= 1; }
 
 private:
     static constexpr int END = -1;

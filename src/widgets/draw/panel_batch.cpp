@@ -130,10 +130,12 @@ void PanelBatch::write() {
 
 bool PanelBatch::shift() {
     // Moving may have changed what overlaps, and so the calls, or brought a widget into the clip or out of it.
-    plan(planner_.clip());
-    if (!planner_.plansAsEmitted()) {
-        write();
-        return false;
+    if (!planner_.movesFreely()) {
+        plan(planner_.clip());
+        if (!planner_.plansAsEmitted()) {
+            write();
+            return false;
+        }
     }
     std::vector<Vec4>& shifts = buffer_.editShifts();
     shifts.resize(entries_.size() + 1);
