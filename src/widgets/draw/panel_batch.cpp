@@ -80,7 +80,7 @@ PanelBatch::Change PanelBatch::refreshEntries(Canvas::Stats& stats) {
         const uint32_t version = widget.node()->worldVersion();
         if (std::exchange(entry.alpha, alpha) != alpha) change = Change::Remade;
         if (std::exchange(entry.worldVersion, version) != version && !widget.mesh_.vertices.empty()) {
-            change = std::max(change, canShift(index) ? Change::Moved : Change::Remade);
+            change = std::max(change, shiftEntry(index) ? Change::Moved : Change::Remade);
         }
         if (widget.refreshMesh()) {
             ++stats.meshesBuilt;
@@ -90,14 +90,19 @@ PanelBatch::Change PanelBatch::refreshEntries(Canvas::Stats& stats) {
     return change;
 }
 
-bool PanelBatch::canShift(size_t entry) const {
+bool PanelBatch::shiftEntry(size_t entry) {
     if (entry >= placements_.size() || shiftOf(entry) == 0) return false;
     const Widget& widget = *entries_[entry].widget;
     // Other shaders than the widgets' own know nothing of shifts.
     if (widget.mesh_.material) return false;
     const Mat4& world = widget.node()->worldMatrix();
     const Placement& placed = placements_[entry];
-    return Vec3(world[0]) == placed.right && Vec3(world[1]) == placed.up;
+    if (Vec3(world[0]) != placed.right || Vec3(world[1]) != placed.up) return false;
+    // Those of the other entries stand as they are; a batch that is written again sets them all back.
+    std::vector<Vec4>& shifts = buffer_.editShifts();
+    if (shifts.size() <= entries_.size()) shifts.resize(entries_.size() + 1);
+    shifts[shiftOf(entry)] = Vec4(Vec3(world[3]) - placed.origin, 0);
+    return true;
 }
 
 uint16_t PanelBatch::shiftOf(size_t entry) {
@@ -130,23 +135,11 @@ void PanelBatch::write() {
 
 bool PanelBatch::shift() {
     // Moving may have changed what overlaps, and so the calls, or brought a widget into the clip or out of it.
-    if (!planner_.movesFreely()) {
-        plan(planner_.clip());
-        if (!planner_.plansAsEmitted()) {
-            write();
-            return false;
-        }
-    }
-    std::vector<Vec4>& shifts = buffer_.editShifts();
-    shifts.resize(entries_.size() + 1);
-    shifts[0] = Vec4(0);
-    for (size_t index = 0; index < entries_.size(); ++index) {
-        const uint16_t shift = shiftOf(index);
-        if (shift == 0) break;
-        const Vec3 origin = entries_[index].widget->node()->worldMatrix()[3];
-        shifts[shift] = Vec4(origin - placements_[index].origin, 0);
-    }
-    return true;
+    if (planner_.movesFreely()) return true;
+    plan(planner_.clip());
+    if (planner_.plansAsEmitted()) return true;
+    write();
+    return false;
 }
 
 }  // namespace jade

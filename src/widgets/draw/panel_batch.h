@@ -58,15 +58,16 @@ private:
 
     void gather(Panel& panel, const Node& node, int parent);
     Change refreshEntries(Canvas::Stats& stats);
-    bool canShift(size_t entry) const;
+    /// Shifts the quads of an entry whose widget moved, unless it also turned or was scaled; false then.
+    bool shiftEntry(size_t entry);
     /// Which of the buffer's shifts moves the quads of an entry; 0 for none.
     static uint16_t shiftOf(size_t entry);
     void plan(const std::optional<Rect>& clip);
     void build(const std::optional<Rect>& clip);
     /// Writes the quads that the planner holds, where the widgets are now.
     void write();
-    /// Moves the quads of the widgets that moved, unless the calls that draw them would change; false if it had to
-    /// write them again.
+    /// Whether the quads of the widgets that moved can be drawn where they were written, shifted, by the same calls;
+    /// if not, writes them again and gives false.
     bool shift();
 
     /// In tree order, so a parent comes before its children.
