@@ -12,8 +12,25 @@ class Appearance(Journey):
     def held_titles(self, game):
         return {held.id: held.worn for held in game.character[titles.Titles].held}
 
+    def plate_of(self, game, name):
+        """The rects of the title and of the lines of a player's plate."""
+        def walk(node):
+            if node["name"] == "PlayerNamePanel":
+                parts = {child["name"]: child for child in node["children"]}
+                if name in parts.get("txtName", {}).get("text", ""):
+                    return parts["imgTitle"]["rect"], parts["txtName"]["rect"]
+            return next(filter(None, map(walk, node["children"])), None)
+        return walk(game.ask("tree", path=""))
+
     def test_titles(self):
         game = self.play("veteran")
+        # The veteran's name has his camp above it and his rank of gods below: the title stands over all three.
+        game.wait(lambda: self.plate_of(game, game.character.name), "the hero's plate")
+        game.advance(1)
+        game.picture("title_over_the_name")
+        title, lines = self.plate_of(game, game.character.name)
+        self.assertIn("〔筑基9重〕", game.text("PlayerNamePanel/~" + game.character.name))
+        self.assertGreaterEqual(title[1], lines[3], "the title stands on the camp's line")  # screen rects run upwards
         game.tap("btnPackage")
         game.tap("tabTitle")
         game.see("ProfileTitlePanel/btnUnequipTitle")

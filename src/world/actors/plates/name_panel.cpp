@@ -51,6 +51,7 @@ const std::string& NamePlate::roleName() const {
 
 void NamePlate::setRoleName(const std::string& name) {
     txtName->setText(name);
+    nameChanged();
 }
 
 void NamePlate::clear() {
@@ -104,6 +105,12 @@ void PlayerNamePanel::SetTitle(int titleID) {
     if (!title) return clearTexture(*texTitle);
     const auto show = [this] { texTitle->node()->setActive(static_cast<bool>(texTitle->mainTexture())); };
     showTexture(*texTitle, MyJson::GetString(title, "rid"), TEXTURE_TYPE::TITLE, {this, show});
+}
+
+void PlayerNamePanel::nameChanged() {
+    Vec3 at = texTitle->node()->localPosition();
+    at.y = txtName->node()->localPosition().y + txtName->printedSize().y + TITLE_GAP;
+    texTitle->node()->setLocalPosition(at);
 }
 
 void PlayerNamePanel::Reset() {

@@ -46,6 +46,8 @@ public:
 
 protected:
     void clear();
+    /// After each new name, which may have more lines or fewer.
+    virtual void nameChanged() {}
 
     Field<Label> txtName{this, "txtName"};
 };
@@ -80,6 +82,12 @@ public:
     void Reset();
 
 private:
+    /// Design pixels between the top line of the name and the title's foot.
+    static constexpr float TITLE_GAP = 8;
+
+    /// The title stands on the name's top line, whether the name has a rank of gods below it or not.
+    void nameChanged() override;
+
     Field<TextureWidget> texTitle{this, "imgTitle"};
 };
 JADE_FIELDS(PlayerNamePanel, "PlayerNamePanel");
