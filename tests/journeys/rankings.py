@@ -20,6 +20,11 @@ GROWTH = {"RankGodWeaponPanel": ("神器", (("btnPill", "RankGodWeaponPelletTips
           "RankWingPanel": ("神翼", ()),
           "RankHallowsPanel": ("神甲", ())}
 OVERVIEWS = {"RankHallowsPanel": "ProfileHallowOverviewTip"}
+# What stands in a growth panel's top corners: its level's badge, if it has one, and the overview's button.
+TOP_ROW = {"RankGodWeaponPanel": ("btnOverview",), "RankPetPanel": ("awakeLevel", "btnOverview"),
+           "RankRidePanel": ("rideLevel", "btnOverview"), "RankWingPanel": ("wingLevel", "btnOverview"),
+           "RankHallowsPanel": ("level", "btnOverview")}
+PANEL_WIDTH, CORNER = 660, 60  # the panels' design width, and how far their frame's gold corners reach in
 # Panels that show what a player's gems and dresses grant, as his record tells it: their function ids.
 WORTH_OF_THEIR_GAINS = {"RankGemPanel": 291000, "RankFashionDressPanel": 290800}
 
@@ -173,6 +178,14 @@ class Rankings(Journey):
         game.wait(f"jade.UIMgr.GetPanel({WORTH_OF_THEIR_GAINS[panel]}):fightPowerShown() == {listed}",
                   f"{panel} to show the leader's {listed}")
 
+    def clear_of_the_corners(self, game, panel):
+        left, bottom, right, top = game.see(f"{DIALOG}/{panel}")["rect"]  # screen rects run upwards
+        reach = CORNER * (right - left) / PANEL_WIDTH
+        for name in TOP_ROW[panel]:
+            near_left, _, near_right, near_top = game.see(f"{DIALOG}/{panel}/{name}")["rect"]
+            on_a_corner = near_top > top - reach and (near_left < left + reach or near_right > right - reach)
+            self.assertFalse(on_a_corner, f"{panel}/{name} lies on a corner of the frame")
+
     def growth_panel(self, game, panel, rank_id):
         """The leader's record of the system: its stars and skills, the overview of what he owns, and the tips."""
         title, tips = GROWTH[panel]
@@ -181,6 +194,7 @@ class Rankings(Journey):
         game.see(f"{DIALOG}/{panel}/btnOverview")
         game.advance(1)
         game.picture(f"panel_{rank_id}")
+        self.clear_of_the_corners(game, panel)
         overview = OVERVIEWS.get(panel, "ProfileCommonOverviewTip")
         game.tap(f"{DIALOG}/{panel}/btnOverview")
         game.see(f"{overview}/={title}")
