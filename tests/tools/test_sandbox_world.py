@@ -3,9 +3,10 @@
 import os
 import tempfile
 import unittest
+from datetime import datetime
 from pathlib import Path
 
-from sandbox import Sandbox, pack
+from sandbox import Sandbox, clock, pack
 from sandbox.client import Client
 from sandbox.features import (actors, combat, equipment, forge, friends, guild, hero, inhabitants, items, login, maps,
                               pk, quiz, rankings, world)
@@ -13,9 +14,9 @@ from sandbox.features import (actors, combat, equipment, forge, friends, guild, 
 
 class SandboxWorld(unittest.TestCase):
     def setUp(self):
-        data = self.enterContext(tempfile.TemporaryDirectory())
-        content = Path(os.environ["JADEWAY_BUILD"]) / "content"
-        self.sandbox = self.enterContext(Sandbox(content, data, manual_clock=True))
+        self.data = self.enterContext(tempfile.TemporaryDirectory())
+        self.content = Path(os.environ["JADEWAY_BUILD"]) / "content"
+        self.sandbox = self.enterContext(Sandbox(self.content, self.data, manual_clock=True))
         self.server = self.sandbox.servers[1]
         character = self.sandbox.create_character("ann", "云中君")
         character[maps.Position].map = 1012
@@ -123,6 +124,17 @@ class SandboxWorld(unittest.TestCase):
             _, count = members.read("u8 u8")
             names += [members.read("u64 u8 i16 u8 u8 u8 u32 i64 i64 u32 u8 name u32 i32")[11] for _ in range(count)]
         self.assertEqual(sorted(names), sorted(["一剑霜寒", "踏雪寻梅", "云中君"]))
+
+    def test_the_townsfolk_were_last_seen_when_the_sandbox_last_started(self):
+        with self.sandbox.lock:
+            self.sandbox.clock.set(datetime(2026, 12, 1, 9))
+            inhabitants.found_guilds(self.sandbox)
+        restart = datetime(2026, 12, 29, 20, 30, tzinfo=clock.ZONE)
+        with Sandbox(self.content, self.data, manual_clock=True, start_time=restart.timestamp()) as restarted:
+            with restarted.lock:
+                seen = {restarted.characters.get(member).name: each.left_at
+                        for each in restarted[guild.Guilds].by_id.values() for member, each in each.members.items()}
+        self.assertEqual(seen, dict.fromkeys(["一剑霜寒", "踏雪寻梅", "御风而行", "落雁平沙"], 20261229203000))
 
     def test_requests_from_a_client_that_stands_nowhere_are_refused_or_dropped(self):
         with self.sandbox.lock:

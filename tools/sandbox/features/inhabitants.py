@@ -3,7 +3,7 @@ sandbox keeps those of them who belong to a guild as characters of their own, an
 
 from dataclasses import dataclass
 
-from .. import Character
+from .. import Character, hooks
 from . import guild, hero, profile, terrain, world
 from .actors import Monster, Player
 
@@ -74,7 +74,7 @@ def found_guilds(sandbox):
     has taken yet, open to every hero of its camp who has reached the guild. Run again, it founds nothing more."""
     taken = {each.name for each in sandbox[guild.Guilds].by_id.values()}
     now = sandbox.clock.local()
-    joined, left_at = int(now.strftime("%y%m%d")), int(now.strftime("%Y%m%d%H%M%S"))
+    joined, left_at = int(now.strftime("%y%m%d")), _stamp(sandbox)
     opening = sandbox.db.row("client_distribute", id=GUILD_FUNCTION)["level"]
     for name, level in GUILD_LEVELS.items():
         if name in taken:
@@ -88,6 +88,24 @@ def found_guilds(sandbox):
         row = sandbox.db.row("client_zr_base_gang_lev", id=level)
         made.exp = row["needexp"] if row else 0
     sandbox.keep()
+
+
+def _stamp(sandbox):
+    return int(sandbox.clock.local().strftime("%Y%m%d%H%M%S"))
+
+
+@hooks.start
+def back_in_town(sandbox):
+    """The kept strollers play whenever the sandbox runs: their guild mates see them last seen as it started, and not
+    when their guild was founded, which a sandbox kept on disk may have done weeks ago."""
+    seen = False
+    for rows in STROLLERS.values():
+        for row in rows:
+            kept = _kept_stroller(sandbox, row[1])
+            if kept and (own := guild.guild_of(kept, sandbox)):
+                own.members[kept.id].left_at, seen = _stamp(sandbox), True
+    if seen:
+        sandbox.keep()
 
 
 def _keep_stroller(sandbox, name, profession, level, camp):
