@@ -2,7 +2,7 @@
 
 from journey import Journey
 from sandbox.features.actors import Monster
-from sandbox.features import battlefield, camps, combat, hero, items, maps, quiz, tasks, world
+from sandbox.features import battlefield, camps, combat, hero, inhabitants, items, maps, quiz, tasks, world
 
 TOWN = 1012
 CAMP_QUEST = 6101
@@ -161,8 +161,10 @@ class Camps(Journey):
         game.picture("camp_chosen")
 
     def test_the_countdown_leaves_the_choice_to_the_server(self):
+        with self.sandbox.lock:  # three immortals and a demon among the townsfolk, who are no players to even out
+            inhabitants.found_guilds(self.sandbox)
         game = self.take_camp_quest("newcomer", level=40)
         game.advance(61)
         game.see_gone("CampChoiceTips")
-        self.assertIn(game.character[hero.Hero].country, (camps.XIAN, camps.YAO))
+        self.assertEqual(game.character[hero.Hero].country, camps.XIAN, "the first camp, on a tie of no heroes")
         game.see("~欢迎您加入")

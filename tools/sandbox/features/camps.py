@@ -2,7 +2,7 @@
 stays."""
 
 from .. import action, hooks
-from . import hero, tasks
+from . import hero, inhabitants, tasks
 
 ACTION_CAMP_CHOICE = 80
 CAMP_QUEST = 101  # the quest type that asks for the camp
@@ -10,10 +10,11 @@ ANY, XIAN, YAO = 0, 1, 2
 
 
 def _fewer(session):
-    """The server's pick: the camp that has fewer heroes, the first on a tie."""
+    """The server's pick: the camp that has fewer heroes, the first on a tie. The townsfolk whom a play sandbox keeps
+    as characters for their guilds are the sandbox's, not players, and do not weigh on it."""
     counts = {XIAN: 0, YAO: 0}
     for character in session.sandbox.characters:
-        if character[hero.Hero].country in counts:
+        if character[hero.Hero].country in counts and not inhabitants.is_kept_stroller(character):
             counts[character[hero.Hero].country] += 1
     return min(counts, key=lambda camp: (counts[camp], camp))
 

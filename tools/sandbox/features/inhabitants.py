@@ -23,6 +23,7 @@ STROLLERS = {
 }
 # The strollers' guilds and their levels. The strongest of a guild's strollers leads it, in his camp.
 GUILD_LEVELS = {"青莲剑宗": 3, "万妖谷": 2, "紫霄宫": 1}
+_STROLLER_NAMES = {row[1] for rows in STROLLERS.values() for row in rows}
 GUILD_FUNCTION = 200000  # a guild takes in every hero who has reached it
 HOME_SERVER = 1
 
@@ -53,6 +54,10 @@ def _spawn(stage, row):
 def _kept_stroller(sandbox, name):
     """The character that a stroller is kept as, or None. Nobody logs in with the empty account."""
     return next(iter(sandbox.characters.find(account="", server=HOME_SERVER, name=name)), None)
+
+
+def is_kept_stroller(character):
+    return character.account == "" and character.server == HOME_SERVER and character.name in _STROLLER_NAMES
 
 
 def _add_stroller(stage, number, cell, name, profession, level, camp, _, colour, armour):
