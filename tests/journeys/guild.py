@@ -75,6 +75,9 @@ class Guild(Journey):
         for name in ("一剑霜寒", "踏雪寻梅", "小白"):
             game.see(f"memberList/~{name}")
         game.picture("townsfolk_guild_members")
+        # The filter's words end before the first of the buttons beside it (screen rects: x0, y0, x1, y1).
+        words = game.see("xianmengInformationPanel/checkBoxOnlyOnline/Label")["rect"]
+        self.assertLess(words[2], game.see("xianmengInformationPanel/btnInform")["rect"][0])
 
     def test_two_players_found_join_and_run_a_guild(self):
         leader = self.play("ann")
