@@ -4,8 +4,28 @@ import struct
 import zlib
 from pathlib import Path
 
+from .client import FRAME_SECONDS, PICTURES
+
 SIGNATURE = b"\x89PNG\r\n\x1a\n"
 RGBA = 6
+GRAZE = 4  # pixels from a widget within which a figure touches it
+# Hides the figures that panels show, or shows again those it hid.
+FIGURES = """(function(shown)
+  local root = jade.GameMain.RootUIActor
+  if shown then
+    for _, figure in ipairs(hiddenFigures or {}) do figure:setActive(true) end
+    hiddenFigures = nil
+    return
+  end
+  hiddenFigures = {}
+  for i = 0, root.childCount - 1 do
+    local figure = root:child(i)
+    if figure.activeSelf and figure:findDescendant("headname") then
+      figure:setActive(false)
+      hiddenFigures[#hiddenFigures + 1] = figure
+    end
+  end
+end)(%s)"""
 
 
 def _paeth(left, up, corner):
@@ -65,3 +85,17 @@ def region(path, rect):
     height = height_of(path)
     left, bottom, right, top = (round(edge) for edge in rect)
     return [bytes(row[left * 4:right * 4]) for row in rows(path, height - bottom)[max(height - top, 0):]]
+
+
+def untouched_by_figures(game, path, name, room=GRAZE):
+    """Whether the figures that panels show leave a widget's rect, and `room` pixels round it, as they are without
+    them: two pictures, NAME_with_figure and NAME_without_figure."""
+    left, bottom, right, top = game.see(path)["rect"]
+    rect = left - room, bottom - room, right + room, top + room
+    game.picture(f"{name}_with_figure")
+    game.lua(FIGURES % "false")
+    game.advance(FRAME_SECONDS)
+    game.picture(f"{name}_without_figure")
+    game.lua(FIGURES % "true")
+    with_it, without = (PICTURES / game.journey.name / f"{name}_{way}_figure.png" for way in ("with", "without"))
+    return region(with_it, rect) == region(without, rect)

@@ -2,7 +2,11 @@
 wearing and taking off titles, played by taps and held against the sandbox's wardrobe."""
 
 from journey import Journey
+from journey.pixels import untouched_by_figures
 from sandbox.features import fashion, items, open_server, tasks, titles
+
+
+FRAME_WIDTH, CORNER = 800, 60  # the title list's frame, in design pixels, and how far its gold corners reach in
 
 
 class Appearance(Journey):
@@ -36,6 +40,11 @@ class Appearance(Journey):
         game.see("ProfileTitlePanel/btnUnequipTitle")
         game.advance(1)
         game.picture("title_worn")
+        self.assertTrue(untouched_by_figures(game, "ProfileTitlePanel/imgSelectTitle", "worn_title"),
+                        "the hero's hat reaches into the title over him")
+        # The chosen title's picture stands below the reach of the frame's gold corners (screen rects run upwards).
+        frame, shown = (game.see(f"ProfileTitlePanel/{path}")["rect"] for path in ("rightPanel", "rightPanel/imgTitle"))
+        self.assertLess(shown[3], frame[3] - CORNER * (frame[2] - frame[0]) / FRAME_WIDTH)
 
         game.tap("btnUnequipTitle")
         game.wait(lambda: self.held_titles(game)[2] is False)

@@ -2,47 +2,18 @@
 level-up that titles the hero and opens a function, and the week's calendar."""
 
 from journey import Journey
-from journey.client import FRAME_SECONDS, PICTURES
-from journey.pixels import region
+from journey.pixels import untouched_by_figures
 from sandbox.features import items, rank_gods
 
 KILLS, QUESTS = 1, 2
 PILL = 95020011
 PROFESSIONS = 1, 2, 3, 4
-# Hides the figures that panels show, or shows again those it hid.
-FIGURES = """(function(shown)
-  local root = jade.GameMain.RootUIActor
-  if shown then
-    for _, figure in ipairs(hiddenFigures or {}) do figure:setActive(true) end
-    hiddenFigures = nil
-    return
-  end
-  hiddenFigures = {}
-  for i = 0, root.childCount - 1 do
-    local figure = root:child(i)
-    if figure.activeSelf and figure:findDescendant("headname") then
-      figure:setActive(false)
-      hiddenFigures[#hiddenFigures + 1] = figure
-    end
-  end
-end)(%s)"""
 
 
 class RankOfGods(Journey):
     def deed(self, game, source, times):
         with self.sandbox.lock:
             rank_gods.complete(self.sandbox.session_of(game.character), source, times)
-
-    def draws_nothing_over(self, game, path, name):
-        """Whether the figures leave a widget's rect as it is without them."""
-        rect = game.see(path)["rect"]
-        game.picture(f"{name}_with_figure")
-        game.lua(FIGURES % "false")
-        game.advance(FRAME_SECONDS)
-        game.picture(f"{name}_without_figure")
-        game.lua(FIGURES % "true")
-        with_it, without = (PICTURES / self.name / f"{name}_{way}_figure.png" for way in ("with", "without"))
-        return region(with_it, rect) == region(without, rect)
 
     def test_every_professions_figure_stands_below_the_dress_title(self):
         for profession in PROFESSIONS:
@@ -51,7 +22,7 @@ class RankOfGods(Journey):
                 game.tap("btnQuvarden")
                 game.see("QuvardenbangDailyPanel/imgTitle2")
                 game.advance(1)
-                self.assertTrue(self.draws_nothing_over(game, "QuvardenbangDailyPanel/imgTitle2", f"title{profession}"),
+                self.assertTrue(untouched_by_figures(game, "QuvardenbangDailyPanel/imgTitle2", f"title{profession}"),
                                 "the figure reaches into the dress's title")
                 game.close()
 
