@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/map/map_const.h"
 #include "core/map/map_mask.h"
 #include "core/map/point2d_utils.h"
@@ -63,6 +65,21 @@ TEST(MapNode, IsReusedOnlyWhenNobodyHoldsIt) {
     EXPECT_EQ(MapNode::request(7, 7)->toString(), "7, 7");
     EXPECT_EQ(nodes[0]->toString(), "1, 1");
     EXPECT_TRUE(MapNode::EffectCount().starts_with("1/3/"));
+}
+
+TEST(MapNode, NodesThatAreSimplyDroppedLeaveTheirPlacesToNewOnes) {
+    // More than a block's worth, twice over, with the first lot freed between.
+    const auto makeMany = [](uint16_t base) {
+        std::vector<Ref<MapNode>> nodes;
+        for (uint16_t i = 1; i <= 2500; ++i) nodes.push_back(MapNode::request(i, base));
+        return nodes;
+    };
+    makeMany(1);
+    const std::vector<Ref<MapNode>> nodes = makeMany(2);
+    std::set<const MapNode*> places;
+    for (const Ref<MapNode>& node : nodes) places.insert(node.get());
+    EXPECT_EQ(places.size(), nodes.size());
+    for (uint16_t i = 1; i <= 2500; ++i) EXPECT_EQ(nodes[i - 1]->toString(), std::to_string(i) + ", 2");
 }
 
 TEST(MapNodeInfo, ReadsThreeNumbers) {

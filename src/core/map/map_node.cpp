@@ -4,17 +4,29 @@
 #include "core/numbers.h"
 #include "core/pool/object_pool.h"
 #include "core/text/text.h"
+#include "engine/base/block_pool.h"
 #include "engine/base/log.h"
 
 namespace jade {
 namespace {
 
 constexpr int POOL_SIZE = 1000;
+constexpr size_t NODES_A_BLOCK = 1024;
 constexpr auto TILE_PIXELS = static_cast<float>(MapConst::THUNK_WIDTH);
 
 ObjectPool<MapNode> pools(POOL_SIZE);
 
+using NodeBlocks = BlockPool<sizeof(MapNode), alignof(MapNode), NODES_A_BLOCK>;
+
 }  // namespace
+
+void* MapNode::operator new(size_t /*size*/) {
+    return NodeBlocks::take();
+}
+
+void MapNode::operator delete(void* node) {
+    NodeBlocks::give(node);
+}
 
 Ref<MapNode> MapNode::request(uint16_t nodeX, uint16_t nodeY) {
     Ref<MapNode> node = pools.request();

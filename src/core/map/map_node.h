@@ -20,6 +20,11 @@ public:
     static constexpr float distortFactorX = 6.664f;
     static constexpr float distortFactorZ = 13.25f;
 
+    /// From blocks of their own: a long path makes and drops thousands at a time, which cost the heap several times
+    /// what a place in a block costs.
+    static void* operator new(size_t size);
+    static void operator delete(void* node);
+
     static Ref<MapNode> request(uint16_t nodeX, uint16_t nodeY);
     static void release(const Ref<MapNode>& node);
     static void releaseVector(std::span<const Ref<MapNode>> nodes);
