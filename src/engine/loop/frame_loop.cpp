@@ -146,12 +146,20 @@ void FrameLoop::startComponents() {
     unstarted.clear();
 }
 
+namespace {
+
+constexpr size_t COMPONENTS_AHEAD = 8;
+
+}  // namespace
+
 void FrameLoop::runPhase(int index, void (Component::*hook)(), const char* name) {
     startComponents();
     const uint8_t bit = 1 << index;
     auto& components = state().phases[index];
     // Hooks only ever append to the list, and it keeps each component in memory until the sweep below.
     for (size_t i = 0, count = components.size(); i < count; ++i) {
+        // A crowd's components lie all over memory: ask for one a few turns before its hook runs.
+        if (i + COMPONENTS_AHEAD < count) __builtin_prefetch(components[i + COMPONENTS_AHEAD].get());
         Component* component = components[i].get();
         if (component->running_ && component->started_) component->run(hook, name);
     }

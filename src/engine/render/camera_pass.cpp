@@ -149,12 +149,28 @@ void CameraPass::drawWidgets(const Camera& camera, QuadSource& widgets) {
     gpu_.setScissor(std::nullopt);
 }
 
+namespace {
+
+/// How many drawables ahead the walk of `collect` asks for the node that it will look at, and twice that for the
+/// drawable: the drawables of a crowd and their nodes lie all over memory, and each would otherwise be waited for.
+constexpr size_t NODES_AHEAD = 6;
+
+void prefetchAhead(const std::vector<Drawable*>& drawables, size_t index) {
+    if (index + 2 * NODES_AHEAD < drawables.size()) __builtin_prefetch(drawables[index + 2 * NODES_AHEAD]);
+    if (index + NODES_AHEAD < drawables.size()) __builtin_prefetch(drawables[index + NODES_AHEAD]->node());
+}
+
+}  // namespace
+
 void CameraPass::collect(const Camera& camera, const Mat4& viewProjection) {
     items_.clear();
     jointRows_.clear();
     const Frustum frustum(viewProjection);
     const int64_t frame = Clock::frameCount();
-    for (Drawable* drawable : Roster<Drawable>::all()) {
+    const std::vector<Drawable*>& drawables = Roster<Drawable>::all();
+    for (size_t index = 0; index < drawables.size(); ++index) {
+        prefetchAhead(drawables, index);
+        Drawable* drawable = drawables[index];
         if (!camera.sees(drawable->node()->layer())) continue;
         const Bounds bounds = drawable->worldBounds();
         if (bounds.empty()) continue;

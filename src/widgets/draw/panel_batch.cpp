@@ -71,9 +71,32 @@ void PanelBatch::draw(float alpha, const std::optional<Rect>& clip, std::vector<
     }
 }
 
+namespace {
+
+/// How many entries ahead a walk asks for the nodes of the widgets that it will check, and twice that for the
+/// widgets: a large panel's widgets and nodes lie all over memory, and each would otherwise be waited for in turn.
+constexpr size_t NODES_AHEAD = 6;
+
+}  // namespace
+
+void PanelBatch::prefetch(size_t entry) const {
+    if (entry + 2 * NODES_AHEAD < entries_.size()) {
+        const Widget* widget = entries_[entry + 2 * NODES_AHEAD].widget;
+        __builtin_prefetch(widget);
+        __builtin_prefetch(&widget->color_);
+        __builtin_prefetch(&widget->meshEpoch_);
+    }
+    if (entry + NODES_AHEAD < entries_.size()) {
+        // A node's first three lines: what working out its world matrix reads, and the matrix.
+        const char* node = reinterpret_cast<const char*>(entries_[entry + NODES_AHEAD].widget->node());
+        for (int line = 0; line < 3; ++line) __builtin_prefetch(node + 64 * line);
+    }
+}
+
 PanelBatch::Change PanelBatch::refreshEntries(Canvas::Stats& stats) {
     Change change = Change::None;
     for (size_t index = 0; index < entries_.size(); ++index) {
+        prefetch(index);
         Entry& entry = entries_[index];
         Widget& widget = *entry.widget;
         const float alpha = widget.alpha() * (entry.parent == NO_WIDGET ? 1 : entries_[entry.parent].alpha);

@@ -58,6 +58,8 @@ private:
 
     void gather(Panel& panel, const Node& node, int parent);
     Change refreshEntries(Canvas::Stats& stats);
+    /// Starts loading the widgets and nodes that the walk of `refreshEntries` will read after `entry`.
+    void prefetch(size_t entry) const;
     /// Shifts the quads of an entry whose widget moved, unless it also turned or was scaled; false then.
     bool shiftEntry(size_t entry);
     /// Which of the buffer's shifts moves the quads of an entry; 0 for none.
