@@ -43,6 +43,57 @@ TEST(MapMask, AShortFileChangesNothing) {
     EXPECT_EQ(MapConst::O, Vec2(0, 0));
 }
 
+/// A node's run one way, by walking its row: `way` 1 towards the last column, -1 towards the first.
+MapMask::Run plainRun(const MapMask& mask, int x, int y, int way) {
+    const auto isOpen = [&](int at) { return mask.getMask(at, y) != MapMask::MASK_BLOCK; };
+    const auto count = [&](int from, int step, bool open) {
+        int nodes = 0;
+        for (int at = from; at >= 0 && at < mask.width() && isOpen(at) == open; at += step) ++nodes;
+        return nodes;
+    };
+    if (isOpen(x)) return {0, static_cast<int8_t>(std::min(count(x, way, true) - 1, MapMask::REACH_LIMIT))};
+    return {static_cast<uint8_t>(std::min(count(x, way, false), MapMask::SKIP_LIMIT)),
+            static_cast<int8_t>(std::max(-count(x, -way, false), MapMask::REACH_BACK_LIMIT))};
+}
+
+TEST(MapMask, RunsStopAtTheEdgeAndTheirLimitsAndFollowChanges) {
+    // 300 x 3 nodes: a row open throughout, one with a wall longer than a skip can count, and one of short runs of
+    // every kind of walkable node.
+    std::vector<uint8_t> file{300 % 256, 300 / 256, 3, 0};
+    for (int x = 0; x < 300; ++x) file.push_back(MapMask::MASK_WALKABLE);
+    for (int x = 0; x < 300; ++x) file.push_back(x >= 3 && x < 263 ? MapMask::MASK_BLOCK : MapMask::MASK_WALKABLE);
+    for (int x = 0; x < 300; ++x) file.push_back(x % 7 < 3 ? MapMask::MASK_BLOCK : x % 14 + 1);
+    file.resize(file.size() + 8);
+    const Ref<MapMask> mask = MapMask::fromBytes(file);
+    const auto expectPlainRuns = [&](const std::string& when) {
+        ASSERT_EQ(mask->runs().size(), 900u) << when;
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 300; ++x) {
+                const MapMask::Runs& runs = mask->runs()[y * 300 + x];
+                for (const auto& [way, run] : {std::pair(1, runs.ahead), {-1, runs.behind}}) {
+                    const MapMask::Run plain = plainRun(*mask, x, y, way);
+                    EXPECT_EQ(run.skip, plain.skip) << when << " at " << x << "," << y << " way " << way;
+                    EXPECT_EQ(run.reach, plain.reach) << when << " at " << x << "," << y << " way " << way;
+                }
+            }
+        }
+    };
+    expectPlainRuns("as read");
+    EXPECT_EQ(mask->runs()[0].ahead.reach, MapMask::REACH_LIMIT);
+    EXPECT_EQ(mask->runs()[300 + 3].ahead.skip, MapMask::SKIP_LIMIT);
+    EXPECT_EQ(mask->runs()[300 + 262].ahead.reach, MapMask::REACH_BACK_LIMIT);
+    EXPECT_EQ(mask->runs()[300 + 299].behind.reach, 36);
+
+    mask->setMask(100, 0, MapMask::MASK_BLOCK);
+    mask->setMask(299, 0, MapMask::MASK_BLOCK);
+    mask->setMask(150, 1, MapMask::MASK_SWINGING);
+    expectPlainRuns("changed");
+    EXPECT_EQ(mask->runs()[0].ahead.reach, 99);
+
+    mask->dispose();
+    EXPECT_TRUE(mask->runs().empty());
+}
+
 TEST(MapNode, GridPixelsAndWorldAgree) {
     MapMask::fromBytes(FILE_BYTES);
     const Ref<MapNode> node = MapNode::request(10, 4);

@@ -1,5 +1,7 @@
 #include "core/map/map_mask.h"
 
+#include <algorithm>
+
 #include "core/map/map_const.h"
 #include "core/text/text.h"
 #include "engine/base/log.h"
@@ -56,6 +58,29 @@ void MapMask::setMask(int x, int y, uint8_t mask) {
     if (!isInside(x, y) || cells_[keyOf(x, y)] == mask) return;
     cells_[keyOf(x, y)] = mask;
     ++revision_;
+}
+
+void MapMask::makeRuns() const {
+    runs_.resize(cells_.size());
+    runsRevision_ = revision_;
+    if (cells_.empty()) return;
+    // How many nodes of a node's kind lie from it on, either way, which the runs are made from.
+    std::vector<int> ahead(width_);
+    std::vector<int> behind(width_);
+    for (int y = 0; y < height_; ++y) {
+        const uint8_t* const row = &cells_[keyOf(0, y)];
+        const auto isLike = [&](int x, int other) { return (row[x] == MASK_BLOCK) == (row[other] == MASK_BLOCK); };
+        for (int x = 0; x < width_; ++x) behind[x] = x > 0 && isLike(x, x - 1) ? behind[x - 1] + 1 : 1;
+        for (int x = width_ - 1; x >= 0; --x) ahead[x] = x + 1 < width_ && isLike(x, x + 1) ? ahead[x + 1] + 1 : 1;
+        for (int x = 0; x < width_; ++x) {
+            const auto runOf = [&](int same, int back) -> Run {
+                if (row[x] != MASK_BLOCK) return {0, static_cast<int8_t>(std::min(same - 1, REACH_LIMIT))};
+                return {static_cast<uint8_t>(std::min(same, SKIP_LIMIT)),
+                        static_cast<int8_t>(std::max(-back, REACH_BACK_LIMIT))};
+            };
+            runs_[keyOf(x, y)] = {runOf(ahead[x], behind[x]), runOf(behind[x], ahead[x])};
+        }
+    }
 }
 
 void MapMask::setTransport(int x, int y, int to) {

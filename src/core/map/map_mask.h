@@ -46,6 +46,27 @@ public:
     std::span<const uint8_t> masks() const { return cells_; }
     /// Counts the changes to `masks()`, so that whoever keeps something made from them knows when to make it again.
     uint64_t revision() const { return revision_; }
+    /// Where a look along a node's row ends, one way: `skip` counts the blocked nodes from it on, itself included (none
+    /// when it is open), and `reach` how far the open nodes go on past it, or, when it is blocked, how far back the
+    /// nearest open one lies, as a negative number. Neither passes the grid's edge. At their limits they may go on.
+    struct Run {
+        uint8_t skip;
+        int8_t reach;
+    };
+    static constexpr int SKIP_LIMIT = UINT8_MAX;
+    static constexpr int REACH_LIMIT = INT8_MAX;
+    static constexpr int REACH_BACK_LIMIT = INT8_MIN;
+    /// A node's runs towards the last column and towards the first.
+    struct Runs {
+        Run ahead;
+        Run behind;
+    };
+    /// The runs of every node, laid out as `masks()`, for whoever looks along rows for their ends: made when first
+    /// asked for and again after a change, and so not to be asked for from two threads at once.
+    std::span<const Runs> runs() const {
+        if (runsRevision_ != revision_ || runs_.size() != cells_.size()) makeRuns();
+        return runs_;
+    }
     /// Whether the node lies beyond the last column or row. Negative coordinates do not count.
     bool isInvalid(int x, int y) const { return x >= width_ || y >= height_; }
 
@@ -68,6 +89,7 @@ public:
 private:
     bool isInside(int x, int y) const { return x >= 0 && y >= 0 && !isInvalid(x, y) && !isDisposed_; }
     size_t keyOf(int x, int y) const { return x + static_cast<size_t>(y) * width_; }
+    void makeRuns() const;
 
     int width_ = 0;
     int height_ = 0;
@@ -76,6 +98,9 @@ private:
     std::unordered_map<size_t, Ref<Row>> jumps_;
     bool isDisposed_ = false;
     uint64_t revision_ = 0;
+    mutable std::vector<Runs> runs_;
+    /// The revision that `runs_` was made from.
+    mutable uint64_t runsRevision_ = 0;
 };
 
 }  // namespace jade

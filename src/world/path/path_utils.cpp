@@ -44,8 +44,11 @@ bool walkLine(Cell from, Cell to, Visitor visit) {
 /// The grid as plain memory, for the loops that read it cell by cell.
 class Grid {
 public:
-    explicit Grid(const MapMask& mask)
-        : masks_(mask.masks().data()), size_(mask.masks().empty() ? Cell(0) : Cell(mask.width(), mask.height())) {}
+    /// With `withRuns`, also the runs of the mask's rows.
+    Grid(const MapMask& mask, bool withRuns)
+        : masks_(mask.masks().data()),
+          runs_(withRuns ? mask.runs().data() : nullptr),
+          size_(mask.masks().empty() ? Cell(0) : Cell(mask.width(), mask.height())) {}
 
     bool isInside(Cell cell) const {
         return static_cast<unsigned>(cell.x) < static_cast<unsigned>(size_.x) &&
@@ -79,15 +82,19 @@ public:
         return true;
     }
 
+    /// The runs of the row that `rowOf` gives.
+    const MapMask::Runs* runsOf(int y) const { return runs_ + static_cast<ptrdiff_t>(y) * size_.x; }
+
 private:
     const uint8_t* at(Cell cell) const { return masks_ + cell.x + static_cast<ptrdiff_t>(cell.y) * size_.x; }
 
     const uint8_t* masks_;
+    const MapMask::Runs* runs_;
     Cell size_;
 };
 
 bool isClear(Cell from, Cell to, const MapMask& mask) {
-    return Grid(mask).isClear(from, to);
+    return Grid(mask, false).isClear(from, to);
 }
 
 /// What can be seen from a cell: for each quadrant around it, and in each row of that quadrant, the span of columns
@@ -170,10 +177,23 @@ private:
             const auto open = [&](int column) {
                 return column < columns && centre[ACROSS * column] != MapMask::MASK_BLOCK;
             };
-            while (first <= last && !open(first)) ++first;
+            // The runs take the span's ends to where the walks along the row would, in a step each and without the
+            // branches that end the walks, as the span shifts from row to row. The last row's span lies on the grid,
+            // so neither step needs a test of bounds; one at a run's limit may go on, and walks.
+            const MapMask::Runs* const runs = grid_.runsOf(y) + centre_.x;
+            const auto runAt = [&](int column) { return ACROSS > 0 ? runs[column].ahead : runs[-column].behind; };
+            const int skip = runAt(first).skip;
+            first += skip;
+            if (skip == MapMask::SKIP_LIMIT) [[unlikely]] {
+                while (first <= last && !open(first)) ++first;
+            }
             if (first > last) break;
-            while (!open(last)) --last;
-            while (open(last + 1)) ++last;
+            const int reach = runAt(last).reach;
+            last += reach;
+            if (reach == MapMask::REACH_LIMIT || reach == MapMask::REACH_BACK_LIMIT) [[unlikely]] {
+                while (!open(last)) --last;
+                while (open(last + 1)) ++last;
+            }
             if (!GATHERS) {
                 spans.push_back({first, last});
                 widest = std::max(widest, last);
@@ -233,7 +253,7 @@ bool isWalk(const Cells& path) {
 }
 
 Cells straightened(const Cells& path, const MapMask& mask) {
-    const Grid grid(mask);
+    const Grid grid(mask, true);
     Sight sight(grid);
     // A path that jumps is looked along as it always was: the skips of that look assume steps of one cell, and may pass
     // over a cell in sight where a step is longer.
@@ -259,7 +279,7 @@ Cells straightened(const Cells& path, const MapMask& mask) {
 }
 
 Cells turningCells(const Cells& path, const MapMask& mask) {
-    const Grid grid(mask);
+    const Grid grid(mask, false);
     Cells backwards{path.back()};
     for (int anchor = static_cast<int>(path.size()) - 1; anchor > 0;) {
         int kept = std::max(0, anchor - 1 - MINIMIZE_NODE_STEP);
