@@ -63,9 +63,10 @@ public:
         return {at({0, y}), static_cast<size_t>(size_.x)};
     }
 
-    /// `walkLine` with a pointer instead of a cell, and no branch for the direction of each step, which is a coin toss
-    /// along a slanted line.
-    bool isClear(Cell from, Cell to) const {
+    /// `walkLine` with a pointer instead of a cell. The direction of each step stays a branch, which the processor
+    /// mostly foresees, where a step taken by masks would wait for the one before. A line that is tried is mostly a few
+    /// nodes long, so this goes into the loops that try them, where a call took a good part of a line's time.
+    [[gnu::always_inline]] bool isClear(Cell from, Cell to) const {
         if (!isInside(from) || !isInside(to)) return walkLine(from, to, [&](Cell cell) { return isOpen(cell); });
         // A line keeps within the box of its ends, so no step of it leaves the grid.
         const Cell span = glm::abs(to - from);
