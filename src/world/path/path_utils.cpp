@@ -57,11 +57,10 @@ public:
     bool isOpen(Cell cell) const { return isInside(cell) && *at(cell) != MapMask::MASK_BLOCK; }
     int width() const { return size_.x; }
     int height() const { return size_.y; }
-    /// Empty outside the grid.
-    std::span<const uint8_t> rowOf(int y) const {
-        if (static_cast<unsigned>(y) >= static_cast<unsigned>(size_.y)) return {};
-        return {at({0, y}), static_cast<size_t>(size_.x)};
-    }
+    /// Every node's mask, and its runs when asked for, row after row.
+    const uint8_t* masks() const { return masks_; }
+    const MapMask::Runs* runs() const { return runs_; }
+    ptrdiff_t keyOf(Cell cell) const { return cell.x + static_cast<ptrdiff_t>(cell.y) * size_.x; }
 
     /// `walkLine` with a pointer instead of a cell. The direction of each step stays a branch, which the processor
     /// mostly foresees, where a step taken by masks would wait for the one before. A line that is tried is mostly a few
@@ -83,11 +82,8 @@ public:
         return true;
     }
 
-    /// The runs of the row that `rowOf` gives.
-    const MapMask::Runs* runsOf(int y) const { return runs_ + static_cast<ptrdiff_t>(y) * size_.x; }
-
 private:
-    const uint8_t* at(Cell cell) const { return masks_ + cell.x + static_cast<ptrdiff_t>(cell.y) * size_.x; }
+    const uint8_t* at(Cell cell) const { return masks_ + keyOf(cell); }
 
     const uint8_t* masks_;
     const MapMask::Runs* runs_;
@@ -166,22 +162,25 @@ private:
             const bool isPast = ACROSS > 0 ? centre_.x > box.high.x : centre_.x < box.low.x;
             rows = isPast ? 0 : down > 0 ? box.high.y - centre_.y + 1 : centre_.y - box.low.y + 1;
         }
+        // Nor past the grid's edge, which spares each row a test.
+        rows = std::min(rows, down > 0 ? grid_.height() - centre_.y : centre_.y + 1);
+        const ptrdiff_t start = grid_.keyOf(centre_);
+        const ptrdiff_t nextRow = static_cast<ptrdiff_t>(down) * grid_.width();
         int first = 0;
         int last = 0;
         int widest = 0;
         int row = 0;
         for (; row < rows; ++row) {
             const int y = centre_.y + row * down;
-            const std::span<const uint8_t> masks = grid_.rowOf(y);
-            if (masks.empty()) break;
-            const uint8_t* const centre = masks.data() + centre_.x;
+            const ptrdiff_t key = start + row * nextRow;
+            const uint8_t* const centre = grid_.masks() + key;
+            const MapMask::Runs* const runs = grid_.runs() + key;
             const auto open = [&](int column) {
                 return column < columns && centre[ACROSS * column] != MapMask::MASK_BLOCK;
             };
             // The runs take the span's ends to where the walks along the row would, in a step each and without the
             // branches that end the walks, as the span shifts from row to row. The last row's span lies on the grid,
             // so neither step needs a test of bounds; one at a run's limit may go on, and walks.
-            const MapMask::Runs* const runs = grid_.runsOf(y) + centre_.x;
             const auto runAt = [&](int column) { return ACROSS > 0 ? runs[column].ahead : runs[-column].behind; };
             const int skip = runAt(first).skip;
             first += skip;
