@@ -41,12 +41,10 @@ int estimate(int columns, int rows) {
     return (std::abs(columns) + std::abs(rows)) * STRAIGHT_COST;
 }
 
-/// `rankAmong` for a cost dearer than the first of the `count` entries and no dearer than the last. `costAt` may read
+/// `rankAmong` for a cost dearer than the first of the `count` entries and cheaper than the last. `costAt` may read
 /// one entry past the last, whose cost is never used.
 template <class Costs>
 size_t rankBetween(size_t count, int f, Costs costAt) {
-    if (f == costAt(count - 1)) return count - 1;
-
     // Two steps of the bisection a round: the costs at both middles that the second step may look at are read along
     // with the first, so that a round waits for memory once. Which way a step goes, and whether it ends on an equal
     // cost, the compiler takes by branches: a guessed step lets the next round's reads start at once, where steps
@@ -81,6 +79,7 @@ template <class Costs>
 size_t rankAmong(size_t count, int f, Costs costAt) {
     if (count == 0 || f <= costAt(0)) return 0;
     if (f > costAt(count - 1)) return count;
+    if (f == costAt(count - 1)) return count - 1;
     return rankBetween(count, f, costAt);
 }
 

@@ -38,11 +38,15 @@ private:
         }
         void insert(int cell, int f) {
             makeRoom();
-            // A third of the cells go first or last, where nothing has to move.
+            // A third of the cells go first or last, where nothing has to move, and a fifth before the last, which
+            // shares their cost, where one entry moves.
             if (empty() || f <= entries_[first_].f) {
                 entries_[--first_] = {f, cell};
             } else if (f > entries_[last_ - 1].f) {
                 entries_[last_++] = {f, cell};
+            } else if (f == entries_[last_ - 1].f) {
+                entries_[last_] = entries_[last_ - 1];
+                entries_[last_++ - 1] = {f, cell};
             } else {
                 insertBetween(cell, f);
             }
@@ -57,7 +61,7 @@ private:
         };
 
         size_t size() const { return last_ - first_; }
-        /// `insert` for a cost between the cheapest and the dearest.
+        /// `insert` for a cost dearer than the cheapest and cheaper than the dearest.
         void insertBetween(int cell, int f);
         /// The place of a cell that is in the list, from `from` on.
         static size_t find(const Entry* entries, size_t from, int cell);
