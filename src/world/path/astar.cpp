@@ -113,7 +113,9 @@ void Astar::OpenList::shiftShort(Entry* from, ptrdiff_t by) {
     std::memcpy(from + by, moved.data(), sizeof(moved));
 }
 
-void Astar::OpenList::insertBetween(int cell, int f) {
+// The search's three busiest functions each start on a cache line: where the build happened to put them moved a round
+// of the maze by up to 5 per cent.
+[[gnu::aligned(64)]] void Astar::OpenList::insertBetween(int cell, int f) {
     Entry* const entries = entries_.data() + first_;
     const size_t count = size();
     const size_t rank = rankBetween(count, f, [&](size_t rank) { return entries[rank].f; });
@@ -157,7 +159,7 @@ size_t Astar::OpenList::find(const Entry* entries, size_t from, int cell) {
 #endif
 }
 
-void Astar::OpenList::update(int cell, int f) {
+[[gnu::aligned(64)]] void Astar::OpenList::update(int cell, int f) {
     // Where the cell would go once taken out, and then one move of what lies between its new place and its old.
     Entry* const entries = entries_.data() + first_;
     const size_t count = size();
@@ -212,7 +214,7 @@ void Astar::setMapMasks(const Ref<MapMask>& mdat) {
     }
 }
 
-NodePath Astar::findPath(int startX, int startY, int endX, int endY, int distance) {
+[[gnu::aligned(64)]] NodePath Astar::findPath(int startX, int startY, int endX, int endY, int distance) {
     if (!mapdat_ || (startX == endX && startY == endY) || !isOnMask({startX, startY})) return {};
     const int start = cellAt({startX, startY});
     beginSearch(start);
