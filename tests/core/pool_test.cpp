@@ -50,6 +50,24 @@ TEST(Pool, AStaleHandleCannotReachOrReleaseTheNextLife) {
     EXPECT_TRUE(part->alive());
 }
 
+TEST(Pool, CountsInUseOnlyWhatLivesOnThroughItsSweeps) {
+    ObjectPool<Part> pool(4);
+    {
+        const Ref<Part> a = pool.request(), b = pool.request(), c = pool.request();
+        pool.release(a);
+        pool.release(b);
+        pool.release(c);
+    }
+    // Hundreds of lives handed out and given back, so that the pool sweeps their dead handles several times.
+    for (int i = 0; i < 300; ++i) pool.release(pool.request());
+    EXPECT_EQ(pool.EffectCount(), "3/3/3");
+    const Ref<Part> kept = pool.request(), alsoKept = pool.request();
+    pool.request();  // dropped without coming back
+    EXPECT_EQ(pool.EffectCount(), "0/3/2");
+    for (int i = 0; i < 300; ++i) pool.release(pool.request());
+    EXPECT_EQ(pool.EffectCount(), "1/4/3");
+}
+
 TEST(CycleQueue, VisitsTheNewestItemsAndThenTheEmptySlots) {
     CycleQueue<std::string> queue(4);
     const auto appendAndList = [&](std::initializer_list<const char*> items) {

@@ -77,16 +77,6 @@ glm::u16vec2 MapNode::nodeAt(Vec2 pixel) {
     return {static_cast<uint16_t>(truncateTo(down + across)), static_cast<uint16_t>(truncateTo(down - across))};
 }
 
-uint16_t MapNode::column() const {
-    if (grid_.x == 0) updateNode();
-    return grid_.x;
-}
-
-uint16_t MapNode::row() const {
-    if (grid_.y == 0) updateNode();
-    return grid_.y;
-}
-
 float MapNode::pixelX() const {
     if (!(pixel_.x > UNSET)) updatePixel();
     return pixel_.x;

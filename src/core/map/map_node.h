@@ -41,8 +41,15 @@ public:
     static Vec2 pixelOf(uint16_t column, uint16_t row);
     static glm::u16vec2 nodeAt(Vec2 pixel);
 
-    uint16_t column() const;
-    uint16_t row() const;
+    /// Inline: a path's thousands of nodes are read one after another.
+    uint16_t column() const {
+        if (grid_.x == 0) updateNode();
+        return grid_.x;
+    }
+    uint16_t row() const {
+        if (grid_.y == 0) updateNode();
+        return grid_.y;
+    }
     float pixelX() const;
     float pixelY() const;
     /// Where the pixel position lies in the world.

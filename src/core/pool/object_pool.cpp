@@ -9,9 +9,8 @@ namespace {
 
 constexpr size_t FIRST_SWEEP = 64;
 
-bool isDead(const HandleBase& handle) {
-    return !handle;
-}
+/// A lambda, which the sweep's loop takes in, where a function would be called for every handle.
+constexpr auto isDead = [](const HandleBase& handle) { return !handle; };
 
 }  // namespace
 
