@@ -22,6 +22,7 @@
 #include "growth/pills/god_weapon_demon_medicine_tip.h"
 #include "growth/wings/wing_dialog.h"
 #include "hud/notices/hint_mini_logic.h"
+#include "items/equip/equip_part_logic.h"
 #include "items/logic/item_info_logic.h"
 #include "items/logic/item_logic.h"
 #include "items/model/item_records.h"
@@ -55,6 +56,7 @@ protected:
     Mounts() {
         addLogic<HintMiniLogic>();
         addLogic<ItemInfoLogic>();
+        addLogic<EquipPartLogic>();
         logic = addLogic<RideLogic>();
         addLogic<HallowsLogic>();
         addMap(STEEP_MAP, {{"mountrenown", 11}});

@@ -74,6 +74,21 @@ TEST_F(Mounts, TheTreeAddsLevelsPillsAndSkinsToTheHero) {
     EXPECT_EQ(RideLevelAttribute::GetLevelFightPower(1), 1840);
 }
 
+TEST_F(Mounts, TheRidingGearAddsItsForgeAndItsGodStones) {
+    // A purple stirrup (attack 10) at slot 16, where a strengthen god stone adds attack 10 and an addition one 5.
+    constexpr uint32_t STIRRUP = 10'160'030;
+    receiveItem(net,
+                {.id = 1, .itemId = ++lastItem_, .ownerId = HERO_ID, .type = STIRRUP, .amount = 1, .position = 16});
+    EXPECT_EQ(logic->rideAttribute->atk(), 10);
+    // Strengthen level 2 (10 % of it), addition level 1 (3) and bless level 1 (2).
+    net.receive(1039, bytes("01").writeByte(16).writeByte(2).writeByte(1).writeByte(1).writeByte(0).writeByte(0));
+    EXPECT_EQ(logic->rideAttribute->atk(), 10 + 1 + 3 + 2);
+    const int64_t heroAttack = GameMain::playerInfo->atk();
+    net.receive(1120, bytes("04").writeUInt64(3).writeUInt64(2).writeUInt64(0).writeUInt64(0));
+    EXPECT_EQ(logic->rideAttribute->atk(), 16 + 3 * 10 + 2 * 5) << "eating a stone reaches the gear at once";
+    EXPECT_EQ(GameMain::playerInfo->atk(), heroAttack + 40);
+}
+
 TEST_F(Mounts, MountingIsRefusedOnceWithTheFirstReason) {
     own(10);
     StatusSimulatorLogic::AddStatus(HERO_ID, StatusTypes::STATUS_ESCORTBEAUTY, 60000);

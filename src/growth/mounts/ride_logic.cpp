@@ -77,6 +77,8 @@ void RideLogic::init() {
     evtMgr->listen(RideEvents::MSG_RIDING_ACTION, this, &RideLogic::onRidingAction);
     evtMgr->listen(ItemEvents::ITEM_EQUIP, this, &RideLogic::onItemEquip);
     evtMgr->listen(ItemEvents::ITEM_UN_EQUIP, this, &RideLogic::onItemEquip);
+    // The stones count for the gear's slots too, and nothing else tells the gear's node of them.
+    evtMgr->listen(ItemEvents::GODSTONE_USE, this, [this] { rideEquipedAttribute->equipDataChanged(); });
     DialogUtils::Register<RideDialog>(GameFunID::RIDE_BASE);
     DialogUtils::RegisterPanel<RidePanel>(GameFunID::RIDE_PANEL);
     DialogUtils::RegisterPanel<RideUnrealPanel>(GameFunID::RIDE_UNREAL_PANEL);
