@@ -3,7 +3,7 @@
 from collections import Counter
 
 from .. import Hook, command, pack
-from . import combat, hero, items, world
+from . import combat, hero, items, skills, world
 from .hero import Attr
 from .items import BAG, STORAGE, Inventory
 
@@ -34,15 +34,41 @@ ROW_COLUMNS = {"atk": 11, "def": 13, "crit": 23, "critenacity": 24, "hit": 21, "
 BASE_COLUMNS = "atk", "def", "life", "hit", "dodge", "crit", "critenacity"
 
 
-def _add_row(gains, row):
+# The main attribute of each slot, by its column: the one that the forge's levels raise.
+MAIN_COLUMNS = {1: "life", 2: "atk", 3: "atk", 4: "life", 5: "critenacity", 6: "def", 7: "hit", 8: "def", 9: "crit",
+                10: "dodge", 11: "atk", 12: "atk", 16: "atk", 17: "life", 18: "life", 19: "atk"}
+RED, RED_SET_SKILL = 8, 7901  # a full set of this colour grants the skill's fight power
+
+# The forge's share of the equipment node (forge.py), as the client's node has it: what the levels of a slot lend the
+# piece in it, `(character, db, slot, template) -> gains`, and the parts of the node beside the pieces, such as its
+# level suits and god stones, `(character, db, worn) -> gains`.
+lenders, parts = [], []
+
+
+def lends(gains):
+    lenders.append(gains)
+    return gains
+
+
+def part(gains):
+    parts.append(gains)
+    return gains
+
+
+def add_row(gains, row, times=1):
     """The ROW_COLUMNS that a row has, as the client's nodes add a row."""
     for column, kind in ROW_COLUMNS.items():
         if row and column in row.keys() and row[column]:
-            gains[kind] += row[column]
+            gains[kind] += row[column] * times
 
 
-def _piece_gains(character, db, piece, template, gains):
-    _add_row(gains, template)
+def piece_gains(character, db, slot, piece):
+    """What a worn piece adds to the node that holds it, as the client's item works it out: its template, what its
+    slot's levels lend it and its random properties, whose fixed fight power counts one for one."""
+    template, gains = items.template(db, piece.type), Counter()
+    add_row(gains, template)
+    for lent in lenders:
+        gains.update(lent(character, db, slot, template))
     for each in piece.properties:
         if not (row := db.row("client_zr_base_equiprandom", id=each)):
             continue
@@ -55,24 +81,34 @@ def _piece_gains(character, db, piece, template, gains):
             gains[FIXED_KINDS[kind]] += power
         elif kind in LEVEL_KINDS:
             gains[LEVEL_KINDS[kind]] += power * character[hero.Hero].level // LEVEL_BASE
+    return gains
+
+
+def worn_in_slots(character):
+    """The pieces in the sixteen slots that carry levels, by slot."""
+    return {slot: piece for slot, piece in character[Inventory].worn().items() if slot in SLOTS}
 
 
 @combat.grants
 def worn_gains(character, db):
-    """What the worn pieces, their sets and the random suit of their open properties add, as the client's equipment
-    node works it out; the riding gear counts with the mount."""
-    worn, gains = character[Inventory].worn(), Counter()
+    """What the worn pieces, their sets, the forge's parts, a full red set and the random suit of their open properties
+    add, as the client's equipment node works it out; the riding gear's own values count with the mount."""
+    worn, gains = worn_in_slots(character), Counter()
+    for each in parts:
+        gains.update(each(character, db, worn))
     rows = {slot: items.template(db, piece.type) for slot, piece in worn.items()}
-    for slot in (slot for slot in worn if slot < FIRST_RIDING_SLOT):
-        _piece_gains(character, db, worn[slot], rows[slot], gains)
     for set_id, pieces in Counter(row["equipsettype"] for row in rows.values() if row["equipsettype"]).items():
         row = db.row("client_zr_base_equipset_type", id=set_id)
         for n in range(1, min(pieces, 4)):
             if row[f"property{n}"]:
                 gains[row[f"property{n}"]] += row[f"power{n}"]
+    if sum(row["color"] == RED for row in rows.values()) >= len(SLOTS):
+        gains[combat.FIGHTPOWER_ONLY] += skills.row_of(db, RED_SET_SKILL, 1)["fightpower"]
+    for slot in (slot for slot in worn if slot < FIRST_RIDING_SLOT):
+        gains.update(piece_gains(character, db, slot, worn[slot]))
     opened = sum(items.OPEN_PROPERTIES[row["color"]] for row in rows.values())
-    _add_row(gains, max((row for row in db.rows("client_zr_base_equiprandomsuit") if row["id"] <= opened),
-                        key=lambda row: row["id"], default=None))
+    add_row(gains, max((row for row in db.rows("client_zr_base_equiprandomsuit") if row["id"] <= opened),
+                       key=lambda row: row["id"], default=None))
     return gains
 
 
@@ -81,7 +117,7 @@ def slot_gains(character, db):
     """What the opened slots of bag and storage grant."""
     gains = Counter()
     for position in SLOT_ROWS:
-        _add_row(gains, slot_row(character, db, position))
+        add_row(gains, slot_row(character, db, position))
     return gains
 
 

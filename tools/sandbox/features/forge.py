@@ -4,10 +4,11 @@ Each reply follows the item, slot and money messages of the change, because the 
 """
 
 import random
+from collections import Counter
 from dataclasses import dataclass, field
 
 from .. import command, pack, saved
-from . import equipment, hero, item_use, items, messages
+from . import combat, equipment, hero, item_use, items, messages
 from .hero import Attr
 from .items import BAG, Inventory
 
@@ -40,6 +41,75 @@ class Dice:
 
 def levels(character, slot):
     return character[Forge].levels.setdefault(slot, [0, 0, 0])
+
+
+# What the levels and stones grant, as the client's equipment node and the mount's gear count them. A level's tables
+# have their rows by level, the suits' by the level that they ask of `num` slots, the stones' by slot.
+LEVEL_TABLES = "client_zr_base_equipstrengthen", "client_zr_base_equippropertyadd", "client_zr_base_equipbless"
+SUIT_TABLES = "client_zr_base_equipstrengthsuit", "client_zr_base_equippropertysuit", "client_zr_base_equipblesssuit"
+STONE_TABLES = "client_equipperfectstrengthen", "client_equippropertyaddthen"
+STRENGTHEN_LEVEL, ADDITION_LEVEL = 0, 1
+ALL_SLOTS = len(equipment.SLOTS)
+
+
+def _levels_of(character, slot):
+    return character[Forge].levels.get(slot, [0, 0, 0])
+
+
+@equipment.lends
+def lent(character, db, slot, template):
+    """The strengthening's share of the piece's main attribute, a percentage in single precision, cut to a whole
+    number; and the addition's and the blessing's values for that attribute at their levels."""
+    column = equipment.MAIN_COLUMNS.get(slot)
+    if not column:
+        return {}
+    rows = [level and db.row(table, id=level) for table, level in zip(LEVEL_TABLES, _levels_of(character, slot))]
+    percent = combat.single(rows[STRENGTHEN_LEVEL]["plus"]) if rows[STRENGTHEN_LEVEL] else 0
+    share = int(combat.single(combat.single(percent / 100) * combat.single(template[column] or 0)))
+    return {equipment.ROW_COLUMNS[column]: share + sum(row[column] or 0 for row in rows[ADDITION_LEVEL:] if row)}
+
+
+def suit_level(db, worn_levels, kind):
+    """The level that the worn pieces have reached in a kind: that of the lowest slot once all are worn and at least
+    the highest step that asks for fewer than all, or else the highest such step that enough pieces have."""
+    rows = db.rows(SUIT_TABLES[kind])
+    steps, needed = sorted(row["id"] for row in rows), {row["id"]: row["num"] for row in rows}
+    lowest = min(worn_levels) if len(worn_levels) == ALL_SLOTS else 0
+    partial = sum(row["num"] < ALL_SLOTS for row in rows)
+    steps_beyond = kind != ADDITION_LEVEL or partial < len(steps)
+    if partial and steps_beyond and lowest >= steps[partial - 1]:
+        return lowest
+    for step in reversed(steps[:partial]):
+        if sum(level >= step for level in worn_levels) >= needed[step]:
+            return step
+    return lowest
+
+
+@equipment.part
+def level_suits(character, db, worn):
+    """The bonus of the highest step at or below the level that the slots have reached, for each kind of level."""
+    gains = Counter()
+    for kind, table in enumerate(SUIT_TABLES):
+        reached = suit_level(db, [_levels_of(character, slot)[kind] for slot in worn], kind)
+        step = max((row["id"] for row in db.rows(table) if row["id"] <= reached), default=0)
+        equipment.add_row(gains, step and db.row(table, id=step))
+    return gains
+
+
+def god_stones(character, db, slots):
+    """What the eaten god stones add to those of `slots` that hold a piece: each stone its slot's row."""
+    state, gains = character[Forge], Counter()
+    for table, stones in zip(STONE_TABLES, (state.strength_stones, state.addition_stones)):
+        for row in db.rows(table):
+            if row["id"] in slots:
+                equipment.add_row(gains, row, stones)
+    return gains
+
+
+@equipment.part
+def worn_stones(character, db, worn):
+    """The god stones for the worn slots; those of the riding gear count with the mount."""
+    return god_stones(character, db, [slot for slot in worn if slot < equipment.FIRST_RIDING_SLOT])
 
 
 def send_levels(session, slots):
@@ -78,6 +148,7 @@ def _strengthen(session, slot, protect_id):
         lost = min(current[0], row["demotion"] // DEMOTES)
         current[0] -= lost
     send_levels(session, [slot])
+    equipment.refit_hero(session)
     dice = session[Dice]
     dice.strengthened, dice.last = dice.strengthened + 1, (rose, lost)
     _reply(session, STRENGTHEN, piece.id, current[0], SUCCESS if rose else FAILURE, lost)
@@ -92,6 +163,7 @@ def _add(session, slot):
         current[1] += 1
         send_levels(session, [slot])
         send_counters(session)
+        equipment.refit_hero(session)
     _reply(session, ADD, slot, 0, SUCCESS if paid else FAILURE)
 
 
@@ -101,6 +173,7 @@ def _bless(session, slot):
     if row and items.pay_copper(session, row["money"]):
         current[2] += 1
         send_levels(session, [slot])
+        equipment.refit_hero(session)
         _reply(session, BLESS, slot)
 
 
@@ -160,6 +233,7 @@ def _change(session, act, item_id):
         items.take(session, kind, amount)
     piece.type = target
     items.describe(session, piece, items.INFO_UPDATE)
+    equipment.refit_hero(session)
     equipment.changed.run(session, piece.position)
     _reply(session, act, item_id)
 
@@ -199,3 +273,4 @@ def eat_god_stone(session, row, amount):
 def after_eating(session, item_type, _):
     if item_type in (STRENGTH_STONE, ADDITION_STONE):
         send_counters(session)
+        equipment.refit_hero(session)

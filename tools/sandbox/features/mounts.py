@@ -3,10 +3,11 @@ view sees as the status 7 of the rider."""
 
 import math
 import random
+from collections import Counter
 from dataclasses import dataclass, field
 
 from .. import command, hooks, pack, saved
-from . import combat, equipment, hero, item_use, items, skills, statuses, world
+from . import combat, equipment, forge, hero, item_use, items, skills, statuses, world
 
 MSG_RIDING = 1070
 QUERY, STATUS, SKIN, PILLS, MULTIPLIER = 1, 2, 3, 4, 5
@@ -20,6 +21,7 @@ SKILL_NEED_LEVEL = 3, 4, 5, 6, 7, 8
 GROWTH_A_TRY = 4
 MULTIPLIERS = (1,) * 8 + (2, 3)
 GAINS = tuple(combat.COLUMNS)
+COLUMN_OF = {kind: column for column, kind in combat.COLUMNS.items()}
 GOD_PILL_GAINS = {"atk": 200, "def": 120, "life": 2000}
 SPECIAL_SKINS = 100
 FULL_STAR_SHARE = 1, 2  # percent of the level's values, for normal and special skins
@@ -49,7 +51,8 @@ def level_of(stars):
 
 
 def strength(character, db):
-    """What the mount adds, by column, as the client's node works it out; its skills add fight power one for one."""
+    """What the mount adds, by column, as the client's node works it out; its skills add fight power one for one, and
+    the riding gear adds its own with the rest of what it grants."""
     mount = character[Mount]
     level = db.row("client_zr_base_ridinglevelattr", id=mount.stars) if mount.shown else None
     totals = {column: level[column] if level else 0 for column in GAINS}
@@ -64,7 +67,21 @@ def strength(character, db):
         totals[column] += (totals_of(level, column) * mount.demons) // 100
     skill_types = range(FIRST_SKILL, FIRST_SKILL + len(SKILL_NEED_LEVEL))
     totals[combat.FIGHTPOWER_ONLY] = skills.fight_power_only(character, db, skill_types)
+    for kind, amount in gear_gains(character, db).items():
+        column = COLUMN_OF.get(kind, kind)
+        totals[column] = totals.get(column, 0) + amount
     return totals
+
+
+def gear_gains(character, db):
+    """The riding gear, {property type: amount}: each piece with what its slot's levels lend it, and the god stones
+    eaten for the slots that hold one."""
+    worn, gains = equipment.worn_in_slots(character), Counter()
+    gear = [slot for slot in worn if slot >= equipment.FIRST_RIDING_SLOT]
+    for slot in gear:
+        gains.update(equipment.piece_gains(character, db, slot, worn[slot]))
+    gains.update(forge.god_stones(character, db, gear))
+    return gains
 
 
 def totals_of(level, column):
