@@ -1,13 +1,15 @@
 """The forge, played by taps against the sandbox's forge: its pages, its tips and the upgrade window."""
 
 from journey import Journey
-from sandbox.features import forge, hero, items
+from sandbox.features import combat, forge, hero, items
 from sandbox.features.hero import Attr
 from sandbox.features.items import BAG, Inventory
 
 PROTECT_STONE, STRENGTH_GOD_STONE = 95000015, 95000011
 WEAPON = 12
 DEMOTING_LEVEL = 8
+# The hero's attributes that the rank lists and profiles show beside the fight power, by the client's name.
+SHOWN = {"atk": 11, "def": 13, "life": 15, "hit": 21, "dodge": 22, "crit": 23, "critenacity": 24}
 
 
 class Forge(Journey):
@@ -39,6 +41,16 @@ class Forge(Journey):
     def picture(self, name):
         self.game.advance(1)
         self.game.picture(name)
+
+    def assert_sandbox_reckons_as_the_client(self):
+        """The hero's fight power and attributes on the client's main screen are those that the sandbox lists."""
+        game, db = self.game, self.sandbox.db
+        game.advance(0.5)
+        shown = game.eval("{" + ", ".join(f"jade.GameMain.playerInfo.{name}" for name in ("fightPower", *SHOWN)) + "}")
+        with self.sandbox.lock:
+            whole = combat.whole_of(game.character, db)
+            listed = [combat.fight_power(game.character, db), *(whole[kind] for kind in SHOWN.values())]
+        self.assertEqual(shown, listed)
 
     def strengthen(self):
         dice = self.session[forge.Dice]
@@ -99,6 +111,7 @@ class Forge(Journey):
         game.see(f"{self.cell(WEAPON)}/=Lv.1")
         self.assertEqual(game.see("equipPlayerPanel/btnBlessSuit")["rect"], suit_place)
         self.picture("blessed")
+        self.assert_sandbox_reckons_as_the_client()
 
     def test_short_of_essence_the_addition_leads_to_extraction(self):
         game = self.enter()
@@ -200,6 +213,7 @@ class Forge(Journey):
         self.assertEqual(game.character[forge.Forge].strength_stones, 1)
         self.assertEqual(items.count(game.character, STRENGTH_GOD_STONE), 1)
         self.picture("god_stone_eaten")
+        self.assert_sandbox_reckons_as_the_client()
 
     def test_a_young_hero_sees_the_slot_of_a_new_piece(self):
         game = self.game = self.play("player", level=40)

@@ -1,11 +1,14 @@
 """The mount: the growth dialog from its icon, stars, skins, skills and pills, and riding that others see."""
 
 from journey import Journey
-from sandbox.features import maps
+from sandbox.features import combat, equipment, forge, items, maps, mounts
+from sandbox.features.items import BAG, Inventory
 
 TOWN, MEADOW, CLOUDS = 1012, 1002, 1003
 RIDE = "jade.RideLogic.instance"
 HERO = "jade.GameMain.player"
+GEAR = 16, 17, 18, 19
+STRENGTH_GOD_STONE = 95000011
 
 
 def mount_of(game, player_id):
@@ -125,3 +128,36 @@ class Mounts(Journey):
         ann.wait(f"{HERO}.mountTypeID == 1")
         ann.tap("SkillUsePanel/skill2")
         ann.wait(f"{HERO}.mountTypeID == 0")
+
+    def test_the_riding_gear_and_its_forge_count_with_the_mount(self):
+        game = self.play("veteran")
+        game.wait(f"{RIDE}.hasMount")
+        # A full red set, the gear among it, so that the set's skill counts too.
+        red = [items.piece(slot, 2, 8, game.character.profession) for slot in equipment.SLOTS]
+        with self.sandbox.lock:
+            session = self.sandbox.session_of(game.character)
+            items.give_all(session, [(piece, 1) for piece in red] + [(STRENGTH_GOD_STONE, 1)], force=True)
+            for piece in [item for item in game.character[Inventory].at(BAG) if item.type in red]:
+                equipment.wear(session, piece)
+            # Every slot at the levels that allow two strengthen god stones.
+            for slot in equipment.SLOTS:
+                forge.levels(game.character, slot)[:] = [5, 3, 2]
+            forge.send_levels(session, equipment.SLOTS)
+
+        def powers():
+            """The fight power of the hero, of the equipment and of the mount, on the client and in the sandbox."""
+            game.advance(0.5)
+            nodes = ("jade.GameMain.playerInfo", "jade.ItemLogic.instance.equipAttribute", f"{RIDE}.rideAttribute")
+            shown = game.eval("{" + ", ".join(f"{node}.fightPower" for node in nodes) + "}")
+            with self.sandbox.lock:
+                character, db = game.character, self.sandbox.db
+                listed = [combat.fight_power(character, db), combat.power_of(equipment.worn_gains(character, db)),
+                          combat.power_of(mounts.gains_of(character, db))]
+            self.assertEqual(shown, listed)
+            return shown
+
+        ride = powers()[2]
+        game.lua(f"local logic = jade.ItemLogic.instance logic:UseItem(logic:GetItemByType({STRENGTH_GOD_STONE}), "
+                 "jade.GameMain.playerInfo.id)")
+        game.wait(lambda: game.character[forge.Forge].strength_stones == 1, "the god stone eaten")
+        self.assertGreater(powers()[2], ride, "the stone counts for the gear's slots")
