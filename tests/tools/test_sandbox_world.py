@@ -8,8 +8,8 @@ from pathlib import Path
 
 from sandbox import Sandbox, clock, pack
 from sandbox.client import Client
-from sandbox.features import (actors, combat, equipment, forge, friends, guild, hero, inhabitants, items, login, maps,
-                              pk, quiz, rankings, world)
+from sandbox.features import (actors, combat, equipment, forge, friends, guild, hero, inhabitants, item_use, items,
+                              login, maps, pk, quiz, rankings, world)
 
 
 class SandboxWorld(unittest.TestCase):
@@ -139,7 +139,8 @@ class SandboxWorld(unittest.TestCase):
     def test_requests_from_a_client_that_stands_nowhere_are_refused_or_dropped(self):
         with self.sandbox.lock:
             maps.leave_world(self.session)
-        for action in ((pk.ACTION_CHANGE_PKMODE, 2), (maps.ACTION_SERVER_LINE, 2), (maps.ACTION_CHANGEMAP,)):
+        for action in ((pk.ACTION_CHANGE_PKMODE, 2), (maps.ACTION_SERVER_LINE, 2), (maps.ACTION_CHANGEMAP,),
+                       (item_use.ACTION_PICK_UP, 1)):
             self.client.send_action(*action)
         self.client.send(quiz.MSG_ANSWER, pack("u8 i64 i64 i64 i64", quiz.ENTER, 0, 0, 0, 0))  # goes to the quiz's map
         self.client.send_action(2061, 3, 1003, 78, 122)

@@ -119,7 +119,7 @@ def use_many(session, request):
 @action(ACTION_PICK_UP)
 def pick_up(session, request):
     player = world.player_of(session)
-    heap = player.stage.actors.get(request.p1)
+    heap = player.stage.actors.get(request.p1) if player else None  # a client between maps may still reach for one
     if isinstance(heap, Drop) and heap.owner == player.id and terrain.distance(heap.cell, player.cell) <= world.VIEW:
         if items.give(session, heap.item_type or COPPER, heap.amount):
             world.remove(heap)
