@@ -76,7 +76,8 @@ class Monkey(Journey):
                 self.found[fault] = list(self.history)
                 print(f"step {step}: {fault}", file=sys.stderr, flush=True)
         if step % PROGRESS_STEPS == 0:
-            print(f"step {step}: {len(self.found)} faults", file=sys.stderr, flush=True)
+            print(f"step {step}: {len(self.found)} faults, {len(self.sandbox.faults)} in the sandbox", file=sys.stderr,
+                  flush=True)
 
     def every_dialog(self):
         """Each dialog once, with a map change, a dropped socket or a relogin after some of them."""
