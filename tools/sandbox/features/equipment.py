@@ -2,7 +2,7 @@
 
 from collections import Counter
 
-from .. import Hook, command, pack
+from .. import Hook, pack
 from . import combat, hero, items, skills, world
 from .hero import Attr
 from .items import BAG, STORAGE, Inventory
