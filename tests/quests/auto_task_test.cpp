@@ -1,5 +1,7 @@
 #include "quests/tasks/auto_task.h"
 
+#include "combat/status/status_records.h"
+#include "combat/status/status_simulator_logic.h"
 #include "core/constants/game_fun_id.h"
 #include "quests/npc/npc_logic.h"
 #include "quests/pickup/drop_item_logic.h"
@@ -186,6 +188,24 @@ TEST_F(QuestTest, AChangeInADungeonWaitsForTheWayOut) {
     changeMap(FIELD, 30, 30);
     finishMapChange();
     EXPECT_EQ(net.takeBodies(1015).size(), 1);
+}
+
+TEST_F(QuestTest, AFlightThatMayNotStartWalksInstead) {
+    // The mayor's map has lines: a flight there that is refused must not leave the task standing.
+    addTask(1, {{"autofly", 1}, {"finishnpc", MAYOR}});
+    enterWorld();
+    hold({{1, 2}});
+    StatusSimulatorLogic::AddStatus(HERO_ID, StatusCellInfo::STATUS_FIGHT, 60000);
+    tasks().StartAutoTask(1);
+    EXPECT_TRUE(map().isAutoRuning()) << "it walks towards the way to the mayor's map";
+
+    tasks().StopAutoTask();
+    StatusSimulatorLogic::RemoveStatus(StatusCellInfo::STATUS_FIGHT, HERO_ID);
+    takeRequests();
+    tasks().StartAutoTask(1);
+    EXPECT_FALSE(map().isAutoRuning());
+    FrameLoop::advance(1100);
+    EXPECT_EQ(takeRequests(), Lines{"140(0, 0, 0, 0, 0, 1901)"}) << "a flight to a map of lines asks for the lines";
 }
 
 // Talking

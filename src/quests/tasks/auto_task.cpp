@@ -155,10 +155,12 @@ void AutoTask::processStepRun(const AutoTaskStep& step) {
     const MapNodeInfo& place = step.mapNode;
     if (isRunNeedless(place)) return processNextStep();
 
+    // A flight that may not start (the hero has just fought, say) walks, to a map of lines too: the step would
+    // otherwise wait for an arrival that nothing brings, and the task would stand still for good.
     const bool mayFly = MyJson::GetInt(TaskUtils::GetTaskData(step.taskID), "autofly") != 0;
     if (mayFly && place.mapID != MapLogic::instance->pMapID()) {
         const bool hasLines = MyJson::GetInt(MapUtils::GetMapData(place.mapID), "linemap") != 0;
-        if (autoFly(place, hasLines) || hasLines) return;
+        if (autoFly(place, hasLines)) return;
     }
     if (WalkLogic::instance->ignoreWalking()) {
         return delayProcessStepRun_.setTimeout({this, &AutoTask::processAllType}, WALK_RETRY_MS);
