@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/platform/screen.h"
 #include "engine/render/texture.h"
 #include "support/drawing.h"
@@ -114,6 +116,34 @@ TEST(Label, TellsWhereCharactersAndLinksAre) {
     EXPECT_EQ(label->GetUrlAtPosition({1.7f, 0.7f, 0}), "item,7");
     EXPECT_EQ(label->GetUrlAtPosition({1.7f, 0.9f, 0}), "");
     EXPECT_EQ(label->GetUrlAtPosition({1.7f, 0.2f, 0}), "");
+}
+
+TEST(Font, ThickensAGlyphAsARoundPenWould) {
+    const GlyphBitmap dot{.size = {1, 1}, .bearing = {3, 9}, .coverage = {200}};
+    const GlyphBitmap thick = thickened(dot, 2);
+    ASSERT_EQ(thick.size, glm::ivec2(5, 5));
+    EXPECT_EQ(thick.bearing, glm::ivec2(1, 11));
+    const auto at = [&](int x, int y) { return int{thick.coverage[static_cast<size_t>(y) * 5 + x]}; };
+    // Within the radius the pen takes the glyph's own coverage, no more; past it, less with the distance.
+    for (const auto& [x, y, coverage] :
+         {std::tuple(2, 2, 200), {0, 2, 200}, {2, 4, 200}, {1, 1, 200}, {0, 1, 153}, {0, 0, 34}}) {
+        EXPECT_EQ(at(x, y), coverage) << x << "," << y;
+    }
+    EXPECT_EQ(thickened(dot, 0).coverage, dot.coverage);
+    EXPECT_TRUE(thickened(GlyphBitmap{}, 2).coverage.empty());
+
+    // On a real glyph every pixel that the glyph covers stays covered, where the thickened one places it.
+    Font& font = *Font::standard();
+    const GlyphBitmap plain = font.render({.code = U'永', .size = 32});
+    const GlyphBitmap outlined = font.render({.code = U'永', .size = 32, .outline = 2});
+    ASSERT_EQ(outlined.size, plain.size + 4);
+    ASSERT_EQ(outlined.bearing, plain.bearing + glm::ivec2(-2, 2));
+    for (int y = 0; y < plain.size.y; ++y) {
+        for (int x = 0; x < plain.size.x; ++x) {
+            const uint8_t inside = plain.coverage[static_cast<size_t>(y) * plain.size.x + x];
+            ASSERT_GE(outlined.coverage[static_cast<size_t>(y + 2) * outlined.size.x + x + 2], inside);
+        }
+    }
 }
 
 TEST(GlyphAtlas, FollowsTheScreen) {

@@ -3,8 +3,10 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
-#include FT_STROKER_H
+#include FT_GLYPH_H
 
+#include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "engine/base/log.h"
@@ -15,8 +17,6 @@ namespace {
 
 constexpr const char* STANDARD_REGULAR = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Regular.ttf";
 constexpr const char* STANDARD_BOLD = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf";
-/// FreeType counts lengths in 64ths of a pixel.
-constexpr int SUBPIXELS = 64;
 
 FT_Library library() {
     static const FT_Library instance = [] {
@@ -25,14 +25,6 @@ FT_Library library() {
         return created;
     }();
     return instance;
-}
-
-void thicken(FT_Glyph& glyph, int pixels) {
-    FT_Stroker stroker = nullptr;
-    if (FT_Stroker_New(library(), &stroker) != 0) return;
-    FT_Stroker_Set(stroker, pixels * SUBPIXELS, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-    FT_Glyph_StrokeBorder(&glyph, stroker, /*inside=*/false, /*destroy=*/true);
-    FT_Stroker_Done(stroker);
 }
 
 GlyphBitmap copyBitmap(const FT_BitmapGlyphRec& glyph) {
@@ -47,6 +39,55 @@ GlyphBitmap copyBitmap(const FT_BitmapGlyphRec& glyph) {
 uint8_t nextFontId = 0;
 
 }  // namespace
+
+GlyphBitmap thickened(const GlyphBitmap& glyph, int pixels) {
+    if (pixels <= 0 || glyph.coverage.empty()) return glyph;
+    GlyphBitmap thick{.size = glyph.size + 2 * pixels, .bearing = glyph.bearing + glm::ivec2(-pixels, pixels)};
+
+    // Rows are worked in whole blocks of columns, which the compiler turns into single vector operations.
+    constexpr int BLOCK = 16;
+    const int span = (thick.size.x + BLOCK - 1) / BLOCK * BLOCK;
+    // The glyph on a blank margin that takes in the pen's farthest reach from every pixel worked.
+    const int reach = pixels + 1;
+    const int margin = pixels + reach;
+    const int stride = span + 2 * reach;
+    std::vector<uint8_t> source(static_cast<size_t>(stride) * (glyph.size.y + 2 * margin), 0);
+    for (int row = 0; row < glyph.size.y; ++row) {
+        std::copy_n(&glyph.coverage[static_cast<size_t>(row) * glyph.size.x], glyph.size.x,
+                    &source[static_cast<size_t>(row + margin) * stride + margin]);
+    }
+
+    // A pixel takes the most that any pixel of the glyph within the pen's reach gives it: all of it within the
+    // radius, and less over the next pixel's distance, which shades the rim as the pen's edge would.
+    std::vector<uint8_t> spread(static_cast<size_t>(span) * thick.size.y, 0);
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const float share = std::clamp(static_cast<float>(reach) - std::hypot(float(dx), float(dy)), 0.0f, 1.0f);
+            const auto weight = static_cast<uint16_t>(std::lround(share * 256));
+            if (weight == 0) continue;
+            for (int row = 0; row < thick.size.y; ++row) {
+                const uint8_t* from = &source[static_cast<size_t>(row + reach + dy) * stride + reach + dx];
+                uint8_t* to = &spread[static_cast<size_t>(row) * span];
+                for (int block = 0; block < span; block += BLOCK, from += BLOCK, to += BLOCK) {
+                    if (weight == 256) {
+                        for (int i = 0; i < BLOCK; ++i) to[i] = std::max(to[i], from[i]);
+                    } else {
+                        for (int i = 0; i < BLOCK; ++i) {
+                            to[i] = std::max(to[i], static_cast<uint8_t>(static_cast<uint16_t>(from[i] * weight) >> 8));
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    thick.coverage.resize(static_cast<size_t>(thick.size.x) * thick.size.y);
+    for (int row = 0; row < thick.size.y; ++row) {
+        std::copy_n(&spread[static_cast<size_t>(row) * span], thick.size.x,
+                    &thick.coverage[static_cast<size_t>(row) * thick.size.x]);
+    }
+    return thick;
+}
 
 class Font::Face {
 public:
@@ -75,9 +116,8 @@ public:
             return {};
         }
         const ScopeExit release([&] { FT_Done_Glyph(glyph); });
-        if (key.outline > 0) thicken(glyph, key.outline);
         if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/true) != 0) return {};
-        return copyBitmap(*reinterpret_cast<FT_BitmapGlyph>(glyph));
+        return thickened(copyBitmap(*reinterpret_cast<FT_BitmapGlyph>(glyph)), key.outline);
     }
 
 private:
