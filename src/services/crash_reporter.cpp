@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <array>
+#include <climits>
 #include <csignal>
 #include <cstring>
+#include <string>
 
 #include "engine/data/files.h"
 #include "engine/platform/device.h"
@@ -17,8 +19,9 @@ namespace {
 constexpr int MAX_FRAMES = 64;
 constexpr int FATAL_SIGNALS[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
 
-// A signal handler may not allocate, so all that it needs is prepared beforehand.
-std::string reportPath;
+// A signal handler may not allocate, so all that it needs is prepared beforehand, and in storage that no destructor
+// frees: a crash may come while the process ends, after the statics are gone.
+std::array<char, PATH_MAX> reportPath;
 std::array<char, 64> userId;
 /// A stack overflow leaves no room on the thread's own.
 std::array<char, 64 << 10> handlerStack;
@@ -32,7 +35,7 @@ std::string reportFolder() {
 }
 
 void writeReport(int signal) {
-    const int file = open(reportPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR);
+    const int file = open(reportPath.data(), O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR);
     if (file < 0) return;
     const char* const lines[] = {"Jadeway crashed: ", sigdescr_np(signal), "\nuser: ", userId.data(),
                                  "\nstack (addr2line -Cfe PROGRAM OFFSET names a frame):\n"};
@@ -57,8 +60,10 @@ void CrashReporter::setAutoReportLevel(LogLevel level) {
 }
 
 void CrashReporter::enableExceptionHandler() {
-    if (!reportPath.empty()) return;
-    reportPath = fmt::format("{}/crash-{}.txt", reportFolder(), getpid());
+    if (reportPath[0] != '\0') return;
+    const std::string path = fmt::format("{}/crash-{}.txt", reportFolder(), getpid());
+    if (path.size() >= reportPath.size()) return logWarning("No crash reports: the path {} is too long", path);
+    path.copy(reportPath.data(), path.size());
     // The first trace loads the unwinder, which allocates.
     void* frame = nullptr;
     backtrace(&frame, 1);

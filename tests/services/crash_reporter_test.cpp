@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/data/files.h"
@@ -32,6 +34,33 @@ TEST(CrashReporterDeathTest, LeavesAReportWithTheUserAndAStack) {
         EXPECT_NE(reports.find(text), reports.npos) << text << " in " << reports;
     }
     EXPECT_EQ(reports.find("all is well"), reports.npos);
+}
+
+/// Made before every other static and so destroyed after them all.
+struct AbortAfterTheStatics {
+    bool armed = false;
+    ~AbortAfterTheStatics() {
+        if (armed) std::abort();
+    }
+};
+[[gnu::init_priority(101)]] AbortAfterTheStatics lastWords;
+
+void crashWhileExiting() {
+    CrashReporter::enableExceptionHandler();
+    CrashReporter::setUserId("1000043");
+    lastWords.armed = true;
+    std::exit(EXIT_SUCCESS);
+}
+
+TEST(CrashReporterDeathTest, ACrashAfterTheStaticsAreGoneStillReportsWhereItShould) {
+    Device::setPersistentDataPath(test::scratchDir());
+    EXPECT_EXIT(crashWhileExiting(), testing::KilledBySignal(SIGABRT), "");
+
+    std::string reports;
+    for (const auto& file : std::filesystem::directory_iterator(test::scratchDir() + "/crashes")) {
+        reports += files::readText(file.path());
+    }
+    EXPECT_NE(reports.find("user: 1000043"), reports.npos) << reports;
 }
 
 }  // namespace

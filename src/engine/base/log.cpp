@@ -36,7 +36,8 @@ struct LogState {
 };
 
 LogState& state() {
-    static LogState instance;
+    // Never destroyed: the loader's and the network's threads may log until the process ends, even through `exit`.
+    static LogState& instance = *new LogState;
     return instance;
 }
 
