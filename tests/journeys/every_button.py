@@ -8,6 +8,7 @@ import os
 import re
 
 from journey import Journey
+from journey.client import Refused
 
 SHAPES = {"16x9": (1280, 720), "4x3": (1024, 768), "20x9": (1600, 720)}
 ALL = bool(os.environ.get("EVERY_BUTTON_ALL"))
@@ -148,10 +149,11 @@ class EveryButton(Journey):
             game.advance(DRAG_HOLD_SECONDS)
 
     def in_view(self, game, tab):
+        """Whether a tap would reach the tab now; asked once, as a miss is no failure to wait for and picture."""
         try:
-            game.locate(f"{DIALOGS}/{tab}", seconds=0.1)
+            game.ask("locate", path=f"{DIALOGS}/{tab}")
             return True
-        except AssertionError:
+        except Refused:
             return False
 
     def look(self, game, name, dialog, size):
