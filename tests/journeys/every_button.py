@@ -9,6 +9,7 @@ import re
 
 from journey import Journey
 from journey.client import Refused
+from journey.layout import SCROLLED, overlapping, paths_of, texts_of
 
 SHAPES = {"16x9": (1280, 720), "4x3": (1024, 768), "20x9": (1600, 720)}
 ALL = bool(os.environ.get("EVERY_BUTTON_ALL"))
@@ -22,18 +23,8 @@ OPENING_SECONDS, STEP_SECONDS = 5, 0.2
 SCROLL_DRAGS, DRAG_HOLD_SECONDS, SHORTEST_DRAG = 6, 0.3, 40
 # Functions that only gate a tab of another function's screen.
 GATED_TABS = {5020000: 310000}  # the heavens, a tab of the map
-# What lies in a list may run past the screen's edge: its view clips it, and the player scrolls.
-SCROLLED = re.compile(r"[Ss]croll|[Gg]rid|[Ll]ist|[Tt]able")
 # A screen with fewer texts than this, its title bar aside, stands empty.
 FEWEST_TEXTS = 3
-# Two texts that share more than this, in pixels each way, stand over each other.
-OVERLAP = 2
-
-
-def paths_of(node, path):
-    yield path, node
-    for child in node["children"]:
-        yield from paths_of(child, f"{path}/{child['name']}")
 
 
 class EveryButton(Journey):
@@ -161,13 +152,12 @@ class EveryButton(Journey):
         if not game.shows(f"{DIALOGS}/{dialog}"):
             return []  # it led on to another screen, which the picture shows
         tree = game.ask("tree", path=f"{DIALOGS}/{dialog}")
-        texts = [(path, node) for path, node in paths_of(tree, dialog)
-                 if node.get("text", "").strip() and "/header/" not in path]
+        texts = texts_of(tree, dialog)
         faults = [] if len(texts) >= FEWEST_TEXTS else [f"{name}: stands empty ({len(texts)} texts)"]
         clipped = [path for path, node in texts
                    if "rect" in node and not SCROLLED.search(path) and self.cut(node["rect"], size)]
         faults += [f"{name}: the screen's edge cuts {clipped}"] if clipped else []
-        faults += [f"{name}: {one} overlaps {other}" for one, other in self.overlapping(texts)]
+        faults += [f"{name}: {one} overlaps {other}" for one, other in overlapping(texts)]
         # A picture that the layout names and that never came.
         blank = [path for path, node in paths_of(tree, dialog) if "wanted" in node and not node["texture"]]
         faults += [f"{name}: no {blank}"] if blank else []
@@ -187,22 +177,6 @@ class EveryButton(Journey):
                    if (node.get("sprite") or node.get("texture")) and "alpha" not in node and "rect" in node and
                    self.covers(node["rect"], size)]
         return full and not grounds
-
-    @staticmethod
-    def overlapping(texts):
-        """The pairs of texts that stand over each other; a tab's caption and its copy in the tab's checked look share
-        one place."""
-        placed = [(path, node["rect"]) for path, node in texts if "rect" in node and not SCROLLED.search(path)]
-        found = []
-        for index, (one, first) in enumerate(placed):
-            for other, second in placed[index + 1:]:
-                if one.replace("/Checkmark", "") == other.replace("/Checkmark", "") or other.startswith(f"{one}/"):
-                    continue
-                width = min(first[2], second[2]) - max(first[0], second[0])
-                height = min(first[3], second[3]) - max(first[1], second[1])
-                if width > OVERLAP and height > OVERLAP:
-                    found.append((one, other))
-        return found
 
     @staticmethod
     def covers(rect, size):

@@ -1,6 +1,7 @@
 """The forge, played by taps against the sandbox's forge: its pages, its tips and the upgrade window."""
 
 from journey import Journey
+from journey.layout import overlapping_texts
 from sandbox.features import combat, forge, hero, items
 from sandbox.features.hero import Attr
 from sandbox.features.items import BAG, Inventory
@@ -266,3 +267,20 @@ class Forge(Journey):
         game.tap("equipUpgradeLevelPanel/btnUpgradeLevel")
         game.wait(lambda: piece.type == gilded + 1001, "the piece a level higher")
         self.picture("levelled")
+        # Refined twice and raised to level 100, the piece shows what the god refining gives: a set and its skill,
+        # each line clear of the next.
+        for tab, button, change in (("tabRefining", "equipUpgradeQualityPanel/btnOrangeToGolden", 1000),
+                                    ("tabDemon", "equipUpgradeQualityPanel/btnGoldenToRedGolden", 1000),
+                                    ("tabLevel", "equipUpgradeLevelPanel/btnUpgradeLevel", 1)):
+            target = piece.type + change
+            game.tap(tab)
+            game.tap(self.cell(WEAPON))
+            game.tap(button)
+            game.wait(lambda: piece.type == target, f"the piece changed into {target}")
+        game.tap("tabGod")
+        game.tap(self.cell(WEAPON))
+        game.see("equipUpgradeQualityPanel/txtSuitSkillDiscription")
+        self.assertEqual(overlapping_texts(game, "equipUpgradeQualityPanel"), [])
+        self.picture("god_refining")
+        game.tap("equipUpgradeQualityPanel/btnRealGoldenToRed")
+        game.wait(lambda: piece.type == gilded + 4002, "the god piece")

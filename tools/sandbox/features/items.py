@@ -17,6 +17,9 @@ BOUGHT_SLOTS = {BAG: Attr.PACKAGE_COUNT, STORAGE: Attr.STORAGE_COUNT}
 STACKS, NO_SELLING, USABLE, NO_STORING, NO_DROPPING = 2, 4, 8, 32, 64  # a template's flags
 BOUND = 2
 FLIGHT_CHARM = 95001077
+# An orange weapon of level 100 whose colours and levels follow one another by id, as the upgrade window asks: worn, it
+# can be gilded, refined and raised there.
+UPGRADABLE_WEAPON = 19124002
 IDS_PER_CHARACTER = 1_000_000
 OPEN_PROPERTIES = 0, 0, 0, 2, 3, 3, 3, 4, 5  # by colour
 
@@ -241,6 +244,7 @@ def hoard(character, db):
     for slot in range(1, 13):
         stock(character, db, piece(slot, slot % 5, 1 + slot % 4, character.profession))
     stock(character, db, piece(12, 4, 7, character.profession % 4 + 1))
+    stock(character, db, UPGRADABLE_WEAPON)
     supplies = {40004006: 200, 40002003: 35, 40015006: 3, 95000001: 30, 95000014: 420, 95000217: 10, 95002001: 2,
                 95002002: 12, 95002003: 20, 95002004: 2, 95002006: 1, FLIGHT_CHARM: 20}
     stock_all(character, db, supplies)
