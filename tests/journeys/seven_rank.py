@@ -2,6 +2,7 @@
 reward claimed, the yuan god's race after the week, and the event's icon gone at the ninth day's midnight."""
 
 from journey import Journey
+from journey.layout import overlapping_texts
 from sandbox.features import gems, login, open_server, seven_rank
 
 ICON = "activityIconContainer/550000"
@@ -61,6 +62,8 @@ class SevenRank(Journey):
         self.assertFalse(game.shows(f"{TABS}/tab4"))
         game.advance(1.5)
         game.picture("hallows_race")
+        # A name as long as names go stays clear of the button beside it.
+        self.assertEqual(overlapping_texts(game, PAGE), [])
 
         # The mount race is over: the hero came first, and his mount has passed the target as well.
         game.tap(f"{TABS}/tab1")

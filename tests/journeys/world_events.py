@@ -117,6 +117,12 @@ class Quiz(Journey):
         game.picture("quiz_right")
         game.see(f"{QUESTION}/phase1/~月宫")
         game.see("answerDialog/Panel/frontpanel/rank/rankItemContainer/rankItem/=凌霄老祖")
+        # Each of the row's columns stands under its heading.
+        rank = "answerDialog/Panel/frontpanel/rank"
+        for column, heading in ("rankOrder", "排名"), ("playerName", "玩家"), ("score", "积分"), ("useTime", "用时"):
+            cell = game.see(f"{rank}/rankItemContainer/rankItem/{column}")["rect"]
+            title = game.see(f"{rank}/={heading}")["rect"]
+            self.assertAlmostEqual(cell[0] + cell[2], title[0] + title[2], delta=4, msg=column)
         self.assertEqual(game.character[quiz.Record].score, quiz.SCORE_A_RIGHT)
 
         game.tap("answerDialog/Panel/frontpanel/rank/btnClose")
