@@ -2,6 +2,7 @@
 awakening; the talents; and a reconnect."""
 
 from journey import Journey
+from journey.layout import overlapping_texts
 from sandbox.features import combat, hero, inhabitants, items, pets, world
 
 MEADOW, TOWN, HOME = 1002, 1012, (98, 88)
@@ -171,6 +172,7 @@ class Pets(Journey):
         game.see("godWeaponDemonMedicineTip/btnItemUse")
         game.advance(0.3)
         game.picture("pill_use")
+        self.assertEqual(overlapping_texts(game, "godWeaponDemonMedicineTip/Panel"), [])
         game.tap("godWeaponDemonMedicineTip/btnItemUse")
         game.wait(lambda: self.pet(game, NEZHA, "pelletNum") == 2, "a pill")
         game.wait(lambda: game.text("btnGodPill/txtGodPillUse") == "2", "the count")
