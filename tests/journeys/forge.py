@@ -284,3 +284,5 @@ class Forge(Journey):
         self.picture("god_refining")
         game.tap("equipUpgradeQualityPanel/btnRealGoldenToRed")
         game.wait(lambda: piece.type == gilded + 4002, "the god piece")
+        # It carries the enchant properties that the previews of the demon and god refining showed.
+        self.assertEqual(piece.properties[3:5], [23301, 22301])

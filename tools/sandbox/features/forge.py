@@ -232,6 +232,8 @@ def _change(session, act, item_id):
     for kind, amount in materials:
         items.take(session, kind, amount)
     piece.type = target
+    if act == QUALITY:
+        items.give_colour_properties(piece, items.template(session.db, target)["color"])
     items.describe(session, piece, items.INFO_UPDATE)
     equipment.refit_hero(session)
     equipment.changed.run(session, piece.position)

@@ -22,6 +22,8 @@ FLIGHT_CHARM = 95001077
 UPGRADABLE_WEAPON = 19124002
 IDS_PER_CHARACTER = 1_000_000
 OPEN_PROPERTIES = 0, 0, 0, 2, 3, 3, 3, 4, 5  # by colour
+# The enchant property that comes with a demon piece, its fourth, and with a god piece, its fifth: (colour, place, id).
+COLOUR_PROPERTIES = (7, 3, 23301), (8, 4, 22301)
 
 # The virtual items that are numbers of the hero.
 CURRENCIES = {1: Attr.MONEY2, 3: Attr.MONEY2, 4: Attr.EMONEY2, 5: Attr.EMONEY, 6: Attr.REIKI, 7: Attr.EXP,
@@ -118,8 +120,17 @@ def stock(character, db, item_type, amount=1, position=BAG, bound=False):
         dice = random.Random(item.id)
         kinds = dice.sample(range(1, 8), OPEN_PROPERTIES[row["color"]])
         item.properties = [1000 * kind + dice.randint(1, row["color"] + 2) for kind in kinds]
+        give_colour_properties(item, row["color"])
     inventory.items.append(item)
     return item
+
+
+def give_colour_properties(item, color):
+    """Gives a piece of a colour the enchant properties that come with it and with the colours below it."""
+    for least, place, property_id in COLOUR_PROPERTIES:
+        if color >= least:
+            item.properties += [0] * (place + 1 - len(item.properties))
+            item.properties[place] = property_id
 
 
 def stock_all(character, db, goods, position=BAG):
