@@ -1,9 +1,5 @@
 """What a tree of shown widgets tells of their layout: where texts stand over each other."""
 
-import re
-
-# What lies in a list may run past its window: its view clips it, and the player scrolls.
-SCROLLED = re.compile(r"[Ss]croll|[Gg]rid|[Ll]ist|[Tt]able")
 # Two texts that share more than this, in pixels each way, stand over each other.
 OVERLAP = 2
 
@@ -21,11 +17,10 @@ def texts_of(tree, path):
             if node.get("text", "").strip() and "/header/" not in place]
 
 
-def overlapping(texts, clipped=SCROLLED):
-    """The pairs of texts that stand over each other, leaving out those whose paths match `clipped`; a tab's caption
-    and its copy in the tab's checked look share one place."""
-    placed = [(path, node["rect"]) for path, node in texts
-              if "rect" in node and not (clipped and clipped.search(path))]
+def overlapping(texts):
+    """The pairs of texts that stand over each other; a tab's caption and its copy in the tab's checked look share one
+    place."""
+    placed = [(path, node["rect"]) for path, node in texts if "rect" in node]
     found = []
     for index, (one, first) in enumerate(placed):
         for other, second in placed[index + 1:]:
@@ -38,10 +33,13 @@ def overlapping(texts, clipped=SCROLLED):
     return found
 
 
+def overlapping_in(tree, path):
+    """The pairs of texts of a tree that stand over each other, tables and lists among them; what a scroll view holds
+    is left out, as its window clips it."""
+    windows = tuple(f"{place}/" for place, node in paths_of(tree, path) if "window" in node)
+    return overlapping([(place, node) for place, node in texts_of(tree, path) if not place.startswith(windows)])
+
+
 def overlapping_texts(game, path):
-    """The pairs of texts below a shown node that stand over each other, tables and lists among them; what a scroll
-    view holds is left out, as its window clips it."""
-    tree = game.ask("tree", path=path)
-    windows = [f"{place}/" for place, node in paths_of(tree, path) if "window" in node]
-    texts = [(place, node) for place, node in texts_of(tree, path) if not place.startswith(tuple(windows))]
-    return overlapping(texts, clipped=None)
+    """The pairs of texts below a shown node that stand over each other."""
+    return overlapping_in(game.ask("tree", path=path), path)

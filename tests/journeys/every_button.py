@@ -9,7 +9,7 @@ import re
 
 from journey import Journey
 from journey.client import Refused
-from journey.layout import SCROLLED, overlapping, paths_of, texts_of
+from journey.layout import overlapping_in, paths_of, texts_of
 
 SHAPES = {"16x9": (1280, 720), "4x3": (1024, 768), "20x9": (1600, 720)}
 ALL = bool(os.environ.get("EVERY_BUTTON_ALL"))
@@ -23,6 +23,8 @@ OPENING_SECONDS, STEP_SECONDS = 5, 0.2
 SCROLL_DRAGS, DRAG_HOLD_SECONDS, SHORTEST_DRAG = 6, 0.3, 40
 # Functions that only gate a tab of another function's screen.
 GATED_TABS = {5020000: 310000}  # the heavens, a tab of the map
+# What lies in a list may run past the screen's edge: its view clips it, and the player scrolls.
+SCROLLED = re.compile(r"[Ss]croll|[Gg]rid|[Ll]ist|[Tt]able")
 # A screen with fewer texts than this, its title bar aside, stands empty.
 FEWEST_TEXTS = 3
 
@@ -157,7 +159,7 @@ class EveryButton(Journey):
         clipped = [path for path, node in texts
                    if "rect" in node and not SCROLLED.search(path) and self.cut(node["rect"], size)]
         faults += [f"{name}: the screen's edge cuts {clipped}"] if clipped else []
-        faults += [f"{name}: {one} overlaps {other}" for one, other in overlapping(texts)]
+        faults += [f"{name}: {one} overlaps {other}" for one, other in overlapping_in(tree, dialog)]
         # A picture that the layout names and that never came.
         blank = [path for path, node in paths_of(tree, dialog) if "wanted" in node and not node["texture"]]
         faults += [f"{name}: no {blank}"] if blank else []
