@@ -79,8 +79,11 @@ void Entity::bindFlowLight() {
     if (flowLightID_ == 0) return;
     if (flowLightID_ == -1) return logError("{}流光ID：{}", typeID, flowLightID_);
     const Ref<Row> row = DBUtils::GetFlowLightData(flowLightID_);
-    if (!row) return logError("{}流光Data没有：{}", typeID, flowLightID_);
-    if (MyJson::GetString(row, "texture").empty()) return logError("{}流光贴图为空：{}", typeID, flowLightID_);
+    // A table or a model that names a flow light which the content lacks is the content's fault.
+    if (!row) return reportFault(fmt::format("{}流光Data没有：{}", typeID, flowLightID_));
+    if (MyJson::GetString(row, "texture").empty()) {
+        return reportFault(fmt::format("{}流光贴图为空：{}", typeID, flowLightID_));
+    }
     flowLight_ = make<FlowLightTextures>(row, Action(this, &Entity::applyFlowLight));
     flowLight_->load();
 }

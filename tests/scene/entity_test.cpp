@@ -252,7 +252,7 @@ TEST_F(Entities, TheFlowLightOfItsRowIsAppliedAndDoesNotOutliveIt) {
 
     actor->typeID = 12;
     actor->setFlowLight(91);
-    EXPECT_TRUE(test::logged("12流光Data没有：91"));
+    EXPECT_TRUE(test::faulted("12流光Data没有：91"));
     pool.release(actor);
     EXPECT_EQ(material->getFloat("_IsUseFlow"), 0);
 }
