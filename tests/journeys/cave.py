@@ -33,9 +33,8 @@ class Cave(Journey):
         game.tap("btnStartAutoFight")
         game.see("TreasureCaveNextLevelPanel/=第2层", seconds=60)
         game.picture("banner")
-        for floor in range(2, 6):  # a new floor is a new map, where the hero starts the fight again
-            game.see(f"TreasureCaveTracePanel/=第{floor}层")
-            game.tap("btnStartAutoFight")
+        for floor in range(2, 6):  # a new floor is a new map, where the hero takes up the fight by himself
+            game.see(f"TreasureCaveTracePanel/=第{floor}层", seconds=60)
         game.see("TreasureCaveDupoverSuccessPanel", seconds=60)
         game.advance(1.5)
         game.picture("result")
