@@ -12,6 +12,15 @@ HINT_FONT_SIZE, DESIGN_WIDTH = 36, 1920
 
 
 class Shops(Journey):
+    def assert_chosen(self, panel, name):
+        """Of the panel's goods only the one named stands marked."""
+        marks = self.game.find(f"{panel}/Checkmark")
+        left, bottom, right, top = self.game.find(f"{panel}/={name}")[0]["rect"]
+        self.assertEqual(len(marks), 1, f"{len(marks)} goods marked")
+        mark = marks[0]["rect"]
+        self.assertTrue(mark[0] <= left and right <= mark[2] and mark[1] <= bottom and top <= mark[3],
+                        f"the mark {mark} is not on {name}")
+
     def count(self, item_type):
         return items.count(self.game.character, item_type)
 
@@ -55,8 +64,10 @@ class Shops(Journey):
         self.assertLess(top - bottom, 2 * HINT_FONT_SIZE * (right - left) / DESIGN_WIDTH, "the hint wraps")
 
         # Three keys, with the confirmation that names the total.
+        self.assertFalse(game.find("ShoppingMallPanel/Checkmark"), "a good is marked before any was chosen")
         game.tap("ShoppingMallPanel/=万能钥匙")
         game.see("itemPanelFields/=万能钥匙")
+        self.assert_chosen("ShoppingMallPanel", "万能钥匙")
         # The icon of what it costs stands on the line of the total, between its caption and its figure.
         caption = game.find("itemPanelFields/labelPrize")[0]["rect"]
         figure = game.find("itemPanelFields/txtTotalPrize")[0]["rect"]
@@ -145,9 +156,15 @@ class Shops(Journey):
         game.tap("ExchangePanel/btnBuy")
         game.see("MessageErrorAndUserInfo/=您的仙盟等级不足，无法兑换！")
 
-        # With the big card, the veteran's VIP level pays eight tenths: 80 of the 100 for a strengthening stone.
-        game.tap("ExchangePanel/=强化石")
+        # With the big card, the veteran's VIP level pays eight tenths: 80 of the 100 for a strengthening stone. A tap
+        # on a good's icon chooses it as one on the good does, and the mark moves to it.
+        name = game.find("ExchangePanel/=强化石")[0]["rect"]
+        icon = max((slot["rect"] for slot in game.find("ExchangePanel/itemRender")
+                    if slot["rect"][2] <= name[0] and slot["rect"][1] < name[3] and name[1] < slot["rect"][3]),
+                   key=lambda rect: rect[2])
+        game.tap_at((icon[0] + icon[2]) / 2, (icon[1] + icon[3]) / 2)
         game.see("ExchangePanel/=80")
+        self.assert_chosen("ExchangePanel", "强化石")
         game.tap("itemPanelFields/btnAdd")
         game.advance(1)
         game.picture("exchange")

@@ -144,6 +144,7 @@ void BlackMarketPanel::initRender() {
             renderList_.emplace_back(make<BlackMarketRender>(*this, cell, static_cast<int>(i)));
         render->onItemSelectHandler = {this, &BlackMarketPanel::updateItemPanel};
     }
+    choice_.regroup(scroll);
 }
 
 void BlackMarketPanel::onOpened() {
@@ -219,10 +220,12 @@ void BlackMarketPanel::onClickBtn() {
 
 void BlackMarketPanel::clearSelectStatus() {
     chosen_ = false;
+    choice_.clear();
 }
 
 void BlackMarketPanel::onDisposed() {
     for (const Ref<BlackMarketRender>& render : std::exchange(renderList_, {})) render->Dispose();
+    choice_.dispose();
     shopDialog_ = nullptr;
 }
 

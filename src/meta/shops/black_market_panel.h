@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/shops/shop_cell.h"
 #include "ui/controls/render_fields.h"
 #include "ui/framework/core_ui.h"
 #include "widgets/controls/button.h"
@@ -76,6 +77,7 @@ private:
 
     Handle<ShopDialog> shopDialog_;
     std::vector<Ref<BlackMarketRender>> renderList_;
+    CellChoice choice_;
     bool chosen_ = false;
 };
 

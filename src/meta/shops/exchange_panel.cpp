@@ -110,6 +110,7 @@ void ExchangePanel::initRender(int tab) {
         exchangeRenderList_[i]->setDiscount(discount);
         exchangeRenderList_[i]->UpdateRenderData(tab);
     }
+    choice_.regroup(scroll);
     initPlayerData(tab);
     updateTxtOutPut(tab);
 }
@@ -259,10 +260,12 @@ void ExchangePanel::onClickOutPut(const Ref<Node>& clicked) {
 
 void ExchangePanel::clearSelectStatus() {
     selectedIndex_ = -1;
+    choice_.clear();
 }
 
 void ExchangePanel::onDisposed() {
     for (const Ref<ExchangeRender>& render : std::exchange(exchangeRenderList_, {})) render->Dispose();
+    choice_.dispose();
     itemRenderList_.clear();
     rows_.clear();
     shopDialog_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include "assets/data/db_helper.h"
 #include "core/lua/lua_hook.h"
+#include "meta/shops/shop_cell.h"
 #include "ui/controls/render_fields.h"
 #include "ui/framework/core_ui.h"
 #include "widgets/controls/button.h"
@@ -125,6 +126,7 @@ private:
     Handle<ShopDialog> shopDialog_;
     std::vector<Ref<Node>> itemRenderList_;
     std::vector<Ref<ExchangeRender>> exchangeRenderList_;
+    CellChoice choice_;
     RowList rows_;
     /// The cell last chosen, or -1.
     int selectedIndex_ = -1;

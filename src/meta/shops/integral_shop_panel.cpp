@@ -98,6 +98,7 @@ void IntegralShopPanel::initRender() {
         const Ref<IntegralShopRender> render = renderList_.emplace_back(make<IntegralShopRender>(cell, rows[i]));
         render->onItemSelectHandler = {this, &IntegralShopPanel::updateItemPanel};
     }
+    choice_.regroup(scroll);
 }
 
 void IntegralShopPanel::onOpened() {
@@ -152,10 +153,12 @@ void IntegralShopPanel::onClickOutPut() {
 
 void IntegralShopPanel::clearSelectStatus() {
     currentItemId = currentId = currentItemPrize = 0;
+    choice_.clear();
 }
 
 void IntegralShopPanel::onDisposed() {
     for (const Ref<IntegralShopRender>& render : std::exchange(renderList_, {})) render->Dispose();
+    choice_.dispose();
     shopDialog_ = nullptr;
 }
 

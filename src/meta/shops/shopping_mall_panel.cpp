@@ -175,6 +175,7 @@ void MallTabPanel::initRender() {
             renderList_.emplace_back(make<ShoppingMallRender>(*this, cell, rows[i]));
         cellRender->onItemSelectHandler = {this, &MallTabPanel::updateItemPanel};
     }
+    choice_.regroup(scroll);
 }
 
 void MallTabPanel::onOpened() {
@@ -265,6 +266,7 @@ void MallTabPanel::buy(const Ref<Row>& row, int count) {
 
 void MallTabPanel::onDisposed() {
     for (const Ref<ShoppingMallRender>& render : std::exchange(renderList_, {})) render->Dispose();
+    choice_.dispose();
     shopDialog_ = nullptr;
     fields_ = nullptr;
 }

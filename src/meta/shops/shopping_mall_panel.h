@@ -1,6 +1,7 @@
 #pragma once
 
 #include "items/panels/item_panel.h"
+#include "meta/shops/shop_cell.h"
 #include "ui/controls/render_fields.h"
 #include "ui/framework/core_ui.h"
 #include "widgets/controls/button.h"
@@ -90,6 +91,7 @@ private:
     Ref<MallTabFields> fields_;
     Handle<ShopDialog> shopDialog_;
     std::vector<Ref<ShoppingMallRender>> renderList_;
+    CellChoice choice_;
 };
 
 /// The ingot mall, tab 0.
