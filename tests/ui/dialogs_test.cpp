@@ -161,6 +161,31 @@ TEST_F(Dialogs, EachPieceIsDrawnAboveThoseOnItsLayer) {
     EXPECT_EQ(UIMgr::GetParentLayer(GAME_UILAYER::GameDialogUI), 500);
 }
 
+TEST_F(Dialogs, PiecesOpenedOverEachOtherInTurnStayWhereTheStackPutsThem) {
+    // A piece opened again goes just above the others that are open on its layer, not above the height that it
+    // reached the last time: two tips opened over each other in turn would otherwise climb a step each time, and over
+    // a long session the layer would rise above the layers over it.
+    const auto depthOf = [](const Ref<CoreUI>& piece) { return piece->displayObject->at<Panel>("")->depth(); };
+    for (int round = 0; round < 4; ++round) {
+        const auto first = openWithMask(7, 0);
+        const auto second = openWithMask(8, 0);
+        EXPECT_EQ(depthOf(second), depthOf(first) + 2) << round;
+        EXPECT_EQ(depthOf(first), 501) << round;
+        first->Close();
+        second->Close();
+        const auto again = openWithMask(8, 0);
+        const auto over = openWithMask(7, 0);
+        EXPECT_EQ(depthOf(again), 501) << round;
+        EXPECT_EQ(depthOf(over), 503) << round;
+        // Shown again while it is open, the top piece stays where it is.
+        EXPECT_EQ(openWithMask(7, 0), over);
+        EXPECT_EQ(depthOf(over), 503) << round;
+        over->Close();
+        again->Close();
+    }
+    EXPECT_EQ(UIMgr::GetParentLayer(GAME_UILAYER::GameDialogUI), 500);
+}
+
 TEST_F(Dialogs, TheListsForgetThisVeryPieceWhateverItsIdIsNow) {
     const auto panel = openWithMask(7, 0);
     const auto stranger = make<ProbePanel>();

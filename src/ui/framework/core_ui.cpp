@@ -127,8 +127,11 @@ void CoreUI::setLayer() {
     if (panels_.empty()) {
         for (const Ref<Panel>& panel : displayObject->getAllInChildren<Panel>()) panels_.emplace_back(panel);
     }
-    const int base = UIMgr::GetParentLayer(parentLayer);
-    if (panels_.empty()) maxOriginLayer = base;
+    // Just above the others on the layer, and only as high as this opening puts it: a piece shown again stacked on
+    // itself, and one opened again on the height of its last opening, so that pieces opened over each other in turn
+    // climbed a step each time, and a long session took the layer over the layers above it.
+    const int base = UIMgr::GetParentLayer(parentLayer, this);
+    maxOriginLayer = base;
     for (const Handle<Panel>& panel : panels_) {
         if (!panel) continue;
         panel->setDepth(base + panel->originDepth);

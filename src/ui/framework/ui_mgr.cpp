@@ -1,6 +1,7 @@
 #include "ui/framework/ui_mgr.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/events/common_event.h"
 #include "scene/camera/image_effects.h"
@@ -171,14 +172,15 @@ std::vector<int> UIMgr::openedFunIDs() {
     return ids;
 }
 
-int UIMgr::GetParentLayer(GAME_UILAYER layer) {
+int UIMgr::GetParentLayer(GAME_UILAYER layer, const CoreUI* except) {
     const int key = static_cast<int>(layer);
-    if (!uiLayers.find(key)) return LAYER_BASES[std::min<size_t>(key, std::size(LAYER_BASES) - 1)];
-    int highest = 0;
+    std::optional<int> highest;
     for (const auto& entry : uiLayers.entries()) {
-        if (entry.key == key) highest = std::max(highest, entry.piece->maxOriginLayer);
+        if (entry.key == key && entry.piece.get() != except) {
+            highest = std::max(highest.value_or(0), entry.piece->maxOriginLayer);
+        }
     }
-    return highest;
+    return highest ? *highest : LAYER_BASES[std::min<size_t>(key, std::size(LAYER_BASES) - 1)];
 }
 
 void UIMgr::Regisiter(const Ref<CoreUI>& ui) {

@@ -71,8 +71,9 @@ public:
     /// The ids of the open panels, oldest first, and then those of the open dialogs.
     static std::vector<int> openedFunIDs();
 
-    /// The depth from which the next piece on that layer starts.
-    static int GetParentLayer(GAME_UILAYER layer);
+    /// The depth from which the next piece on that layer starts; `except`, when it is on the layer already, does not
+    /// count.
+    static int GetParentLayer(GAME_UILAYER layer, const CoreUI* except = nullptr);
 
 private:
     friend class CoreUI;
