@@ -140,6 +140,18 @@ class Client:
     def map(self):
         return self.eval("jade.MapLogic.instance.pMapID")
 
+    def whereabouts(self):
+        """The map, the hero's cell and the screens shown, for a failure's report; what cannot be had is left out."""
+        try:
+            place = self.lua("""local map, hero = jade.MapLogic.instance, jade.GameMain.player
+                if not (map and hero) then return "not in the world" end
+                return string.format("map %s, cell %d %d", tostring(map.pMapID), hero.nodeX, hero.nodeY)""")
+            shown = [line.split()[0] for line in self.dump("UIRoot").splitlines()
+                     if line.startswith("    ") and not line.startswith("      ")]
+            return f"{place}; shown: {', '.join(shown)}"
+        except (AssertionError, Refused) as error:
+            return f"whereabouts unknown: {error}"
+
     # Waiting
 
     def wait(self, condition, what="a condition", seconds=30):

@@ -4,11 +4,13 @@ import fcntl
 import hashlib
 import inspect
 import math
+import os
 import shutil
 import sqlite3
 import tempfile
 import time
 import unittest
+import zlib
 from contextlib import closing
 from datetime import datetime
 from pathlib import Path
@@ -24,6 +26,7 @@ INSTALLATIONS = BUILD / "journey-installations"
 VERSION_LIST = "reslist_server_client.db"
 CLIENT_VERSIONS = "dbs/reslist_client.db"
 LOADED_WHEN_NEEDED = 0  # the delivery ("type2") of a file that no start-up asks for
+SEED = os.environ.get("JOURNEY_SEED")  # another roll of the clients' dice than each test's own
 
 
 class Journey(unittest.TestCase):
@@ -46,6 +49,7 @@ class Journey(unittest.TestCase):
         self.sandbox = self.enterContext(
             Sandbox(CONTENT, self.folder / "sandbox", manual_clock=True, start_time=START_TIME))
         self.clients = []
+        self.seed = int(SEED) if SEED else zlib.crc32(self.id().encode())
 
     def tearDown(self):
         self.assertEqual(self.sandbox.faults, [])
@@ -62,6 +66,7 @@ class Journey(unittest.TestCase):
         self.clients.append(client)
         self.addCleanup(client.close)
         client.ask("set_time", ms=round(self.sandbox.clock.now() * 1000))
+        client.ask("seed", value=(self.seed + len(self.clients)) % 2**32)
         if start:
             client.ask("start")
         return client
@@ -119,8 +124,10 @@ class Journey(unittest.TestCase):
             self.advance(poll)
         for number, client in enumerate(self.clients):
             client.picture(f"failure_{number}")
+        where = "\n".join(client.whereabouts() for client in self.clients)
         logs = "\n".join(client.log[-2000:] for client in self.clients)
-        self.fail(f"waited {seconds} s for {what}{refusal}\nsee pictures/{self.name}/failure_0.png\n{logs}")
+        self.fail(f"waited {seconds} s for {what}{refusal}\nsee pictures/{self.name}/failure_0.png; "
+                  f"JOURNEY_SEED={self.seed} plays it again\n{where}\n{logs}")
 
     def _settle(self, links):
         deadline = time.monotonic() + SETTLE_SECONDS

@@ -1,6 +1,7 @@
 // Letting virtual time pass, in step with the world outside the process.
 
 #include "assets/loading/load_mgr.h"
+#include "core/numbers.h"
 #include "driver.h"
 #include "engine/loop/clock.h"
 #include "engine/loop/frame_loop.h"
@@ -49,10 +50,16 @@ Value setTime(Game&, const Row& request) {
     return {};
 }
 
+/// The game's own dice (names, turns, spots around an NPC), so that a journey plays the same way each time.
+Value seed(Game&, const Row& request) {
+    MathUtils::seedRandom(static_cast<uint32_t>(request.get("value").asInteger()));
+    return {};
+}
+
 }  // namespace
 
 void addTimeCommands(Commands& commands) {
-    commands.insert({{"links", &links}, {"frames", &frames}, {"set_time", &setTime}});
+    commands.insert({{"links", &links}, {"frames", &frames}, {"set_time", &setTime}, {"seed", &seed}});
 }
 
 }  // namespace jade::driver
