@@ -197,6 +197,20 @@ TEST_F(Walking, AJumpThatIsNotPlayedFreesTheHero) {
     askForTheJump();
     pass(5100);
     EXPECT_FALSE(walk().ignoreWalking()) << "no answer";
+    EXPECT_EQ(sent(), Lines{}) << "a walk of the player's own is his to take up";
+}
+
+TEST_F(Walking, ARunWhoseJumpGoesUnansweredAsksForItAgain) {
+    enter();
+    map().AutoRunToMpos(0, 70, 30);
+    arrive();
+    ASSERT_EQ(sent().back(), "action 14");
+    pass(5100);
+    EXPECT_EQ(sent(), Lines{"action 14"});
+    net.receiveAction(JUMP, {62030, 50030});
+    arrive();
+    EXPECT_EQ(cellOf(hero()), "70,30");
+    EXPECT_FALSE(map().isAutoRuning()) << "it has arrived";
 }
 
 TEST_F(Walking, WithoutATargetALandingOrKickBackStartsNoWalk) {

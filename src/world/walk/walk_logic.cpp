@@ -294,7 +294,7 @@ bool WalkLogic::TryJump() {
     jumping_ = true;
     GameMain::player->stopMoving(true, true);
     MsgAction::Jump();
-    jumpAnswerTimer_.setTimeout({this, &WalkLogic::resetJumpStatus}, JUMP_ANSWER_MS);
+    jumpAnswerTimer_.setTimeout({this, &WalkLogic::onJumpUnanswered}, JUMP_ANSWER_MS);
     return true;
 }
 
@@ -303,6 +303,14 @@ void WalkLogic::onJumpHandler(bool isStart) {
     jumping_ = false;
     if (beyondJump_) walkOn(true);
     evtMgr->dispatch(PlayerEvents::PLAYER_JUMP_END);
+}
+
+/// Frees the hero. A run sets out again for where it was going, and so asks for the jump anew: it would otherwise
+/// stand at the takeoff for good, with its task still under way.
+void WalkLogic::onJumpUnanswered() {
+    const std::optional<Cell> beyond = beyondJump_;
+    resetJumpStatus();
+    if (beyond && MapLogic::instance->isAutoRuning()) runPlayerTo(beyond->x, beyond->y);
 }
 
 void WalkLogic::resetJumpStatus() {

@@ -96,6 +96,7 @@ private:
     static bool mountsFor(Cell start, Cell goal);
     void setTarget(Cell target);
     void walkOn(bool isCheckMount);
+    void onJumpUnanswered();
     bool sendStep(Cell node, uint8_t updateMode);
     void forgetLastSent() { onSetLastSentXY(-1, -1); }
 
