@@ -206,6 +206,9 @@ class Forge(Journey):
         game.see("equipSuitTips/txtCurrentLevel")
         self.picture("strengthen_suit")
         game.tap("equipSuitTips/btnClose")
+        # A second tap as the tip opens, before it shows.
+        game.tap("btnStrengthGodStone")
+        game.advance(0.017)
         game.tap("btnStrengthGodStone")
         game.see("equipGodStoneAddTips/=(可使用0/2)")
         self.picture("god_stone")

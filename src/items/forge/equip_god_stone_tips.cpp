@@ -31,7 +31,9 @@ void EquipGodStoneTips::Show(FORGE_TYPE type, int itemusedNum, bool isPlayerSelf
     itemusedNum_ = itemusedNum;
     isPlayerSelf_ = isPlayerSelf;
     playerID_ = playerID;
-    isOpened ? updateData() : Open();
+    if (!isOpened) return Open();
+    // Opened a moment ago and not yet shown, its opening reads these.
+    if (itemRender_) updateData();
 }
 
 void EquipGodStoneTips::UpdateCurrentData() {
