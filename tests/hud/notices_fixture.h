@@ -11,7 +11,7 @@
 
 namespace jade::test {
 
-/// The notices over a bare UI, with a hero of level 50.
+/// The notices over a bare UI, with a hero of level 50 in the game.
 class Notices : public testing::Test {
 protected:
     using Lines = std::vector<std::string>;
@@ -19,6 +19,7 @@ protected:
     Notices() {
         startUIWithPictures();
         hero = createHero(50);
+        GameMain::isLoginOK = true;
     }
 
     static void withLayout(const std::string& name, void (*use)(const Ref<Node>&)) {

@@ -68,6 +68,7 @@ TEST_F(Notices, TheFightPowerChangeWaitsUntilNothingCoversIt) {
     };
     const Cover covers[] = {
         {"a story", [] { SituationLogic::IsInSituation = true; }, [] { SituationLogic::IsInSituation = false; }},
+        {"the login, after a relogin", [] { GameMain::isLoginOK = false; }, [] { GameMain::isLoginOK = true; }},
         {"the loading screen", [] { LoadScenePanel::Instance->Show(LOAD_SHOWTYPE::ChangeMap); },
          [] { LoadScenePanel::Instance->Close(); }},
         {"a dungeon's result", [] { DupoverSuccessPanel::instance()->ShowSuccessPanel("蓬莱仙岛", 3, 75, {}, {}); },

@@ -11,11 +11,16 @@ class Dialogs(Journey):
         game.locate("btnLogin")
         return game
 
+    def covers_the_login(self, game):
+        """The login stays under a dialog that opens over it, and takes no tap there."""
+        left, bottom, right, top = game.see("btnLogin")["rect"]
+        return "loginDialog" not in (game.ask("taker", x=(left + right) / 2, y=(bottom + top) / 2) or "")
+
     def test_dialogs_stack_swap_pages_and_come_back(self):
         game = self.at_login()
         game.lua(f"jade.GameMain.evtMgr:dispatch('lua_open_dialog', {HANDBOOK}, nil, false)")
         game.see("HandbookDialog/=行走")
-        self.assertFalse(game.shows("btnLogin"))
+        self.assertTrue(self.covers_the_login(game))
         self.assertTrue(game.shows("dialogMask"))
         game.picture("handbook")
 
@@ -36,6 +41,8 @@ class Dialogs(Journey):
 
     def test_a_box_closes_the_whole_stack_on_a_narrow_screen(self):
         game = self.at_login(size=(1024, 768))
+        scene = "{jade.GameMain.RootMonster.activeSelf, jade.GameMain.blurEffect.enabled}"
+        at_login = game.eval(scene)
         game.lua(f"jade.DialogUtils.OpenDialog({GROWTH_PAGE})")
         game.see("HandbookDialog/=天外天")
         game.picture("narrow")
@@ -49,8 +56,10 @@ class Dialogs(Journey):
         game.picture("box")
         game.tap("MessageBox4/=合上")
         game.see_gone("LegendDialog")
-        self.assertEqual(game.eval("#jade.UIMgr.linkedDialog"), 0)
-        self.assertTrue(game.eval("jade.GameMain.RootMonster.activeSelf and not jade.GameMain.blurEffect.enabled"))
+        # All but the login, which stays as the way into the game, hiding the scene again.
+        self.assertEqual(game.eval("#jade.UIMgr.linkedDialog"), 1)
+        game.locate("btnLogin")
+        self.assertEqual(game.eval(scene), at_login)
 
     def test_an_effect_over_a_dialog_sounds_and_ends_by_itself(self):
         game = self.at_login()

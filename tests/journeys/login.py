@@ -9,6 +9,7 @@ from sandbox.client import Client
 from sandbox.features import hero, login
 
 VERSION_LIST = "/res/reslist_server_client.db"
+SETTINGS = 400000
 
 
 class Login(Journey):
@@ -104,6 +105,26 @@ class Login(Journey):
         self.sandbox.servers[1].start()
         game.tap("btnLogin")
         self.assert_plays(game, role)
+
+    def test_a_relogin_leaves_the_way_in_open(self):
+        """Neither a tip that the game left nor a dialog that some late event opens takes the login away."""
+        game = self.play("veteran")
+        game.lua(f"jade.DialogUtils.OpenDialog({SETTINGS})")
+        game.tap("header/money2Bg")
+        game.see("ItemGuideTips/=野外挂机")
+        game.lua("jade.MapLogic.instance:SwitchAccount()")
+        game.tap("VersionNoticePanel/btnConfirm")
+        game.see("currentServer/=青玉京")
+        self.assertFalse(game.shows("ItemGuideTips"))
+
+        for way_out in ("header/btnBack", "header/btnClose", None):
+            game.lua(f"jade.DialogUtils.OpenDialog({SETTINGS})")
+            game.see("btnSwitchAccount")
+            game.tap(way_out) if way_out else game.lua("jade.DialogUtils.CloseAllDialog()")
+            game.locate("btnLogin")
+        game.tap("btnLogin")
+        self.assert_plays(game, game.character)
+        self.assertFalse(game.shows("ItemGuideTips"))
 
     def test_account_with_two_roles(self):
         junior = self.sandbox.create_character("ann", "小师妹", 3, channel=7)

@@ -86,11 +86,12 @@ Handle<DialogBase> PowerUpdatePanel::topFullScreenDialog() {
 bool PowerUpdatePanel::covered() const {
     // The banner and a result stand where the panel does, their buttons under it; the loading screen and a story
     // leave the main screen to come back to. A change belongs over the screen where it came, which may be a dialog
-    // that raises the fight power; a full-screen dialog opened after it has rows and models of its own there.
+    // that raises the fight power; a full-screen dialog opened after it has rows and models of its own there. Out of
+    // the game, the login stands there.
     const Handle<DialogBase> fullScreen = topFullScreenDialog();
-    return (LoadScenePanel::Instance && LoadScenePanel::Instance->isOpened()) || SituationLogic::IsInSituation ||
-           UIMgr::GetOpenedUI(GameFunID::DISTRIBUTE_PANEL) || UIMgr::HasResultOpened() ||
-           (fullScreen && fullScreen.get() != shownOver_.get());
+    return !GameMain::isLoginOK || (LoadScenePanel::Instance && LoadScenePanel::Instance->isOpened()) ||
+           SituationLogic::IsInSituation || UIMgr::GetOpenedUI(GameFunID::DISTRIBUTE_PANEL) ||
+           UIMgr::HasResultOpened() || (fullScreen && fullScreen.get() != shownOver_.get());
 }
 
 void PowerUpdatePanel::onWatchTimer() {

@@ -11,9 +11,9 @@ class DialogBase;
 class RollNumberPanel;
 
 /// Shows a change of the hero's fight power: the total rolls to its new value, while the difference glides in beside
-/// it, rests, and glides on. It waits while a loading screen, a story, a new function's banner, a result or a
-/// full-screen dialog other than the one where the change came stands where it would, and then shows the latest change
-/// whole. Start-up makes the one there is.
+/// it, rests, and glides on. It waits out of the game, and while a loading screen, a story, a new function's banner, a
+/// result or a full-screen dialog other than the one where the change came stands where it would, and then shows the
+/// latest change whole. Start-up makes the one there is.
 class PowerUpdatePanel final : public Fields {
 public:
     static inline Handle<PowerUpdatePanel> instance;

@@ -219,6 +219,7 @@ void GamePreLoader::startCreatingRole() {
         closeBusyPanel();
         onAppleCreateRole();
     } else {
+        DialogUtils::CloseDialog(GameFunID::LOGIN);  // the creation stage takes its place
         DialogUtils::OpenDialog(GameFunID::CREATE_ROLE);
     }
     ReportPlayerActionPoint(PLAYER_ACTION_POINT__START_CREATE_ROLE);

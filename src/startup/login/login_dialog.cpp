@@ -26,6 +26,9 @@ void LoginDialog::init() {
     DialogBase::init();
     isNeedAtlas = true;
     isNeedPlaySound = false;
+    // The way into the game stays until the game is entered: a dialog that some late event opens over it, or a
+    // closing of all dialogs, must not leave the player with no way in.
+    survivesOtherDialogs = survivesCloseAll = true;
     GameMain::soundMgr->PlayBGM(MUSIC);
 }
 

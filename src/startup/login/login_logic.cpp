@@ -25,6 +25,7 @@
 #include "startup/telemetry/report_player_action_point_utils.h"
 #include "ui/boxes/message_box.h"
 #include "ui/framework/dialog_utils.h"
+#include "ui/framework/ui_mgr.h"
 #include "world/map/map_logic.h"
 
 namespace jade {
@@ -109,6 +110,8 @@ void LoginLogic::returnToLoginPanel() {
     GameMain::commander->getCommandByType<MsgLogin>()->abandonEntry();
     // Also those still loading, which would otherwise open over the login and close it.
     DialogUtils::CloseAllDialog();
+    // A tip that a dialog left would come back over the login, and lead from there into a game that is gone.
+    UIMgr::CloseAllPanels(GAME_UILAYER::GameDialogUI);
     if (MapLogic::instance) MapLogic::instance->ReturnLoginPanel();
     if (GameMain::playerInfo) {
         StatusLogic::ClearAllStates();

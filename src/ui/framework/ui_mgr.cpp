@@ -102,17 +102,22 @@ void UIMgr::CloseDialog(const Ref<DialogBase>& dialog, bool isAll) {
     const Ref<DialogBase> closing = dialog;
     if (!closing || !closing->isOpened) return;
     if (isAll) {
+        // One that stays under every other until it goes by itself, as the login does, stays under this one too.
+        const auto stays = [&](const Ref<DialogBase>& other) {
+            return other != closing && other->survivesOtherDialogs && other->survivesCloseAll;
+        };
         for (const Ref<DialogBase>& other : stackFromTop()) {
-            if (other != closing) other->Close();
+            if (other != closing && !stays(other)) other->Close();
         }
-        stack.clear();
+        std::erase_if(stack, [&](const Ref<DialogBase>& other) { return !stays(other); });
     }
     std::erase(stack, closing);
-    if (!stack.empty()) {
-        const Ref<DialogBase> top = stack.back();
-        top->Open(Value(top->data), top->funID);
-    }
+    const Ref<DialogBase> top = stack.empty() ? nullptr : stack.back();
+    const bool wasOpen = top && top->isOpened;
+    if (top) top->Open(Value(top->data), top->funID);
     closing->Close();
+    // The closing showed the scene, which the one below, open all along, hides.
+    if (wasOpen && top->isOpened) top->HideScene();
 }
 
 void UIMgr::toggleOff(const Ref<DialogBase>& dialog) {
@@ -128,9 +133,18 @@ void UIMgr::CloseAllDialog() {
         if (!dialogs.find(family)) continue;
         dialog->survivesCloseAll ? stack.push_back(dialog) : dialog->Close();
     }
+    for (const Ref<DialogBase>& survivor : std::vector(stack)) {
+        if (survivor->isOpened) survivor->HideScene();
+    }
     // One still loading would open over whatever comes next, and close it.
     for (const auto& entry : std::vector(allDialogUI.entries())) {
         if (entry.piece->state == UIState::LOADING && !entry.piece->survivesCloseAll) entry.piece->Close();
+    }
+}
+
+void UIMgr::CloseAllPanels(GAME_UILAYER layer) {
+    for (const auto& entry : std::vector(allOpenedUI.entries())) {
+        if (entry.piece->parentLayer == layer) entry.piece->Close();
     }
 }
 

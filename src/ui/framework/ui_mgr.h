@@ -33,11 +33,14 @@ public:
         return panel;
     }
 
-    /// Takes an open dialog off the stack and brings back the one below; with `isAll`, closes the whole stack.
+    /// Takes an open dialog off the stack and brings back the one below; with `isAll`, closes the whole stack but
+    /// for those that survive both other dialogs and `CloseAllDialog`.
     static void CloseDialog(const Ref<DialogBase>& dialog, bool isAll = false);
     /// Takes it off the stack and closes it; the one below stays closed.
     static void toggleOff(const Ref<DialogBase>& dialog);
     static void CloseAllDialog();
+    /// Closes the open pieces of that layer that are not dialogs: on the dialogs' layer, the tips that they left.
+    static void CloseAllPanels(GAME_UILAYER layer);
     static void ClosePanel(const Ref<CoreUI>& ui);
 
     // Open or not.
