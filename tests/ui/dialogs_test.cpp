@@ -78,6 +78,15 @@ TEST_F(Dialogs, SomeSurviveOthersAndCloseAll) {
     DialogUtils::CloseAllDialog();
     EXPECT_TRUE(chat->isOpened && !bag->isOpened);
     EXPECT_EQ(UIMgr::linkedDialog(), std::vector{chat});
+    EXPECT_FALSE(GameMain::RootMonster->activeSelf()) << "the survivor hides the scene again";
+
+    // Nor does the back or the cross of a dialog over it close it.
+    for (const bool isAll : {false, true}) {
+        UIMgr::CloseDialog(openDialog(BAG), isAll);
+        EXPECT_TRUE(chat->isOpened);
+        EXPECT_EQ(UIMgr::linkedDialog(), std::vector{chat});
+        EXPECT_FALSE(GameMain::RootMonster->activeSelf());
+    }
 }
 
 TEST_F(Dialogs, OneStillLoadingWhenAllCloseNeverOpens) {
