@@ -20,6 +20,8 @@ struct FullDialog : ProbeDialog {
 
 struct LastingDialog : ProbeDialog {
     void init() override { ProbeDialog::init(), survivesOtherDialogs = survivesCloseAll = true; }
+    void onCovered(bool covered) override { covers.push_back(covered); }
+    std::vector<bool> covers;
 };
 
 class Dialogs : public ProbeTest {
@@ -80,13 +82,14 @@ TEST_F(Dialogs, SomeSurviveOthersAndCloseAll) {
     EXPECT_EQ(UIMgr::linkedDialog(), std::vector{chat});
     EXPECT_FALSE(GameMain::RootMonster->activeSelf()) << "the survivor hides the scene again";
 
-    // Nor does the back or the cross of a dialog over it close it.
+    // Nor does the back or the cross of a dialog over it close it, and it knows when it lies covered.
     for (const bool isAll : {false, true}) {
         UIMgr::CloseDialog(openDialog(BAG), isAll);
         EXPECT_TRUE(chat->isOpened);
         EXPECT_EQ(UIMgr::linkedDialog(), std::vector{chat});
         EXPECT_FALSE(GameMain::RootMonster->activeSelf());
     }
+    EXPECT_EQ(chat.as<LastingDialog>()->covers, (std::vector{true, false, true, false, true, false}));
 }
 
 TEST_F(Dialogs, OneStillLoadingWhenAllCloseNeverOpens) {

@@ -36,10 +36,9 @@ void LoginDialog::onUIReady() {
     loginPanel_ = bindFields<LoginPanel>(fields->loginPanel);
     serverListPanel_ = bindFields<ServerListPanel>(fields->serverListPanel);
     roleInterflowPanel_ = bindFields<RoleInterflowPanel>(fields->roleListPanel);
-    const Action showCover{
-        this, [this] { loginPanel_->setCovered(serverListPanel_->isOpen() || roleInterflowPanel_->isOpen()); }};
-    serverListPanel_->onShownChanged.connect(showCover);
-    roleInterflowPanel_->onShownChanged.connect(showCover);
+    serverListPanel_->onShownChanged.connect(this, &LoginDialog::refreshCover);
+    roleInterflowPanel_->onShownChanged.connect(this, &LoginDialog::refreshCover);
+    refreshCover();
 
     loadBackground(AssetsNameStrings::BG_NAME);
     loadShippedPicture(AssetsNameStrings::LOGO_NAME, {fields->textureLogo, &TextureWidget::setMainTexture});
@@ -55,7 +54,17 @@ void LoginDialog::delaySetPosition() {
     loginPanel_->DelaySetPosition();
 }
 
+void LoginDialog::onCovered(bool covered) {
+    isUnderDialog_ = covered;
+    if (loginPanel_) refreshCover();
+}
+
+void LoginDialog::refreshCover() {
+    loginPanel_->setCovered(isUnderDialog_ || serverListPanel_->isOpen() || roleInterflowPanel_->isOpen());
+}
+
 void LoginDialog::onClosed() {
+    isUnderDialog_ = false;
     loginPanel_->Close();
     serverListPanel_->Close();
     roleInterflowPanel_->Close();

@@ -47,7 +47,10 @@ private:
     void onOpened() override;
     void delaySetPosition() override;
     void onClosed() override;
+    void onCovered(bool covered) override;
 
+    /// Hides the effects of the login view while the server list, the roles or another dialog lies over it.
+    void refreshCover();
     void loadBackground(const std::string& name);
     void onBackgroundReady();
 
@@ -55,6 +58,7 @@ private:
     Ref<ServerListPanel> serverListPanel_;
     Ref<RoleInterflowPanel> roleInterflowPanel_;
     bool hasDefaultBackground_ = false;
+    bool isUnderDialog_ = false;
 };
 
 }  // namespace jade

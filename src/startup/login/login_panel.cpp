@@ -75,6 +75,7 @@ void LoginPanel::onDestroy() {
 
 void LoginPanel::DelaySetPosition() {
     if (!effectBtn_) effectBtn_ = playOver(LOGIN_BTN_EFFECT, btnLogin_->node(), 1, 0);
+    setCovered(isCovered_);
 }
 
 void LoginPanel::initBgEffect(bool isDefaultBackground) {
@@ -82,9 +83,11 @@ void LoginPanel::initBgEffect(bool isDefaultBackground) {
     if (!isDefaultBackground || sceneBgEffect_) return;
     sceneBgEffect_ = playOver(SCENE_BG_EFFECT, inputPlayerAccount_->node(),
                               BG_EFFECT_SCALE / GameConfig::REAL_UI_ACTOR_SCALE, BG_EFFECT_LIFT);
+    setCovered(isCovered_);
 }
 
 void LoginPanel::setCovered(bool covered) {
+    isCovered_ = covered;
     for (const Handle<Effect>& effect : {effectBtn_, sceneBgEffect_}) {
         if (effect) effect->setHide(covered);
     }

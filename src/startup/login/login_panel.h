@@ -54,6 +54,7 @@ private:
 
     Handle<Effect> effectBtn_;
     Handle<Effect> sceneBgEffect_;
+    bool isCovered_ = false;
     Timer delayCloseTimer_;
 };
 JADE_FIELDS(LoginPanel, "loginDialog", "loginPanel");

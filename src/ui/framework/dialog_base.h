@@ -41,6 +41,9 @@ public:
     void HideScene();
     /// Shows or hides the transports, NPCs, monsters and effects.
     static void isShowSceneObjects(bool value);
+    /// For one that stays open under others (`survivesOtherDialogs`): another has opened over it, or it is on top
+    /// again. What it draws outside its layout, such as effects, it hides while covered.
+    virtual void onCovered(bool /*covered*/) {}
 
 protected:
     /// Clears `isNeedDelayOpen`. A dialog that keeps it set also hides the scene a moment late.

@@ -73,6 +73,13 @@ void announceAllClosed(int lastFunID) {
     guarded("dialogAllClosed", [&] { GameMain::evtMgr->dispatch(CommonEvent::DIALOG_ALL_CLOSED, lastFunID); });
 }
 
+/// The closing of the one above showed the scene, which this one, open all along, hides.
+void uncover(const Ref<DialogBase>& top) {
+    if (!top->isOpened) return;
+    top->HideScene();
+    top->onCovered(false);
+}
+
 void refreshModelCamera() {
     const auto covers = [](const auto& entry) { return entry.piece->coversModels && entry.piece->alive(); };
     GameMain::ui3DCamera->setEnabled(std::none_of(uiLayers.entries().begin(), uiLayers.entries().end(), covers));
@@ -84,11 +91,19 @@ void UIMgr::stackAndOpen(const Ref<DialogBase>& dialog, int funID, const Value& 
     // The parameter may belong to a dialog that is about to close.
     const Value kept = param;
     for (const Ref<DialogBase>& below : stackFromTop()) {
-        if (below != dialog && !below->survivesOtherDialogs) below->Close();
+        if (below == dialog) continue;
+        if (!below->survivesOtherDialogs) {
+            below->Close();
+        } else if (below->isOpened) {
+            below->onCovered(true);
+        }
     }
     std::erase(stack, dialog);
     stack.push_back(dialog);
-    dialog->isOpened ? dialog->Reopen(kept, funID) : dialog->Open(kept, funID);
+    const bool wasOpen = dialog->isOpened;
+    wasOpen ? dialog->Reopen(kept, funID) : dialog->Open(kept, funID);
+    // One that stayed open under those that have just closed.
+    if (wasOpen && dialog->survivesOtherDialogs) uncover(dialog);
 }
 
 void UIMgr::initAndOpen(const Ref<CoreUI>& panel, int funID, const Ref<Node>& parent, const Ref<CoreUI>& parentUI,
@@ -116,14 +131,14 @@ void UIMgr::CloseDialog(const Ref<DialogBase>& dialog, bool isAll) {
     const bool wasOpen = top && top->isOpened;
     if (top) top->Open(Value(top->data), top->funID);
     closing->Close();
-    // The closing showed the scene, which the one below, open all along, hides.
-    if (wasOpen && top->isOpened) top->HideScene();
+    if (wasOpen) uncover(top);
 }
 
 void UIMgr::toggleOff(const Ref<DialogBase>& dialog) {
     const Ref<DialogBase> closing = dialog;
     std::erase(stack, closing);
     closing->Close();
+    if (!stack.empty()) uncover(stack.back());
 }
 
 void UIMgr::CloseAllDialog() {
@@ -133,9 +148,7 @@ void UIMgr::CloseAllDialog() {
         if (!dialogs.find(family)) continue;
         dialog->survivesCloseAll ? stack.push_back(dialog) : dialog->Close();
     }
-    for (const Ref<DialogBase>& survivor : std::vector(stack)) {
-        if (survivor->isOpened) survivor->HideScene();
-    }
+    if (!stack.empty()) uncover(stack.back());
     // One still loading would open over whatever comes next, and close it.
     for (const auto& entry : std::vector(allDialogUI.entries())) {
         if (entry.piece->state == UIState::LOADING && !entry.piece->survivesCloseAll) entry.piece->Close();
