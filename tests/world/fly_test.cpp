@@ -1,0 +1,60 @@
+#include "walk_fixture.h"
+
+namespace jade::test {
+namespace {
+
+TEST_F(Walking, StatusesAndScriptsForbidFlying) {
+    enter();
+    add(Status::STATUS_FOLLOW);
+    EXPECT_FALSE(map().IsCanFly(true, "进入"));
+    add(Status::STATUS_FIGHT);
+    EXPECT_FALSE(map().IsCanFly(true));
+    EXPECT_FALSE(map().IsCanFly(false));
+    EXPECT_EQ(messages.take(), (Lines{"跟随状态下无法进入", "战斗状态下无法飞行"}));
+
+    StatusLogic::ClearAllStates();
+    for (const auto& [answer, allowed] : {std::pair{"", true}, {"true", true}, {"false", false}, {"'False'", false}}) {
+        LuaMgr::DoString(fmt::format("function answer() return {} end", answer));
+        LuaMgr::DoString("function maplogicIsCanFly() return answer() end");
+        EXPECT_EQ(map().IsCanFly(), allowed) << answer;
+    }
+}
+
+TEST_F(Walking, FreeLandingsAndGrindingSpots) {
+    EXPECT_TRUE(MapLogic::checkFreeFlyPos(19010002, 5, 6));
+    EXPECT_FALSE(MapLogic::checkFreeFlyPos(NEXT_MAP, 5, 7));
+    test::createHero(4);
+    EXPECT_EQ(MapLogic::GetHookLocation(1002)->toString(), "148, 128");
+    test::createHero(90);
+    EXPECT_EQ(MapLogic::GetHookLocation(1002)->toString(), "136, 86") << "the last that is no boss";
+    EXPECT_EQ(MapLogic::GetHookLocation(FIELD)->toString(), "0, 0");
+}
+
+TEST_F(Walking, AFlyButtonCarriesOnAfterLandingEvenWhenItIsGone) {
+    constexpr int FLIGHT = 2061;
+    enter();
+    map().SetTransferTimes(9, 0);
+    const Ref<Node> node = Node::create("btnFly");
+    node->add<Button>();
+    const Ref<AutoTransferButton> button = bindFields<AutoTransferButton>(node);
+    const auto target = make<AutoTransferInfo>(FIELD, 20, 20, AutoTransferInfo::TRANSFPORT);
+    button->info = target;
+
+    button->onClickTransfer();
+    net.receiveAction(FLIGHT, {3, 2});
+    EXPECT_EQ(messages.take().back(), "目标点不可到达");
+    EXPECT_FALSE(target->isTrasnfer);
+
+    button->onClickTransfer();
+    EXPECT_TRUE(target->isTrasnfer);
+    node->destroy();
+    net.receiveAction(FLIGHT, {3, 1});
+    changeMap(FIELD, 20, 20);
+    finishMapChange();
+    pass(400);
+    EXPECT_EQ(sent(), (Lines{"action 2061", "action 2061", "action 11"}));
+    EXPECT_FALSE(target->isTrasnfer);
+}
+
+}  // namespace
+}  // namespace jade::test
