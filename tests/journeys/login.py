@@ -126,6 +126,26 @@ class Login(Journey):
         self.assert_plays(game, game.character)
         self.assertFalse(game.shows("ItemGuideTips"))
 
+    def test_a_relogin_into_a_new_role_leaves_the_last_screen_behind(self):
+        """No tap reaches the last role's main screen while the next one is made, nor once it is gone."""
+        game = self.play("ann")
+        game.lua("jade.MapLogic.instance:SwitchAccount()")
+        game.tap("VersionNoticePanel/btnConfirm")
+        game.tap("currentServer")
+        game.tap("serverGroupList/~仙域一区")
+        game.tap("serverList/=碧落海")
+        game.tap("btnLogin")
+        main_screen = lambda: [path for *_, path in game.ask("targets") if path.startswith("UIRoot/GameFixedUI/")]
+        while not game.shows("createRoleDialog/btnCreate"):
+            self.assertEqual(main_screen(), [])
+            game.advance(0.02)
+        self.assertEqual(main_screen(), [])
+        game.tap("btnCreate")
+        game.see_gone("createRoleDialog")
+        game.wait(lambda: "UIRoot/GameFixedUI/MainBottomRightPanel/btnPackage" in main_screen(), "the main screen")
+        new, = [role for role in self.sandbox.characters.find(account="ann") if role is not game.character]
+        self.assertEqual(self.sandbox.session_of(new).server.id, 2)
+
     def test_account_with_two_roles(self):
         junior = self.sandbox.create_character("ann", "小师妹", 3, channel=7)
         self.sandbox.create_character("ann", "大师兄", 1, channel=10)[hero.Hero][hero.Attr.LEVEL] = 60

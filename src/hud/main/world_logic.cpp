@@ -109,6 +109,7 @@ void WorldLogic::initReady() {
 }
 
 void WorldLogic::LoginOK() {
+    GameMain::GameFixedUI->setActive(true);
     if (isOpen(roleInfoPanel)) roleInfoPanel->refreshAll();
     if (isOpen(bottonCenterPanel)) bottonCenterPanel->refreshAll();
     OnExpChanged();
@@ -149,8 +150,11 @@ void WorldLogic::resetPanels() {
     }
     SetAutoTransferInfoAndActive(false);
     SetAutoFightState(false);
-    // The panels stay for the next login, out of sight as under a dialog.
+    // The panels stay for the next login, out of sight as under a dialog. Until that login their layer is hidden
+    // too: between the login and the creation stage no dialog is open, and the last role's panels would come back
+    // and take taps with no one in the world.
     evtMgr->dispatch(CommonEvent::DIALOG_ONE_OPENED, 0);
+    GameMain::GameFixedUI->setActive(false);
     if (isOpen(skillUsePanel)) skillUsePanel->Reset();
     if (isOpen(roleInfoPanel)) roleInfoPanel->Reset();
     if (isOpen(mainEnemySelectPanel)) mainEnemySelectPanel->clear();
