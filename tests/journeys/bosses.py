@@ -125,6 +125,19 @@ class Bosses(Journey):
         # The end of the stay travels in whole seconds, so the client may leave up to one early.
         self.assertLessEqual(game.eval(f"{DREAMLAND}:GetLeftTime()"), 1000)
 
+    def test_the_barrier_time_asked_for_goes_with_its_tab(self):
+        """Asked for just before another tab, it would come up under that tab's panel and keep the dialog from closing."""
+        game = self.play("veteran", map=TOWN)
+        game.tap("MainTopRightPanel/btnChallengeBoss")
+        game.tap("challengebossdialog/leftTab/togSelf")
+        game.tap("DreamlandBossPanel/rightPanel/bottomBg/btnAddTime")
+        game.tap("challengebossdialog/leftTab/togTrials")
+        game.see("TrialsPanel/trialsRenderScrollView/onePage/trialsCell1/btnChallenge")
+        game.advance(1)
+        self.assertFalse(game.shows("DreamlandBarrierPanel"))
+        game.tap("challengebossdialog/header/btnClose")
+        game.see_gone("challengebossdialog")
+
     def test_a_trials_boss_falls_and_counts_as_fought(self):
         game = self.play("veteran", map=TOWN)
         game.wait(f"{TRIALS}:GetBossCanChallengeNum() > 0", "the open trials bosses")

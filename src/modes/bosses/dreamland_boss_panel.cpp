@@ -127,6 +127,9 @@ void DreamlandBossPanel::onClosed() {
         !HotspotMgr::Instance().IsHotspotCompleted(GuideConst::CHALLENGE_BOSS_BTN_CHALLENGE)) {
         GuideLogic::CloseGuideHotspotPanel();
     }
+    // The barrier's time asked for here goes with the tab: one still loading as another tab opened would come up
+    // under that tab's panel, its mask over the dialog's header.
+    DialogUtils::ClosePanel(BARRIER_TIME_PANEL);
     cells_.release();
     cellsLayer_ = 0;
     _ListDropItem.clear();
