@@ -126,7 +126,8 @@ class Bosses(Journey):
         self.assertLessEqual(game.eval(f"{DREAMLAND}:GetLeftTime()"), 1000)
 
     def test_the_barrier_time_asked_for_goes_with_its_tab(self):
-        """Asked for just before another tab, it would come up under that tab's panel and keep the dialog from closing."""
+        """Asked for just before another tab, it would come up under that tab's panel and keep the dialog from closing;
+        asked for on its own tab, it stands over the boss."""
         game = self.play("veteran", map=TOWN)
         game.tap("MainTopRightPanel/btnChallengeBoss")
         game.tap("challengebossdialog/leftTab/togSelf")
@@ -135,6 +136,13 @@ class Bosses(Journey):
         game.see("TrialsPanel/trialsRenderScrollView/onePage/trialsCell1/btnChallenge")
         game.advance(1)
         self.assertFalse(game.shows("DreamlandBarrierPanel"))
+        game.tap("challengebossdialog/leftTab/togSelf")
+        game.tap("DreamlandBossPanel/rightPanel/bottomBg/btnAddTime")
+        game.see("DreamlandBarrierPanel/btnUse")
+        self.assertFalse(game.eval("jade.GameMain.ui3DCamera.enabled"), "the boss would stand over the box")
+        game.tap("DreamlandBarrierPanel/btnClose")
+        game.see_gone("DreamlandBarrierPanel")
+        self.assertTrue(game.eval("jade.GameMain.ui3DCamera.enabled"))
         game.tap("challengebossdialog/header/btnClose")
         game.see_gone("challengebossdialog")
 

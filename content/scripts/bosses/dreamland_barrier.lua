@@ -14,6 +14,11 @@ local function redraw(panel)
     root:at("txtTokens"):get("Label").text = "拥有结界令：" .. count
 end
 
+function luaui6820000.luaInit()
+    -- The boss tab's figure stands just under the box.
+    jade.UIMgr.GetPanel(BARRIER).coversModels = true
+end
+
 function luaui6820000.luaUIReady()
     local panel = jade.UIMgr.GetPanel(BARRIER)
     local root = panel.displayObject
