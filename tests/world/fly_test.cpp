@@ -30,16 +30,25 @@ TEST_F(Walking, FreeLandingsAndGrindingSpots) {
     EXPECT_EQ(MapLogic::GetHookLocation(FIELD)->toString(), "0, 0");
 }
 
-TEST_F(Walking, AFlyButtonCarriesOnAfterLandingEvenWhenItIsGone) {
-    constexpr int FLIGHT = 2061;
-    enter();
-    map().SetTransferTimes(9, 0);
-    const Ref<Node> node = Node::create("btnFly");
-    node->add<Button>();
-    const Ref<AutoTransferButton> button = bindFields<AutoTransferButton>(node);
-    const auto target = make<AutoTransferInfo>(FIELD, 20, 20, AutoTransferInfo::TRANSFPORT);
-    button->info = target;
+class Flying : public Walking {
+protected:
+    static constexpr int FLIGHT = 2061;
 
+    Flying() {
+        enter();
+        map().SetTransferTimes(9, 0);
+        node = Node::create("btnFly");
+        node->add<Button>();
+        button = bindFields<AutoTransferButton>(node);
+        button->info = target;
+    }
+
+    Ref<Node> node;
+    Ref<AutoTransferButton> button;
+    const Ref<AutoTransferInfo> target = make<AutoTransferInfo>(FIELD, 20, 20, AutoTransferInfo::TRANSFPORT);
+};
+
+TEST_F(Flying, AFlyButtonCarriesOnAfterLandingEvenWhenItIsGone) {
     button->onClickTransfer();
     net.receiveAction(FLIGHT, {3, 2});
     EXPECT_EQ(messages.take().back(), "目标点不可到达");
@@ -53,6 +62,18 @@ TEST_F(Walking, AFlyButtonCarriesOnAfterLandingEvenWhenItIsGone) {
     finishMapChange();
     pass(400);
     EXPECT_EQ(sent(), (Lines{"action 2061", "action 2061", "action 11"}));
+    EXPECT_FALSE(target->isTrasnfer);
+}
+
+TEST_F(Flying, ALandingAfterARelogin) {
+    button->onClickTransfer();
+    net.receiveAction(FLIGHT, {3, 1});
+    changeMap(FIELD, 20, 20);
+    finishMapChange();
+    // The relogin comes within the landing's delay and takes the hero away with the map.
+    map().ReturnLoginPanel();
+    pass(400);
+    EXPECT_EQ(sent(), (Lines{"action 2061"}));
     EXPECT_FALSE(target->isTrasnfer);
 }
 

@@ -82,7 +82,8 @@ private:
 
     void land() {
         end();
-        afterSuccess(info_, button_);
+        // A relogin between the arrival and the landing has taken the hero out of the world: nothing goes on there.
+        if (GameMain::player) afterSuccess(info_, button_);
     }
 
     void end() {
