@@ -1,6 +1,8 @@
 #include "engine/render/camera.h"
 #include "login_fixture.h"
+#include "net/tcp_processor.h"
 #include "startup/boot/base_assets.h"
+#include "startup/loading/loading_panel.h"
 #include "support/logs.h"
 #include "support/scene.h"
 
@@ -103,6 +105,27 @@ TEST_F(CreateRoleStageTest, ARoleThatEntersLeavesNeitherTheStageNorTheLogin) {
     settle();
     EXPECT_FALSE(UIMgr::GetOpenedDialog(GameFunID::CREATE_ROLE));
     EXPECT_FALSE(UIMgr::GetDialog(GameFunID::LOGIN)) << "nothing to log in again from, over the world";
+}
+
+TEST_F(CreateRoleStageTest, ACreationThatALoginInFlightTurnsAwayLeavesTheStageFree) {
+    DialogUtils::RegisterPanel<LoadingPanel>(GameFunID::LOADING);
+    GameMain::server->CloseServer();
+    // A second tap on 进入游戏 is still waiting for its answer when the stage's 创建角色 comes.
+    GameMain::gamePreLoader->EnterGameBy(10);
+    CreateRoleLogic::instance->CreateRole("云若雪", 1);
+    settle();
+    EXPECT_FALSE(UIMgr::GetOpenedUI(GameFunID::LOADING)) << "the busy panel waits for nothing";
+    EXPECT_EQ(http->requests("web/login").size(), 1u);
+    EXPECT_TRUE(logged("不可以重复发送登录"));
+
+    // Once that login is answered, the next tap creates the role.
+    http->replies["web/login"] = "";
+    settle();
+    http->replies.erase("web/login");
+    CreateRoleLogic::instance->CreateRole("云若雪", 1);
+    settle();
+    EXPECT_TRUE(UIMgr::GetOpenedUI(GameFunID::LOADING));
+    EXPECT_EQ(http->requests("web/login").back().field("rolename"), "云若雪");
 }
 
 }  // namespace

@@ -171,7 +171,9 @@ void GamePreLoader::EnterGameBy(int channelID) {
 }
 
 void GamePreLoader::CreateRoleAndEnterGame(const std::string& roleName) {
-    if (!beginLogin()) return;
+    // A login still in flight (a second tap on 进入游戏 that reopened the stage) turns this one away: the busy panel
+    // that the creation opened goes with it, and the stage takes another try.
+    if (!beginLogin()) return closeBusyPanel();
     ReportPlayerActionPoint(PLAYER_ACTION_POINT__CREATE_ROLE);
     LoadLoginFile({this, &GamePreLoader::onLoginLoadded}, roleName);
 }
