@@ -165,5 +165,26 @@ TEST_F(ServerList, AReloginFirstChecksTheResourceVersion) {
     EXPECT_TRUE(FrameLoop::quitRequested());
 }
 
+TEST_F(ServerList, ADoubleTapWhenLoggingInAgainLogsInOnce) {
+    WebParam::sdkName = "beta";
+    WebParam::loginServerStatusURL = "web/status";
+    WebParam::serverResVersion = 100;
+    GameMain::isRelogin = true;
+    // Both taps come while the look for new resources is in flight; each answer of one led on to a login of its own.
+    login->Login("ann");
+    login->Login("ann");
+    reply("web/config", "<c><param id='resversion' value='100'/></c>");
+    reply("web/status", "error");
+    EXPECT_EQ(http->requests("web/config").size(), 1u);
+    EXPECT_EQ(http->requests("web/status").size(), 1u);
+    tap("btnMiddle");
+
+    // The next tap, after the answer, looks again.
+    login->Login("ann");
+    reply("web/config", "<c><param id='resversion' value='100'/></c>");
+    reply("web/status", "error");
+    EXPECT_EQ(http->requests("web/status").size(), 2u);
+}
+
 }  // namespace
 }  // namespace jade::test

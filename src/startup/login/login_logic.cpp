@@ -72,11 +72,13 @@ void LoginLogic::Login(const std::string& account) {
     playerInputAccount_ = account;
     if (!GameMain::isRelogin) return startLogin();
     // The process may have run for days since it last looked for new resources.
+    if (std::exchange(checkingResVersion_, true)) return;
     GameMain::http->post(formatText(WebParam::gameResConfigURL, WebParam::channel),
                          {this, &LoginLogic::onGameServerConfigLoaded});
 }
 
 void LoginLogic::onGameServerConfigLoaded(const std::string& text) {
+    checkingResVersion_ = false;
     const std::optional<int> version = readResVersion(text);
     if (!version) {
         MessageBox5::instance()->ShowInfoConfirm(SystemStrings::LOGIN_RESVERSION_CHECK__LOAD_ERROR);

@@ -72,6 +72,8 @@ private:
 
     std::optional<ServerGroupInfo> recentGroupInfo_;
     std::string playerInputAccount_;
+    /// A relogin's look for new resources is in flight: a second tap on 进入游戏 waits for it, not for one of its own.
+    bool checkingResVersion_ = false;
     Timer delayEnterLoginPanel_;
 };
 
