@@ -128,5 +128,15 @@ TEST_F(CreateRoleStageTest, ACreationThatALoginInFlightTurnsAwayLeavesTheStageFr
     EXPECT_EQ(http->requests("web/login").back().field("rolename"), "云若雪");
 }
 
+TEST_F(CreateRoleStageTest, ADoubleTapOnCreateKeepsTheBusyPanelUntilTheAnswer) {
+    DialogUtils::RegisterPanel<LoadingPanel>(GameFunID::LOADING);
+    GameMain::server->CloseServer();
+    CreateRoleLogic::instance->CreateRole("云若雪", 1);
+    CreateRoleLogic::instance->CreateRole("云若雪", 1);
+    settle();
+    EXPECT_TRUE(UIMgr::GetOpenedUI(GameFunID::LOADING)) << "a third tap would have asked for the role once more";
+    EXPECT_EQ(http->requests("web/login").size(), 1u);
+}
+
 }  // namespace
 }  // namespace jade::test

@@ -30,6 +30,8 @@ constexpr int CONNECT_DELAY_MS = 60;
 
 /// A login that the player began is in flight.
 bool isLoggingIn = false;
+/// That login creates the role.
+bool isCreatingRole = false;
 /// The last reply said that the role plays elsewhere.
 bool isRoleOnline = false;
 /// The account and the server to which the game server's address and the role list belong.
@@ -107,7 +109,7 @@ void failLogin() {
 
 void onLoginFileLoaded(const std::string& text, const Action& loaded) {
     logInfo("连接Http时间:{}", Clock::steadyMs() - GamePreLoader::beginTimes["ConnectHTTP"]);
-    isLoggingIn = isRoleOnline = false;
+    isLoggingIn = isCreatingRole = isRoleOnline = false;
     const std::optional<LoginReply> reply = LoginReply::read(text);
     if (!reply) return failLogin();
 
@@ -171,9 +173,14 @@ void GamePreLoader::EnterGameBy(int channelID) {
 }
 
 void GamePreLoader::CreateRoleAndEnterGame(const std::string& roleName) {
-    // A login still in flight (a second tap on 进入游戏 that reopened the stage) turns this one away: the busy panel
-    // that the creation opened goes with it, and the stage takes another try.
-    if (!beginLogin()) return closeBusyPanel();
+    // A login still in flight turns this one away. When it is a plain one (a second tap on 进入游戏 that reopened the
+    // stage), the busy panel that the creation opened goes with it, and the stage takes another try; when it creates
+    // the role (a second tap on 创建角色), the panel stays until it is answered.
+    if (!beginLogin()) {
+        if (!isCreatingRole) closeBusyPanel();
+        return;
+    }
+    isCreatingRole = true;
     ReportPlayerActionPoint(PLAYER_ACTION_POINT__CREATE_ROLE);
     LoadLoginFile({this, &GamePreLoader::onLoginLoadded}, roleName);
 }
