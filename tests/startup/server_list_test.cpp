@@ -145,6 +145,7 @@ TEST_F(ServerList, AReloginFirstChecksTheResourceVersion) {
     WebParam::loginServerStatusURL = "web/status";
     WebParam::serverResVersion = 100;
     GameMain::isRelogin = true;
+    openDialog(GameFunID::LOGIN);
     const auto outcomeOf = [&](const std::string& config) {
         login->Login("ann");
         reply("web/config?c=10", config);
@@ -166,24 +167,29 @@ TEST_F(ServerList, AReloginFirstChecksTheResourceVersion) {
 }
 
 TEST_F(ServerList, ADoubleTapWhenLoggingInAgainLogsInOnce) {
+    GameMain::IS_INNER = true;
     WebParam::sdkName = "beta";
-    WebParam::loginServerStatusURL = "web/status";
     WebParam::serverResVersion = 100;
     GameMain::isRelogin = true;
-    // Both taps come while the look for new resources is in flight; each answer of one led on to a login of its own.
+    openDialog(GameFunID::LOGIN);
+    constexpr auto CURRENT = "<c><param id='resversion' value='100'/></c>";
+    // Both taps come while the look for new resources is in flight: each answer led on to a login of its own.
     login->Login("ann");
     login->Login("ann");
-    reply("web/config", "<c><param id='resversion' value='100'/></c>");
-    reply("web/status", "error");
+    reply("web/config", CURRENT);
+    reply("web/login", "error");
     EXPECT_EQ(http->requests("web/config").size(), 1u);
-    EXPECT_EQ(http->requests("web/status").size(), 1u);
+    EXPECT_EQ(http->requests("web/login").size(), 1u);
     tap("btnMiddle");
 
-    // The next tap, after the answer, looks again.
+    // The second tap comes while the login is in flight, and its look is answered once the hero is on his way.
     login->Login("ann");
-    reply("web/config", "<c><param id='resversion' value='100'/></c>");
-    reply("web/status", "error");
-    EXPECT_EQ(http->requests("web/status").size(), 2u);
+    reply("web/config", CURRENT);
+    login->Login("ann");
+    reply("web/login", "<r><code>0</code><server host='game' port='2' verify='77'/></r>");
+    reply("web/config", CURRENT);
+    EXPECT_EQ(http->requests("web/config").size(), 3u);
+    EXPECT_EQ(http->requests("web/login").size(), 2u) << "the hero goes into the world once";
 }
 
 }  // namespace

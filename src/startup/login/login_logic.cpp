@@ -79,6 +79,9 @@ void LoginLogic::Login(const std::string& account) {
 
 void LoginLogic::onGameServerConfigLoaded(const std::string& text) {
     checkingResVersion_ = false;
+    // The answer to a tap that came while an earlier login was in flight: that one has gone on, into the world or
+    // to the creation stage, and took the login screen with it.
+    if (!UIMgr::GetOpenedDialog(GameFunID::LOGIN)) return;
     const std::optional<int> version = readResVersion(text);
     if (!version) {
         MessageBox5::instance()->ShowInfoConfirm(SystemStrings::LOGIN_RESVERSION_CHECK__LOAD_ERROR);
