@@ -107,11 +107,13 @@ class Login(Journey):
         self.assert_plays(game, role)
 
     def test_a_relogin_leaves_the_way_in_open(self):
-        """Neither a tip that the game left nor a dialog that some late event opens takes the login away."""
+        """Neither a tip that the game left, nor the developer log, nor a dialog that some late event opens takes the
+        login away."""
         game = self.play("veteran")
         game.lua(f"jade.DialogUtils.OpenDialog({SETTINGS})")
         game.tap("header/money2Bg")
         game.see("ItemGuideTips/=野外挂机")
+        game.lua("jade.D.debugPanel.node:setActive(true)")  # as seven presses of the PK button show it
         game.lua("jade.MapLogic.instance:SwitchAccount()")
         game.tap("VersionNoticePanel/btnConfirm")
         game.see("currentServer/=青玉京")

@@ -5,6 +5,7 @@
 #include "combat/status/status_logic.h"
 #include "core/constants/game_fun_id.h"
 #include "core/constants/system_strings.h"
+#include "core/d.h"
 #include "core/game_config.h"
 #include "core/logic/logic_mgr.h"
 #include "core/text/text.h"
@@ -117,6 +118,8 @@ void LoginLogic::returnToLoginPanel() {
     DialogUtils::CloseAllDialog();
     // A tip that a dialog left would come back over the login, and lead from there into a game that is gone.
     UIMgr::CloseAllPanels(GAME_UILAYER::GameDialogUI);
+    // The developer overlay would stand over 进入游戏, and only the main screen's PK button hides it.
+    if (D::debugPanel) D::debugPanel->node()->setActive(false);
     if (MapLogic::instance) MapLogic::instance->ReturnLoginPanel();
     if (GameMain::playerInfo) {
         StatusLogic::ClearAllStates();
