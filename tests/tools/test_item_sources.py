@@ -1,0 +1,41 @@
+"""Every material that a growth screen spends can tell the player where it is had."""
+
+import os
+import unittest
+from pathlib import Path
+
+from pack.reader import PackedContent
+
+CONTENT = PackedContent(Path(os.environ["JADEWAY_BUILD"]) / "content")
+
+# The tables and columns of the costs that, when the bag is short of them, open the item's sources.
+SPENT = (("client_zr_base_godweapon", "item"), ("client_zr_base_godweapon_star", "item"),
+         ("client_zr_base_godweaponawaken", "needitem"), ("client_zr_base_wing", "material"),
+         ("client_zr_base_wingunreal", "item"), ("client_zr_base_ridingunreal", "needitem"),
+         ("client_zr_base_fable", "breach"), ("client_zr_base_pet_star", "needitem1"),
+         ("client_zr_base_pet_type", "needitem"))
+# Spent by a fixed id: the flying charm, the washing stone, the battlefield's ticket, money and essence.
+FIXED = {95001077, 95001014, 95001112, 1, 9}
+
+
+class ItemSources(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.sources = {row["id"]: row for row in CONTENT.table("client_itemresource")}
+        cls.ways = {row["id"] for row in CONTENT.table("client_consumerguideresource")}
+
+    def test_every_spent_material_has_its_sources(self):
+        spent = {(row[column], table) for table, column in SPENT for row in CONTENT.table(table) if row[column] > 0}
+        spent |= {(item, "fixed") for item in FIXED}
+        self.assertEqual(sorted((item, table) for item, table in spent if item not in self.sources), [])
+
+    def test_every_source_leads_somewhere(self):
+        for item, row in self.sources.items():
+            with self.subTest(item=item):
+                ways = [int(way) for way in str(row["linktype"]).split("|") if way]
+                self.assertTrue(ways)
+                self.assertEqual([way for way in ways if way not in self.ways], [])
+
+
+if __name__ == "__main__":
+    unittest.main()
