@@ -22,7 +22,8 @@ class ItemSources(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.sources = {row["id"]: row for row in CONTENT.table("client_itemresource")}
-        cls.ways = {row["id"] for row in CONTENT.table("client_consumerguideresource")}
+        cls.ways = {row["id"]: row for row in CONTENT.table("client_consumerguideresource")}
+        cls.functions = {row["id"] for row in CONTENT.table("client_distribute")}
 
     def test_every_spent_material_has_its_sources(self):
         spent = {(row[column], table) for table, column in SPENT for row in CONTENT.table(table) if row[column] > 0}
@@ -35,6 +36,15 @@ class ItemSources(unittest.TestCase):
                 ways = [int(way) for way in str(row["linktype"]).split("|") if way]
                 self.assertTrue(ways)
                 self.assertEqual([way for way in ways if way not in self.ways], [])
+
+    def test_every_way_opens_a_function_of_the_game(self):
+        for way, row in self.ways.items():
+            kind, *fields = row["jointype"].split("|")
+            with self.subTest(way=way):
+                if kind in ("dialog", "panel"):
+                    self.assertIn(int(fields[0]), self.functions)
+                else:
+                    self.assertIn(kind, ("hangmonster", "getposition"))
 
 
 if __name__ == "__main__":
