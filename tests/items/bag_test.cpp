@@ -3,6 +3,7 @@
 #include "items/bag/package_dialog.h"
 #include "items/bag/package_panel.h"
 #include "items/bag/storage_panel.h"
+#include "items/forge/equip_gather_panel.h"
 #include "items/logic/item_actions.h"
 #include "items/panels/fast_use_items_tip.h"
 #include "meta/achievements/achieve_logic.h"
@@ -54,6 +55,20 @@ public:
         settle();
     }
 };
+
+TEST_F(BagTest, TheNewPieceWindowFliesAwayEvenBeforeTheWornSetIsKnown) {
+    // Right after a relogin the worn set is not known yet: the window shows empty positions, and still goes.
+    hero().SetIdealItemCount(PlayerInfo::ATTRIB_LEV, EquipGatherPanel::SHOWN_UP_TO_LEVEL);
+    for (const bool known : {false, true}) {
+        if (known) wear(piece(1, 0, 0));
+        EquipGatherPanel::ShowFor(1);
+        pass(200);
+        ASSERT_TRUE(EquipGatherPanel::opened()) << known;
+        EXPECT_EQ(EquipGatherPanel::opened()->slotAt(1)->data.info != nullptr, known);
+        pass(3000);
+        EXPECT_FALSE(EquipGatherPanel::opened()) << known;
+    }
+}
 
 TEST_F(BagTest, TabsGroupAndSortAndANewItemTakesTheFirstGap) {
     for (const uint32_t type : {STONE, PURSE, piece(2, 0, 1), KEY, HERB, piece(1, 0, 1)}) receive(type);

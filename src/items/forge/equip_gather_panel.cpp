@@ -66,6 +66,8 @@ void EquipGatherPanel::onOpened() {
     displayObject->setLocalScale(Vec3(1));
     displayObject->setActive(true);
     endPos_ = {halfWidth - END_FROM_RIGHT, END_FROM_TOP - halfHeight, at.z};
+    // It goes in any case, even when the worn set is not known yet, as just after a relogin.
+    planeMoveTimer_.setTimeout({this, &EquipGatherPanel::fly}, FLY_AFTER_MS);
 
     if (!ItemLogic::instance->equipedItem.contains(GameMain::heroId())) return;
     for (uint32_t position = 1; position <= ItemLogic::ITEMPOSITION_WEAPON; ++position) {
@@ -76,7 +78,6 @@ void EquipGatherPanel::onOpened() {
                                     .equipPlaceIndex = position});
     }
     if (const auto position = data.isInteger() ? data.as<uint32_t>() : 0) highlight(position);
-    planeMoveTimer_.setTimeout({this, &EquipGatherPanel::fly}, FLY_AFTER_MS);
 }
 
 void EquipGatherPanel::highlight(uint32_t position) {
