@@ -30,6 +30,15 @@ class ItemSources(unittest.TestCase):
         spent |= {(item, "fixed") for item in FIXED}
         self.assertEqual(sorted((item, table) for item, table in spent if item not in self.sources), [])
 
+    def test_every_book_of_a_god_weapons_passive_skill_has_its_sources(self):
+        skills = {int(part) for row in CONTENT.table("client_zr_base_godweapon")
+                  for part in str(row["passiveskills"]).split("|") if part.isdigit()}
+        kinds = {row["type"] for row in CONTENT.table("client_zr_base_magictype") if row["id"] in skills}
+        books = {row["needitemtype"] for row in CONTENT.table("client_zr_base_magictype")
+                 if row["type"] in kinds and row["needitemtype"] > 0}
+        self.assertEqual(len(books), 8)
+        self.assertEqual(sorted(books - set(self.sources)), [])
+
     def test_every_source_leads_somewhere(self):
         for item, row in self.sources.items():
             with self.subTest(item=item):
