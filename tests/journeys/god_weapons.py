@@ -161,6 +161,8 @@ class GodWeapons(Journey):
         game.picture("skill")
         game.tap("godWeaponSkillLearnPanel/btnUpLevel")
         game.wait(f"{GOD}:skillIsLearned(7400001)")
+        # The panel stays, refilled after the book left the bag.
+        self.assertIn("0/1", game.text("godWeaponSkillLearnPanel/txtCostName"))
         game.tap("godWeaponSkillLearnPanel/btnClose")
 
         # The total.

@@ -1,9 +1,17 @@
 """The books that teach a god weapon a passive skill: each is usable while a weapon that lists the book's skill has a
 free passive slot and no skill of that kind."""
 
+from dataclasses import dataclass
+
 from .. import hooks
 from . import equipment, item_use
 from .god_weapons import SLOTS, Arsenal, _tell_weapon, _unlock, skill_type
+
+
+@dataclass
+class Taught:
+    weapon: int = 0  # the weapon that a book has just taught, told once the book has left the bag
+
 
 def _book_skills(db):
     """The passive skills that a book teaches, by the book's item type."""
@@ -24,10 +32,19 @@ def _learn_by_book(session, template, amount):
         weapon = arsenal.weapons.get(weapon_id)
         if weapon and all(skill_type(held) != skill_type(skill) for held in weapon[3:]) and 0 in weapon[3:]:
             _unlock(arsenal, weapon, skill)
-            _tell_weapon(session, weapon_id)
             equipment.refit_hero(session)
+            session[Taught].weapon = weapon_id
             return True
     return False
+
+
+@item_use.used
+def tell_taught_weapon(session, item_type, amount):
+    """After the bag's update, so that the open learning panel counts the spent book."""
+    taught = session[Taught]
+    if taught.weapon:
+        _tell_weapon(session, taught.weapon)
+        taught.weapon = 0
 
 
 @hooks.start
