@@ -143,10 +143,19 @@ TEST(TimeTexts, DatesKeepTheirLeadingZeros) {
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 }
 
-TEST(TimeTexts, ParsingIsExactAndMovesToTheServersZone) {
+TEST(TimeTexts, ParsingIsExactAndReadsTheServersOwnZoneOnAnyDevice) {
     test::startCore();
-    GameMain::timerMgr->setServerZone(9);
-    EXPECT_EQ(MillSecondByTimeString("1970-01-02 00:00:00", FORMAT_SERVER_TIME), 90'000'000);
+    TimerMgr& clock = *GameMain::timerMgr;
+    clock.setServerZone(8);
+    for (const double deviceZone : {0.0, 28'800'000.0, -18'000'000.0}) {
+        clock.setLocalTimeZone(deviceZone);
+        clock.setServerTime(1'767'196'800'000);  // 2025-12-31 16:00:00 UTC, midnight in the servers' zone
+        const std::string now = clock.serverDateTime().format("yyyyMMddHHmmss");
+        EXPECT_EQ(now, "20260101000000");
+        EXPECT_EQ(MillSecondByTimeString(now, FORMAT_YYYYMMDDHHmmSS), clock.serverTime()) << deviceZone;
+        EXPECT_EQ(TimeToString(2512311830, FORMAT_YYMMDDHHmm), "2025年12月31日 18:30:00") << deviceZone;
+    }
+    EXPECT_EQ(MillSecondByTimeString("1970-01-02 00:00:00", FORMAT_SERVER_TIME), 86'400'000);
     for (const char* bad : {"", "250229", "251301", "2501011", "25-101", "25 101", "abcdef"}) {
         EXPECT_THROW(MillSecondByTimeString(bad, FORMAT_YYMMDD), Error) << bad;
     }

@@ -5,7 +5,6 @@
 #include "core/constants/system_strings.h"
 #include "core/numbers.h"
 #include "core/text/text.h"
-#include "core/time/timer_mgr.h"
 
 namespace jade::TimeUtils {
 namespace {
@@ -67,11 +66,11 @@ std::string TimestampToStringLua(double serverTime, std::string_view format) {
     return TimestampToString(truncateTo<int64_t>(serverTime), format);
 }
 
+// The servers write their dates in their own zone, and the server clock is that zone's wall clock, so the digits
+// are read as they stand, whatever the device's own zone.
 double MillSecondByTimeString(std::string_view timeString, std::string_view format) {
     if (timeString == "0") return 0;
-    const TimerMgr& clock = *TimerMgr::intance;
-    return static_cast<double>(parsePadded(timeString, format).milliseconds()) + clock.serverZone() -
-           clock.localTimeZone();
+    return static_cast<double>(parsePadded(timeString, format).milliseconds());
 }
 
 std::string TimeToString(uint32_t time, std::string_view format) {

@@ -34,7 +34,7 @@ std::string FormatTimeSec2(int64_t sec);
 std::string TimestampToString(int64_t time, std::string_view format);
 std::string TimestampToStringLua(double serverTime, std::string_view format);
 
-/// The timestamp of a time written in the device's zone; 0 for the text "0".
+/// A date the servers wrote in their own zone, on the server clock; 0 for the text "0".
 double MillSecondByTimeString(std::string_view timeString, std::string_view format);
 /// Shows a date that travels as the decimal digits of `time`.
 std::string TimeToString(uint32_t time, std::string_view format);
