@@ -149,6 +149,10 @@ class Guild(Journey):
             self.guild_of(member).banknotes = 1000  # what earlier gifts brought
         pieces = len(purple_pieces(member.character))
         member.tap("btnBuildStorage")
+        # The bag's pieces stand whole in their view, the third column too.
+        view = member.find("packageScroll")[0]["window"]
+        for cell in member.find("packageEquipList/cell/slot"):
+            self.assertTrue(view[0] <= cell["rect"][0] and cell["rect"][2] <= view[2], f"the view cuts {cell['rect']}")
         member.tap("packageEquipList/cell")
         member.tap("btnSell")
         self.wait(lambda: len(purple_pieces(member.character)) == pieces - 1, "the piece to leave the bag")
