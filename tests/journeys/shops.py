@@ -68,6 +68,12 @@ class Shops(Journey):
         game.tap("ShoppingMallPanel/=万能钥匙")
         game.see("itemPanelFields/=万能钥匙")
         self.assert_chosen("ShoppingMallPanel", "万能钥匙")
+        # Before any was bought today, the cell tells the whole limit, and the largest count is the limit.
+        game.see("ShoppingMallPanel/=5")
+        game.tap("itemPanelFields/btnMax")
+        self.assertEqual(game.text("itemPanelFields/imgNumberBg/txtNumber"), "5")
+        for _ in range(4):
+            game.tap("itemPanelFields/btnReduce")
         # The icon of what it costs stands on the line of the total, between its caption and its figure.
         caption = game.find("itemPanelFields/labelPrize")[0]["rect"]
         figure = game.find("itemPanelFields/txtTotalPrize")[0]["rect"]

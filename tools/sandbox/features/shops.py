@@ -87,8 +87,11 @@ def send_scores(session):
 
 
 def send_limits(session):
+    """The day's count of every limited good, 0 for one not bought yet, so that the client offers no more than the
+    limit leaves."""
     bought = _state(session).bought
-    session.send_string(STRING_LIMIT_BUY, "".join(f"{row}-{n}|" for row, n in sorted(bought.items())))
+    limited = sorted(row["id"] for row in session.db.rows("client_shoppingmall") if _column(row, "limit"))
+    session.send_string(STRING_LIMIT_BUY, "".join(f"{row}-{bought.get(row, 0)}|" for row in limited))
 
 
 def _column(row, name):
