@@ -145,9 +145,9 @@ class Shops(Journey):
     def test_the_exchange_shops_within_their_requirements_and_discounts(self):
         with self.sandbox.lock:
             veteran = login.roles_of(self.sandbox, "veteran", 1)[0]
-            guild.found(self.sandbox, veteran, "青云门")
+            member = guild.found(self.sandbox, veteran, "青云门").members[veteran.id]
             veteran[vip.Vip].card_ends[vip.BIG] = "491231"
-            contribution = veteran[shops.Shops].scores[shops.GUILD]
+            member.con = member.allcon = contribution = 5_000
         game = self.game = self.play("veteran")
         stones = self.count(STONE)
         # The guild's territory has the door to its shop.
@@ -178,7 +178,8 @@ class Shops(Journey):
         game.wait(lambda: self.count(STONE) == stones + 2, "two strengthening stones more")
         game.wait(lambda: game.text("ExchangePanel/headPanel/imgNumberBg/txtNumber") == str(contribution - 160),
                   "the contribution less 160")
-        self.assertEqual(game.character[shops.Shops].scores[shops.GUILD], contribution - 160)
+        # What the shop charged is the contribution that the guild's panel shows.
+        self.assertEqual(member.con, contribution - 160)
 
         # The fragment tab counts what pays for each good: 120 jewelry fragments buy three gilding stones of 40.
         gilding = self.count(GILDING)

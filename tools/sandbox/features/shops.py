@@ -1,9 +1,10 @@
 """The ingot malls, the exchange shops and their scores.
 
 The malls (`client_shoppingmall`) charge ingots or bound ingots, within a daily limit that the big VIP card lifts. The
-exchange shops (`client_exchangeshop`) charge a score: guild contribution, war merit and conquest points are kept
-here, medals and honor are the hero's attributes, and the fragments are items in the bag. With the big card the
-guild, honor and war-merit shops are discounted by the VIP privilege rows 8 to 10.
+exchange shops (`client_exchangeshop`) charge a score: the guild contribution is the member's current one, which the
+guild keeps, war merit and conquest points are kept here, medals and honor are the hero's attributes, and the
+fragments are items in the bag. With the big card the guild, honor and war-merit shops are discounted by the VIP
+privilege rows 8 to 10.
 """
 
 import math
@@ -18,7 +19,7 @@ BUY, LIMITS = 1, 2
 SCORES, EXCHANGE = 1, 2
 INGOTS, BOUND_INGOTS = 1, 2
 GUILD, MEDAL, HONOR, WAR_MERIT, CHIP, JEWELRY_CHIP, CONQUEST, MOUNT_CHIP = 1, 3, 4, 5, 7, 8, 9, 10
-KEPT_SCORES = (GUILD, WAR_MERIT, CONQUEST)
+KEPT_SCORES = (WAR_MERIT, CONQUEST)
 ATTRIBUTE_SCORES = {MEDAL: hero.Attr.MEDAL, HONOR: hero.Attr.GLORY}
 ITEM_SCORES = {CHIP: 95001372, JEWELRY_CHIP: 95001373, MOUNT_CHIP: 95001421}
 DISCOUNT_ROWS = {GUILD: 8, HONOR: 9, WAR_MERIT: 10}
@@ -41,6 +42,8 @@ def _state(session):
 
 
 def score_of(session, sort):
+    if sort == GUILD:
+        return guild.contribution_of(session.character, session.sandbox)
     if sort in ATTRIBUTE_SCORES:
         return session.character[hero.Hero][ATTRIBUTE_SCORES[sort]]
     if sort in ITEM_SCORES:
@@ -49,6 +52,8 @@ def score_of(session, sort):
 
 
 def _pay_score(session, sort, amount):
+    if sort == GUILD:
+        return guild.spend_contribution(session, amount)
     if sort in ATTRIBUTE_SCORES:
         return hero.spend(session, ATTRIBUTE_SCORES[sort], amount)
     if sort in ITEM_SCORES:
@@ -172,6 +177,6 @@ def exchange(session, request):
 
 @hooks.veteran
 def reward_service(character, db):
-    character[Shops].scores.update({GUILD: 5_000, WAR_MERIT: 3_000, CONQUEST: 2_000})
+    character[Shops].scores.update({WAR_MERIT: 3_000, CONQUEST: 2_000})
     for sort, amount in ((CHIP, 300), (JEWELRY_CHIP, 120), (MOUNT_CHIP, 200)):
         items.stock(character, db, ITEM_SCORES[sort], amount)
