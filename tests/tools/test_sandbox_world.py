@@ -8,8 +8,8 @@ from pathlib import Path
 
 from sandbox import Sandbox, clock, pack
 from sandbox.client import Client
-from sandbox.features import (actors, combat, equipment, forge, friends, guild, hero, inhabitants, item_use, items,
-                              login, maps, pk, quiz, rankings, world)
+from sandbox.features import (actors, combat, dungeons, equipment, forge, friends, guild, hero, inhabitants, item_use,
+                              items, login, maps, pk, quiz, rankings, teams, world)
 
 
 class SandboxWorld(unittest.TestCase):
@@ -155,3 +155,37 @@ class SandboxWorld(unittest.TestCase):
         with self.sandbox.lock:
             self.assertIsNone(self.session.character[items.Inventory].get(piece.id))
             self.assertEqual(self.session.character[hero.Hero][hero.Attr.ESSENCE], 40)  # purple, level 20
+
+    def second_player(self):
+        """Another character on the hero's map, logged in on a connection of its own."""
+        bob = self.sandbox.create_character("bob", "山鬼")
+        bob[maps.Position].map = 1012
+        mate = self.enterContext(Client(self.server))
+        mate.send(1052, pack("u64 u32 name u32 i32 i32 i32", 0, login.admit(self.server, "bob"), "bob", 1, 2, 0, 10))
+        mate.send_action(1)
+        mate.expect_action(1)
+        return bob, mate
+
+    def test_the_members_of_a_room_clear_a_step_together_whoever_kills(self):
+        bob, mate = self.second_player()
+        self.client.send(teams.MSG_ROOM, pack(teams.ROOM_ACTION, teams.ROOM_CREATE, 3404001, 0, 0, 1), b"\0")
+        self.client.expect(teams.MSG_ROOMINFO)
+        with self.sandbox.lock:
+            room = teams.room_of(self.session)
+        mate.send(teams.MSG_ROOM, pack(teams.ROOM_ACTION, teams.ROOM_JOIN, room.id, 0, 0, 1), b"\0")
+        mate.expect(teams.MSG_ROOMINFO)
+        self.client.send(dungeons.MSG_DUPLICATE, pack("u8 i64*6 text", dungeons.ENTER, 34, 4))
+        for client in (self.client, mate):
+            client.expect_action(11)
+            client.send(dungeons.MSG_DUPLICATE, pack("u8 i64*6 text", dungeons.START_STEP))
+        for client in (self.client, mate):
+            while client.expect(dungeons.MSG_DUPLICATE).read("u8 i64*6")[2] != dungeons.ONGOING:
+                pass
+        with self.sandbox.lock:
+            hero_player, sessions = world.player_of(self.session), (self.session, self.sandbox.session_of(bob))
+            monsters = hero_player.stage.all(actors.Monster)
+            self.assertEqual(sorted(monster.type for monster in monsters), [15001] * 4 + [15004], "one step, one set")
+            for monster in monsters:
+                combat.kill(hero_player, monster)
+            self.assertEqual([session[dungeons.Run].status for session in sessions], [2, 2])
+

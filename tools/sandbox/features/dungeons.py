@@ -44,6 +44,12 @@ class Run:
     monsters: list = field(default_factory=list)
 
 
+@dataclass
+class Spawned:
+    """The steps whose monsters an instance holds: the members of a room share it, and each client starts the step."""
+    steps: set[int] = field(default_factory=set)
+
+
 def _send(session, action, *values, text=""):
     values = list(values) + [0] * (6 - len(values))
     session.send(MSG_DUPLICATE, pack("u8 i64*6 text", action, *values, text))
@@ -150,17 +156,25 @@ def _start_step(session):
     if not run.config or run.status != BEFORE or not player:
         return
     run.status = ONGOING
-    row = session.db.row(STEPS, id=run.config)
-    for n in range(1, KILL_TYPES + 1):
-        for _ in range(row[f"monstertypenum{n}"] if row[f"monstertype{n}"] else 0):
-            cell = player.stage.terrain.spot_near((int(row[f"posx{n}"]), int(row[f"posy{n}"])), 2,
-                                                  player.stage.random)
-            run.monsters.append(world.spawn(player.stage, row[f"monstertype{n}"], cell))
+    row, spawned = session.db.row(STEPS, id=run.config), player.stage[Spawned].steps
+    if run.config not in spawned:
+        spawned.add(run.config)
+        for n in range(1, KILL_TYPES + 1):
+            for _ in range(row[f"monstertypenum{n}"] if row[f"monstertype{n}"] else 0):
+                cell = player.stage.terrain.spot_near((int(row[f"posx{n}"]), int(row[f"posy{n}"])), 2,
+                                                      player.stage.random)
+                run.monsters.append(world.spawn(player.stage, row[f"monstertype{n}"], cell))
     _report(session)
 
 
 @combat.killed
 def count_kill(session, monster):
+    """A kill counts for everyone in the instance: the members of a room clear each step together."""
+    for player in monster.stage.clients():
+        _count_kill(player.session, monster)
+
+
+def _count_kill(session, monster):
     run = session[Run]
     if not run.config or run.status != ONGOING:
         return
