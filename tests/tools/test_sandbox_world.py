@@ -189,3 +189,15 @@ class SandboxWorld(unittest.TestCase):
                 combat.kill(hero_player, monster)
             self.assertEqual([session[dungeons.Run].status for session in sessions], [2, 2])
 
+    def test_teammates_see_a_member_on_the_map_that_he_moved_to(self):
+        bob, mate = self.second_player()
+        self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.CREATE, 0, 0))
+        self.client.expect(teams.MSG_TEAMINFO)
+        mate.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.APPLY_MEMBER, self.session.character.id, 0))
+        self.client.expect(teams.MSG_TEAMINFO)
+        with self.sandbox.lock:
+            maps.teleport(self.sandbox.session_of(bob), 1006)
+        reader = self.client.expect(teams.MSG_TEAMINFO)
+        *_, count = reader.read("u64 i32 u64 u8")
+        places = {record[0]: record[8] for record in (reader.read(teams.MEMBER) for _ in range(count))}
+        self.assertEqual(places, {self.session.character.id: 1012, bob.id: 1006})

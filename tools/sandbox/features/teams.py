@@ -5,7 +5,7 @@ import itertools
 from dataclasses import dataclass, field
 
 from .. import action, command, hooks, pack
-from . import combat, hero, statuses, world
+from . import combat, hero, maps, statuses, world
 
 MSG_TEAMLIST, MSG_TEAM, MSG_TEAMINFO, MSG_TEAMUSERLIST = 1019, 1020, 1021, 1034
 MSG_ROOM, MSG_ROOMLIST, MSG_ROOMINFO = 1116, 1117, 1118
@@ -165,6 +165,14 @@ def _remove(session, team, member_id, act):
     if team.leader == member_id:
         team.leader = team.members[0]
     _send_info(session, team)
+
+
+@maps.arrived
+@hero.on_level
+def member_changed(session):
+    """The members' records carry their map and level: the seal dungeons let in only a team that stands on one map."""
+    if team := team_of(session):
+        _send_info(session, team)
 
 
 @command(MSG_TEAM)
