@@ -172,6 +172,24 @@ class GodWeapons(Journey):
         game.picture("all_weapons")
         game.tap("godWeaponAllFightPowerTips/btnClose")
 
+    def test_a_dialog_that_makes_way_takes_the_books_sources_along(self):
+        game = self.veteran()
+        self.open_dialog(game)
+        game.tap("godWeaponList/1godWeapon_1001")
+        game.wait(f"{GOD}.selectWeaponId == 1001")
+        game.tap("godWeaponSkillList/skill4")
+        game.tap("godWeaponSkillLearnPanel/btnUpLevel")
+        game.see("ItemGuideTips")
+        # The handbook closes the god weapons, and the sources that stood beside their learning panel go too.
+        game.lua("jade.DialogUtils.OpenDialog(9000000)")
+        game.see("HandbookDialog")
+        game.see_gone("ItemGuideTips")
+        game.tap("HandbookDialog/header/btnBack")
+        # The panel opens again where it stands, and closes.
+        game.tap("godWeaponSkillList/skill4")
+        game.tap("godWeaponSkillLearnPanel/btnClose")
+        game.see_gone("godWeaponSkillLearnPanel")
+
     def test_the_awakening(self):
         game = self.veteran()
         self.open_dialog(game)

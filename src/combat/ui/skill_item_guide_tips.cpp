@@ -4,6 +4,7 @@
 #include "hud/notices/remind_data.h"
 #include "meta/shops/consumer_guide_utils.h"
 #include "social/messages/message_logic.h"
+#include "widgets/tween/tween.h"
 
 namespace jade {
 
@@ -19,6 +20,12 @@ void SkillItemGuideTips::TryClose() {
     if (!tip || tip->state == UIState::INIT || tip->state == UIState::CLOSED) return;
     tip->isOpenOtherUI_ = true;
     tip->Close();
+}
+
+void SkillItemGuideTips::CloseBeside(const Ref<Node>& body, Vec3 home) {
+    TryClose();  // the window's listener starts its way back, which ends at once
+    Tween::stopAll(body);
+    body->setLocalPosition(home);
 }
 
 void SkillItemGuideTips::Close() {

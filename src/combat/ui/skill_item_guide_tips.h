@@ -12,6 +12,9 @@ public:
     static void Show(int needid, Vec3 pos);
     /// Closes it to make way for another window.
     static void TryClose();
+    /// For a window that slid its `body` aside to show the sources and is being closed by another way than its own
+    /// closers, as with its dialog: the slide stops, the sources close, and the body stands at `home` again.
+    static void CloseBeside(const Ref<Node>& body, Vec3 home);
 
     void Close() override;
 

@@ -144,4 +144,9 @@ void RideSkillLearnDialog::tryClose() {
     if (!isMove_) Close();
 }
 
+void RideSkillLearnDialog::Close() {
+    if (std::exchange(isMove_, false) && displayObject) SkillItemGuideTips::CloseBeside(displayObject, START_POS);
+    CoreUI::Close();
+}
+
 }  // namespace jade

@@ -21,6 +21,8 @@ public:
     void updateDialogInfo();
 
     bool isMove() const { return isMove_; }
+    /// Closed while aside for a book's sources, as with the growth dialog, it takes them along.
+    void Close() override;
 
 private:
     // It stands over the figure of the mount or the wings.

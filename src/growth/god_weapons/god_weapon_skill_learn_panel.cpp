@@ -159,6 +159,11 @@ void GodWeaponSkillLearnPanel::onClosePanel() {
     if (!isMove) Close();
 }
 
+void GodWeaponSkillLearnPanel::Close() {
+    if (std::exchange(isMove, false) && fields) SkillItemGuideTips::CloseBeside(fields->goPanel, startPos_);
+    CoreUI::Close();
+}
+
 // The tip
 
 void GodWeaponSkillTip::onUIReady() {

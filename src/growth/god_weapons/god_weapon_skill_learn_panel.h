@@ -40,6 +40,8 @@ public:
     uint32_t itemTypeId = 0;
 
     void Open(int skillType, GodWeaponSkillLearnPanel_SkillType type, bool isLearnType);
+    /// Closed while aside for a book's sources, as when its dialog makes way for another, it takes them along.
+    void Close() override;
     /// -1 keeps the skill shown.
     void UpdatePanelData(int magicType);
 

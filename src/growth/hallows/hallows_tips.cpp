@@ -130,6 +130,11 @@ void HallowsSkillTip::tryClose() {
     if (!isMove_) Close();
 }
 
+void HallowsSkillTip::Close() {
+    if (std::exchange(isMove_, false) && displayObject) SkillItemGuideTips::CloseBeside(displayObject, startPos);
+    CoreUI::Close();
+}
+
 // The demon pill tip
 
 void HallowsDemonMedicineTips::ShowOtherPlayerData(bool isOtherPlayer, bool showBtn) {

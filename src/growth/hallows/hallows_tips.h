@@ -24,6 +24,8 @@ public:
     /// After a skill reply, while it is open.
     void RefreshDesData();
     bool isMove() const { return isMove_; }
+    /// Closed while aside for a book's sources, as with the growth dialog, it takes them along.
+    void Close() override;
 
 private:
     void init() override { coversModels = true; }
