@@ -135,6 +135,17 @@ TEST_F(PetTab, TheTabOpensOnTheSubPanelItIsGivenAndReleasesTheModelForTalents) {
     EXPECT_TRUE(tab->shownPet());
 }
 
+TEST_F(PetTab, TheStarRedPointWaitsForSomethingToDo) {
+    receive({.id = NEZHA_ID, .type = NEZHA});
+    logic->CheckNeedShow();
+    pass(1001);
+    EXPECT_FALSE(logic->isNotifyUpStar) << "no fragments, no pills: the showpiece without fragments does not count";
+    give(NEZHA_SHARD, 1);
+    logic->CheckNeedShow();
+    pass(1001);
+    EXPECT_TRUE(logic->isNotifyUpStar);
+}
+
 TEST_F(PetTab, StarsRiseByHandOrAutomaticallyUntilARefusal) {
     receive({.id = BAIZE_ID, .type = BAIZE});
     receive({.id = NEZHA_ID, .type = NEZHA});

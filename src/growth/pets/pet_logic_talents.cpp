@@ -203,8 +203,10 @@ bool PetLogic::checkTalentPart() {
 bool PetLogic::isMeetActiveCondition(int32_t typeID) const {
     if (petOf(typeID)) return false;
     const Ref<Row> row = PetUtils::GetPetTypeData(typeID);
-    if (!row) return false;
-    const int64_t have = ItemLogic::instance->CheckItemCountInPackage(MyJson::GetInt(row, "needitem"));
+    // A pet that no fragments activate, such as the welfare hall's showpiece, is never activated from the bag.
+    const int32_t item = row ? MyJson::GetInt(row, "needitem") : 0;
+    if (item < 1) return false;
+    const int64_t have = ItemLogic::instance->CheckItemCountInPackage(item);
     return have >= MyJson::GetLong(row, "needitemcount");
 }
 
