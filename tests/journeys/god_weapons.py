@@ -137,6 +137,9 @@ class GodWeapons(Journey):
         star = self.weapon(game, 1001, "star")
         game.tap("btnUpgrade")
         game.wait(lambda: self.weapon(game, 1001, "starFragment") > 0, "progress")
+        # The first attempt of a session has no lucky multiple: its five stones are five fragments, as the shown
+        # gains of the next star promise.
+        self.assertEqual(self.weapon(game, 1001, "starFragment"), 5)
         game.tap("btnAutoUpgrade")
         game.see("btnAutoUpgrade/labelCancelAutoUpgrade")
         game.wait(lambda: self.weapon(game, 1001, "star") == star + 1, "a star", seconds=60)

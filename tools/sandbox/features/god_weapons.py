@@ -18,8 +18,8 @@ WAKE_PILL, WEAPON_PILL = 95000690, 95000815
 TOP_AWAKE_STAR, TOP_AWAKE_LEVEL, FULL_BLESS, OPEN_AWAKENING = 14, 100, 100, 4
 PILL_PERCENT = 5
 BASE_TYPES = 15, 11, 13, 21, 22, 23, 24  # life, attack, defence, hit, dodge, critical, critical resistance
-# Progress of one star attempt, times a lucky multiple now and then.
-PROGRESS_A_TRY = 10
+# Each item of a star attempt is one fragment of progress, times a lucky multiple now and then, as the training
+# panel's next-star gains count them.
 MULTIPLES = (1,) * 8 + (5, 10)
 BREACH_GAIN = 20, 40
 VETERAN_WEAPONS = {1000: 7, 1001: 4, 1002: 3, 1003: 1}
@@ -222,7 +222,7 @@ def _upstar(session, weapon_id, target):
     if not items.take(session, row["item"], row["itemnum"]):
         return
     multiple = session[Luck].dice.choice(MULTIPLES)
-    weapon[1] += PROGRESS_A_TRY * multiple
+    weapon[1] += row["itemnum"] * multiple
     unlocked = False
     if weapon[1] >= row["maxprogress"]:
         weapon[0], weapon[1] = target, 0
