@@ -325,6 +325,14 @@ TEST_F(CirculateRebate, TheHallShowsTheOpenActivitiesAndTheRechargeRebate) {
     EXPECT_FALSE(contains(textOf("circulateRebatePanel/txtTime"), "[c][f53914]")) << "the first text is plain";
 }
 
+TEST_F(CirculateRebate, TheAnswerToTheOpeningQueryRenewsTheValueLine) {
+    addLogic<RebateRechargeLogic>();
+    net.receiveString(CIRCULATE_ACT, "5|0|1|700");
+    openDialog(GameFunID::REBATE_HALL);
+    net.receiveString(CIRCULATE_ACT, "5|0|1|950");
+    EXPECT_EQ(textOf("circulateRebatePanel/txtRecharge"), "[bdd6ea]当前等级：[-][c][fff22a]950[-]");
+}
+
 TEST_F(CirculateRebate, APageStillOnItsWayGoesWithItsTab) {
     addLogic<RebateRechargeLogic>();
     net.receiveString(CIRCULATE_ACT, "5|0|1|700");

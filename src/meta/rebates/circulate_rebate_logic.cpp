@@ -190,7 +190,8 @@ void CirculateRebateLogic::onQueryInfo(const std::string& text) {
     ActivityData& data = _datas[*id];
     data.gainedMask = (*fields)[2];
     data.myValue = (*fields)[3];
-    if (const Ref<CirculateRebatePanel> panel = CirculateRebatePanel::opened()) panel->RefreshRender();
+    // The value line too: the panel asks as it opens, and the answer comes after its first drawing.
+    if (const Ref<CirculateRebatePanel> panel = CirculateRebatePanel::opened()) panel->UpdateAllStatus();
     if (const Ref<CirculateRebateDialog> dialog = CirculateRebateDialog::opened())
         dialog->UpdateCirculateRebateNotice();
     checkCirculateRebatePanelNotice();
