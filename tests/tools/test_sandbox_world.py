@@ -156,6 +156,23 @@ class SandboxWorld(unittest.TestCase):
             self.assertIsNone(self.session.character[items.Inventory].get(piece.id))
             self.assertEqual(self.session.character[hero.Hero][hero.Attr.ESSENCE], 40)  # purple, level 20
 
+    def test_the_welfare_halls_bags_pills_and_chests_open(self):
+        with self.sandbox.lock:
+            numbers = self.session.character[hero.Hero]
+            bag = items.stock_all(self.session.character, self.session.db, {95000005: 2, 95000186: 1, 95020013: 1})
+            copper, level = numbers[hero.Attr.MONEY2], numbers.level
+        for item in bag:
+            self.client.send(items.MSG_ITEM, pack("u16 u64 u64 u32", item_use.USE, item.id, 0, 0))
+        self.client.send_action(2061, 3, 4444, 5, 5)
+        self.client.expect_action(2061)
+        with self.sandbox.lock:
+            inventory = self.session.character[items.Inventory]
+            self.assertEqual([getattr(inventory.get(item.id), "amount", 0) for item in bag], [1, 0, 0])
+            self.assertEqual(numbers[hero.Attr.MONEY2], copper + 1000)
+            self.assertGreater(numbers.level, level)
+            pieces = [item.type for item in inventory.at(items.BAG) if item.type // 1_000_000 == 10]
+            self.assertEqual([piece // 10 % 10 for piece in pieces], [3], "a purple piece")
+
     def second_player(self):
         """Another character on the hero's map, logged in on a connection of its own."""
         bob = self.sandbox.create_character("bob", "山鬼")

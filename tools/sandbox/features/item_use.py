@@ -15,10 +15,11 @@ ACTION_PICK_UP, ACTION_DRAW_LIFE, ACTION_COOLDOWNS, ACTION_BATCH_USE = 26, 32, 1
 MEDICINE_SECONDS, LIFE_BANK_SECONDS = 5, 10
 MEDICINES = 40001001, 40001002, 40002003, 40002004, 40003005, 40004006
 LIFE_BANKS = 40012001, 40012002, 40013003, 40013004, 40014005, 40015006
-COPPER, REIKI, KEY, STONE, REVIVE = 1, 6, 95000001, 95000014, 95000217
+COPPER, REIKI, EXP, KEY, STONE, REVIVE = 1, 6, 7, 95000001, 95000014, 95000217
 PACKS = {95002001: [(MEDICINES[0], 5), (KEY, 1)], 95002002: [(COPPER, 1000)], 95002004: [(STONE, 20), (REVIVE, 1)],
-         95002005: [(REIKI, 500)]}
+         95002005: [(REIKI, 500)], 95000005: [(COPPER, 1000)], 95000186: [(EXP, 50000)]}
 LUCKY_BOX = 95002003
+CHESTS = {95020013: 3, 95020014: 4}  # the colour of the piece inside
 
 used = Hook()  # (session, item type, amount)
 _effects = {}
@@ -178,3 +179,11 @@ def draw_from_box(session, _, amount):
     piece = items.piece(dice.randint(1, 12), min(character[hero.Hero].level // 30, 6), dice.randint(1, 3),
                         character.profession)
     return items.give(session, dice.choice([piece, STONE, KEY, MEDICINES[1]]), amount)
+
+
+@effect(*CHESTS)
+def open_chest(session, row, amount):
+    dice, character = session[Luck].dice, session.character
+    tier = min(character[hero.Hero].level // 30, 6)
+    return items.give_all(session, [(items.piece(dice.randint(1, 12), tier, CHESTS[row["id"]], character.profession), 1)
+                                    for _ in range(amount)])
