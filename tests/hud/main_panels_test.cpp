@@ -63,6 +63,10 @@ TEST_F(MainScreenTest, ActivityIconsFoldAndCount) {
     EXPECT_FALSE(shows("btnQuvarden"));
     panel.SetQuvardenAndBossBtnState(true);
     EXPECT_TRUE(shows("btnQuvarden") && !shows("btnChallengeBoss"));
+
+    panel.ActivityIconList(false);
+    GameMain::logicMgr->ResetLoginState();
+    EXPECT_TRUE(panel.IsUnfold());
 }
 
 TEST_F(MainScreenTest, TheBossButtonCountsDownToTheFirstBoss) {

@@ -141,6 +141,8 @@ void WorldLogic::onRelogin() {
 void WorldLogic::resetPanels() {
     if (isOpen(topRightPanel)) {
         topRightPanel->HideDuplicateExitButton();
+        // A dungeon or a boss frame folds the icons away and only its own leaving unfolds them again.
+        topRightPanel->ActivityIconList(true);
         topRightPanel->SetQuvardenAndBossBtnState(true);
         topRightPanel->DictDupNotify.clear();
     }
