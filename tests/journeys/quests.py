@@ -7,6 +7,7 @@ VALLEY, TOWN, ISLES = 1002, 1012, 1003
 TOWN_LANDING, LORD = (114, 114), (112, 92)
 FIRST, HERBS, LAST, ALLIANCE = 4050, 4051, 4208, 4209
 FEATHERS, LANTERN = 6001, 6002
+STONE = 95000014
 
 
 class Quest(Journey):
@@ -161,6 +162,24 @@ class Errands(Quest):
         game.picture("using")
         self.until_state(game, LANTERN, tasks.State.FINISHED)
         self.assertEqual(items.count(game.character, tasks.LANTERN), 0)
+
+    def test_a_refused_hand_in_ends_the_run_to_the_npc(self):
+        game = self.play("veteran", map=TOWN, cell=(120, 96))
+        with self.sandbox.lock:
+            session = self.sandbox.session_of(game.character)
+            session.character[tasks.Journal].tasks[FEATHERS] = tasks.Task(tasks.State.FINISHABLE, times=0)
+            tasks.set_state(session, FEATHERS, tasks.State.FINISHABLE)
+            for _ in range(items.free_slots(game.character)):
+                items.stock(game.character, self.sandbox.db, STONE)
+        game.tap("firstChargeTips/btnClose")
+        game.tap("remindItemTips/btnClose")
+        game.tap("MainQuick/~和药铺掌柜交谈")
+        game.see("NPCDialog/~药铺掌柜")
+        game.tap("NPCDialog/btnCommit")
+        game.see("=背包空间不足，无法领取任务奖励！")
+        # The hero stands at the NPC: nothing is on its way any more, and no flight is offered to where he is.
+        game.see_gone("imgAutoRun")
+        self.assertEqual(game.character[tasks.Journal].state_of(FEATHERS), tasks.State.FINISHABLE)
 
 
 class Board(Quest):

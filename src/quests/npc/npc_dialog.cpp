@@ -3,6 +3,7 @@
 #include "assets/data/my_json.h"
 #include "combat/auto/auto_fight_logic.h"
 #include "core/constants/game_fun_id.h"
+#include "hud/main/world_logic.h"
 #include "hud/notices/share_panel.h"
 #include "quests/guides/guide_logic.h"
 #include "quests/npc/npc_logic.h"
@@ -131,6 +132,8 @@ void NPCDialog::btnCountDown() {
 
 void NPCDialog::answer() {
     if (taskID_ != opid_) NPCLogic::instance->AutoTalk = true;
+    // The hero has come up to the NPC: the run there is over, whatever the server makes of the answer.
+    WorldLogic::SetAutoTransferInfoAndActive(false);
     NPCLogic::instance->AnswerNPC(npcID_, opid_, taskID_);
     CloseNPCDialog();
 }
