@@ -214,6 +214,17 @@ TEST_F(RebateRecharge, OnlyTodaysActivityCountsAndClaimsNameIt) {
     EXPECT_FALSE(logic->CheckHasAward()) << "a relogin forgets the amount";
 }
 
+TEST_F(RebateRecharge, TheTabCountsTheNextDayAfterMidnight) {
+    setClock("1803112359");
+    openPanel(GameFunID::OPEN_SERVER_ACTIVITY_REBATE);
+    EXPECT_NE(textOf("RebateRechargePanel/txtTime"), "活动已结束");
+    FrameLoop::advance(60 * 1000);
+    EXPECT_EQ(textOf("RebateRechargePanel/txtTime"), "活动已结束");
+    midnight();
+    FrameLoop::advance(2000);
+    EXPECT_TRUE(contains(textOf("RebateRechargePanel/txtTime"), "23小时59分钟")) << "the new day's rebate runs";
+}
+
 void circulating(int activity, std::string window, const std::vector<std::string>& thresholds, int openType = 3) {
     addRow("client_zr_base_circulateact", {{"id", activity * 100},
                                            {"fun", 1},

@@ -73,8 +73,8 @@ void RebateRechargePanel::UpdateAllStatus() {
 void RebateRechargePanel::onTimer() {
     const int64_t seconds = logic().LeftTime() / 1000;
     if (seconds > 0) return fields->txtTime->setText(TimeUtils::TimeSecToString(seconds));
+    // The day's rebate is over, but the next one begins at midnight: the clock keeps running for it.
     fields->txtTime->setText(RebateAndDragonStrings::STRINGS_OVER_NOTICE);
-    timerTask.clear();
 }
 
 void RebateRechargePanel::onClosed() {
