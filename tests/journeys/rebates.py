@@ -60,6 +60,27 @@ class Rebates(Journey):
         self.wait(lambda: game.character[rebates.Rebates].wing_mask == 1, "the wing's first tier claimed")
         game.tap("DragonActivityPanel/btnClose")
 
+    def test_the_cumulative_rebate_counts_the_recharges_of_its_own_days(self):
+        # Day 21, the fifth of the rebates' week: the cumulative rebate has run since the third day. 300 ingots
+        # recharged on the second day count for none of its targets; 100 recharged today count.
+        with self.sandbox.lock:
+            open_server.open_week(self.sandbox, 1, 20)
+            midnight = self.sandbox.clock.local().replace(hour=0, minute=0, second=0, microsecond=0)
+            veteran = login.roles_of(self.sandbox, "veteran", 1)[0]
+            veteran[recharge.Recharge].first = recharge.CLAIMED
+            veteran[rebates.Rebates].payments.append(((midnight - timedelta(days=3)).timestamp(), 300))
+        game = self.play("veteran", level=35)
+        game.tap(HALL)
+        game.tap("tabRebate_2")
+        self.wait(lambda: game.text("circulateRebatePanel/txtRecharge") == "累计充值：0", "nothing recharged yet")
+        self.assertFalse(game.shows("tabRebate_2/imgredPoint"))
+        with self.sandbox.lock:
+            game.character[rebates.Rebates].payments.append((self.sandbox.clock.now(), 100))
+        game.tap("tabRebate_1")
+        game.tap("tabRebate_2")
+        self.wait(lambda: game.text("circulateRebatePanel/txtRecharge") == "累计充值：100", "today's recharge")
+        game.see("tabRebate_2/imgredPoint")
+
     def test_overdue_tiers_are_claimed_after_the_week(self):
         # Day 9: 400 ingots were recharged on day 2, in the dragon come, and 700 on day 5, in the wing.
         with self.sandbox.lock:

@@ -185,6 +185,15 @@ def _period(session, activity, head):
     return (_offset_day(session) - 1) // cycle
 
 
+def _window_opened(session, head):
+    """The midnight that opened the head row's window: in the current cycle, or once for fixed days."""
+    _, cycle, absolute, window = head["openvalue"].split("|")
+    first = int(window.split("-")[0])
+    if int(absolute) == 0:
+        first += (_offset_day(session) - 1) // int(cycle) * int(cycle)
+    return datetime.combine(REBATE_BASE + timedelta(days=first), datetime.min.time(), ZONE)
+
+
 def _value(session, activity, head):
     if activity in REBATE_ACTIVITIES:
         start = datetime.combine(_today(session), datetime.min.time(), ZONE)
@@ -193,7 +202,10 @@ def _value(session, activity, head):
     if measure == "level":
         return session.character[hero.Hero].level
     if measure == "recharge":
-        return sum(ingots for _, ingots in session.character[Rebates].payments)
+        # What was recharged while the window is open: each cycle's targets are claimed anew, so earlier recharges
+        # must not reach them again.
+        start = _window_opened(session, head).timestamp() if head["opentype"] == 3 else 0
+        return sum(ingots for when, ingots in session.character[Rebates].payments if when >= start)
     return 0
 
 
