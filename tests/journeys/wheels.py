@@ -1,8 +1,10 @@
 """The lottery wheels: a plain wheel paid with coupons or, for the missing ones, ingots, its exchange tiers and
 everyone's prizes; a wheel with a model, and a close while its pointer turns."""
 
+from unittest import mock
+
 from journey import Journey
-from sandbox.features import items, wheels
+from sandbox.features import hero, items, mail, wheels
 
 GEM, MOUNT = 8500001, 8000001
 COUPON = 95020143
@@ -83,6 +85,23 @@ class Wheels(Journey):
         game.wait(lambda: game.text("TurnTableNormalDialog/txtGiftNum") == "限购：1/1", "the count asked again")
         game.tap("TurnTableNormalDialog/btnClose")
         game.see_gone("TurnTableNormalDialog")
+
+    def test_a_full_bag_stops_no_spin(self):
+        # The prize popup says that what the bag cannot take comes by mail: the spin is paid and its prize mailed.
+        game = self.play("veteran")
+        game.tap(f"activityIconContainer/{MOUNT}")
+        game.wait(lambda: game.eval(f"jade.TurnTableLogic.instance.FunId == {MOUNT}"))
+        ingots = game.character[hero.Hero][hero.Attr.EMONEY]
+        self.enterContext(mock.patch.object(items, "fits", return_value=False))  # a bag that takes nothing
+        game.tap("TurnTableDialog/btnLuckDraw")
+        game.see("MessageBox3/~确定消耗50元宝抽奖1次")
+        game.tap("MessageBox3/btnConfirm")
+        game.wait(lambda: self.spins(game, MOUNT) == 1, "the spin with a full bag")
+        game.see("AwardItemsTip")
+        self.assertEqual(game.character[hero.Hero][hero.Attr.EMONEY], ingots - 50)
+        (prize, amount), = game.character[wheels.Wheels].own[str(MOUNT)]
+        letter = game.character[mail.Mailbox].mails[-1]
+        self.assertEqual((letter.title, letter.goods), (wheels.FULL_BAG_MAIL[0], {prize: amount}), "the prize mailed")
 
     def test_a_wheel_with_a_model_closed_while_turning(self):
         game = self.play("veteran")

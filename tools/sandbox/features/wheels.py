@@ -8,7 +8,7 @@ import random
 from dataclasses import field
 
 from .. import action, pack, saved
-from . import hero, items
+from . import hero, items, mail
 from .hero import Attr
 
 ACTIONS = (3089, 3091)
@@ -18,6 +18,7 @@ ONE, SERIES = 1, 2
 GIFT_PRICE_BOUND, GIFT_PRICE_INGOTS = 1, 2
 ENTRY, PACKET_LINES, KEPT_LINES = " i64 name i64*4", 8, 20
 OTHERS = [("青云子", 95000004, 20), ("紫霞仙子", 95020011, 5)]
+FULL_BAG_MAIL = ("转盘奖励", "背包空间不足，转盘抽中的奖励随邮件送达，请查收。")
 
 
 @saved("wheels")
@@ -102,7 +103,8 @@ def wheel(session, request):
     state, key = session.character[Wheels], _key(fun_id)
     if sub == START:
         prizes = _prizes(row)
-        if key in state.pending or not prizes or not items.fits(session, [_goods(prizes[0])]) or not _pay(session, row):
+        # A full bag stops no spin: the prize then comes by mail.
+        if key in state.pending or not prizes or not _pay(session, row):
             return
         sector = random.Random().randrange(len(prizes)) + 1
         state.pending[key] = sector
@@ -113,7 +115,9 @@ def wheel(session, request):
         if sector is None:
             return
         item, amount = _goods(_prizes(row)[sector - 1])
-        items.give(session, item, amount, force=True)
+        # What the bag cannot take comes by mail, as the prize popup tells.
+        if not items.give(session, item, amount):
+            mail.send(session, *FULL_BAG_MAIL, goods=[(item, amount)])
         state.own[key] = (state.own.get(key, []) + [(item, amount)])[-KEPT_LINES:]
         everyone[key] = (everyone.get(key, list(OTHERS)) + [(session.character.name, item, amount)])[-KEPT_LINES:]
         session.send_action(row["msgactionid"], AWARD)
