@@ -6,10 +6,10 @@ import unittest
 from datetime import datetime
 from pathlib import Path
 
-from sandbox import Sandbox, clock, pack
+from sandbox import Sandbox, clock, pack, wire
 from sandbox.client import Client
-from sandbox.features import (actors, combat, dungeons, equipment, forge, friends, guild, hero, inhabitants, item_use,
-                              items, login, maps, pk, quiz, rankings, teams, world)
+from sandbox.features import (actors, battlefield, combat, dungeons, equipment, forge, friends, guild, hero, inhabitants,
+                              item_use, items, login, maps, pk, quiz, rankings, teams, world)
 
 
 class SandboxWorld(unittest.TestCase):
@@ -146,6 +146,24 @@ class SandboxWorld(unittest.TestCase):
         self.client.send_action(2061, 3, 1003, 78, 122)
         self.assertEqual(self.client.expect_action(2061)[2:4], (3, 2))
 
+    def test_a_quiz_sitting_is_answered_through_once(self):
+        def act(kind):
+            quiz.answer(self.session, wire.Reader(pack("u8 i64 i64 i64 i64", kind, 0, 0, 0, 0)))
+        whole = quiz.SCORE_A_RIGHT * len(quiz.QUESTIONS)
+        with self.sandbox.lock:
+            act(quiz.ENTER)
+            for _, _, _, right in quiz.QUESTIONS:
+                self.session[quiz.Run].choice = right
+                self.sandbox.clock.advance(quiz.QUESTION_SECONDS)
+            record = self.session.character[quiz.Record]
+            self.assertEqual(record.score, whole)
+            act(quiz.EXIT)
+            act(quiz.ENTER)
+            self.assertEqual((self.session[quiz.Run].state, record.score), (quiz.NONE, whole), "a second run")
+            self.sandbox.clock.advance(3600)
+            act(quiz.ENTER)
+            self.assertEqual(self.session[quiz.Run].state, quiz.ANSWERING, "the next sitting")
+
     def test_an_extracted_piece_turns_into_essence(self):
         with self.sandbox.lock:
             piece = items.stock(self.session.character, self.session.db, items.piece(1, 1, 3))
@@ -205,6 +223,16 @@ class SandboxWorld(unittest.TestCase):
             for monster in monsters:
                 combat.kill(hero_player, monster)
             self.assertEqual([session[dungeons.Run].status for session in sessions], [2, 2])
+
+    def test_a_battlefield_boss_keeps_its_killer_with_the_killers_fight_power(self):
+        with self.sandbox.lock:
+            maps.teleport(self.session, battlefield.MAP)
+            player = world.player_of(self.session)
+            boss = next(monster for monster in player.stage.all(actors.Monster) if monster.is_boss)
+            combat.kill(player, boss)
+            record = self.sandbox[battlefield.Bosses].killers[boss.type][0]
+            power = combat.fight_power(self.session.character, self.sandbox.db)
+        self.assertEqual(record.split("-")[1:], [str(self.session.character.id), "云中君", str(power)])
 
     def test_teammates_see_a_member_on_the_map_that_he_moved_to(self):
         bob, mate = self.second_player()

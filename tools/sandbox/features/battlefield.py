@@ -142,12 +142,12 @@ def boss_falls(session, monster):
     stage = monster.stage
     if stage.map != MAP or not monster.is_boss:
         return
-    sandbox, player = session.sandbox, world.player_of(session)
+    sandbox = session.sandbox
     row = sandbox.db.row(BOSSES, monsterType=monster.type)
     wait = row["refreshtime"] if row else 60
     bosses = sandbox[Bosses]
     bosses.revivals[monster.type] = stage.clock.now() + wait
-    power = combat.strength_of(player).attack if player else 0
+    power = combat.fight_power(session.character, sandbox.db)
     record = f"{session.clock.local().strftime(MOMENT)}-{session.character.id}-{session.character.name}-{power}"
     bosses.killers[monster.type] = ([record] + bosses.killers.get(monster.type, []))[:KILLERS_KEPT]
     _tell_everyone(sandbox)

@@ -2,12 +2,13 @@
 question's time is up from the last choice the client sent for it.
 
 Entering moves the hero to the quiz map and starts a run of its own questions; each right answer scores, and the
-ranking lists those who took part, best first."""
+ranking lists those who took part, best first. A sitting of the quiz is answered through once: a hero who finished
+the run of this hour's sitting is refused until the next."""
 
 from dataclasses import dataclass, field
 
 from .. import command, pack, saved
-from . import hero, levels, maps, rank_gods, world
+from . import hero, levels, maps, messages, rank_gods, world
 
 MSG_ANSWER = 1062
 STRING_QUESTION, STRING_RANK = 1, 32
@@ -17,6 +18,8 @@ MAP = 25001
 QUESTION_SECONDS = 15
 SCORE_A_RIGHT = 10
 EXPERIENCE_A_RIGHT = 2000
+SITTING = "%Y%m%d%H"  # a sitting lies within one hour
+ENDED = "答题已结束，请下次再来！"
 QUESTIONS = (
     ("哪吒的法宝中，脚下所踏的是？", "风火轮", "筋斗云", 1),
     ("月宫中捣药的是？", "吴刚", "玉兔", 2),
@@ -29,6 +32,7 @@ class Record:
     score: int = 0
     wins: int = 0
     back: list[int] = field(default_factory=list)
+    finished: str = ""  # the sitting whose run the hero answered through
 
 
 @dataclass
@@ -101,6 +105,7 @@ def _judge(session):
     if run.question < len(QUESTIONS):
         return _ask(session, run.question + 1)
     run.timer = None
+    record.finished = session.clock.local().strftime(SITTING)
     _set_state(session, ENDING)
     rank_gods.complete(session, rank_gods.QUIZ)
 
@@ -133,6 +138,9 @@ def answer(session, reader):
         if run.state == ANSWERING and data2 == run.question and data1 in (1, 2):
             run.choice = data1
     elif act == ENTER:
+        if record.finished == session.clock.local().strftime(SITTING):
+            _send(session, STATE, ENDING, 0, record.score)
+            return messages.tell(session, ENDED)
         if not _on_map(session):
             at = session.character[maps.Position]
             record.back = [at.map, at.x, at.y]
