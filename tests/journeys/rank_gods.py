@@ -15,6 +15,12 @@ class RankOfGods(Journey):
         with self.sandbox.lock:
             rank_gods.complete(self.sandbox.session_of(game.character), source, times)
 
+    def stands_in_the_middle(self, game, tip, block):
+        """A tip's block of lines stands in its middle, as far from either side."""
+        left, _, right, _ = game.find(tip)[0]["rect"]
+        near, _, far, _ = game.find(f"{tip}/{block}")[0]["rect"]
+        self.assertAlmostEqual(near - left, right - far, delta=4, msg=f"{block} stands aside in {tip}")
+
     def test_every_professions_figure_stands_below_the_dress_title(self):
         for profession in PROFESSIONS:
             with self.subTest(profession=profession):
@@ -46,6 +52,7 @@ class RankOfGods(Journey):
 
         game.tap("btnAttribibute")
         game.see("QuvardenbangAttributeTip/txtNextLife")
+        self.stands_in_the_middle(game, "QuvardenbangAttributeTip", "currentAttribute")
         game.picture("attributes")
         game.tap("QuvardenbangAttributeTip/btnClose")
         game.tap("scrollView/btnTips")

@@ -52,6 +52,12 @@ class Rankings(Journey):
             last = game.find(f"RankEquipSuitTips/current{suit}AttrList/attr3")[0]["rect"]
             self.assertLessEqual(last[2], tip[2], f"the {suit.lower()} suit's attributes run out of the tip")
 
+    def stands_in_the_middle(self, game, tip, block):
+        """A tip's block of lines stands in its middle, as far from either side."""
+        left, _, right, _ = game.find(tip)[0]["rect"]
+        near, _, far, _ = game.find(f"{tip}/{block}")[0]["rect"]
+        self.assertAlmostEqual(near - left, right - far, delta=4, msg=f"{block} stands aside in {tip}")
+
     def shown_power(self, game):
         """The fight power that the main screen shows, once its digits have stopped rolling."""
         def digits():
@@ -227,6 +233,8 @@ class Rankings(Journey):
             game.picture(tip)
             if tip == "RankEquipSuitTips":
                 self.suits_stand_apart(game)
+            if tip == "RankEnhanceAttrTips":
+                self.stands_in_the_middle(game, tip, "currAttrPanel")
             game.tap_at(20, 700)
             game.see_gone(tip)
         game.drag(f"{DIALOG}/togScrollView", 0, 500)
