@@ -1,7 +1,7 @@
 """Divination and the map travel collections, played by taps against the sandbox."""
 
 from journey import Journey
-from sandbox.features import divination, hero, items, map_travel
+from sandbox.features import divination, hero, items, map_travel, rank_gods
 
 TOWN, VALLEY_MAP = 1012, 1002
 VALLEY = 2
@@ -15,6 +15,11 @@ class DivinationTravel(Journey):
     def stored(self, game):
         with self.sandbox.lock:
             return len(game.character[items.Inventory].at(divination.STORED))
+
+    def draws(self, game):
+        """The draws that the rank of gods counted today."""
+        with self.sandbox.lock:
+            return game.character[rank_gods.Rank].counts.get(rank_gods.DRAWS, 0)
 
     def ingots(self, game):
         with self.sandbox.lock:
@@ -39,6 +44,7 @@ class DivinationTravel(Journey):
         game.see(f"{TAB}/btnStorage/redPoint")
         game.see(f"{TAB}/btnOneTimes")
         self.assertEqual(items.count(game.character, divination.BOX), 0)
+        self.assertEqual(self.draws(game), 1)
 
         # Ten draws without boxes cost 200 ingots, after a confirmation.
         before = self.ingots(game)
@@ -47,6 +53,7 @@ class DivinationTravel(Journey):
         game.tap("MessageBox5/btnMiddle")
         self.wait(lambda: self.stored(game) == 11, "the ten prizes stored")
         self.assertEqual(self.ingots(game), before - 200)
+        self.assertEqual(self.draws(game), 5, "the rank counts five draws a day")
         game.see("AwardItemsTip", seconds=10)
         game.advance(1)
         game.picture("divination_ten")

@@ -5,7 +5,7 @@ divination-score shop (`client_divinationshop`) that spends it; and the lists of
 import random
 from dataclasses import field
 
-from .. import action, hooks, pack, saved
+from .. import Hook, action, hooks, pack, saved
 from . import hero, items
 from .hero import Attr
 
@@ -23,6 +23,7 @@ BOX, INGOTS_PER_BOX, SCORE_PER_DRAW = 95000303, 20, 20
 CAPACITY, LISTED, PACKET_ITEMS, PACKET_LINES, KEPT_LINES = 108, 20, 6, 8, 20
 ENTRY = " i64 name i64*4"
 OTHERS = [("青云子", 95000004), ("紫霞仙子", 95000305), ("玄冥", 95020011), ("白鹿", 95300003)]
+drawn = Hook()  # (session, draws): the hero has drawn, once or ten times
 
 
 @saved("divination")
@@ -94,6 +95,7 @@ def draw(session, request):
               for _ in range(count)]
     divination = character[Divination]
     divination.score += SCORE_PER_DRAW * count
+    drawn.run(session, count)
     for prize in prizes:
         if prize.type in good or dice.random() < 0.3:
             divination.own = (divination.own + [prize.type])[-KEPT_LINES:]

@@ -4,7 +4,7 @@ counts, the day's activity score and its four boxes. What the hero does counts a
 from dataclasses import dataclass, field
 
 from .. import action, command, hooks, pack, saved
-from . import combat, equipment, items, messages, tasks, world
+from . import combat, divination, equipment, items, messages, tasks, world
 
 MSG_QUVARDENBANG = 1130
 ACTION_QUVARDENGBANG = 3084
@@ -150,6 +150,11 @@ def count_kill(session, monster):
 @tasks.finished
 def count_quest(session, task):
     complete(session, QUESTS)
+
+
+@divination.drawn
+def count_draws(session, count):
+    complete(session, DRAWS, count)
 
 
 @hooks.veteran
