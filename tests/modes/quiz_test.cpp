@@ -52,6 +52,16 @@ TEST_F(Quiz, AnAnswerIsRightWhenItsTwoDigitsAgree) {
     }
 }
 
+TEST_F(Quiz, AJudgedQuestionCountsAsAnsweredSoTheRightOnesNeverOutnumberThem) {
+    net.receiveString(QUESTION, "3#天问#甲#乙#20");
+    reply(3, 11);
+    reply(1, 30, 3, 0, 0);
+    EXPECT_EQ(logic->curCount(), 3) << "the last question of a run is answered once it is judged";
+    EXPECT_LE(logic->CurWin(), logic->curCount());
+    net.receiveString(QUESTION, "4#地问#甲#乙#20");
+    EXPECT_EQ(logic->curCount(), 3);
+}
+
 TEST_F(Quiz, ARankTextLosesARecordWithoutItsLastSeparator) {
     net.receiveString(RANK, "7=1=雪-夜=30=45=8=2=青云=x=50=");
     ASSERT_EQ(logic->rankItemDatas.size(), 2u);

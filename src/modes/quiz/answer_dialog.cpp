@@ -57,7 +57,8 @@ void AnswerPanel::onOpened() {
 void AnswerPanel::UpdateShow() {
     if (!quiz()) return;
     const AnswerLogic& state = *quiz();
-    field->question->setText(formatText("第{0}题：{1}", state.curCount() + 1, state.curQuest().txt));
+    const int32_t number = state.curQuest().id > 0 ? state.curQuest().id : state.curCount() + 1;
+    field->question->setText(formatText("第{0}题：{1}", number, state.curQuest().txt));
     field->txtAnswer[0]->setText(state.curQuest().select1);
     field->txtAnswer[1]->setText(state.curQuest().select2);
     field->answeredCount->setText(coloured("72f256", toText(state.curCount())) + "/" +

@@ -177,6 +177,8 @@ void AnswerLogic::onAnswerAction(int32_t type, int32_t p1, int32_t p2, int32_t p
             // Tens and units, toward zero: equal digits are a right answer.
             const bool right = p1 / ANSWERED_DIGITS == p1 % ANSWERED_DIGITS;
             _curResult = right ? RESULT_RIGHT : RESULT_WRONG;
+            // The judged question is answered now; the next question's text keeps the count where it is.
+            _curCount = std::max(_curCount, _curQuest.id);
             if (quiz) quiz->showMark(right, _curSelect);
             if (quiz) quiz->updateQuestion();
             MsgAnswer::sendQueryInfo();
