@@ -8,8 +8,10 @@ from pathlib import Path
 
 from sandbox import Sandbox, clock, pack, wire
 from sandbox.client import Client
-from sandbox.features import (actors, battlefield, combat, dungeons, equipment, forge, friends, guild, hero, inhabitants,
-                              item_use, items, login, maps, pk, quiz, rankings, teams, world)
+from sandbox.features import (actors, battlefield, bosses, combat, dungeons, equipment, forge, friends, guild, hero,
+                              inhabitants, item_use, items, login, maps, pk, quiz, rankings, teams, world)
+
+PLAINS = 1002
 
 
 class SandboxWorld(unittest.TestCase):
@@ -224,15 +226,22 @@ class SandboxWorld(unittest.TestCase):
                 combat.kill(hero_player, monster)
             self.assertEqual([session[dungeons.Run].status for session in sessions], [2, 2])
 
-    def test_a_battlefield_boss_keeps_its_killer_with_the_killers_fight_power(self):
-        with self.sandbox.lock:
-            maps.teleport(self.session, battlefield.MAP)
+    def test_a_boss_keeps_its_killer_with_the_killers_fight_power(self):
+        """The kill raises the hero's level, and with it the fight power that its record keeps."""
+        def kill_a_boss(map_id):
+            maps.teleport(self.session, map_id)
             player = world.player_of(self.session)
             boss = next(monster for monster in player.stage.all(actors.Monster) if monster.is_boss)
             combat.kill(player, boss)
-            record = self.sandbox[battlefield.Bosses].killers[boss.type][0]
-            power = combat.fight_power(self.session.character, self.sandbox.db)
-        self.assertEqual(record.split("-")[1:], [str(self.session.character.id), "云中君", str(power)])
+            return boss.type, combat.fight_power(character, self.sandbox.db)
+
+        character = self.session.character
+        with self.sandbox.lock:
+            boss, power = kill_a_boss(battlefield.MAP)
+            record = self.sandbox[battlefield.Bosses].killers[boss][0]
+            self.assertEqual(record.split("-")[1:], [str(character.id), "云中君", str(power)])
+            boss, power = kill_a_boss(PLAINS)
+            self.assertEqual(self.session[bosses.Hub].wild[boss].killers[0][1:], ("云中君", character.id, power))
 
     def test_teammates_see_a_member_on_the_map_that_he_moved_to(self):
         bob, mate = self.second_player()

@@ -273,7 +273,7 @@ def wild_boss_falls(session, monster):
     boss = session[Hub].wild.setdefault(row["monsterType"], WildBoss())
     boss.dead_since = now.strftime(MOMENT)
     character = session.character
-    killer = (boss.dead_since, character.name, character.id, 0)
+    killer = (boss.dead_since, character.name, character.id, combat.fight_power(character, session.db))
     boss.killers = [killer] + boss.killers[:KILLERS_KEPT - 1]
     if record.chances > 0:
         if record.chances == MAX_CHANCES:
