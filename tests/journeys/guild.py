@@ -120,11 +120,17 @@ class Guild(Journey):
         leader.picture("information")
 
         # The member donates ingots, which opens a welfare box, and claims it.
+        with self.sandbox.lock:
+            hall = guild.guild_of(member.character, self.sandbox)
+            hall.level, hall.exp = 3, 60_000  # the donation keeps it within its level
         member.tap("btnBuildHall")
         member.tap("tabBuild")
         member.tap("donateBuild3/btnDonate")
         member.tap("MessageBox5/btnConfirm")
         self.wait(lambda: self.guild_of(member).today_con == 50_000, "the donation")
+        # The experience that the donation brought reaches the member's client at once, not at the next opening.
+        self.wait(lambda: member.eval("jade.XianmengLogic.instance.mySelfXianmengInfomation.exp")
+                  == self.guild_of(member).exp, "the guild's new experience")
         member.tap("tabWelfare")
         member.see("btnClaimBox")
         member.picture("hall")

@@ -231,11 +231,12 @@ def _leave(session, guild, character):
 
 
 def _gain_experience(session, guild, amount):
-    """A guild rises a level each time its experience reaches the next level's."""
+    """A guild rises a level each time its experience reaches the next level's. The members are told the level and the
+    experience after every gain, as the guild's information shows both."""
     guild.exp += amount
     while (row := session.db.row("client_zr_base_gang_lev", id=guild.level + 1)) and guild.exp >= row["needexp"]:
         guild.level += 1
-        _to_all(guild, session, LEVEL_UP, guild.level, guild.exp)
+    _to_all(guild, session, LEVEL_UP, guild.level, guild.exp)
 
 
 def _plain_answer(act):
