@@ -6,6 +6,7 @@ from sandbox.features import client_control, levels, mounts, tasks
 
 TOWN, ALLIANCE_TASK, FIRST_DUNGEON_TASK = 1012, 4209, 4210
 MOUNT_LEVEL, MOUNT_GUIDE, LOOP_TASK_GUIDE, GUIDES_SLOT = 29, 6, 10, 4
+FORGE_LEVEL, FORGE_GUIDE, FORGE_TIP = 35, 3, "点击查看锻造界面"
 SHAPES = {"16x9": (1280, 720), "4x3": (1024, 768), "20x9": (1600, 720)}
 # The arrow's name, which edge of its rect (x0, y0, x1, y1, y upwards) is its tip, and which edge of the button faces
 # it.
@@ -125,6 +126,29 @@ class GuidePointers(Journey):
         with self.sandbox.lock:
             record = character[client_control.Slots].texts.get(GUIDES_SLOT, "")
         self.assertIn(str(MOUNT_GUIDE), record.split("-"), "the guide is recorded as done")
+        game.close()
+
+    def test_the_forge_guide_outlasts_the_checks_with_the_menu_open(self):
+        # A hero through the first dungeon, whose finger is still on the dungeon's branch line, opens the menu and
+        # reaches the forge's level: the finger goes over to the forge. The next guide check, as each finished task or
+        # level brings, leaves it there, and the guide is not recorded as done.
+        with self.sandbox.lock:
+            character = self.sandbox.create_character("smith", "smith")
+            tasks.skip_to(character, self.sandbox.db, FIRST_DUNGEON_TASK)
+            character[tasks.Journal].tasks[FIRST_DUNGEON_TASK] = tasks.Task(tasks.State.FINISHED, times=1)
+            character[client_control.Slots].texts[GUIDES_SLOT] = "1-2-8-7-10-6-5"
+        game = self.play("smith", level=FORGE_LEVEL - 1, map=TOWN)
+        game.advance(1)
+        game.tap("btnOpenModuleIcons")
+        game.advance(0.5)
+        self.rise(game, FORGE_LEVEL - 1)
+        game.see(f"GuideHotspotNewPanel/={FORGE_TIP}")
+        game.lua("jade.GuideLogic.CheckAllGuide()")
+        game.advance(1)
+        game.see(f"GuideHotspotNewPanel/={FORGE_TIP}")
+        with self.sandbox.lock:
+            record = character[client_control.Slots].texts.get(GUIDES_SLOT, "")
+        self.assertNotIn(str(FORGE_GUIDE), record.split("-"), "the guide is not done before the forge was opened")
         game.close()
 
     def rise(self, game, level):

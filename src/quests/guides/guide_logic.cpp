@@ -64,8 +64,14 @@ void pointAt(std::vector<std::string> steps) {
 }
 
 void pointThroughMenu(const MenuGuideSteps& steps) {
-    if (WorldLogic::bottomRightPanel && WorldLogic::bottomRightPanel->isMenuOpened) {
-        GuideLogic::FinishStep(steps.openMenu, false, true);
+    // An open menu is the first step done. Reported through `FinishStep`, that would close the pointer, which ends the
+    // whole guide while another step is pointed at: this guide's own on a later check, or the last guide's.
+    HotspotMgr& spots = HotspotMgr::Instance();
+    if (WorldLogic::bottomRightPanel && WorldLogic::bottomRightPanel->isMenuOpened &&
+        !spots.IsHotspotCompleted(steps.openMenu)) {
+        spots.SetHotspotCompleted(steps.openMenu);
+        if (TaskLogic::instance) TaskLogic::instance->StopAutoTask();
+        AutoFightLogic::Stop();
     }
     pointAt({steps.openMenu, steps.mainIcon, steps.button, steps.closeDialog, steps.closeMenu, steps.goOnTask});
 }
