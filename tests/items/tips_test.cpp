@@ -96,6 +96,17 @@ TEST_F(TipsTest, APieceMeetsTheWornOneAndOffersWhatItsOpeningAllows) {
     EXPECT_EQ(given, orange);
 }
 
+TEST_F(TipsTest, APieceTheHeroCannotWearIsRefusedBeforeTheBindingQuestion) {
+    const Ref<ItemInfo> bow = receive(piece(ItemLogic::ITEMPOSITION_WEAPON, 2, 4) + 1);
+    showPiece(bow);
+    takeRequests();
+    messages->take();
+    tap("btnUseEquip");
+    EXPECT_FALSE(shows("MessageBox5/btnMiddle"));
+    EXPECT_EQ(messages->take(), Lines{"职业不符合穿戴要求， 无法穿戴！"});
+    EXPECT_EQ(takeRequests(), Lines{});
+}
+
 TEST_F(TipsTest, TheColourOpensRandomPropertiesAndWornPiecesLightTheSet) {
     const Ref<ItemInfo> purple = receive(piece(2, 0, 3));
     purple->resolveOther({1003, 2001});

@@ -113,6 +113,8 @@ void EquipTips::layOut(bool isContrastEquip) {
 
 void EquipTips::onUseEquip() {
     Close();
+    // The server refuses such a piece without a word, so say why before asking to bind it.
+    if (!ItemLogic::instance->CheckEquipItem(targetItemInfo_, true)) return;
     if (targetItemInfo_->isBound()) return putOn(targetItemInfo_);
     const auto confirmEquip = [item = targetItemInfo_](bool yes) {
         if (yes) putOn(item);
