@@ -9,7 +9,8 @@ from pathlib import Path
 from sandbox import Sandbox, clock, pack, wire
 from sandbox.client import Client
 from sandbox.features import (actors, battlefield, bosses, combat, dungeons, equipment, forge, friends, guild, hero,
-                              inhabitants, item_use, items, login, maps, pk, quiz, rankings, teams, world)
+                              inhabitants, item_use, items, login, maps, pk, quiz, rankings, skills, teams,
+                              world)
 
 PLAINS = 1002
 
@@ -255,3 +256,33 @@ class SandboxWorld(unittest.TestCase):
         *_, count = reader.read("u64 i32 u64 u8")
         places = {record[0]: record[8] for record in (reader.read(teams.MEMBER) for _ in range(count))}
         self.assertEqual(places, {self.session.character.id: 1012, bob.id: 1006})
+
+    def test_a_clients_hero_hits_another_player_only_as_its_pk_mode_allows(self):
+        """The client keeps to the modes before it asks; one that asks anyway must hit no one."""
+        bob, mate = self.second_player()
+        self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.CREATE, 0, 0))
+        self.client.expect(teams.MSG_TEAMINFO)
+        with self.sandbox.lock:
+            for session in self.session, self.sandbox.session_of(bob):
+                maps.teleport(session, PLAINS)
+            ann, victim = world.player_of(self.session), world.player_of(self.sandbox.session_of(bob))
+            world.place(victim, ann.cell)
+            combat.set_life(victim, 10_000)
+        skill, mode_now = self.session.character.profession * 100 + 1, pk.PEACE
+        for mode, teammates, hit in ((pk.PEACE, False, False), (pk.TEAM, False, True), (pk.GOOD_AND_EVIL, False, False),
+                                     (pk.TEAM, True, False), (pk.ALL, True, True)):
+            if teammates and not teams.team_of(self.session, bob.id):
+                mate.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.APPLY_MEMBER, self.session.character.id, 0))
+                self.client.expect(teams.MSG_TEAMINFO)
+            if mode != mode_now:
+                self.client.send_action(pk.ACTION_CHANGE_PKMODE, mode)
+                self.client.expect_action(pk.ACTION_CHANGE_PKMODE)
+                mode_now = mode
+            with self.sandbox.lock:
+                self.sandbox.clock.advance(5)
+            use = pack(skills.MAGIC_ACTION, skills.USE, ann.id, skill, victim.id, *ann.cell)
+            self.client.send(skills.MSG_MAGIC, use)
+            reader = self.client.expect(combat.MSG_MAGICEFFECT)
+            *_, count = reader.read(combat.EFFECT)
+            victims = [reader.read(combat.DAMAGE)[1] for _ in range(count)]
+            self.assertEqual(victims, [victim.id] if hit else [], (mode, teammates))

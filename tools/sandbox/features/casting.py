@@ -3,7 +3,7 @@
 import math
 
 from .. import command
-from . import combat, god_weapons, hero, skills, statuses, terrain, world
+from . import combat, god_weapons, hero, pk, skills, statuses, terrain, world
 from .actors import Monster, Player
 from .statuses import Status
 
@@ -31,8 +31,11 @@ def _in_fan(start, aim, cell, degrees):
 
 
 def victims(caster, skill, target, centre):
-    """The target, and the caster's natural enemies in the area: players are never hit by accident."""
+    """The target, and the caster's natural enemies in the area: players are never hit by accident, nor by a client's
+    hero against the PK rules."""
     kind = Player if isinstance(caster, Monster) else Monster
+    if isinstance(caster, Player) and caster.session and not pk.may_attack(caster, target):
+        target = None
     if skill["rangetype"] == FAN:
         near = [actor for actor in caster.stage.near(caster.cell, skill["range"], kind)
                 if _in_fan(caster.cell, centre, actor.cell, skill["rangeparam"])]

@@ -3,13 +3,15 @@
 from dataclasses import dataclass
 
 from .. import action, hooks, saved
-from . import combat, hero, maps, statuses, world
+from . import combat, guild, hero, maps, statuses, teams, world
 from .actors import Player
 from .hero import Attr
 
 ACTION_CHANGE_PKMODE = 29
-PEACE = 1
-STATUS_PK_RED = 10011
+PEACE, GOOD_AND_EVIL, GUILD, CAMP, TEAM, ALL, SERVER = 1, 2, 3, 4, 5, 6, 7
+STATUS_PK_RED, STATUS_YELLOW_NAME, STATUS_SERVER = 10011, 12, 158
+PEACE_SHIELDS, NEWBIE_SHIELD = (25, 17), 26  # the first two shield only a player in peace mode
+ARENA_MAP, MAP_PK_DISABLE = 29998, 2  # everyone may fight everyone in the arena; the bit of a map row's "type"
 KILL_VALUE, RED_VALUE, FADE_SECONDS = 10, 100, 360
 PENALTIES = (200, 20), (500, 30), (1000, 40), (2000, 50), (5000, 70), (10000, 80)  # up to this value, this percentage
 WORST_PENALTY = 90
@@ -50,6 +52,40 @@ def choose(session, request):
     if player and str(request.p1) in player.stage.row["allowpkmode"].split(","):
         session.character[Choice].mode = request.p1
         apply_mode(session)
+
+
+def may_attack(attacker, victim):
+    """Whether a client's hero may hit another player: the rules of the map, the modes and the shields, which the
+    client applies before it asks. A client that asks anyway hits no one."""
+    if not (isinstance(attacker, Player) and isinstance(victim, Player)):
+        return True
+    if attacker.stage.row["type"] & MAP_PK_DISABLE or not _mode_allows(attacker, victim):
+        return False
+    shielded = victim.looks.pk_mode == PEACE and statuses.has(victim, *PEACE_SHIELDS)
+    return not (shielded or statuses.has(victim, NEWBIE_SHIELD))
+
+
+def _mode_allows(attacker, victim):
+    mode = attacker.looks.pk_mode
+    if attacker.stage.map == ARENA_MAP:
+        return True
+    if mode == PEACE:
+        return False
+    if mode == GOOD_AND_EVIL:
+        return statuses.has(victim, STATUS_PK_RED, STATUS_YELLOW_NAME)
+    if mode == GUILD:
+        own = guild.guild_of(attacker.character, attacker.session.sandbox)
+        return not own or victim.id not in own.members
+    if mode == CAMP:
+        return attacker.character[hero.Hero].country != victim.character[hero.Hero].country
+    if mode == TEAM:
+        team = teams.team_of(attacker.session)
+        return not team or victim.id not in team.members
+    if mode == SERVER:
+        marks = [statuses.value_of(each, STATUS_SERVER) for each in (attacker, victim)
+                 if statuses.has(each, STATUS_SERVER)]
+        return len(marks) == 2 and marks[0] != marks[1]
+    return True
 
 
 @combat.slain
