@@ -5,8 +5,9 @@ import tempfile
 import unittest
 from datetime import datetime
 from pathlib import Path
+from unittest import mock
 
-from sandbox import Sandbox, clock, pack, wire
+from sandbox import Sandbox, clock, hooks, pack, wire
 from sandbox.client import Client
 from sandbox.features import (actors, battlefield, bosses, combat, dungeons, equipment, forge, friends, guild, hero,
                               inhabitants, item_use, items, login, maps, pk, quiz, rankings, skills, teams,
@@ -32,6 +33,21 @@ class SandboxWorld(unittest.TestCase):
 
     def tearDown(self):
         self.assertEqual(self.sandbox.faults, [])
+
+    def test_the_veteran_keeps_every_item_that_a_feature_stocks_for_him(self):
+        """The bag is packed by one feature among many: what the others stock must not be packed away."""
+        stocked, stock = [], items.stock
+
+        def recording(character, db, item_type, *rest, **options):
+            stocked.append(item_type)
+            return stock(character, db, item_type, *rest, **options)
+
+        veteran = self.sandbox.create_character("veteran", "青莲")
+        with mock.patch.object(items, "stock", recording), self.sandbox.lock:
+            hooks.veteran.run(veteran, self.sandbox.db)
+        held = {item.type for item in veteran[items.Inventory].items}
+        self.assertGreater(len(stocked), 5)
+        self.assertEqual([item_type for item_type in stocked if item_type not in held], [])
 
     def test_flights_are_answered_before_the_change_and_refused_without_one(self):
         for target in ((1012, 0, 0), (1003, 78, 122), (10120004, 114, 114), (4444, 5, 5)):

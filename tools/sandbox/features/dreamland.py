@@ -203,6 +203,6 @@ def do_first_fresh(session, _):
     session.send_action(ACTION_QUERY_FIRSTFRESH, 1)
 
 
-@hooks.veteran
+@hooks.veteran(order=1)  # after the bag is packed
 def tokens(character, db):
-    items.stock(character, db, TOKEN, 5)
+    items.stock(character, db, TOKEN, 5, items.STORAGE)

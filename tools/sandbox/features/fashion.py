@@ -172,15 +172,15 @@ def _register_parts():
 _register_parts()
 
 
-@hooks.veteran
+@hooks.veteran(order=1)  # after the bag is packed
 def wardrobe_full(character, db):
     wardrobe = character[Wardrobe]
     for dress in (17, 6):
         wardrobe.parts += [Part(dress, p, 0) for p in range(1, POSITIONS + 1)]
     wardrobe.parts += [Part(7, 1, 0), Part(7, 2, 0)]
     wardrobe.worn = 6
-    for kind in (99010013, 99010014, 99010073, 99010083, 99010084):
-        items.stock(character, db, kind)
+    for kind in (99010013, 99010014, 99010073, 99010083, 99010084):  # in the storage: no reminder greets him
+        items.stock(character, db, kind, position=items.STORAGE)
 
 
 @combat.grants
