@@ -1,9 +1,20 @@
 #include "god_weapons_fixture.h"
 
+#include "widgets/sprite.h"
+
 namespace jade::test {
 namespace {
 
 constexpr uint32_t SHARD = 95020033;
+
+/// The rolling number's digits, as they stand.
+std::string digitsOf(std::string_view display) {
+    std::string digits;
+    for (const Ref<Sprite>& sprite : find(display)->findDescendant("values")->getAllInChildren<Sprite>()) {
+        if (sprite->running() && sprite->fillAmount() > 0.5f) digits += sprite->spriteName().back();
+    }
+    return digits;
+}
 
 TEST_F(GodWeapons, TheTrainingPartTellsWhatActivationLacksAndActivatesOnceItIsMet) {
     own(1000, true, 2, 0, 0, {7000001});
@@ -27,6 +38,20 @@ TEST_F(GodWeapons, TheTrainingPartTellsWhatActivationLacksAndActivatesOnceItIsMe
     takeActs();
     tap("godWeaponTrainPanel/btnActive");
     EXPECT_EQ(takeActs(), std::vector<std::string>{"2 1001 0"});
+}
+
+TEST_F(GodWeapons, ALearnedSkillShowsInTheWeaponsFightPower) {
+    own(1000, true, 5, 0, 0, {7000001});
+    openDialog(GameFunID::GOD_WEAPON_BASE);
+    settle();
+    const int64_t before = logic->weapon(1000)->fightPower();
+    EXPECT_EQ(digitsOf("godWeaponTrainPanel/fightPower"), std::to_string(before));
+
+    own(1000, true, 5, 0, 0, {7000001, 7400001});
+    settle();
+    const int64_t after = logic->weapon(1000)->fightPower();
+    EXPECT_GT(after, before);
+    EXPECT_EQ(digitsOf("godWeaponTrainPanel/fightPower"), std::to_string(after));
 }
 
 TEST_F(GodWeapons, StarsGoUpByHandOrInARunThatAStarEnds) {

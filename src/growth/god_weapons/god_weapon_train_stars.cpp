@@ -85,7 +85,10 @@ void GodWeaponTrainPanel::updateSkillList(const Ref<GodWeaponData>& weapon, bool
         cell->Update();
     }
     reposition(viewData->godWeaponSkillList);
-    if (isSkillLevelUp && lastLearned) lastLearned->PlayUpLevelEffect();
+    if (!isSkillLevelUp) return;
+    // A learned skill adds to the weapon's fight power and attributes.
+    UpdateGodWeaponInfo(weapon);
+    if (lastLearned) lastLearned->PlayUpLevelEffect();
 }
 
 void GodWeaponTrainPanel::onOpenSkillPanle(int32_t skillID) {
