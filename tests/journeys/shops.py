@@ -1,5 +1,7 @@
 """Buying in the shops, played by taps and held against the server's inventory."""
 
+from unittest import mock
+
 from journey import Journey
 from sandbox.features import black_market, divination, guild, hero, items, login, shops, vip
 
@@ -272,6 +274,14 @@ class Shops(Journey):
         game.tap("MessageBox/btnConfirm")
         game.wait(lambda: self.count(STONE) == stones + 1500, "1500 stones more")
         self.assertEqual(game.character[hero.Hero][hero.Attr.EMONEY2], bound - 1500 * 12)
+
+        # A bag that has no room buys nothing, and says why: the screen does not look at the bag before it asks.
+        with mock.patch.object(items, "fits", return_value=False):
+            game.lua("jade.ConsumerGuideLogic.AutoBuy(250400, %d, 10, nil, nil, true)" % STONE)
+            game.tap("MessageBox/btnConfirm")
+            game.see("MessageErrorAndUserInfo/=背包空间不足")
+        self.assertEqual((self.count(STONE), game.character[hero.Hero][hero.Attr.EMONEY2]),
+                         (stones + 1500, bound - 1500 * 12))
 
     def test_the_score_shop_spends_divination_score(self):
         game = self.game = self.play("veteran")

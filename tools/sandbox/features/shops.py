@@ -11,7 +11,7 @@ import math
 from dataclasses import field
 
 from .. import action, hooks, saved
-from . import guild, hero, items, statuses, vip, world
+from . import guild, hero, items, messages, statuses, vip, world
 
 ACTION_MALL, ACTION_EXCHANGE = 2022, 2027
 STRING_LIMIT_BUY, STRING_EXCHANGE_COUNT = 3005, 3025
@@ -113,7 +113,8 @@ def _buy(session, row_id, item_type, count):
     if limit and not _has_big_card(session) and shops.bought.get(row_id, 0) + count > limit:
         return
     if not items.fits(session, [(item_type, count)]):
-        return
+        # The upgrade screens buy missing material without looking at the bag: they must hear why nothing came.
+        return messages.tell(session, "背包空间不足")
     money = hero.Attr.EMONEY if row["costtype"] == INGOTS else hero.Attr.EMONEY2
     if not hero.spend(session, money, row["origprice"] * count):
         return
