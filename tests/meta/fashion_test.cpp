@@ -8,6 +8,7 @@
 #include "items/model/item_info.h"
 #include "meta/fashion/fashion_dress_info.h"
 #include "meta/fashion/fashion_dress_logic.h"
+#include "meta/fashion/fashion_dress_utils.h"
 #include "support/core.h"
 #include "support/items.h"
 #include "support/ui.h"
@@ -85,6 +86,18 @@ TEST_F(Fashion, AListMakesOneRecomputationOfTheLayer) {
     EXPECT_EQ(valuesOf(layer), "2=3000 11=350 13=150 15=3400 21=20 22=20 23=50 24=60");
     EXPECT_EQ(layer.fightPower(), 7065);
     EXPECT_EQ(logic->getDressCount(), 2);
+}
+
+TEST_F(Fashion, EveryDressOfFourPartsPromisesTheFightPowerThatTheyGrant) {
+    // The dress panel shows the row's "fightpower"; once complete, the dress grants its parts, bonuses and skill.
+    int dresses = 0;
+    for (const auto& [id, row] : FashionDressUtils::ReadAllFashionDressDatasOrderByRank()) {
+        if (MyJson::GetInt(row, "type") != 1) continue;
+        net.receiveString(DRESSES, id + ",15,0,0,0,0");
+        EXPECT_EQ(dress(std::stoi(id))->fightPower(), MyJson::GetLong(row, "fightpower")) << "dress " << id;
+        ++dresses;
+    }
+    EXPECT_EQ(dresses, 11);
 }
 
 TEST_F(Fashion, FindsTheSuitReachedAndTheNext) {
