@@ -260,6 +260,32 @@ class SandboxWorld(unittest.TestCase):
             boss, power = kill_a_boss(PLAINS)
             self.assertEqual(self.session[bosses.Hub].wild[boss].killers[0][1:], ("云中君", character.id, power))
 
+    def test_a_world_boss_killed_in_its_window_is_told_dead_until_the_next(self):
+        row = self.sandbox.db.query(f"select * from {bosses.BOSSES} where sort = ? order by id", bosses.WORLD)[0]
+        told = f"{bosses.WORLD}={row['monsterType']}="
+
+        def record(ask=True):
+            if ask:
+                self.client.send_action(bosses.ACTION_CHALLENGEBOSS, bosses.QUERY, bosses.WORLD)
+            while True:
+                message, text = self.client.expect(wire.MSG_STRING).read("u32 text")
+                if message == bosses.STRING_BOSS and text.startswith(told):
+                    return text
+
+        with self.sandbox.lock:
+            self.sandbox.clock.set(datetime(2026, 12, 1, 16, 5))
+        self.client.send_action(bosses.ACTION_CHALLENGEBOSS, bosses.ENTER, row["monsterType"])
+        self.client.expect_action(11)
+        self.assertEqual(record(), told + "1=")
+        with self.sandbox.lock:
+            arena = self.sandbox[bosses.Arenas].by_map[(self.server.id, row["mapid"])]
+            combat.kill(world.player_of(self.session), arena.boss)
+        self.assertEqual(record(ask=False), told + "0=")
+        self.assertEqual(record(), told + "0=", "asked again in the same window")
+        with self.sandbox.lock:
+            self.sandbox.clock.set(datetime(2026, 12, 1, 22, 5))
+        self.assertEqual(record(), told + "1=", "the next window")
+
     def test_teammates_see_a_member_on_the_map_that_he_moved_to(self):
         bob, mate = self.second_player()
         self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.CREATE, 0, 0))

@@ -98,6 +98,14 @@ def _window(session):
     return session.clock.local().strftime("%Y%m%d%H")
 
 
+def _world_alive(session, row):
+    """Alive in a window until it is killed there."""
+    if not _in_window(session):
+        return False
+    arena = session.sandbox[Arenas].by_map.get((session.server.id, row["mapid"]))
+    return not arena or arena.window != _window(session) or arena.boss.life > 0
+
+
 def _wild_text(session, row):
     boss = session[Hub].wild.setdefault(row["monsterType"], WildBoss())
     alive = int(boss.dead_since == "0" or _revived(session, row, boss))
@@ -117,7 +125,7 @@ def _send_bosses(session, kind):
         if kind == WILD:
             session.send_string(STRING_BOSS, _wild_text(session, row))
         else:
-            session.send_string(STRING_BOSS, f"{WORLD}={row['monsterType']}={int(_in_window(session))}=")
+            session.send_string(STRING_BOSS, f"{WORLD}={row['monsterType']}={int(_world_alive(session, row))}=")
 
 
 def _send_chances(session):
