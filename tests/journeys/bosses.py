@@ -97,6 +97,7 @@ class Bosses(Journey):
         game.tap("GodBossDeadPanel/Panel/content/btnConfirm")
         game.tap("WorldBossTracePanel/btnExit")
         game.wait_for_map(TOWN)
+        game.see_gone("MainTopRightPanel/btnDuplicateExit")
         game.wait("jade.ChallengeBossDialog.opened() ~= nil and jade.ChallengeBossDialog.opened().funID == 330300",
                   "the world tab again")
 

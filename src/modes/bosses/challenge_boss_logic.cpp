@@ -178,6 +178,9 @@ void ChallengeBossLogic::leaveWorldBossMaps() {
     clearMyRankInfo();
     _worldBossTracePanel = nullptr;
     foldMainScreen(true);
+    // The arena is an instance whose map id is no dungeon's, so the step-dungeon service showed its exit button
+    // there and does not see it left.
+    if (!MapLogic::instance || !MapLogic::instance->isDuplicate()) WorldLogic::HideDuplicateExitButton();
     DialogUtils::OpenDialog(GameFunID::CHALLENGE_BOSS_WORLD, {}, false);
 }
 
