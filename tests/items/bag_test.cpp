@@ -204,6 +204,22 @@ TEST_F(BagTest, ADestroyedPieceLeavesTheOpenPanel) {
     EXPECT_TRUE(plus->parent()->findDescendant("iconEquipPlaceMark")->activeSelf());
 }
 
+TEST_F(BagTest, AWornPieceShowsTheBindingThatWearingItBrought) {
+    const Ref<ItemInfo> ring = wear(piece(11, 0, 1));
+    openBag();
+    const Ref<Node> bound = find("places")->at("ItemRender11")->findDescendant("iconBind");
+    EXPECT_FALSE(bound->activeSelf());
+    describe({.id = ItemInfoActionInfo::ITEMINFO_UPDATE,
+              .itemId = ring->id,
+              .ownerId = HERO_ID,
+              .type = piece(11, 0, 1),
+              .amount = 1,
+              .position = 11,
+              .flag = ItemInfo::ITEMFLAG_BIND});
+    settle();
+    EXPECT_TRUE(bound->activeSelf());
+}
+
 TEST_F(BagTest, QuickUseRunsUntilStoppedAndSumsItsYield) {
     const Ref<ItemInfo> boxes = receive(BOX, 5);
     takeRequests();

@@ -2,6 +2,7 @@
 
 #include "core/text/text.h"
 #include "items/logic/item_logic.h"
+#include "items/model/item_events.h"
 #include "meta/rankings/rank_equip_tips.h"
 #include "meta/shops/consumer_guide_logic.h"
 #include "meta/shops/consumer_guide_utils.h"
@@ -54,6 +55,9 @@ void PackageEquipPanel::onOpened() {
     ItemLogic::Bag& bag = ItemLogic::instance->bag;
     bag.equipped.connect(whileOpen([this](const Ref<ItemInfo>& piece) { showPiece(piece->position, piece); }));
     bag.unequipped.connect(whileOpen([this](const Ref<ItemInfo>& piece) { showPiece(piece->position, nullptr); }));
+    // Wearing binds a piece, and the server tells of that after the piece is on.
+    listenWhileOpen(ItemEvents::EQUIP_UPDATE,
+                    [this](uint32_t slot) { showPiece(slot, ItemLogic::instance->wornAt(slot)); });
     GameMain::playerInfo->AddListener(AttribEvent::ATTRIB_CHANGED, whileOpen(&PackageEquipPanel::onUpdateFight));
 }
 
