@@ -130,6 +130,12 @@ void EquipDialog::onSelectTab(const Ref<Toggle>& tab) {
     currentType = entry.first;
     entry.first == FORGE_TYPE::EXTRACTION ? openExtractionTab() : openWornTab(entry.first, entry.second);
     prevSelectTab_ = tab;
+    // The finger stands where the addition button is, and would point at another tab's button.
+    const HotspotMgr& steps = HotspotMgr::Instance();
+    if (tab != fields->tabSuperAddition && isForgeGuideRunning() && steps.IsHotspotCompleted("equip_main_icon") &&
+        !steps.IsHotspotCompleted("equip_btn_addition")) {
+        GuideLogic::CloseGuideHotspotPanel();
+    }
 }
 
 void EquipDialog::openWornTab(FORGE_TYPE type, int panelID) {
