@@ -2,7 +2,7 @@
 three window shapes."""
 
 from journey import Journey
-from sandbox.features import client_control, levels, mounts, tasks
+from sandbox.features import client_control, hero, levels, mounts, tasks
 
 TOWN, ALLIANCE_TASK, FIRST_DUNGEON_TASK = 1012, 4209, 4210
 MOUNT_LEVEL, MOUNT_GUIDE, LOOP_TASK_GUIDE, GUIDES_SLOT = 29, 6, 10, 4
@@ -150,6 +150,50 @@ class GuidePointers(Journey):
             record = character[client_control.Slots].texts.get(GUIDES_SLOT, "")
         self.assertNotIn(str(FORGE_GUIDE), record.split("-"), "the guide is not done before the forge was opened")
         game.close()
+
+    def forge_guide_at_the_addition(self, account, essence):
+        """A hero past the main story, whose task list holds only loop and branch tasks, reaches the forge's level
+        with the menu open and follows the guide into the forge."""
+        with self.sandbox.lock:
+            character = self.sandbox.create_character(account, account)
+            tasks.skip_to(character, self.sandbox.db, FIRST_DUNGEON_TASK)
+            character[tasks.Journal].tasks[FIRST_DUNGEON_TASK] = tasks.Task(tasks.State.FINISHED, times=1)
+            character[client_control.Slots].texts[GUIDES_SLOT] = "1-2-8-7-10-6-5"
+            character[hero.Hero][hero.Attr.ESSENCE] = essence
+        game = self.play(account, level=FORGE_LEVEL - 1, map=TOWN)
+        game.advance(1)
+        game.tap("btnOpenModuleIcons")
+        game.advance(0.5)
+        self.rise(game, FORGE_LEVEL - 1)
+        game.see(f"GuideHotspotNewPanel/={FORGE_TIP}")
+        game.tap("moduleIconContainer/=锻造")
+        game.see("GuideHotspotNewPanel/=点击追加装备")
+        game.advance(1.3)
+        return game, character
+
+    def test_the_forge_guide_ends_on_a_loop_task_line(self):
+        # With essence the guide leads through the addition to the task list, where a tap on a loop line ends it
+        # and records it as done.
+        game, character = self.forge_guide_at_the_addition("adder", 100)
+        game.tap("equipSuperAdditionPanel/btnAdd")
+        game.see("GuideHotspotNewPanel/=点击关闭界面")
+        close(game)
+        game.see("GuideHotspotNewPanel/=点击切回主界面")
+        game.tap("btnCloseModuleIcons")
+        game.see("GuideHotspotNewPanel/=点击寻路继续任务")
+        game.tap("MainQuick/~除妖")
+        game.see_gone("GuideHotspotNewPanel")
+        with self.sandbox.lock:
+            record = character[client_control.Slots].texts.get(GUIDES_SLOT, "")
+        self.assertIn(str(FORGE_GUIDE), record.split("-"), "the guide is recorded as done")
+
+    def test_the_forge_guide_ends_where_the_player_leaves_the_addition(self):
+        # Without essence the player turns to the extraction for some: the finger, which stands where the addition's
+        # button is, goes with the guide.
+        game, _ = self.forge_guide_at_the_addition("extractor", 0)
+        game.tap("tabExtraction")
+        game.see("equipExtranctionPanle")
+        game.see_gone("GuideHotspotNewPanel")
 
     def rise(self, game, level):
         """From the start of `level` to the next."""

@@ -46,15 +46,25 @@ void reportClick(const Ref<Row>& task) {
         formatText("taskid{0}-state{1}", taskID, TaskLogic::instance->trackedState(taskID)));
 }
 
+/// A guide through the module menu ends on a tap on any line once the menu is closed: after the story the lines are
+/// loop tasks only.
+bool reportTapToMenuGuide() {
+    const MenuGuideSteps* menuGuide = GuideLogic::runningMenuGuide();
+    if (!menuGuide) return false;
+    if (HotspotMgr::Instance().IsHotspotCompleted(menuGuide->closeMenu)) {
+        const Ref<Row> guide = GuideLogic::curGuide();
+        GuideLogic::FinishStep(menuGuide->goOnTask, true, false);
+        GuideLogic::Finished(guide, true, true);
+    }
+    return true;
+}
+
 void reportTapToGuide() {
     using namespace GuideConst;
     const Ref<Row> guide = GuideLogic::curGuide();
     const HotspotMgr& steps = HotspotMgr::Instance();
-    if (const MenuGuideSteps* menuGuide = GuideLogic::runningMenuGuide()) {
-        if (!steps.IsHotspotCompleted(menuGuide->closeMenu)) return;
-        GuideLogic::FinishStep(menuGuide->goOnTask, true, false);
-        GuideLogic::Finished(guide, true, true);
-    } else if (GuideLogic::isRunning(GUIDE_TYPE_TASK_MAIN_QUICK_ACCEPT)) {
+    if (reportTapToMenuGuide()) return;
+    if (GuideLogic::isRunning(GUIDE_TYPE_TASK_MAIN_QUICK_ACCEPT)) {
         GuideLogic::Finished(guide, true, true);
     } else if (GuideLogic::isRunning(GUIDE_TYPE_DAILYDUPLICATE)) {
         GuideLogic::FinishStep(QUVARDEN_MAIN_ICON, true, true);
@@ -144,8 +154,10 @@ void MainQuickTaskLine::onTaskLineClick() {
         if (GuideLogic::isRunning(GuideConst::GUIDE_TYPE_LOOP_TASK_ROOT)) {
             GuideLogic::Finished(GuideLogic::curGuide(), true, false);
         }
+        reportTapToMenuGuide();
     } else if (sort == TaskInfo::SORT_GANGTASK) {
         LoopTaskGangLogic::instance->OnClickTask();
+        reportTapToMenuGuide();
     } else {
         startTask();
         reportTapToGuide();
