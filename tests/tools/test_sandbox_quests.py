@@ -7,7 +7,7 @@ from pathlib import Path
 
 from sandbox import Sandbox, pack
 from sandbox.client import Client
-from sandbox.features import combat, guild, hero, items, login, loop_tasks, tasks, world
+from sandbox.features import actors, combat, guild, hero, items, levels, login, loop_tasks, tasks, world
 
 
 class SandboxQuests(unittest.TestCase):
@@ -54,6 +54,32 @@ class SandboxQuests(unittest.TestCase):
         self.assertEqual(items.count(self.character, 95000327), 20)
         self.character[loop_tasks.GuildChain].day = "yesterday"
         self.assertEqual(self.guild_loop(1), (0, 0, 0, 5))
+
+    def test_the_skills_guide_holds_the_level_that_the_ox_king_brings(self):
+        """The guide to the skills applies once 蛮牛之王 is done: from the rewards alone up to the kills that the story
+        asks for in the hours of double experience, the level then lies within the guide's."""
+        db, rewards, kills = self.sandbox.db, 0, 0
+        row = db.row(tasks.TASKS, id=4050)
+        while True:
+            rewards += row["prizeexp"]
+            for number in (number for number in range(1, 4) if row[f"monster{number}"]):
+                kind = db.row("client_zr_base_monstertype", id=row[f"monster{number}"])
+                unit = db.row("client_zr_base_unitvalue", id=max(kind["level"], 1))["exp"]
+                boss = combat.BOSS_FACTOR if kind["flag"] & actors.FLAG_BOSS else 1
+                kills += unit * combat.KILL_UNITS * boss * 2 * row[f"amount{number}"]
+            if row["id"] == 4058:
+                break
+            row = db.row(tasks.TASKS, pretask=row["id"])
+
+        def level(experience):
+            reached = 1
+            while experience >= (step := db.row(levels.LEVELS, id=reached)["exp"]):
+                experience, reached = experience - step, reached + 1
+            return reached
+
+        guide = db.row("client_guide", task=4058)
+        for reached in level(rewards), level(rewards + kills):
+            self.assertTrue(guide["needlev"] <= reached < guide["upperlev"], reached)
 
     def test_the_rewards_of_the_main_story_lift_the_hero_to_each_next_task(self):
         db, experience = self.sandbox.db, 0
