@@ -123,9 +123,7 @@ class GuidePointers(Journey):
         game.see("MainQuick/secondPanel/menuBg/=等级不足，先去历练")
         game.see_gone("GuideHotspotNewPanel/=点击寻路继续任务")
         game.picture("mount_guide_ended")
-        with self.sandbox.lock:
-            record = character[client_control.Slots].texts.get(GUIDES_SLOT, "")
-        self.assertIn(str(MOUNT_GUIDE), record.split("-"), "the guide is recorded as done")
+        self.assertIn(str(MOUNT_GUIDE), self.recorded(character), "the guide is recorded as done")
         game.close()
 
     def test_the_forge_guide_outlasts_the_checks_with_the_menu_open(self):
@@ -146,9 +144,7 @@ class GuidePointers(Journey):
         game.lua("jade.GuideLogic.CheckAllGuide()")
         game.advance(1)
         game.see(f"GuideHotspotNewPanel/={FORGE_TIP}")
-        with self.sandbox.lock:
-            record = character[client_control.Slots].texts.get(GUIDES_SLOT, "")
-        self.assertNotIn(str(FORGE_GUIDE), record.split("-"), "the guide is not done before the forge was opened")
+        self.assertNotIn(str(FORGE_GUIDE), self.recorded(character), "not done before the forge was opened")
         game.close()
 
     def forge_guide_at_the_addition(self, account, essence):
@@ -183,9 +179,7 @@ class GuidePointers(Journey):
         game.see("GuideHotspotNewPanel/=点击寻路继续任务")
         game.tap("MainQuick/~除妖")
         game.see_gone("GuideHotspotNewPanel")
-        with self.sandbox.lock:
-            record = character[client_control.Slots].texts.get(GUIDES_SLOT, "")
-        self.assertIn(str(FORGE_GUIDE), record.split("-"), "the guide is recorded as done")
+        self.assertIn(str(FORGE_GUIDE), self.recorded(character), "the guide is recorded as done")
 
     def test_the_forge_guide_ends_where_the_player_leaves_the_addition(self):
         # Without essence the player turns to the extraction for some: the finger, which stands where the addition's
@@ -194,6 +188,11 @@ class GuidePointers(Journey):
         game.tap("tabExtraction")
         game.see("equipExtranctionPanle")
         game.see_gone("GuideHotspotNewPanel")
+
+    def recorded(self, character):
+        """The guides that the server keeps as done."""
+        with self.sandbox.lock:
+            return character[client_control.Slots].texts.get(GUIDES_SLOT, "").split("-")
 
     def rise(self, game, level):
         """From the start of `level` to the next."""
