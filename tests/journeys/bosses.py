@@ -100,6 +100,9 @@ class Bosses(Journey):
         game.see_gone("MainTopRightPanel/btnDuplicateExit")
         game.wait("jade.ChallengeBossDialog.opened() ~= nil and jade.ChallengeBossDialog.opened().funID == 330300",
                   "the world tab again")
+        game.tap("WorldBossPanel/btnRecord")
+        game.see(f"ChallengeBossKillRecordTip/Panel/content/playerInfo/singleInfo1/={game.character.name}")
+        game.picture("world_boss_killers")
 
     def test_a_dreamland_layer_fought_until_its_time_runs_out(self):
         game = self.play("veteran", map=TOWN)

@@ -260,9 +260,10 @@ class SandboxWorld(unittest.TestCase):
             boss, power = kill_a_boss(PLAINS)
             self.assertEqual(self.session[bosses.Hub].wild[boss].killers[0][1:], ("云中君", character.id, power))
 
-    def test_a_world_boss_killed_in_its_window_is_told_dead_until_the_next(self):
+    def test_a_world_boss_killed_in_its_window_is_told_dead_until_the_next_with_its_killer(self):
         row = self.sandbox.db.query(f"select * from {bosses.BOSSES} where sort = ? order by id", bosses.WORLD)[0]
         told = f"{bosses.WORLD}={row['monsterType']}="
+        character = self.session.character
 
         def record(ask=True):
             if ask:
@@ -280,11 +281,12 @@ class SandboxWorld(unittest.TestCase):
         with self.sandbox.lock:
             arena = self.sandbox[bosses.Arenas].by_map[(self.server.id, row["mapid"])]
             combat.kill(world.player_of(self.session), arena.boss)
-        self.assertEqual(record(ask=False), told + "0=")
-        self.assertEqual(record(), told + "0=", "asked again in the same window")
+            killer = f"20261201160500=云中君={character.id}={combat.fight_power(character, self.sandbox.db)}="
+        self.assertEqual(record(ask=False), told + "0=" + killer)
+        self.assertEqual(record(), told + "0=" + killer, "asked again in the same window")
         with self.sandbox.lock:
             self.sandbox.clock.set(datetime(2026, 12, 1, 22, 5))
-        self.assertEqual(record(), told + "1=", "the next window")
+        self.assertEqual(record(), told + "1=" + killer, "the next window")
 
     def test_teammates_see_a_member_on_the_map_that_he_moved_to(self):
         bob, mate = self.second_player()

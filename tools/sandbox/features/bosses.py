@@ -5,7 +5,8 @@ A wild boss dies when a character kills it and returns after its row's "refresht
 boss record. Kills of a wild boss use up a chance, which comes back an hour later; chances are bought with bound
 ingots. The world bosses are alive only in the two daily windows: then a character may enter a boss's arena, where
 every blow sends the damage ranking (command 1031), inspires buy more damage, and the kill sends each fighter the
-result (string 3092). A boss killed in a window stays dead until the next one."""
+result (string 3092). A boss killed in a window stays dead until the next one, and its killer joins the boss's
+record of its last killers on that server."""
 
 from dataclasses import dataclass, field
 from datetime import datetime, time, timedelta
@@ -62,6 +63,7 @@ class Arena:
 @dataclass
 class Arenas:
     by_map: dict = field(default_factory=dict)  # (server id, map id) -> Arena
+    killers: dict = field(default_factory=dict)  # (server id, monster type) -> [(moment, name, id, fight power)]
 
 
 @dataclass
@@ -106,13 +108,21 @@ def _world_alive(session, row):
     return not arena or arena.window != _window(session) or arena.boss.life > 0
 
 
+def _boss_text(pieces, killers):
+    for killer in killers:
+        pieces.extend(killer)
+    return "=".join(str(piece) for piece in pieces) + "="
+
+
 def _wild_text(session, row):
     boss = session[Hub].wild.setdefault(row["monsterType"], WildBoss())
     alive = int(boss.dead_since == "0" or _revived(session, row, boss))
-    pieces = [WILD, row["monsterType"], alive, boss.dead_since]
-    for killer in boss.killers:
-        pieces.extend(killer)
-    return "=".join(str(piece) for piece in pieces) + "="
+    return _boss_text([WILD, row["monsterType"], alive, boss.dead_since], boss.killers)
+
+
+def _world_text(session, row):
+    killers = session.sandbox[Arenas].killers.get((session.server.id, row["monsterType"]), [])
+    return _boss_text([WORLD, row["monsterType"], int(_world_alive(session, row))], killers)
 
 
 def _revived(session, row, boss):
@@ -125,7 +135,7 @@ def _send_bosses(session, kind):
         if kind == WILD:
             session.send_string(STRING_BOSS, _wild_text(session, row))
         else:
-            session.send_string(STRING_BOSS, f"{WORLD}={row['monsterType']}={int(_world_alive(session, row))}=")
+            session.send_string(STRING_BOSS, _world_text(session, row))
 
 
 def _send_chances(session):
@@ -253,9 +263,13 @@ def world_boss_falls(session, monster):
             if each.character.id == character_id:
                 fields = (1, 0, CONTRIBUTION_ITEM, CONTRIBUTION, ACTIVITY_ITEM, ACTIVITY, ACTIVITY, killer, 0, position)
                 each.send_string(STRING_BOSS_DEAD, "|".join(str(field) for field in fields))
-    row = session.db.row(BOSSES, monsterType=monster.type)
+    character, row = session.character, session.db.row(BOSSES, monsterType=monster.type)
+    killers = session.sandbox[Arenas].killers.setdefault((session.server.id, monster.type), [])
+    moment = session.clock.local().strftime(MOMENT)
+    killers.insert(0, (moment, character.name, character.id, combat.fight_power(character, session.db)))
+    del killers[KILLERS_KEPT:]
     for each in fighters:
-        each.send_string(STRING_BOSS, f"{WORLD}={row['monsterType']}=0=")
+        each.send_string(STRING_BOSS, _world_text(each, row))
 
 
 def _inspire(session):
