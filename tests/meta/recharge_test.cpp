@@ -105,6 +105,14 @@ TEST_F(Recharge, ShowsOneOfTheTwoRechargeIcons) {
     EXPECT_EQ(logic->FirstChargeType(), 2);
 }
 
+TEST_F(Recharge, AWaitingRewardAtTheLoginShowsTheFirstRechargeIconAlone) {
+    // After a relogin the gate has both icons on; the first word is that the reward waits.
+    ASSERT_TRUE(shown(GameFunID::FIRST_CHARGE) && shown(GameFunID::SHOP_RECHARGE));
+    net.receiveAction(FIRST_CHARGE, {1, 1, 260310});
+    EXPECT_TRUE(shown(GameFunID::FIRST_CHARGE));
+    EXPECT_FALSE(shown(GameFunID::SHOP_RECHARGE));
+}
+
 TEST_F(Recharge, OffersTheDailyGiftsFromTheDayAfterTheFirstRecharge) {
     const int DAILY = GameFunID::DAILY_CHARGE;
     net.receiveAction(FIRST_CHARGE, {1, 1, 260310});

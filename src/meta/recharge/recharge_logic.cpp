@@ -237,7 +237,8 @@ void RechargeLogic::updateFirstChargeNotice() {
     const bool firstShown = first && first->isEnable;
     if (firstChargeType < 0) return;
     if (firstChargeType == 1) {
-        if (firstShown) return;
+        // After a relogin the gate shows the recharge icon too.
+        if (firstShown && !(recharge && recharge->isEnable)) return;
         enable(first, true);
         enable(recharge, false);
         glow(first, GameFunID::FIRST_CHARGE, true);
