@@ -4,7 +4,7 @@ from journey import Journey
 from sandbox.features import camps, combat, guild, hero, inhabitants, items
 from sandbox.features.hero import Attr
 
-TOKEN, WELFARE_PACK = 95000327, 95001116
+TOKEN, WELFARE_PACK, CASKET = 95000327, 95001116, 95020257
 
 
 def purple_pieces(character):
@@ -50,11 +50,13 @@ class Guild(Journey):
         game.tap("btnCreate")
         game.see("xianmengMapPanel")
         self.assertEqual(self.guild_of(game).camp, camps.XIAN)
-        # His row among the members shows his fight power, as the rank lists reckon it.
+        # His row among the members shows his fight power, as the rank lists reckon it: the main screen's, with what
+        # his guild's god animal adds.
         game.tap("tabInfomation")
         with self.sandbox.lock:
             power = combat.fight_power(game.character, self.sandbox.db)
         game.see(f"memberList/row/~{power}")
+        game.wait(f"jade.GameMain.playerInfo.fightPower == {power}", "the main screen's fight power")
 
     def test_a_new_hero_joins_a_guild_of_the_townsfolk(self):
         with self.sandbox.lock:
@@ -138,22 +140,45 @@ class Guild(Journey):
         self.wait(lambda: items.count(member.character, WELFARE_PACK) == 1, "the welfare pack")
         member.tap("hallPanel/btnClose")
 
+        # The pack opens in the bag into the hall box's reward: five tokens and a casket.
+        tokens, caskets = items.count(member.character, TOKEN), items.count(member.character, CASKET)
+        member.tap("header/btnClose")
+        member.tap("btnPackage")
+        member.tap("tabUseable")
+        member.tap("PackagePanel/" + member.wait(f"""(function()
+            for _, slot in ipairs(jade.UIMgr.GetPanel(20004):itemRenders()) do
+                if slot.data.id == {WELFARE_PACK} then return slot.displayObject.name end
+            end end)()"""))
+        member.tap("ItemTips/btnUse")
+        self.wait(lambda: (items.count(member.character, TOKEN), items.count(member.character, CASKET))
+                  == (tokens + 5, caskets + 1), "the pack's goods")
+        member.tap("header/btnClose")
+        member.tap("=仙盟")  # the menu stands open
+
         # A guild skill, paid in tokens.
         member.tap("btnBuildFightPalace")
         member.see("btnUpgrade")
         member.picture("skills")
         member.tap("btnUpgrade")
-        self.wait(lambda: items.count(member.character, TOKEN) == 8, "the skill's tokens")
+        self.wait(lambda: items.count(member.character, TOKEN) == 13, "the skill's tokens")
         member.see("skillList/=1级")
+        # The skill and the god animal count in the guild's node of the member's strength, on both sides.
+        with self.sandbox.lock:
+            power = combat.fight_power(member.character, self.sandbox.db)
+        member.wait(f"jade.GameMain.playerInfo.fightPower == {power}", "the fight power with the guild's node")
         member.tap("tabGodAnimal")
         member.see("txtAtkAttri")
         member.picture("god_animal")
         member.tap("fightPalacePanel/btnClose")
 
-        # A purple piece goes to the depot, and the leader takes it.
+        # A purple piece goes to the depot, and the leader takes it; each sees the other's change in the open depot.
         with self.sandbox.lock:
             self.guild_of(member).banknotes = 1000  # what earlier gifts brought
         pieces = len(purple_pieces(member.character))
+        depot = "(function() local n = 0; for _ in pairs(jade.ItemLogic.instance.xianmengExchangeItems) do n = n + 1 " \
+                "end; return n end)()"
+        leader.tap("tabMap")
+        leader.tap("btnBuildStorage")
         member.tap("btnBuildStorage")
         # The bag's pieces stand whole in their view, the third column too.
         view = member.find("packageScroll")[0]["window"]
@@ -164,18 +189,20 @@ class Guild(Journey):
         self.wait(lambda: len(purple_pieces(member.character)) == pieces - 1, "the piece to leave the bag")
         member.advance(0.5)
         member.picture("depot")
-        member.tap("storagePanel/btnClose")
-
-        leader.tap("tabMap")
-        leader.tap("btnBuildStorage")
+        leader.wait(f"{depot} == 1", "the given piece in the leader's depot")
         leader.tap("exchargeList/slot")
         leader.tap("btnBuy")
         self.wait(lambda: not self.guild_of(leader).depot, "the piece to leave the depot")
+        member.wait(f"{depot} == 0", "the taken piece to leave the member's depot")
+        member.tap("storagePanel/btnClose")
         leader.tap("storagePanel/btnClose")
 
-        # The leader summons the boss; both go to its map and come back.
+        # The leader summons the boss; both go to its map and come back. A guild above the boss table's levels meets
+        # its strongest boss, whose rewards the panel lists.
         leader.tap("btnBuildSurrenderDevil")
         leader.advance(1)
+        leader.see("memberAwardList/slot")
+        leader.see("activeteEquipList/slot")
         leader.picture("boss")
         leader.tap("btnChallenge")
         leader.tap("MessageBox/btnConfirm")

@@ -5,7 +5,7 @@ guild_depot.py answer most of them."""
 import logging
 from dataclasses import dataclass, field
 
-from .. import action, command, hooks, kept, pack, wire
+from .. import Hook, action, command, hooks, kept, pack, wire
 from ..characters import NOT_KEPT
 from . import combat, hero, items, skills, world
 from .hero import Attr
@@ -42,6 +42,8 @@ GUILD_SKILLS = range(4000, 5000)
 RECORDS_A_PAGE = 9
 
 log = logging.getLogger("sandbox")
+
+standing = Hook()  # (sandbox, character): he joined or left a guild, his guild rose a level, or he learned its skill
 
 
 @dataclass
@@ -203,14 +205,21 @@ def _boss_state(session, guild):
     return BOSS_UP if session.clock.now() < guild.boss_ends else BOSS_SUMMONED
 
 
+def _boss_row(session, guild):
+    """The boss of the guild's level: the last row of the boss table that the level reaches, whose rewards the boss
+    panel shows."""
+    return max((row["id"] for row in session.db.rows("client_gangboss") if row["id"] <= guild.level), default=0)
+
+
 def _send_boss(session, guild):
     state = _boss_state(session, guild)
     seconds = max(int(guild.boss_ends - session.clock.now()), 0) if state == BOSS_UP else 0
-    _send(session, BOSS_STATE, state, seconds, guild.level)
+    _send(session, BOSS_STATE, state, seconds, _boss_row(session, guild))
 
 
 def _join(session, guild, character):
     guild.members[character.id] = Member(joined=_stamp(session, "%y%m%d"))
+    standing.run(session.sandbox, character)
     _event(session, guild, EVENT_JOIN, character)
     if joiner := session.sandbox.session_of(character):
         _send(joiner, MINE, guild.id)
@@ -228,14 +237,19 @@ def _leave(session, guild, character):
         _refresh_looks(gone, None)
     if not guild.members:
         del _state(session.sandbox).by_id[guild.id]
+    standing.run(session.sandbox, character)
 
 
 def _gain_experience(session, guild, amount):
     """A guild rises a level each time its experience reaches the next level's. The members are told the level and the
     experience after every gain, as the guild's information shows both."""
     guild.exp += amount
+    was = guild.level
     while (row := session.db.row("client_zr_base_gang_lev", id=guild.level + 1)) and guild.exp >= row["needexp"]:
         guild.level += 1
+    if guild.level != was:
+        for member in guild.members:
+            standing.run(session.sandbox, session.sandbox.characters.get(member))
     _to_all(guild, session, LEVEL_UP, guild.level, guild.exp)
 
 
@@ -301,6 +315,7 @@ def learn(session, request):
     if row["needitemtype"] and not items.take(session, row["needitemtype"], row["needitemcount"]):
         return
     skills.teach(session, request.type, level)
+    standing.run(session.sandbox, session.character)  # the skill is part of the guild's node
     session.send(skills.MSG_MAGIC, pack(skills.MAGIC_ACTION, skills.UPGRADE, session.character.id, request.type, 0,
                                         level))
 
@@ -350,6 +365,7 @@ def found(sandbox, character, name, camp=1):
     """A guild led by a character who is not playing."""
     made = _state(sandbox).new(name, camp, character.id)
     sandbox.keep()
+    standing.run(sandbox, character)
     return made
 
 

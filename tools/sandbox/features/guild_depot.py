@@ -1,8 +1,8 @@
 """The guild's exchange depot: members sell equipment into it for banknotes, which buy it back at a price that falls
-day by day."""
+day by day. Every member online sees a piece come and go."""
 
 from . import items
-from .guild import BUY, DEPOT, EXCHANGE_COUNT, HANDLERS, RESOURCES, SELL, _send, _to_all, _today
+from .guild import BUY, DEPOT, EXCHANGE_COUNT, HANDLERS, RESOURCES, SELL, _send, _sessions, _to_all, _today
 
 DEPOT_POSITION = 73
 INFO_DEPOT = 6  # the item message that fills a guild depot
@@ -58,7 +58,10 @@ def _sell(session, guild, request):
     items.report(session, items.REPORT_DROP, item.id)
     item.position, item.expires = DEPOT_POSITION, int(session.clock.now()) + DEPOT_DAYS * DAY
     guild.depot.append(item)
-    items.describe(session, item, INFO_DEPOT)
+    for each in _sessions(guild, session.sandbox):
+        items.describe(each, item, INFO_DEPOT)
+        if each is not session:
+            _send(each, DEPOT, DEPOT_POSITION)  # redraws a depot that is open
     _send(session, SELL, 1, member.gifts, item.id)
     _to_all(guild, session, RESOURCES, guild.banknotes)
 
@@ -75,7 +78,8 @@ def _buy(session, guild, request):
     item.position, item.expires = items.BAG, 0
     session.character[items.Inventory].items.append(item)
     items.describe(session, item)
-    _send(session, BUY, 1, 1, item.id)
+    for each in _sessions(guild, session.sandbox):
+        _send(each, BUY, 1, int(each is session), item.id)  # the others drop the piece from their depot
     _to_all(guild, session, RESOURCES, guild.banknotes)
 
 

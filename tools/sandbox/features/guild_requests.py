@@ -1,16 +1,19 @@
 """The requests of guild members: the lists, founding, joining and leaving, posts, notices, records, invitations,
-impeachment, welfare and the guild boss."""
+impeachment, welfare and the guild boss; and the welfare pack, opened from the bag."""
 
 from .. import pack, wire
-from . import hero, items, maps, messages, world
+from . import hero, item_use, items, maps, messages, world
 from .guild import (AWARD_WELFARE, BOSS_CELL, BOSS_MAP, BOSS_MONSTER, BOSS_SECONDS, BOSS_STATE, BOSS_UP, COUNT, CREATE,
     CREATE_COPPER, CREATE_ITEM, CREATE_LEVEL, ENTER_BOSS, EVENT_IMPEACH, EVENT_KICK, EVENT_LEAVE, EVENT_NOTICE,
     EVENT_POST, EXIT, FREE_GUILDS, FULI_ITEM, HANDLERS, IMPEACH, IMPEACH_GOLD, INVITATION_ANSWER, INVITE, JOIN,
     JOIN_MODE, KICK, LEADER, LEAVE_BOSS, MEMBER, MINE, MSG_GANGEVENT, NOTICE, NOT_ALLOWED, POST, QUERY_ALL, QUERY_INFO,
     QUERY_MEMBERS, RECORDS, RECORDS_A_PAGE, SET_JOIN, SUMMON, VICE_LEADER, WELFARE, guild_of, ranked, _boss_state,
     _cap, _claimable, _event, _info, _join, _leave, _refresh_looks, _roll_day, _send, _send_boss, _send_members,
-    _sessions, _stamp, _state, _to_all, _today)
+    _sessions, _stamp, _state, _to_all, _today, standing)
 from .hero import Attr
+
+# What a welfare pack holds: the hall's box reward, guild tokens and a casket
+FULI_GOODS = ((95000327, 5), (95020257, 1))
 
 
 def _query_all(session, guild, request):
@@ -52,6 +55,7 @@ def _create(session, guild, request):
     if not paid:
         return
     made = state.new(name, numbers.country, session.character.id, _stamp(session, "%y%m%d"))
+    standing.run(session.sandbox, session.character)
     _send(session, MINE, made.id)
     _send(session, CREATE, made.id)
     _refresh_looks(session, made)
@@ -170,6 +174,11 @@ def _award_welfare(session, guild, _):
         member.welfare_claimed += packs
     _send(session, AWARD_WELFARE, _claimable(session, guild, member))
     _welfare(session, guild, None)
+
+
+@item_use.effect(FULI_ITEM)
+def _open_welfare(session, _, amount):
+    return items.give_all(session, [(item_type, each * amount) for item_type, each in FULI_GOODS])
 
 
 def _summon(session, guild, _):

@@ -1,0 +1,50 @@
+"""The guild node of a member's strength, as the client's counts it: the god animal of his guild's level adds attack,
+defence and life, and each guild skill he has learned its fight power and, for a skill that stands as a state, the
+attributes of its row."""
+
+import re
+from collections import Counter
+
+from .. import hooks, saved
+from . import combat, equipment, guild, skills
+
+TOTEMS, EFFECTS, BONUSES = "client_xianmengtotem", "client_zr_base_magictypeeffect", "client_zr_base_otherattrib"
+STATE_SORT = 8  # a skill that lends its row's attributes for as long as it is learned
+BONUS_TYPE = re.compile(r"attrib(\d+)type")
+
+
+@saved("guild_totem")
+class Totem:
+    level: int = 0  # of the hero's guild; 0 outside one
+
+
+@guild.standing
+def follow(sandbox, character):
+    own = guild.guild_of(character, sandbox)
+    character[Totem].level = own.level if own else 0
+    if session := sandbox.session_of(character):
+        equipment.refit_hero(session)
+
+
+@hooks.start(order=1)  # after the members whose characters are gone have left
+def settle(sandbox):
+    for character in sandbox.characters:
+        follow(sandbox, character)
+
+
+@combat.grants
+def gains(character, db):
+    grants = Counter()
+    if (level := character[Totem].level) and (totem := db.row(TOTEMS, id=level)):
+        grants.update({combat.PROPERTY_ATTACK: totem["atk"], combat.PROPERTY_DEFENCE: totem["def"],
+                       combat.PROPERTY_LIFE: totem["life"]})
+    for kind, level in character[skills.Book].levels.items():
+        if kind not in guild.GUILD_SKILLS or not (row := skills.row_of(db, kind, level)):
+            continue
+        grants[combat.FIGHTPOWER_ONLY] += row["fightpower"] or 0
+        effect, bonus = db.row(EFFECTS, type=kind), db.row(BONUSES, id=row["power"] or 0)
+        if effect and effect["sort"] == STATE_SORT and bonus:
+            for column in bonus.keys():
+                if (match := BONUS_TYPE.fullmatch(column)) and bonus[column]:
+                    grants[bonus[column]] += bonus[f"attrib{match[1]}value"] or 0
+    return dict(grants)
