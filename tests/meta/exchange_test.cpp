@@ -1,7 +1,9 @@
 #include "core/constants/game_fun_id.h"
 #include "hud/gate/distribute_logic.h"
+#include "meta/shops/detail/exchange_helpers.h"
 #include "meta/shops/exchange_panel.h"
 #include "meta/shops/shop_logic.h"
+#include "meta/shops/shop_utils.h"
 #include "meta/shops/shopping_mall_panel.h"
 #include "support/core.h"
 #include "support/items.h"
@@ -57,6 +59,17 @@ TEST_F(ShopTabs, TheFragmentTabCountsEachGoodAgainstItsOwnFragments) {
     exchange()->updateItemPanel(701, 95000060, ExchangeConst::TAB_EQUIP, 50);
     tap("itemPanelFields/btnMax");
     EXPECT_EQ(textOf("itemPanelFields/imgNumberBg/txtNumber"), "10");
+}
+
+TEST_F(ShopTabs, ExchangePricesAreTheServersTenthsOfTheFullPrice) {
+    struct Case {
+        int vipLevel, price, shown;
+    };
+    // War-merit privilege row 10: none below VIP 5, 9 tenths at 5, 8 at 6 and 7, 6 at 12.
+    for (const Case& c : {Case{12, 800, 480}, Case{12, 100, 60}, Case{12, 120, 72}, Case{7, 120, 96}, Case{5, 85, 77},
+                          Case{0, 800, 800}})
+        EXPECT_EQ(exchange_detail::discounted(ShopUtils::GetHasDiscountOfVipLevel(10, c.vipLevel), c.price), c.shown)
+            << "VIP " << c.vipLevel << ", " << c.price;
 }
 
 TEST_F(ShopTabs, ThePrivilegePriceIsTakenInSinglePrecision) {

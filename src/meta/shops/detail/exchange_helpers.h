@@ -27,9 +27,11 @@ inline const char* chipIcon(int sort, bool inCell) {
     return inCell ? ShopStrings::STRING_RENDER_CHIP_NAME[kind] : ShopStrings::STRING_CHIP_NAME[kind];
 }
 
-/// Taken in float, as the price list prints it.
+/// Reckoned in the privilege's tenths, as the server charges: in single precision 0.6 lies a hair above itself, and
+/// 0.6 of 800 came to 481.
 inline int discounted(float discount, int price) {
-    return static_cast<int>(std::ceil(discount * static_cast<float>(price)));
+    const int tenths = static_cast<int>(std::lround(discount * 10.0f));
+    return (tenths * price + 9) / 10;
 }
 
 /// The hero's guild level, or nothing outside a guild.
