@@ -2,6 +2,8 @@
 level until a plan leaves its tab; the daily investment's plans in and out of their sale windows, bought, and a
 day claimed."""
 
+from unittest import mock
+
 from journey import Journey
 from sandbox.features import hero, investments, items, open_server
 from sandbox.features.hero import Attr
@@ -120,6 +122,11 @@ class Investments(Journey):
         game.see("MessageBox3/~确定消耗2000元宝投资吗")
         game.tap("MessageBox3/btnConfirm")
         self.reads(game, "InvestmentPanel/btnInvestment/txtBtnLabel", "已投资")
+        # A bag without room takes no tier, and says why: the hall claims without looking at the bag.
+        with mock.patch.object(items, "fits", return_value=False):
+            game.tap("investRender1/btnReceive")
+            game.see("MessageErrorAndUserInfo/=背包空间不足")
+        self.assertEqual(self.state(game).claimed.get("2", 0), 0)
         for tier in (1, 2, 3):
             game.tap(f"investRender{tier}/btnReceive")
             game.see(f"investRender{tier}/imgAlreadyReceive")

@@ -96,6 +96,8 @@ class Welfare(Journey):
         game.picture("led_to_the_cards")
         with self.sandbox.lock:
             vip.deliver_card(self.session(game), vip.BIG)
+        # The new card's reward waits, and the tab says so though it was looked at.
+        game.see("toVipCard/imgredPoint")
         game.tap("welfareDialog/toSign")
         game.tap("calendarTable/=1")
         game.tap("btnSign")

@@ -15,7 +15,7 @@ from dataclasses import field
 from datetime import date, datetime, timedelta
 
 from .. import action, saved
-from . import hero, items
+from . import hero, items, messages
 from .hero import Attr
 
 ACTION_INVESTMENT, ACTION_ITEMINVEST = 3110, 3111
@@ -74,8 +74,12 @@ def investment(session, request):
         tier, mask = tiers[request.p3 - 1], state.claimed.get(key, 0)
         bit = 1 << (request.p3 - 1)
         goods = [_goods(entry) for entry in tier["reward"].split("|") if entry]
-        if not mask & bit and session.character[hero.Hero].level >= tier["level"] and items.give_all(session, goods):
-            state.claimed[key] = mask | bit
+        if not mask & bit and session.character[hero.Hero].level >= tier["level"]:
+            if items.give_all(session, goods):
+                state.claimed[key] = mask | bit
+            else:
+                # The welfare hall claims a tier without looking at the bag: it must hear why nothing came.
+                messages.tell(session, "背包空间不足")
     _send_state(session, plan)
 
 

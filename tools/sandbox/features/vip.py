@@ -9,7 +9,7 @@ from dataclasses import dataclass, field
 from datetime import date, timedelta
 
 from .. import action, hooks, saved
-from . import hero, items, maps, statuses, world
+from . import hero, items, maps, messages, statuses, world
 
 ACTION_VIPINFO, ACTION_VIPCARDINFO, ACTION_VIP_CARD = 131, 132, 2035
 BUY, TAKE_CARD_REWARD, CARD_MASK, TAKE_LEVEL_REWARD, LEVEL_MASK = 1, 2, 3, 4, 5
@@ -108,6 +108,8 @@ def deliver_card(session, number):
             last = date(2000 + int(end[:2]), int(end[2:4]), int(end[4:]))
         vip.card_ends[number] = (last + timedelta(days=CARD_DAYS)).strftime("%y%m%d")
     session.send_action(ACTION_VIPCARDINFO, number, _card_value(session, number))
+    # The rewards' state lights the card tab: a card new in force has today's reward waiting.
+    session.send_action(ACTION_VIP_CARD, CARD_MASK, _card_mask(session))
 
 
 @hooks.login
@@ -160,6 +162,9 @@ def _take_level_reward(session, level):
     if items.give_all(session, goods):
         vip.level_rewards |= bit
         session.send_action(ACTION_VIP_CARD, TAKE_LEVEL_REWARD, level)
+    else:
+        # The VIP dialog asks without looking at the bag: it must hear why nothing came.
+        messages.tell(session, "背包空间不足")
     session.send_action(ACTION_VIP_CARD, LEVEL_MASK, vip.level_rewards)
 
 
@@ -170,6 +175,8 @@ def _take_card_reward(session, number):
     if items.give_all(session, CARD_REWARDS[number]):
         vip.card_taken[number] = _today(session).strftime("%y%m%d")
         session.send_action(ACTION_VIP_CARD, TAKE_CARD_REWARD, number)
+    else:
+        messages.tell(session, "背包空间不足")
     session.send_action(ACTION_VIP_CARD, CARD_MASK, _card_mask(session))
 
 
