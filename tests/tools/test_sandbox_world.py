@@ -10,7 +10,7 @@ from unittest import mock
 from sandbox import Sandbox, clock, hooks, pack, wire
 from sandbox.client import Client
 from sandbox.features import (actors, battlefield, bosses, combat, dungeons, equipment, forge, friends, guild, hero,
-                              inhabitants, item_use, items, login, maps, pk, quiz, rankings, skills, teams,
+                              inhabitants, item_use, items, login, maps, messages, pk, quiz, rankings, skills, teams,
                               world)
 
 PLAINS = 1002
@@ -242,6 +242,25 @@ class SandboxWorld(unittest.TestCase):
             for monster in monsters:
                 combat.kill(hero_player, monster)
             self.assertEqual([session[dungeons.Run].status for session in sessions], [2, 2])
+
+    def test_a_room_takes_in_only_players_of_its_least_fight_power(self):
+        bob, mate = self.second_player()
+        self.client.send(teams.MSG_ROOM, pack(teams.ROOM_ACTION, teams.ROOM_CREATE, 3401001, 10 ** 9, 0, 1), b"\0")
+        self.client.expect(teams.MSG_ROOMINFO)
+        with self.sandbox.lock:
+            room = teams.room_of(self.session)
+        mate.send(teams.MSG_ROOM, pack(teams.ROOM_ACTION, teams.ROOM_MATCH, 3401001, 0, 0, 1), b"\0")
+        self.assertEqual(mate.expect(teams.MSG_ROOM).read(teams.ROOM_ACTION)[:2], (teams.ROOM_MATCH, 3401001),
+                         "no room to be matched with")
+        mate.send(teams.MSG_ROOM, pack(teams.ROOM_ACTION, teams.ROOM_JOIN, room.id, 0, 0, 1), b"\0")
+        mate.expect(messages.MSG_TALK)
+        with self.sandbox.lock:
+            self.assertEqual(room.members, [self.session.character.id])
+            room.power_limit = combat.fight_power(bob, self.sandbox.db)
+        mate.send(teams.MSG_ROOM, pack(teams.ROOM_ACTION, teams.ROOM_MATCH, 3401001, 0, 0, 1), b"\0")
+        mate.expect(teams.MSG_ROOMINFO)
+        with self.sandbox.lock:
+            self.assertEqual(room.members, [self.session.character.id, bob.id])
 
     def test_a_boss_keeps_its_killer_with_the_killers_fight_power(self):
         """The kill raises the hero's level, and with it the fight power that its record keeps."""

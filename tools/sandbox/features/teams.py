@@ -5,7 +5,7 @@ import itertools
 from dataclasses import dataclass, field
 
 from .. import action, command, hooks, pack
-from . import combat, hero, maps, statuses, world
+from . import combat, hero, maps, messages, statuses, world
 
 MSG_TEAMLIST, MSG_TEAM, MSG_TEAMINFO, MSG_TEAMUSERLIST = 1019, 1020, 1021, 1034
 MSG_ROOM, MSG_ROOMLIST, MSG_ROOMINFO = 1116, 1117, 1118
@@ -283,9 +283,15 @@ def _send_room(session, room):
         each.send(MSG_ROOMINFO, head, *records)
 
 
+def _strong_enough(session, room):
+    return _power(session, session.character) >= room.power_limit
+
+
 def _join_room(session, room):
     if room_of(session) or len(room.members) >= MAX_MEMBERS:
         return
+    if not _strong_enough(session, room):
+        return messages.tell(session, f"您的战力不足{room.power_limit}，无法加入该队伍")
     room.members.append(session.character.id)
     _send_room(session, room)
 
@@ -351,7 +357,7 @@ def room_action(session, reader):
         _room_list(session, p1, room_type, p2, p3 == 1)
     elif act == ROOM_MATCH and not room:
         open_rooms = [each for each in rooms.values() if each.type_id == p1 and each.room_type == room_type and
-                      not each.password and len(each.members) < MAX_MEMBERS]
+                      not each.password and len(each.members) < MAX_MEMBERS and _strong_enough(session, each)]
         if open_rooms:
             _join_room(session, open_rooms[0])
         else:
