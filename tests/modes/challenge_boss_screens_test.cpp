@@ -151,6 +151,19 @@ TEST_F(BossScreens, TheKillRecordListsTheNewestFiveKillersFirst) {
     EXPECT_FALSE(GameMain::ui3DCamera->enabled()) << "the boss's figure would stand over the fight powers";
 }
 
+TEST_F(BossScreens, AnotherTabTakesTheTipsOfTheLastOneAway) {
+    open(GameFunID::CHALLENGE_BOSS_WORLD);
+    ChallengeBossKillRecordTip::Instance()->Open(OX);  // still on its way
+    tap("challengebossdialog/leftTab/togWild");
+    settle();
+    EXPECT_FALSE(ChallengeBossKillRecordTip::opened());
+    EXPECT_FALSE(shows("ChallengeBossKillRecordTip"));
+    ChallengeBossOutBurstTip::Instance()->Open();
+    settle();
+    open(GameFunID::CHALLENGE_BOSS_WORLD);  // as a link does, under the tip's veil
+    EXPECT_FALSE(ChallengeBossOutBurstTip::opened());
+}
+
 TEST_F(BossScreens, TheLuckyBurstTipFollowsTheKindOfEachNewMessage) {
     net.receiveString(3088, "12|");
     ChallengeBossOutBurstTip::Instance()->Open();

@@ -8,6 +8,7 @@
 #include "modes/bosses/challenge_boss_info.h"
 #include "modes/bosses/challenge_boss_logic.h"
 #include "modes/bosses/challenge_boss_strings.h"
+#include "modes/bosses/challenge_boss_tips.h"
 #include "modes/bosses/challenge_dreamland_logic.h"
 #include "modes/bosses/challenge_trials_logic.h"
 #include "modes/bosses/dreamland_boss_panel.h"
@@ -139,6 +140,10 @@ void ChallengeBossDialog::onSelectTabLeft(const Ref<Toggle>& toggle) {
 }
 
 void ChallengeBossDialog::openTab(const Ref<Toggle>& toggle, int tabFunID, const Value& param, int colour) {
+    // The tips tell of a boss of the tab that was shown. One that was still on its way would come up under the new
+    // tab, its close button hidden and its veil over the rest of the dialog.
+    if (const Ref<ChallengeBossKillRecordTip> tip = ChallengeBossKillRecordTip::existing()) tip->Close();
+    if (const Ref<ChallengeBossOutBurstTip> tip = ChallengeBossOutBurstTip::existing()) tip->Close();
     togger = toggle;
     funID = tabFunID;
     const Value handed = param;
