@@ -67,6 +67,10 @@ class Hallows(Journey):
         self.see_text(game, "RideSkillLearnDialog/txtSkillLevel", "Lv.3/10")
         game.tap("RideSkillLearnDialog/btnClose")
         game.see_gone("RideSkillLearnDialog/txtSkillName")
+        # The skill spent the up-star's stones, and the tab's cost says so.
+        stones = game.eval(f"jade.ItemLogic.instance:CheckItemCountInPackage({hallows.STONE})")
+        game.wait(lambda: any(text.startswith(f"{stones}/") or f"]{stones}[" in text
+                              for text in game.texts("HallowsPanel/rightPart")), f"{stones} stones in the cost")
 
         # The pill tips.
         game.tap("HallowsPanel/btnGodPill")

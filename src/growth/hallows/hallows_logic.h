@@ -59,6 +59,8 @@ public:
         Signal<> update;
         /// Bless, pills and cost only.
         Signal<> updateInfo;
+        /// The bag's count of the up-star stone changed: the skills spend it too.
+        Signal<> cost;
         /// Whether the automatic up-star runs.
         Signal<bool> autoRunning;
         /// A star was gained.

@@ -213,6 +213,7 @@ void HallowsLogic::onItemChanged(const Ref<ItemInfo>& item) {
         checkPillNotify();
     } else if (type == HALLOWS_LEVEL_NEED) {
         checkNotify();
+        views.cost();
     }
     if (!delayChangeShow_.pending())
         delayChangeShow_.setTimeout({this, &HallowsLogic::checkSkill}, SKILL_CHECK_DELAY_MS);

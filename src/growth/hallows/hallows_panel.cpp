@@ -108,6 +108,7 @@ void HallowsPanel::connectLogic() {
     HallowsLogic::Views& views = hallowsLogic->views;
     views.update.connect(whileOpen(&HallowsPanel::Update));
     views.updateInfo.connect(whileOpen(&HallowsPanel::updateInfo));
+    views.cost.connect(whileOpen(&HallowsPanel::showCost));
     views.autoRunning.connect(whileOpen(&HallowsPanel::UpdateAutoBtnName));
     views.upStar.connect(whileOpen(&HallowsPanel::OnUpStar));
     views.upStarMulti.connect(whileOpen(&HallowsPanel::OnUpStarMulti));
@@ -270,14 +271,19 @@ void HallowsPanel::showAttributes() {
 }
 
 void HallowsPanel::refreshCost() {
+    const std::optional<bool> enough = showCost();
+    if (enough && !*enough && hallowsLogic->isAuto && fields->selectedToggle->value()) hallowsLogic->OnAutoQuery();
+}
+
+std::optional<bool> HallowsPanel::showCost() {
     const Ref<Row> next = HallowsUtils::GetHallowsData(hallowsLogic->hallowsLevel + 1);
-    if (!next || !mCostRender) return;
+    if (!next || !mCostRender) return std::nullopt;
     const int32_t item = MyJson::GetInt(next, "breach");
     const int32_t need = MyJson::GetInt(next, "breachamount");
     const int64_t held = ItemLogic::instance->CheckItemCountInPackage(item);
     const int64_t shown = held > SHOWN_COST_CAP ? SHOWN_COST_ABOVE_CAP : held;
     GrowthCells::showCost(*mCostRender, item, static_cast<int32_t>(shown), need);
-    if (hallowsLogic->isAuto && fields->selectedToggle->value() && shown < need) hallowsLogic->OnAutoQuery();
+    return shown >= need;
 }
 
 void HallowsPanel::UpdateFight() {

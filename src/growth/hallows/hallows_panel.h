@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "core/time/timer_mgr.h"
@@ -97,6 +98,8 @@ private:
     void updateData();
     void showAttributes();
     void refreshCost();
+    /// Whether the bag holds the next order's stones; nothing at the top order.
+    std::optional<bool> showCost();
     void refreshSkillState();
     void updateSkill(int32_t type, int level);
     void onBtnClickUp();
