@@ -102,7 +102,10 @@ class Wings(Journey):
         game.see("WingUnrealPanel/unrealPanel")
         game.see("WingUnrealPanel/fullStar")
         game.tap("WingUnrealPanel/toggleSpecUnreal")
-        game.see("WingUnrealPanel/btnUnreal")
+        # The button stands clear of the ring that the wings stand on, and so of the wings, which are drawn over it.
+        button, ring = (game.see(path)["rect"] for path in ("WingUnrealPanel/btnUnreal", "WingPanel/modelGround/ground"))
+        self.assertTrue(button[3] <= ring[1] or button[1] >= ring[3] or button[2] <= ring[0] or button[0] >= ring[2],
+                        f"the button at {button} on the ring at {ring}")
         game.tap("WingUnrealPanel/btnUnreal")
         game.wait(f"{WING}.unrealType == 101 and jade.GameMain.player.wingTypeID == 10100")
         game.see("WingUnrealPanel/imgUnrealing")
