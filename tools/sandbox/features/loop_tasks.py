@@ -3,7 +3,7 @@
 from dataclasses import dataclass
 
 from .. import action, saved
-from . import combat, guild, hero, items
+from . import combat, guild, guild_contribution, hero, items
 
 ACTION_GUILD_LOOP, ACTION_ROOT_LOOP = 2013, 2014
 INFO, ACCEPT, CLAIM = 1, 2, 5
@@ -97,14 +97,14 @@ class GuildChain(Chain):
         return super().is_open_to(session) and guild.guild_of(session.character, session.sandbox) is not None
 
     def complete(self, session):
-        guild.pay_contribution(session, self.row(session.db)["itemnum"])
+        guild_contribution.pay_contribution(session, self.row(session.db)["itemnum"])
         super().complete(session)
 
     def serve(self, session, request):
         claimed = self.claimed
         super().serve(session, request)
         if self.claimed and not claimed:
-            guild.pay_contribution(session, EXTRA_CONTRIBUTION)
+            guild_contribution.pay_contribution(session, EXTRA_CONTRIBUTION)
 
     def state(self):
         return 1000 * ((self.done == LOOPS) + self.claimed)

@@ -11,7 +11,7 @@ import math
 from dataclasses import field
 
 from .. import action, hooks, saved
-from . import guild, hero, items, messages, statuses, vip, world
+from . import guild, guild_contribution, hero, items, messages, statuses, vip, world
 
 ACTION_MALL, ACTION_EXCHANGE = 2022, 2027
 STRING_LIMIT_BUY, STRING_EXCHANGE_COUNT = 3005, 3025
@@ -43,7 +43,7 @@ def _state(session):
 
 def score_of(session, sort):
     if sort == GUILD:
-        return guild.contribution_of(session.character, session.sandbox)
+        return guild_contribution.contribution_of(session.character, session.sandbox)
     if sort in ATTRIBUTE_SCORES:
         return session.character[hero.Hero][ATTRIBUTE_SCORES[sort]]
     if sort in ITEM_SCORES:
@@ -53,7 +53,7 @@ def score_of(session, sort):
 
 def _pay_score(session, sort, amount):
     if sort == GUILD:
-        return guild.spend_contribution(session, amount)
+        return guild_contribution.spend_contribution(session, amount)
     if sort in ATTRIBUTE_SCORES:
         return hero.spend(session, ATTRIBUTE_SCORES[sort], amount)
     if sort in ITEM_SCORES:
