@@ -49,6 +49,12 @@ class Reconnect(Journey):
         game.tap("btnRetry")
         self.plays_on(self.server)
 
+    def test_a_lost_network_still_shows_the_dialog(self):
+        self.game.tolerate("Couldn't connect to server")  # each attempt's login request
+        self.sandbox.web.stop()  # the resource server is as far away as the game server
+        self.server.go_away()
+        self.game.see("ReconnectDialog/reconnectingPanel")
+
     def test_back_to_the_login_while_the_server_is_away(self):
         game = self.game
         self.server.go_away()
