@@ -17,6 +17,8 @@
 #include "support/ui.h"
 #include "ui/framework/dialog_utils.h"
 
+#include <algorithm>
+
 namespace jade::test {
 namespace {
 
@@ -37,11 +39,17 @@ protected:
     Lines atLogin;
 };
 
-TEST_F(Shops, AsksForExchangeAndLimitCountsAtLoginAndMidnight) {
+TEST_F(Shops, AsksForExchangeAndLimitCountsAtLoginMidnightAndReconnect) {
     EXPECT_EQ(Lines(atLogin.end() - 2, atLogin.end()), (Lines{"2027(1)", "2022(2)"}));
     GameMain::evtMgr->dispatch(SystemEvent::GAME_MID_NIGHT);
     FrameLoop::advance(Clock::FIXED_STEP_MS);
     EXPECT_EQ(net.takeActions(), (Lines{"2027(1)", "2022(2)"}));
+
+    GameMain::evtMgr->dispatch(SystemEvent::USER_USERINFO, GameMain::playerInfo);  // the user information again
+    FrameLoop::advance(2 * Clock::FIXED_STEP_MS);
+    const Lines atReconnect = net.takeActions();
+    EXPECT_FALSE(std::ranges::search(atReconnect, Lines{"2027(1)", "2022(2)"}).empty())
+        << testing::PrintToString(atReconnect);
 }
 
 TEST_F(Shops, EveryScoreTypeHasAValueBeforeAnyReply) {

@@ -74,6 +74,11 @@ void ShopLogic::initLogin() {
     GameMain::commander->regisiter<MsgShop>();
 }
 
+/// A purchase whose answer went with the old connection has still been counted by the server.
+void ShopLogic::initReConnect() {
+    queryCounts();
+}
+
 void ShopLogic::LoginOK() {
     if (scores.empty())
         for (int type = 1; type <= SCORE_TYPES; ++type) scores[type] = 0;

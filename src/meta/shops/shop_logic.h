@@ -53,6 +53,7 @@ public:
 private:
     void init() override;
     void initLogin() override;
+    void initReConnect() override;
     void LoginOK() override;
     void MidNight() override;
     void onRelogin() override;
