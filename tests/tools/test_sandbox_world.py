@@ -9,9 +9,9 @@ from unittest import mock
 
 from sandbox import Sandbox, clock, hooks, pack, wire
 from sandbox.client import Client
-from sandbox.features import (actors, battlefield, bosses, combat, dungeons, equipment, forge, friends, guild, hero,
-                              inhabitants, item_use, items, login, maps, messages, pk, quiz, rankings, skills, teams,
-                              world)
+from sandbox.features import (achievements, actors, battlefield, bosses, combat, dungeons, equipment, forge, friends,
+                              guild, hero, inhabitants, item_use, items, login, maps, messages, pk, profile, quiz,
+                              rankings, skills, teams, world)
 
 PLAINS = 1002
 
@@ -48,6 +48,20 @@ class SandboxWorld(unittest.TestCase):
         held = {item.type for item in veteran[items.Inventory].items}
         self.assertGreater(len(stocked), 5)
         self.assertEqual([item_type for item_type in stocked if item_type not in held], [])
+
+    def test_the_base_record_tells_the_forge_suits_stones_and_open_properties_of_what_is_worn(self):
+        """What the rank list's equipment panel and its tips show of a player: bytes 219 to 224 of his record."""
+        veteran = self.sandbox.create_character("veteran", "青莲")
+        with self.sandbox.lock:
+            hooks.veteran.run(veteran, self.sandbox.db)
+            state = veteran[forge.Forge]
+            for slot in equipment.worn_in_slots(veteran):
+                state.levels[slot] = [10, 0, 0]
+            state.strength_stones, state.addition_stones = 2, 1
+            record = profile.base_record(self.sandbox, self.sandbox.db, veteran)
+        steps = forge.suit_steps(veteran, self.sandbox.db, equipment.worn_in_slots(veteran))
+        self.assertGreater(steps[0], 0)
+        self.assertEqual(tuple(record[219:225]), (*steps, 36, 2, 1))
 
     def test_flights_are_answered_before_the_change_and_refused_without_one(self):
         for target in ((1012, 0, 0), (1003, 78, 122), (10120004, 114, 114), (4444, 5, 5)):

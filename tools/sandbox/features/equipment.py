@@ -89,6 +89,12 @@ def worn_in_slots(character):
     return {slot: piece for slot, piece in character[Inventory].worn().items() if slot in SLOTS}
 
 
+def open_properties(character, db):
+    """The random properties that the colours of the pieces in the sixteen slots open, as the client counts them."""
+    return sum(items.OPEN_PROPERTIES[items.template(db, piece.type)["color"]]
+               for piece in worn_in_slots(character).values())
+
+
 @combat.grants
 def worn_gains(character, db):
     """What the worn pieces, their sets, the forge's parts, a full red set and the random suit of their open properties
@@ -106,7 +112,7 @@ def worn_gains(character, db):
         gains[combat.FIGHTPOWER_ONLY] += skills.row_of(db, RED_SET_SKILL, 1)["fightpower"]
     for slot in (slot for slot in worn if slot < FIRST_RIDING_SLOT):
         gains.update(piece_gains(character, db, slot, worn[slot]))
-    opened = sum(items.OPEN_PROPERTIES[row["color"]] for row in rows.values())
+    opened = open_properties(character, db)
     add_row(gains, max((row for row in db.rows("client_zr_base_equiprandomsuit") if row["id"] <= opened),
                        key=lambda row: row["id"], default=None))
     return gains

@@ -85,13 +85,20 @@ def suit_level(db, worn_levels, kind):
     return lowest
 
 
-@equipment.part
-def level_suits(character, db, worn):
-    """The bonus of the highest step at or below the level that the slots have reached, for each kind of level."""
-    gains = Counter()
+def suit_steps(character, db, worn):
+    """The highest step at or below the level that the slots have reached, for each kind of level; 0 for none."""
+    steps = []
     for kind, table in enumerate(SUIT_TABLES):
         reached = suit_level(db, [_levels_of(character, slot)[kind] for slot in worn], kind)
-        step = max((row["id"] for row in db.rows(table) if row["id"] <= reached), default=0)
+        steps.append(max((row["id"] for row in db.rows(table) if row["id"] <= reached), default=0))
+    return steps
+
+
+@equipment.part
+def level_suits(character, db, worn):
+    """The bonus of each kind's suit step."""
+    gains = Counter()
+    for table, step in zip(SUIT_TABLES, suit_steps(character, db, worn)):
         equipment.add_row(gains, step and db.row(table, id=step))
     return gains
 

@@ -72,7 +72,10 @@ def base_record(sandbox, db, character):
     weapon = arsenal.weapons.get(arsenal.equipped) or [0]
     data = pack("u64 name u8 u8 name u8", character.id, character.name, character.profession, hero_.level, guild, 0)
     data += block({}) + block(gems.gains(character, db)) + pack("i32 i32", 0, gems.total_level(character, db))
-    data += pack("u8*6", *[0] * 6)
+    state = character[forge.Forge]
+    steps = forge.suit_steps(character, db, equipment.worn_in_slots(character))
+    data += pack("u8*6", *steps, equipment.open_properties(character, db), state.strength_stones,
+                 state.addition_stones)
     dress_power = power_of(fashion.gains(character, db))
     data += pack("u8 u8 i32 u8", len(wardrobe.parts), wardrobe.worn, dress_power, int(wardrobe.hidden))
     data += block(combat.whole_of(character, db), combat.fight_power(character, db))
