@@ -63,6 +63,22 @@ class SandboxWorld(unittest.TestCase):
         self.assertGreater(steps[0], 0)
         self.assertEqual(tuple(record[219:225]), (*steps, 36, 2, 1))
 
+    def test_kills_and_levels_while_a_stage_waits_for_its_claim_count_toward_the_next(self):
+        own = self.session.character[achievements.Achievements]
+        claim = pack("u8 i16 u8", achievements.REWARD, achievements.KILL_CHAIN, 1)
+        with self.sandbox.lock:
+            for _ in range(130):
+                achievements.slew(self.session, None)
+            self.assertEqual(own.stages[achievements.KILL_CHAIN].state, achievements.FINISHED)
+            achievements.achieve_action(self.session, wire.Reader(claim))
+            self.assertEqual(own.stages[achievements.KILL_CHAIN].value, 130)
+            achievements.progress(self.session, achievements.LEVEL_CHAIN, 40)
+            achievements.progress(self.session, achievements.LEVEL_CHAIN, 65)
+            level_claim = pack("u8 i16 u8", achievements.REWARD, achievements.LEVEL_CHAIN, 1)
+            achievements.achieve_action(self.session, wire.Reader(level_claim))
+            stage = own.stages[achievements.LEVEL_CHAIN]
+            self.assertEqual((stage.level, stage.value, stage.state), (2, 65, achievements.FINISHED))
+
     def test_flights_are_answered_before_the_change_and_refused_without_one(self):
         for target in ((1012, 0, 0), (1003, 78, 122), (10120004, 114, 114), (4444, 5, 5)):
             self.client.send_action(2061, 3, *target)

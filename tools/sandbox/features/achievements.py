@@ -63,11 +63,14 @@ def _stage(session, chain):
 
 
 def progress(session, chain, value, tell=True):
-    """Sets a counter chain's progress; a stage that it reaches is finished and, with `tell`, announced."""
+    """Sets a counter chain's progress, which goes on while a finished stage waits for its claim and then counts
+    toward the next; a stage that it reaches is finished and, with `tell`, announced."""
     stage = _stage(session, chain)
-    if not stage or stage.state != IN_PROGRESS:
+    if not stage or stage.state == TAKEN:
         return
     stage.value = value
+    if stage.state != IN_PROGRESS:
+        return
     if value >= _row(session.db, chain, stage.level)["value"]:
         stage.state = FINISHED
         if tell:
