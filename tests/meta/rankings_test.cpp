@@ -236,6 +236,27 @@ TEST_F(Rankings, TheEnchantmentTipShowsTheEvenStepAndTheNextOnceMet) {
     EXPECT_FALSE(shows("RankEnhanceAttrTips/nextAttrPanel"));
 }
 
+TEST_F(Rankings, TheEnchantmentTipShowsTheStepThatTheLinesReachWhereverTheStepsLie) {
+    clearTable("client_zr_base_equiprandomsuit");
+    addRow("client_zr_base_equiprandomsuit", {{"id", 8}, {"life", 400}});
+    addRow("client_zr_base_equiprandomsuit", {{"id", 16}, {"life", 800}});
+    addRow("client_zr_base_equiprandomsuit", {{"id", 32}, {"life", 1600}});
+    enterWorld(60);
+    const Ref<RankEnhanceAttrTips> tip = RankEnhanceAttrTips::Instance();
+    tip->Open(Value(int32_t{20}));
+    settle();
+    EXPECT_EQ(textOf("RankEnhanceAttrTips/txtCurrAttrName"), "装备有16条附魔属性 ([00FF00]20[-]/16)");
+    EXPECT_EQ(textsIn("RankEnhanceAttrTips/txtCurrAttrs"), std::vector<std::string>{"[bdd6ea]生命  +800"});
+    EXPECT_EQ(textOf("RankEnhanceAttrTips/txtNextAttrName"), "装备有32条附魔属性 ([ff3838]20[-]/32)");
+
+    tip->Close();
+    tip->Open(Value(int32_t{36}));
+    settle();
+    EXPECT_EQ(textOf("RankEnhanceAttrTips/txtCurrAttrName"), "装备有32条附魔属性 ([00FF00]36[-]/32)");
+    EXPECT_EQ(textsIn("RankEnhanceAttrTips/txtCurrAttrs"), std::vector<std::string>{"[bdd6ea]生命  +1600"});
+    EXPECT_FALSE(shows("RankEnhanceAttrTips/nextAttrPanel"));
+}
+
 TEST_F(Rankings, ADetailPanelDrawsOnlyThePlayerItShows) {
     const Ref<RankDialog> dialog = open();
     net.receive(RANK_LIST, page(101, 1, players(11, 2), 2));

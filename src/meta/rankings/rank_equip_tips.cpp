@@ -1,5 +1,7 @@
 #include "meta/rankings/rank_equip_tips.h"
 
+#include <algorithm>
+
 #include "assets/data/my_json.h"
 #include "core/constants/property_utils.h"
 #include "core/text/text.h"
@@ -101,10 +103,25 @@ int RankEnhanceAttrTips::showStep(Label& head, const Ref<Node>& lines, const Ref
     return required;
 }
 
+Ref<Row> RankEnhanceAttrTips::stepReached() const {
+    const RowList steps = EquipUtils::equipRandomSuitDatasbyId();
+    Ref<Row> reached = steps.empty() ? nullptr : steps.front();
+    for (const Ref<Row>& row : steps) {
+        if (MyJson::GetInt(row, "id") <= count) reached = row;
+    }
+    return reached;
+}
+
 void RankEnhanceAttrTips::refreshData() {
-    const int required =
-        showStep(*fields->txtCurrAttrName, fields->txtCurrAttrs, EquipUtils::GetEquipRandomSuitData(stepOf(count)));
-    const Ref<Row> next = count >= required ? EquipUtils::GetEquipRandomSuitData(required + 2) : nullptr;
+    const int required = showStep(*fields->txtCurrAttrName, fields->txtCurrAttrs, stepReached());
+    // The steps need not lie two lines apart: the next is the first beyond this one.
+    Ref<Row> next;
+    if (count >= required) {
+        const RowList steps = EquipUtils::equipRandomSuitDatasbyId();
+        const auto beyond =
+            std::ranges::find_if(steps, [&](const Ref<Row>& row) { return MyJson::GetInt(row, "id") > required; });
+        if (beyond != steps.end()) next = *beyond;
+    }
     fields->nextAttrPanel->setActive(next != nullptr);
     if (next) showStep(*fields->txtNextAttrName, fields->txtNextAttrs, next);
     fields->contents->Reposition();

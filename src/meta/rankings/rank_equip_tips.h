@@ -85,6 +85,9 @@ private:
     void delaySetPosition() override { centre(*this); }
     /// Fills a head and its lines from a step's row; gives the lines it requires.
     int showStep(Label& head, const Ref<Node>& lines, const Ref<Row>& row);
+    /// The step that the lines reach, as the equipment's attributes count it: the last at or below them, or short
+    /// of every step the first.
+    Ref<Row> stepReached() const;
 };
 
 struct RankGodStoneTipsFields : Fields {
