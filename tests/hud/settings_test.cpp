@@ -188,6 +188,24 @@ TEST_F(Settings, ThePageAppliesAtOnceAndSavesAsItCloses) {
     EXPECT_TRUE(find("toggleMusic")->get<Toggle>()->value());
 }
 
+TEST_F(Settings, EverySwitchOfTheSystemSlotIsOnThePage) {
+    store->UpdateSystemSetting(DEFAULT_SYSTEM);
+    openDialog(GameFunID::SYSTEMSET_SYSTEMSET);
+    savePicture("settings_every_switch");
+    for (int i = 0; i <= 6; ++i) EXPECT_TRUE(shows("toggleHide" + std::to_string(i))) << i;
+    for (int i = 0; i <= 5; ++i) EXPECT_TRUE(shows("toggleInteract" + std::to_string(i))) << i;
+    for (int i = 0; i <= 4; ++i) EXPECT_TRUE(shows("toggleChannel" + std::to_string(i))) << i;
+    for (int i = 0; i <= 4; ++i) EXPECT_TRUE(shows("toggleConfirm" + std::to_string(i))) << i;
+    tap("btnClose");
+
+    // A box's "不再提示" turned the dungeon's exit question off; the page turns it on again.
+    store->SetTipsComfirmQuitDuplicate(false);
+    openDialog(GameFunID::SYSTEMSET_SYSTEMSET);
+    tap("toggleConfirm2");
+    tap("btnClose");
+    EXPECT_TRUE(store->isTipsComfirmQuitDuplicate);
+}
+
 TEST_F(Settings, TheNotificationListShowsTheFirstTwelveRowsThatAreListed) {
     openDialog(GameFunID::SYSTEMSET_LOCALNOTIFY);
     savePicture("settings_notifications");
