@@ -76,6 +76,16 @@ class MainScreen(Journey):
                 self.assertFalse(overlap(icon, forecast), (shape, funID))
             game.close()
 
+    def test_the_chat_window_reaches_the_top_and_the_bottom_in_every_shape(self):
+        for shape, size in SHAPES.items():
+            game = self.play("veteran", size=size)
+            game.tap("mainChatPanel")
+            game.see("chatDialog")
+            game.advance(0.5)
+            _, bottom, _, top = game.see("chatPanel/window/bg")["rect"]
+            self.assertEqual((round(bottom), round(top)), (0, size[1]), shape)
+            game.close()
+
     def test_the_joystick_walks_the_hero(self):
         game = self.idler(level=10, size=SHAPES["4x3"])
         column, row = game.cell
