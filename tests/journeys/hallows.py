@@ -28,6 +28,10 @@ class Hallows(Journey):
         self.assertEqual(game.text("HallowsPanel/txtGodPillCount"), "1")
         game.advance(1)
         game.picture("the_tab")
+        # The page begins below the header: its tab and its right part stay clear of the bar.
+        header = game.see("ridedialog/header")["rect"]
+        for part in "HallowsPanel/togHallowUpLev", "HallowsPanel/rightGround":
+            self.assertLessEqual(game.see(part)["rect"][3], header[1], part)
         # The bless decay stands clear of the attribute rows above it.
         decay = game.see("HallowsPanel/txtClearBlessValue")["rect"]
         self.assertGreater(min(row[1] for row in self.text_rects(game.ask("tree", path="HallowsPanel/propertyAttrs"))),

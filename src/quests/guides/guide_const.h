@@ -40,7 +40,7 @@ inline constexpr int DIR_TYPE_BOTTOM_L = 7;
 
 // Where the middle of the tip stands for the hotspots that have no widget, from the middle of the screen
 /// Over the mount dialog's auto button.
-inline constexpr Vec3 POS_RIDE_AUTO_UPLEVEL_BTN{670, -170, 0};
+inline constexpr Vec3 POS_RIDE_AUTO_UPLEVEL_BTN{670, -222, 0};
 /// Over the first card's challenge button, in the daily dungeons' layout.
 inline constexpr Vec3 POS_CLG_DAILY_DUP_BTN{-640, -280, 0};
 /// Over the dreamland boss panel's challenge button.
