@@ -200,6 +200,11 @@ class GodWeapons(Journey):
         game.see("godWeaponWakePanel/btnWake")
         game.advance(1)
         game.picture("awakening")
+        # Every point of the constellation stands clear of the attributes beside it.
+        attributes = game.see("godWeaponWakePanel/rightGround")["rect"]
+        points = game.ask("tree", path="godWeaponWakePanel/wakePointListContainer")["children"]
+        self.assertEqual(len(points), 14)
+        self.assertEqual([point["rect"] for point in points if point["rect"][2] > attributes[0]], [])
 
         game.tap("btnWake")
         game.wait(f"{GOD}.awakenStar == 1")
