@@ -106,6 +106,20 @@ class SandboxTest(unittest.TestCase):
         self.assertEqual(character[client_control.Slots].texts, {4: "1|2"})
         self.assertEqual(character[hero.Hero].level, 1)
 
+    def test_a_client_in_the_game_logs_in_again_after_a_restart(self):
+        secret = self.ask("/checksdk.php", username="ann", token="t").find("server").get("pass")
+        key = self.ask("/user/serverstatus?server=1").find("server").get("loginkey")
+        self.sandbox.create_character("ann", "云中君")
+        self.sandbox.kill()
+        written = "".join(path.read_text() for path in self.folder.rglob("*.json"))
+        self.assertIn(key, written)
+        self.assertNotIn(secret, written)
+        self.sandbox = self.enterContext(self.make_sandbox())
+        reply = self.ask("/login/1", server=1, username="ann", loginkey=key, **{"pass": secret})
+        self.assertEqual(reply.findtext("code"), "0", "what the client held before still admits it")
+        reply = self.ask("/login/1", server=1, username="ann", loginkey=key, **{"pass": secret[::-1]})
+        self.assertEqual(reply.findtext("code"), "-2")
+
     def test_guilds_are_read_back_as_they_were_written(self):
         client = self.connect("veteran")
         client.expect(1006)

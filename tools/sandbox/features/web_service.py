@@ -1,12 +1,15 @@
 """The web service: channel list, configuration, login check, server lists, server status, login and reports.
 
-Tests shape its answers through `sandbox[Service]` and the attributes of `sandbox.servers[id]`.
+Tests shape its answers through `sandbox[Service]` and the attributes of `sandbox.servers[id]`. The login key and
+the passes that it hands out are kept, so that a client still in the game logs in again after a restart; of a pass
+only its digest is written down.
 """
 
+import hashlib
 import secrets
 from dataclasses import dataclass, field
 
-from .. import Hook, route, xml
+from .. import Hook, kept, route, xml
 from . import login
 
 SDK_CHANNEL = 1
@@ -28,8 +31,19 @@ class Service:
     config: dict = field(default_factory=dict)  # parameters that replace the usual ones; None leaves one out
     testers: set = field(default_factory=set)  # accounts that may enter closed servers
     banned: set = field(default_factory=set)
-    passes: dict = field(default_factory=dict)  # account -> what its last login check handed out
+
+
+PASSES_KEPT = 4  # an account's games, each holding the pass of its own check
+
+
+@kept("logins")
+class Logins:
+    passes: dict[str, list[str]] = field(default_factory=dict)  # account -> digests of its last checks' passes
     login_key: str = field(default_factory=lambda: secrets.token_hex(8))
+
+
+def _digest(secret):
+    return hashlib.sha256(secret.encode()).hexdigest()
 
 
 configure = Hook()  # (sandbox, parameters): a feature adds its own parameters to the configuration
@@ -73,11 +87,14 @@ def configuration(request):
 
 @route("/checksdk.php")
 def check_login(request):
-    service, account = request.sandbox[Service], request.params.get("username")
+    sandbox, account = request.sandbox, request.params.get("username")
     if not account or not request.params.get("token"):
         return xml("result", xml("code", REFUSED))
-    secret = service.passes.setdefault(account, secrets.token_hex(16))
-    return xml("result", xml("code", SUCCESS), xml("server", istest=int(account in service.testers),
+    secret = secrets.token_hex(16)
+    held = sandbox[Logins].passes.setdefault(account, [])
+    held[:] = [*held[-(PASSES_KEPT - 1):], _digest(secret)]
+    sandbox.keep()
+    return xml("result", xml("code", SUCCESS), xml("server", istest=int(account in sandbox[Service].testers),
                                                    checktime=int(request.sandbox.clock.now()), **{"pass": secret}))
 
 
@@ -100,19 +117,20 @@ def recent_servers(request):
 @route("/user/serverstatus")
 def server_status(request):
     sandbox, server = request.sandbox, _chosen_server(request)
-    found = [_server_element(server, logintime=int(sandbox.clock.now()), loginkey=sandbox[Service].login_key)] \
+    found = [_server_element(server, logintime=int(sandbox.clock.now()), loginkey=sandbox[Logins].login_key)] \
         if server else []
+    sandbox.keep()
     return xml("result", *found, time=_now(sandbox), errno=0)
 
 
 @route("/login/*")
 def log_in(request):
     sandbox, form, server = request.sandbox, request.params, _chosen_server(request)
-    service, account = sandbox[Service], form.get("username")
-    checked = form.get("sdk") == SDK_WITHOUT_CHECK or form.get("pass", "") == service.passes.get(account)
-    if not (server and account and checked and form.get("loginkey") == service.login_key):
+    logins, account = sandbox[Logins], form.get("username")
+    checked = form.get("sdk") == SDK_WITHOUT_CHECK or _digest(form.get("pass", "")) in logins.passes.get(account, [])
+    if not (server and account and checked and form.get("loginkey") == logins.login_key):
         return xml("result", xml("code", REFUSED), xml("message", "登录验证未通过"))
-    if account in service.banned:
+    if account in sandbox[Service].banned:
         return xml("result", xml("code", BANNED))
 
     roles = login.roles_of(sandbox, account, server.id)
