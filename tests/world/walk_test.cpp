@@ -254,6 +254,19 @@ TEST_F(Walking, AnAutoRunOutlastsJumpsAndMapsAndEndsOnArrival) {
     EXPECT_FALSE(hero().isMoving()) << "no way leads back";
 }
 
+TEST_F(Walking, AFreeFlightTakesAHeroOfFortyToAFieldButNotOntoADungeonsMap) {
+    addMap(20001, {{"happyflyx", 64}, {"happyflyy", 70}});
+    enter(40);
+    net.takeActions();
+    map().AutoRunToMpos(20001, 66, 66);
+    pass(1100);
+    EXPECT_EQ(net.takeActions(), Lines{}) << "only the dungeon service leads there";
+
+    map().AutoRunToMpos(NEXT_MAP, 44, 40);
+    pass(1100);
+    EXPECT_EQ(net.takeActions(), Lines{"2061(3, 1901, 5, 6)"});
+}
+
 TEST_F(Walking, AnAutoRunStopsBeforeItsNPCAndInSightOfItsBoss) {
     test::addRow("client_zr_base_npc", {{"id", 50}, {"dir", 317}});
     enter();

@@ -153,7 +153,8 @@ void MapLogic::AutoRunToMpos(int64_t mapID, uint16_t nodeX, uint16_t nodeY, bool
         return walkUpTo(autoRunTargetNode, npcID != 0 ? npcID : runStepNPC(), checkMount);
     }
     const glm::u16vec2 landing = landingOf(mapID);
-    if (landing.x != 0 && landing.y != 0 && GameMain::playerInfo->level() >= happyFlyLevel &&
+    // A dungeon's map is entered through the dungeon alone: flown to, it is an empty altar with no way out.
+    if (landing.x != 0 && landing.y != 0 && !IsDuplicate(mapID) && GameMain::playerInfo->level() >= happyFlyLevel &&
         IsCanFly(false, {}, mapID)) {
         // The run is taken up after the landing.
         return TransferProgressbarTips::Instance()->Show(mapID, landing.x, landing.y);
