@@ -9,9 +9,9 @@ from unittest import mock
 
 from sandbox import Sandbox, clock, hooks, pack, wire
 from sandbox.client import Client
-from sandbox.features import (achievements, actors, battlefield, bosses, combat, dungeons, equipment, forge, friends,
-                              guild, hero, inhabitants, item_use, items, login, maps, messages, pk, profile, quiz,
-                              rankings, skills, teams, world)
+from sandbox.features import (achievements, actors, battlefield, bosses, combat, dungeons, equipment, fashion, forge,
+                              friends, guild, hero, inhabitants, item_use, items, login, maps, messages, pk, profile,
+                              quiz, rankings, skills, teams, world)
 
 PLAINS = 1002
 
@@ -239,6 +239,22 @@ class SandboxWorld(unittest.TestCase):
             self.assertGreater(numbers.level, level)
             pieces = [item.type for item in inventory.at(items.BAG) if item.type // 1_000_000 == 10]
             self.assertEqual([piece // 10 % 10 for piece in pieces], [3], "a purple piece")
+
+    def test_the_boxes_of_the_first_and_the_days_recharge_open(self):
+        with self.sandbox.lock:
+            numbers = self.session.character[hero.Hero]
+            bag = items.stock_all(self.session.character, self.session.db,
+                                  {95001371: 1, 95001369: 1, 95001690: 1, 95001682: 1})
+            copper = numbers[hero.Attr.MONEY2]
+        for item in bag:
+            self.client.send(items.MSG_ITEM, pack("u16 u64 u64 u32", item_use.USE, item.id, 0, 0))
+        self.client.send_action(2061, 3, 4444, 5, 5)
+        self.client.expect_action(2061)
+        with self.sandbox.lock:
+            inventory = self.session.character[items.Inventory]
+            self.assertEqual([getattr(inventory.get(item.id), "amount", 0) for item in bag], [0, 0, 0, 0])
+            self.assertEqual(numbers[hero.Attr.MONEY2], copper + 50000)
+            self.assertTrue(fashion.complete(self.session.character, 18))
 
     def second_player(self):
         """Another character on the hero's map, logged in on a connection of its own."""

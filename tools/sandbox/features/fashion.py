@@ -16,6 +16,7 @@ POSITIONS = 4
 BONUSES = 3  # a dress of n parts grants its first n - 1 bonuses, three at the most
 PART_COLUMNS = "atk", "crit", "life", "critenacity"  # what a part's item grants
 FIRST_PART, LAST_PART = 99010001, 99019999
+FIRST_CHARGE_BOX, FIRST_CHARGE_DRESS = 95001371, 18  # the first recharge's box holds its whole dress
 # What combining two parts of a position may give, and which marks on the dial point at each.
 CANDIDATES = {1: (95000167, 95000159, 95000163), 2: (95000168, 95000160, 95000164),
               3: (95000169, 95000161, 95000165), 4: (95000170, 95000162, 95000166)}
@@ -170,6 +171,15 @@ def _register_parts():
 
 
 _register_parts()
+
+
+@item_use.effect(FIRST_CHARGE_BOX)
+def _unbox_dress(session, _, amount):
+    if amount != 1 or complete(session.character, FIRST_CHARGE_DRESS):
+        return False
+    for position in range(1, POSITIONS + 1):
+        activate(session, FIRST_CHARGE_DRESS, position)
+    return True
 
 
 @hooks.veteran(order=1)  # after the bag is packed
