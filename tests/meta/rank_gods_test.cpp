@@ -1,3 +1,5 @@
+#include "assets/data/game_db.h"
+#include "assets/data/my_json.h"
 #include "core/constants/game_fun_id.h"
 #include "core/lua/lua_mgr.h"
 #include "core/time/time_utils.h"
@@ -10,6 +12,7 @@
 #include "meta/rank_gods/quvardenbang_dialog.h"
 #include "meta/rank_gods/quvardenbang_logic.h"
 #include "meta/rank_gods/quvardenbang_utils.h"
+#include "modes/bosses/challenge_boss_info.h"
 #include "support/assets.h"
 #include "support/core.h"
 #include "support/fake_network.h"
@@ -238,6 +241,27 @@ TEST_F(SourceRules, TheRangeToShowIsTheOneThatHasNotEndedLongest) {
     row({{"time", "12:x-13:00|14:00-15:00"}});
     EXPECT_EQ(QuvardenbangUtils::GetLimitActivityTime(id), "12:x-13:00");
     EXPECT_EQ(QuvardenbangUtils::GetLimitActivityTime(99), "");
+}
+
+// The rank's sources and the week's calendar send the player to the bosses at the hours they can be fought.
+TEST(RankSamples, TheBossesStandAtTheHoursThatTheCalendarShows) {
+    openGameDB();
+    using I = ChallengeBossInfo;
+    const auto hours = [](std::string_view from, std::string_view to) {
+        return fmt::format("{}-{}", from.substr(0, 5), to.substr(0, 5));
+    };
+    const std::string first = hours(I::bossStartTime0, I::bossEndTime0);
+    const std::string second = hours(I::bossStartTime1, I::bossEndTime1);
+    const auto times = [](const char* query) {
+        std::vector<std::string> found;
+        for (const Ref<Row>& row : GameDB::db->ExecuteQuery(query)) found.push_back(MyJson::GetString(row, "time"));
+        return found;
+    };
+    EXPECT_EQ(times("select time from client_godexpsource where id = 15"), std::vector{first + "|" + second});
+    EXPECT_EQ(times("select time from client_weekly where activ1 = '世界首领' order by id"),
+              (std::vector{first, second}));
+    EXPECT_EQ(times("select time from client_godexpsource where id = 17"),
+              times("select time from client_dailyactivities where id = 15"));
 }
 
 }  // namespace
