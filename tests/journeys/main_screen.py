@@ -86,6 +86,17 @@ class MainScreen(Journey):
             self.assertEqual((round(bottom), round(top)), (0, size[1]), shape)
             game.close()
 
+    def test_the_guild_boss_fits_its_row_of_the_timed_activities(self):
+        self.sandbox.clock.set(self.sandbox.clock.local().replace(hour=21, minute=5, second=0))
+        game = self.play("veteran")
+        game.tap("forecast")
+        game.see("TimedActivityDialog/=仙盟BOSS")
+        game.drag("TimedActivityDialog", 0, 400)
+        game.advance(1)
+        game.picture("the_guild_boss")
+        card, text = game.see("TimedActivityDialog/row3")["rect"], game.see("TimedActivityDialog/row3/txtDesc")["rect"]
+        self.assertLessEqual(text[2], card[2] - 36, "the description ends short of the state")
+
     def test_the_joystick_walks_the_hero(self):
         game = self.idler(level=10, size=SHAPES["4x3"])
         column, row = game.cell
