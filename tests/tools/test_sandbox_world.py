@@ -11,7 +11,7 @@ from sandbox import Sandbox, clock, hooks, pack, wire
 from sandbox.client import Client
 from sandbox.features import (achievements, actors, battlefield, bosses, combat, dungeons, equipment, fashion, forge,
                               friends, guild, hero, inhabitants, item_use, items, login, maps, messages, pk, profile,
-                              quiz, rankings, skills, teams, world)
+                              quiz, rankings, skills, teams, welfare, world)
 
 PLAINS = 1002
 
@@ -324,6 +324,23 @@ class SandboxWorld(unittest.TestCase):
             self.assertEqual(record.split("-")[1:], [str(character.id), "云中君", str(power)])
             boss, power = kill_a_boss(PLAINS)
             self.assertEqual(self.session[bosses.Hub].wild[boss].killers[0][1:], ("云中君", character.id, power))
+
+    def test_a_draw_of_the_online_wheel_still_turning_at_midnight_pays_the_slot_it_won(self):
+        with self.sandbox.lock:
+            self.sandbox.clock.set(datetime(2027, 1, 1, 23, 59, 58))
+            welfare.online_for(self.session.character, 10 * 60)
+        self.client.send_action(welfare.ACTION_ONLINE_AWARD, welfare.ONLINE_DRAW)
+        slot = self.client.expect_action(welfare.ACTION_ONLINE_AWARD).p2
+        with self.sandbox.lock:
+            reward = self.session.character[welfare.Welfare].online.rewards[slot - 1]
+            won = self.session.db.row("client_onlinereward", id=reward)
+        # The spin ends after midnight, and the claim with it.
+        self.sandbox.clock.advance(3.5)
+        with mock.patch.object(items, "give", wraps=items.give) as give:
+            self.client.send_action(welfare.ACTION_ONLINE_AWARD, welfare.ONLINE_CLAIM)
+            self.client.send_action(welfare.ACTION_ONLINE_AWARD, welfare.ONLINE_QUERY)
+            self.assertEqual(self.client.expect_action(welfare.ACTION_ONLINE_AWARD)[2:5], (welfare.ONLINE_QUERY, 0, 0))
+        give.assert_called_once_with(self.session, won["item"], won["num"], force=True)
 
     def test_a_world_boss_killed_in_its_window_is_told_dead_until_the_next_with_its_killer(self):
         row = self.sandbox.db.query(f"select * from {bosses.BOSSES} where sort = ? order by id", bosses.WORLD)[0]

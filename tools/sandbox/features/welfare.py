@@ -212,9 +212,11 @@ def _online_state(session):
     online, now = _welfare(session).online, session.clock.now()
     if online.day != _today(session):
         midnight = session.clock.local().replace(hour=0, minute=0, second=0, microsecond=0).timestamp()
+        # A draw still turning at midnight was won on the day before, on that day's wheel.
+        _pay_drawn(session, online)
         online.day, online.seconds = _today(session), 0
         online.since = max(online.since, midnight) if online.since else 0
-        online.used, online.won, online.drawn = 0, 0, 0
+        online.used, online.won = 0, 0
         table = [row["id"] for row in session.db.query("select id from client_onlinereward order by id")]
         dice = random.Random(online.day)
         online.rewards = dice.sample(table, SLOTS) if len(table) >= SLOTS else table
@@ -222,6 +224,14 @@ def _online_state(session):
         online.seconds += max(now - online.since, 0)
     online.since = now
     return online
+
+
+def _pay_drawn(session, online):
+    slot, online.drawn = online.drawn, 0
+    if slot and slot <= len(online.rewards):
+        row = session.db.row("client_onlinereward", id=online.rewards[slot - 1])
+        if row:
+            items.give(session, row["item"], row["num"], force=True)
 
 
 def _earned(online):
@@ -241,13 +251,8 @@ def online_award(session, request):
         online.used += 1
         online.won |= 1 << (online.drawn - 1)
         return session.send_action(ACTION_ONLINE_AWARD, ONLINE_DRAW, online.drawn)
-    if request.p1 == ONLINE_CLAIM and online.drawn:
-        slot, online.drawn = online.drawn, 0
-        if slot <= len(online.rewards):
-            row = session.db.row("client_onlinereward", id=online.rewards[slot - 1])
-            if row:
-                items.give(session, row["item"], row["num"], force=True)
-        return
+    if request.p1 == ONLINE_CLAIM:
+        return _pay_drawn(session, online)
     if request.p1 == ONLINE_QUERY:
         session.send_action(ACTION_ONLINE_AWARD, ONLINE_QUERY, online.used, _earned(online), int(online.seconds),
                             online.won)
