@@ -197,8 +197,10 @@ TEST_F(Friends, PageOpensOnWhoeverWroteAndSortsTheGroup) {
     arrive({.id = 13, .name = "某丙", .tail = {20}});
     arrive({.id = 14, .name = "某丁", .relation = 2});
     hear(11, "某甲", "hi");
+    EXPECT_EQ(hint(GameFunID::SOCIALITY_FRIEND)->count(), 1);
     openDialog(GameFunID::SOCIALITY_FRIEND);
     EXPECT_EQ(textOf("txtTitleName"), "与[6BFF1B]某甲[-]对话");
+    EXPECT_EQ(hint(GameFunID::SOCIALITY_FRIEND)->count(), 0) << "read, so no longer waiting";
     EXPECT_EQ(listed(), (Lines{"[8F8F8F]某甲[-]", "[BDD6EA]某丙[-]", "[BDD6EA]某乙[-]"}));
 
     openDialog(GameFunID::SOCIALITY_FRIEND, "某丁");

@@ -24,6 +24,7 @@ LUA_CLASS(FriendLogic) {
     LUA_MEMBER(SendMessage).defaults(false);
     LUA_MEMBER(AddMessage);
     LUA_MEMBER(UpdateFriend);
+    LUA_MEMBER(takeLastWriter);
     LUA_MEMBER(setShowFriendAddTips);
     LUA_MEMBER(setReciveFriendMessage);
     LUA_MEMBER(partnerOf);

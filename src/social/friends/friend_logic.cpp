@@ -245,7 +245,12 @@ void FriendLogic::openAddFriendMessageBox() {
 }
 
 void FriendLogic::openFriendPanel() {
-    privateChatHintInfo_->setCount(0);
+    if (privateChatHintInfo_) privateChatHintInfo_->setCount(0);
+}
+
+std::string FriendLogic::takeLastWriter() {
+    openFriendPanel();
+    return std::exchange(lastSendMessageFriend, "");
 }
 
 }  // namespace jade

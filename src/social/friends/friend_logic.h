@@ -69,6 +69,8 @@ public:
     void OnFriendOffline(const std::string& name);
     /// Redraws whatever shows the store.
     void UpdateFriend();
+    /// Whose message waits to be read, once; the hint that tells of it goes with it.
+    std::string takeLastWriter();
 
 private:
     struct AddRequest {

@@ -57,7 +57,7 @@ void FriendPanel::onClosed() {
 
 void FriendPanel::showWantedChat() {
     FriendLogic& logic = *FriendLogic::instance;
-    const std::string lastWriter = std::exchange(logic.lastSendMessageFriend, "");
+    const std::string lastWriter = logic.takeLastWriter();
     const std::string name = data.isNull() ? lastWriter : data.toString();
     setTarget(name.empty() ? nullptr : logic.GetFriendBy(name));
     UpdateFriendList();
