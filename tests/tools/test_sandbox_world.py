@@ -9,9 +9,9 @@ from unittest import mock
 
 from sandbox import Sandbox, clock, hooks, pack, wire
 from sandbox.client import Client
-from sandbox.features import (achievements, actors, battlefield, bosses, combat, dungeons, equipment, fashion, forge,
-                              friends, guild, hero, inhabitants, item_use, items, login, maps, messages, pk, profile,
-                              quiz, rankings, skills, teams, welfare, world)
+from sandbox.features import (achievements, actors, battlefield, bosses, chat, combat, dungeons, equipment, fashion,
+                              forge, friends, guild, hero, inhabitants, item_use, items, login, maps, messages, pk,
+                              profile, quiz, rankings, skills, teams, welfare, world)
 
 PLAINS = 1002
 
@@ -78,6 +78,12 @@ class SandboxWorld(unittest.TestCase):
             achievements.achieve_action(self.session, wire.Reader(level_claim))
             stage = own.stages[achievements.LEVEL_CHAIN]
             self.assertEqual((stage.level, stage.value, stage.state), (2, 65, achievements.FINISHED))
+
+    def test_a_made_up_friend_is_looked_up_as_himself_and_no_one_on_the_lists(self):
+        listed = rankings.listed(self.sandbox)
+        for other in (chat.COMPANION, *(each for each, _, _ in friends.ACQUAINTANCES)):
+            self.assertNotIn(other.id, listed)
+            self.assertIs(profile.find(self.sandbox, other.id), other)
 
     def test_flights_are_answered_before_the_change_and_refused_without_one(self):
         for target in ((1012, 0, 0), (1003, 78, 122), (10120004, 114, 114), (4444, 5, 5)):

@@ -29,6 +29,12 @@ ACQUAINTANCES = (
 )
 
 
+def stand_in(player_id):
+    """The companion or one of the veteran's acquaintances, who have no character file."""
+    return next((each for each in (chat.COMPANION, *(other for other, _, _ in ACQUAINTANCES)) if each.id == player_id),
+                None)
+
+
 @saved("friends")
 class Relations:
     kinds: dict[int, int] = field(default_factory=dict)  # by the other's id

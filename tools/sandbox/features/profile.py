@@ -35,14 +35,14 @@ def power_of(gains):
 
 
 def find(sandbox, player_id):
-    """A kept character, or one of the players that the sandbox plays."""
+    """A kept character, one of the players that the sandbox plays, or a friend that it makes up."""
     if character := sandbox.characters.get(player_id):
         return character
     for stage in sandbox[world.World].stages.values():
         if (actor := stage.actors.get(player_id)) and isinstance(actor, Player):
             return actor.character
-    from . import rankings  # the players who stand only on the rank lists; it reads this module
-    return rankings.listed(sandbox).get(player_id)
+    from . import friends, rankings  # the players who stand only on the rank lists; it reads this module
+    return rankings.listed(sandbox).get(player_id) or friends.stand_in(player_id)
 
 
 def looks_of(sandbox, character):

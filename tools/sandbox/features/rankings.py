@@ -16,7 +16,8 @@ FIGHT_POWER, PET, RIDE, WING, FASHION, GOD_WEAPON, GEM, HALLOWS, EQUIP = 101, 10
 GUILD_FIGHT_POWER, CAVE_EXP, CAVE_MONEY = 151, 267, 269
 CAVE_KINDS = {CAVE_EXP: 1, CAVE_MONEY: 3}
 CAVE_LEVELS_A_FLOOR = 4
-FIRST_LISTED_ID = 9_100_001
+# Clear of the companion and the veteran's acquaintances, who take the ids from 9_100_001.
+FIRST_LISTED_ID = 9_200_001
 # Players who are only on the lists: name, profession, level. Enough for several pages.
 LISTED = (("云中君", 1, 96), ("东皇太一", 2, 94), ("湘夫人", 4, 91), ("少司命", 3, 89), ("大司命", 1, 87),
           ("河伯", 2, 84), ("山鬼", 4, 82), ("东君", 3, 80), ("国殇", 1, 78), ("礼魂", 2, 75), ("九歌", 4, 73),
