@@ -201,10 +201,13 @@ TEST_F(AutoFight, ThePageSavesOnlyAChangeAndLocksTheKindsWithTheMainSwitch) {
     const Ref<DialogBase> dialog = openDialog(GameFunID::SYSTEMSET_BASE);
     tap("toggleOrange");
     tap("toggleSkill3");
+    tap("toggleSkill4");
+    tap("toggleSkill5");
     tap("toggleAutoPickup");
     EXPECT_ANY_THROW(tap("toggleDrug"));
+    EXPECT_ANY_THROW(tap("toggleSkill6"));
     dialog->back();
-    EXPECT_EQ(settings().autoFightText(), "102_0-1-1-1-0-1-1-1-1-1-0-0-1-1-1-0-1-1-1-1-");
+    EXPECT_EQ(settings().autoFightText(), "102_0-1-1-1-0-1-1-1-1-1-0-0-1-1-1-0-0-0-1-1-");
     EXPECT_EQ(net.takeBodies(1065).size(), 1u);
 }
 
