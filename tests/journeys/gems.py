@@ -1,7 +1,7 @@
 """Gems, synthesis, the equipment collection and resource recovery, played by taps against the sandbox."""
 
 from journey import Journey
-from sandbox.features import client_control, collection, gems, hero, items, recovery
+from sandbox.features import client_control, collection, equipment, gems, hero, items, recovery
 from sandbox.features.hero import Attr
 
 HALL = "activityIconContainer/70000"
@@ -131,6 +131,12 @@ class Gems(Journey):
         game.tap(f"{GATHER}/content/btnActive")
         self.reads(game, f"{GATHER}/content/btnActive/Label", "已领取")
         self.assertEqual(state.awarded, [1, 2])
+
+        # A piece taken off again: its slot waits once more, at once, rather than offering a claim the server refuses.
+        with self.sandbox.lock:
+            equipment.take_off(session, collection._rows(session, 2)[2]["equipposition"])
+        self.reads(game, f"{GATHER}/content/progress/txtProgress", "11/12")
+        game.see_gone("cells/column1/2/ClickForGet")
 
         # A demon piece of level 80 opens the last type; the record goes to the server.
         with self.sandbox.lock:

@@ -1,7 +1,7 @@
 """The equipment collection (action 3086): a type's slot is reached while the hero wears there a piece of the type's
 colour or better, at its level or above. Each reached slot pays 30 bound ingots once; a type whose twelve slots are all
 reached gives its title, or its award item, once. The state goes as string message 3078, "type reached claimed award"
-an entry, at the start and whenever a slot becomes reached.
+an entry, at the start and whenever a slot is reached or no longer is.
 """
 
 from dataclasses import field
@@ -85,7 +85,7 @@ def _award(session, first):
 @equipment.changed
 def follow_the_worn(session, slot):
     state = session.character[Collection]
-    if any(reached(session, kind) & ~state.told.get(kind, 0) for kind in _kinds(session)):
+    if any(reached(session, kind) != state.told.get(kind, 0) for kind in _kinds(session)):
         _tell(session)
 
 
