@@ -305,3 +305,13 @@ class Shops(Journey):
         game.wait(lambda: self.count(shops.ITEM_SCORES[shops.CHIP]) == chips + 10, "two lots of fragments")
         game.wait(lambda: game.text("IntegralShopPanel/headPanel/imgNumberBg/txtNumber") == str(score - 200),
                   "the score less 200")
+
+        # Where the score comes from: the divination, a tap away.
+        game.tap("IntegralShopPanel/underPanel/txtOutPut")
+        game.see("IntegralSourceDialog/btnGo")
+        self.assertEqual(game.text("IntegralSourceDialog/txtScore"), f"当前积分：{score - 200}")
+        game.advance(0.5)
+        game.picture("score_source")
+        game.tap("IntegralSourceDialog/btnGo")
+        game.see("divinationPanel")
+        game.see_gone("IntegralSourceDialog")
