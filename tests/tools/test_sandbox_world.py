@@ -229,18 +229,24 @@ class SandboxWorld(unittest.TestCase):
             self.assertIsNone(self.session.character[items.Inventory].get(piece.id))
             self.assertEqual(self.session.character[hero.Hero][hero.Attr.ESSENCE], 40)  # purple, level 20
 
+    def use_all(self, bag):
+        """Uses each item of the bag once; gives how many of each are left once the sandbox has answered."""
+        for item in bag:
+            self.client.send(items.MSG_ITEM, pack("u16 u64 u64 u32", item_use.USE, item.id, 0, 0))
+        self.client.send_action(2061, 3, 4444, 5, 5)  # a refused flight: its answer comes after the uses'
+        self.client.expect_action(2061)
+        with self.sandbox.lock:
+            inventory = self.session.character[items.Inventory]
+            return [getattr(inventory.get(item.id), "amount", 0) for item in bag]
+
     def test_the_welfare_halls_bags_pills_and_chests_open(self):
         with self.sandbox.lock:
             numbers = self.session.character[hero.Hero]
             bag = items.stock_all(self.session.character, self.session.db, {95000005: 2, 95000186: 1, 95020013: 1})
             copper, level = numbers[hero.Attr.MONEY2], numbers.level
-        for item in bag:
-            self.client.send(items.MSG_ITEM, pack("u16 u64 u64 u32", item_use.USE, item.id, 0, 0))
-        self.client.send_action(2061, 3, 4444, 5, 5)
-        self.client.expect_action(2061)
+        self.assertEqual(self.use_all(bag), [1, 0, 0])
         with self.sandbox.lock:
             inventory = self.session.character[items.Inventory]
-            self.assertEqual([getattr(inventory.get(item.id), "amount", 0) for item in bag], [1, 0, 0])
             self.assertEqual(numbers[hero.Attr.MONEY2], copper + 1000)
             self.assertGreater(numbers.level, level)
             pieces = [item.type for item in inventory.at(items.BAG) if item.type // 1_000_000 == 10]
@@ -252,13 +258,8 @@ class SandboxWorld(unittest.TestCase):
             bag = items.stock_all(self.session.character, self.session.db,
                                   {95001371: 1, 95001369: 1, 95001690: 1, 95001682: 1})
             copper = numbers[hero.Attr.MONEY2]
-        for item in bag:
-            self.client.send(items.MSG_ITEM, pack("u16 u64 u64 u32", item_use.USE, item.id, 0, 0))
-        self.client.send_action(2061, 3, 4444, 5, 5)
-        self.client.expect_action(2061)
+        self.assertEqual(self.use_all(bag), [0, 0, 0, 0])
         with self.sandbox.lock:
-            inventory = self.session.character[items.Inventory]
-            self.assertEqual([getattr(inventory.get(item.id), "amount", 0) for item in bag], [0, 0, 0, 0])
             self.assertEqual(numbers[hero.Attr.MONEY2], copper + 50000)
             self.assertTrue(fashion.complete(self.session.character, 18))
 
