@@ -7,7 +7,7 @@ from pathlib import Path
 
 from sandbox import Sandbox, pack
 from sandbox.client import Client
-from sandbox.features import actors, combat, guild, hero, items, levels, login, loop_tasks, tasks, world
+from sandbox.features import actors, combat, guild, hero, items, levels, login, loop_tasks, rank_gods, tasks, world
 
 
 class SandboxQuests(unittest.TestCase):
@@ -48,6 +48,8 @@ class SandboxQuests(unittest.TestCase):
         self.assertEqual(self.client.expect_action(2013).p1, 4)
         first_loop = self.sandbox.db.row("client_loopgang", id=1)["itemnum"]
         self.assertEqual(members[self.character.id].con, first_loop, "a loop pays the guild contribution")
+        self.assertEqual(self.character[rank_gods.Rank].counts.get(rank_gods.GUILD_LOOPS), 1,
+                         "the rank of gods counts the loop handed in")
 
         self.character[loop_tasks.GuildChain].done = 20
         self.assertEqual(self.guild_loop(5, 5)[:2], (20, 2000))

@@ -3,7 +3,7 @@
 from dataclasses import dataclass
 
 from .. import action, saved
-from . import combat, guild, guild_contribution, hero, items
+from . import combat, guild, guild_contribution, hero, items, rank_gods
 
 ACTION_GUILD_LOOP, ACTION_ROOT_LOOP = 2013, 2014
 INFO, ACCEPT, CLAIM = 1, 2, 5
@@ -51,6 +51,7 @@ class Chain:
     def complete(self, session):
         items.give_all(session, self.rewards(self.row(session.db), _unit(session)), bound=True, force=True)
         self.done += 1
+        rank_gods.complete(session, self.RANK_SOURCE)
         if self.done < LOOPS:
             self.next_loop(session)
 
@@ -76,6 +77,7 @@ class Chain:
 @saved("root_loop")
 class RootChain(Chain):
     ACTION, FUNCTION, TABLE, FINISH = ACTION_ROOT_LOOP, 270103, "client_looproot", ROOT_FINISH
+    RANK_SOURCE = rank_gods.ROOT_LOOPS
 
     def state(self):
         return 1 if self.is_running() else 1000 * (self.done == LOOPS and not self.claimed)
@@ -92,6 +94,7 @@ class RootChain(Chain):
 @saved("guild_loop")
 class GuildChain(Chain):
     ACTION, FUNCTION, TABLE, FINISH = ACTION_GUILD_LOOP, 270102, "client_loopgang", GUILD_FINISH
+    RANK_SOURCE = rank_gods.GUILD_LOOPS
 
     def is_open_to(self, session):
         return super().is_open_to(session) and guild.guild_of(session.character, session.sandbox) is not None

@@ -17,7 +17,7 @@ BOX_POINTS = (40, 80, 120, 180)
 BOX_ITEMS = {1: ((95020011, 2), (95000004, 5)), 2: ((1, 1000000), (95000004, 5)),
              3: ((4, 50), (95001112, 1)), 4: ((4, 50), (95000303, 2))}
 # The sources that the hero's deeds count for.
-KILLS, QUESTS, DRAWS, QUIZ, BATTLEFIELD = 1, 2, 3, 14, 18
+KILLS, QUESTS, DRAWS, ROOT_LOOPS, GUILD_LOOPS, QUIZ, BATTLEFIELD = 1, 2, 3, 5, 6, 14, 18
 
 
 @saved("rank_gods")
