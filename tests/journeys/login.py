@@ -4,7 +4,6 @@ import shutil
 from datetime import datetime
 
 from journey import Journey
-from sandbox import pack
 from sandbox.client import Client
 from sandbox.features import hero, login
 
@@ -182,7 +181,7 @@ class Login(Journey):
 
         server = self.sandbox.servers[1]
         rival = self.enterContext(Client(server))
-        rival.send(1052, pack("u64 u32 name u32 i32 i32 i32", 0, login.admit(server, "ann"), "ann", 1, 2, 0, 10))
+        rival.connect_as("ann", login.admit(server, "ann"))
         rival.expect(1006)
         game.see("=角色在其他地方登录")
         game.advance(3)

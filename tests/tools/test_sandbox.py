@@ -82,8 +82,7 @@ class SandboxTest(unittest.TestCase):
     def connect(self, account, verify=None, sandbox=None):
         server = (sandbox or self.sandbox).servers[1]
         client = self.enterContext(Client(server))
-        client.send(1052, pack("u64 u32 name u32 i32 i32 i32", 0, verify or login.admit(server, account), account, 1,
-                               2, 0, 10))
+        client.connect_as(account, verify or login.admit(server, account))
         return client
 
     def test_new_account_creates_a_role_and_finds_it_after_a_restart(self):

@@ -5,7 +5,7 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from sandbox import Sandbox, pack
+from sandbox import Sandbox
 from sandbox.client import Client
 from sandbox.features import actors, combat, guild, hero, items, levels, login, loop_tasks, rank_gods, tasks, world
 
@@ -18,10 +18,7 @@ class SandboxQuests(unittest.TestCase):
         self.character = self.sandbox.create_character("ann", "云中君")
         self.character[hero.Hero].attributes[hero.Attr.LEVEL] = 50
         self.client = self.enterContext(Client(self.sandbox.servers[1]))
-        verify = login.admit(self.sandbox.servers[1], "ann")
-        self.client.send(1052, pack("u64 u32 name u32 i32 i32 i32", 0, verify, "ann", 1, 2, 0, 10))
-        self.client.send_action(1)
-        self.client.expect_action(1)
+        self.client.enter("ann", login.admit(self.sandbox.servers[1], "ann"))
 
     def tearDown(self):
         self.assertEqual(self.sandbox.faults, [])

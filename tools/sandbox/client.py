@@ -36,6 +36,16 @@ class Client:
     def send_action(self, action_id, *params, user=0):
         self.send(wire.MSG_ACTION, wire.pack(wire.ACTION_FORMAT, action_id, user, *params))
 
+    def connect_as(self, account, verify):
+        """Says who is connecting, with the pass that the login server gave the account."""
+        self.send(wire.MSG_CONNECT, wire.pack("u64 u32 name u32 i32 i32 i32", 0, verify, account, 1, 2, 0, 10))
+
+    def enter(self, account, verify):
+        """Connects as the account and enters the game: the server's answer to the entry."""
+        self.connect_as(account, verify)
+        self.send_action(1)
+        return self.expect_action(1)
+
     def expect(self, command):
         """A reader of the next packet of a command; packets before it are skipped. EOFError when the server closes."""
         while True:

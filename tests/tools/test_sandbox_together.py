@@ -1,0 +1,96 @@
+"""Two players on one sandbox, each on a bare connection."""
+
+import unittest
+
+from sandbox import pack
+from sandbox.features import actors, combat, dungeons, maps, messages, pk, skills, teams, world
+from sandbox.testing import HeroInTown
+
+PLAINS = 1002
+
+
+class SandboxTogether(HeroInTown, unittest.TestCase):
+    def test_the_members_of_a_room_clear_a_step_together_whoever_kills(self):
+        bob, mate = self.second_player()
+        self.client.send(teams.MSG_ROOM, pack(teams.ROOM_ACTION, teams.ROOM_CREATE, 3404001, 0, 0, 1), b"\0")
+        self.client.expect(teams.MSG_ROOMINFO)
+        with self.sandbox.lock:
+            room = teams.room_of(self.session)
+        mate.send(teams.MSG_ROOM, pack(teams.ROOM_ACTION, teams.ROOM_JOIN, room.id, 0, 0, 1), b"\0")
+        mate.expect(teams.MSG_ROOMINFO)
+        self.client.send(dungeons.MSG_DUPLICATE, pack("u8 i64*6 text", dungeons.ENTER, 34, 4))
+        for client in (self.client, mate):
+            client.expect_action(11)
+            client.send(dungeons.MSG_DUPLICATE, pack("u8 i64*6 text", dungeons.START_STEP))
+        for client in (self.client, mate):
+            while client.expect(dungeons.MSG_DUPLICATE).read("u8 i64*6")[2] != dungeons.ONGOING:
+                pass
+        with self.sandbox.lock:
+            hero_player, sessions = world.player_of(self.session), (self.session, self.sandbox.session_of(bob))
+            monsters = hero_player.stage.all(actors.Monster)
+            self.assertEqual(sorted(monster.type for monster in monsters), [15001] * 4 + [15004], "one step, one set")
+            for monster in monsters:
+                combat.kill(hero_player, monster)
+            self.assertEqual([session[dungeons.Run].status for session in sessions], [2, 2])
+
+    def test_a_room_takes_in_only_players_of_its_least_fight_power(self):
+        bob, mate = self.second_player()
+        self.client.send(teams.MSG_ROOM, pack(teams.ROOM_ACTION, teams.ROOM_CREATE, 3401001, 10 ** 9, 0, 1), b"\0")
+        self.client.expect(teams.MSG_ROOMINFO)
+        with self.sandbox.lock:
+            room = teams.room_of(self.session)
+        mate.send(teams.MSG_ROOM, pack(teams.ROOM_ACTION, teams.ROOM_MATCH, 3401001, 0, 0, 1), b"\0")
+        self.assertEqual(mate.expect(teams.MSG_ROOM).read(teams.ROOM_ACTION)[:2], (teams.ROOM_MATCH, 3401001),
+                         "no room to be matched with")
+        mate.send(teams.MSG_ROOM, pack(teams.ROOM_ACTION, teams.ROOM_JOIN, room.id, 0, 0, 1), b"\0")
+        mate.expect(messages.MSG_TALK)
+        with self.sandbox.lock:
+            self.assertEqual(room.members, [self.session.character.id])
+            room.power_limit = combat.fight_power(bob, self.sandbox.db)
+        mate.send(teams.MSG_ROOM, pack(teams.ROOM_ACTION, teams.ROOM_MATCH, 3401001, 0, 0, 1), b"\0")
+        mate.expect(teams.MSG_ROOMINFO)
+        with self.sandbox.lock:
+            self.assertEqual(room.members, [self.session.character.id, bob.id])
+
+    def test_teammates_see_a_member_on_the_map_that_he_moved_to(self):
+        bob, mate = self.second_player()
+        self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.CREATE, 0, 0))
+        self.client.expect(teams.MSG_TEAMINFO)
+        mate.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.APPLY_MEMBER, self.session.character.id, 0))
+        self.client.expect(teams.MSG_TEAMINFO)
+        with self.sandbox.lock:
+            maps.teleport(self.sandbox.session_of(bob), 1006)
+        reader = self.client.expect(teams.MSG_TEAMINFO)
+        *_, count = reader.read("u64 i32 u64 u8")
+        places = {record[0]: record[8] for record in (reader.read(teams.MEMBER) for _ in range(count))}
+        self.assertEqual(places, {self.session.character.id: 1012, bob.id: 1006})
+
+    def test_a_clients_hero_hits_another_player_only_as_its_pk_mode_allows(self):
+        """The client keeps to the modes before it asks; one that asks anyway must hit no one."""
+        bob, mate = self.second_player()
+        self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.CREATE, 0, 0))
+        self.client.expect(teams.MSG_TEAMINFO)
+        with self.sandbox.lock:
+            for session in self.session, self.sandbox.session_of(bob):
+                maps.teleport(session, PLAINS)
+            ann, victim = world.player_of(self.session), world.player_of(self.sandbox.session_of(bob))
+            world.place(victim, ann.cell)
+            combat.set_life(victim, 10_000)
+        skill, mode_now = self.session.character.profession * 100 + 1, pk.PEACE
+        for mode, teammates, hit in ((pk.PEACE, False, False), (pk.TEAM, False, True), (pk.GOOD_AND_EVIL, False, False),
+                                     (pk.TEAM, True, False), (pk.ALL, True, True)):
+            if teammates and not teams.team_of(self.session, bob.id):
+                mate.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.APPLY_MEMBER, self.session.character.id, 0))
+                self.client.expect(teams.MSG_TEAMINFO)
+            if mode != mode_now:
+                self.client.send_action(pk.ACTION_CHANGE_PKMODE, mode)
+                self.client.expect_action(pk.ACTION_CHANGE_PKMODE)
+                mode_now = mode
+            with self.sandbox.lock:
+                self.sandbox.clock.advance(5)
+            use = pack(skills.MAGIC_ACTION, skills.USE, ann.id, skill, victim.id, *ann.cell)
+            self.client.send(skills.MSG_MAGIC, use)
+            reader = self.client.expect(combat.MSG_MAGICEFFECT)
+            *_, count = reader.read(combat.EFFECT)
+            victims = [reader.read(combat.DAMAGE)[1] for _ in range(count)]
+            self.assertEqual(victims, [victim.id] if hit else [], (mode, teammates))

@@ -1,0 +1,37 @@
+"""A fresh sandbox with a hero in town on a bare connection, for the tests of its features."""
+
+import os
+import tempfile
+from pathlib import Path
+
+from . import Sandbox
+from .client import Client
+from .features import login, maps
+
+TOWN = 1012
+
+
+class HeroInTown:
+    """Mixed into a test case: `sandbox`, `server`, and `client`, `session` of the hero 云中君 of the account ann."""
+
+    def setUp(self):
+        self.data = self.enterContext(tempfile.TemporaryDirectory())
+        self.content = Path(os.environ["JADEWAY_BUILD"]) / "content"
+        self.sandbox = self.enterContext(Sandbox(self.content, self.data, manual_clock=True))
+        self.server = self.sandbox.servers[1]
+        character = self.sandbox.create_character("ann", "云中君")
+        character[maps.Position].map = TOWN
+        self.client = self.enterContext(Client(self.server))
+        self.assertEqual(self.client.enter("ann", login.admit(self.server, "ann"))[2:], (TOWN, TOWN, 114, 114, 0, TOWN))
+        self.session = self.sandbox.session_of(character)
+
+    def tearDown(self):
+        self.assertEqual(self.sandbox.faults, [])
+
+    def second_player(self):
+        """Another character in town, logged in on a connection of its own."""
+        bob = self.sandbox.create_character("bob", "山鬼")
+        bob[maps.Position].map = TOWN
+        mate = self.enterContext(Client(self.server))
+        mate.enter("bob", login.admit(self.server, "bob"))
+        return bob, mate
