@@ -82,6 +82,11 @@ class Login(Journey):
         server = self.sandbox.servers[1]
         server.opens = datetime(2025, 8, 1, 10)
         game = self.launch(sdkName="beta")
+        # Longer than the game server's name field: cut there, it would be refused at every connection.
+        game.type("inputPlayerAccount", "青" * 22)
+        game.tap("btnLogin")
+        game.see("=账号或密码错误")
+        game.type("inputPlayerAccount", "")  # the field shows the end of so long a text
         game.type("inputPlayerAccount", "typed")
         game.picture("typed_account")
         game.tap("btnLogin")
@@ -104,6 +109,19 @@ class Login(Journey):
         self.sandbox.servers[1].start()
         game.tap("btnLogin")
         self.assert_plays(game, role)
+
+    def test_a_new_roles_failed_connection_leaves_the_way_back(self):
+        game = self.launch("ann")
+        game.see("currentServer/=青玉京")
+        game.tap("btnLogin")
+        game.locate("createRoleDialog/btnCreate")
+        self.sandbox.servers[1].go_away()
+        game.tap("btnCreate")
+        game.locate("btnReLogin")
+        self.assertFalse(game.shows("LoadingPanel"), "nothing to wait for, over the dialog's buttons")
+        game.tap("btnReLogin")
+        game.tap("VersionNoticePanel/btnConfirm")
+        game.see("currentServer/=青玉京")
 
     def test_a_relogin_leaves_the_way_in_open(self):
         """Neither a tip that the game left, nor the developer log, nor a dialog that some late event opens takes the

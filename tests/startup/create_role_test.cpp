@@ -131,6 +131,7 @@ TEST_F(CreateRoleStageTest, ACreationThatALoginInFlightTurnsAwayLeavesTheStageFr
 TEST_F(CreateRoleStageTest, ADoubleTapOnCreateKeepsTheBusyPanelUntilTheAnswer) {
     DialogUtils::RegisterPanel<LoadingPanel>(GameFunID::LOADING);
     GameMain::server->CloseServer();
+    settle();  // the break of the login's connection ends whatever waited, before the taps
     CreateRoleLogic::instance->CreateRole("云若雪", 1);
     CreateRoleLogic::instance->CreateRole("云若雪", 1);
     settle();

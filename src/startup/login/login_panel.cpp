@@ -1,12 +1,16 @@
 #include "startup/login/login_panel.h"
 
+#include <utility>
+
 #include "core/constants/game_fun_id.h"
 #include "core/constants/system_strings.h"
 #include "core/game_config.h"
 #include "core/settings.h"
 #include "core/text/text.h"
 #include "engine/platform/preferences.h"
+#include "net/byte_array.h"
 #include "scene/effects/effect.h"
+#include "social/messages/message_logic.h"
 #include "startup/login/login_dialog.h"
 #include "startup/login/login_logic.h"
 #include "startup/sdk/platform_manager.h"
@@ -137,10 +141,15 @@ void LoginPanel::CloseLoadingPanel() {
 }
 
 void LoginPanel::onLogin() {
+    const std::string account = inputPlayerAccount_->value();
     if (currentServerRender_->txtName->text() == SystemStrings::LOOK_SERVER_LIST) {
         LoginLogic::instance->offerRecentServersRetry();
+    } else if (std::cmp_greater(account.size(), ByteArray::MAX_NAMESIZE)) {
+        // The game server reads the account from a name field: cut there, it is not the account the login service
+        // admitted, and the connection is dropped at once, again and again.
+        MessageLogic::ShowErrorMessage(SystemStrings::CANT_LOGIN);
     } else {
-        LoginLogic::instance->Login(inputPlayerAccount_->value());
+        LoginLogic::instance->Login(account);
     }
 }
 

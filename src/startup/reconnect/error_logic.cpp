@@ -81,6 +81,9 @@ void ErrorLogic::OnTcpStateChanged(TCP_STATE state) {
                                   TaskLogic::instance->getAutoTask()->isProcessing();
         resumesStory_ = SituationLogic::IsInSituation || SituationLogic::IsSpecialExpression || autoTaskRuns;
     }
+    // The break also ends what the busy panel waited for, such as a new role's first entry; left open, it would
+    // stand over the dialog's buttons for good.
+    DialogUtils::ClosePanel(GameFunID::LOADING);
     // Also when a reconnect is under way: the user information closes the dialog before the map is entered.
     if (!reconnectDlg()) DialogUtils::OpenDialog(GameFunID::RECONNECT);
 }
