@@ -5,6 +5,7 @@ from datetime import datetime
 from unittest import mock
 
 from sandbox import Sandbox, clock, hooks, pack, wire
+from sandbox.client import Client
 from sandbox.features import (achievements, actors, battlefield, bosses, chat, combat, equipment, fashion, forge,
                               friends, guild, hero, inhabitants, item_use, items, maps, pk, profile, quiz, rankings,
                               welfare, world)
@@ -64,6 +65,19 @@ class SandboxWorld(HeroInTown, unittest.TestCase):
         for other in (chat.COMPANION, *(each for each, _, _ in friends.ACQUAINTANCES)):
             self.assertNotIn(other.id, listed)
             self.assertIs(profile.find(self.sandbox, other.id), other)
+
+    def test_a_rank_list_holds_the_players_of_its_own_server_alone(self):
+        with self.sandbox.lock:
+            elsewhere = self.sandbox.create_character("veteran", "凌霄老祖", server=2, veteran=True)
+            ranked = [row[0] for row in rankings.entries(self.session, rankings.FIGHT_POWER)]
+        self.assertTrue(set(rankings.listed(self.sandbox)) <= set(ranked))
+        self.assertNotIn(elsewhere.id, ranked)
+
+    def test_a_side_link_from_another_server_is_told_about_a_player_of_this_one(self):
+        link = self.enterContext(Client(self.server))
+        link.send(profile.MSG_QUERYOTHER, pack("u8 u64 u64", profile.DETAIL, self.session.character.id, 0))
+        reply = link.expect(profile.MSG_QUERYOTHER)
+        self.assertEqual(reply.read("u8 u64 name"), (profile.DETAIL, self.session.character.id, "云中君"))
 
     def test_flights_are_answered_before_the_change_and_refused_without_one(self):
         for target in ((1012, 0, 0), (1003, 78, 122), (10120004, 114, 114), (4444, 5, 5)):
@@ -259,6 +273,24 @@ class SandboxWorld(HeroInTown, unittest.TestCase):
             self.assertEqual(record.split("-")[1:], [str(character.id), "云中君", str(power)])
             boss, power = kill_a_boss(PLAINS)
             self.assertEqual(self.session[bosses.Hub].wild[boss].killers[0][1:], ("云中君", character.id, power))
+
+    def test_a_battlefield_boss_falls_and_comes_back_on_every_server_at_once(self):
+        def bosses_on(stage):
+            return {monster.type for monster in stage.all(actors.Monster) if monster.is_boss and monster.life > 0}
+
+        with self.sandbox.lock:
+            elsewhere = world.stage_of(self.sandbox.servers[2], battlefield.MAP)
+            maps.teleport(self.session, battlefield.MAP)
+            player = world.player_of(self.session)
+            here = player.stage
+            boss = next(monster for monster in here.all(actors.Monster) if monster.is_boss)
+            combat.kill(player, boss)
+            self.assertNotIn(boss.type, bosses_on(elsewhere))
+            wait = self.sandbox.db.row(battlefield.BOSSES, monsterType=boss.type)["refreshtime"]
+        self.sandbox.clock.advance(wait + 1)
+        with self.sandbox.lock:
+            self.assertIn(boss.type, bosses_on(here))
+            self.assertIn(boss.type, bosses_on(elsewhere))
 
     def test_a_draw_of_the_online_wheel_still_turning_at_midnight_pays_the_slot_it_won(self):
         with self.sandbox.lock:

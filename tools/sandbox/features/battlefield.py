@@ -86,6 +86,12 @@ def fill(stage):
             _spawn(stage, row["monsterType"])
 
 
+def _stages(sandbox):
+    """The battlefields that are open, one a server: they share their bosses."""
+    stages = sandbox[world.World].stages
+    return [stages[server.id, MAP] for server in sandbox.servers.values() if (server.id, MAP) in stages]
+
+
 def _spawn(stage, monster_type):
     monster = stage.sandbox.db.row(MONSTERS, id=monster_type)
     world.spawn(stage, monster_type, (monster["posx"], monster["posy"]), radius=0)
@@ -150,13 +156,19 @@ def boss_falls(session, monster):
     power = combat.fight_power(session.character, sandbox.db)
     record = f"{session.clock.local().strftime(MOMENT)}-{session.character.id}-{session.character.name}-{power}"
     bosses.killers[monster.type] = ([record] + bosses.killers.get(monster.type, []))[:KILLERS_KEPT]
+    for other in _stages(sandbox):
+        for each in other.all(Monster):
+            if each.type == monster.type and other is not stage:
+                world.remove(each)
     _tell_everyone(sandbox)
-    stage.clock.after(wait, lambda: _revive(stage, monster.type))
+    sandbox.clock.after(wait, lambda: _revive(sandbox, monster.type))
 
 
-def _revive(stage, monster_type):
-    _spawn(stage, monster_type)
-    _tell_everyone(stage.sandbox)
+def _revive(sandbox, monster_type):
+    for stage in _stages(sandbox):
+        if not any(monster.type == monster_type and monster.life > 0 for monster in stage.all(Monster)):
+            _spawn(stage, monster_type)
+    _tell_everyone(sandbox)
 
 
 @combat.slain
@@ -201,7 +213,7 @@ def slay(sandbox, monster_type, killer_name, killer_id=0, power=0):
     record = f"{sandbox.clock.local().strftime(MOMENT)}-{killer_id}-{killer_name}-{power}"
     bosses.killers[monster_type] = [record] + bosses.killers.get(monster_type, [])
     _tell_everyone(sandbox)
-    sandbox.clock.after(row["refreshtime"], lambda: _revive(world.stage_of(sandbox.servers[1], MAP), monster_type))
+    sandbox.clock.after(row["refreshtime"], lambda: _revive(sandbox, monster_type))
 
 
 @hooks.veteran(order=1)  # after the bag is packed

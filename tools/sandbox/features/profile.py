@@ -191,7 +191,7 @@ def answer(session, kind, character):
     return True
 
 
-@command(MSG_QUERYOTHER)
+@command(MSG_QUERYOTHER, guest=True)  # also on a side link, from a hero of another server
 def query_other(session, reader):
     kind, player_id, param = reader.read("u8 u64 u64")
     if kind == ITEM:

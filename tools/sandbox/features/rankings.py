@@ -47,12 +47,15 @@ def listed(sandbox):
     return known.players
 
 
-def _everyone(sandbox):
-    players = dict(listed(sandbox))
-    players.update({character.id: character for character in sandbox.characters})
+def _everyone(session):
+    """The players of the session's server: a list ranks its own server alone."""
+    sandbox, server = session.sandbox, session.character.server
+    players = dict(listed(sandbox)) if server == HOME_SERVER else {}
+    players.update({character.id: character for character in sandbox.characters if character.server == server})
     for stage in sandbox[world.World].stages.values():
         for actor in stage.all(Player):
-            players.setdefault(actor.character.id, actor.character)
+            if actor.character.server == server:
+                players.setdefault(actor.character.id, actor.character)
     return list(players.values())
 
 
@@ -80,7 +83,7 @@ def _score(db, character, rank_id):
 
 def _player_entries(session, rank_id):
     """(id, name, score, 0, "") of everyone who scores, best first."""
-    scored = [(character, _score(session.db, character, rank_id)) for character in _everyone(session.sandbox)]
+    scored = [(character, _score(session.db, character, rank_id)) for character in _everyone(session)]
     scored = [(c, score) for c, score in scored if score > 0]
     scored.sort(key=lambda pair: (-pair[1], pair[0].id))
     return [(c.id, c.name, score, 0, "") for c, score in scored]
