@@ -110,6 +110,12 @@ TEST_F(MapDialogTest, APathLosesADotWithEachConfirmedStep) {
     GameMain::playerInfo->nodeX = 134;
     settle();
     EXPECT_EQ(countShown("btnLineDot"), 3);
+    GameMain::playerInfo->nodeX = 138;
+    settle();
+    EXPECT_EQ(countShown("btnLineDot"), 3) << "a node between two dots";
+    GameMain::playerInfo->nodeX = 150;
+    settle();
+    EXPECT_EQ(countShown("btnLineDot"), 1) << "the dot at 142 was passed unreported";
     for (int frame = 0; frame < 200; ++frame) FrameLoop::advance(20);
     EXPECT_EQ(countShown("btnLineDot"), 0);
 

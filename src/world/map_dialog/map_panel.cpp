@@ -181,14 +181,17 @@ void MapPanel::clearPath() {
     for (const Dot& dot : std::exchange(pathLine_, {})) dot.mark->destroy();
 }
 
-/// Each step that the server confirms takes a dot away. It may also report the nodes between two dots.
+/// A step that the server confirms onto a dot takes away the dots before it. The server may also report the nodes
+/// between two dots, and may leave a dot unreported when the hero is quick or sets out on the next stretch first.
 void MapPanel::onPlayerMoving() {
     const glm::u16vec2 node{GameMain::playerInfo->nodeX, GameMain::playerInfo->nodeY};
     if (std::exchange(heroNode_, node) == node) return;
     place(*fields->btnSmallPlayer, node.x, node.y);
-    if (std::none_of(pathLine_.begin(), pathLine_.end(), [&](const Dot& dot) { return dot.node == node; })) return;
-    pathLine_.front().mark->destroy();
-    pathLine_.pop_front();
+    const auto reached =
+        std::find_if(pathLine_.begin(), pathLine_.end(), [&](const Dot& dot) { return dot.node == node; });
+    if (reached == pathLine_.end()) return;
+    std::for_each(pathLine_.begin(), reached, [](const Dot& dot) { dot.mark->destroy(); });
+    pathLine_.erase(pathLine_.begin(), reached);
 }
 
 void MapPanel::onPlayerMovEnd() {
