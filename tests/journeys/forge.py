@@ -2,7 +2,7 @@
 
 from journey import Journey
 from journey.layout import overlapping_texts
-from sandbox.features import combat, forge, hero, items
+from sandbox.features import combat, forge, hero, item_use, items
 from sandbox.features.hero import Attr
 from sandbox.features.items import BAG, Inventory
 
@@ -198,6 +198,11 @@ class Forge(Journey):
     def test_suits_and_eating_a_god_stone(self):
         game = self.enter(goods=[(STRENGTH_GOD_STONE, 2)])
         with self.sandbox.lock:
+            # No slot is strengthened yet: a stone used from the bag is refused, as the tip would refuse it.
+            stone = next(item for item in game.character[Inventory].at(BAG) if item.type == STRENGTH_GOD_STONE)
+            item_use.use(self.session, stone.id)
+            self.assertEqual(game.character[forge.Forge].strength_stones, 0)
+            self.assertEqual(items.count(game.character, STRENGTH_GOD_STONE), 2)
             for slot in forge.equipment.SLOTS:
                 self.levels(slot)[0] = 5
             forge.send_levels(self.session, forge.equipment.SLOTS)

@@ -103,6 +103,14 @@ def level_suits(character, db, worn):
     return gains
 
 
+def god_stone_allowance(character, db, kind):
+    """How many god stones of a kind of level the slots allow: the `goddan` of the last level that the lowest of the
+    sixteen slots has reached, as the client's god-stone tip shows it."""
+    lowest = min(_levels_of(character, slot)[kind] for slot in equipment.SLOTS)
+    steps = [row for row in db.rows(LEVEL_TABLES[kind]) if row["id"] <= lowest and row["goddan"]]
+    return max(steps, key=lambda row: row["id"])["goddan"] if steps else 0
+
+
 def god_stones(character, db, slots):
     """What the eaten god stones add to those of `slots` that hold a piece: each stone its slot's row."""
     state, gains = character[Forge], Counter()
@@ -270,7 +278,13 @@ def forge(session, reader):
 
 @item_use.effect(STRENGTH_STONE, ADDITION_STONE)
 def eat_god_stone(session, row, amount):
+    """Only as many as the slots allow, whichever window the stone is used from."""
     state = session.character[Forge]
+    kind, used = ((STRENGTHEN_LEVEL, state.strength_stones) if row["id"] == STRENGTH_STONE
+                  else (ADDITION_LEVEL, state.addition_stones))
+    if used + amount > god_stone_allowance(session.character, session.db, kind):
+        messages.tell(session, f"{row['name']}达到使用上限")
+        return False
     if row["id"] == STRENGTH_STONE:
         state.strength_stones += amount
     else:
