@@ -33,6 +33,27 @@ class SandboxTogether(HeroInTown, unittest.TestCase):
                 combat.kill(hero_player, monster)
             self.assertEqual([session[dungeons.Run].status for session in sessions], [2, 2])
 
+    def test_a_room_enters_only_while_each_member_has_an_entry_left_today(self):
+        bob, mate = self.second_player()
+        self.client.send(teams.MSG_ROOM, pack(teams.ROOM_ACTION, teams.ROOM_CREATE, 3404001, 0, 0, 1), b"\0")
+        self.client.expect(teams.MSG_ROOMINFO)
+        with self.sandbox.lock:
+            room = teams.room_of(self.session)
+        mate.send(teams.MSG_ROOM, pack(teams.ROOM_ACTION, teams.ROOM_JOIN, room.id, 0, 0, 1), b"\0")
+        mate.expect(teams.MSG_ROOMINFO)
+        with self.sandbox.lock:
+            sessions = (self.session, self.sandbox.session_of(bob))
+        for spent in sessions:
+            with self.subTest(spent=spent.character.name), self.sandbox.lock:
+                for each in sessions:
+                    each.daily(dungeons.DungeonRecord, used={}).used[34] = 3 if each is spent else 0
+            self.client.send(dungeons.MSG_DUPLICATE, pack("u8 i64*6 text", dungeons.ENTER, 34, 4))
+            self.assertIn(spent.character.name, self.client.expect(messages.MSG_TALK).read(messages.RECORD)[-1])
+            with self.sandbox.lock:
+                self.assertEqual([each[dungeons.Run].config for each in sessions], [0, 0])
+                self.assertEqual([each.daily(dungeons.DungeonRecord, used={}).used[34] for each in sessions],
+                                 [3 if each is spent else 0 for each in sessions])
+
     def test_a_room_takes_in_only_players_of_its_least_fight_power(self):
         bob, mate = self.second_player()
         self.client.send(teams.MSG_ROOM, pack(teams.ROOM_ACTION, teams.ROOM_CREATE, 3401001, 10 ** 9, 0, 1), b"\0")
@@ -48,6 +69,23 @@ class SandboxTogether(HeroInTown, unittest.TestCase):
             self.assertEqual(room.members, [self.session.character.id])
             room.power_limit = combat.fight_power(bob, self.sandbox.db)
         mate.send(teams.MSG_ROOM, pack(teams.ROOM_ACTION, teams.ROOM_MATCH, 3401001, 0, 0, 1), b"\0")
+        mate.expect(teams.MSG_ROOMINFO)
+        with self.sandbox.lock:
+            self.assertEqual(room.members, [self.session.character.id, bob.id])
+
+    def test_a_refused_room_join_says_why(self):
+        bob, mate = self.second_player()
+        self.client.send(teams.MSG_ROOM, pack(teams.ROOM_ACTION, teams.ROOM_CREATE, 3401001, 0, 0, 1), b"123456\0")
+        self.client.expect(teams.MSG_ROOMINFO)
+        with self.sandbox.lock:
+            room = teams.room_of(self.session)
+        for room_id, password, said in ((room.id, b"111111", "密码"), (room.id + 1, b"", "解散")):
+            with self.subTest(said=said):
+                mate.send(teams.MSG_ROOM, pack(teams.ROOM_ACTION, teams.ROOM_JOIN, room_id, 0, 0, 1), password + b"\0")
+                self.assertIn(said, mate.expect(messages.MSG_TALK).read(messages.RECORD)[-1])
+        with self.sandbox.lock:
+            self.assertEqual(room.members, [self.session.character.id])
+        mate.send(teams.MSG_ROOM, pack(teams.ROOM_ACTION, teams.ROOM_JOIN, room.id, 0, 0, 1), b"123456\0")
         mate.expect(teams.MSG_ROOMINFO)
         with self.sandbox.lock:
             self.assertEqual(room.members, [self.session.character.id, bob.id])

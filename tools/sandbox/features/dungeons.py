@@ -6,7 +6,7 @@ the kills; a cleared step pays its rewards and the next one follows; running out
 from dataclasses import dataclass, field
 
 from .. import command, hooks, pack, saved
-from . import combat, items, maps, teams, world
+from . import combat, items, maps, messages, teams, world
 
 MSG_DUPLICATE = 1093
 ENTER, START_STEP, LEAVE, STEP_INFO, STEP_FINISH, QUERY, QUERY_TIME, FAIL, SWEEP, SWEEP_FINISH = 1, 2, 3, 4, 5, 7, 8, 9, \
@@ -116,8 +116,12 @@ def _enter(session, dungeon, difficulty, relation=0):
     row = session.db.row(STEPS, id=_config_id(dungeon, difficulty, 1))
     run = session[Run]
     # A cleared run may go straight on to another dungeon, as the treasure cave's floors do.
-    if not row or (run.config and run.status != 2) or not _entries_left(session, dungeon):
+    if not row or (run.config and run.status != 2):
         return
+    # A room's leader brings the room along, and each member pays an entry of his own.
+    mates = [mate for mate in teams.room_mates(session) if not mate[Run].config]
+    if spent := [each.character.name for each in [session, *mates] if not _entries_left(each, dungeon)]:
+        return messages.tell(session, f"{'、'.join(spent)}今日可参与次数已耗尽，无法进入副本")
     if not all(check(session, row) for check in entry_checks):
         return
     others = []
@@ -126,8 +130,7 @@ def _enter(session, dungeon, difficulty, relation=0):
             return
         others += joining
     stage = world.new_instance(session.server, row["mapid"])
-    # A room's leader brings the room along.
-    for each in [session, *(mate for mate in teams.room_mates(session) if not mate[Run].config), *others]:
+    for each in [session, *mates, *others]:
         maps.send_to(each, stage)
         run = each[Run]
         run.config, run.started = row["id"], each.clock.now()

@@ -288,8 +288,10 @@ def _strong_enough(session, room):
 
 
 def _join_room(session, room):
-    if room_of(session) or len(room.members) >= MAX_MEMBERS:
+    if room_of(session):
         return
+    if len(room.members) >= MAX_MEMBERS:
+        return messages.tell(session, "队伍已满员！")
     if not _strong_enough(session, room):
         return messages.tell(session, f"您的战力不足{room.power_limit}，无法加入该队伍")
     room.members.append(session.character.id)
@@ -349,8 +351,13 @@ def room_action(session, reader):
     elif act == ROOM_CONFIG and room and p1 == CONFIG_AUTO_START and me.id == room.leader:
         room.auto_start = p2 == 1
         _room_action(session, room, ROOM_CONFIG, CONFIG_AUTO_START, 0, p2)
-    elif act == ROOM_JOIN and (wanted := rooms.get(p1)) and wanted.password in ("", password):
-        _join_room(session, wanted)
+    elif act == ROOM_JOIN:
+        if not (wanted := rooms.get(p1)):
+            messages.tell(session, "该队伍已解散")
+        elif wanted.password not in ("", password):
+            messages.tell(session, "密码错误，无法加入该队伍")
+        else:
+            _join_room(session, wanted)
     elif act == ROOM_INVITE and room and (invitee := _session_of(session, p1)):
         invitee.send_string(STRING_INVITE, f"{_introduce(me)}|{room.id}|{room.type_id}|{int(bool(room.password))}")
     elif act == ROOM_LIST:
