@@ -96,6 +96,15 @@ TEST_F(TipsTest, APieceMeetsTheWornOneAndOffersWhatItsOpeningAllows) {
     EXPECT_EQ(given, orange);
 }
 
+TEST_F(TipsTest, AStoredItemOrPieceIsDroppedButNotUsedFromTheStorage) {
+    const Ref<ItemInfo> key = receive(KEY), spare = receive(piece(1, 2, 7));
+    key->position = spare->position = ItemPositions::ITEMPOSITION_STORAGE;
+    showItem({.id = KEY, .info = key});
+    EXPECT_EQ(buttons(), Lines{"btnDrop"});
+    showPiece(spare);
+    EXPECT_EQ(buttons(), Lines{"btnDrop"});
+}
+
 TEST_F(TipsTest, APieceTheHeroCannotWearIsRefusedBeforeTheBindingQuestion) {
     const Ref<ItemInfo> bow = receive(piece(ItemLogic::ITEMPOSITION_WEAPON, 2, 4) + 1);
     showPiece(bow);

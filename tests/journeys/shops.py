@@ -49,6 +49,22 @@ class Shops(Journey):
         game.wait(lambda: self.count(HERB) == before + 3, "three herbs more")
         self.assertEqual(self.copper() + 30, copper)
 
+    def test_an_npc_tells_a_full_bag_whose_herbs_are_bound_why_it_sells_none(self):
+        game = self.game = self.play("veteran")
+        with self.sandbox.lock:
+            session = self.sandbox.session_of(game.character)
+            items.give(session, HERB, 10, bound=True)
+            for _ in range(items.free_slots(game.character)):
+                items.give(session, items.piece(1, 0, 0), force=True)
+        herbs, copper = self.count(HERB), self.copper()
+        game.tap("btnPackage")
+        game.tap("btnShop")
+        game.tap("ShopPanel/=止血草")
+        # The bound stack seems to have room, so the client asks; what is bought is not bound and needs a slot.
+        game.tap("MallBuyDialog/btnBuy")
+        game.see("MessageErrorAndUserInfo/=背包空间不足")
+        self.assertEqual((self.count(HERB), self.copper()), (herbs, copper))
+
     def ingots(self):
         return self.game.character[hero.Hero][hero.Attr.EMONEY]
 

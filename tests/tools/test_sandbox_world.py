@@ -7,8 +7,8 @@ from unittest import mock
 from sandbox import Sandbox, clock, hooks, pack, wire
 from sandbox.client import Client
 from sandbox.features import (achievements, actors, battlefield, bosses, chat, combat, equipment, fashion, forge,
-                              friends, guild, hero, inhabitants, item_use, items, maps, pk, profile, quiz, rankings,
-                              welfare, world)
+                              friends, guild, hero, inhabitants, item_use, items, maps, mounts, pk, profile, quiz,
+                              rankings, welfare, world)
 from sandbox.testing import HeroInTown
 
 PLAINS = 1002
@@ -245,6 +245,19 @@ class SandboxWorld(HeroInTown, unittest.TestCase):
             self.assertGreater(numbers.level, level)
             pieces = [item.type for item in inventory.at(items.BAG) if item.type // 1_000_000 == 10]
             self.assertEqual([piece // 10 % 10 for piece in pieces], [3], "a purple piece")
+
+    def test_the_seven_targets_boxes_open(self):
+        with self.sandbox.lock:
+            self.session.character[mounts.Mount].shown = 1  # the mount is had
+            bag = items.stock_all(self.session.character, self.session.db, {95020044: 1, 95001691: 1, 95001368: 1})
+            stones = items.count(self.session.character, item_use.STONE)
+        self.assertEqual(self.use_all(bag), [0, 0, 0])
+        with self.sandbox.lock:
+            inventory = self.session.character[items.Inventory]
+            self.assertEqual(items.count(self.session.character, item_use.STONE), stones + 20)
+            pieces = [item.type for item in inventory.at(items.BAG) if item.type // 1_000_000 == 10]
+            self.assertEqual([piece // 10 % 10 for piece in pieces], [8], "a god piece")
+            self.assertIn(mounts.RARE_SKIN, self.session.character[mounts.Mount].skins)
 
     def test_the_boxes_of_the_first_and_the_days_recharge_open(self):
         with self.sandbox.lock:

@@ -4,6 +4,7 @@
 #include "items/equip/equip_string.h"
 #include "items/logic/item_logic.h"
 #include "items/logic/msg_item.h"
+#include "items/model/item_positions.h"
 #include "items/model/item_utils.h"
 #include "items/tips/equip_tips_card.h"
 #include "social/chat/chat_logic.h"
@@ -79,6 +80,10 @@ void EquipTips::onOpened() {
 
     fields_->equipTips->Update(renderData_, type_);
     fields_->equipTips->showButtons(type_, renderData_.isOnlyTips);
+    // A piece is put on from the bag only; the binding question would ask in vain for one in the storage.
+    if (targetItemInfo_->position == ItemPositions::ITEMPOSITION_STORAGE) {
+        fields_->equipTips->btnUseEquip->node()->setActive(false);
+    }
     fields_->equipTips->showBetter(isContrastEquip && worn->CalcFightPower() < targetItemInfo_->CalcFightPower());
     fields_->equipTips->moveTo(isContrastEquip ? X_COMPARED : X_ALONE);
     fields_->contrastEquipTips->node()->setActive(isContrastEquip);

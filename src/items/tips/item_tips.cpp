@@ -13,6 +13,7 @@
 #include "hud/previews/preview_model.h"
 #include "items/equip/equip_string.h"
 #include "items/logic/item_logic.h"
+#include "items/model/item_positions.h"
 #include "items/model/item_strings.h"
 #include "items/model/item_utils.h"
 #include "items/tips/tip_card.h"
@@ -112,8 +113,10 @@ public:
 
         const bool isUsable = (MyJson::GetUInt(row, "flag") & ItemInfo::ITEMTYPEFLAG_USE_ABLE) ||
                               !MyJson::GetString(row, "linktype").empty();
+        // A stored item is used from the bag only: the server takes no use of one in the storage.
+        const bool isStored = record.info && record.info->position == ItemPositions::ITEMPOSITION_STORAGE;
         btnDrop->node()->setActive(!record.isOnlyTips);
-        btnUse->node()->setActive(!record.isOnlyTips && isUsable);
+        btnUse->node()->setActive(!record.isOnlyTips && isUsable && !isStored);
     }
     void showExpired() const {
         txtLimiteTime->setText(ItemStrings::ITEM_TIPS_DISABLE_LIMIT_TIME);

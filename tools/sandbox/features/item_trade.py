@@ -4,7 +4,7 @@ A reply about one of these lists never touches the client's bag, so that side of
 """
 
 from .. import command, pack
-from . import divination, hero, items
+from . import divination, hero, items, messages
 from .items import BAG, SOLD, STORAGE, Inventory
 
 MSG_GOODS, MSG_PACKAGE = 1013, 1016
@@ -28,9 +28,14 @@ def list_goods(session, reader):
 
 
 def buy(session, item_type, amount):
-    if item_type in GOODS and items.fits(session, [(item_type, amount)]):
-        if items.pay_copper(session, _price(session, item_type, amount)):
-            items.give(session, item_type, amount)
+    if item_type not in GOODS:
+        return
+    if not items.fits(session, [(item_type, amount)]):
+        # The client counts the room of a bound stack too, which a purchase does not share: it must hear why nothing
+        # came.
+        return messages.tell(session, "背包空间不足")
+    if items.pay_copper(session, _price(session, item_type, amount)):
+        items.give(session, item_type, amount)
 
 
 def _send_page(session, number, page):

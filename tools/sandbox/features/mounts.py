@@ -24,6 +24,7 @@ GAINS = tuple(combat.COLUMNS)
 COLUMN_OF = {kind: column for column, kind in combat.COLUMNS.items()}
 GOD_PILL_GAINS = {"atk": 200, "def": 120, "life": 2000}
 SPECIAL_SKINS = 100
+RARE_SKIN_BOX, RARE_SKIN = 95001368, 102  # the seven targets' crowning box holds a rare mount
 FULL_STAR_SHARE = 1, 2  # percent of the level's values, for normal and special skins
 VETERAN_STARS, VETERAN_SKINS = 23, {1: 5, 2: 3, 3: 1, 4: 1, 5: 0, 101: 2}
 VETERAN_GOODS = {95000155: 300, GOD_PILL: 5, DEMON_PILL: 3, 95001042: 10, 95001043: 10, 95001044: 5}
@@ -202,6 +203,17 @@ def _learn(session, mount, index):
         return
     if level := skills.raise_with_books(session, FIRST_SKILL + index, TOP_SKILL_LEVEL):
         _send(session, SKILL, index, level)
+
+
+@item_use.effect(RARE_SKIN_BOX)
+def _unbox_skin(session, _, amount):
+    mount = session.character[Mount]
+    if amount != 1 or not mount.shown or RARE_SKIN in mount.skins:
+        return False
+    mount.skins[RARE_SKIN] = 0
+    _send(session, SKIN, RARE_SKIN, 0)
+    _refit(session)
+    return True
 
 
 @item_use.effect(GOD_PILL, DEMON_PILL)
