@@ -81,6 +81,28 @@ TEST_F(StoryTest, AGuideFinishedBeforeTheRecordArrivesJoinsIt) {
     EXPECT_EQ(saved(), Lines{"4:5-3"});
 }
 
+TEST_F(StoryTest, APointerTakenDownBeforeItOpensStaysDown) {
+    enterWorld();
+    HotspotMgr& spots = HotspotMgr::Instance();
+    spots.RegisterHotspot("story_spot", "", nullptr, {}, GuideConst::LAYER_TYPE_SCENE_TASK,
+                          GuideConst::DIR_TYPE_LEFT_DOWN);
+    spots.PointerToSpot({"story_spot"});
+    FrameLoop::advance(300);
+    settle();
+    EXPECT_TRUE(shows("GuideHotspotNewPanel"));
+    spots.CloseGuideHotspotPanel();
+    settle();
+
+    // The record that says the guide was done long ago comes while its pointer waits to open.
+    spots.forgetProgress();
+    spots.PointerToSpot({"story_spot"});
+    GuideLogic::Instance->OnQueryFinishedGuides("5");
+    spots.CloseGuideHotspotPanel();
+    FrameLoop::advance(300);
+    settle();
+    EXPECT_FALSE(shows("GuideHotspotNewPanel"));
+}
+
 TEST_F(StoryTest, AnEarlySceneJoinsTheStoredRecordAndAMissingStageEndsIt) {
     addMap(PALACE);
     addTask(FALL);

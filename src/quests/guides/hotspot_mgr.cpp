@@ -124,6 +124,8 @@ void HotspotMgr::openPointer() {
 }
 
 void HotspotMgr::dropPointer() {
+    // A check still pending would put the pointer back up.
+    checkTimer_.clear();
     currentHotspot_.reset();
     DialogUtils::ClosePanel(GameFunID::GUIDE_HOTSPOT_PANEL);
 }
