@@ -287,9 +287,10 @@ class Shops(Journey):
         stones, bound = self.count(STONE), game.character[hero.Hero][hero.Attr.EMONEY2]
         game.lua("jade.ConsumerGuideLogic.AutoBuy(250400, %d, 1500, nil, nil, true)" % STONE)
         game.see("MessageBox/~x1500")
+        game.see("MessageBox/~15000")
         game.tap("MessageBox/btnConfirm")
         game.wait(lambda: self.count(STONE) == stones + 1500, "1500 stones more")
-        self.assertEqual(game.character[hero.Hero][hero.Attr.EMONEY2], bound - 1500 * 12)
+        self.assertEqual(game.character[hero.Hero][hero.Attr.EMONEY2], bound - 15000, "what the box said")
 
         # A bag that has no room buys nothing, and says why: the screen does not look at the bag before it asks.
         with mock.patch.object(items, "fits", return_value=False):
@@ -297,7 +298,7 @@ class Shops(Journey):
             game.tap("MessageBox/btnConfirm")
             game.see("MessageErrorAndUserInfo/=背包空间不足")
         self.assertEqual((self.count(STONE), game.character[hero.Hero][hero.Attr.EMONEY2]),
-                         (stones + 1500, bound - 1500 * 12))
+                         (stones + 1500, bound - 15000))
 
     def test_the_score_shop_spends_divination_score(self):
         game = self.game = self.play("veteran")
