@@ -7,8 +7,8 @@ from unittest import mock
 from sandbox import Sandbox, clock, hooks, pack, wire
 from sandbox.client import Client
 from sandbox.features import (achievements, actors, battlefield, bosses, chat, combat, equipment, fashion, forge,
-                              friends, guild, hero, inhabitants, item_use, items, maps, mounts, pk, profile, quiz,
-                              rankings, welfare, world)
+                              friends, god_weapons, guild, hero, inhabitants, item_use, items, maps, mounts, pets, pk,
+                              profile, quiz, rankings, welfare, world)
 from sandbox.testing import HeroInTown
 
 PLAINS = 1002
@@ -258,6 +258,44 @@ class SandboxWorld(HeroInTown, unittest.TestCase):
             pieces = [item.type for item in inventory.at(items.BAG) if item.type // 1_000_000 == 10]
             self.assertEqual([piece // 10 % 10 for piece in pieces], [8], "a god piece")
             self.assertIn(mounts.RARE_SKIN, self.session.character[mounts.Mount].skins)
+
+    def test_a_shared_talent_is_raised_for_the_cost_of_the_level_it_reaches(self):
+        with self.sandbox.lock:
+            self.session.character[god_weapons.Arsenal].talents[1] = 1
+            items.stock(self.session.character, self.session.db, 95000004, 5)
+            cost = self.session.db.row("client_zr_base_godsharemagic", id=1002)["costnum"]
+        self.client.send(god_weapons.MSG_GODWEAPON, pack("u8 u32*10", god_weapons.UP_SHARE, 1))
+        self.client.send_action(2061, 3, 4444, 5, 5)  # a refused flight: its answer comes after the talent's
+        self.client.expect_action(2061)
+        with self.sandbox.lock:
+            self.assertEqual(self.session.character[god_weapons.Arsenal].talents[1], 2)
+            self.assertEqual(items.count(self.session.character, 95000004), 5 - cost)
+
+    def test_a_pet_awakening_without_its_stone_is_answered_with_the_pet_unchanged(self):
+        with self.sandbox.lock:
+            pet = pets._new_pet(self.session.character, self.session.db, 101, level=1, awake_star=3)
+        self.client.send(pets.MSG_PET, pack("u8 i64 i64", pets.AWAKEN, pet.id, 0))
+        self.assertEqual(self.client.expect(pets.MSG_PET).read("u8 i64 i64 i64 i64"), (pets.AWAKEN, pet.id, 1, 3, 0))
+        with self.sandbox.lock:
+            pet.awake_star = pets.TOP_AWAKE_STAR
+        self.client.send(pets.MSG_PET, pack("u8 i64 i64", pets.BREACH, pet.id, 0))
+        self.assertEqual(self.client.expect(pets.MSG_PET).read("u8 i64 i64 i64 i64"),
+                         (pets.BREACH, pet.id, 1, 0, pets.TOP_AWAKE_STAR))
+
+    def test_a_new_mount_level_brings_its_regular_skin(self):
+        with self.sandbox.lock:
+            mount = self.session.character[mounts.Mount]
+            mount.stars, mount.progress, mount.shown, mount.skins = 25, 59, 1, dict.fromkeys(range(1, 6), 0)
+            items.stock_all(self.session.character, self.session.db, {95000155: 3})
+        self.client.send(mounts.MSG_RIDING, pack("u8 u32 u32", mounts.GROW, 25, 0))
+        told = []
+        while not told or told[-1][0] != mounts.QUERY:
+            told.append(self.client.expect(mounts.MSG_RIDING).read("u8 u32 u32"))
+        self.assertEqual(told[-1][:2], (mounts.QUERY, 26))
+        self.assertIn((mounts.SKIN, 6, 0), told)
+        with self.sandbox.lock:
+            self.assertEqual(mount.skins[6], 0)
+            self.assertNotIn(7, mount.skins)
 
     def test_the_boxes_of_the_first_and_the_days_recharge_open(self):
         with self.sandbox.lock:

@@ -301,7 +301,8 @@ def _raise_talent(session, kind):
     level = arsenal.talents.get(kind)
     row = level and session.db.row("client_zr_base_godsharemagic", id=kind * 1000 + level)
     following = level and session.db.row("client_zr_base_godsharemagic", id=kind * 1000 + level + 1)
-    if not (row and following and items.take(session, row["costitem"], row["costnum"])):
+    # A level is paid with its own row's cost, as the learning panel shows it.
+    if not (row and following and items.take(session, following["costitem"], following["costnum"])):
         return
     arsenal.talents[kind] = level + 1
     # The weapons' skills in this talent's slot follow its level.

@@ -181,11 +181,21 @@ def _grow(session, mount):
         if mount.progress >= row["growth"]:
             was = level_of(mount.stars)
             mount.stars, mount.progress = mount.stars + 1, 0
-            if _rider(session) and level_of(mount.stars) != was:
-                _seat(session)
+            if level_of(mount.stars) != was:
+                _give_level_skins(session, mount)
+                if _rider(session):
+                    _seat(session)
             _refit(session)
     # Always an answer, so that the client's request ends.
     _send(session, QUERY, mount.stars, mount.progress)
+
+
+def _give_level_skins(session, mount):
+    """A regular skin comes with the level that its `req` names, as the skins panel tells the player."""
+    for row in session.db.rows("client_zr_base_ridingtype", array=1):
+        if row["id"] not in mount.skins and int(row["req"] or 0) <= level_of(mount.stars):
+            mount.skins[row["id"]] = 0
+            _send(session, SKIN, row["id"], 0)
 
 
 def _raise_skin(session, mount, skin):

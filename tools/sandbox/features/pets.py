@@ -270,7 +270,8 @@ def _awaken(session, pet_id):
         return
     row = session.db.row("client_zr_base_petawaken", id=pet.level * 100 + pet.awake_star + 1)
     if not row or not items.take(session, row["needitem"], row["needitemcount"]):
-        return
+        # Still an answer, so that the client's attempt ends: a stone that a full bag kept out leaves it waiting.
+        return _send(session, AWAKEN, pet_id, pet.level, pet.awake_star, 0)
     success = session[Luck].dice.random() * 10000 < row["probability"]
     if success:
         pet.awake_star += 1
@@ -287,7 +288,7 @@ def _breach(session, pet_id):
         return
     row = session.db.row("client_petbreach", id=pet.level + 1)
     if not row or not items.take(session, row["needitem"], row["needitemcount"]):
-        return
+        return _send(session, BREACH, pet_id, pet.level, pet.bless, pet.awake_star)
     if pet.level == 0 or pet.bless >= FULL_BLESS or session[Luck].dice.random() < 0.5:
         pet.level, pet.awake_star, pet.bless = pet.level + 1, 0, 0
     else:
