@@ -116,6 +116,24 @@ TEST_F(GodWeapons, AnAwakeningRunEndsWhenCancelledOrAtTheTop) {
     EXPECT_TRUE(takeActs().empty()) << "and ends the run";
 }
 
+TEST_F(GodWeapons, ARaisedTalentShowsInTheAwakeningsFightPower) {
+    for (const uint32_t id : {1000u, 1001u, 1002u, 1003u}) own(id, id == 1000, 1);
+    reply({.act = Act::GODWEAPON_ACT_QUERYAWAKE, .data0 = 1, .data1 = 0});
+    reply({.act = Act::GODWEAPON_ACT_QUERYSHARE, .data0 = 1, .data1 = 1});
+    openDialog(GameFunID::GOD_WEAPON_BASE);
+    settle();
+    tap("tabGodWeaponWake");
+    settle();
+    const int64_t before = logic->godWeaponWakeProperty->fightPower();
+    EXPECT_EQ(digitsOf("godWeaponWakePanel/fightPower"), std::to_string(before));
+
+    reply({.act = Act::GODWEAPON_ACT_UPSHARELEVEl, .data0 = 1, .data1 = 2});
+    settle();
+    const int64_t after = logic->godWeaponWakeProperty->fightPower();
+    EXPECT_GT(after, before);
+    EXPECT_EQ(digitsOf("godWeaponWakePanel/fightPower"), std::to_string(after));
+}
+
 TEST_F(GodWeapons, TheLearningWindowTellsATalentsRequirementsAndItsLastLevel) {
     own(1000, true, 1);
     GodWeaponSkillLearnPanel::Instance()->Open(2001, GodWeaponSkillLearnPanel_SkillType::WakeSkill, false);

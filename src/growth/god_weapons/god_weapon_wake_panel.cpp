@@ -238,6 +238,8 @@ void GodWeaponWakePanel::updateAttrib() {
 
 void GodWeaponWakePanel::UpdateAwakeSkill() {
     if (!fields) return;
+    // A talent's level counts in the awakening's attributes and fight power.
+    updateAttrib();
     const GodWeaponLogic& state = logic();
     size_t k = 0;
     for (const auto& [type, rows] : state.godWeaponTalentByType) {
