@@ -78,7 +78,8 @@ class Hallows(Journey):
 
         # The pill tips.
         game.tap("HallowsPanel/btnGodPill")
-        self.see_text(game, "godmedicinetip/txtPillUseCount", "1/35")
+        self.see_text(game, "godmedicinetip/txtPillUseCount", "1/60")
+        self.see_text(game, "godmedicinetip/txtLevel7", "神甲7阶为60")
         game.tap("godmedicinetip/btnClose")
         game.see_gone("godmedicinetip/txtPillUseCount")
         game.tap("HallowsPanel/btnDemonPill")

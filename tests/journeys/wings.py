@@ -60,6 +60,20 @@ class Wings(Journey):
         self.assertEqual(game.text("progressSlider/txtValue"), "6/180")
         game.picture("up_stage")
 
+        # The demon pill's tip scrolls its rows, and its close button still answers.
+        game.tap("WingPanel/btnDemonPill")
+        game.see("demonmedicinetip2/btnItemUse")
+        game.advance(0.5)
+        game.tap("demonmedicinetip2/btnClose")
+        game.see_gone("demonmedicinetip2")
+        # The god pill's tip tells the same limit in its count as in its list of orders.
+        game.tap("WingPanel/btnGodPill")
+        game.see("godmedicinetip/btnItemUse")
+        gods = game.eval(f"{WING}.pellets[1]")
+        self.assertEqual(game.text("godmedicinetip/txtPillUseCount"), f"当前已使用：{gods}/80")
+        self.assertEqual(game.text("godmedicinetip/txtLevel8"), "神翼8阶为80")
+        game.tap("godmedicinetip/btnClose")
+
         # By hand: one try adds wish.
         game.tap("WingPanel/btnUpLevel")
         game.wait(f"{WING}.currentWishValue > 6")
