@@ -7,8 +7,8 @@ from unittest import mock
 from sandbox import Sandbox, clock, hooks, pack, wire
 from sandbox.client import Client
 from sandbox.features import (achievements, actors, battlefield, bosses, chat, combat, equipment, fashion, forge,
-                              friends, god_weapons, guild, hero, inhabitants, item_use, items, maps, mounts, pets, pk,
-                              profile, quiz, rankings, welfare, world)
+                              friends, god_weapons, guild, hero, inhabitants, item_use, items, maps, messages, mounts,
+                              pets, pk, profile, quiz, rankings, welfare, world)
 from sandbox.testing import HeroInTown
 
 PLAINS = 1002
@@ -296,6 +296,18 @@ class SandboxWorld(HeroInTown, unittest.TestCase):
         with self.sandbox.lock:
             self.assertEqual(mount.skins[6], 0)
             self.assertNotIn(7, mount.skins)
+
+    def test_a_box_that_a_full_bag_cannot_hold_stays_shut_and_says_why(self):
+        with self.sandbox.lock:
+            bag = items.stock_all(self.session.character, self.session.db, {95001691: 1})
+            for _ in range(items.free_slots(self.session.character)):
+                items.stock(self.session.character, self.session.db, items.piece(1, 0, 0))
+        self.client.send(items.MSG_ITEM, pack("u16 u64 u64 u32", item_use.USE, bag[0].id, 0, 0))
+        said = ""
+        while "背包空间不足" not in said:  # the companion's welcome may come first; silence times out
+            said = self.client.expect(messages.MSG_TALK).read(messages.RECORD)[-1]
+        with self.sandbox.lock:
+            self.assertEqual(items.count(self.session.character, 95001691), 1)
 
     def test_the_boxes_of_the_first_and_the_days_recharge_open(self):
         with self.sandbox.lock:
