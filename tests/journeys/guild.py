@@ -58,6 +58,30 @@ class Guild(Journey):
         game.see(f"memberList/row/~{power}")
         game.wait(f"jade.GameMain.playerInfo.fightPower == {power}", "the main screen's fight power")
 
+    def test_the_join_panel_counts_the_camps_guilds_and_says_when_founding_is_free(self):
+        with self.sandbox.lock:
+            ann = self.sandbox.characters.find(account="ann")[0]
+            guild.found(self.sandbox, ann, "青云盟", camp=camps.XIAN)
+            guild.found(self.sandbox, self.sandbox.create_character("demon", "九婴", 1), "万妖盟", camp=camps.YAO)
+            guild.found(self.sandbox, self.sandbox.create_character("tiger", "白虎", 1), "虎啸盟", camp=camps.YAO)
+            copper = [self.sandbox.characters.find(account="veteran")[0][hero.Hero][attribute]
+                      for attribute in (Attr.MONEY, Attr.MONEY2)]
+        game = self.play("veteran")
+        self.open_guild(game)
+        game.see("xianmengJoinPanel/list/~青云盟")
+        game.wait("jade.XianmengLogic.instance.allXianmengCount == 1", "the count of his camp's guilds")
+        game.tap("btnOpenCreate")
+        game.see("txtTipsOfCreateForFree")
+        game.type("inputTxtName", "玄都盟")
+        game.tap("btnCreate")
+        game.see("xianmengMapPanel")
+        with self.sandbox.lock:
+            self.assertEqual([game.character[hero.Hero][attribute] for attribute in (Attr.MONEY, Attr.MONEY2)],
+                             copper, "the camp's second guild is free, as the tip said")
+        # A member's list is of both camps, four guilds on one page.
+        game.tap("tabXianMengList")
+        game.wait("jade.XianmengLogic.instance.allXianmengCount == 4", "the count of every guild")
+
     def test_a_new_hero_joins_a_guild_of_the_townsfolk(self):
         with self.sandbox.lock:
             inhabitants.found_guilds(self.sandbox)  # as ./play does

@@ -34,8 +34,11 @@ def _query_members(session, guild, _):
         _send_members(session, guild)
 
 
-def _count(session, guild, _):
-    _send(session, COUNT, len(_state(session.sandbox).by_id))
+def _count(session, guild, request):
+    """A member's list shows the guilds of both camps; the join panel of a hero without a guild only those of his
+    camp, whose number also tells him whether founding one costs copper."""
+    guilds, country = _state(session.sandbox).by_id.values(), session.character[hero.Hero].country
+    _send(session, COUNT, len(guilds) if request[1] else sum(each.camp == country for each in guilds))
 
 
 def _mine(session, guild, _):
