@@ -105,6 +105,38 @@ class Guild(Journey):
         words = game.see("xianmengInformationPanel/checkBoxOnlyOnline/Label")["rect"]
         self.assertLess(words[2], game.see("xianmengInformationPanel/btnInform")["rect"][0])
 
+    def test_a_member_who_leaves_and_comes_back_has_had_the_days_welfare_and_donation(self):
+        with self.sandbox.lock:
+            inhabitants.found_guilds(self.sandbox)
+        game = self.play("veteran")
+        self.open_guild(game)
+        game.tap("xianmengJoinPanel/list/row/btnJoin")
+        game.tap("btnBuildHall")
+        game.tap("tabBuild")
+        game.tap("donateBuild3/btnDonate")
+        game.tap("MessageBox5/btnConfirm")
+        game.tap("tabWelfare")
+        game.tap("btnClaimBox")
+        self.wait(lambda: items.count(game.character, WELFARE_PACK) == 1, "the welfare pack")
+        game.tap("hallPanel/btnClose")
+        game.tap("tabInfomation")
+        game.tap("btnOut")
+        game.tap("MessageBox5/btnMiddle")
+        self.wait(lambda: self.guild_of(game) is None, "the member to leave")
+        if not game.shows("=仙盟"):  # the icons stay out
+            game.tap("btnOpenModuleIcons")
+        game.tap("=仙盟")
+        game.tap("xianmengJoinPanel/list/row/btnJoin")
+        game.tap("btnBuildHall")
+        game.see("txtClaimBoxCount")
+        game.advance(0.5)
+        self.assertEqual(game.text("txtClaimBoxCount"), "X0")
+        self.assertFalse(game.shows("btnClaimBox"), "the day's box was claimed before he left")
+        with self.sandbox.lock:
+            self.assertEqual(items.count(game.character, WELFARE_PACK), 1)
+            back = guild.guild_of(game.character, self.sandbox).members[game.character.id]
+            self.assertFalse(guild._may_donate(self.sandbox.session_of(game.character), back), "nor donate again")
+
     def test_two_players_found_join_and_run_a_guild(self):
         leader = self.play("ann")
         member = self.play("veteran")

@@ -86,12 +86,23 @@ class Guild:
 class Guilds:
     by_id: dict[int, Guild] = field(default_factory=dict)
     next_id: int = 1
+    departed: dict[int, Member] = field(default_factory=dict)  # by character id: the record he left his guild with
 
     def new(self, name, camp, leader, joined=0):
         """A guild of one, its leader."""
         made = self.by_id[self.next_id] = Guild(self.next_id, name, camp, leader)
-        made.members[leader] = Member(post=LEADER, joined=joined)
+        made.members[leader] = self.member(leader, post=LEADER, joined=joined)
         self.next_id += 1
+        return made
+
+    def member(self, id, **numbers):
+        """The record of a character who comes into a guild. What he did today stays his, here or in another guild:
+        leaving does not give him the day's donation, welfare packs or depot gifts again."""
+        made = Member(**numbers)
+        if before := self.departed.pop(id, None):
+            made.donated_on, made.welfare_day, made.welfare_claimed = (before.donated_on, before.welfare_day,
+                                                                       before.welfare_claimed)
+            made.gifts_day, made.gifts = before.gifts_day, before.gifts
         return made
 
 
@@ -218,7 +229,7 @@ def _send_boss(session, guild):
 
 
 def _join(session, guild, character):
-    guild.members[character.id] = Member(joined=_stamp(session, "%y%m%d"))
+    guild.members[character.id] = _state(session.sandbox).member(character.id, joined=_stamp(session, "%y%m%d"))
     standing.run(session.sandbox, character)
     _event(session, guild, EVENT_JOIN, character)
     if joiner := session.sandbox.session_of(character):
@@ -232,7 +243,7 @@ def _join(session, guild, character):
 
 
 def _leave(session, guild, character):
-    del guild.members[character.id]
+    _state(session.sandbox).departed[character.id] = guild.members.pop(character.id)
     if gone := session.sandbox.session_of(character):
         _refresh_looks(gone, None)
     if not guild.members:
