@@ -79,6 +79,7 @@ class Online:
 class Offline:
     left: float = 0  # when the character last logged out; 0 before the first time
     seconds: int = 0  # away, and not yet claimed
+    level: int = 0  # the hero's level when they last left: the time away earns at it; 0 for the present level
 
 
 @dataclass
@@ -114,8 +115,8 @@ def _privilege(session, row):
     return found[f"V{_vip_level(session)}"] if found else 0
 
 
-def _unit(session):
-    return session.db.row("client_zr_base_unitvalue", id=session.character[hero.Hero].level)
+def _unit(session, level=0):
+    return session.db.row("client_zr_base_unitvalue", id=level or session.character[hero.Hero].level)
 
 
 # Pray
@@ -272,14 +273,17 @@ def stop_counting(session):
     _online_state(session)
     welfare.online.since = 0
     welfare.offline.left = session.clock.now()
+    welfare.offline.level = session.character[hero.Hero].level
 
 
 # Offline
 
 
 def _offline_values(session):
-    seconds = _welfare(session).offline.seconds
-    unit = _unit(session)
+    offline = _welfare(session).offline
+    seconds = offline.seconds
+    # What was earned away does not grow with the levels gained since.
+    unit = _unit(session, offline.level)
     minutes = seconds // 60
     exp = unit["exp"] * minutes if unit else 0
     money = unit["money"] * minutes // 10 if unit else 0
