@@ -5,6 +5,7 @@
 #include "core/time/timer_mgr.h"
 #include "engine/loop/frame_loop.h"
 #include "hud/gate/distribute_logic.h"
+#include "items/logic/item_actions.h"
 #include "items/model/item_info.h"
 #include "meta/fashion/fashion_dress_info.h"
 #include "meta/fashion/fashion_dress_logic.h"
@@ -162,6 +163,22 @@ TEST_F(Fashion, RemindsOnceOfAPartThatArrives) {
     EXPECT_EQ(takeRequests(), Lines{fmt::format("1012(2, {}, 1000001, 0)", hands->id)});
     FrameLoop::advance(1000);
     EXPECT_FALSE(shows("remindItemTips")) << "the second part came while the first was pending";
+}
+
+TEST_F(Fashion, AReminderWhosePartLeftTheBagWhileItWaitedIsDropped) {
+    net.receiveString(DRESSES, "17,0,0,0,0,0");
+    receive(HEAD_OF_17);
+    FrameLoop::advance(600);
+    settle();
+    ASSERT_TRUE(shows("remindItemTips"));
+    const Ref<ItemInfo> hands = receive(HANDS_OF_17);
+    FrameLoop::advance(600);
+    // Used from the bag while its reminder waits behind the first.
+    report(ItemAction::ITEMACT_DROP, hands->id);
+    tap("remindItemTips/btnClose");
+    FrameLoop::advance(1000);
+    settle();
+    EXPECT_FALSE(shows("remindItemTips"));
 }
 
 TEST_F(Fashion, AsksAndSendsAsAction2091) {

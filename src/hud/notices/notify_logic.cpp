@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hud/notices/remind_item_tips.h"
+#include "items/logic/item_logic.h"
 #include "items/model/item_info.h"
 
 namespace jade {
@@ -13,6 +14,12 @@ void takeItem(RemindData& waiting, const Ref<ItemInfo>& item) {
     waiting.item = item;
     if (waiting.callbackParams.empty()) waiting.callbackParams = {Value(), GameMain::heroId()};
     waiting.callbackParams.front() = item;
+}
+
+/// A reminder waits its turn, and meanwhile its item may have been used, worn or dropped.
+bool isStale(const Ref<RemindData>& remind) {
+    return remind->item && ItemLogic::instance &&
+           ItemLogic::instance->CheckItemCountInPackage(remind->item->itemTypeId()) == 0;
 }
 
 }  // namespace
@@ -50,6 +57,7 @@ void NotifyLogic::enqueue(const Ref<RemindData>& remind) {
 }
 
 bool NotifyLogic::checkRemindList() {
+    std::erase_if(reminds_, isStale);
     if (reminds_.empty()) return false;
     const Ref<RemindData> displaced = isAlreadyOpen() ? current_ : nullptr;
     const Ref<RemindData> head = reminds_.front();
