@@ -1,7 +1,7 @@
 """Two players found and run a guild: joining, posts, the hall, skills, the exchange depot, the boss and the records."""
 
 from journey import Journey
-from sandbox.features import camps, combat, guild, hero, inhabitants, items
+from sandbox.features import camps, combat, guild, hero, inhabitants, items, world
 from sandbox.features.hero import Attr
 
 TOKEN, WELFARE_PACK, CASKET = 95000327, 95001116, 95020257
@@ -262,11 +262,20 @@ class Guild(Journey):
         leader.picture("boss")
         leader.tap("btnChallenge")
         leader.tap("MessageBox/btnConfirm")
+        self.wait(lambda: (items.count(leader.character, TOKEN), items.count(leader.character, CASKET)) == (15, 2),
+                  "the summoning's tokens and caskets")
         for game in (leader, member):
             game.see("MessageBox5/=仙盟BOSS已经出现，是否立即前往")
             game.tap("MessageBox5/btnMiddle")
             game.wait_for_map(21044)
         leader.picture("boss_map")
+        # The leader's blow kills the boss, and both of them, who stand on its map, take part's reward.
+        with self.sandbox.lock:
+            boss = next(actor for actor in self.guild_of(leader).boss_stage.actors.values()
+                        if isinstance(actor, combat.Monster))
+            combat.kill(world.player_of(self.sandbox.session_of(leader.character)), boss)
+        self.wait(lambda: (items.count(leader.character, TOKEN), items.count(member.character, TOKEN)) == (23, 21),
+                  "each one's eight tokens for taking part")
         for game in (leader, member):
             game.tap("btnDuplicateExit")
             game.wait_for_map(1012)

@@ -331,15 +331,6 @@ def learn(session, request):
                                         level))
 
 
-@combat.killed
-def boss_killed(session, monster):
-    guild = guild_of(session.character, session.sandbox)
-    if guild and monster.stage is guild.boss_stage and monster.row["id"] == BOSS_MONSTER:
-        guild.boss_ends = session.clock.now()
-        for each in _sessions(guild, session.sandbox):
-            _send_boss(each, guild)
-
-
 @world.dressing
 def wear_the_name(player):
     if player.session and (guild := guild_of(player.character, player.session.sandbox)):

@@ -2,18 +2,19 @@
 impeachment, welfare and the guild boss; and the welfare pack, opened from the bag."""
 
 from .. import pack, wire
-from . import hero, item_use, items, maps, messages, world
+from . import combat, hero, item_use, items, maps, messages, world
 from .guild import (AWARD_WELFARE, BOSS_CELL, BOSS_MAP, BOSS_MONSTER, BOSS_SECONDS, BOSS_STATE, BOSS_UP, COUNT, CREATE,
     CREATE_COPPER, CREATE_ITEM, CREATE_LEVEL, ENTER_BOSS, EVENT_IMPEACH, EVENT_KICK, EVENT_LEAVE, EVENT_NOTICE,
     EVENT_POST, EXIT, FREE_GUILDS, FULI_ITEM, HANDLERS, IMPEACH, IMPEACH_GOLD, INVITATION_ANSWER, INVITE, JOIN,
     JOIN_MODE, KICK, LEADER, LEAVE_BOSS, MEMBER, MINE, MSG_GANGEVENT, NOTICE, NOT_ALLOWED, POST, QUERY_ALL, QUERY_INFO,
-    QUERY_MEMBERS, RECORDS, RECORDS_A_PAGE, SET_JOIN, SUMMON, VICE_LEADER, WELFARE, guild_of, ranked, _boss_state,
-    _cap, _claimable, _event, _info, _join, _leave, _refresh_looks, _roll_day, _send, _send_boss, _send_members,
-    _sessions, _stamp, _state, _to_all, _today, standing)
+    QUERY_MEMBERS, RECORDS, RECORDS_A_PAGE, SET_JOIN, SUMMON, VICE_LEADER, WELFARE, guild_of, ranked, _boss_row,
+    _boss_state, _cap, _claimable, _event, _info, _join, _leave, _refresh_looks, _roll_day, _send, _send_boss,
+    _send_members, _sessions, _stamp, _state, _to_all, _today, standing)
 from .hero import Attr
 
 # What a welfare pack holds: the hall's box reward, guild tokens and a casket
 FULI_GOODS = ((95000327, 5), (95020257, 1))
+BOSS_COPPER, BOSS_EXPERIENCE, EXPERIENCE = 3, 17, 7  # a boss reward's copper and experience count in level units
 
 
 def _query_all(session, guild, request):
@@ -190,6 +191,7 @@ def _summon(session, guild, _):
     if guild.boss_day == _today(session):
         return messages.tell(session, "仙盟BOSS已经一天只能召唤一次，请明天再来！")
     guild.boss_day, guild.boss_ends, guild.boss_stage = _today(session), session.clock.now() + BOSS_SECONDS, None
+    items.give_all(session, boss_rewards(session, guild, "reward2"), bound=True, force=True)
     for each in _sessions(guild, session.sandbox):
         _send_boss(each, guild)
 
@@ -221,3 +223,30 @@ HANDLERS.update({
     INVITE: _invite, MINE: _mine, IMPEACH: _impeach, SUMMON: _summon, BOSS_STATE: _boss, ENTER_BOSS: _enter_boss,
     LEAVE_BOSS: _leave_boss, WELFARE: _welfare, AWARD_WELFARE: _award_welfare, INVITATION_ANSWER: _answer_invitation,
 })
+
+
+def boss_rewards(session, guild, column):
+    """The goods of the guild's boss row as the boss panel lists them, "reward1" for the members who fight it and
+    "reward2" for its summoning: copper and experience are multiples of the hero's level's unit values."""
+    row = session.db.row("client_gangboss", id=_boss_row(session, guild))
+    unit = session.db.row("client_zr_base_unitvalue", id=session.character[hero.Hero].level)
+    goods = []
+    for entry in filter(None, row[column].split("|") if row else ()):
+        kind, amount = (int(part) for part in entry.split("*"))
+        if kind == BOSS_COPPER:
+            amount *= unit["money"]
+        elif kind == BOSS_EXPERIENCE:
+            kind, amount = EXPERIENCE, amount * unit["exp"]
+        goods.append((kind, amount))
+    return goods
+
+
+@combat.killed
+def boss_killed(session, monster):
+    guild = guild_of(session.character, session.sandbox)
+    if guild and monster.stage is guild.boss_stage and monster.row["id"] == BOSS_MONSTER:
+        guild.boss_ends = session.clock.now()
+        for each in _sessions(guild, session.sandbox):
+            if (player := world.player_of(each)) and player.stage is monster.stage:
+                items.give_all(each, boss_rewards(each, guild, "reward1"), bound=True, force=True)
+            _send_boss(each, guild)
