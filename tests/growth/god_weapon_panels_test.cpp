@@ -22,6 +22,9 @@ TEST_F(GodWeapons, TheTrainingPartTellsWhatActivationLacksAndActivatesOnceItIsMe
     settle();
     EXPECT_EQ(logic->selectWeaponId, 1000) << "the equipped weapon is chosen first";
     EXPECT_TRUE(shows("godWeaponTrainPanel/fightTag"));
+    finishLoads();
+    EXPECT_NE(find("godWeaponTrainPanel/btnGodWeaponAttType")->at<Sprite>("")->picture(), nullptr)
+        << "the attack type's icon, before any pet panel has brought its own";
 
     tap("godWeaponList/3godWeapon_1003");
     pass(100);

@@ -52,6 +52,8 @@ public:
     void Close() override;
 
 private:
+    // Its own atlas holds the attack types' icons.
+    void init() override { isNeedAtlas = true; }
     void beforeUIReady() override { isNeedDelayOpen = false; }
     void onUIReady() override;
     void onOpened() override;
