@@ -278,6 +278,18 @@ TEST_F(Guild, TheBossCountsDownAndAnnouncesEachSummonsOnce) {
     EXPECT_TRUE(shows("MessageBox5")) << "a new summons is announced";
 }
 
+TEST_F(Guild, TheBossPanelListsTheRewardsOfTheBossThatTheServerNames) {
+    // The guild stood at the first boss; since it rose, the server's answer to the opening panel names the second.
+    belong();
+    net.receive(GANG, action(33, 0, 0, 1));
+    openDialog(GameFunID::XIANMENG_BASE);
+    tap("btnBuildSurrenderDevil");
+    EXPECT_EQ(textsIn("memberAwardList"), (std::vector<std::string>{"18000", "108000", "5"}));
+    net.receive(GANG, action(33, 0, 0, 2));
+    settle();
+    EXPECT_EQ(textsIn("memberAwardList"), (std::vector<std::string>{"27000", "162000", "8"}));
+}
+
 TEST_F(Guild, InvitationsNeedBothNamesAndMayBeRefusedAltogether) {
     net.receive(GANG, action(19, GUILD, HERO_ID, 0, "没有分隔"));
     settle();

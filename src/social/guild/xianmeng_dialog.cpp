@@ -200,7 +200,8 @@ void XianmengDialog::UpdateBanknotesCount() {
 }
 
 void XianmengDialog::UpdateBossBtnState() {
-    if (const Ref<XianmengMapPanel> map = openedMapPanel()) map->UpdateBossBtnState();
+    // A reply may name another boss than the one the open panel lists, as after the guild's level rose.
+    if (const Ref<XianmengMapPanel> map = openedMapPanel()) map->UpdateBossPanel();
 }
 
 void XianmengDialog::RefreshBossOverTime() {

@@ -107,6 +107,10 @@ void XianmengMapPanel::UpdateBossBtnState() {
         surrenderDevilPanel->bossPanel->UpdateBtnState();
 }
 
+void XianmengMapPanel::UpdateBossPanel() {
+    if (surrenderDevilPanel && surrenderDevilPanel->bossPanel->isOpen()) surrenderDevilPanel->bossPanel->Update();
+}
+
 void XianmengMapPanel::RefreshBossOverTime() {
     if (surrenderDevilPanel && surrenderDevilPanel->bossPanel->isOpen()) {
         surrenderDevilPanel->bossPanel->RefreshOverTime();

@@ -37,6 +37,7 @@ public:
     void UpdateDonateBuildPanel();
     void UpdateStorageItemList();
     void UpdateBossBtnState();
+    void UpdateBossPanel();
     void RefreshBossOverTime();
     void ReciveExchargebuyResult(int64_t result, int64_t count, int64_t itemID);
     void ReciveExchargeSellResult(int64_t result, int64_t count, int64_t itemID);
