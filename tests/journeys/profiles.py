@@ -7,6 +7,10 @@ TOWN, NEIGHBOUR, YOUNGSTER = 1002, (72, 124), (95, 133)
 # The part buttons by their function ids, with the panel each opens; the last two stand on the strip's second page.
 FIRST_PAGE = (("440200", "ProfileGodWeaponPanel"), ("440300", "ProfileRidePanel"), ("440400", "ProfileWingPanel"))
 SECOND_PAGE = (("440500", "ProfilePetPanel"), ("440600", "ProfileHallowPanel"), ("440700", "ProfileFashionPanel"))
+# The players' models that stand in the panels
+HERO_MODELS = "(function() local n, root = 0, jade.GameMain.RootUIActor; for i = 0, root.childCount - 1 do " \
+              "local model = root:child(i); if model.activeSelf and model.name:find('^Role_ROLE_') then n = n + 1 end " \
+              "end; return n end)()"
 OVERVIEWS = {"ProfileHallowPanel": "ProfileHallowOverviewTip", "ProfileFashionPanel": "ProfileFashionOverviewTip"}
 
 
@@ -72,6 +76,13 @@ class Profiles(Journey):
         game.picture("world_level")
         game.tap("ProfileWorldLevelTip/btnClose")
         self.visit_parts(game, "own", game.character)
+        # The equipment's button leads back to the part that the hero's model stands beside, as the parts' back does.
+        game.tap("440200")
+        game.see("ProfileGodWeaponPanel/btnOverview")
+        game.wait(f"{HERO_MODELS} == 0", "the hero's model to make way for the part")
+        game.tap("440100")
+        game.see("ProfilePackagePanel/places")
+        game.wait(f"{HERO_MODELS} == 1", "the hero's model back")
 
     def test_another_players_profile(self):
         veteran = self.play("veteran", map=TOWN, cell=NEIGHBOUR)

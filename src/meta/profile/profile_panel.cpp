@@ -263,7 +263,8 @@ void ProfilePanel::onBtnOtherSystemClick(const Ref<Node>& button) {
     if (id == 0 || !ProfileLogic::instance->CheckOtherSystemOpenCondition(id, otherPlayerID)) return;
     releaseModel();
     const Ref<CoreUI> open = UIMgr::GetPanel(id);
-    if (open && open->isOpened) return onBtnOtherSystemCloseHandler();
+    // The package part stands in front of the model: coming back to it, by its own button or again, brings the model.
+    if (id == GameFunID::PROFILE_PACKAGE_PANEL || (open && open->isOpened)) return onBtnOtherSystemCloseHandler();
     DialogUtils::OpenPanel(id, fields->traLeftOtherSystem, this, Value::list(otherPlayerID, isCrossServer));
 }
 
