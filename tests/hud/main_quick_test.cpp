@@ -113,6 +113,18 @@ TEST_F(MainQuickTest, ASecondTapOnTheShownTabOpensItsDialog) {
     EXPECT_TRUE(UIMgr::GetOpenedDialog(GameFunID::TASK_BASE));
 }
 
+TEST_F(MainQuickTest, ANewLoginStartsOnTheTasksWithNoTabArmed) {
+    DistributeLogic::otherFunIDs[GameFunID::TEAM_MY_TEAM] = DistributeLogic::OPEN | DistributeLogic::VISIBLE;
+    GameMain::evtMgr->dispatch(CommonEvent::DISTRIBUTE_CHANGE_OPEN_ALL, std::nullopt);
+    tap("tabTeam");
+    tasks->ResetLoginState();
+    tasks->checkOpenMainQuick();
+    settle();
+    EXPECT_TRUE(shows("taskPanel") && !shows("teamPanel"));
+    tap("tabTeam");
+    EXPECT_FALSE(UIMgr::GetOpenedDialog(GameFunID::TEAM_MY_TEAM));
+}
+
 class MainQuickTeamTest : public MainQuickTest {
 protected:
     MainQuickTeamTest() : MainQuickTest(true) {}

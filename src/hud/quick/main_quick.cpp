@@ -87,6 +87,9 @@ void MainQuick::delaySetPosition() {
 
 void MainQuick::onClosed() {
     mark(0);
+    // The next hero to open it may be another: it starts on the tasks, with no tab armed.
+    tabbar_->SetSelectedItem(fields->tabTask);
+    armedTab_ = Tab::None;
     Tween::stopAll(fields->taskPart->node());
     fields->taskPart->node()->setLocalPosition(taskPartShowPos_);
     showCollapsed(false);
