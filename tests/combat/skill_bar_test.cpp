@@ -76,6 +76,14 @@ TEST_F(SkillBar, ThePetsButtonCoolsOnlyForItsOwnSkill) {
     EXPECT_EQ(SystemSetLogic::skillBarSlots(), (SystemSetLogic::SkillSlots{{1, 101}, {2, 104}, {6, 108}}));
 }
 
+TEST_F(SkillBar, AnotherLoginFindsNoSkillOfTheLastHero) {
+    enter();
+    learn(107);
+    WorldLogic::SetPetSkillUse(3001);
+    GameMain::logicMgr->ResetLoginState();
+    EXPECT_EQ(SystemSetLogic::skillBarSlots(), SystemSetLogic::SkillSlots{});
+}
+
 TEST_F(SkillBar, TheNormalAttackRepeatsWhileItIsHeld) {
     enter();
     addMonster(500, WOLF, 31, 30);

@@ -143,6 +143,11 @@ void SkillUsePanel::Reset() {
     onNormalAtkPress(false);
 }
 
+void SkillUsePanel::forgetMagicTypes() {
+    DictMagicTypeCache.clear();
+    petMagicType_ = godWeaponMagicType_ = 0;
+}
+
 void SkillUsePanel::onBtnPlayerSkillClick(int32_t magicType) {
     if (const uint64_t id = SkillUtils::GetSkillID(magicType)) BattleLogic::instance->PlaySkill(id, false, false);
 }

@@ -50,6 +50,8 @@ public:
     void RefreshVitCD(int32_t leftTime) { fields->jumpSkill->RefreshVitCD(leftTime); }
     /// Empties every button.
     void Reset();
+    /// Forgets what was placed on the keys and on the pet's and the god weapon's buttons, for another login.
+    void forgetMagicTypes();
 
     /// Down, the bar is out of view and leaves its place to the module icons.
     bool isDown() const { return isDown_; }

@@ -158,6 +158,7 @@ void WorldLogic::resetPanels() {
     evtMgr->dispatch(CommonEvent::DIALOG_ONE_OPENED, 0);
     GameMain::GameFixedUI->setActive(false);
     if (isOpen(skillUsePanel)) skillUsePanel->Reset();
+    if (skillUsePanel) skillUsePanel->forgetMagicTypes();
     if (isOpen(roleInfoPanel)) roleInfoPanel->Reset();
     if (isOpen(mainEnemySelectPanel)) mainEnemySelectPanel->clear();
 }
