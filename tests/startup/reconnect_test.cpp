@@ -104,6 +104,18 @@ TEST_F(Reconnect, BackAtTheLoginNoBreakIsRemembered) {
     EXPECT_EQ(errors->tcpBreakMapId, ErrorLogic::NO_MAP);
 }
 
+TEST_F(Reconnect, AnAttemptLeftForTheLoginAnswersNothingThere) {
+    BaseAssets::loadTemplates({});
+    breakConnection();
+    FrameLoop::advance(11'000);
+    ASSERT_TRUE(shows("reconnectFailPanel"));
+    tap("btnReLogin");
+    settle();
+    ASSERT_TRUE(LoginDialog::opened());
+    reply("web/login", "<r><code>-2</code><message>登录验证未通过</message></r>");
+    EXPECT_FALSE(shows("MessageBox5"));
+}
+
 TEST_F(Reconnect, NoneFollowsALoginFromElsewhere) {
     // The way back to the login preloads the creation stage's figures, which have shadows.
     BaseAssets::loadTemplates({});

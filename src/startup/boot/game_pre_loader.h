@@ -62,6 +62,8 @@ public:
     /// Sends the login request and fills `WebParam` from the reply. `loaded` runs after every readable reply, also a
     /// refusal: `WebParam::roleCode` is ROLE_CODE_CREATE only when there is a server to connect to.
     static void LoadLoginFile(Action loaded, const std::string& roleName = {}, const std::string& roleChannel = {});
+    /// The replies to the login requests sent so far are dropped unread: the game has been left for the login.
+    static void dropPendingLogins();
 
 private:
     // First screen

@@ -36,6 +36,8 @@ bool isCreatingRole = false;
 bool isRoleOnline = false;
 /// The account and the server to which the game server's address and the role list belong.
 std::pair<std::string, int> knownLogin;
+/// Counts the ways back to the login; a reply to a request sent before the last of them is nobody's.
+int loginRound = 0;
 
 bool beginLogin() {
     if (!std::exchange(isLoggingIn, true)) return true;
@@ -194,9 +196,14 @@ void GamePreLoader::onGameLoginSuccess(std::string uid, std::string userName, st
 void GamePreLoader::LoadLoginFile(Action loaded, const std::string& roleName, const std::string& roleChannel) {
     forgetOtherLogin();
     beginTimes["ConnectHTTP"] = Clock::steadyMs();
-    GameMain::http->post(loginAddress(),
-                         unowned([loaded](const std::string& text) { onLoginFileLoaded(text, loaded); }),
+    GameMain::http->post(loginAddress(), unowned([loaded, round = loginRound](const std::string& text) {
+                             if (round == loginRound) onLoginFileLoaded(text, loaded);
+                         }),
                          loginForm(roleName, roleChannel));
+}
+
+void GamePreLoader::dropPendingLogins() {
+    ++loginRound;
 }
 
 // After the reply

@@ -114,6 +114,8 @@ void LoginLogic::SwitchAccount() {
 
 void LoginLogic::returnToLoginPanel() {
     GameMain::commander->getCommandByType<MsgLogin>()->abandonEntry();
+    // A reconnect's attempts still in flight would answer at the login, with the last account's refusal.
+    GamePreLoader::dropPendingLogins();
     // Also those still loading, which would otherwise open over the login and close it.
     DialogUtils::CloseAllDialog();
     // A tip that a dialog left would come back over the login, and lead from there into a game that is gone.
