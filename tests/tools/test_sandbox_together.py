@@ -3,7 +3,7 @@
 import unittest
 
 from sandbox import pack
-from sandbox.features import actors, combat, dungeons, maps, messages, pk, skills, teams, world
+from sandbox.features import actors, camps, combat, dungeons, guild, hero, maps, messages, pk, skills, teams, world
 from sandbox.testing import HeroInTown
 
 PLAINS = 1002
@@ -90,6 +90,17 @@ class SandboxTogether(HeroInTown, unittest.TestCase):
         with self.sandbox.lock:
             self.assertEqual(room.members, [self.session.character.id, bob.id])
 
+    def test_an_invitation_answered_after_its_team_broke_up_says_so(self):
+        bob, mate = self.second_player()
+        self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.CREATE, 0, 0))
+        self.client.expect(teams.MSG_TEAMINFO)
+        self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.LEAVE, 0, 0))
+        self.client.expect(teams.MSG_TEAM)
+        mate.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.APPLY_MEMBER, self.session.character.id, 0))
+        self.assertIn("解散", mate.expect(messages.MSG_TALK).read(messages.RECORD)[-1])
+        with self.sandbox.lock:
+            self.assertIsNone(teams.team_of(self.session, bob.id))
+
     def test_teammates_see_a_member_on_the_map_that_he_moved_to(self):
         bob, mate = self.second_player()
         self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.CREATE, 0, 0))
@@ -102,6 +113,21 @@ class SandboxTogether(HeroInTown, unittest.TestCase):
         *_, count = reader.read("u64 i32 u64 u8")
         places = {record[0]: record[8] for record in (reader.read(teams.MEMBER) for _ in range(count))}
         self.assertEqual(places, {self.session.character.id: 1012, bob.id: 1006})
+
+    def test_an_application_accepted_after_the_applicant_left_takes_nobody_in(self):
+        bob, mate = self.second_player()
+        self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.CREATE, 0, 0))
+        self.client.expect(teams.MSG_TEAMINFO)
+        mate.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.JOIN_USER, self.session.character.id, 0))
+        self.sandbox.settle([mate.link])
+        mate.__exit__()
+        with self.sandbox.changed:
+            self.sandbox.changed.wait_for(lambda: not self.sandbox.session_of(bob), 10)
+        self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.ACCEPT, bob.id, 0))
+        self.assertIn("不在线", self.client.expect(messages.MSG_TALK).read(messages.RECORD)[-1])
+        with self.sandbox.lock:
+            self.assertEqual(teams.team_of(self.session).members, [self.session.character.id])
+            self.assertIsNone(teams.team_of(self.session, bob.id), "he may found or join a team when he is back")
 
     def test_a_clients_hero_hits_another_player_only_as_its_pk_mode_allows(self):
         """The client keeps to the modes before it asks; one that asks anyway must hit no one."""
@@ -132,3 +158,20 @@ class SandboxTogether(HeroInTown, unittest.TestCase):
             *_, count = reader.read(combat.EFFECT)
             victims = [reader.read(combat.DAMAGE)[1] for _ in range(count)]
             self.assertEqual(victims, [victim.id] if hit else [], (mode, teammates))
+
+    def test_a_guild_invitation_takes_in_only_a_hero_of_its_camp_and_the_guilds_level(self):
+        bob, mate = self.second_player()
+        with self.sandbox.lock:
+            self.session.character[hero.Hero].country = camps.XIAN
+            made = self.sandbox[guild.Guilds].new("青云观", camps.XIAN, self.session.character.id)
+        self.client.send(guild.MSG_GANG, pack(guild.ACTION, guild.INVITE, 0, 0, 0, bob.name))
+        said = self.client.expect(messages.MSG_TALK).read(messages.RECORD)[-1]
+        self.assertIn("阵营", said, "a new hero without a camp is not invited")
+        cases = (camps.ANY, 30, 0), (camps.YAO, 30, 0), (camps.XIAN, 29, 0), (camps.XIAN, 30, made.id)
+        for camp, level, joined in cases:
+            with self.subTest(camp=camp, level=level):
+                with self.sandbox.lock:
+                    bob[hero.Hero].country, bob[hero.Hero].attributes[hero.Attr.LEVEL] = camp, level
+                for act, data in (guild.INVITATION_ANSWER, made.id), (guild.MINE, 0):
+                    mate.send(guild.MSG_GANG, pack(guild.ACTION, act, data, 1, 0, ""))
+                self.assertEqual(mate.expect(guild.MSG_GANG).read(guild.ACTION)[:2], (guild.MINE, joined))

@@ -137,18 +137,28 @@ def _set_join(session, guild, request):
         _send(session, SET_JOIN, guild.join)
 
 
+def _may_be_invited(guild, character):
+    """An invitation skips the guild's recruitment settings, not its camp or the level that opens guilds."""
+    numbers = character[hero.Hero]
+    return numbers.country == guild.camp and numbers.level >= CREATE_LEVEL
+
+
 def _invite(session, guild, request):
     name = request[4]
     target = next((each for each in session.sandbox.sessions() if each.character and each.character.name == name), None)
     if not guild or not target or guild_of(target.character, session.sandbox):
         return messages.tell(session, "该玩家不在线或已有仙盟")
+    if not _may_be_invited(guild, target.character):
+        return messages.tell(session, f"只能邀请本阵营{CREATE_LEVEL}级以上的玩家")
     _send(target, INVITE, guild.id, target.character.id, 0, f"{guild.name}|{session.character.name}")
     messages.tell(session, "邀请发送成功！")
 
 
 def _answer_invitation(session, guild, request):
     wanted = _state(session.sandbox).by_id.get(request[1])
-    if request[2] == 1 and wanted and not guild and len(wanted.members) < _cap(session, wanted.level):
+    if request[2] != 1 or not wanted or guild or not _may_be_invited(wanted, session.character):
+        return
+    if len(wanted.members) < _cap(session, wanted.level):
         _join(session, wanted, session.character)
 
 

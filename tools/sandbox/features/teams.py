@@ -146,11 +146,14 @@ def _found(session, leader_id, *others):
 
 
 def _add(session, team, newcomer_id):
+    """Takes in a player who is online: one who applied and then logged out would stay a member whom nobody sees."""
+    newcomer = _session_of(session, newcomer_id)
     if newcomer_id in team.members or len(team.members) >= MAX_MEMBERS or team_of(session, newcomer_id):
         return
+    if not newcomer:
+        return messages.tell(session, "对方不在线")
     team.members.append(newcomer_id)
-    if newcomer := _session_of(session, newcomer_id):
-        _mark(newcomer, True)
+    _mark(newcomer, True)
     _send_info(session, team, first=newcomer_id)
 
 
@@ -192,8 +195,11 @@ def team_action(session, reader):
     elif act == INVITE and (invitee := _session_of(session, first)):
         kind = STRING_INVITE if team else STRING_INVITE_CREATE
         invitee.send_string(kind, _introduce(me))
-    elif act == APPLY_MEMBER and not team and (wanted := team_of(session, first)):
-        _add(session, wanted, me.id)
+    elif act == APPLY_MEMBER and not team:
+        if wanted := team_of(session, first):
+            _add(session, wanted, me.id)
+        else:
+            messages.tell(session, "该队伍已解散")
     elif act == APPLY_CREATE and not team and not team_of(session, first) and _session_of(session, first):
         _found(session, first, me.id)
     elif act == LEAVE and team:
