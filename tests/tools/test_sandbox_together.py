@@ -2,7 +2,7 @@
 
 import unittest
 
-from sandbox import pack
+from sandbox import pack, wire
 from sandbox.features import actors, camps, combat, dungeons, guild, hero, maps, messages, pk, skills, teams, world
 from sandbox.testing import HeroInTown
 
@@ -90,12 +90,36 @@ class SandboxTogether(HeroInTown, unittest.TestCase):
         with self.sandbox.lock:
             self.assertEqual(room.members, [self.session.character.id, bob.id])
 
+    def invite(self, bob, mate):
+        """The hero invites Bob into his team, or to found one."""
+        self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.INVITE, bob.id, 0))
+        mate.expect(wire.MSG_STRING)
+
+    def test_an_answer_takes_in_only_one_who_was_asked(self):
+        bob, mate = self.second_player()
+        me = self.session.character.id
+        for act, first in (teams.APPLY_CREATE, me), (teams.APPLY_MEMBER, me):
+            mate.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, act, first, 0))
+        self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.CREATE, 0, 0))
+        self.client.expect(teams.MSG_TEAMINFO)
+        self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.ACCEPT, bob.id, 0))
+        mate.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.APPLY_MEMBER, me, 0))
+        self.sandbox.settle([self.client.link, mate.link])
+        with self.sandbox.lock:
+            self.assertEqual(teams.team_of(self.session).members, [me], "nobody applied or was invited")
+        self.invite(bob, mate)
+        mate.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.APPLY_MEMBER, me, 0))
+        self.client.expect(teams.MSG_TEAMINFO)
+        with self.sandbox.lock:
+            self.assertEqual(teams.team_of(self.session).members, [me, bob.id])
+
     def test_an_invitation_answered_after_its_team_broke_up_says_so(self):
         bob, mate = self.second_player()
         self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.CREATE, 0, 0))
         self.client.expect(teams.MSG_TEAMINFO)
         self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.LEAVE, 0, 0))
         self.client.expect(teams.MSG_TEAM)
+        self.invite(bob, mate)
         mate.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.APPLY_MEMBER, self.session.character.id, 0))
         self.assertIn("解散", mate.expect(messages.MSG_TALK).read(messages.RECORD)[-1])
         with self.sandbox.lock:
@@ -105,6 +129,7 @@ class SandboxTogether(HeroInTown, unittest.TestCase):
         bob, mate = self.second_player()
         self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.CREATE, 0, 0))
         self.client.expect(teams.MSG_TEAMINFO)
+        self.invite(bob, mate)
         mate.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.APPLY_MEMBER, self.session.character.id, 0))
         self.client.expect(teams.MSG_TEAMINFO)
         with self.sandbox.lock:
@@ -144,6 +169,7 @@ class SandboxTogether(HeroInTown, unittest.TestCase):
         for mode, teammates, hit in ((pk.PEACE, False, False), (pk.TEAM, False, True), (pk.GOOD_AND_EVIL, False, False),
                                      (pk.TEAM, True, False), (pk.ALL, True, True)):
             if teammates and not teams.team_of(self.session, bob.id):
+                self.invite(bob, mate)
                 mate.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.APPLY_MEMBER, self.session.character.id, 0))
                 self.client.expect(teams.MSG_TEAMINFO)
             if mode != mode_now:

@@ -51,6 +51,9 @@ class Room:
 class Teams:
     teams: dict[int, Team] = field(default_factory=dict)
     rooms: dict[int, Room] = field(default_factory=dict)
+    # The applications and invitations that wait for an answer, as (who asked, who is asked): an answer takes in
+    # only one who was asked.
+    asked: set[tuple[int, int]] = field(default_factory=set)
     team_ids: object = field(default_factory=lambda: itertools.count(7001))
     # Room ids above 32 bits, as the real servers hand out.
     room_ids: object = field(default_factory=lambda: itertools.count(0x1_0000_0101))
@@ -178,29 +181,37 @@ def member_changed(session):
         _send_info(session, team)
 
 
+def _answered(session, asker, asked):
+    """Whether that application or invitation waits for an answer; it waits no more."""
+    waiting = (asker, asked) in _state(session).asked
+    _state(session).asked.discard((asker, asked))
+    return waiting
+
+
 @command(MSG_TEAM)
 def team_action(session, reader):
     act, first, second = reader.read(TEAM_ACTION)
     me, team = session.character, team_of(session)
     if act == CREATE and not team:
         _found(session, me.id)
-    elif act == JOIN and not team and (wanted := _state(session).teams.get(first)):
-        if leader := _session_of(session, wanted.leader):
+    elif act in (JOIN, JOIN_USER) and not team:
+        wanted = _state(session).teams.get(first) if act == JOIN else team_of(session, first)
+        if wanted and (leader := _session_of(session, wanted.leader)):
+            _state(session).asked.add((me.id, leader.character.id))
             leader.send_string(STRING_APPLY, _introduce(me))
-    elif act == JOIN_USER and not team and (wanted := team_of(session, first)):
-        if leader := _session_of(session, wanted.leader):
-            leader.send_string(STRING_APPLY, _introduce(me))
-    elif act == ACCEPT and team and team.leader == me.id:
+    elif act == ACCEPT and team and team.leader == me.id and _answered(session, first, me.id):
         _add(session, team, first)
     elif act == INVITE and (invitee := _session_of(session, first)):
+        _state(session).asked.add((me.id, first))
         kind = STRING_INVITE if team else STRING_INVITE_CREATE
         invitee.send_string(kind, _introduce(me))
-    elif act == APPLY_MEMBER and not team:
+    elif act == APPLY_MEMBER and not team and _answered(session, first, me.id):
         if wanted := team_of(session, first):
             _add(session, wanted, me.id)
         else:
             messages.tell(session, "该队伍已解散")
-    elif act == APPLY_CREATE and not team and not team_of(session, first) and _session_of(session, first):
+    elif act == APPLY_CREATE and not team and not team_of(session, first) and _session_of(session, first) \
+            and _answered(session, first, me.id):
         _found(session, first, me.id)
     elif act == LEAVE and team:
         _remove(session, team, me.id, LEAVE)
