@@ -76,6 +76,16 @@ TEST_F(Teams, ApplicationsAndInvitationsFollowTheSwitches) {
     EXPECT_TRUE(sent().empty());
 }
 
+TEST_F(Teams, TheAutomaticSwitchesReachTheServer) {
+    constexpr int16_t CLIENT_CONTROL = 1065;
+    net.takeSent();
+    team->setAutoInvite(false);
+    team->setAutoApply(false);
+    EXPECT_EQ(net.takeBodies(CLIENT_CONTROL).size(), 2u);
+    team->setAutoApply(false);
+    EXPECT_TRUE(net.takeBodies(CLIENT_CONTROL).empty()) << "nothing changed";
+}
+
 TEST_F(Teams, ARefusalClosesTheBoxOnlyWhileItPutsTheVote) {
     net.receive(TEAM_INFO, teamInfo(ANN, {{ANN, "云中君"}, {HERO_ID, "青莲"}, {BOB, "山鬼"}}));
     messages->take();

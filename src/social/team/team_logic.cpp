@@ -118,8 +118,11 @@ bool TeamLogic::autoApply() const {
     return SystemSetLogic::instance ? SystemSetLogic::instance->isPlayerInteract4 : true;
 }
 
+// These two switches live in the system settings: saved at once, or they would last only until the next login.
 void TeamLogic::setAutoApply(bool on) {
-    if (SystemSetLogic::instance) SystemSetLogic::instance->SetPlayerInteract4(on);
+    if (!SystemSetLogic::instance) return;
+    SystemSetLogic::instance->SetPlayerInteract4(on);
+    SystemSetLogic::instance->SaveSystemSetPanelData();
 }
 
 bool TeamLogic::autoInvite() const {
@@ -127,7 +130,9 @@ bool TeamLogic::autoInvite() const {
 }
 
 void TeamLogic::setAutoInvite(bool on) {
-    if (SystemSetLogic::instance) SystemSetLogic::instance->SetPlayerInteract5(on);
+    if (!SystemSetLogic::instance) return;
+    SystemSetLogic::instance->SetPlayerInteract5(on);
+    SystemSetLogic::instance->SaveSystemSetPanelData();
 }
 
 // Positions
