@@ -184,6 +184,7 @@ class Login(Journey):
         game.see("currentServer/=青玉京")
         game.tap("btnLogin")
         game.wait("jade.WebParam.roleCode == -20")
+        game.see("createRoleDialog")  # the stage, which took the login's busy panel down: a tap there creates
         game.lua("jade.CreateRoleLogic.instance:CreateRole(jade.CreateRoleUtils.getRandomNameBy(3), 3)")
         [role] = game.wait(lambda: self.sandbox.characters.find(account="ann", profession=3), "the new role")
         self.assert_plays(game, role)

@@ -139,5 +139,26 @@ TEST_F(CreateRoleStageTest, ADoubleTapOnCreateKeepsTheBusyPanelUntilTheAnswer) {
     EXPECT_EQ(http->requests("web/login").size(), 1u);
 }
 
+TEST_F(CreateRoleStageTest, ATapWhileTheNewRoleIsReachedLogsInNoMore) {
+    // The stage of an account without a role stands on no connection.
+    DialogUtils::RegisterPanel<LoadingPanel>(GameFunID::LOADING);
+    errors->isOtherPlaceLogin = true;
+    GameMain::server->CloseServer();
+    settle();
+    errors->isOtherPlaceLogin = false;
+    const size_t logins = http->requests("web/login").size();
+    CreateRoleLogic::instance->CreateRole("云若雪", 1);
+    // The login is answered; the game server is about to be reached, and has yet to make the role.
+    http->replies["web/login"] = "<r><code>0</code><server host='game' port='2' verify='77'/></r>";
+    FrameLoop::advance(20);
+    http->replies.erase("web/login");
+    ASSERT_EQ(http->requests("web/login").size(), logins + 1);
+    ASSERT_TRUE(logged("连接Http时间"));
+    CreateRoleLogic::instance->CreateRole("云若雪", 1);
+    FrameLoop::advance(10);
+    EXPECT_EQ(http->requests("web/login").size(), logins + 1) << "a second login would find the new role online";
+    EXPECT_TRUE(UIMgr::GetPanel(GameFunID::LOADING)->opensOrIsOpen()) << "the busy panel waits on";
+}
+
 }  // namespace
 }  // namespace jade::test

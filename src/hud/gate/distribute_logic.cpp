@@ -44,7 +44,7 @@ void showWhyClosed(int funID) {
 /// Read off the panel rather than kept in a flag, which a fly-in that is closed early would leave set.
 bool isDistributeShowing() {
     const Ref<CoreUI> flyIn = UIMgr::GetPanel(GameFunID::DISTRIBUTE_PANEL);
-    return flyIn && (flyIn->state == UIState::LOADING || flyIn->state == UIState::READY || flyIn->isOpened);
+    return flyIn && flyIn->opensOrIsOpen();
 }
 
 }  // namespace

@@ -18,6 +18,13 @@ namespace {
 constexpr size_t MIN_NAME_BYTES = 2;
 constexpr size_t MAX_NAME_BYTES = 18;
 
+/// From a creation's request to its answer, whichever way that comes, the busy panel stands. Read off the panel, which
+/// is still loading for a tap that follows at once.
+bool isCreating() {
+    const Ref<CoreUI> busy = UIMgr::GetPanel(GameFunID::LOADING);
+    return busy && busy->opensOrIsOpen();
+}
+
 }  // namespace
 
 void CreateRoleLogic::init() {
@@ -34,6 +41,9 @@ std::optional<std::string_view> CreateRoleLogic::refusalOf(const std::string& na
 }
 
 void CreateRoleLogic::CreateRole(const std::string& name, int prof) {
+    // Between the login's answer and the game server's, another tap would log in again: it would find the new role
+    // online, and ask whether to log in once more.
+    if (isCreating()) return;
     if (const auto refusal = refusalOf(name)) {
         MessageLogic::ShowErrorMessage(std::string(*refusal));
         return;

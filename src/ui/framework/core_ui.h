@@ -67,6 +67,8 @@ public:
     UIState state = UIState::INIT;
     /// Laid out, and in the manager's open lists.
     bool isOpened = false;
+    /// Open, or loading or laying out on its way to be.
+    bool opensOrIsOpen() const { return state == UIState::LOADING || state == UIState::READY || isOpened; }
     /// Of the layout's root widget.
     int width = 0;
     int height = 0;
