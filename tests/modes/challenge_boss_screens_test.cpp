@@ -8,12 +8,14 @@
 #include "modes/bosses/challenge_boss_logic.h"
 #include "modes/bosses/challenge_boss_select_render.h"
 #include "modes/bosses/challenge_boss_tips.h"
+#include "modes/bosses/challenge_dreamland_logic.h"
 #include "modes/bosses/god_boss_dead_panel.h"
 #include "modes/bosses/wild_boss_panel.h"
 #include "modes/bosses/world_boss_trace_panel.h"
 #include "net/byte_array.h"
 #include "support/assets.h"
 #include "support/fake_network.h"
+#include "support/messages.h"
 #include "support/pointer.h"
 #include "support/ui.h"
 #include "support/world.h"
@@ -87,6 +89,21 @@ TEST_F(BossScreens, ShowsTheSelectedBossOnceAndHidesItForTheTrials) {
     } else {
         EXPECT_EQ(dialog->funID, GameFunID::CHALLENGE_BOSS_WORLD) << "a refused tab leaves the one shown";
     }
+}
+
+TEST_F(BossScreens, APersonalTabBelowItsFirstLayerSaysSoAndLeavesATabShown) {
+    GameMain::playerInfo->SetIdealItemCount(PlayerInfo::ATTRIB_LEV, 35);
+    addLogic<ChallengeDreamlandLogic>();
+    Messages messages;
+    const std::vector<std::string> tooLow{"等级不足，无法进入环境"};
+    const Ref<ChallengeBossDialog> dialog = open(GameFunID::CHALLENGE_BOSS_DREAMLAND);
+    EXPECT_EQ(dialog->funID, GameFunID::CHALLENGE_BOSS_WILD_PANEL) << "the forge's shortcut opens no empty dialog";
+    EXPECT_TRUE(UIMgr::GetPanel(GameFunID::CHALLENGE_BOSS_WILD_PANEL));
+    EXPECT_EQ(messages.take(), tooLow);
+
+    tap("challengebossdialog/leftTab/togSelf");
+    EXPECT_EQ(dialog->funID, GameFunID::CHALLENGE_BOSS_WILD_PANEL) << "the wild tab stays";
+    EXPECT_EQ(messages.take(), tooLow);
 }
 
 TEST_F(BossScreens, ABossCellShowsWhenItComesBackAndIsResetInThePool) {

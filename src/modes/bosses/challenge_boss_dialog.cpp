@@ -17,6 +17,7 @@
 #include "quests/guides/guide_const.h"
 #include "quests/guides/guide_logic.h"
 #include "quests/guides/hotspot_mgr.h"
+#include "social/messages/message_logic.h"
 #include "ui/controls/tabbar.h"
 #include "ui/framework/dialog_header.h"
 #include "ui/framework/dialog_utils.h"
@@ -111,10 +112,16 @@ void ChallengeBossDialog::onSelectTabLeft(const Ref<Toggle>& toggle) {
         openTab(toggle, CHALLENGE_BOSS_WORLD, data, TAB_WORLD);
         if (hub) hub->queryBossInfo(ChallengeBossLogic::CHALLENGEBOSS_TYPE_WORLD);
     } else if (toggle == fields->togSelf) {
+        const Ref<ChallengeDreamlandLogic> dreamland = ChallengeDreamlandLogic::Instance;
+        if (!dreamland || dreamland->GetDefaultFightLayer() == 0) {
+            // No layer is open to the hero yet. The tab shown stays, or the wild one comes up when the dialog opens
+            // on this tab, rather than an empty dialog under the personal tab.
+            MessageLogic::ShowErrorMessage(ChallengeBossStrings::DREAMLAND_BOSS_STRINGS[6]);
+            mTabLeft->SetSelectedItem(togger && togger != toggle ? togger : fields->togWild);
+            return;
+        }
         togger = toggle;
         funID = CHALLENGE_BOSS_DREAMLAND;
-        const Ref<ChallengeDreamlandLogic> dreamland = ChallengeDreamlandLogic::Instance;
-        if (!dreamland || dreamland->GetDefaultFightLayer() == 0) return;
         if (guideOfDreamland() && !ChallengeDreamlandLogic::CheckIsInDreamlandMap(0) &&
             HotspotMgr::Instance().IsHotspotCompleted(GuideConst::CHALLENGE_BOSS_MAIN_ICON)) {
             GuideLogic::FinishStep(GuideConst::CHALLENGE_BOSS_TOGGLE_DREAMBOSS, true, true);
