@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/constants/game_fun_id.h"
 #include "core/text/text.h"
 #include "core/time/time_utils.h"
@@ -288,6 +290,17 @@ TEST_F(Guild, TheBossPanelListsTheRewardsOfTheBossThatTheServerNames) {
     net.receive(GANG, action(33, 0, 0, 2));
     settle();
     EXPECT_EQ(textsIn("memberAwardList"), (std::vector<std::string>{"27000", "162000", "8"}));
+}
+
+TEST_F(Guild, ANewLevelAsksWhichBossItBrings) {
+    // A donation in the open dialog raised the guild: the boss panel opened next must not list the old boss.
+    belong();
+    net.receive(GANG, action(6, 2, 5000));
+    settle();
+    EXPECT_EQ(std::ranges::count(sent(), std::string("33 0 0 0 ")), 0) << "the same level";
+    net.receive(GANG, action(6, 3, 60000));
+    settle();
+    EXPECT_EQ(std::ranges::count(sent(), std::string("33 0 0 0 ")), 1) << "the boss of the new level";
 }
 
 TEST_F(Guild, InvitationsNeedBothNamesAndMayBeRefusedAltogether) {

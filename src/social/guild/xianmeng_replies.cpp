@@ -128,9 +128,12 @@ void XianmengActionLogic::creatXianmengSuccess() {
 void XianmengActionLogic::updateMyselfXianmenglevel(int64_t level, int64_t exp) {
     const Ref<XianmengInfomation>& guild = parent_.mySelfXianmengInfomation;
     if (!guild) return;
+    const bool rose = guild->level != static_cast<uint8_t>(low(level));
     guild->level = static_cast<uint8_t>(low(level));
     guild->exp = static_cast<uint32_t>(low(exp));
     parent_.attributesChanged();
+    // Another level may bring another boss: its state names the one whose rewards the boss panel lists.
+    if (rose) parent_.XianmengBossState();
     refresh();
 }
 
