@@ -69,6 +69,14 @@ class WorldContent(unittest.TestCase):
                         reached.add(mask(jump["tox"], jump["toy"]))
                 self.assertEqual(reached, set(mask.data[4:-8]) - {0})
 
+    def test_the_dead_have_a_way_back_wherever_they_may_fall(self):
+        hunted = {row["mapid"] for row in CONTENT.table("client_zr_base_monstergenerator")}
+        for row in self.maps:
+            if row["type"] & 2 == 0 or row["id"] in hunted:  # players may fight there, or monsters strike
+                with self.subTest(map=row["id"]):
+                    self.assertIn(row["reborntype"], (1, 2))
+                    self.assertGreater(row["autorevive"], 0)
+
     def test_the_story_map_has_its_fixed_cells(self):
         mask = self.masks[1001]
         beyond = ((266, 186), (211, 149), (148, 130), (148, 139), (162, 129), (162, 140), (75, 119), (50, 109))
