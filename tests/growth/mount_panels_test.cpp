@@ -1,6 +1,7 @@
 #include "mounts_fixture.h"
 
 #include "engine/render/camera.h"
+#include "items/tips/item_tips.h"
 
 namespace jade::test {
 namespace {
@@ -18,6 +19,12 @@ TEST_F(Mounts, TheGodPillTipCountsGainsAndFeedsOnePill) {
     EXPECT_EQ(textOf("txtPillRelationTitle"), "丹药使用上限和坐骑阶数有关");
     EXPECT_EQ(textOf("txtLevel12"), "坐骑12阶为600");
     EXPECT_EQ(textOf("txtPillInPackCount"), "坐骑神化丹:  0个");
+    // Its slot shows the pill's type, not one of the bag: the tip of the slot only reads, the tip's button uses.
+    tap("godmedicinetip/ItemRender");
+    EXPECT_TRUE(shows("ItemTips/head/txtName"));
+    EXPECT_FALSE(shows("ItemTips/btnUse") || shows("ItemTips/btnDrop"));
+    ItemTips::Instance()->Close();
+    settle();
 
     tap("btnItemUse");
     EXPECT_EQ(messages->take(), std::vector<std::string>{"[ff8916]坐骑神化丹[-]数量不足"});

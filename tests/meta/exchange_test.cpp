@@ -2,6 +2,7 @@
 #include "hud/gate/distribute_logic.h"
 #include "meta/shops/detail/exchange_helpers.h"
 #include "meta/shops/exchange_panel.h"
+#include "meta/shops/shop_cell.h"
 #include "meta/shops/shop_logic.h"
 #include "meta/shops/shop_utils.h"
 #include "meta/shops/shopping_mall_panel.h"
@@ -59,6 +60,13 @@ TEST_F(ShopTabs, TheFragmentTabCountsEachGoodAgainstItsOwnFragments) {
     exchange()->updateItemPanel(701, 95000060, ExchangeConst::TAB_EQUIP, 50);
     tap("itemPanelFields/btnMax");
     EXPECT_EQ(textOf("itemPanelFields/imgNumberBg/txtNumber"), "10");
+}
+
+TEST_F(ShopTabs, AGoodsTipOnlyReads) {
+    // Held down, a good's slot opens the item tip; the good is not in the bag, so nothing may be used or dropped.
+    constexpr int GILDING_STONE = 95000062, INGOTS = 1;
+    EXPECT_TRUE(goodsData(GILDING_STONE, 2).isOnlyTips);
+    EXPECT_TRUE(goodsData(INGOTS, 5).isOnlyTips);
 }
 
 TEST_F(ShopTabs, ExchangePricesAreTheServersTenthsOfTheFullPrice) {

@@ -171,6 +171,7 @@ void HallowsDemonMedicineTips::fill(int used, int level) {
     ItemUtils::SetTipsItemBg(fields->itemBg, static_cast<int>(color));
     ItemRender& slot = *fields->itemRender->itemRender;
     slot.data.id = counts_.itemTypeId;
+    slot.data.isOnlyTips = true;
     if (!slot.data.info) slot.data.info = ItemInfo::FromTypeID(counts_.itemTypeId);
     slot.Update();
     fields->txtPillUseCount->setText(formatText(HALLOWS_DEMON_MEDICINE_STRING[0], used, counts_.maxUseCount));

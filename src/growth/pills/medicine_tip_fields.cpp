@@ -58,6 +58,8 @@ void fill(MedicineTipFields& fields, const Counts& counts, const Gains& gains, b
 
     ItemRender& slot = *fields.itemRender->itemRender;
     slot.data.id = counts.itemTypeId;
+    // The slot shows the pill's type, not one of the bag: the tip's own button uses it.
+    slot.data.isOnlyTips = true;
     if (!slot.data.info) slot.data.info = ItemInfo::FromTypeID(counts.itemTypeId);
     slot.data.info->setItemTypeId(counts.itemTypeId);
     slot.Update();

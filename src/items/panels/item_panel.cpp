@@ -82,7 +82,7 @@ void ItemPanel::UpdateInfo(ShopType type, int itemId, int price, int surplus) {
 void ItemPanel::showGood(int itemId) {
     const Ref<ItemInfo> item = VirtualitemUtils::IsSpecialID(itemId) ? nullptr : ItemInfo::FromTypeID(itemId);
     const Ref<Row> row = item ? item->typeData() : VirtualitemUtils::GetVirtualitemData(itemId);
-    slot_->itemRender->setData({.id = itemId, .info = item, .data = row});
+    slot_->itemRender->setData({.id = itemId, .info = item, .data = row, .isOnlyTips = true});
 
     const int color = MyJson::GetInt(row, "color");
     ItemUtils::SetTipsItemBg(itemBg_, color);

@@ -13,7 +13,8 @@
 namespace jade {
 
 RenderData goodsData(int itemId, int amount) {
-    RenderData data{.id = itemId, .amount = amount};
+    // A good is not the hero's yet: its tip is for reading.
+    RenderData data{.id = itemId, .amount = amount, .isOnlyTips = true};
     if (VirtualitemUtils::IsSpecialID(itemId)) {
         data.data = VirtualitemUtils::GetVirtualitemData(itemId);
     } else {

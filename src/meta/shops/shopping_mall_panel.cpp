@@ -77,7 +77,7 @@ void ShoppingMallRender::initItemData() {
     const bool isVirtual = VirtualitemUtils::IsSpecialID(itemId);
     const Ref<ItemInfo> item = isVirtual ? nullptr : ItemInfo::FromTypeID(itemId);
     const Ref<Row> row = typeRowOf(itemId);
-    itemRender_->setData({.id = itemId, .info = item, .data = row});
+    itemRender_->setData({.id = itemId, .info = item, .data = row, .isOnlyTips = true});
     const RenderFields& f = *renderFields_;
     f.txtPrize->setText(toText(prize));
     f.labelPrize->setText(ShopStrings::STRING_PRIZE[0]);
