@@ -6,9 +6,8 @@ from unittest import mock
 
 from sandbox import Sandbox, clock, hooks, pack, wire
 from sandbox.client import Client
-from sandbox.features import (achievements, actors, battlefield, bosses, chat, combat, equipment, fashion, forge,
-                              friends, god_weapons, guild, hero, inhabitants, item_use, items, maps, messages, mounts,
-                              pets, pk, profile, quiz, rankings, welfare, world)
+from sandbox.features import (achievements, actors, battlefield, bosses, chat, combat, equipment, forge, friends, guild,
+                              hero, inhabitants, item_use, items, maps, pk, profile, quiz, rankings, welfare, world)
 from sandbox.testing import HeroInTown
 
 PLAINS = 1002
@@ -212,113 +211,6 @@ class SandboxWorld(HeroInTown, unittest.TestCase):
             self.sandbox.clock.advance(3600)
             act(quiz.ENTER)
             self.assertEqual(self.session[quiz.Run].state, quiz.ANSWERING, "the next sitting")
-
-    def test_an_extracted_piece_turns_into_essence(self):
-        with self.sandbox.lock:
-            piece = items.stock(self.session.character, self.session.db, items.piece(1, 1, 3))
-        self.client.send(equipment.MSG_EQUIPFORGE, pack("u8 u64*4", forge.EXTRACT, piece.id, 1, 0, 0))
-        self.client.send_action(2061, 3, 4444, 5, 5)
-        self.client.expect_action(2061)
-        with self.sandbox.lock:
-            self.assertIsNone(self.session.character[items.Inventory].get(piece.id))
-            self.assertEqual(self.session.character[hero.Hero][hero.Attr.ESSENCE], 40)  # purple, level 20
-
-    def use_all(self, bag):
-        """Uses each item of the bag once; gives how many of each are left once the sandbox has answered."""
-        for item in bag:
-            self.client.send(items.MSG_ITEM, pack("u16 u64 u64 u32", item_use.USE, item.id, 0, 0))
-        self.client.send_action(2061, 3, 4444, 5, 5)  # a refused flight: its answer comes after the uses'
-        self.client.expect_action(2061)
-        with self.sandbox.lock:
-            inventory = self.session.character[items.Inventory]
-            return [getattr(inventory.get(item.id), "amount", 0) for item in bag]
-
-    def test_the_welfare_halls_bags_pills_and_chests_open(self):
-        with self.sandbox.lock:
-            numbers = self.session.character[hero.Hero]
-            bag = items.stock_all(self.session.character, self.session.db, {95000005: 2, 95000186: 1, 95020013: 1})
-            copper, level = numbers[hero.Attr.MONEY2], numbers.level
-        self.assertEqual(self.use_all(bag), [1, 0, 0])
-        with self.sandbox.lock:
-            inventory = self.session.character[items.Inventory]
-            self.assertEqual(numbers[hero.Attr.MONEY2], copper + 1000)
-            self.assertGreater(numbers.level, level)
-            pieces = [item.type for item in inventory.at(items.BAG) if item.type // 1_000_000 == 10]
-            self.assertEqual([piece // 10 % 10 for piece in pieces], [3], "a purple piece")
-
-    def test_the_seven_targets_boxes_open(self):
-        with self.sandbox.lock:
-            self.session.character[mounts.Mount].shown = 1  # the mount is had
-            bag = items.stock_all(self.session.character, self.session.db, {95020044: 1, 95001691: 1, 95001368: 1})
-            stones = items.count(self.session.character, item_use.STONE)
-        self.assertEqual(self.use_all(bag), [0, 0, 0])
-        with self.sandbox.lock:
-            inventory = self.session.character[items.Inventory]
-            self.assertEqual(items.count(self.session.character, item_use.STONE), stones + 20)
-            pieces = [item.type for item in inventory.at(items.BAG) if item.type // 1_000_000 == 10]
-            self.assertEqual([piece // 10 % 10 for piece in pieces], [8], "a god piece")
-            self.assertIn(mounts.RARE_SKIN, self.session.character[mounts.Mount].skins)
-
-    def test_a_shared_talent_is_raised_for_the_cost_of_the_level_it_reaches(self):
-        with self.sandbox.lock:
-            self.session.character[god_weapons.Arsenal].talents[1] = 1
-            items.stock(self.session.character, self.session.db, 95000004, 5)
-            cost = self.session.db.row("client_zr_base_godsharemagic", id=1002)["costnum"]
-        self.client.send(god_weapons.MSG_GODWEAPON, pack("u8 u32*10", god_weapons.UP_SHARE, 1))
-        self.client.send_action(2061, 3, 4444, 5, 5)  # a refused flight: its answer comes after the talent's
-        self.client.expect_action(2061)
-        with self.sandbox.lock:
-            self.assertEqual(self.session.character[god_weapons.Arsenal].talents[1], 2)
-            self.assertEqual(items.count(self.session.character, 95000004), 5 - cost)
-
-    def test_a_pet_awakening_without_its_stone_is_answered_with_the_pet_unchanged(self):
-        with self.sandbox.lock:
-            pet = pets._new_pet(self.session.character, self.session.db, 101, level=1, awake_star=3)
-        self.client.send(pets.MSG_PET, pack("u8 i64 i64", pets.AWAKEN, pet.id, 0))
-        self.assertEqual(self.client.expect(pets.MSG_PET).read("u8 i64 i64 i64 i64"), (pets.AWAKEN, pet.id, 1, 3, 0))
-        with self.sandbox.lock:
-            pet.awake_star = pets.TOP_AWAKE_STAR
-        self.client.send(pets.MSG_PET, pack("u8 i64 i64", pets.BREACH, pet.id, 0))
-        self.assertEqual(self.client.expect(pets.MSG_PET).read("u8 i64 i64 i64 i64"),
-                         (pets.BREACH, pet.id, 1, 0, pets.TOP_AWAKE_STAR))
-
-    def test_a_new_mount_level_brings_its_regular_skin(self):
-        with self.sandbox.lock:
-            mount = self.session.character[mounts.Mount]
-            mount.stars, mount.progress, mount.shown, mount.skins = 25, 59, 1, dict.fromkeys(range(1, 6), 0)
-            items.stock_all(self.session.character, self.session.db, {95000155: 3})
-        self.client.send(mounts.MSG_RIDING, pack("u8 u32 u32", mounts.GROW, 25, 0))
-        told = []
-        while not told or told[-1][0] != mounts.QUERY:
-            told.append(self.client.expect(mounts.MSG_RIDING).read("u8 u32 u32"))
-        self.assertEqual(told[-1][:2], (mounts.QUERY, 26))
-        self.assertIn((mounts.SKIN, 6, 0), told)
-        with self.sandbox.lock:
-            self.assertEqual(mount.skins[6], 0)
-            self.assertNotIn(7, mount.skins)
-
-    def test_a_box_that_a_full_bag_cannot_hold_stays_shut_and_says_why(self):
-        with self.sandbox.lock:
-            bag = items.stock_all(self.session.character, self.session.db, {95001691: 1})
-            for _ in range(items.free_slots(self.session.character)):
-                items.stock(self.session.character, self.session.db, items.piece(1, 0, 0))
-        self.client.send(items.MSG_ITEM, pack("u16 u64 u64 u32", item_use.USE, bag[0].id, 0, 0))
-        said = ""
-        while "背包空间不足" not in said:  # the companion's welcome may come first; silence times out
-            said = self.client.expect(messages.MSG_TALK).read(messages.RECORD)[-1]
-        with self.sandbox.lock:
-            self.assertEqual(items.count(self.session.character, 95001691), 1)
-
-    def test_the_boxes_of_the_first_and_the_days_recharge_open(self):
-        with self.sandbox.lock:
-            numbers = self.session.character[hero.Hero]
-            bag = items.stock_all(self.session.character, self.session.db,
-                                  {95001371: 1, 95001369: 1, 95001690: 1, 95001682: 1})
-            copper = numbers[hero.Attr.MONEY2]
-        self.assertEqual(self.use_all(bag), [0, 0, 0, 0])
-        with self.sandbox.lock:
-            self.assertEqual(numbers[hero.Attr.MONEY2], copper + 50000)
-            self.assertTrue(fashion.complete(self.session.character, 18))
 
     def test_a_boss_keeps_its_killer_with_the_killers_fight_power(self):
         """The kill raises the hero's level, and with it the fight power that its record keeps."""

@@ -1,0 +1,56 @@
+#include <algorithm>
+
+#include "guild_fixture.h"
+
+// The guild boss: its count-down, its summons and the rewards that its panel lists.
+
+namespace jade::test {
+namespace {
+
+class GuildBoss : public Guild {};
+
+TEST_F(GuildBoss, TheBossCountsDownAndAnnouncesEachSummonsOnce) {
+    belong();
+    net.receive(GANG, action(33, 3, 90, 1));
+    EXPECT_TRUE(logic->_actionLogic->countingDown());
+    net.receive(GANG, action(33, 3, 80, 1));
+    EXPECT_EQ(logic->bossOverTime, 80);
+    FrameLoop::advance(3000);
+    EXPECT_EQ(logic->bossOverTime, 77);
+    EXPECT_TRUE(shows("MessageBox5")) << "the boss is up";
+    MessageBox5::instance()->Close();
+    settle();
+    FrameLoop::advance(3000);
+    EXPECT_FALSE(shows("MessageBox5")) << "a dismissed prompt stays away";
+    net.receive(GANG, action(33, 2, 0, 1));
+    EXPECT_FALSE(logic->_actionLogic->countingDown());
+    net.receive(GANG, action(33, 3, 90, 1));
+    FrameLoop::advance(1500);
+    EXPECT_TRUE(shows("MessageBox5")) << "a new summons is announced";
+}
+
+TEST_F(GuildBoss, TheBossPanelListsTheRewardsOfTheBossThatTheServerNames) {
+    // The guild stood at the first boss; since it rose, the server's answer to the opening panel names the second.
+    belong();
+    net.receive(GANG, action(33, 0, 0, 1));
+    openDialog(GameFunID::XIANMENG_BASE);
+    tap("btnBuildSurrenderDevil");
+    EXPECT_EQ(textsIn("memberAwardList"), (std::vector<std::string>{"18000", "108000", "5"}));
+    net.receive(GANG, action(33, 0, 0, 2));
+    settle();
+    EXPECT_EQ(textsIn("memberAwardList"), (std::vector<std::string>{"27000", "162000", "8"}));
+}
+
+TEST_F(GuildBoss, ANewLevelAsksWhichBossItBrings) {
+    // A donation in the open dialog raised the guild: the boss panel opened next must not list the old boss.
+    belong();
+    net.receive(GANG, action(6, 2, 5000));
+    settle();
+    EXPECT_EQ(std::ranges::count(sent(), std::string("33 0 0 0 ")), 0) << "the same level";
+    net.receive(GANG, action(6, 3, 60000));
+    settle();
+    EXPECT_EQ(std::ranges::count(sent(), std::string("33 0 0 0 ")), 1) << "the boss of the new level";
+}
+
+}  // namespace
+}  // namespace jade::test
