@@ -168,3 +168,21 @@ class LostLink(Story):
         game.picture("back_from_the_flight")
         self.until_done(game, FLIGHT, 120)
         self.until_done(game, DISCIPLE, 120)
+
+    def test_the_bridge_still_stops_a_hero_whose_game_was_killed_on_the_way(self):
+        game = self.begin()
+        game.tap("NPCDialog/btnCommit", 60)
+        self.until_done(game, DISCIPLE, 240)
+        # The bridge's task is under way and its first scene played: the hero walks to the bridge when the game dies.
+        game.wait(f"jade.TaskLogic.instance:GetTaskInfo({BRIDGE}).state == jade.TaskInfo.STATE_ACCEPT "
+                  "and not jade.SituationLogic.IsInSituation", "the way to the bridge", 60)
+        game.advance(1)
+        game.kill()
+        game = self.launch("ann")
+        game.see("currentServer/=青玉京")
+        game.tap("btnLogin")
+        game.tap("MainQuick/taskLine", 60)
+        game.see("SituationDialog/~桥面被浊气蚀空了", 60)
+        game.wait("not jade.SituationLogic.IsSpecialExpression")
+        game.advance(0.7)
+        self.assertLess(game.cell[0], 217, "the blink has carried the hero over the gap")

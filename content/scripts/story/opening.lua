@@ -3,7 +3,7 @@
 local events = jade.GameMain.evtMgr
 
 local FIRST_MAP = 1001
-local SETS_OUT_FOR_THE_BRIDGE, BRIDGE_IS_BROKEN = 4004001, 1000010
+local BRIDGE_TASK, SETS_OUT_FOR_THE_BRIDGE, BRIDGE_IS_BROKEN = 4004, 4004001, 1000010
 local GAP_FIRST_COLUMN, GAP_LAST_COLUMN = 217, 220
 
 SlotOwners = SlotOwners or {}
@@ -17,13 +17,15 @@ events:listenLua("chapter_task_completed", function(chapter)
     end
 end)
 
--- The hero blinks across the end of the bridge.
+-- The hero blinks across the end of the bridge while its task is under way. A game started again on the way there
+-- does not play the task's first situation again, so the watch also begins with the script.
 local function watchBridge()
+    local task = jade.TaskLogic.instance:GetTaskInfo(BRIDGE_TASK)
+    if not task or task.state ~= jade.TaskInfo.STATE_ACCEPT then return end
     local column = jade.GameMain.player.nodeX
     local isOnFirstMap = jade.MapLogic.instance.pMapID == FIRST_MAP
-    if isOnFirstMap and (column < GAP_FIRST_COLUMN or column > GAP_LAST_COLUMN) then return end
+    if not isOnFirstMap or column < GAP_FIRST_COLUMN or column > GAP_LAST_COLUMN then return end
     events:cancelLua("player_moving", watchBridge)
-    if not isOnFirstMap then return end
     jade.TaskLogic.instance:StopAutoTask()
     jade.MapLogic.instance:StopAutoRun()
     jade.SpecialExpressionLogic.instance:guideUseTeleport()
@@ -35,3 +37,4 @@ events:listenLua("situations_end", function(id)
     events:cancelLua("player_moving", watchBridge)
     events:listenLua("player_moving", watchBridge)
 end)
+events:listenLua("player_moving", watchBridge)
