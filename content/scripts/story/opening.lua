@@ -18,13 +18,21 @@ events:listenLua("chapter_task_completed", function(chapter)
 end)
 
 -- The hero blinks across the end of the bridge while its task is under way. A game started again on the way there
--- does not play the task's first situation again, so the watch also begins with the script.
-local function watchBridge()
+-- does not play the task's first situation again, so the watch also begins with a login on that task. It watches
+-- nobody else: a listener on every step of every hero costs the long sessions their memory.
+local function isBridgeUnderWay()
     local task = jade.TaskLogic.instance:GetTaskInfo(BRIDGE_TASK)
-    if not task or task.state ~= jade.TaskInfo.STATE_ACCEPT then return end
+    return task ~= nil and task.state == jade.TaskInfo.STATE_ACCEPT
+end
+
+local function watchBridge()
+    if not isBridgeUnderWay() then
+        events:cancelLua("player_moving", watchBridge)
+        return
+    end
     local column = jade.GameMain.player.nodeX
-    local isOnFirstMap = jade.MapLogic.instance.pMapID == FIRST_MAP
-    if not isOnFirstMap or column < GAP_FIRST_COLUMN or column > GAP_LAST_COLUMN then return end
+    local isAtTheGap = column >= GAP_FIRST_COLUMN and column <= GAP_LAST_COLUMN
+    if jade.MapLogic.instance.pMapID ~= FIRST_MAP or not isAtTheGap then return end
     events:cancelLua("player_moving", watchBridge)
     jade.TaskLogic.instance:StopAutoTask()
     jade.MapLogic.instance:StopAutoRun()
@@ -32,9 +40,14 @@ local function watchBridge()
     jade.SituationLogic.instance:StartSituation(BRIDGE_IS_BROKEN)
 end
 
-events:listenLua("situations_end", function(id)
-    if id ~= SETS_OUT_FOR_THE_BRIDGE then return end
+local function startWatchingBridge()
     events:cancelLua("player_moving", watchBridge)
     events:listenLua("player_moving", watchBridge)
+end
+
+events:listenLua("situations_end", function(id)
+    if id == SETS_OUT_FOR_THE_BRIDGE then startWatchingBridge() end
 end)
-events:listenLua("player_moving", watchBridge)
+events:listenLua("distribute_delay_check_login_ok_completed", function()
+    if isBridgeUnderWay() then startWatchingBridge() else events:cancelLua("player_moving", watchBridge) end
+end)
