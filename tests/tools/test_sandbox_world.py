@@ -249,7 +249,8 @@ class SandboxWorld(HeroInTown, unittest.TestCase):
 
     def test_a_draw_of_the_online_wheel_still_turning_at_midnight_pays_the_slot_it_won(self):
         with self.sandbox.lock:
-            self.sandbox.clock.set(datetime(2027, 1, 1, 23, 59, 58))
+            # Two seconds before the coming midnight: the hero's day online began at his login, on today's date.
+            self.sandbox.clock.set(self.sandbox.clock.local().replace(hour=23, minute=59, second=58))
             welfare.online_for(self.session.character, 10 * 60)
         self.client.send_action(welfare.ACTION_ONLINE_AWARD, welfare.ONLINE_DRAW)
         slot = self.client.expect_action(welfare.ACTION_ONLINE_AWARD).p2
