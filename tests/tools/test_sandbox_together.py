@@ -3,10 +3,12 @@
 import unittest
 
 from sandbox import pack, wire
-from sandbox.features import actors, camps, combat, dungeons, guild, hero, maps, messages, pk, skills, teams, world
+from sandbox.features import (actors, camps, combat, dungeons, guild, hero, items, maps, messages, pk, seal_monsters,
+                               skills, teams, world)
 from sandbox.testing import HeroInTown
 
 PLAINS = 1002
+COPPER, SEAL_TOKEN = 1, 95000322
 
 
 class SandboxTogether(HeroInTown, unittest.TestCase):
@@ -53,6 +55,41 @@ class SandboxTogether(HeroInTown, unittest.TestCase):
                 self.assertEqual([each[dungeons.Run].config for each in sessions], [0, 0])
                 self.assertEqual([each.daily(dungeons.DungeonRecord, used={}).used[34] for each in sessions],
                                  [3 if each is spent else 0 for each in sessions])
+
+    def test_a_seal_dungeon_pays_its_team_copper_experience_and_a_kings_token(self):
+        bob, mate = self.second_player()
+        self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.CREATE, 0, 0))
+        self.client.expect(teams.MSG_TEAMINFO)
+        self.invite(bob, mate)
+        mate.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.APPLY_MEMBER, self.session.character.id, 0))
+        self.client.expect(teams.MSG_TEAMINFO)
+        with self.sandbox.lock:
+            sessions = (self.session, self.sandbox.session_of(bob))
+            for session in sessions:
+                maps.teleport(session, seal_monsters.SEAL_MAPS[0])
+        for client in (self.client, mate):
+            client.expect_action(maps.ACTION_CHANGEMAP)
+        with self.sandbox.lock:
+            leader = world.player_of(self.session)
+            king = next(each for each in seal_monsters._seal_monsters(leader.stage) if each.type == 4010101)
+            world.place(leader, king.cell)
+            before = [(items.count(each.character, COPPER), each.character[hero.Hero].level) for each in sessions]
+        self.client.send(dungeons.MSG_DUPLICATE, pack("u8 i64*6 text", dungeons.ENTER, 4, 1, king.id & 0xFFFFFFFF))
+        for client in (self.client, mate):
+            client.expect_action(maps.ACTION_CHANGEMAP)
+            client.send(dungeons.MSG_DUPLICATE, pack("u8 i64*6 text", dungeons.START_STEP))
+        for client in (self.client, mate):
+            while client.expect(dungeons.MSG_DUPLICATE).read("u8 i64*6")[2] != dungeons.ONGOING:
+                pass
+        with self.sandbox.lock:
+            leader = world.player_of(self.session)
+            for monster in leader.stage.all(actors.Monster):
+                combat.kill(leader, monster)
+            for (copper, level), each in zip(before, sessions):
+                self.assertEqual(each[dungeons.Run].status, 2)
+                self.assertEqual(items.count(each.character, COPPER), copper + 50000)
+                self.assertGreater(each.character[hero.Hero].level, level)
+                self.assertEqual(items.count(each.character, SEAL_TOKEN), 1)
 
     def test_a_room_takes_in_only_players_of_its_least_fight_power(self):
         bob, mate = self.second_player()
