@@ -91,6 +91,38 @@ class SandboxTogether(HeroInTown, unittest.TestCase):
                 self.assertGreater(each.character[hero.Hero].level, level)
                 self.assertEqual(items.count(each.character, SEAL_TOKEN), 1)
 
+    def room_of_two(self, mate, step=3404001):
+        """The hero creates a room for a step of the team dungeon, and Bob joins it."""
+        self.client.send(teams.MSG_ROOM, pack(teams.ROOM_ACTION, teams.ROOM_CREATE, step, 0, 0, 1), b"\0")
+        self.client.expect(teams.MSG_ROOMINFO)
+        with self.sandbox.lock:
+            room = teams.room_of(self.session)
+        mate.send(teams.MSG_ROOM, pack(teams.ROOM_ACTION, teams.ROOM_JOIN, room.id, 0, 0, 1), b"\0")
+        mate.expect(teams.MSG_ROOMINFO)
+
+    def told(self, client, words):
+        said = ""
+        while words not in said:  # the companion's welcome may come first; silence times out
+            said = client.expect(messages.MSG_TALK).read(messages.RECORD)[-1]
+
+    def test_a_room_waits_for_a_member_inside_another_dungeon_and_stays_out_of_a_dungeon_for_one(self):
+        bob, mate = self.second_player()
+        self.room_of_two(mate)
+        mate.send(dungeons.MSG_DUPLICATE, pack("u8 i64*6 text", dungeons.ENTER, 1, 1))
+        mate.expect_action(maps.ACTION_CHANGEMAP)
+        self.client.send(dungeons.MSG_DUPLICATE, pack("u8 i64*6 text", dungeons.ENTER, 34, 4))
+        self.told(self.client, bob.name)
+        with self.sandbox.lock:
+            mates_session = self.sandbox.session_of(bob)
+            self.assertEqual([each[dungeons.Run].config for each in (self.session, mates_session)], [0, 101001])
+        mate.send(dungeons.MSG_DUPLICATE, pack("u8 i64*6 text", dungeons.LEAVE))
+        mate.expect_action(maps.ACTION_CHANGEMAP)
+        self.client.send(dungeons.MSG_DUPLICATE, pack("u8 i64*6 text", dungeons.ENTER, 1, 1))
+        self.client.expect_action(maps.ACTION_CHANGEMAP)
+        with self.sandbox.lock:
+            self.assertEqual(mates_session[dungeons.Run].config, 0, "a daily dungeon is the leader's own")
+            self.assertFalse(world.player_of(mates_session).stage.is_instance)
+
     def test_a_room_takes_in_only_players_of_its_least_fight_power(self):
         bob, mate = self.second_player()
         self.client.send(teams.MSG_ROOM, pack(teams.ROOM_ACTION, teams.ROOM_CREATE, 3401001, 10 ** 9, 0, 1), b"\0")

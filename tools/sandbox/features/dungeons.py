@@ -12,6 +12,7 @@ MSG_DUPLICATE = 1093
 ENTER, START_STEP, LEAVE, STEP_INFO, STEP_FINISH, QUERY, QUERY_TIME, FAIL, SWEEP, SWEEP_FINISH = 1, 2, 3, 4, 5, 7, 8, 9, \
     10, 11
 BEFORE, ONGOING = 0, 1
+ROOM_DUNGEON = 1  # a step's "teamtype" when a team-dungeon room enters it
 STEPS, HALL = "client_zr_base_duplicate", "client_duplicateshall"
 KILL_TYPES = 3
 
@@ -118,8 +119,11 @@ def _enter(session, dungeon, difficulty, relation=0):
     # A cleared run may go straight on to another dungeon, as the treasure cave's floors do.
     if not row or (run.config and run.status != 2):
         return
-    # A room's leader brings the room along, and each member pays an entry of his own.
-    mates = [mate for mate in teams.room_mates(session) if not mate[Run].config]
+    # A room's leader brings the room along into a room dungeon, and each member pays an entry of his own. A member
+    # still inside another dungeon keeps the room out: the leader would fight alone, and the member stay listed.
+    mates = teams.room_mates(session) if row["teamtype"] == ROOM_DUNGEON else []
+    if busy := [mate.character.name for mate in mates if mate[Run].config]:
+        return messages.tell(session, f"{'、'.join(busy)}正在副本中，无法进入副本")
     if spent := [each.character.name for each in [session, *mates] if not _entries_left(each, dungeon)]:
         return messages.tell(session, f"{'、'.join(spent)}今日可参与次数已耗尽，无法进入副本")
     if not all(check(session, row) for check in entry_checks):
