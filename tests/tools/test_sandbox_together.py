@@ -8,7 +8,7 @@ from sandbox.features import (actors, camps, combat, dungeons, guild, hero, item
 from sandbox.testing import HeroInTown
 
 PLAINS = 1002
-COPPER, SEAL_TOKEN = 1, 95000322
+COPPER, WRIT, SEAL_TOKEN = 1, 95000075, 95000322
 
 
 class SandboxTogether(HeroInTown, unittest.TestCase):
@@ -122,6 +122,21 @@ class SandboxTogether(HeroInTown, unittest.TestCase):
         with self.sandbox.lock:
             self.assertEqual(mates_session[dungeons.Run].config, 0, "a daily dungeon is the leader's own")
             self.assertFalse(world.player_of(mates_session).stage.is_instance)
+
+    def test_the_hardest_difficulty_takes_the_leaders_writs_at_the_entry(self):
+        bob, mate = self.second_player()
+        self.room_of_two(mate, step=3406001)
+        enter = pack("u8 i64*6 text", dungeons.ENTER, 34, 6)
+        self.client.send(dungeons.MSG_DUPLICATE, enter)
+        self.told(self.client, "除妖令")
+        with self.sandbox.lock:
+            self.assertEqual(self.session[dungeons.Run].config, 0)
+            items.stock(self.session.character, self.session.db, WRIT, 3)
+        self.client.send(dungeons.MSG_DUPLICATE, enter)
+        self.client.expect_action(maps.ACTION_CHANGEMAP)
+        with self.sandbox.lock:
+            self.assertEqual(items.count(self.session.character, WRIT), 1)
+            self.assertEqual(self.sandbox.session_of(bob)[dungeons.Run].config, 3406001)
 
     def test_a_room_takes_in_only_players_of_its_least_fight_power(self):
         bob, mate = self.second_player()

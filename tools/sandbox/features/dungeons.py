@@ -126,6 +126,9 @@ def _enter(session, dungeon, difficulty, relation=0):
         return messages.tell(session, f"{'、'.join(busy)}正在副本中，无法进入副本")
     if spent := [each.character.name for each in [session, *mates] if not _entries_left(each, dungeon)]:
         return messages.tell(session, f"{'、'.join(spent)}今日可参与次数已耗尽，无法进入副本")
+    # The hardest difficulties of a room dungeon ask a ticket of the one who enters, as his client checks.
+    if row["itemnum"] and items.count(session.character, row["needitem"]) < row["itemnum"]:
+        return messages.tell(session, f"缺少【{items.template(session.db, row['needitem'])['name']}】，无法进入")
     if not all(check(session, row) for check in entry_checks):
         return
     others = []
@@ -133,6 +136,8 @@ def _enter(session, dungeon, difficulty, relation=0):
         if (joining := hear(session, row, relation)) is None:
             return
         others += joining
+    if row["itemnum"]:
+        items.take(session, row["needitem"], row["itemnum"])
     stage = world.new_instance(session.server, row["mapid"])
     for each in [session, *mates, *others]:
         maps.send_to(each, stage)
