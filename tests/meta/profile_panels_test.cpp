@@ -116,6 +116,14 @@ TEST_F(ProfilePanels, APartStillOnItsWayGoesWithThePage) {
     EXPECT_FALSE(UIMgr::GetOpenedUI<CoreUI>(GameFunID::PROFILE_WING_PANEL)) << "it went with the page";
 }
 
+TEST_F(ProfilePanels, TheDotsUnderThePartButtonsTurnTheirPage) {
+    const Ref<ProfilePanel> page = openPanel(GameFunID::PROFILE).as<ProfilePanel>();
+    tap("pageNumTogs/page2");
+    EXPECT_EQ(page->showPage(), 1) << "the second dot shows the second page";
+    tap("pageNumTogs/page1");
+    EXPECT_EQ(page->showPage(), 0);
+}
+
 TEST_F(ProfilePanels, AnotherPlayersPetStandsItsStarsByItsTypeAndAPlayerWithoutOneIsRefused) {
     Messages messages;
     addRow("client_zr_base_pet_type", {{"id", 199},

@@ -64,6 +64,7 @@ void ProfilePanel::onUIReady() {
     }
     pageNumTabbar = make<Tabbar>(pageTogs);
     pageNumTabbar->SetSelectedIndex(0);
+    pageNumTabbar->selectHandler = {this, &ProfilePanel::onPageTogSelected};
     fields->btnExplain->onClick.connect(this, &ProfilePanel::onBtnExplainClick);
     fields->btnWorld->onClick.connect(this, &ProfilePanel::onBtnWorldClick);
     fields->btnMore->onClick.connect(this, &ProfilePanel::onBtnMorePropClick);
@@ -294,6 +295,12 @@ void ProfilePanel::onScrollEnded() {
     const float moved = startDragViewValue - fields->scOtherSystems->node()->localPosition().x;
     if (std::abs(moved) < MIN_PAGE_DRAG) return turnTo(_showPage);
     turnTo(moved > 0 ? std::min(_showPage + 1, PAGE_COUNT - 1) : std::max(_showPage - 1, 0));
+}
+
+// A tapped dot turns to its page; the dot that a turn selects is on that page already.
+void ProfilePanel::onPageTogSelected() {
+    const int page = pageNumTabbar->selectedIndex;
+    if (page != Tabbar::NO_SELECTION && page != _showPage) turnTo(page);
 }
 
 void ProfilePanel::turnTo(int page) {

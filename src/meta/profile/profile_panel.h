@@ -101,6 +101,7 @@ private:
     void playPlayerSound() const;
     void onDragStarted();
     void onScrollEnded();
+    void onPageTogSelected();
     void turnTo(int page);
     void closeParts();
 
