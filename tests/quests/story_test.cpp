@@ -7,6 +7,7 @@
 #include "quests/story/situation_logic.h"
 #include "quests/story/situations_const.h"
 #include "quests/story/special_expression_logic.h"
+#include "startup/loading/load_scene_panel.h"
 #include "support/logs.h"
 #include "support/quests.h"
 #include "support/ui.h"
@@ -101,6 +102,27 @@ TEST_F(StoryTest, APointerTakenDownBeforeItOpensStaysDown) {
     FrameLoop::advance(300);
     settle();
     EXPECT_FALSE(shows("GuideHotspotNewPanel"));
+}
+
+TEST_F(StoryTest, APointerWaitsBehindTheLoadingScreen) {
+    enterWorld();
+    LoadScenePanel::mapChange = unowned([] { return LoadScenePanel::MapChange{}; });
+    HotspotMgr& spots = HotspotMgr::Instance();
+    spots.RegisterHotspot("story_spot", "", nullptr, {}, GuideConst::LAYER_TYPE_SCENE_TOP_RIGHT,
+                          GuideConst::DIR_TYPE_RIGHT_UP);
+    spots.PointerToSpot({"story_spot"});
+    FrameLoop::advance(300);
+    settle();
+    ASSERT_TRUE(shows("GuideHotspotNewPanel"));
+
+    LoadScenePanel::Instance->Show(LOAD_SHOWTYPE::ChangeMap);
+    FrameLoop::advance(200);
+    settle();
+    EXPECT_FALSE(shows("GuideHotspotNewPanel")) << "it would point through the screen at a button behind it";
+    LoadScenePanel::Instance->Close();
+    FrameLoop::advance(200);
+    settle();
+    EXPECT_TRUE(shows("GuideHotspotNewPanel"));
 }
 
 TEST_F(StoryTest, AnEarlySceneJoinsTheStoredRecordAndAMissingStageEndsIt) {

@@ -3,6 +3,7 @@
 #include "core/events/common_event.h"
 #include "quests/guides/guide_const.h"
 #include "quests/guides/hotspot_mgr.h"
+#include "startup/loading/load_scene_panel.h"
 #include "ui/framework/dialog_base.h"
 #include "ui/framework/dialog_header.h"
 #include "ui/framework/ui_mgr.h"
@@ -17,6 +18,9 @@ struct Pointing {
     /// How far the tip bobs.
     Vec3 slide;
 };
+
+/// The loading screen tells nobody when it goes, so the panel looks.
+constexpr int COVER_CHECK_MS = 100;
 
 constexpr Vec3 TWEEN_CONTENT_LEFT_TO{-28, 0, 0};
 constexpr Vec3 TWEEN_CONTENT_TOP_TO{0, -28, 0};
@@ -58,9 +62,17 @@ void GuideHotspotPanel::init() {
 
 void GuideHotspotPanel::onOpened() {
     const Ref<Hotspot> spot = data.objectIf<Hotspot>();
+    isUnderDialog_ = false;
     if (!spot) return;
-    listenWhileOpen(CommonEvent::DIALOG_ONE_OPENED, [this] { displayObject->setActive(false); });
-    listenWhileOpen(CommonEvent::DIALOG_ALL_CLOSED, [this] { displayObject->setActive(true); });
+    listenWhileOpen(CommonEvent::DIALOG_ONE_OPENED, [this] {
+        isUnderDialog_ = true;
+        refreshShown();
+    });
+    listenWhileOpen(CommonEvent::DIALOG_ALL_CLOSED, [this] {
+        isUnderDialog_ = false;
+        refreshShown();
+    });
+    every(COVER_CHECK_MS, &GuideHotspotPanel::refreshShown);
 
     const Vec3 offset = showArrow(*spot);
     const Ref<Widget> target = spot->target ? spot->target.lock() : closeButtonFor(*spot);
@@ -73,7 +85,14 @@ void GuideHotspotPanel::onOpened() {
 void GuideHotspotPanel::delaySetPosition() {
     const Ref<Hotspot> spot = data.objectIf<Hotspot>();
     const bool isInDialog = spot && spot->layerType == GuideConst::LAYER_TYPE_DIALOG;
-    if (!isInDialog && UIMgr::HasDialogOpened()) displayObject->setActive(false);
+    if (!isInDialog && UIMgr::HasDialogOpened()) isUnderDialog_ = true;
+    refreshShown();
+}
+
+void GuideHotspotPanel::refreshShown() {
+    const bool isLoading = LoadScenePanel::Instance && LoadScenePanel::Instance->isOpened();
+    const bool isShown = !isUnderDialog_ && !isLoading;
+    if (displayObject->activeSelf() != isShown) displayObject->setActive(isShown);
 }
 
 Vec3 GuideHotspotPanel::showArrow(const Hotspot& spot) {
