@@ -3,7 +3,8 @@
 import unittest
 
 from sandbox import pack
-from sandbox.features import equipment, fashion, forge, god_weapons, hero, item_use, items, messages, mounts, pets
+from sandbox.features import (equipment, fashion, forge, god_weapons, hero, item_use, items, messages, mounts, pets,
+                              shops)
 from sandbox.testing import HeroInTown
 
 
@@ -103,6 +104,23 @@ class SandboxGoods(HeroInTown, unittest.TestCase):
             said = self.client.expect(messages.MSG_TALK).read(messages.RECORD)[-1]
         with self.sandbox.lock:
             self.assertEqual(items.count(self.session.character, 95001691), 1)
+
+    def test_a_bound_ingot_purchase_that_a_full_bag_cannot_hold_costs_nothing_and_says_why(self):
+        stone, bound_row = 95000014, 2001
+        with self.sandbox.lock:
+            # An unbound stack has room, but what the bound ingots buy is bound and needs a slot of its own.
+            items.stock(self.session.character, self.session.db, stone, 1)
+            for _ in range(items.free_slots(self.session.character)):
+                items.stock(self.session.character, self.session.db, items.piece(1, 0, 0))
+            numbers = self.session.character[hero.Hero]
+            numbers[hero.Attr.EMONEY2] = ingots = 100
+        self.client.send_action(shops.ACTION_MALL, shops.BUY, bound_row, stone, 2)
+        said = ""
+        while "背包空间不足" not in said:  # the companion's welcome may come first; silence times out
+            said = self.client.expect(messages.MSG_TALK).read(messages.RECORD)[-1]
+        with self.sandbox.lock:
+            self.assertEqual(numbers[hero.Attr.EMONEY2], ingots)
+            self.assertEqual(items.count(self.session.character, stone), 1)
 
     def test_the_boxes_of_the_first_and_the_days_recharge_open(self):
         with self.sandbox.lock:

@@ -66,12 +66,13 @@ def _buy(session, position, item_type):
     kind, count, status, currency, price, _ = goods[position - 1]
     if kind != item_type or status == SOLD_OUT or shops._vip_level(session) < VIP_SLOTS.get(position, 0):
         return
-    if not items.fits(session, [(kind, count)]):
+    bound = currency == BOUND_INGOTS
+    if not items.fits(session, [(kind, count)], bound):
         return
-    money = hero.Attr.EMONEY2 if currency == BOUND_INGOTS else hero.Attr.EMONEY
+    money = hero.Attr.EMONEY2 if bound else hero.Attr.EMONEY
     if not hero.spend(session, money, price):
         return
-    items.give(session, kind, count, bound=currency == BOUND_INGOTS)
+    items.give(session, kind, count, bound=bound)
     goods[position - 1][2] = SOLD_OUT
 
 

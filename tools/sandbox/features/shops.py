@@ -112,13 +112,14 @@ def _buy(session, row_id, item_type, count):
     limit = _column(row, "limit") or 0
     if limit and not _has_big_card(session) and shops.bought.get(row_id, 0) + count > limit:
         return
-    if not items.fits(session, [(item_type, count)]):
+    bound = row["costtype"] == BOUND_INGOTS
+    if not items.fits(session, [(item_type, count)], bound):
         # The upgrade screens buy missing material without looking at the bag: they must hear why nothing came.
         return messages.tell(session, "背包空间不足")
     money = hero.Attr.EMONEY if row["costtype"] == INGOTS else hero.Attr.EMONEY2
     if not hero.spend(session, money, row["origprice"] * count):
         return
-    items.give(session, item_type, count, bound=row["costtype"] == BOUND_INGOTS)
+    items.give(session, item_type, count, bound=bound)
     if limit:
         shops.bought[row_id] = shops.bought.get(row_id, 0) + count
     session.send_action(ACTION_MALL, BUY, row_id, count)
