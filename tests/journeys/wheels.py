@@ -83,6 +83,14 @@ class Wheels(Journey):
         game.tap(f"activityIconContainer/{GEM}")
         game.see("TurnTableNormalDialog/itemParent/~10")
         game.wait(lambda: game.text("TurnTableNormalDialog/txtGiftNum") == "限购：1/1", "the count asked again")
+        # The one bag allowed is bought: another is refused, and costs nothing.
+        bound_ingots = game.character[hero.Hero][hero.Attr.EMONEY2]
+        game.tap("TurnTableNormalDialog/btnBuyGift")
+        game.tap("MessageBox3/btnConfirm")
+        game.see("MessageErrorAndUserInfo/=礼包限购次数已用完")
+        self.assertEqual(game.text("TurnTableNormalDialog/txtGiftNum"), "限购：1/1")
+        self.assertEqual((items.count(game.character, COUPON), game.character[hero.Hero][hero.Attr.EMONEY2]),
+                         (10, bound_ingots))
         game.tap("TurnTableNormalDialog/btnClose")
         game.see_gone("TurnTableNormalDialog")
 

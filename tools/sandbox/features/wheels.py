@@ -8,7 +8,7 @@ import random
 from dataclasses import field
 
 from .. import action, pack, saved
-from . import hero, items, mail
+from . import hero, items, mail, messages
 from .hero import Attr
 
 ACTIONS = (3089, 3091)
@@ -146,9 +146,14 @@ def wheel(session, request):
         if sub == BUY_GIFT and row["limitnum"] > 0:
             price = row["limitvalue"]
             attribute = {GIFT_PRICE_BOUND: Attr.EMONEY2, GIFT_PRICE_INGOTS: Attr.EMONEY}.get(row["limittype"])
+            goods = [_goods(text) for text in str(row["limititem"]).split("|") if text != "0"]
             if attribute is None or session.character[hero.Hero][attribute] < price:
                 return
+            if state.gifts.get(key, 0) >= row["limitnum"]:
+                return messages.tell(session, "礼包限购次数已用完")
+            if not items.fits(session, goods):
+                return messages.tell(session, "背包空间不足")
             hero.spend(session, attribute, price)
-            items.give_all(session, [_goods(text) for text in str(row["limititem"]).split("|") if text != "0"])
+            items.give_all(session, goods)
             state.gifts[key] = state.gifts.get(key, 0) + 1
         session.send_action(row["msgactionid"], sub, state.gifts.get(key, 0))
