@@ -3,8 +3,7 @@
 import unittest
 
 from sandbox import pack
-from sandbox.features import (equipment, fashion, forge, god_weapons, hero, item_use, items, messages, mounts, pets,
-                              shops)
+from sandbox.features import equipment, fashion, forge, god_weapons, hero, item_use, items, mounts, pets, shops
 from sandbox.testing import HeroInTown
 
 
@@ -96,12 +95,9 @@ class SandboxGoods(HeroInTown, unittest.TestCase):
     def test_a_box_that_a_full_bag_cannot_hold_stays_shut_and_says_why(self):
         with self.sandbox.lock:
             bag = items.stock_all(self.session.character, self.session.db, {95001691: 1})
-            for _ in range(items.free_slots(self.session.character)):
-                items.stock(self.session.character, self.session.db, items.piece(1, 0, 0))
+        self.fill_bag()
         self.client.send(items.MSG_ITEM, pack("u16 u64 u64 u32", item_use.USE, bag[0].id, 0, 0))
-        said = ""
-        while "背包空间不足" not in said:  # the companion's welcome may come first; silence times out
-            said = self.client.expect(messages.MSG_TALK).read(messages.RECORD)[-1]
+        self.told("背包空间不足")
         with self.sandbox.lock:
             self.assertEqual(items.count(self.session.character, 95001691), 1)
 
@@ -110,14 +106,11 @@ class SandboxGoods(HeroInTown, unittest.TestCase):
         with self.sandbox.lock:
             # An unbound stack has room, but what the bound ingots buy is bound and needs a slot of its own.
             items.stock(self.session.character, self.session.db, stone, 1)
-            for _ in range(items.free_slots(self.session.character)):
-                items.stock(self.session.character, self.session.db, items.piece(1, 0, 0))
             numbers = self.session.character[hero.Hero]
             numbers[hero.Attr.EMONEY2] = ingots = 100
+        self.fill_bag()
         self.client.send_action(shops.ACTION_MALL, shops.BUY, bound_row, stone, 2)
-        said = ""
-        while "背包空间不足" not in said:  # the companion's welcome may come first; silence times out
-            said = self.client.expect(messages.MSG_TALK).read(messages.RECORD)[-1]
+        self.told("背包空间不足")
         with self.sandbox.lock:
             self.assertEqual(numbers[hero.Attr.EMONEY2], ingots)
             self.assertEqual(items.count(self.session.character, stone), 1)

@@ -57,12 +57,7 @@ class SandboxTogether(HeroInTown, unittest.TestCase):
                                  [3 if each is spent else 0 for each in sessions])
 
     def test_a_seal_dungeon_pays_its_team_copper_experience_and_a_kings_token(self):
-        bob, mate = self.second_player()
-        self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.CREATE, 0, 0))
-        self.client.expect(teams.MSG_TEAMINFO)
-        self.invite(bob, mate)
-        mate.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.APPLY_MEMBER, self.session.character.id, 0))
-        self.client.expect(teams.MSG_TEAMINFO)
+        bob, mate = self.team_of_two()
         with self.sandbox.lock:
             sessions = (self.session, self.sandbox.session_of(bob))
             for session in sessions:
@@ -100,18 +95,13 @@ class SandboxTogether(HeroInTown, unittest.TestCase):
         mate.send(teams.MSG_ROOM, pack(teams.ROOM_ACTION, teams.ROOM_JOIN, room.id, 0, 0, 1), b"\0")
         mate.expect(teams.MSG_ROOMINFO)
 
-    def told(self, client, words):
-        said = ""
-        while words not in said:  # the companion's welcome may come first; silence times out
-            said = client.expect(messages.MSG_TALK).read(messages.RECORD)[-1]
-
     def test_a_room_waits_for_a_member_inside_another_dungeon_and_stays_out_of_a_dungeon_for_one(self):
         bob, mate = self.second_player()
         self.room_of_two(mate)
         mate.send(dungeons.MSG_DUPLICATE, pack("u8 i64*6 text", dungeons.ENTER, 1, 1))
         mate.expect_action(maps.ACTION_CHANGEMAP)
         self.client.send(dungeons.MSG_DUPLICATE, pack("u8 i64*6 text", dungeons.ENTER, 34, 4))
-        self.told(self.client, bob.name)
+        self.told(bob.name)
         with self.sandbox.lock:
             mates_session = self.sandbox.session_of(bob)
             self.assertEqual([each[dungeons.Run].config for each in (self.session, mates_session)], [0, 101001])
@@ -128,7 +118,7 @@ class SandboxTogether(HeroInTown, unittest.TestCase):
         self.room_of_two(mate, step=3406001)
         enter = pack("u8 i64*6 text", dungeons.ENTER, 34, 6)
         self.client.send(dungeons.MSG_DUPLICATE, enter)
-        self.told(self.client, "除妖令")
+        self.told("除妖令")
         with self.sandbox.lock:
             self.assertEqual(self.session[dungeons.Run].config, 0)
             items.stock(self.session.character, self.session.db, WRIT, 3)
@@ -174,6 +164,16 @@ class SandboxTogether(HeroInTown, unittest.TestCase):
         with self.sandbox.lock:
             self.assertEqual(room.members, [self.session.character.id, bob.id])
 
+    def team_of_two(self):
+        """The hero founds a team, and Bob takes his invitation."""
+        bob, mate = self.second_player()
+        self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.CREATE, 0, 0))
+        self.client.expect(teams.MSG_TEAMINFO)
+        self.invite(bob, mate)
+        mate.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.APPLY_MEMBER, self.session.character.id, 0))
+        self.client.expect(teams.MSG_TEAMINFO)
+        return bob, mate
+
     def invite(self, bob, mate):
         """The hero invites Bob into his team, or to found one."""
         self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.INVITE, bob.id, 0))
@@ -210,12 +210,7 @@ class SandboxTogether(HeroInTown, unittest.TestCase):
             self.assertIsNone(teams.team_of(self.session, bob.id))
 
     def test_teammates_see_a_member_on_the_map_that_he_moved_to(self):
-        bob, mate = self.second_player()
-        self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.CREATE, 0, 0))
-        self.client.expect(teams.MSG_TEAMINFO)
-        self.invite(bob, mate)
-        mate.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.APPLY_MEMBER, self.session.character.id, 0))
-        self.client.expect(teams.MSG_TEAMINFO)
+        bob, mate = self.team_of_two()
         with self.sandbox.lock:
             maps.teleport(self.sandbox.session_of(bob), 1006)
         reader = self.client.expect(teams.MSG_TEAMINFO)

@@ -6,7 +6,7 @@ from pathlib import Path
 
 from . import Sandbox
 from .client import Client
-from .features import login, maps
+from .features import items, login, maps, messages
 
 TOWN = 1012
 
@@ -35,3 +35,15 @@ class HeroInTown:
         mate = self.enterContext(Client(self.server))
         mate.enter("bob", login.admit(self.server, "bob"))
         return bob, mate
+
+    def told(self, words, client=None):
+        """Waits for a message that holds `words` on the hero's connection, or another's; silence times out."""
+        said = ""
+        while words not in said:  # the companion's welcome may come first
+            said = (client or self.client).expect(messages.MSG_TALK).read(messages.RECORD)[-1]
+
+    def fill_bag(self):
+        """Fills every free slot of the hero's bag with a piece of equipment."""
+        with self.sandbox.lock:
+            for _ in range(items.free_slots(self.session.character)):
+                items.stock(self.session.character, self.session.db, items.piece(1, 0, 0))
