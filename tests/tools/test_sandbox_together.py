@@ -197,7 +197,7 @@ class SandboxTogether(HeroInTown, unittest.TestCase):
         with self.sandbox.lock:
             self.assertEqual(teams.team_of(self.session).members, [me, bob.id])
 
-    def test_an_invitation_answered_after_its_team_broke_up_says_so(self):
+    def test_an_invitation_answered_after_its_team_or_guild_or_sender_is_gone_says_so(self):
         bob, mate = self.second_player()
         self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.CREATE, 0, 0))
         self.client.expect(teams.MSG_TEAMINFO)
@@ -205,9 +205,23 @@ class SandboxTogether(HeroInTown, unittest.TestCase):
         self.client.expect(teams.MSG_TEAM)
         self.invite(bob, mate)
         mate.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.APPLY_MEMBER, self.session.character.id, 0))
-        self.assertIn("解散", mate.expect(messages.MSG_TALK).read(messages.RECORD)[-1])
+        self.told("解散", mate)
         with self.sandbox.lock:
             self.assertIsNone(teams.team_of(self.session, bob.id))
+            bob[hero.Hero].country, bob[hero.Hero].attributes[hero.Attr.LEVEL] = camps.XIAN, 30
+        # A guild that broke up since it asked.
+        mate.send(guild.MSG_GANG, pack(guild.ACTION, guild.INVITATION_ANSWER, 999, 1, 0, ""))
+        self.told("解散", mate)
+        # Bob asks the hero to found a team with him, and leaves before the answer.
+        mate.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.INVITE, self.session.character.id, 0))
+        self.client.expect(wire.MSG_STRING)
+        mate.__exit__()
+        with self.sandbox.changed:
+            self.sandbox.changed.wait_for(lambda: not self.sandbox.session_of(bob), 10)
+        self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.APPLY_CREATE, bob.id, 0))
+        self.told("不在线")
+        with self.sandbox.lock:
+            self.assertIsNone(teams.team_of(self.session))
 
     def test_teammates_see_a_member_on_the_map_that_he_moved_to(self):
         bob, mate = self.team_of_two()

@@ -156,7 +156,11 @@ def _invite(session, guild, request):
 
 def _answer_invitation(session, guild, request):
     wanted = _state(session.sandbox).by_id.get(request[1])
-    if request[2] != 1 or not wanted or guild or not _may_be_invited(wanted, session.character):
+    if request[2] != 1 or guild:
+        return
+    if not wanted:
+        return messages.tell(session, "该仙盟已解散")
+    if not _may_be_invited(wanted, session.character):
         return
     if len(wanted.members) < _cap(session, wanted.level):
         _join(session, wanted, session.character)

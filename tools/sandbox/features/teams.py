@@ -210,9 +210,11 @@ def team_action(session, reader):
             _add(session, wanted, me.id)
         else:
             messages.tell(session, "该队伍已解散")
-    elif act == APPLY_CREATE and not team and not team_of(session, first) and _session_of(session, first) \
-            and _answered(session, first, me.id):
-        _found(session, first, me.id)
+    elif act == APPLY_CREATE and not team and not team_of(session, first) and _answered(session, first, me.id):
+        if _session_of(session, first):
+            _found(session, first, me.id)
+        else:
+            messages.tell(session, "对方不在线")
     elif act == LEAVE and team:
         _remove(session, team, me.id, LEAVE)
     elif act == KICK and team and team.leader == me.id and second in team.members and second != me.id:
