@@ -267,16 +267,22 @@ class SandboxWorld(HeroInTown, unittest.TestCase):
 
     def test_the_time_away_earns_at_the_level_the_hero_left_at(self):
         numbers = self.session.character[hero.Hero].attributes
+        unit = self.session.db.row("client_zr_base_unitvalue", id=50)
         with self.sandbox.lock:
             numbers[hero.Attr.LEVEL] = 50
             welfare.stop_counting(self.session)
             self.sandbox.clock.advance(2 * 60 * 60)
             welfare.come_back(self.session)
             numbers[hero.Attr.LEVEL] = 60
-            unit = self.session.db.row("client_zr_base_unitvalue", id=50)
-        self.client.send_action(welfare.ACTION_WELFARE_EXP, welfare.OFFLINE_QUERY)
-        self.assertEqual(self.client.expect_action(welfare.ACTION_WELFARE_EXP)[3:5],
-                         (unit["exp"] * 120, unit["money"] * 120 // 10))
+        for minutes in 120, 121:
+            self.client.send_action(welfare.ACTION_WELFARE_EXP, welfare.OFFLINE_QUERY)
+            self.assertEqual(self.client.expect_action(welfare.ACTION_WELFARE_EXP)[3:5],
+                             (unit["exp"] * minutes, unit["money"] * minutes // 10))
+            # Left unclaimed, say for a full bag, it keeps its level through a break after the hero grew.
+            with self.sandbox.lock:
+                welfare.stop_counting(self.session)
+                self.sandbox.clock.advance(60)
+                welfare.come_back(self.session)
 
     def test_a_world_boss_killed_in_its_window_is_told_dead_until_the_next_with_its_killer(self):
         row = self.sandbox.db.query(f"select * from {bosses.BOSSES} where sort = ? order by id", bosses.WORLD)[0]

@@ -273,7 +273,9 @@ def stop_counting(session):
     _online_state(session)
     welfare.online.since = 0
     welfare.offline.left = session.clock.now()
-    welfare.offline.level = session.character[hero.Hero].level
+    # Time away that is still unclaimed keeps the level that it was earned at.
+    if not welfare.offline.seconds:
+        welfare.offline.level = session.character[hero.Hero].level
 
 
 # Offline
