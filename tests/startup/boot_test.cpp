@@ -176,9 +176,15 @@ TEST_F(Resources, ADatabaseComesFromThePackageOrElseTheServer) {
     EXPECT_EQ(ResourceCheck::run().urls, Texts());
     EXPECT_EQ(files::read(path), files::read(contentDir() + "/plain/dbs/game_db.db"));
 
-    files::write(path, "untouched");
+    files::write(path, "cut short");
     ResourceCheck::run();
-    EXPECT_EQ(files::readText(path), "untouched");
+    EXPECT_EQ(files::read(path), files::read(contentDir() + "/plain/dbs/game_db.db"));
+
+    files::remove(path);
+    DBHelper(path, DBHelper::Access::ReadWrite).Execute("create table kept (id integer)");
+    const Bytes kept = files::read(path);
+    ResourceCheck::run();
+    EXPECT_EQ(files::read(path), kept);
 
     files::remove(path);
     GameConfig::localStreamURL = scratchDir() + "/no package/";

@@ -159,4 +159,14 @@ bool DBHelper::hasTable(std::string_view name) {
     }
 }
 
+bool DBHelper::isIntact() {
+    try {
+        Statement check(conn_, "pragma quick_check", {});
+        if (!check.step() || MyJson::GetString(check.row(), "quick_check") != "ok") return false;
+        return Statement(conn_, "select 1 from sqlite_master", {}).step();
+    } catch (const Error&) {
+        return false;
+    }
+}
+
 }  // namespace jade

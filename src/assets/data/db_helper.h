@@ -39,6 +39,8 @@ public:
 
     /// Whether the file is a sound database that has this table. Unlike a query, "no" is not a fault.
     bool hasTable(std::string_view name);
+    /// Whether the file is a database with tables that reads back whole: false for one cut short or overwritten.
+    bool isIntact();
 
 private:
     sqlite3* conn_ = nullptr;

@@ -19,9 +19,10 @@ namespace {
 
 constexpr std::array GAME_DATABASES{GameDB::GAME_DB_URL, GameDB::LUA_DB_URL};
 
-/// For a database that the server does not list, any copy will do.
+/// For a database that the server does not list, any copy will do, as long as it is whole.
 bool isInstalled(const std::string& url) {
-    return files::exists(GameConfig::LocalURL + url) && (GameDB::isCurrent(url) || !GameDB::serverRow(url));
+    return files::exists(GameConfig::LocalURL + url) && (GameDB::isCurrent(url) || !GameDB::serverRow(url)) &&
+           DBHelper(GameConfig::LocalDBConnectionURL + url).isIntact();
 }
 
 void checkAndCreateLocalDB(const std::string& url) {
