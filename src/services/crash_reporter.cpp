@@ -28,9 +28,15 @@ std::array<char, 64 << 10> handlerStack;
 /// What had the signals before, such as a sanitizer.
 struct sigaction previousActions[NSIG];
 
+/// Empty when the folder cannot be made: the game then runs on without crash reports.
 std::string reportFolder() {
     std::string folder = Device::persistentDataPath() + "/crashes";
-    files::createFolders(folder);
+    try {
+        files::createFolders(folder);
+    } catch (const Error& error) {
+        logWarning("No crash reports: {}", error.what());
+        return {};
+    }
     return folder;
 }
 
@@ -56,12 +62,14 @@ void onFatalSignal(int signal) {
 }  // namespace
 
 void CrashReporter::setAutoReportLevel(LogLevel level) {
-    logToFile(reportFolder() + "/errors.log", level);
+    if (const std::string folder = reportFolder(); !folder.empty()) logToFile(folder + "/errors.log", level);
 }
 
 void CrashReporter::enableExceptionHandler() {
     if (reportPath[0] != '\0') return;
-    const std::string path = fmt::format("{}/crash-{}.txt", reportFolder(), getpid());
+    const std::string folder = reportFolder();
+    if (folder.empty()) return;
+    const std::string path = fmt::format("{}/crash-{}.txt", folder, getpid());
     if (path.size() >= reportPath.size()) return logWarning("No crash reports: the path {} is too long", path);
     path.copy(reportPath.data(), path.size());
     // The first trace loads the unwinder, which allocates.

@@ -36,6 +36,15 @@ TEST(CrashReporterDeathTest, LeavesAReportWithTheUserAndAStack) {
     EXPECT_EQ(reports.find("all is well"), reports.npos);
 }
 
+TEST(CrashReporter, AFileInThePlaceOfItsFolderLeavesTheGameWithoutReportsButRunning) {
+    const std::string data = test::scratchDir() + "/blocked";
+    files::write(data + "/crashes", "in the way");
+    Device::setPersistentDataPath(data);
+    EXPECT_NO_THROW(CrashReporter::setAutoReportLevel(LogLevel::Error));
+    EXPECT_NO_THROW(CrashReporter::enableExceptionHandler());
+    EXPECT_EQ(files::readText(data + "/crashes"), "in the way");
+}
+
 /// Made before every other static and so destroyed after them all.
 struct AbortAfterTheStatics {
     bool armed = false;
