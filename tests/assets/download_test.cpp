@@ -117,13 +117,15 @@ TEST_F(Download, ABadDownloadFailsEveryWaiterOnceAndLeavesTheEarlierFile) {
     EXPECT_EQ(GameDB::ClientVersionData, records);
 }
 
-TEST_F(Download, AFileThatCannotBeStoredIsNotRecorded) {
+TEST_F(Download, AFileThatCannotBeStoredServesThisRunButIsNotRecorded) {
     publish("blocked/file", "x");
+    publish("blocked/plain", "y");
     server.listed["../outside"].datamd5 = "1";
     restart();
     files::write(GameConfig::LocalURL + "blocked", "a file where the folder should be");
-    EXPECT_EQ(load({"blocked/file"}), Texts{"failed"});
+    EXPECT_EQ(load({"blocked/file"}), Texts{"x"});
     EXPECT_TRUE(faulted("写文件失败:blocked/file"));
+    EXPECT_EQ(load({"blocked/plain"}, LoadType::NONE), Texts{"failed"});
     EXPECT_EQ(load({"../outside"}), Texts{"failed"});
     EXPECT_TRUE(faulted("leads out"));
     restart();

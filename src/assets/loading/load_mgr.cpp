@@ -253,7 +253,12 @@ void LoadMgr::pollDownload(Loader& loader) {
 
     ResourceUpdater::Result result = loader.stored.get();
     const Ref<LoadTask> task = std::exchange(loader.task, nullptr);
-    if (!result.error.empty()) return fail(task, result.error);
+    if (!result.error.empty()) {
+        // A plain file is read from the disk by its user; a bundle serves from memory.
+        if (result.content.empty() || task->type == LoadType::NONE) return fail(task, result.error);
+        reportFault(fmt::format("{}: {}", task->rurl, result.error));
+        return finishDownload(task, std::move(result.content));
+    }
     if (loader.datamd5) GameDB::ClientVersionData[task->rurl] = *loader.datamd5;
     finishDownload(task, std::move(result.content));
 }

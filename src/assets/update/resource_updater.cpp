@@ -75,7 +75,8 @@ void ResourceUpdater::fileWriteHandler() {
         Download& file = job->download;
         if (!CreateFile(dataFolder_, file.url, file.bytes)) {
             D::queueReport(D::LOG_TYPE_EXCEPTION, file.url + ". 写文件失败");
-            job->result.set_value({.content = {}, .error = "写文件失败:" + file.url});
+            // Checked already, so a full disk costs the next start a download but not this run its file.
+            job->result.set_value({.content = std::move(file.bytes), .error = "写文件失败:" + file.url});
             continue;
         }
         // Only after the rename: a kill in between costs a download, and never leaves a wrong file counted as current.

@@ -25,7 +25,8 @@ public:
 
     struct Result {
         Bytes content;
-        /// Empty once the file is stored and recorded. Otherwise the earlier file and its record are untouched.
+        /// Empty once the file is stored and recorded. Otherwise the earlier file and its record are untouched; the
+        /// content is still there when only the storing failed.
         std::string error;
     };
 
