@@ -3,11 +3,22 @@
 import unittest
 
 from sandbox import pack
-from sandbox.features import equipment, fashion, forge, god_weapons, hero, item_use, items, mounts, pets, shops
+from sandbox.features import equipment, fashion, forge, god_weapons, hero, item_use, items, mail, mounts, pets, shops
 from sandbox.testing import HeroInTown
 
 
 class SandboxGoods(HeroInTown, unittest.TestCase):
+    def test_a_mail_too_long_for_a_packet_is_cut_and_the_mails_after_it_still_come(self):
+        with self.sandbox.lock:
+            mail.post(self.session.character, "长信", "字" * 400)
+            mail.post(self.session.character, "短信", "见字如面")
+        self.client.send(mail.MSG_EMAIL, pack("u8 u64", mail.QUERY, 0))
+        layout = "u64 u64 name u64 u8 u32 u32 u8 i32 u32*35 u32*6 text96 i32 text"
+        records = [self.client.expect(mail.MSG_EMAILINFO).read(layout) for _ in range(3)]
+        self.assertEqual([record[-3] for record in records], ["欢迎来到碧玉仙途", "长信", "短信"])
+        self.assertEqual(records[1][-1], "字" * 216)  # what is left of a packet after the record's fixed fields
+        self.assertEqual(records[2][-1], "见字如面")
+
     def test_an_extracted_piece_turns_into_essence(self):
         with self.sandbox.lock:
             piece = items.stock(self.session.character, self.session.db, items.piece(1, 1, 3))

@@ -3,7 +3,7 @@
 from dataclasses import dataclass, field
 from datetime import datetime
 
-from .. import command, hooks, pack, saved
+from .. import command, hooks, pack, saved, wire
 from ..clock import ZONE
 from . import items, messages
 
@@ -56,12 +56,15 @@ def _deliver(session, mail):
         mail.expires = mail.sent + KEPT_DAYS * DAY
     sent = int(datetime.fromtimestamp(mail.sent, ZONE).strftime("%y%m%d%H%M"))
     goods = [value for item, amount in mail.goods.items() for value in (item, 0, 0, 0, 0, 0, amount)]
-    session.send(MSG_EMAILINFO, b"".join([
+    head = b"".join([
         pack("u64 u64 name u64 u8 u32 u32 u8 i32", mail.id, 0, "SYSTEM", session.character.id, mail.read, sent,
              mail.expires, mail.holds_something, 0),
         pack("u32*35", *goods),
         pack("u32*6", *(value for pair in mail.money.items() for value in pair)),
-        pack("text96 i32 text", mail.title, 1, mail.text)]))
+        pack("text96 i32", mail.title, 1)])
+    # A record is one packet: a text too long for it is cut at a whole character, and the rest of the box still goes.
+    text = mail.text.encode()[:wire.MAX_BODY - len(head)].decode(errors="ignore")
+    session.send(MSG_EMAILINFO, head + pack("text", text))
 
 
 @command(MSG_EMAIL)
