@@ -37,6 +37,7 @@ class WireTest(unittest.TestCase):
         self.assertEqual(pack("u8 i16 text4 u16*2 text", 257, -2, "ab", 3), bytes.fromhex("01 feff 61620000 0300 0000"))
         self.assertEqual(Reader(b"\xfe\xffab\0x\xe7\x8e\x89\0y").read("i16 text4 text"), (-2, "ab", "玉"))
         self.assertRaises(wire.WireError, Reader(b"abc").read, "u32")
+        self.assertEqual(pack("text3 text5", "a玉", "a玉石"), b"a\0\0" + "a玉".encode() + b"\0", "whole characters")
 
     def test_packets_stay_within_the_limit(self):
         self.assertEqual(len(wire.frame(1, bytes(1016))), 1024)

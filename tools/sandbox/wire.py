@@ -63,7 +63,9 @@ def pack(layout, *values):
     for index, (kind, width) in enumerate(fields):
         if kind == "text":
             text = values[index].encode() if index < len(values) else b""
-            data += text if width is None else text[:width].ljust(width, b"\0")
+            if width is not None:  # a fixed field holds whole characters: a cut one would show as a broken glyph
+                text = text[:width].decode(errors="ignore").encode().ljust(width, b"\0")
+            data += text
         else:
             number = int(values[index]) if index < len(values) else 0
             data += (number % (1 << 8 * width)).to_bytes(width, "little")
