@@ -79,5 +79,16 @@ TEST_F(AutoBuy, ARowMissingOrAQuestionDeclinedRunsTheFailure) {
     EXPECT_EQ(buy(BOTH, 1, OTHER_SCREEN), (std::pair<Lines, std::string>{{}, ""}));
 }
 
+TEST_F(AutoBuy, AFullBagBuysNothingAndRunsTheFailure) {
+    using Result = std::pair<Lines, std::string>;
+    ItemTable& bag = items().itemPack;
+    for (int slot = 0; slot < GameMain::playerInfo->packageCount(); ++slot) {
+        bag[slot + 1] = ItemInfo::FromTypeID(10060000);
+    }
+    EXPECT_EQ(buy(INGOT_ONLY, 2), (Result{{}, "failure"})) << "a screen that goes on would claim a failed try";
+    bag.erase(1);
+    EXPECT_EQ(buy(INGOT_ONLY, 2), (Result{{"2022(1, 1006, 95000157, 2)"}, "success"}));
+}
+
 }  // namespace
 }  // namespace jade::test

@@ -8,6 +8,7 @@
 #include "core/game_main.h"
 #include "core/text/text.h"
 #include "core/web_param.h"
+#include "items/logic/item_logic.h"
 #include "items/model/item_utils.h"
 #include "items/panels/item_guide_tips.h"
 #include "meta/shops/consumer_guide_utils.h"
@@ -133,6 +134,11 @@ void ConsumerGuideLogic::ConfirmAutoBuy(uint64_t itemId, int costType) {
                 MessageLogic::ShowErrorMessage(formatText(SystemStrings::AUTO_BUY_COUNT_LIMITE, name));
                 return fail();
             }
+        }
+        // The mall keeps out what a full bag cannot take, and the screen would go on as though it had bought.
+        if (!ItemLogic::instance->CheckItemCanPutInPackage(static_cast<uint32_t>(itemType),
+                                                           static_cast<uint32_t>(pending_.count), true)) {
+            return fail();
         }
         // A handler may start the next purchase: it gets the state free.
         const Action success = pending_.successHandler;
