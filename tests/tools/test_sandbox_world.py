@@ -87,6 +87,19 @@ class SandboxWorld(HeroInTown, unittest.TestCase):
         self.assertEqual(self.client.expect_action(2061)[2:4], (3, 1))
         self.assertEqual(self.client.expect_action(11)[2:], (10020002, 1002, 98, 80, 1012, 1002))
 
+    def test_a_flight_past_the_days_free_ones_takes_a_charm_and_is_refused_without_one(self):
+        with self.sandbox.lock:
+            maps._flights(self.session).used = maps.FREE_FLIGHTS
+        self.client.send_action(2061, 3, 1002, 98, 80)
+        self.assertEqual(self.client.expect_action(2061)[2:4], (3, 2))
+        with self.sandbox.lock:
+            self.assertEqual(world.player_of(self.session).stage.map, 1012)
+            items.give(self.session, items.FLIGHT_CHARM, 2)
+        self.client.send_action(2061, 3, 1002, 98, 80)
+        self.assertEqual(self.client.expect_action(2061)[2:4], (3, 1))
+        with self.sandbox.lock:
+            self.assertEqual(items.count(self.session.character, items.FLIGHT_CHARM), 1)
+
     def test_an_instance_is_empty_and_ends_with_its_last_visitor(self):
         with self.sandbox.lock:
             instance = world.new_instance(self.server, 1002)

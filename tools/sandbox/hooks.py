@@ -43,7 +43,8 @@ def route(*paths):
 class Hook:
     """A moment that any feature can join: decorate with `@hook` or `@hook(order=-1)`, announce with `hook.run(...)`.
 
-    Functions run by order, then by module name. A feature declares its own hooks for what others want to hear of.
+    Functions run by order, then by module name, and `run` gives back what each returned. A feature declares its own
+    hooks for what others want to hear of.
     """
 
     def __init__(self):
@@ -57,8 +58,7 @@ class Hook:
         return function
 
     def run(self, *arguments):
-        for _, function in self._functions:
-            function(*arguments)
+        return [function(*arguments) for _, function in self._functions]
 
 
 start = Hook()  # (sandbox): the ports are bound and nobody is connected yet

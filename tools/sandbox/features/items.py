@@ -231,7 +231,7 @@ def list_bag(session, _):
 
 @maps.charm_used
 def spend_charm(session):
-    take(session, FLIGHT_CHARM)
+    return take(session, FLIGHT_CHARM)
 
 
 def piece(slot, tier, color, profession=1):

@@ -19,7 +19,7 @@ HERO_SPEED = 340
 
 leaving = Hook()  # (session): the character is about to leave its stage for another
 arrived = Hook()  # (session): the client has been told of its map, at the login or after a change
-charm_used = Hook()  # (session): a flight was not free, and a flight charm is due
+charm_used = Hook()  # (session) -> bool: a flight was not free, and a flight charm is due; False when none is held
 
 
 @saved("position")
@@ -127,12 +127,14 @@ def count_flights(session, _):
 
 
 def _pay_for_flight(session):
+    """False when the day's free flights are spent and no charm is left to pay with."""
     flights = _flights(session)
     if flights.used < FREE_FLIGHTS:
         flights.used += 1
-    else:
-        charm_used.run(session)
+    elif not all(charm_used.run(session)):
+        return False
     session.send_action(ACTION_TRANSFER_TIMES, FREE_FLIGHTS - flights.used, COUNT_REMINDER)
+    return True
 
 
 @action(ACTION_REQUEST_TRANS)
@@ -140,11 +142,9 @@ def fly(session, request):
     kind, cell = request.p1, (request.p3, request.p4)
     map_id, line = divmod(request.p2, world.LINE_MAP_VALUE) if request.p2 > LINE_MAP_MIN else (request.p2, 1)
     ground = _may_enter(session, map_id, line) and world.terrain_of(session.sandbox, map_id)
-    if not (ground and ground.region(cell)):
+    if not (ground and ground.region(cell)) or (cell != ground.landing and not _pay_for_flight(session)):
         session.send_action(ACTION_REQUEST_TRANS, kind, UNREACHABLE)
         return
-    if cell != ground.landing:
-        _pay_for_flight(session)
     session.send_action(ACTION_REQUEST_TRANS, kind, ARRIVED)
     teleport(session, map_id, cell, line)
 
