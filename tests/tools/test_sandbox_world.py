@@ -7,7 +7,8 @@ from unittest import mock
 from sandbox import Sandbox, clock, hooks, pack, wire
 from sandbox.client import Client
 from sandbox.features import (achievements, actors, battlefield, bosses, chat, combat, equipment, forge, friends, guild,
-                              hero, inhabitants, item_use, items, maps, pk, profile, quiz, rankings, welfare, world)
+                              hero, inhabitants, item_use, items, maps, pets, pk, profile, quiz, rankings, skills,
+                              welfare, world)
 from sandbox.testing import HeroInTown
 
 PLAINS = 1002
@@ -117,6 +118,19 @@ class SandboxWorld(HeroInTown, unittest.TestCase):
             self.assertEqual((own.id in hero.seen, other.id in hero.seen), (True, False))
             self.sandbox.clock.advance(5)
             self.assertEqual(hero.stage.all(actors.Drop), [])
+
+    def test_plain_attacks_earn_anger_up_to_full_and_a_pets_big_skill_spends_it(self):
+        with self.sandbox.lock:
+            maps.teleport(self.session, PLAINS)
+            player, character = world.player_of(self.session), self.session.character
+            plain = skills.Request(skills.USE, player.id, character.profession * 100 + 1, 0, *player.cell)
+            for _ in range(skills.FULL_ANGER // skills.ANGER_PER_USE + 1):
+                skills.used.run(self.session, plain)
+                self.sandbox.clock.advance(1)
+            self.assertEqual(character[hero.Hero][hero.Attr.ANGER], skills.FULL_ANGER)
+            pets._new_pet(character, self.session.db, 101, position=pets.FIGHT)
+            skills.used.run(self.session, skills.Request(skills.USE, 0, 3101, 0, *player.cell))
+            self.assertEqual(character[hero.Hero][hero.Attr.ANGER], skills.FULL_ANGER - 300)
 
     def test_inhabitants_keep_to_walkable_ground_and_come_back(self):
         with self.sandbox.lock:

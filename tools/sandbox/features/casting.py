@@ -145,6 +145,7 @@ def use(session, request):
         skills.abort(session, request, code)
         return
     skills.start_cooling(session, skill)
+    skills.earn_anger(session, request.type)
     if request.type % 100 == skills.BLINK_SLOT and not god_weapons.is_skill(request.type):
         _blink(player, skill, aim)
     else:
@@ -163,6 +164,7 @@ def apply_clients_damage(session, reader):
         if isinstance(victim, Monster) and victim.row["battletype"] and can_be_hit(victim):
             hits.append(combat.Hit(victim, flags, max(amount, 0)))
     skills.start_cooling(session, skill)
+    skills.earn_anger(session, skill_type)
     if skill_type in DASHES:
         world.place(player, divmod(param, 1000))
     _resolve(player, skill, target_id, (x, y), param, hits)

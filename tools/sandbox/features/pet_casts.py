@@ -32,6 +32,7 @@ def cast(session, request):
         return
     target = player.stage.actors.get(request.target)
     skills.start_cooling(session, skill)
+    skills.spend_anger(session, skill)
     # The pet stands near its owner, where only the client knows: the owner's place stands in for it.
     centre = target.cell if target else (request.x, request.y)
     hits = [combat.roll(player, victim, skill["power"], skill["constdamage"])

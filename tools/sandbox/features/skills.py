@@ -18,6 +18,8 @@ NORMAL_SLOTS, BLINK_SLOT = (1, 2, 3), 8
 VETERAN_SKILL_LEVEL = 60
 PROFESSION_SKILLS = 1, LAST_PROFESSION_TYPE
 FULL_STAMINA, STAMINA_SECONDS = 3, 10
+ADDS_ANGER = 2  # a bit of the effect row's "magicflag": the skill earns anger and costs none
+FULL_ANGER, ANGER_PER_USE = 1000, 50
 
 
 class Request(NamedTuple):
@@ -76,6 +78,21 @@ def cooling(session, skill_type):
 
 def start_cooling(session, skill):
     session[Recovery].ready[skill["type"]] = session.clock.now() + skill["cooldownsecs"] / 1000
+
+
+def earn_anger(session, skill_type):
+    """A use of a skill that earns anger, up to full: what the big skills of the pets cost."""
+    effect = session.db.row("client_zr_base_magictypeeffect", type=skill_type)
+    anger = session.character[hero.Hero][Attr.ANGER]
+    if effect and effect["magicflag"] & ADDS_ANGER and anger < FULL_ANGER:
+        hero.update(session, {Attr.ANGER: min(anger + ANGER_PER_USE, FULL_ANGER)})
+
+
+def spend_anger(session, skill):
+    """Its cost, or all there is: auto fight casts a big skill whatever the anger."""
+    anger = session.character[hero.Hero][Attr.ANGER]
+    if skill["manacost"] > 0 and anger:
+        hero.update(session, {Attr.ANGER: max(anger - skill["manacost"], 0)})
 
 
 def abort(session, request, code):
