@@ -83,6 +83,18 @@ class WorldContent(unittest.TestCase):
         self.assertEqual({mask(*cell) for cell in beyond}, {5})
         self.assertEqual(mask(217, 266), 6)
 
+    def test_the_skills_of_the_god_weapons_stars_are_told_and_grow_with_their_levels(self):
+        skills = {row["id"]: row for row in CONTENT.table("client_zr_base_magictype")}
+        for star in CONTENT.table("client_zr_base_godweapon_star"):
+            if skill := skills.get(star["skill"]):
+                with self.subTest(skill=skill["id"]):
+                    self.assertNotEqual(skill["desc"], "")
+                    levels = sorted((row for row in skills.values() if row["type"] == skill["type"]),
+                                    key=lambda row: row["level"])
+                    for field in "power", "fightpower":
+                        self.assertEqual(sorted(row[field] for row in levels), [row[field] for row in levels])
+                    self.assertGreater(skill["fightpower"], 0)
+
     def test_rows_name_packed_files(self):
         names = (("client_zr_base_map", "sound", "sound/"), ("client_zr_base_npc", "rid", "actors/npc/"),
                  ("client_zr_base_monstertype", "rid", "actors/npc/"), ("client_mapeffect", "rid", "effects/"),
