@@ -1,6 +1,7 @@
 // The hero's dresses: the list and replies of action 2091, their attributes, suits and reminders.
 
 #include "assets/data/my_json.h"
+#include "core/events/common_event.h"
 #include "core/events/event_mgr.h"
 #include "core/time/timer_mgr.h"
 #include "engine/loop/frame_loop.h"
@@ -179,6 +180,20 @@ TEST_F(Fashion, AReminderWhosePartLeftTheBagWhileItWaitedIsDropped) {
     FrameLoop::advance(1000);
     settle();
     EXPECT_FALSE(shows("remindItemTips"));
+}
+
+TEST_F(Fashion, AReminderWhosePartWasUsedUnderADialogEndsWhenTheDialogCloses) {
+    net.receiveString(DRESSES, "17,0,0,0,0,0");
+    const Ref<ItemInfo> head = receive(HEAD_OF_17);
+    FrameLoop::advance(600);
+    settle();
+    ASSERT_TRUE(shows("remindItemTips"));
+    // The bag opens over it, and the part is used from there.
+    evtMgr().dispatch(CommonEvent::DIALOG_ONE_OPENED, 1);
+    report(ItemAction::ITEMACT_DROP, head->id);
+    evtMgr().dispatch(CommonEvent::DIALOG_ALL_CLOSED, 1);
+    settle();
+    EXPECT_FALSE(shows("remindItemTips")) << "立即激活 for a part already active, and an item gone";
 }
 
 TEST_F(Fashion, AsksAndSendsAsAction2091) {

@@ -16,13 +16,12 @@ void takeItem(RemindData& waiting, const Ref<ItemInfo>& item) {
     waiting.callbackParams.front() = item;
 }
 
-/// A reminder waits its turn, and meanwhile its item may have been used, worn or dropped.
-bool isStale(const Ref<RemindData>& remind) {
-    return remind->item && ItemLogic::instance &&
-           ItemLogic::instance->CheckItemCountInPackage(remind->item->itemTypeId()) == 0;
-}
-
 }  // namespace
+
+bool isStaleReminder(const RemindData& remind) {
+    return remind.item && ItemLogic::instance &&
+           ItemLogic::instance->CheckItemCountInPackage(remind.item->itemTypeId()) == 0;
+}
 
 bool NotifyLogic::isAlreadyOpen() const {
     // A tip that something else has closed, or whose layout failed to load, must not hold up the queue.
@@ -57,7 +56,7 @@ void NotifyLogic::enqueue(const Ref<RemindData>& remind) {
 }
 
 bool NotifyLogic::checkRemindList() {
-    std::erase_if(reminds_, isStale);
+    std::erase_if(reminds_, [](const Ref<RemindData>& remind) { return isStaleReminder(*remind); });
     if (reminds_.empty()) return false;
     const Ref<RemindData> displaced = isAlreadyOpen() ? current_ : nullptr;
     const Ref<RemindData> head = reminds_.front();

@@ -55,4 +55,7 @@ private:
     std::set<std::pair<int, int>> declined_;
 };
 
+/// A reminder waits its turn, or a dialog covers it, and meanwhile its item may have been used, worn or dropped.
+bool isStaleReminder(const RemindData& remind);
+
 }  // namespace jade

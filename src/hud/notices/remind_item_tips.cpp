@@ -72,6 +72,15 @@ void RemindItemTips::onOpened() {
     RefreshData(remindData());
 }
 
+void RemindItemTips::onUncovered() {
+    // The dialog that covered the tip may have seen its item used, worn or dropped: the next reminder takes its place.
+    const Ref<RemindData> remind = remindData();
+    if (!remind || !isStaleReminder(*remind)) return RemindTip::onUncovered();
+    data = {};
+    NotifyLogic::instance->endRemind();
+    NotifyLogic::instance->checkRemindList() ? RemindTip::onUncovered() : Close();
+}
+
 Ref<RemindData> RemindItemTips::remindData() const {
     return data.objectIf<RemindData>();
 }

@@ -23,6 +23,7 @@ private:
     std::string getUIResource() override { return "remindItemTips"; }
     void onUIReady() override;
     void onOpened() override;
+    void onUncovered() override;
 
     Ref<RemindData> remindData() const;
     void showItem(const Ref<ItemInfo>& item);
