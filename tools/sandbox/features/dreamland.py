@@ -67,7 +67,18 @@ def _seconds_left(session):
     record, stay = _record(session), session[Stay]
     if stay.since is None:
         return record.seconds
-    return max(0, record.seconds - int((session.clock.local() - stay.since).total_seconds()))
+    # A stay from before midnight spends the new day's hour only from midnight on.
+    now = session.clock.local()
+    since = max(stay.since, now.replace(hour=0, minute=0, second=0, microsecond=0))
+    return max(0, record.seconds - int((now - since).total_seconds()))
+
+
+def _time_up(session):
+    """The end of the time the stay began with; a day that turned meanwhile brought more."""
+    if (left := _seconds_left(session)) > 0:
+        session[Stay].timer = session.after(left, lambda: _time_up(session))
+    else:
+        _leave(session)
 
 
 def _send_time(session):
@@ -112,7 +123,7 @@ def _enter(session, map_id, spot):
     stay = session[Stay]
     maps.send_to(session, stage, (spot // SPOT_ROW, spot % SPOT_ROW))
     stay.stage, stay.since = stage, session.clock.local()
-    stay.timer = session.after(record.seconds, lambda: _leave(session))
+    stay.timer = session.after(record.seconds, lambda: _time_up(session))
     _send_time(session)
 
 
@@ -185,7 +196,7 @@ def add_barrier_time(session, _, amount):
     stay = session[Stay]
     if stay.timer:
         stay.timer.cancel()
-        stay.timer = session.after(_seconds_left(session), lambda: _leave(session))
+        stay.timer = session.after(_seconds_left(session), lambda: _time_up(session))
     _send_time(session)
     return True
 
