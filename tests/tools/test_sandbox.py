@@ -19,7 +19,8 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 
 from sandbox import Reader, Response, Sandbox, hooks, pack, saved, wire  # noqa: E402
 from sandbox.client import Client  # noqa: E402
-from sandbox.features import client_control, combat, guild, hero, items, login, payments, recharge  # noqa: E402
+from sandbox.features import (client_control, combat, guild, hero, items, login, open_server, payments,  # noqa: E402
+                              recharge)
 
 START = 1_600_000_000
 DAY = 24 * 3600
@@ -144,6 +145,13 @@ class SandboxTest(unittest.TestCase):
         kept.boss_stage = None
         self.assertEqual(dataclasses.asdict(read), dataclasses.asdict(kept))
         self.assertEqual((read.notice, len(read.events)), ("明日攻城", 1))
+
+    def test_the_level_races_server_wide_counts_outlast_a_restart(self):
+        with self.sandbox.lock:
+            open_server.take(self.sandbox, 1, 1, 3)
+            self.sandbox.keep()
+        with self.make_sandbox() as restarted, restarted.lock:
+            self.assertEqual(restarted[open_server.Taken].counts, {1: {1: 3}})
 
     def test_a_killed_sandbox_writes_no_guild(self):
         veteran = self.sandbox.create_character("veteran", "青莲")

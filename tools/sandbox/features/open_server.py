@@ -8,10 +8,10 @@ days from the opening date, in the servers' zone), below the level, once receive
 is too full.
 """
 
-from dataclasses import dataclass, field
+from dataclasses import field
 from datetime import timedelta
 
-from .. import action, saved
+from .. import action, kept, saved
 from ..clock import ZONE
 from . import hero, items
 
@@ -52,9 +52,9 @@ class Received:
     rewards: list[int] = field(default_factory=list)
 
 
-@dataclass
+@kept("crazy_level_up_taken")
 class Taken:
-    """Server id -> reward number -> how many heroes took it."""
+    """Server id -> reward number -> how many heroes took it: first come, first served across restarts too."""
     counts: dict[int, dict[int, int]] = field(default_factory=dict)
 
 
