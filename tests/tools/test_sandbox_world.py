@@ -6,9 +6,9 @@ from unittest import mock
 
 from sandbox import Sandbox, clock, hooks, pack, wire
 from sandbox.client import Client
-from sandbox.features import (achievements, actors, battlefield, bosses, chat, combat, equipment, forge, friends, guild,
-                              hero, inhabitants, item_use, items, maps, pets, pk, profile, quiz, rankings, skills,
-                              welfare, world)
+from sandbox.features import (achievements, actors, battlefield, bosses, chat, combat, dreamland, equipment, forge,
+                              friends, guild, hero, inhabitants, item_use, items, maps, open_server, pets, pk, profile,
+                              quiz, rankings, rebates, skills, welfare, world)
 from sandbox.testing import HeroInTown
 
 PLAINS = 1002
@@ -291,6 +291,31 @@ class SandboxWorld(HeroInTown, unittest.TestCase):
             self.client.send_action(welfare.ACTION_ONLINE_AWARD, welfare.ONLINE_QUERY)
             self.assertEqual(self.client.expect_action(welfare.ACTION_ONLINE_AWARD)[2:5], (welfare.ONLINE_QUERY, 0, 0))
         give.assert_called_once_with(self.session, won["item"], won["num"], force=True)
+
+    def test_a_dreamland_stay_over_midnight_spends_the_new_days_hour_from_midnight_on(self):
+        layer = self.sandbox.db.query(f"select mapid from {dreamland.BOSSES} where sort = ?",
+                                      dreamland.SORT_DREAMLAND)[0]["mapid"]
+        with self.sandbox.lock:
+            self.sandbox.clock.set(self.sandbox.clock.local().replace(hour=23, minute=59, second=30))
+            dreamland._record(self.session).seconds = 60
+            dreamland._enter(self.session, layer, 0)
+            stay = self.session[dreamland.Stay]
+            # Yesterday's last minute would end half a minute after midnight.
+            self.sandbox.clock.advance(90)
+            self.assertIsNotNone(stay.stage, "sent out at the end of yesterday's time")
+            self.assertAlmostEqual(dreamland._seconds_left(self.session), dreamland.DAILY_SECONDS - 60, delta=1)
+            self.sandbox.clock.advance(dreamland.DAILY_SECONDS - 60 + 1)
+            self.assertIsNone(stay.stage, "kept past the new day's hour")
+            self.assertEqual(self.session.character[dreamland.Barrier].seconds, 0)
+
+    def test_the_weekend_rebate_runs_on_saturday_and_sunday(self):
+        head = self.sandbox.db.row("client_zr_base_circulateact", id=3300)
+        with self.sandbox.lock:
+            self.sandbox.clock.set(datetime(2027, 2, 1, 12, tzinfo=clock.ZONE))
+            open_server.open_week(self.sandbox, self.session.character.server, 30)
+            for day, running in (1, False), (5, False), (6, True), (7, True):  # Monday 1 February 2027 and on
+                self.sandbox.clock.set(datetime(2027, 2, day, 12, tzinfo=clock.ZONE))
+                self.assertEqual(rebates._is_open(self.session, head), running, f"{day} February")
 
     def test_the_time_away_earns_at_the_level_the_hero_left_at(self):
         numbers = self.session.character[hero.Hero].attributes
