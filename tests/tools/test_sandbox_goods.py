@@ -3,7 +3,8 @@
 import unittest
 
 from sandbox import pack
-from sandbox.features import equipment, fashion, forge, god_weapons, hero, item_use, items, mail, mounts, pets, shops
+from sandbox.features import (equipment, fashion, forge, god_weapons, hero, item_use, items, mail, mounts, open_server,
+                              pets, rebates, seven_rank, shops)
 from sandbox.testing import HeroInTown
 
 
@@ -135,6 +136,23 @@ class SandboxGoods(HeroInTown, unittest.TestCase):
         with self.sandbox.lock:
             self.assertEqual(numbers[hero.Attr.EMONEY2], ingots)
             self.assertEqual(items.count(self.session.character, stone), 1)
+
+    def test_a_rebate_or_ranking_reward_that_a_full_bag_cannot_hold_stays_and_says_why(self):
+        character = self.session.character
+        with self.sandbox.lock:
+            open_server.open_week(self.sandbox, character.server, 30)
+            character[hero.Hero].attributes[hero.Attr.LEVEL] = 35
+            mount = character[mounts.Mount]
+            mount.shown, mount.stars = 1, 15  # the third stage, the mount race's target
+        self.fill_bag()
+        level_rebate, mount_race = 31, 2
+        self.client.send_action(rebates.ACTION_CIRCULATE, rebates.CLAIM, level_rebate, 1)
+        self.told("背包空间不足")
+        self.client.send_action(seven_rank.ACTION_SEVENDAY_ACT, mount_race, seven_rank.CLAIM, seven_rank.TARGET)
+        self.told("背包空间不足")
+        with self.sandbox.lock:
+            self.assertNotIn(level_rebate, character[rebates.Rebates].circulate)
+            self.assertNotIn(mount_race, character[seven_rank.Claimed].masks)
 
     def test_the_boxes_of_the_first_and_the_days_recharge_open(self):
         with self.sandbox.lock:

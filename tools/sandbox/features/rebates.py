@@ -20,7 +20,7 @@ from datetime import date, datetime, timedelta
 
 from .. import action, saved
 from ..clock import ZONE
-from . import hero, items, open_server, recharge
+from . import hero, items, messages, open_server, recharge
 
 ACTION_DRAGON_COME, ACTION_CIRCULATE, STRING_CIRCULATE = 3092, 3098, 3089
 QUERY, CLAIM = 1, 2
@@ -245,6 +245,7 @@ def _circulate_claim(session, activity, target):
     if mask & bit or not _reached(_value(session, activity, head), row["openvalue"]):
         return
     if not items.give_all(session, _goods(row["items"])):
+        messages.tell(session, "背包空间不足")
         return
     session.character[Rebates].circulate[activity] = (_period(session, activity, head), mask | bit)
 

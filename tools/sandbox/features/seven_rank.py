@@ -11,7 +11,7 @@ power and the equipment race the worn equipment's, as the client weighs them.
 from dataclasses import field
 
 from .. import saved
-from . import equipment, gems, hallows, items, mounts, open_server, pets, profile, rankings, wings
+from . import equipment, gems, hallows, items, messages, mounts, open_server, pets, profile, rankings, wings
 
 ACTION_SEVENDAY_ACT, STRING_SEVENDAY_ACT = 2083, 3024
 QUERY, CLAIM = 1, 2
@@ -150,6 +150,7 @@ def _claim(session, race, number):
     goods = [tuple(int(part) for part in entry.split("*")) if "*" in entry else (int(entry), 1)
              for entry in rows[number]["items"].split(",") if entry]
     if not items.fits(session, goods):
+        messages.tell(session, "背包空间不足")
         return False
     items.give_all(session, goods)
     masks[race] = masks.get(race, 0) | 1 << number - 1
