@@ -20,6 +20,12 @@ class SandboxGoods(HeroInTown, unittest.TestCase):
         self.assertEqual(records[1][-1], "字" * 216)  # what is left of a packet after the record's fixed fields
         self.assertEqual(records[2][-1], "见字如面")
 
+    def test_a_mail_ends_on_the_servers_wall_clock(self):
+        self.client.send(mail.MSG_EMAIL, pack("u8 u64", mail.QUERY, 0))
+        welcome = self.client.expect(mail.MSG_EMAILINFO).read("u64 u64 name u64 u8 u32 u32")
+        # First seen now, kept thirty days: the end as the client's clock reads it, eight hours ahead of UTC.
+        self.assertEqual(welcome[-1], int(self.sandbox.clock.now()) + 30 * 24 * 3600 + 8 * 3600)
+
     def test_an_extracted_piece_turns_into_essence(self):
         with self.sandbox.lock:
             piece = items.stock(self.session.character, self.session.db, items.piece(1, 1, 3))

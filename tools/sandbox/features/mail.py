@@ -4,7 +4,7 @@ from dataclasses import dataclass, field
 from datetime import datetime
 
 from .. import command, hooks, pack, saved, wire
-from ..clock import ZONE
+from ..clock import ZONE, ZONE_HOURS
 from . import items, messages
 
 MSG_EMAIL, MSG_EMAILINFO = 1026, 1027
@@ -55,10 +55,12 @@ def _deliver(session, mail):
         mail.sent = int(session.clock.now())
         mail.expires = mail.sent + KEPT_DAYS * DAY
     sent = int(datetime.fromtimestamp(mail.sent, ZONE).strftime("%y%m%d%H%M"))
+    # The client counts a mail's last day on the servers' wall clock, as it does for one it marks read.
+    ends = mail.expires + ZONE_HOURS * 60 * 60
     goods = [value for item, amount in mail.goods.items() for value in (item, 0, 0, 0, 0, 0, amount)]
     head = b"".join([
-        pack("u64 u64 name u64 u8 u32 u32 u8 i32", mail.id, 0, "SYSTEM", session.character.id, mail.read, sent,
-             mail.expires, mail.holds_something, 0),
+        pack("u64 u64 name u64 u8 u32 u32 u8 i32", mail.id, 0, "SYSTEM", session.character.id, mail.read, sent, ends,
+             mail.holds_something, 0),
         pack("u32*35", *goods),
         pack("u32*6", *(value for pair in mail.money.items() for value in pair)),
         pack("text96 i32", mail.title, 1)])
