@@ -3,7 +3,7 @@
 import math
 
 from journey import Journey
-from sandbox.features import hero, items, levels, messages, open_server, statuses, tasks, world
+from sandbox.features import hero, items, levels, login, messages, open_server, rank_gods, statuses, tasks, world
 from sandbox.features.hero import Attr
 
 SHAPES = {"16x9": (1920, 1080), "4x3": (1440, 1080), "20x9": (2400, 1080)}
@@ -72,6 +72,19 @@ class MainScreen(Journey):
             forecast = game.see("forecast")["rect"]
             # The daily investment, the first week's races and the leftmost icons of both rows.
             for funID in 7180000, 8000001, 300000, 550000, 290000:
+                icon = game.see(f"activityIconContainer/{funID}")["rect"]
+                self.assertFalse(overlap(icon, forecast), (shape, funID))
+            game.close()
+
+    def test_the_week_calendar_icon_clears_the_forecast(self):
+        with self.sandbox.lock:
+            login.roles_of(self.sandbox, "veteran", 1)[0][rank_gods.Rank].level = 10
+        for shape in "16x9", "4x3":
+            game = self.play("veteran", size=SHAPES[shape], map=VALLEY, cell=(84, 122))
+            game.advance(3)
+            forecast = game.see("forecast")["rect"]
+            # The calendar's own icon, and the leftmost icons of both rows.
+            for funID in 190200, 8000001, 290000:
                 icon = game.see(f"activityIconContainer/{funID}")["rect"]
                 self.assertFalse(overlap(icon, forecast), (shape, funID))
             game.close()
