@@ -85,6 +85,20 @@ TEST_F(Welfare, TheWheelCountsDownToTheNextDraw) {
     EXPECT_EQ(textOf("txtTimeToPlus"), "04:58");
 }
 
+TEST_F(Welfare, TheWheelAsksAgainWhenItsNextDrawIsEarnedWithTheHallClosed) {
+    net.receiveAction(ONLINE, {1, 0, 0, 595, 0});
+    FrameLoop::advance(5000);
+    EXPECT_EQ(net.takeActions(), Lines{});
+    FrameLoop::advance(2000);
+    EXPECT_EQ(net.takeActions(), Lines{"3080(1)"}) << "the draw earned at ten minutes is asked for";
+    net.receiveAction(ONLINE, {1, 0, 1, 601, 0});
+    EXPECT_TRUE(online->NeedNotice());
+
+    net.receiveAction(ONLINE, {1, 9, 9, 9000, 0});
+    FrameLoop::advance(10000);
+    EXPECT_EQ(net.takeActions(), Lines{}) << "with all nine earned nothing more is asked";
+}
+
 TEST_F(Welfare, AYoungHeroAsksForTheWheelAgainOnReachingLevelSeventeen) {
     GameMain::playerInfo->SetIdealItemCount(PlayerInfo::ATTRIB_LEV, 16);
     online->ResetLoginState();

@@ -1,5 +1,7 @@
 #include "meta/welfare/online_award_logic.h"
 
+#include <cmath>
+
 #include "assets/data/table_cache.h"
 #include "core/constants/game_fun_id.h"
 #include "core/text/text.h"
@@ -20,6 +22,7 @@ namespace {
 constexpr auto NO_DRAW_LEFT = "当前可抽奖次数为0";
 constexpr auto NO_ROOM = "背包格子不够，无法抽奖";
 constexpr int SECONDS_A_MINUTE = 60;
+constexpr int MS_A_SECOND = 1000;
 
 TableCache rewards{"select * from client_onlinereward where id = ?", TableCache::Misses::AskAgain};
 
@@ -61,6 +64,7 @@ void OnlineAwardLogic::onRelogin() {
     remainCount = totalTimes = curAwardIndex = 0;
     onlineTime = nextAwardTime = 0;
     awardedFlag = 0;
+    nextDrawTimer_.clear();
     evtMgr->cancel(PlayerEvents::PLAYER_ATTRIBUTE_LEVEL_CHANGE, this, &OnlineAwardLogic::onLevelChanged);
 }
 
@@ -114,6 +118,13 @@ void OnlineAwardLogic::onQueryOnlineInfo(int useTimes, int total, float online, 
         totalTimes <= SLOTS - 1
             ? std::max(0.0f, static_cast<float>(ONLINE_GET_NEW_AWARDTIMES[totalTimes] * SECONDS_A_MINUTE) - onlineTime)
             : 0;
+    // A second more, so that the server has counted the mark by then.
+    if (nextAwardTime > 0) {
+        nextDrawTimer_.setTimeout({this, [this] { queryOnlineInfo(); }},
+                                  (static_cast<int>(std::ceil(nextAwardTime)) + 1) * MS_A_SECOND);
+    } else {
+        nextDrawTimer_.clear();
+    }
     if (PrayLogic::instance) PrayLogic::instance->UpdateIconNotice();
     if (const Ref<OnlineAwardPanel> panel = openPanel()) {
         panel->UpdateOnlineInfo();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/logic/logic_base.h"
+#include "core/time/timer_mgr.h"
 #include "net/messages/action_info.h"
 
 namespace jade {
@@ -59,6 +60,9 @@ private:
     void onRelogin() override;
     /// The old level and the new, as the event gives them.
     void onLevelChanged(uint16_t oldLevel, uint16_t level);
+
+    /// Asks again once the next draw is earned, so that the hall's icon tells of it with the hall closed.
+    Timer nextDrawTimer_;
 };
 
 }  // namespace jade
