@@ -207,9 +207,10 @@ TEST_F(ItemMessages, YuanGodPiecesGoToTheScripts) {
 
 TEST_F(ItemMessages, DepotPricesFallWithAge) {
     constexpr int64_t NOW = 1'700'000'000'000, HOUR = 3'600'000, DAY = 24 * HOUR;
-    GameMain::timerMgr->setServerTime(NOW - GameMain::timerMgr->serverZone());
-    const std::vector<std::tuple<int64_t, uint32_t, uint32_t>> cases{
-        {HOUR, 1, 3200}, {-DAY - HOUR, 1, 3200}, {DAY + HOUR, 2, 2400}, {9 * DAY, 5, 480}, {-3 * DAY, 5, 480}};
+    GameMain::timerMgr->setServerTime(NOW);  // the expiry is UTC, as the servers' own clock
+    const std::vector<std::tuple<int64_t, uint32_t, uint32_t>> cases{{HOUR, 1, 3200},        {17 * HOUR, 1, 3200},
+                                                                     {-DAY - HOUR, 1, 3200}, {DAY + HOUR, 2, 2400},
+                                                                     {9 * DAY, 5, 480},      {-3 * DAY, 5, 480}};
     for (const auto& [age, day, price] : cases) {
         const auto expiry = static_cast<uint64_t>(NOW - age + 20 * DAY);
         describe({.id = 6, .itemId = 3, .type = piece(1, 2, 4), .position = 73, .time = expiry});

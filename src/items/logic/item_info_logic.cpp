@@ -37,10 +37,12 @@ bool isYuanGodPosition(uint32_t position) {
            position <= Position::ITEMPOSITION_YUANGOD_SPIRITSTONES;
 }
 
-/// The day, from 1, that an item spends in the guild's depot; all from the fifth on count as that.
+/// The day, from 1, that an item spends in the guild's depot; all from the fifth on count as that. Its time is UTC,
+/// so it is counted against the servers' clock without their zone.
 uint32_t depotDayOf(const ItemInfo& item) {
     const int64_t deposited = static_cast<int64_t>(item.time) - XianmengConst::autoDeleteDepotTime;
-    const int days = TimeUtils::GetBetweenDays(truncateTo<int64_t>(GameMain::timerMgr->serverTime()), deposited);
+    const double now = GameMain::timerMgr->serverTime() - GameMain::timerMgr->serverZone();
+    const int days = TimeUtils::GetBetweenDays(truncateTo<int64_t>(now), deposited);
     return days == -1 ? 1 : std::min<uint32_t>(days + 1, XianmengConst::exchangePriceInfo.size());
 }
 
