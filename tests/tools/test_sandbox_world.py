@@ -60,6 +60,16 @@ class SandboxWorld(HeroInTown, unittest.TestCase):
             stage = own.stages[achievements.LEVEL_CHAIN]
             self.assertEqual((stage.level, stage.value, stage.state), (2, 65, achievements.FINISHED))
 
+    def test_login_days_are_the_days_of_the_servers_calendar(self):
+        own = self.session.character[achievements.Achievements]
+        with self.sandbox.lock:
+            own.login_days, own.last_login_day = 0, -1
+            for moment, days in ((datetime(2026, 12, 1, 7, 50), 1), (datetime(2026, 12, 1, 8, 10), 1),
+                                 (datetime(2026, 12, 1, 23, 50), 1), (datetime(2026, 12, 2, 0, 10), 2)):
+                self.sandbox.clock.set(moment)
+                achievements.arrived(self.session)
+                self.assertEqual(own.login_days, days, moment)
+
     def test_a_made_up_friend_is_looked_up_as_himself_and_no_one_on_the_lists(self):
         listed = rankings.listed(self.sandbox)
         for other in (chat.COMPANION, *(each for each, _, _ in friends.ACQUAINTANCES)):

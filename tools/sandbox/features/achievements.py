@@ -3,6 +3,7 @@ attributes. The server keeps one stage a chain and says when one is finished."""
 
 from collections import Counter
 from dataclasses import dataclass, field
+from datetime import date
 
 from .. import command, hooks, pack, saved
 from . import combat, equipment, hero, items, world
@@ -32,7 +33,7 @@ class Achievements:
     points: list[int] = field(default_factory=lambda: [0] * GROUPS)
     level: int = 0
     login_days: int = 0
-    last_login_day: int = -1
+    last_login_day: int = -1  # days since 1970 on the servers' calendar
 
 
 def _row(db, chain, level):
@@ -143,7 +144,7 @@ def slew(session, monster):
 def arrived(session):
     """Before the client asks: what the login brings shows in the first list, unannounced."""
     own = session.character[Achievements]
-    today = int(session.clock.now() // 86400)
+    today = (session.clock.local().date() - date(1970, 1, 1)).days
     if today != own.last_login_day:
         own.login_days, own.last_login_day = own.login_days + 1, today
     progress(session, LOGIN_CHAIN, own.login_days, tell=False)
