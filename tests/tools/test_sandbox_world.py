@@ -6,9 +6,9 @@ from unittest import mock
 
 from sandbox import Sandbox, clock, hooks, pack, wire
 from sandbox.client import Client
-from sandbox.features import (achievements, actors, battlefield, bosses, chat, combat, dreamland, equipment, forge,
-                              friends, guild, hero, inhabitants, item_use, items, maps, open_server, pets, pk, profile,
-                              quiz, rankings, rebates, skills, welfare, world)
+from sandbox.features import (achievements, actors, chat, combat, dreamland, equipment, forge, friends, guild, hero,
+                              inhabitants, item_use, items, maps, open_server, pets, pk, profile, quiz, rankings,
+                              rebates, skills, welfare, world)
 from sandbox.testing import HeroInTown
 
 PLAINS = 1002
@@ -249,41 +249,6 @@ class SandboxWorld(HeroInTown, unittest.TestCase):
             act(quiz.ENTER)
             self.assertEqual(self.session[quiz.Run].state, quiz.ANSWERING, "the next sitting")
 
-    def test_a_boss_keeps_its_killer_with_the_killers_fight_power(self):
-        """The kill raises the hero's level, and with it the fight power that its record keeps."""
-        def kill_a_boss(map_id):
-            maps.teleport(self.session, map_id)
-            player = world.player_of(self.session)
-            boss = next(monster for monster in player.stage.all(actors.Monster) if monster.is_boss)
-            combat.kill(player, boss)
-            return boss.type, combat.fight_power(character, self.sandbox.db)
-
-        character = self.session.character
-        with self.sandbox.lock:
-            boss, power = kill_a_boss(battlefield.MAP)
-            record = self.sandbox[battlefield.Bosses].killers[boss][0]
-            self.assertEqual(record.split("-")[1:], [str(character.id), "云中君", str(power)])
-            boss, power = kill_a_boss(PLAINS)
-            self.assertEqual(self.session[bosses.Hub].wild[boss].killers[0][1:], ("云中君", character.id, power))
-
-    def test_a_battlefield_boss_falls_and_comes_back_on_every_server_at_once(self):
-        def bosses_on(stage):
-            return {monster.type for monster in stage.all(actors.Monster) if monster.is_boss and monster.life > 0}
-
-        with self.sandbox.lock:
-            elsewhere = world.stage_of(self.sandbox.servers[2], battlefield.MAP)
-            maps.teleport(self.session, battlefield.MAP)
-            player = world.player_of(self.session)
-            here = player.stage
-            boss = next(monster for monster in here.all(actors.Monster) if monster.is_boss)
-            combat.kill(player, boss)
-            self.assertNotIn(boss.type, bosses_on(elsewhere))
-            wait = self.sandbox.db.row(battlefield.BOSSES, monsterType=boss.type)["refreshtime"]
-        self.sandbox.clock.advance(wait + 1)
-        with self.sandbox.lock:
-            self.assertIn(boss.type, bosses_on(here))
-            self.assertIn(boss.type, bosses_on(elsewhere))
-
     def test_a_draw_of_the_online_wheel_still_turning_at_midnight_pays_the_slot_it_won(self):
         with self.sandbox.lock:
             # Two seconds before the coming midnight: the hero's day online began at his login, on today's date.
@@ -345,32 +310,3 @@ class SandboxWorld(HeroInTown, unittest.TestCase):
                 welfare.stop_counting(self.session)
                 self.sandbox.clock.advance(60)
                 welfare.come_back(self.session)
-
-    def test_a_world_boss_killed_in_its_window_is_told_dead_until_the_next_with_its_killer(self):
-        row = self.sandbox.db.query(f"select * from {bosses.BOSSES} where sort = ? order by id", bosses.WORLD)[0]
-        told = f"{bosses.WORLD}={row['monsterType']}="
-        character = self.session.character
-
-        def record(ask=True):
-            if ask:
-                self.client.send_action(bosses.ACTION_CHALLENGEBOSS, bosses.QUERY, bosses.WORLD)
-            while True:
-                message, text = self.client.expect(wire.MSG_STRING).read("u32 text")
-                if message == bosses.STRING_BOSS and text.startswith(told):
-                    return text
-
-        with self.sandbox.lock:
-            self.sandbox.clock.set(datetime(2026, 12, 1, 16, 5))
-        self.client.send_action(bosses.ACTION_CHALLENGEBOSS, bosses.ENTER, row["monsterType"])
-        self.client.expect_action(11)
-        self.assertEqual(record(), told + "1=")
-        with self.sandbox.lock:
-            arena = self.sandbox[bosses.Arenas].by_map[(self.server.id, row["mapid"])]
-            combat.kill(world.player_of(self.session), arena.boss)
-            killer = f"20261201160500=云中君={character.id}={combat.fight_power(character, self.sandbox.db)}="
-        self.assertEqual(record(ask=False), told + "0=" + killer)
-        self.assertEqual(record(), told + "0=" + killer, "asked again in the same window")
-        with self.sandbox.lock:
-            self.sandbox.clock.set(datetime(2026, 12, 1, 22, 5))
-        self.assertEqual(record(), told + "1=" + killer, "the next window")
-

@@ -7,7 +7,8 @@ after it fell; everyone online hears of the deaths and returns."""
 
 from dataclasses import dataclass, field
 
-from .. import action, hooks, saved
+from .. import action, hooks, kept, saved
+from ..characters import NOT_KEPT
 from . import combat, hero, items, maps, rank_gods, world
 from .actors import Monster, Player
 
@@ -37,10 +38,10 @@ class Qi:
     value: int = 0
 
 
-@dataclass
+@kept("battlefield_bosses")
 class Bosses:
-    """The shared map's bosses: when each comes back, and who killed it."""
-    revivals: dict[int, float] = field(default_factory=dict)  # monster type -> the clock's time
+    """The shared map's bosses: when each comes back, and who killed it. A restart brings every boss back."""
+    revivals: dict[int, float] = field(default_factory=dict, metadata=NOT_KEPT)  # monster type -> the clock's time
     killers: dict[int, list[str]] = field(default_factory=dict)
 
 

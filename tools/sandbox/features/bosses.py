@@ -11,8 +11,9 @@ record of its last killers on that server."""
 from dataclasses import dataclass, field
 from datetime import datetime, time, timedelta
 
-from .. import action, saved, wire
-from . import combat, hero, maps, messages, vip, world
+from .. import action, kept, saved, wire
+from ..characters import NOT_KEPT
+from . import combat, hero, items, maps, messages, vip, world
 
 ACTION_WILD_ATK_NUM, ACTION_CHALLENGEBOSS = 146, 2031
 QUERY, ENTER, LEAVE, LUCKY_LIST, OUT_BURST, ENTER_TIMES, BUY_QUERY, BUY, INSPIRE_BACK, INSPIRE = 1, 3, 4, 5, 6, 8, \
@@ -24,6 +25,7 @@ RANK_FORMAT = "u8 u8 i64 u16 i64 u32 u32 u32 text"
 TOP_SHOWN = 5
 INSPIRE_COSTS = (5, 10, 10, 15, 15, 20, 20, 25, 25, 30)
 NOT_IN_WINDOW = "不在活动时间内,无法进入"
+DEAD = "该BOSS已死亡，请耐心等待刷新"
 CONTRIBUTION_ITEM, CONTRIBUTION, ACTIVITY_ITEM, ACTIVITY = 95001001, 30, 2, 8
 WORLD, WILD = 1, 2
 BOSSES = "client_challengeboss"
@@ -31,6 +33,10 @@ MAX_CHANCES = 5
 REFILL = timedelta(hours=1)
 WINDOWS = ((time(16, 0), time(16, 20)), (time(22, 0), time(22, 20)))
 KILLERS_KEPT = 3
+# The kill's reward, as its panel shows it: by place (the first, the second to the tenth, any other) and level class
+# (below 60, then one every 20 levels up to 120 and above).
+PLACE_AWARDS = ((95020283, 95020286, 95020289, 95020292, 95020295), (95020282, 95020285, 95020288, 95020291, 95020294),
+                (95020281, 95020284, 95020287, 95020290, 95020293))
 MOMENT = "%Y%m%d%H%M%S"
 
 
@@ -60,10 +66,12 @@ class Arena:
     inspires: dict = field(default_factory=dict)  # character id -> count
 
 
-@dataclass
+@kept("world_bosses")
 class Arenas:
-    by_map: dict = field(default_factory=dict)  # (server id, map id) -> Arena
-    killers: dict = field(default_factory=dict)  # (server id, monster type) -> [(moment, name, id, fight power)]
+    by_map: dict = field(default_factory=dict, metadata=NOT_KEPT)  # (server id, map id) -> Arena
+    # Server id -> monster type -> [(moment, name, id, fight power)], newest first
+    killers: dict[int, dict[int, list[tuple[str, str, int, int]]]] = field(default_factory=dict)
+    fallen: dict[int, dict[int, str]] = field(default_factory=dict)  # server id -> map id -> the window it fell in
 
 
 @dataclass
@@ -104,8 +112,7 @@ def _world_alive(session, row):
     """Alive in a window until it is killed there."""
     if not _in_window(session):
         return False
-    arena = session.sandbox[Arenas].by_map.get((session.server.id, row["mapid"]))
-    return not arena or arena.window != _window(session) or arena.boss.life > 0
+    return session.sandbox[Arenas].fallen.get(session.server.id, {}).get(row["mapid"]) != _window(session)
 
 
 def _boss_text(pieces, killers):
@@ -121,7 +128,7 @@ def _wild_text(session, row):
 
 
 def _world_text(session, row):
-    killers = session.sandbox[Arenas].killers.get((session.server.id, row["monsterType"]), [])
+    killers = session.sandbox[Arenas].killers.get(session.server.id, {}).get(row["monsterType"], [])
     return _boss_text([WORLD, row["monsterType"], int(_world_alive(session, row))], killers)
 
 
@@ -205,6 +212,9 @@ def _enter_arena(session, record, monster_type):
     arenas = session.sandbox[Arenas].by_map
     key = (session.server.id, row["mapid"])
     arena = arenas.get(key)
+    if (arena is None or arena.window != _window(session)) and not _world_alive(session, row):
+        messages.tell(session, DEAD)  # fell in this window before the sandbox last started
+        return
     if arena is None or arena.window != _window(session):
         stage = world.new_instance(session.server, row["mapid"])
         monster = session.db.row("client_zr_base_monstertype", id=monster_type)
@@ -263,13 +273,21 @@ def world_boss_falls(session, monster):
             if each.character.id == character_id:
                 fields = (1, 0, CONTRIBUTION_ITEM, CONTRIBUTION, ACTIVITY_ITEM, ACTIVITY, ACTIVITY, killer, 0, position)
                 each.send_string(STRING_BOSS_DEAD, "|".join(str(field) for field in fields))
+                items.give(each, award_of(position, each.character[hero.Hero].level), force=True)
     character, row = session.character, session.db.row(BOSSES, monsterType=monster.type)
-    killers = session.sandbox[Arenas].killers.setdefault((session.server.id, monster.type), [])
+    arenas = session.sandbox[Arenas]
+    arenas.fallen.setdefault(session.server.id, {})[monster.stage.map] = arena.window
+    killers = arenas.killers.setdefault(session.server.id, {}).setdefault(monster.type, [])
     moment = session.clock.local().strftime(MOMENT)
     killers.insert(0, (moment, character.name, character.id, combat.fight_power(character, session.db)))
     del killers[KILLERS_KEPT:]
     for each in fighters:
         each.send_string(STRING_BOSS, _world_text(each, row))
+
+
+def award_of(position, level):
+    place = 0 if position == 1 else 1 if position <= 10 else 2
+    return PLACE_AWARDS[place][0 if level < 60 else min(4, 1 + (level - 60) // 20)]
 
 
 def _inspire(session):

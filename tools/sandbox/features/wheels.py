@@ -7,7 +7,7 @@ the prize lists go out as lucky lists (command 1084)."""
 import random
 from dataclasses import field
 
-from .. import action, pack, saved
+from .. import action, kept, pack, saved
 from . import hero, items, mail, messages
 from .hero import Attr
 
@@ -30,7 +30,10 @@ class Wheels:
     gifts: dict = field(default_factory=dict)      # function id -> gift bags bought
 
 
-everyone = {}  # function id -> [(name, item, amount)], oldest first
+@kept("wheel_records")
+class Everyone:
+    """The draws of every hero that the wheels show: function id -> [(name, item, amount)], oldest first."""
+    records: dict[str, list[tuple[str, int, int]]] = field(default_factory=dict)
 
 
 def _wheel(session, fun_id):
@@ -119,6 +122,7 @@ def wheel(session, request):
         if not items.give(session, item, amount):
             mail.send(session, *FULL_BAG_MAIL, goods=[(item, amount)])
         state.own[key] = (state.own.get(key, []) + [(item, amount)])[-KEPT_LINES:]
+        everyone = session.sandbox[Everyone].records
         everyone[key] = (everyone.get(key, list(OTHERS)) + [(session.character.name, item, amount)])[-KEPT_LINES:]
         session.send_action(row["msgactionid"], AWARD)
         _send_counts(session, row)
@@ -128,7 +132,7 @@ def wheel(session, request):
     elif sub == OWN_RECORDS:
         _send_own(session, row)
     elif sub == ALL_RECORDS:
-        _send_list(session, row["alllucky"], everyone.get(key, list(OTHERS)))
+        _send_list(session, row["alllucky"], session.sandbox[Everyone].records.get(key, list(OTHERS)))
     elif sub == COUNTS:
         _send_counts(session, row)
     elif sub == EXCHANGE:

@@ -1,0 +1,132 @@
+"""The sandbox's bosses, as a bare connection sees them: their windows, their killers and what a kill pays."""
+
+import unittest
+from datetime import datetime
+
+from sandbox import Sandbox, clock, wire
+from sandbox.client import Client
+from sandbox.features import actors, battlefield, bosses, combat, hero, items, login, maps, wheels, world
+from sandbox.testing import TOWN, HeroInTown
+
+PLAINS = 1002
+
+
+class SandboxBosses(HeroInTown, unittest.TestCase):
+    def test_a_boss_keeps_its_killer_with_the_killers_fight_power(self):
+        """The kill raises the hero's level, and with it the fight power that its record keeps."""
+        def kill_a_boss(map_id):
+            maps.teleport(self.session, map_id)
+            player = world.player_of(self.session)
+            boss = next(monster for monster in player.stage.all(actors.Monster) if monster.is_boss)
+            combat.kill(player, boss)
+            return boss.type, combat.fight_power(character, self.sandbox.db)
+
+        character = self.session.character
+        with self.sandbox.lock:
+            boss, power = kill_a_boss(battlefield.MAP)
+            record = self.sandbox[battlefield.Bosses].killers[boss][0]
+            self.assertEqual(record.split("-")[1:], [str(character.id), "云中君", str(power)])
+            boss, power = kill_a_boss(PLAINS)
+            self.assertEqual(self.session[bosses.Hub].wild[boss].killers[0][1:], ("云中君", character.id, power))
+
+    def test_a_battlefield_boss_falls_and_comes_back_on_every_server_at_once(self):
+        def bosses_on(stage):
+            return {monster.type for monster in stage.all(actors.Monster) if monster.is_boss and monster.life > 0}
+
+        with self.sandbox.lock:
+            elsewhere = world.stage_of(self.sandbox.servers[2], battlefield.MAP)
+            maps.teleport(self.session, battlefield.MAP)
+            player = world.player_of(self.session)
+            here = player.stage
+            boss = next(monster for monster in here.all(actors.Monster) if monster.is_boss)
+            combat.kill(player, boss)
+            self.assertNotIn(boss.type, bosses_on(elsewhere))
+            wait = self.sandbox.db.row(battlefield.BOSSES, monsterType=boss.type)["refreshtime"]
+        self.sandbox.clock.advance(wait + 1)
+        with self.sandbox.lock:
+            self.assertIn(boss.type, bosses_on(here))
+            self.assertIn(boss.type, bosses_on(elsewhere))
+
+    def test_a_world_boss_killed_in_its_window_is_told_dead_until_the_next_with_its_killer(self):
+        row = self.sandbox.db.query(f"select * from {bosses.BOSSES} where sort = ? order by id", bosses.WORLD)[0]
+        told = f"{bosses.WORLD}={row['monsterType']}="
+        character = self.session.character
+
+        def record(ask=True):
+            if ask:
+                self.client.send_action(bosses.ACTION_CHALLENGEBOSS, bosses.QUERY, bosses.WORLD)
+            while True:
+                message, text = self.client.expect(wire.MSG_STRING).read("u32 text")
+                if message == bosses.STRING_BOSS and text.startswith(told):
+                    return text
+
+        with self.sandbox.lock:
+            self.sandbox.clock.set(datetime(2026, 12, 1, 16, 5))
+        self.client.send_action(bosses.ACTION_CHALLENGEBOSS, bosses.ENTER, row["monsterType"])
+        self.client.expect_action(11)
+        self.assertEqual(record(), told + "1=")
+        with self.sandbox.lock:
+            arena = self.sandbox[bosses.Arenas].by_map[(self.server.id, row["mapid"])]
+            combat.kill(world.player_of(self.session), arena.boss)
+            killer = f"20261201160500=云中君={character.id}={combat.fight_power(character, self.sandbox.db)}="
+        self.assertEqual(record(ask=False), told + "0=" + killer)
+        self.assertEqual(record(), told + "0=" + killer, "asked again in the same window")
+        with self.sandbox.lock:
+            self.sandbox.clock.set(datetime(2026, 12, 1, 22, 5))
+        self.assertEqual(record(), told + "1=" + killer, "the next window")
+
+    def test_the_bosses_kills_and_the_wheels_draws_outlive_a_restart(self):
+        """A restart in the window of a world boss that fell keeps it dead; every killer and draw is remembered."""
+        row = self.sandbox.db.query(f"select * from {bosses.BOSSES} where sort = ? order by id", bosses.WORLD)[0]
+        told = f"{bosses.WORLD}={row['monsterType']}="
+        character, wheel = self.session.character, self.sandbox.db.row("client_zr_base_turntable", msgactionid=3089)
+        with self.sandbox.lock:
+            self.sandbox.clock.set(datetime(2026, 12, 1, 16, 5))
+            character[hero.Hero].attributes[hero.Attr.EMONEY] = wheel["cost"]
+        self.client.send_action(wheel["msgactionid"], wheels.START, 0, wheel["id"])
+        self.client.expect_action(wheel["msgactionid"])
+        self.client.send_action(wheel["msgactionid"], wheels.AWARD, 0, wheel["id"])
+        self.client.send_action(bosses.ACTION_CHALLENGEBOSS, bosses.ENTER, row["monsterType"])
+        self.client.expect_action(11)
+        with self.sandbox.lock:
+            arena = self.sandbox[bosses.Arenas].by_map[(self.server.id, row["mapid"])]
+            combat.kill(world.player_of(self.session), arena.boss)
+            killer = f"20261201160500=云中君={character.id}={combat.fight_power(character, self.sandbox.db)}="
+            maps.teleport(self.session, battlefield.MAP)
+            player = world.player_of(self.session)
+            boss = next(monster for monster in player.stage.all(actors.Monster) if monster.is_boss)
+            combat.kill(player, boss)
+            fallen = list(self.sandbox[battlefield.Bosses].killers[boss.type])
+            drawn = self.sandbox[wheels.Everyone].records[str(wheel["id"])][-1]
+            maps.teleport(self.session, TOWN)
+            self.sandbox.keep()
+        restart = datetime(2026, 12, 1, 16, 10, tzinfo=clock.ZONE)
+        with Sandbox(self.content, self.data, manual_clock=True, start_time=restart.timestamp()) as restarted:
+            client = self.enterContext(Client(restarted.servers[1]))
+            client.enter("ann", login.admit(restarted.servers[1], "ann"))
+            client.send_action(bosses.ACTION_CHALLENGEBOSS, bosses.QUERY, bosses.WORLD)
+            while not (text := client.expect(wire.MSG_STRING).read("u32 text")[1]).startswith(told):
+                pass
+            self.assertEqual(text, told + "0=" + killer)
+            client.send_action(bosses.ACTION_CHALLENGEBOSS, bosses.ENTER, row["monsterType"])
+            self.told("该BOSS已死亡", client)
+            with restarted.lock:
+                self.assertEqual(restarted[bosses.Arenas].by_map, {}, "no boss of the window comes back")
+                self.assertEqual(restarted[battlefield.Bosses].killers[boss.type], fallen)
+                self.assertEqual(restarted[wheels.Everyone].records[str(wheel["id"])][-1], drawn)
+
+    def test_a_world_boss_kill_pays_the_box_that_its_panel_shows(self):
+        row = self.sandbox.db.query(f"select * from {bosses.BOSSES} where sort = ? order by id", bosses.WORLD)[0]
+        character = self.session.character
+        with self.sandbox.lock:
+            self.sandbox.clock.set(datetime(2026, 12, 1, 16, 5))
+            character[hero.Hero].attributes[hero.Attr.LEVEL] = 120
+        self.client.send_action(bosses.ACTION_CHALLENGEBOSS, bosses.ENTER, row["monsterType"])
+        self.client.expect_action(11)
+        with self.sandbox.lock:
+            arena = self.sandbox[bosses.Arenas].by_map[(self.server.id, row["mapid"])]
+            combat.kill(world.player_of(self.session), arena.boss)
+            self.assertEqual(items.count(character, 95020295), 1, "the first place's box of level 120")
+        for (position, level), box in {(1, 59): 95020283, (2, 60): 95020285, (10, 119): 95020291,
+                                       (11, 150): 95020293}.items():
+            self.assertEqual(bosses.award_of(position, level), box, (position, level))
