@@ -153,6 +153,13 @@ class SandboxTest(unittest.TestCase):
         with self.make_sandbox() as restarted, restarted.lock:
             self.assertEqual(restarted[open_server.Taken].counts, {1: {1: 3}})
 
+    def test_the_old_servers_merge_keeps_its_day_through_a_later_start(self):
+        merged = self.sandbox.servers[1].merged
+        with self.sandbox.lock:
+            self.sandbox.keep()
+        with Sandbox(self.folder, self.folder, manual_clock=True, start_time=START + 5 * 24 * 3600) as restarted:
+            self.assertEqual(restarted.servers[1].merged, merged)
+
     def test_a_killed_sandbox_writes_no_guild(self):
         veteran = self.sandbox.create_character("veteran", "青莲")
         with self.sandbox.lock:

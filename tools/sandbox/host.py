@@ -15,7 +15,7 @@ from .clock import Clock
 from .database import Database
 from .files import finish_writing, write_atomically, write_together
 from .game_server import GameServer
-from .kept import KeptStore, is_kept
+from .kept import KeptStore, is_kept, kept
 from .web import WebServer
 from .wire import ScramblerKeys
 
@@ -25,6 +25,12 @@ MERGED_DAYS_AGO = 2
 JOURNAL = "writing.json"
 
 log = logging.getLogger("sandbox")
+
+
+@kept("merge")
+class Merge:
+    """The day the old server took in others, set at the sandbox's first start."""
+    day: str = ""
 
 
 class Sandbox:
@@ -47,13 +53,15 @@ class Sandbox:
         self.characters = CharacterStore(self.data / "characters")
         self.kept = KeptStore(self.data)
         self.web = WebServer(self, web_port)
+        self._states = {}
         # The old server took in others shortly before the sandbox's first day; the merge's activities count from then.
-        merged = (self.clock.local() - timedelta(days=MERGED_DAYS_AGO)).replace(
-            hour=0, minute=0, second=0, microsecond=0, tzinfo=None)
+        merge = self[Merge]
+        if not merge.day:
+            merge.day = (self.clock.local() - timedelta(days=MERGED_DAYS_AGO)).date().isoformat()
+        merged = datetime.fromisoformat(merge.day)
         self.servers = {1: GameServer(self, 1, "青玉京", opens=datetime(2020, 3, 1, 10), merged=merged, hot=True),
                         2: GameServer(self, 2, "碧落海", opens=datetime(2020, 6, 1, 10), new=True)}
         self.cross = GameServer(self, CROSS_SERVER_ID, "昆仑墟")
-        self._states = {}
         self._watched = weakref.WeakSet()
 
     def __enter__(self):
