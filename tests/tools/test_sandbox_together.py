@@ -3,8 +3,8 @@
 import unittest
 
 from sandbox import pack, wire
-from sandbox.features import (actors, camps, combat, dungeons, guild, hero, items, maps, messages, pk, seal_monsters,
-                               skills, teams, world)
+from sandbox.features import (actors, camps, combat, dungeons, guild, guild_requests, hero, items, maps, messages, pk,
+                               seal_monsters, skills, teams, world)
 from sandbox.testing import HeroInTown
 
 PLAINS = 1002
@@ -210,6 +210,8 @@ class SandboxTogether(HeroInTown, unittest.TestCase):
             self.assertIsNone(teams.team_of(self.session, bob.id))
             bob[hero.Hero].country, bob[hero.Hero].attributes[hero.Attr.LEVEL] = camps.XIAN, 30
         # A guild that broke up since it asked.
+        with self.sandbox.lock:
+            self.sandbox.session_of(bob)[guild_requests.Invitations].guilds.add(999)
         mate.send(guild.MSG_GANG, pack(guild.ACTION, guild.INVITATION_ANSWER, 999, 1, 0, ""))
         self.told("解散", mate)
         # Bob asks the hero to found a team with him, and leaves before the answer.
@@ -286,11 +288,14 @@ class SandboxTogether(HeroInTown, unittest.TestCase):
         self.client.send(guild.MSG_GANG, pack(guild.ACTION, guild.INVITE, 0, 0, 0, bob.name))
         said = self.client.expect(messages.MSG_TALK).read(messages.RECORD)[-1]
         self.assertIn("阵营", said, "a new hero without a camp is not invited")
-        cases = (camps.ANY, 30, 0), (camps.YAO, 30, 0), (camps.XIAN, 29, 0), (camps.XIAN, 30, made.id)
-        for camp, level, joined in cases:
-            with self.subTest(camp=camp, level=level):
+        # An answer takes him in only as the guild's camp and level allow at its time, and only after an invitation.
+        cases = ((camps.ANY, 30, True, 0), (camps.YAO, 30, True, 0), (camps.XIAN, 29, True, 0),
+                 (camps.XIAN, 30, False, 0), (camps.XIAN, 30, True, made.id))
+        for camp, level, invited, joined in cases:
+            with self.subTest(camp=camp, level=level, invited=invited):
                 with self.sandbox.lock:
                     bob[hero.Hero].country, bob[hero.Hero].attributes[hero.Attr.LEVEL] = camp, level
+                    self.sandbox.session_of(bob)[guild_requests.Invitations].guilds = {made.id} if invited else set()
                 for act, data in (guild.INVITATION_ANSWER, made.id), (guild.MINE, 0):
                     mate.send(guild.MSG_GANG, pack(guild.ACTION, act, data, 1, 0, ""))
                 self.assertEqual(mate.expect(guild.MSG_GANG).read(guild.ACTION)[:2], (guild.MINE, joined))

@@ -1,6 +1,8 @@
 """The requests of guild members: the lists, founding, joining and leaving, posts, notices, records, invitations,
 impeachment, welfare and the guild boss; and the welfare pack, opened from the bag."""
 
+from dataclasses import dataclass, field
+
 from .. import pack, wire
 from . import combat, hero, item_use, items, maps, messages, world
 from .guild import (AWARD_WELFARE, BOSS_CELL, BOSS_MAP, BOSS_MONSTER, BOSS_SECONDS, BOSS_STATE, BOSS_UP, COUNT, CREATE,
@@ -15,6 +17,12 @@ from .hero import Attr
 # What a welfare pack holds: the hall's box reward, guild tokens and a casket
 FULI_GOODS = ((95000327, 5), (95020257, 1))
 BOSS_COPPER, BOSS_EXPERIENCE, EXPERIENCE = 3, 17, 7  # a boss reward's copper and experience count in level units
+
+
+@dataclass
+class Invitations:
+    """The guilds that invited this connection's hero and have not had his answer."""
+    guilds: set[int] = field(default_factory=set)
 
 
 def _query_all(session, guild, request):
@@ -150,11 +158,17 @@ def _invite(session, guild, request):
         return messages.tell(session, "该玩家不在线或已有仙盟")
     if not _may_be_invited(guild, target.character):
         return messages.tell(session, f"只能邀请本阵营{CREATE_LEVEL}级以上的玩家")
+    target[Invitations].guilds.add(guild.id)
     _send(target, INVITE, guild.id, target.character.id, 0, f"{guild.name}|{session.character.name}")
     messages.tell(session, "邀请发送成功！")
 
 
 def _answer_invitation(session, guild, request):
+    """Only a guild that invited the hero takes him in on his answer."""
+    invited = session[Invitations].guilds
+    if request[1] not in invited:
+        return
+    invited.discard(request[1])
     wanted = _state(session.sandbox).by_id.get(request[1])
     if request[2] != 1 or guild:
         return
