@@ -1,3 +1,5 @@
+#include "hud/gate/distribute_logic.h"
+#include "hud/main/world_logic.h"
 #include "walk_fixture.h"
 
 namespace jade::test {
@@ -265,6 +267,32 @@ TEST_F(Walking, AFreeFlightTakesAHeroOfFortyToAFieldButNotOntoADungeonsMap) {
     map().AutoRunToMpos(NEXT_MAP, 44, 40);
     pass(1100);
     EXPECT_EQ(net.takeActions(), Lines{"2061(3, 1901, 5, 6)"});
+}
+
+TEST_F(Walking, AFlightRefusedAtTheEndOfItsWindUpEndsItsRun) {
+    // The main screen, with the run's label.
+    addLogic<WorldLogic>();
+    addLogic<DistributeLogic>();
+    enter(40);
+    GameMain::isLoginOK = true;
+    finishLoads();
+    FrameLoop::advance(1200);
+    settle();
+    net.takeActions();
+    map().AutoRunToMpos(NEXT_MAP, 44, 40);
+    pass(500);
+    EXPECT_TRUE(shows("imgAutoRun"));
+    add(Status::STATUS_FIGHT);
+    pass(600);
+    EXPECT_EQ(net.takeActions(), Lines{});
+    EXPECT_FALSE(shows("TransferProgressbarTips"));
+    EXPECT_FALSE(shows("imgAutoRun")) << "no run goes on";
+
+    remove(Status::STATUS_FIGHT);
+    map().RequestTransfer(NEXT_MAP, 5, 6);
+    changeMap(NEXT_MAP, 5, 6);
+    finishMapChange();
+    EXPECT_FALSE(hero().isMoving()) << "a later flight there does not take the old run up";
 }
 
 TEST_F(Walking, AnAutoRunStopsBeforeItsNPCAndInSightOfItsBoss) {

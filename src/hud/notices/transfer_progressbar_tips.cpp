@@ -19,6 +19,12 @@ namespace {
 constexpr int FILL_PERIOD = 20;
 constexpr float FILL_STEP = 0.02f;
 
+/// Ends the run that was to go on after the flight: no landing will take it up, nor clear its mark.
+void dropFlightRun() {
+    WorldLogic::SetAutoTransferInfoAndActive(false);
+    MapLogic::instance->forgetFlightRun();
+}
+
 }  // namespace
 
 void TransferProgressbarTips::Show(int64_t mapID, uint16_t nodeX, uint16_t nodeY, bool isNeedChangeOneLine,
@@ -55,14 +61,15 @@ void TransferProgressbarTips::fillStep() {
     setProgress(transferTime_ + FILL_STEP);
     if (transferTime_ < 1) return;
     Close();
-    MapLogic::instance->RequestTransfer(mapID_, nodeX_, nodeY_, isNeedChangeOneLine_, autoChangeLine_);
+    if (!MapLogic::instance->RequestTransfer(mapID_, nodeX_, nodeY_, isNeedChangeOneLine_, autoChangeLine_)) {
+        dropFlightRun();
+    }
 }
 
 void TransferProgressbarTips::onPlayerMoving() {
     Close();
-    WorldLogic::SetAutoTransferInfoAndActive(false);
     // Kept, the run's walk would set out after the next flight to that map, however long after.
-    MapLogic::instance->forgetFlightRun();
+    dropFlightRun();
 }
 
 }  // namespace jade
