@@ -11,6 +11,8 @@
 #include "quests/tasks/task_events.h"
 #include "quests/tasks/task_info.h"
 #include "quests/tasks/task_logic.h"
+#include "social/team/room_logic.h"
+#include "social/team/room_records.h"
 #include "social/team/team_duplicate_list_panel.h"
 #include "social/team/team_duplicate_panel.h"
 #include "social/team/team_logic.h"
@@ -308,6 +310,20 @@ TEST_F(SealEvil, ATabClickChoosesItsDifficultyAndNoEntriesLeftReadsZero) {
     page->SelectDuplicate(34);
     EXPECT_EQ(page->selectDifficulty(), 4) << "a new showing chooses again";
     EXPECT_EQ(textOf("SealEvilPanel/txtChallengeNum"), "0");
+}
+
+TEST_F(SealEvil, TheHerosRoomKeepsItsDifficultyOnANewShowing) {
+    addLogic<RoomLogic>();
+    const auto room = make<RoomInfoAction>();
+    room->typeID = 3404001;
+    room->roomType = RoomInfoAction::TYPE_DUPLICATE;
+    RoomLogic::instance->myRoom = room;
+    const Ref<TeamSealEvilPanel> page = open(100);
+    EXPECT_EQ(page->selectDifficulty(), 4) << "the room's 地狱, not the highest open 终极";
+    EXPECT_FALSE(shows("SealEvilPanel/costPanel")) << "地狱 asks for no ticket";
+    const Ref<TeamDuplicatePanel> rooms = UIMgr::GetPanelByType<TeamDuplicatePanel>(GameFunID::DUPLICATE_TEAM);
+    ASSERT_TRUE(rooms);
+    EXPECT_EQ(rooms->duplicateID, 3404001 * 100 + 1);
 }
 
 }  // namespace

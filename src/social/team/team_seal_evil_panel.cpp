@@ -9,6 +9,8 @@
 #include "modes/dungeons/duplicate_data.h"
 #include "modes/dungeons/duplicate_logic.h"
 #include "modes/dungeons/duplicate_strings.h"
+#include "modes/dungeons/duplicate_utils.h"
+#include "social/team/room_logic.h"
 #include "social/team/room_records.h"
 #include "social/team/team_duplicate_panel.h"
 #include "social/team/team_duplicate_utils.h"
@@ -28,6 +30,14 @@ constexpr auto DEGREE_ICON = "icon{0}";
 constexpr float SLOT_SCALE = 0.8f;
 constexpr float AWARD_STEP = 122;
 constexpr size_t AWARD_SLOTS = 3;
+
+/// The difficulty of the hero's room in this dungeon, 0 without one.
+int roomDifficulty(int duplicateID) {
+    const Ref<RoomLogic> rooms = RoomLogic::instance;
+    const Ref<RoomInfoAction> room = rooms ? rooms->myRoom : nullptr;
+    if (!room || !RoomInfoAction::isDungeonRoom(room->roomType) || room->actType() != duplicateID) return 0;
+    return DuplicateUtils::difficultyOf(room->typeID);
+}
 
 }  // namespace
 
@@ -84,7 +94,11 @@ void TeamSealEvilPanel::SelectDuplicate(int duplicateID) {
     updateBackgroundBy(duplicateID);
     currentDuplicateID_ = duplicateID;
     currentDupData_ = TeamDuplicateUtils::hallDungeon(duplicateID);
-    updateDifficultyRenderBy(getShowDifficultyDataBy(currentDupData_.get()));
+    const std::vector<int> shown = getShowDifficultyDataBy(currentDupData_.get());
+    // A room's own rewards and ticket, not those of the highest difficulty open.
+    const int joined = roomDifficulty(duplicateID);
+    if (std::find(shown.begin(), shown.end(), joined) != shown.end()) selectDifficulty_ = joined;
+    updateDifficultyRenderBy(shown);
     setDifficultyBy(selectDifficulty_);
 }
 
