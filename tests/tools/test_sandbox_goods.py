@@ -47,9 +47,9 @@ class SandboxGoods(HeroInTown, unittest.TestCase):
             return [getattr(inventory.get(item.id), "amount", 0) for item in bag]
 
     def test_the_bag_offers_no_use_for_a_material_that_only_its_tab_spends(self):
-        # The mount's growth pill and books, the wing's oil and refining stone, the hallows' stone: a use from the bag
-        # came back with nothing, and the player was never told why.
-        materials = 95000155, 95001042, 95001043, 95001044, 95000157, 95001014, 95000039
+        # The mount's growth pill and books, the blessing oil, the wings' refining stone, the hallows' stone and the god
+        # weapons' fragments: a use from the bag came back with nothing, and the player was never told why.
+        materials = 95000155, 95001042, 95001043, 95001044, 95000157, 95001014, 95000039, 95020033
         with self.sandbox.lock:
             bag = items.stock_all(self.session.character, self.session.db, dict.fromkeys(materials, 2))
             offered = [item.type for item in bag if items.template(self.session.db, item.type)["flag"] & 8]
