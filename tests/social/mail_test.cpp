@@ -10,6 +10,7 @@
 #include "support/hero.h"
 #include "support/messages.h"
 #include "support/ui.h"
+#include "widgets/controls/scroll_view.h"
 #include "world/hero/player_info.h"
 
 namespace jade::test {
@@ -86,6 +87,22 @@ TEST_F(Mail, ShowsItsSenderDateAndAttachments) {
     EXPECT_EQ(textsIn("emailRendersContainer"), (std::vector<std::string>{"3", "60"}));
     EXPECT_EQ(textsIn("emailScrollView"), (std::vector<std::string>{"信1", "[FF8916]不可删除[-]", "信2",
                                                                     "[6BFF1B]2天后删除[-]", "信3", "[E81900]小于1天"}));
+}
+
+TEST_F(Mail, DeletingTheLastRowsOfAScrolledListKeepsTheRestInView) {
+    // Newest first, so letter 9 is the last row.
+    for (uint32_t id = 1; id <= 9; ++id) arrive({.id = id, .sendTime = 2506021150u - id});
+    openDialog(GameFunID::SOCIALITY_EMAIL);
+    const Ref<ScrollView> view = find("emailScrollView")->get<ScrollView>();
+    view->SetDragAmount(0, 1);
+    const float bottom = view->node()->localPosition().y;
+    for (uint64_t id = 6; id <= 9; ++id) reply(3, id);
+    FrameLoop::advance(20);
+    ASSERT_TRUE(view->enabled());
+    const Vec3 shown = view->node()->localPosition();
+    EXPECT_LT(shown.y, bottom);
+    view->restrictWithinBounds(true);
+    EXPECT_EQ(view->node()->localPosition(), shown) << "no room of a deleted row is left in the window";
 }
 
 TEST_F(Mail, TakingAllStopsAtOneThatCostsTooMuch) {

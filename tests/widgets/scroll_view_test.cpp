@@ -109,6 +109,20 @@ TEST_F(ScrollViewTest, TheWheelCountsAsADragAndStopsAtTheEdge) {
     EXPECT_NEAR(scrolled(), 0, 0.01);
 }
 
+TEST_F(ScrollViewTest, TheWheelBringsBackFittingContentThatCodeMovedOut) {
+    sheet->at<Widget>("view/row")->setHeight(300);
+    view->restrictWithinBounds(true);
+    const float home = scrolled();
+    view->node()->setLocalPosition({0, 50 + home + 200, 0});
+    FrameLoop::advance(20);
+    ASSERT_FALSE(view->shouldMoveVertically());
+    Input::postPointerMove(MIDDLE + Vec2(130, 0));
+    Input::postWheel(1);
+    FrameLoop::advance(1000);
+    EXPECT_NEAR(scrolled(), home, 0.01);
+    EXPECT_EQ(trace, "") << "a list that fits turns no page";
+}
+
 TEST_F(ScrollViewTest, CodeScrollsItWhileTheWindowStays) {
     view->SetDragAmount(0, 1, false);
     EXPECT_NEAR(scrolled(), 1000, 0.01);

@@ -90,6 +90,8 @@ void EmailPanel::UpdateEmailPanel() {
     if (!scrolls) list->setLocalPosition({fields->emailScrollView->home(), 0});
     fields->emailScrollView->setEnabled(scrolls);
     fields->emailScrollView->InvalidateBounds();
+    // Rows deleted at the end of a scrolled list would leave the window over the room they took.
+    if (scrolls && !fields->emailScrollView->isDragging()) fields->emailScrollView->restrictWithinBounds(true);
     fields->noEmail->setActive(mails().empty());
     fields->details->setActive(selectedEmailInfo_ && selectedEmailInfo_->readed != EmailInfo::DELETED);
 }

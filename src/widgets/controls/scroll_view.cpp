@@ -139,7 +139,11 @@ void ScrollView::dragEnded() {
 
 void ScrollView::wheeled(float notches) {
     if (dragging_ || scrollWheelFactor == 0 || !running()) return;
-    if (!shouldMoveHorizontally() && !shouldMoveVertically()) return;
+    if (!shouldMoveHorizontally() && !shouldMoveVertically()) {
+        // Content that fits may still have been put beyond the window from code: a turn brings it back, as a drag does.
+        if (restrictWithinPanel && !isSpringing()) restrictWithinBounds(false);
+        return;
+    }
     if (!std::exchange(wheeling_, true)) {
         stop();
         beginDrag();
