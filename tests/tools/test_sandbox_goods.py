@@ -3,8 +3,9 @@
 import unittest
 
 from sandbox import pack
-from sandbox.features import (equipment, fashion, forge, god_weapons, hero, item_use, items, mail, mounts, open_server,
-                              pets, rebates, seven_rank, shops)
+from sandbox.client import Client
+from sandbox.features import (equipment, fashion, forge, god_weapons, hero, item_use, items, login, mail, mounts,
+                              open_server, pets, rebates, seven_rank, shops, wheels)
 from sandbox.testing import HeroInTown
 
 
@@ -159,6 +160,34 @@ class SandboxGoods(HeroInTown, unittest.TestCase):
         with self.sandbox.lock:
             self.assertNotIn(level_rebate, character[rebates.Rebates].circulate)
             self.assertNotIn(mount_race, character[seven_rank.Claimed].masks)
+
+    def test_a_spin_whose_pointer_never_stopped_gives_its_prize_at_the_next_spin_or_login(self):
+        # The game closed or the connection broke while the pointer turned: the spin was paid, its prize never asked
+        # for, and the wheel answered no spin after it.
+        character, wheel = self.session.character, self.session.db.row("client_zr_base_turntable", id=8000001)
+        with self.sandbox.lock:
+            character[hero.Hero][hero.Attr.EMONEY] = 200
+
+        def spin(client):
+            client.send_action(wheel["msgactionid"], wheels.START, 1, wheel["id"])
+            answer = client.expect_action(wheel["msgactionid"])
+            self.assertEqual(answer.p1, wheels.START, "the spin turns")
+            return wheels._goods(wheels._prizes(wheel)[answer.p3 - 1])
+
+        for settle in "spin", "login":
+            with self.subTest(settle):
+                prize, amount = spin(self.client)
+                with self.sandbox.lock:
+                    held = items.count(character, prize)
+                if settle == "spin":
+                    spin(self.client)
+                else:
+                    self.client = self.enterContext(Client(self.server))
+                    self.client.enter("ann", login.admit(self.server, "ann"))
+                    self.client.send_action(9)
+                    self.client.expect_action(9)
+                with self.sandbox.lock:
+                    self.assertEqual(items.count(character, prize), held + amount)
 
     def test_the_boxes_of_the_first_and_the_days_recharge_open(self):
         with self.sandbox.lock:

@@ -7,8 +7,8 @@ from unittest import mock
 from sandbox import Sandbox, clock, hooks, pack, wire
 from sandbox.client import Client
 from sandbox.features import (achievements, actors, chat, combat, dreamland, equipment, forge, friends, guild, hero,
-                              inhabitants, item_use, items, maps, open_server, pets, pk, profile, quiz, rankings,
-                              rebates, skills, welfare, world)
+                              inhabitants, item_use, items, login, maps, open_server, pets, pk, profile, quiz,
+                              rankings, rebates, skills, welfare, world)
 from sandbox.testing import HeroInTown
 
 PLAINS = 1002
@@ -266,6 +266,35 @@ class SandboxWorld(HeroInTown, unittest.TestCase):
             self.client.send_action(welfare.ACTION_ONLINE_AWARD, welfare.ONLINE_QUERY)
             self.assertEqual(self.client.expect_action(welfare.ACTION_ONLINE_AWARD)[2:5], (welfare.ONLINE_QUERY, 0, 0))
         give.assert_called_once_with(self.session, won["item"], won["num"], force=True)
+
+    def test_a_draw_of_the_online_wheel_left_turning_pays_its_slot_when_the_hero_comes_back(self):
+        # The game closed or the connection broke while the pointer turned: the draw was counted and its slot shown won,
+        # but its prize never came, and the wheel answered no draw for the rest of the day.
+        character = self.session.character
+        with self.sandbox.lock:
+            welfare.online_for(character, 30 * 60)
+        for reconnected in True, False:
+            with self.subTest(reconnected=reconnected):
+                self.client.send_action(welfare.ACTION_ONLINE_AWARD, welfare.ONLINE_DRAW)
+                answer = self.client.expect_action(welfare.ACTION_ONLINE_AWARD)
+                self.assertEqual(answer.p1, welfare.ONLINE_DRAW, "the draw turns")
+                with self.sandbox.lock:
+                    won = self.session.db.row("client_onlinereward",
+                                              id=character[welfare.Welfare].online.rewards[answer.p2 - 1])
+                self.client = self.enterContext(Client(self.server))
+                with mock.patch.object(items, "give", wraps=items.give) as give:
+                    verify = login.admit(self.server, "ann")
+                    self.client.send(wire.MSG_CONNECT, pack("u64 u32 name u32 i32 i32 i32", 0, verify, "ann", 1, 2,
+                                                            int(reconnected), 10))
+                    self.client.send_action(1)
+                    self.client.expect_action(1)
+                    if not reconnected:
+                        self.client.send_action(9)
+                        self.client.expect_action(9)
+                give.assert_called_once_with(mock.ANY, won["item"], won["num"], force=True)
+        self.client.send_action(welfare.ACTION_ONLINE_AWARD, welfare.ONLINE_DRAW)
+        answer = self.client.expect_action(welfare.ACTION_ONLINE_AWARD)
+        self.assertEqual(answer.p1, welfare.ONLINE_DRAW, "the next draw")
 
     def test_a_dreamland_stay_over_midnight_spends_the_new_days_hour_from_midnight_on(self):
         layer = self.sandbox.db.query(f"select mapid from {dreamland.BOSSES} where sort = ?",

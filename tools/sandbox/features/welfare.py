@@ -8,7 +8,7 @@ import random
 from dataclasses import dataclass, field
 
 from .. import action, hooks, saved
-from . import hero, items, levels, messages, vip
+from . import hero, items, levels, login, messages, vip
 from .hero import Attr
 
 ACTION_WELFARE_EXP, ACTION_PRAY, ACTION_ONLINE_AWARD, ACTION_DAILY_SIGN = 2076, 2084, 3080, 3081
@@ -265,6 +265,16 @@ def start_counting(session):
     online.since = 0
     _online_state(session)
     online.since = session.clock.now()
+    # A draw whose pointer never stopped, the connection lost meanwhile, pays its slot as the hero comes back: a
+    # reconnected client confirms no login again.
+    if session[login.Visitor].reconnected:
+        _pay_drawn(session, online)
+
+
+@hooks.ready
+def pay_unclaimed_draw(session):
+    # The same, when the game was closed meanwhile; and the wheel draws again.
+    _pay_drawn(session, _online_state(session))
 
 
 @hooks.logout

@@ -7,7 +7,7 @@ the prize lists go out as lucky lists (command 1084)."""
 import random
 from dataclasses import field
 
-from .. import action, kept, pack, saved
+from .. import action, hooks, kept, pack, saved
 from . import hero, items, mail, messages
 from .hero import Attr
 
@@ -96,6 +96,30 @@ def _pay(session, row):
     return True
 
 
+def _award(session, row):
+    """Gives the prize of the sector drawn last, if it is not given yet."""
+    state, key = session.character[Wheels], _key(row["id"])
+    sector = state.pending.pop(key, None)
+    if sector is None:
+        return False
+    item, amount = _goods(_prizes(row)[sector - 1])
+    # What the bag cannot take comes by mail, as the prize popup tells.
+    if not items.give(session, item, amount):
+        mail.send(session, *FULL_BAG_MAIL, goods=[(item, amount)])
+    state.own[key] = (state.own.get(key, []) + [(item, amount)])[-KEPT_LINES:]
+    everyone = session.sandbox[Everyone].records
+    everyone[key] = (everyone.get(key, list(OTHERS)) + [(session.character.name, item, amount)])[-KEPT_LINES:]
+    return True
+
+
+@hooks.ready
+def award_pending(session):
+    # A spin whose pointer never stopped, the game closed meanwhile, was paid: its prize comes at the next login.
+    for key in list(session.character[Wheels].pending):
+        if row := _wheel(session, int(key)):
+            _award(session, row)
+
+
 @action(*ACTIONS)
 def wheel(session, request):
     sub = request.p1
@@ -106,29 +130,22 @@ def wheel(session, request):
     state, key = session.character[Wheels], _key(fun_id)
     if sub == START:
         prizes = _prizes(row)
+        # The prize of a spin whose pointer never stopped, the connection lost meanwhile, is owed: it comes first.
+        _award(session, row)
         # A full bag stops no spin: the prize then comes by mail.
-        if key in state.pending or not prizes or not _pay(session, row):
+        if not prizes or not _pay(session, row):
             return
         sector = random.Random().randrange(len(prizes)) + 1
         state.pending[key] = sector
         state.spins[key] = state.spins.get(key, 0) + 1
         session.send_action(row["msgactionid"], START, request.p2, sector)
     elif sub == AWARD:
-        sector = state.pending.pop(key, None)
-        if sector is None:
-            return
-        item, amount = _goods(_prizes(row)[sector - 1])
-        # What the bag cannot take comes by mail, as the prize popup tells.
-        if not items.give(session, item, amount):
-            mail.send(session, *FULL_BAG_MAIL, goods=[(item, amount)])
-        state.own[key] = (state.own.get(key, []) + [(item, amount)])[-KEPT_LINES:]
-        everyone = session.sandbox[Everyone].records
-        everyone[key] = (everyone.get(key, list(OTHERS)) + [(session.character.name, item, amount)])[-KEPT_LINES:]
-        session.send_action(row["msgactionid"], AWARD)
-        _send_counts(session, row)
-        # The open dialog's records take the prize in at once.
-        _send_own(session, row)
-        _send_list(session, row["alllucky"], everyone[key])
+        if _award(session, row):
+            session.send_action(row["msgactionid"], AWARD)
+            _send_counts(session, row)
+            # The open dialog's records take the prize in at once.
+            _send_own(session, row)
+            _send_list(session, row["alllucky"], session.sandbox[Everyone].records[key])
     elif sub == OWN_RECORDS:
         _send_own(session, row)
     elif sub == ALL_RECORDS:
