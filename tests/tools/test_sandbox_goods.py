@@ -4,8 +4,8 @@ import unittest
 
 from sandbox import pack
 from sandbox.client import Client
-from sandbox.features import (equipment, fashion, forge, god_weapons, hero, item_use, items, login, mail, mounts,
-                              open_server, pets, rebates, seven_rank, shops, wheels)
+from sandbox.features import (equipment, fashion, forge, god_weapons, hero, item_trade, item_use, items, login, mail,
+                              mounts, open_server, pets, rebates, seven_rank, shops, wheels)
 from sandbox.testing import HeroInTown
 
 
@@ -199,3 +199,16 @@ class SandboxGoods(HeroInTown, unittest.TestCase):
         with self.sandbox.lock:
             self.assertEqual(numbers[hero.Attr.MONEY2], copper + 50000)
             self.assertTrue(fashion.complete(self.session.character, 18))
+
+    def test_a_sale_near_the_most_copper_stops_at_what_the_user_information_holds(self):
+        # Beyond 4294967295 the copper wrapped in the client: 42.9亿 turned into 825 after a sale and a relogin.
+        most = 2**32 - 1
+        with self.sandbox.lock:
+            numbers = self.session.character[hero.Hero]
+            numbers[hero.Attr.MONEY2] = most - 1000
+            pills = items.stock(self.session.character, self.session.db, 40004006, 21)
+        self.client.send(item_trade.MSG_PACKAGE, pack("u8 u64 u8 u64", item_trade.CHECK_IN, 0, 20, pills.id))
+        self.client.send_action(2061, 3, 4444, 5, 5)  # a refused flight: its answer comes after the sale's
+        self.client.expect_action(2061)
+        with self.sandbox.lock:
+            self.assertEqual(numbers[hero.Attr.MONEY2], most)

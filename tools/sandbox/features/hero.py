@@ -9,6 +9,7 @@ from .. import Hook, hooks, pack, saved
 MSG_USERINFO = 1006
 MSG_ROLEATTRIB = 1009
 VETERAN_LEVEL = 120
+MAX_WORD = 2**32 - 1
 
 
 class Attr(IntEnum):
@@ -43,6 +44,9 @@ class Attr(IntEnum):
     REINCARNATION = 39
     VIT = 40
     MEDAL = 41
+
+
+MONEYS = frozenset({Attr.MONEY, Attr.MONEY2, Attr.MONEY_SAVED, Attr.EMONEY, Attr.EMONEY2})
 
 
 @saved("hero")
@@ -91,7 +95,9 @@ def update(session, values):
 
 
 def gain(session, attribute, amount):
-    update(session, {attribute: session.character[Hero][attribute] + amount})
+    """The money goes no higher than its 32-bit word in the user information holds: past that the client wrapped it."""
+    value = session.character[Hero][attribute] + amount
+    update(session, {attribute: min(value, MAX_WORD) if attribute in MONEYS else value})
 
 
 def spend(session, attribute, amount):
