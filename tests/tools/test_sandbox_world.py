@@ -44,6 +44,13 @@ class SandboxWorld(HeroInTown, unittest.TestCase):
         self.assertGreater(steps[0], 0)
         self.assertEqual(tuple(record[219:225]), (*steps, 36, 2, 1))
 
+    def test_the_base_record_names_the_guild_of_a_player_who_is_offline(self):
+        leader = self.sandbox.create_character("veteran", "青莲")
+        with self.sandbox.lock:
+            guild.found(self.sandbox, leader, "聊天盟")
+            record = profile.base_record(self.sandbox, self.sandbox.db, leader)
+        self.assertEqual(wire.Reader(record).read("u64 name u8 u8 name")[4], "聊天盟")
+
     def test_kills_and_levels_while_a_stage_waits_for_its_claim_count_toward_the_next(self):
         own = self.session.character[achievements.Achievements]
         claim = pack("u8 i16 u8", achievements.REWARD, achievements.KILL_CHAIN, 1)

@@ -2,8 +2,8 @@
 mount, wing, dresses, god weapons, hallows, pet and special attributes, for any character kept or played here."""
 
 from .. import command, pack
-from . import (combat, equipment, fashion, forge, gems, god_weapons, hallows, hero, items, mounts, pets, skills, wings,
-               world)
+from . import (combat, equipment, fashion, forge, gems, god_weapons, guild, hallows, hero, items, mounts, pets, skills,
+               wings, world)
 from .actors import Player
 
 MSG_QUERYOTHER = 1073
@@ -45,13 +45,6 @@ def find(sandbox, player_id):
     return rankings.listed(sandbox).get(player_id) or friends.stand_in(player_id)
 
 
-def looks_of(sandbox, character):
-    for stage in sandbox[world.World].stages.values():
-        if (actor := stage.actors.get(character.id)) and isinstance(actor, Player):
-            return actor.looks
-    return None
-
-
 def _skill_levels(character, first):
     book = character[skills.Book].levels
     return [book.get(first + index, 0) for index in range(SKILL_SLOTS)]
@@ -65,12 +58,12 @@ def part_gains(character, db):
 
 def base_record(sandbox, db, character):
     hero_, parts = character[hero.Hero], part_gains(character, db)
-    looks = looks_of(sandbox, character)
-    guild = looks.gang_name if looks else ""
+    # Of the guild that he belongs to, on a map or not.
+    gang = getattr(guild.guild_of(character, sandbox), "name", "")
     wardrobe, mount, wing = character[fashion.Wardrobe], character[mounts.Mount], character[wings.Wing]
     arsenal, fable = character[god_weapons.Arsenal], character[hallows.Hallows]
     weapon = arsenal.weapons.get(arsenal.equipped) or [0]
-    data = pack("u64 name u8 u8 name u8", character.id, character.name, character.profession, hero_.level, guild, 0)
+    data = pack("u64 name u8 u8 name u8", character.id, character.name, character.profession, hero_.level, gang, 0)
     data += block({}) + block(gems.gains(character, db)) + pack("i32 i32", 0, gems.total_level(character, db))
     state = character[forge.Forge]
     steps = forge.suit_steps(character, db, equipment.worn_in_slots(character))
