@@ -67,6 +67,17 @@ class SandboxWorld(HeroInTown, unittest.TestCase):
             stage = own.stages[achievements.LEVEL_CHAIN]
             self.assertEqual((stage.level, stage.value, stage.state), (2, 65, achievements.FINISHED))
 
+    def test_a_stage_waiting_for_its_claim_shows_the_count_going_on(self):
+        with self.sandbox.lock:
+            achievements.progress(self.session, achievements.LEVEL_CHAIN, 40)
+            achievements.progress(self.session, achievements.LEVEL_CHAIN, 65)
+        finished = self.client.expect(achievements.MSG_ACHIEVE_TASK)
+        self.assertEqual(finished.read("u8 u16 u8 u32 u8"), (achievements.FINISH, achievements.LEVEL_CHAIN, 1, 40,
+                                                              achievements.FINISHED))
+        update = self.client.expect(achievements.MSG_ACHIEVE_TASK)
+        self.assertEqual(update.read("u8 u8 u16 u8 u32 u8"), (achievements.UPDATE, 1, achievements.LEVEL_CHAIN, 1, 65,
+                                                              achievements.FINISHED))
+
     def test_login_days_are_the_days_of_the_servers_calendar(self):
         own = self.session.character[achievements.Achievements]
         with self.sandbox.lock:

@@ -69,8 +69,10 @@ def progress(session, chain, value, tell=True):
     stage = _stage(session, chain)
     if not stage or stage.state == TAKEN:
         return
-    stage.value = value
+    changed, stage.value = stage.value != value, value
     if stage.state != IN_PROGRESS:
+        if tell and changed:  # the waiting stage shows the count the next one starts from
+            _send_list(session, UPDATE, [chain])
         return
     if value >= _row(session.db, chain, stage.level)["value"]:
         stage.state = FINISHED
