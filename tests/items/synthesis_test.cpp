@@ -171,14 +171,14 @@ TEST_F(Synthesis, OpeningAGroupNeverChoosesARecipeAboveTheHerosLevel) {
     EXPECT_EQ(net.takeActions(), Lines{"2028(1, 12, 95000011, 4)"});
 }
 
-TEST_F(Synthesis, AFullBagSendsNothing) {
+TEST_F(Synthesis, AFullBagSendsNothingAndSaysWhy) {
     receive(STONE, 5);
     for (int i = 0; i < hero().packageCount(); ++i) receive(PEARL, 1);
     open();
     tap("SyntGroupRender-3");
     tap("btnSynt");
     EXPECT_TRUE(net.takeActions().empty());
-    EXPECT_TRUE(messages->take().empty());
+    EXPECT_EQ(messages->take(), Lines{"你的背包空间不足1格, 请清理背包"});
 }
 
 }  // namespace
