@@ -17,6 +17,8 @@
 #include "support/messages.h"
 #include "support/ui.h"
 #include "support/world.h"
+#include "widgets/controls/scroll_view.h"
+#include "widgets/panel.h"
 
 namespace jade::test {
 namespace {
@@ -208,6 +210,16 @@ TEST_F(Rankings, OpeningByAFunctionChoosesItsTabAndScrollsTheColumn) {
     EXPECT_EQ(textOf("togFightPower/TxtName"), "[5d6b9f]总战力[-]");
     EXPECT_FLOAT_EQ(dialog->fields->togScrollView->node()->localPosition().y - dialog->fields->togScrollView->home().y,
                     220);
+}
+
+// The cave's rank button opens the copper list: its tab, the last, stands inside the column's window.
+TEST_F(Rankings, OpeningByTheLowestTabShowsThatTab) {
+    open(GameFunID::RANK_MONEY_TREASURECAVE);
+    const std::optional<Rect> window = find("togScrollView")->get<ScrollView>()->panel()->worldClip();
+    ASSERT_TRUE(window);
+    const Rect tab = find("togMoneyTreasure")->get<Widget>()->rectIn(nullptr);
+    EXPECT_GE(tab.min.y, window->min.y - 0.01f);
+    EXPECT_LE(tab.max.y, window->max.y + 0.01f);
 }
 
 TEST_F(Rankings, TheEnchantmentTipShowsTheEvenStepAndTheNextOnceMet) {
