@@ -95,6 +95,14 @@ class WorldContent(unittest.TestCase):
                         self.assertEqual(sorted(row[field] for row in levels), [row[field] for row in levels])
                     self.assertGreater(skill["fightpower"], 0)
 
+    def test_the_rank_of_gods_sends_the_hero_to_the_bosses_it_counts(self):
+        """The boss dialog is open from level 30, so the source of level 40 leads there rather than saying that the
+        bosses are not open yet."""
+        source = next(row for row in CONTENT.table("client_godexpsource") if row["id"] == 7)
+        bosses = next(row for row in CONTENT.table("client_distribute") if row["id"] == 330000)
+        self.assertEqual(source["linktype"], str(bosses["id"]))
+        self.assertLessEqual(bosses["level"], source["level"])
+
     def test_rows_name_packed_files(self):
         names = (("client_zr_base_map", "sound", "sound/"), ("client_zr_base_npc", "rid", "actors/npc/"),
                  ("client_zr_base_monstertype", "rid", "actors/npc/"), ("client_mapeffect", "rid", "effects/"),
