@@ -5,7 +5,7 @@ import unittest
 from sandbox import pack
 from sandbox.client import Client
 from sandbox.features import (equipment, fashion, forge, god_weapons, hero, item_trade, item_use, items, login, mail,
-                              mounts, open_server, pets, rebates, seven_rank, shops, wheels)
+                              mounts, open_server, pets, rank_gods, rebates, seven_rank, shops, skills, wheels)
 from sandbox.testing import HeroInTown
 
 
@@ -143,6 +143,24 @@ class SandboxGoods(HeroInTown, unittest.TestCase):
         with self.sandbox.lock:
             self.assertEqual(numbers[hero.Attr.EMONEY2], ingots)
             self.assertEqual(items.count(self.session.character, stone), 1)
+
+    def test_the_rank_of_gods_counts_a_trained_skill_and_the_ingots_spent_in_the_mall(self):
+        with self.sandbox.lock:
+            character = self.session.character
+            numbers = character[hero.Hero]
+            numbers[hero.Attr.LEVEL], numbers[hero.Attr.MONEY], numbers[hero.Attr.EMONEY] = 60, 1000000, 100
+            rows = self.session.db.query("select type from client_zr_base_magictype where type / 100 = ? and level = 2"
+                                         " and needlevel <= 60", character.profession)
+            plain = [row["type"] for row in rows if row["type"] % 100 not in (*skills.NORMAL_SLOTS, skills.BLINK_SLOT)]
+            skill = plain[0]
+            skills.teach(self.session, skill, 1)
+        self.client.send(skills.MSG_MAGIC, pack(skills.MAGIC_ACTION, skills.UPGRADE, character.id, skill, 0, 0, 0))
+        self.client.expect(skills.MSG_MAGIC)
+        self.client.send_action(shops.ACTION_MALL, shops.BUY, 1001, 95000014, 3)  # 10 ingots each
+        self.client.expect_action(shops.ACTION_MALL)
+        with self.sandbox.lock:
+            counts = character[rank_gods.Rank].counts
+            self.assertEqual((counts.get(rank_gods.TRAINING), counts.get(rank_gods.SPENDING)), (1, 30))
 
     def test_a_rebate_or_ranking_reward_that_a_full_bag_cannot_hold_stays_and_says_why(self):
         character = self.session.character

@@ -4,7 +4,7 @@ counts, the day's activity score and its four boxes. What the hero does counts a
 from dataclasses import dataclass, field
 
 from .. import action, command, hooks, pack, saved
-from . import combat, divination, equipment, items, messages, tasks, world
+from . import combat, divination, equipment, items, messages, shops, skills, tasks, world
 
 MSG_QUVARDENBANG = 1130
 ACTION_QUVARDENGBANG = 3084
@@ -17,7 +17,7 @@ BOX_POINTS = (40, 80, 120, 180)
 BOX_ITEMS = {1: ((95020011, 2), (95000004, 5)), 2: ((1, 1000000), (95000004, 5)),
              3: ((4, 50), (95001112, 1)), 4: ((4, 50), (95000303, 2))}
 # The sources that the hero's deeds count for.
-KILLS, QUESTS, DRAWS, ROOT_LOOPS, GUILD_LOOPS, QUIZ, BATTLEFIELD = 1, 2, 3, 5, 6, 14, 18
+KILLS, QUESTS, DRAWS, TRAINING, ROOT_LOOPS, GUILD_LOOPS, SPENDING, QUIZ, BATTLEFIELD = 1, 2, 3, 4, 5, 6, 11, 14, 18
 
 
 @saved("rank_gods")
@@ -155,6 +155,17 @@ def count_quest(session, task):
 @divination.drawn
 def count_draws(session, count):
     complete(session, DRAWS, count)
+
+
+@skills.trained
+def count_training(session, skill_type):
+    complete(session, TRAINING)
+
+
+@shops.spent
+def count_spending(session, ingots):
+    """Each ingot spent in the mall is a completion, up to the source's daily 200."""
+    complete(session, SPENDING, ingots)
 
 
 @hooks.veteran

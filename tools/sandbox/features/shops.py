@@ -10,7 +10,7 @@ privilege rows 8 to 10.
 import math
 from dataclasses import field
 
-from .. import action, hooks, saved
+from .. import Hook, action, hooks, saved
 from . import guild, guild_contribution, hero, items, messages, statuses, vip, world
 
 ACTION_MALL, ACTION_EXCHANGE = 2022, 2027
@@ -24,6 +24,8 @@ ATTRIBUTE_SCORES = {MEDAL: hero.Attr.MEDAL, HONOR: hero.Attr.GLORY}
 ITEM_SCORES = {CHIP: 95001372, JEWELRY_CHIP: 95001373, MOUNT_CHIP: 95001421}
 DISCOUNT_ROWS = {GUILD: 8, HONOR: 9, WAR_MERIT: 10}
 NEEDS_GUILD_LEVEL, NEEDS_HERO_LEVEL = 2, 7
+
+spent = Hook()  # (session, ingots): the mall has sold for ingots, not for bound ones
 
 
 @saved("shops")
@@ -120,6 +122,8 @@ def _buy(session, row_id, item_type, count):
     if not hero.spend(session, money, row["origprice"] * count):
         return
     items.give(session, item_type, count, bound=bound)
+    if not bound:
+        spent.run(session, row["origprice"] * count)
     if limit:
         shops.bought[row_id] = shops.bought.get(row_id, 0) + count
     session.send_action(ACTION_MALL, BUY, row_id, count)

@@ -33,6 +33,7 @@ class Request(NamedTuple):
 
 used = Hook()  # (session, Request): the client uses a skill
 raising = Hook()  # (session, Request): it asks for the next level of a skill that is no profession's; `user` is a pet
+trained = Hook()  # (session, skill type): a profession skill has risen a level for copper
 
 
 def fight_power_only(character, db, types):
@@ -159,6 +160,7 @@ def _upgrade(session, skill_type):
         for each in NORMAL_SLOTS if slot in NORMAL_SLOTS else (slot,):
             teach(session, skill_type - slot + each, level)
         session.send(MSG_MAGIC, pack(MAGIC_ACTION, UPGRADE, session.character.id, skill_type, 0, level))
+        trained.run(session, skill_type)
 
 
 @command(MSG_MAGIC)
