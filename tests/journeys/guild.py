@@ -1,7 +1,7 @@
 """Two players found and run a guild: joining, posts, the hall, skills, the exchange depot, the boss and the records."""
 
 from journey import Journey
-from sandbox.features import camps, combat, guild, hero, inhabitants, items, world
+from sandbox.features import camps, combat, guild, hero, inhabitants, items, rank_gods, world
 from sandbox.features.hero import Attr
 
 TOKEN, WELFARE_PACK, CASKET = 95000327, 95001116, 95020257
@@ -276,6 +276,9 @@ class Guild(Journey):
             combat.kill(world.player_of(self.sandbox.session_of(leader.character)), boss)
         self.wait(lambda: (items.count(leader.character, TOKEN), items.count(member.character, TOKEN)) == (23, 21),
                   "each one's eight tokens for taking part")
+        with self.sandbox.lock:
+            self.assertEqual([game.character[rank_gods.Rank].counts.get(rank_gods.GUILD_BOSS) for game in (leader, member)],
+                             [1, 1], "the rank of gods counts the fall for each")
         for game in (leader, member):
             game.tap("btnDuplicateExit")
             game.wait_for_map(1012)

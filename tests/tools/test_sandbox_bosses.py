@@ -5,7 +5,7 @@ from datetime import datetime
 
 from sandbox import Sandbox, clock, wire
 from sandbox.client import Client
-from sandbox.features import actors, battlefield, bosses, combat, hero, items, login, maps, wheels, world
+from sandbox.features import actors, battlefield, bosses, combat, hero, items, login, maps, rank_gods, wheels, world
 from sandbox.testing import TOWN, HeroInTown
 
 PLAINS = 1002
@@ -130,3 +130,29 @@ class SandboxBosses(HeroInTown, unittest.TestCase):
         for (position, level), box in {(1, 59): 95020283, (2, 60): 95020285, (10, 119): 95020291,
                                        (11, 150): 95020293}.items():
             self.assertEqual(bosses.award_of(position, level), box, (position, level))
+
+    def test_the_bosses_and_the_double_experience_hours_count_toward_the_rank_of_gods(self):
+        with self.sandbox.lock:
+            self.sandbox.clock.set(datetime(2026, 12, 1, 13, 30))
+            self.session.character[hero.Hero].attributes[hero.Attr.LEVEL] = 120
+            maps.teleport(self.session, PLAINS)
+            player = world.player_of(self.session)
+            wild = next(monster for monster in player.stage.all(actors.Monster) if monster.is_boss)
+            combat.kill(player, wild)
+            counts = self.session.character[rank_gods.Rank].counts
+            self.assertEqual({source: counts.get(source) for source in (rank_gods.CHALLENGED_BOSSES,
+                              rank_gods.AFTERNOON_HOUR, rank_gods.MOON_HOUR)},
+                             {rank_gods.CHALLENGED_BOSSES: 1, rank_gods.AFTERNOON_HOUR: 1, rank_gods.MOON_HOUR: None})
+        row = self.sandbox.db.query(f"select * from {bosses.BOSSES} where sort = ? order by id", bosses.WORLD)[0]
+        with self.sandbox.lock:
+            self.sandbox.clock.set(datetime(2026, 12, 1, 16, 5))
+            maps.teleport(self.session, TOWN)
+        self.client.send_action(bosses.ACTION_CHALLENGEBOSS, bosses.ENTER, row["monsterType"])
+        while self.client.expect_action(bosses.ACTION_CHALLENGEBOSS).p1 != bosses.ENTER_TIMES:
+            pass
+        with self.sandbox.lock:
+            arena = self.sandbox[bosses.Arenas].by_map[(self.server.id, row["mapid"])]
+            combat.kill(world.player_of(self.session), arena.boss)
+            counts = self.session.character[rank_gods.Rank].counts
+            self.assertEqual((counts.get(rank_gods.WORLD_BOSS), counts.get(rank_gods.CHALLENGED_BOSSES)), (1, 1),
+                             "the world boss counts as its own source")

@@ -11,7 +11,7 @@ record of its last killers on that server."""
 from dataclasses import dataclass, field
 from datetime import datetime, time, timedelta
 
-from .. import action, kept, saved, wire
+from .. import Hook, action, kept, saved, wire
 from ..characters import NOT_KEPT
 from . import combat, hero, items, maps, messages, vip, world
 
@@ -28,6 +28,8 @@ NOT_IN_WINDOW = "不在活动时间内,无法进入"
 DEAD = "该BOSS已死亡，请耐心等待刷新"
 CONTRIBUTION_ITEM, CONTRIBUTION, ACTIVITY_ITEM, ACTIVITY = 95001001, 30, 2, 8
 WORLD, WILD = 1, 2
+
+world_boss_fallen = Hook()  # (session): the world boss that the hero fought in has fallen
 BOSSES = "client_challengeboss"
 MAX_CHANCES = 5
 REFILL = timedelta(hours=1)
@@ -274,6 +276,7 @@ def world_boss_falls(session, monster):
                 fields = (1, 0, CONTRIBUTION_ITEM, CONTRIBUTION, ACTIVITY_ITEM, ACTIVITY, ACTIVITY, killer, 0, position)
                 each.send_string(STRING_BOSS_DEAD, "|".join(str(field) for field in fields))
                 items.give(each, award_of(position, each.character[hero.Hero].level), force=True)
+                world_boss_fallen.run(each)
     character, row = session.character, session.db.row(BOSSES, monsterType=monster.type)
     arenas = session.sandbox[Arenas]
     arenas.fallen.setdefault(session.server.id, {})[monster.stage.map] = arena.window

@@ -3,7 +3,7 @@ impeachment, welfare and the guild boss; and the welfare pack, opened from the b
 
 from dataclasses import dataclass, field
 
-from .. import pack, wire
+from .. import Hook, pack, wire
 from . import combat, hero, item_use, items, maps, messages, world
 from .guild import (AWARD_WELFARE, BOSS_CELL, BOSS_MAP, BOSS_MONSTER, BOSS_SECONDS, BOSS_STATE, BOSS_UP, COUNT, CREATE,
     CREATE_COPPER, CREATE_ITEM, CREATE_LEVEL, ENTER_BOSS, EVENT_IMPEACH, EVENT_KICK, EVENT_LEAVE, EVENT_NOTICE,
@@ -269,6 +269,9 @@ def boss_rewards(session, guild, column):
     return goods
 
 
+guild_boss_fallen = Hook()  # (session): the guild's boss, fought on its map by the hero, has fallen
+
+
 @combat.killed
 def boss_killed(session, monster):
     guild = guild_of(session.character, session.sandbox)
@@ -277,4 +280,5 @@ def boss_killed(session, monster):
         for each in _sessions(guild, session.sandbox):
             if (player := world.player_of(each)) and player.stage is monster.stage:
                 items.give_all(each, boss_rewards(each, guild, "reward1"), bound=True, force=True)
+                guild_boss_fallen.run(each)
             _send_boss(each, guild)

@@ -4,7 +4,7 @@ counts, the day's activity score and its four boxes. What the hero does counts a
 from dataclasses import dataclass, field
 
 from .. import action, command, hooks, pack, saved
-from . import combat, divination, equipment, items, messages, shops, skills, tasks, world
+from . import bosses, combat, divination, equipment, guild_requests, items, messages, shops, skills, tasks, world
 
 MSG_QUVARDENBANG = 1130
 ACTION_QUVARDENGBANG = 3084
@@ -17,7 +17,8 @@ BOX_POINTS = (40, 80, 120, 180)
 BOX_ITEMS = {1: ((95020011, 2), (95000004, 5)), 2: ((1, 1000000), (95000004, 5)),
              3: ((4, 50), (95001112, 1)), 4: ((4, 50), (95000303, 2))}
 # The sources that the hero's deeds count for.
-KILLS, QUESTS, DRAWS, TRAINING, ROOT_LOOPS, GUILD_LOOPS, SPENDING, QUIZ, BATTLEFIELD = 1, 2, 3, 4, 5, 6, 11, 14, 18
+KILLS, QUESTS, DRAWS, TRAINING, ROOT_LOOPS, GUILD_LOOPS, CHALLENGED_BOSSES, SPENDING = 1, 2, 3, 4, 5, 6, 7, 11
+AFTERNOON_HOUR, MOON_HOUR, QUIZ, WORLD_BOSS, GUILD_BOSS, BATTLEFIELD = 12, 13, 14, 15, 17, 18
 
 
 @saved("rank_gods")
@@ -142,9 +143,32 @@ def wear_rank(player):
     player.looks.rank = player.character[Rank].level
 
 
+def _in_hours(session, row):
+    now = session.clock.local().strftime("%H:%M")
+    return any(start <= now < end for start, end in (hours.split("-") for hours in row["time"].split("|") if hours))
+
+
 @combat.killed
 def count_kill(session, monster):
     complete(session, KILLS)
+    # A kill in a double-experience hour is that hour's deed.
+    for hour in AFTERNOON_HOUR, MOON_HOUR:
+        if (row := _sources(session).get(hour)) and _in_hours(session, row):
+            complete(session, hour)
+    # The bosses of the boss dialog; the world's counts for all who fought it, when it falls.
+    boss = session.db.row(bosses.BOSSES, monsterType=monster.type)
+    if boss and boss["sort"] != bosses.WORLD:
+        complete(session, CHALLENGED_BOSSES)
+
+
+@bosses.world_boss_fallen
+def count_world_boss(session):
+    complete(session, WORLD_BOSS)
+
+
+@guild_requests.guild_boss_fallen
+def count_guild_boss(session):
+    complete(session, GUILD_BOSS)
 
 
 @tasks.finished
