@@ -161,35 +161,12 @@ def count_kill(session, monster):
         complete(session, CHALLENGED_BOSSES)
 
 
-@bosses.world_boss_fallen
-def count_world_boss(session):
-    complete(session, WORLD_BOSS)
-
-
-@guild_requests.guild_boss_fallen
-def count_guild_boss(session):
-    complete(session, GUILD_BOSS)
-
-
-@tasks.finished
-def count_quest(session, task):
-    complete(session, QUESTS)
-
-
-@divination.drawn
-def count_draws(session, count):
-    complete(session, DRAWS, count)
-
-
-@skills.trained
-def count_training(session, skill_type):
-    complete(session, TRAINING)
-
-
-@shops.spent
-def count_spending(session, ingots):
-    """Each ingot spent in the mall is a completion, up to the source's daily 200."""
-    complete(session, SPENDING, ingots)
+# The deeds that count once each, whatever else their moment tells, and those that count as many as it tells.
+for moment, source in ((tasks.finished, QUESTS), (skills.trained, TRAINING), (bosses.world_boss_fallen, WORLD_BOSS),
+                       (guild_requests.guild_boss_fallen, GUILD_BOSS)):
+    moment(lambda session, *_, source=source: complete(session, source))
+for moment, source in (divination.drawn, DRAWS), (shops.spent, SPENDING):  # draws, and ingots up to the daily 200
+    moment(lambda session, amount, source=source: complete(session, source, amount))
 
 
 @hooks.veteran
