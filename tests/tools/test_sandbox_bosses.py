@@ -47,6 +47,18 @@ class SandboxBosses(HeroInTown, unittest.TestCase):
             self.assertIn(boss.type, bosses_on(here))
             self.assertIn(boss.type, bosses_on(elsewhere))
 
+    def test_the_battlefield_counts_for_the_rank_of_gods_only_on_its_days_and_hours(self):
+        """The rank of gods shows its battlefield closed outside them: an entry then scores nothing."""
+        rank = self.session.character[rank_gods.Rank]
+        with self.sandbox.lock:
+            for moment, counted in ((datetime(2026, 12, 1, 19, 10), 0),  # a Tuesday
+                                    (datetime(2026, 12, 2, 21, 0), 0),  # a Wednesday, past its hour
+                                    (datetime(2026, 12, 2, 19, 30), 1)):
+                self.sandbox.clock.set(moment)
+                battlefield._enter(self.session)
+                battlefield._leave(self.session)
+                self.assertEqual(rank.counts.get(rank_gods.BATTLEFIELD, 0), counted, moment)
+
     def test_a_world_boss_killed_in_its_window_is_told_dead_until_the_next_with_its_killer(self):
         row = self.sandbox.db.query(f"select * from {bosses.BOSSES} where sort = ? order by id", bosses.WORLD)[0]
         told = f"{bosses.WORLD}={row['monsterType']}="

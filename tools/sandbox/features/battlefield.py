@@ -129,7 +129,8 @@ def _enter(session):
     session[Qi].value = FULL_XIANQI
     maps.teleport(session, MAP)
     session.send_action(ACTION_BATTLE_FIELD, QUERY_DATA, 0, FREE_ENTRIES, record.used)
-    rank_gods.complete(session, rank_gods.BATTLEFIELD)
+    if rank_gods.running(session, rank_gods.BATTLEFIELD):
+        rank_gods.complete(session, rank_gods.BATTLEFIELD)
 
 
 def _leave(session):

@@ -13,6 +13,7 @@ QUERY, UP_LEV, EXP_ADD = 1, 2, 5
 QUERY_YESTERDAY, TODAY_PROGRESS, QUERY_BOX, AWARD_BOX = 1, 2, 4, 5
 MAX_LEVEL = 100
 UNLIMITED = -1
+TIMED = 1  # a source that runs at set hours, on set weekdays
 BOX_POINTS = (40, 80, 120, 180)
 BOX_ITEMS = {1: ((95020011, 2), (95000004, 5)), 2: ((1, 1000000), (95000004, 5)),
              3: ((4, 50), (95001112, 1)), 4: ((4, 50), (95000303, 2))}
@@ -69,6 +70,20 @@ def _progress(session):
 def _boxes(session):
     rank = _today(session)
     session.send_action(ACTION_QUVARDENGBANG, QUERY_BOX, rank.boxes, rank.score)
+
+
+def running(session, source_id):
+    """Whether a source is open now: a timed one only on its weekdays and within one of its hours, by the minute."""
+    row = _sources(session).get(source_id)
+    if not row or row["type"] != TIMED:
+        return bool(row)
+    now = session.clock.local()
+    days = [int(day) for day in str(row["day"] or 0).split(",") if day.strip().isdigit()]
+    if days and days[0] != 0 and now.isoweekday() not in days:
+        return False
+    minute = now.strftime("%H:%M")
+    periods = [period.split("-") for period in (row["time"] or "").split("|") if period.count("-") == 1]
+    return any(start <= minute <= end for start, end in periods)
 
 
 def complete(session, source_id, times=1):
@@ -143,17 +158,12 @@ def wear_rank(player):
     player.looks.rank = player.character[Rank].level
 
 
-def _in_hours(session, row):
-    now = session.clock.local().strftime("%H:%M")
-    return any(start <= now < end for start, end in (hours.split("-") for hours in row["time"].split("|") if hours))
-
-
 @combat.killed
 def count_kill(session, monster):
     complete(session, KILLS)
     # A kill in a double-experience hour is that hour's deed.
     for hour in AFTERNOON_HOUR, MOON_HOUR:
-        if (row := _sources(session).get(hour)) and _in_hours(session, row):
+        if running(session, hour):
             complete(session, hour)
     # The bosses of the boss dialog; the world's counts for all who fought it, when it falls.
     boss = session.db.row(bosses.BOSSES, monsterType=monster.type)
