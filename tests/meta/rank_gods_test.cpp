@@ -1,7 +1,10 @@
+#include <map>
+
 #include "assets/data/game_db.h"
 #include "assets/data/my_json.h"
 #include "core/constants/game_fun_id.h"
 #include "core/lua/lua_mgr.h"
+#include "core/text/text.h"
 #include "core/time/time_utils.h"
 #include "core/time/timer_mgr.h"
 #include "engine/loop/frame_loop.h"
@@ -262,6 +265,29 @@ TEST(RankSamples, TheBossesStandAtTheHoursThatTheCalendarShows) {
               (std::vector{first, second}));
     EXPECT_EQ(times("select time from client_godexpsource where id = 17"),
               times("select time from client_dailyactivities where id = 15"));
+}
+
+// Every slot of the week's calendar is one that a source of the rank opens, on that weekday and at that hour.
+TEST(RankSamples, TheCalendarShowsOnlyWhatTheRankOpens) {
+    openGameDB();
+    const std::map<std::string, int> sources{{"答题", 14}, {"午后悟道", 12}, {"世界首领", 15},
+                                             {"战场", 18}, {"月下悟道", 13}, {"仙盟首领", 17}};
+    for (const Ref<Row>& slot : GameDB::db->ExecuteQuery("select * from client_weekly order by id")) {
+        const std::string time = MyJson::GetString(slot, "time");
+        for (int day = 1; day <= 7; ++day) {
+            const std::string name = MyJson::GetString(slot, fmt::format("activ{}", day));
+            if (name.empty()) continue;
+            SCOPED_TRACE(fmt::format("{} on day {}: {}", time, day, name));
+            ASSERT_TRUE(sources.contains(name));
+            const Ref<Row> source = QuvardenbangUtils::GetQuvardenExpSourceData(sources.at(name));
+            ASSERT_TRUE(source);
+            const std::vector<std::string> days = split(MyJson::GetString(source, "day"), ',');
+            EXPECT_TRUE(days.front() == "0" || std::ranges::count(days, std::to_string(day)) == 1);
+            // The guild boss may be called at any time of its hours.
+            if (name == "仙盟首领") continue;
+            EXPECT_EQ(std::ranges::count(split(MyJson::GetString(source, "time"), '|'), time), 1);
+        }
+    }
 }
 
 }  // namespace
