@@ -191,6 +191,14 @@ TEST_F(MessageHub, TheFourthSimilarLineCostsAMinute) {
     EXPECT_FALSE(sends(advert));
 }
 
+TEST_F(MessageHub, VoiceMessagesAreNoRepeats) {
+    for (const char* clip : {"3f2a9c", "b71e04", "5d90c3", "e8a6f1"}) {
+        EXPECT_TRUE(sends(std::string("voice_message[2][http://127.0.0.1:8000/voice/clips/") + clip + "]"));
+        FrameLoop::advance(3000);
+    }
+    EXPECT_EQ(take(), Lines{});
+}
+
 class Floats : public testing::Test {
 protected:
     Floats() {

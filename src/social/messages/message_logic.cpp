@@ -31,6 +31,12 @@ constexpr size_t GUARDED_LENGTH = 15;
 constexpr int SIMILAR_PERCENT = 70;
 constexpr int REPEAT_LIMIT = 3;
 constexpr int REPEAT_PENALTY = 60000;
+constexpr std::string_view VOICE_PREFIX = "voice_message[";
+
+/// Each voice message is a recording of its own, though its address reads much like the one before.
+bool isVoice(std::string_view text) {
+    return text.starts_with(VOICE_PREFIX);
+}
 
 /// A line may begin with the number of the one publishing channel that it is meant for. False when that is not ours.
 bool stripPublisher(std::string& text) {
@@ -193,7 +199,9 @@ bool MessageLogic::mayPost(const TalkRecord& line) {
         return false;
     }
     const bool isCrossServer = line.channel == MsgMessage::CHL_CROSSERVER;
-    if (line.sendFlag == 0 && !isCrossServer && !checkMessage(line.text, line.channel)) return false;
+    if (line.sendFlag == 0 && !isCrossServer && !isVoice(line.text) && !checkMessage(line.text, line.channel)) {
+        return false;
+    }
     interval_ = isCrossServer ? CROSS_SERVER_INTERVAL : SEND_INTERVAL;
     if (GameMain::playerInfo->level() >= ChatConst::CHAT_LEVEL_LIMIT) return true;
     ShowErrorMessage(ChatString::SYS_CHAR_LEVEL_ERROR);
