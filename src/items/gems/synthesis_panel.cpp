@@ -1,6 +1,7 @@
 #include "items/gems/synthesis_panel.h"
 
 #include "assets/data/my_json.h"
+#include "core/d.h"
 #include "core/game_main.h"
 #include "core/text/text.h"
 #include "engine/base/log.h"
@@ -306,7 +307,8 @@ void SynthesisPanel::onToggle() {
 void SynthesisPanel::synthesise() {
     const Ref<Row> row = logic().GetSynthesisData(mSelectGroup, mSelectIndex);
     if (!canSynthesise_ || !row || logic().GetCanSynthesisCount(mSelectGroup, mSelectIndex, false) < mCopies) return;
-    if (!ItemLogic::instance->CheckPackageCount(1, true, ItemLogic::TIPS_ALWAYS)) return;
+    if (!ItemLogic::instance->CheckPackageCount(1, true, ItemLogic::TIPS_ALWAYS))
+        return D::L("无法合成物品，背包空间不足1个！");
     SynthesisLogic::Instance.lock()->Synthesis(MyJson::GetInt(row, "id"), MyJson::GetInt(row, "itemtype"), mCopies);
 }
 
