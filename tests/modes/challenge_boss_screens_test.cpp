@@ -249,7 +249,7 @@ TEST_F(BossScreens, TheDeathPanelGivesTheRewardOfTheRankAtTheHerosLevel) {
     }
 
     // Without a guild the contribution is dropped; a short record is read as far as it goes.
-    net.receiveString(3092, "1|500|95001001|30|2|8|5|77|9|3");
+    net.receiveString(3092, "1|500|8|30|2|8|5|77|9|3");
     settle();
     const Ref<GodBossDeadPanel> panel = GodBossDeadPanel::opened();
     ASSERT_TRUE(panel);

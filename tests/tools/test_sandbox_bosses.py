@@ -5,7 +5,8 @@ from datetime import datetime
 
 from sandbox import Sandbox, clock, wire
 from sandbox.client import Client
-from sandbox.features import actors, battlefield, bosses, combat, hero, items, login, maps, rank_gods, wheels, world
+from sandbox.features import (actors, battlefield, bosses, combat, guild, guild_contribution, hero, items, login, maps,
+                              rank_gods, wheels, world)
 from sandbox.testing import TOWN, HeroInTown
 
 PLAINS = 1002
@@ -127,18 +128,26 @@ class SandboxBosses(HeroInTown, unittest.TestCase):
                 self.assertEqual(restarted[battlefield.Bosses].killers[boss.type], fallen)
                 self.assertEqual(restarted[wheels.Everyone].records[str(wheel["id"])][-1], drawn)
 
-    def test_a_world_boss_kill_pays_the_box_that_its_panel_shows(self):
+    def test_a_world_boss_kill_pays_the_box_and_the_contribution_that_its_panel_shows(self):
         row = self.sandbox.db.query(f"select * from {bosses.BOSSES} where sort = ? order by id", bosses.WORLD)[0]
         character = self.session.character
         with self.sandbox.lock:
             self.sandbox.clock.set(datetime(2026, 12, 1, 16, 5))
             character[hero.Hero].attributes[hero.Attr.LEVEL] = 120
+            guild.found(self.sandbox, character, "青云盟")
         self.client.send_action(bosses.ACTION_CHALLENGEBOSS, bosses.ENTER, row["monsterType"])
         self.client.expect_action(11)
         with self.sandbox.lock:
             arena = self.sandbox[bosses.Arenas].by_map[(self.server.id, row["mapid"])]
             combat.kill(world.player_of(self.session), arena.boss)
             self.assertEqual(items.count(character, 95020295), 1, "the first place's box of level 120")
+            self.assertEqual(guild_contribution.contribution_of(character, self.sandbox), bosses.CONTRIBUTION)
+        while (told := self.client.expect(wire.MSG_STRING).read("u32 text"))[0] != bosses.STRING_BOSS_DEAD:
+            pass
+        shown = told[1].split("|")
+        self.assertEqual((int(shown[2]), int(shown[3])), (bosses.CONTRIBUTION_ITEM, bosses.CONTRIBUTION))
+        self.assertTrue(self.sandbox.db.query("select id from client_virtualitem where id = ?", int(shown[2])),
+                        "the contribution's item has a row, so its slot shows a picture and a name")
         for (position, level), box in {(1, 59): 95020283, (2, 60): 95020285, (10, 119): 95020291,
                                        (11, 150): 95020293}.items():
             self.assertEqual(bosses.award_of(position, level), box, (position, level))

@@ -13,7 +13,7 @@ from datetime import datetime, time, timedelta
 
 from .. import Hook, action, kept, saved, wire
 from ..characters import NOT_KEPT
-from . import combat, hero, items, maps, messages, vip, world
+from . import combat, guild_contribution, hero, items, maps, messages, vip, world
 
 ACTION_WILD_ATK_NUM, ACTION_CHALLENGEBOSS = 146, 2031
 QUERY, ENTER, LEAVE, LUCKY_LIST, OUT_BURST, ENTER_TIMES, BUY_QUERY, BUY, INSPIRE_BACK, INSPIRE = 1, 3, 4, 5, 6, 8, \
@@ -26,7 +26,7 @@ TOP_SHOWN = 5
 INSPIRE_COSTS = (5, 10, 10, 15, 15, 20, 20, 25, 25, 30)
 NOT_IN_WINDOW = "不在活动时间内,无法进入"
 DEAD = "该BOSS已死亡，请耐心等待刷新"
-CONTRIBUTION_ITEM, CONTRIBUTION, ACTIVITY_ITEM, ACTIVITY = 95001001, 30, 2, 8
+CONTRIBUTION_ITEM, CONTRIBUTION, ACTIVITY_ITEM, ACTIVITY = 8, 30, 2, 8  # 8: the virtual item 仙盟贡献
 WORLD, WILD = 1, 2
 
 world_boss_fallen = Hook()  # (session): the world boss that the hero fought in has fallen
@@ -276,6 +276,7 @@ def world_boss_falls(session, monster):
                 fields = (1, 0, CONTRIBUTION_ITEM, CONTRIBUTION, ACTIVITY_ITEM, ACTIVITY, ACTIVITY, killer, 0, position)
                 each.send_string(STRING_BOSS_DEAD, "|".join(str(field) for field in fields))
                 items.give(each, award_of(position, each.character[hero.Hero].level), force=True)
+                guild_contribution.pay_contribution(each, CONTRIBUTION)
                 world_boss_fallen.run(each)
     character, row = session.character, session.db.row(BOSSES, monsterType=monster.type)
     arenas = session.sandbox[Arenas]
