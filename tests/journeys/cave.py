@@ -2,7 +2,7 @@
 sweep, and a money-cave run left by the exit button, after which a new run counts from nothing."""
 
 from journey import Journey
-from sandbox.features import dungeons, god_travel, hero, login, pets, treasure_cave
+from sandbox.features import dungeons, god_travel, hero, items, login, pets, treasure_cave
 
 TOWN, EXP_CAVE, MONEY_CAVE = 1012, 31001, 31003
 CAVE = "jade.TreasureCaveLogic.Instance"
@@ -226,10 +226,11 @@ class GodTravel(Journey):
         self.assertEqual(game.character[god_travel.TravelRecord].bought, 1)
         self.assertEqual(game.character[hero.Hero][hero.Attr.EMONEY2], bound - god_travel.PRICE)
 
-        # Twelve stars open the first box.
+        # Twelve stars open the first box, which gives what its locked face showed.
         game.tap("boxPanel/box1")
         game.see("boxPanel/box1/imgHasOpen")
         game.see("boxPanel/boxCell2/imgLock")
         game.advance(0.5)
         game.picture("travel_box")
         self.assertEqual(game.character[god_travel.TravelRecord].boxes[1], 1)
+        self.assertEqual(items.count(game.character, 95001152), 10)

@@ -140,7 +140,9 @@ class SevenRank(Journey):
         game.tap(f"{PAGE}/btnRankingList")
         self.reads(game, f"{PAGE}/rankPanel2/rankLine[0]/txtName", "虚位以待")
         game.tap(f"{PAGE}/rankPanel2/btnClose")
-        # After the week no way to gain leads anywhere.
+        # The yuan god has no screen here, so its race shows no way to gain; after the week the others lead nowhere.
+        game.see_gone(f"{PAGE}/btnGainWay1")
+        game.tap(f"{TABS}/tab6")
         game.tap(f"{PAGE}/btnGainWay1")
         game.see("MessageErrorAndUserInfo/=七日冲榜活动已结束，无法跳转界面")
         game.tap(f"{DIALOG}/header/btnClose")

@@ -25,6 +25,13 @@ class ItemSources(unittest.TestCase):
         cls.ways = {row["id"]: row for row in CONTENT.table("client_consumerguideresource")}
         cls.functions = {row["id"] for row in CONTENT.table("client_distribute")}
 
+    def test_every_way_of_the_seven_day_races_opens_a_function_of_the_game(self):
+        """A way whose id no function has opens its family's dialog with no page in it."""
+        for row in CONTENT.table("client_sevendayactivity"):
+            ways = [int(way) for way in str(row["gainwayfunid"]).split("|") if way]
+            with self.subTest(race=row["id"]):
+                self.assertEqual([way for way in ways if way not in self.functions], [])
+
     def test_every_spent_material_has_its_sources(self):
         spent = {(row[column], table) for table, column in SPENT for row in CONTENT.table(table) if row[column] > 0}
         spent |= {(item, "fixed") for item in FIXED}
@@ -54,6 +61,11 @@ class ItemSources(unittest.TestCase):
                     self.assertIn(int(fields[0]), self.functions)
                 else:
                     self.assertIn(kind, ("hangmonster", "getposition"))
+
+    def test_the_god_travel_boxes_preview_items_of_the_tables(self):
+        """A locked star box shows these goods; an id without a row would show an empty slot with no name."""
+        known = {row["id"] for row in CONTENT.table("client_zr_base_itemtype")}
+        self.assertEqual(sorted({95001152, 95001153} - known), [])
 
 
 if __name__ == "__main__":

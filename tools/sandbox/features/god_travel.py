@@ -17,7 +17,7 @@ DAILY_CHALLENGES = 10
 PRICE = 30
 BUY_PRIVILEGE = 7  # the row of client_privilege that counts the purchases of a VIP level
 BOX_STARS = (12, 18, 24, 27)
-BOX_AWARDS = ((1, 10000), (7, 10000), (1, 20000), (7, 30000))  # box k: copper or experience, times the level
+BOX_AWARDS = ((95001152, 10), (95001152, 10), (95001152, 10), (95001153, 5))  # box k: what its locked box shows
 
 
 @saved("god_travel")
@@ -117,7 +117,7 @@ def _open_box(session, level, index):
     if _level_stars(session, level) < BOX_STARS[index - 1]:
         return
     item, amount = BOX_AWARDS[index - 1]
-    items.give(session, item, amount * level, force=True)
+    items.give(session, item, amount, force=True)
     record.boxes[level] = record.boxes.get(level, 0) | bit
     _send_boxes(session)
 
