@@ -236,3 +236,19 @@ class GuidePointers(Journey):
                 game.advance(1.2)  # the cards slide in
                 self.comes_down_on(game, f"{shape}_first_dungeon", "jtBottom", "dailyDupCatePanel-1/btnChanllenge")
                 game.close()
+
+    def test_the_first_daily_dungeon_guide_ends_on_another_page(self):
+        # The finger stands where the first card's challenge is: turned to the next page, it would send the player
+        # into another dungeon.
+        account = "pager"
+        with self.sandbox.lock:
+            character = self.sandbox.create_character(account, account)
+            tasks.skip_to(character, self.sandbox.db, FIRST_DUNGEON_TASK)
+            character[tasks.Journal].tasks[FIRST_DUNGEON_TASK] = tasks.Task()
+            character[client_control.Slots].texts.clear()
+        game = self.play(account, level=30, map=TOWN)
+        game.tap("MainQuick/~击败守岛神将")
+        game.see("GuideHotspotNewPanel/=点击挑战")
+        game.advance(1.2)
+        game.tap("DailyDuplicatePanel/btnRight")
+        game.see_gone("GuideHotspotNewPanel")

@@ -11,6 +11,7 @@
 #include "support/logs.h"
 #include "support/quests.h"
 #include "support/ui.h"
+#include "widgets/widget.h"
 #include "world/hero/player_events.h"
 
 namespace jade::test {
@@ -120,6 +121,27 @@ TEST_F(StoryTest, APointerWaitsBehindTheLoadingScreen) {
     settle();
     EXPECT_FALSE(shows("GuideHotspotNewPanel")) << "it would point through the screen at a button behind it";
     LoadScenePanel::Instance->Close();
+    FrameLoop::advance(200);
+    settle();
+    EXPECT_TRUE(shows("GuideHotspotNewPanel"));
+}
+
+TEST_F(StoryTest, APointerWaitsWhileItsButtonIsHidden) {
+    enterWorld();
+    const Ref<Node> button = Node::create("button", GameMain::GameFixedUI);
+    HotspotMgr& spots = HotspotMgr::Instance();
+    spots.RegisterHotspot("story_spot", "", button->add<Widget>(), {}, GuideConst::LAYER_TYPE_SCENE_TOP_RIGHT,
+                          GuideConst::DIR_TYPE_RIGHT_UP, false, false, true);
+    spots.PointerToSpot({"story_spot"});
+    FrameLoop::advance(300);
+    settle();
+    ASSERT_TRUE(shows("GuideHotspotNewPanel"));
+
+    button->setActive(false);
+    FrameLoop::advance(200);
+    settle();
+    EXPECT_FALSE(shows("GuideHotspotNewPanel")) << "it would point at the place where the button was";
+    button->setActive(true);
     FrameLoop::advance(200);
     settle();
     EXPECT_TRUE(shows("GuideHotspotNewPanel"));

@@ -42,6 +42,19 @@ Ref<SigleUIAnimation> slideIn(const Ref<Button>& button, float shift) {
     return animation;
 }
 
+/// The finger stands where the first dungeon's challenge button is on the first page.
+bool isGuidingChallenge() {
+    using namespace GuideConst;
+    const HotspotMgr& hotspots = HotspotMgr::Instance();
+    switch (MyJson::GetInt(GuideLogic::curGuide(), "type")) {
+        case GUIDE_TYPE_DAILYDUPLICATE:
+            return hotspots.IsHotspotCompleted(QUVARDEN_MAIN_ICON) &&
+                   !hotspots.IsHotspotCompleted(QUVARDEN_BTN_CHALLENGE_DAILYDUPLICATE);
+        case GUIDE_TYPE_BRANCH_TASK_FAIRY_ISLAND: return !hotspots.IsHotspotCompleted(FAIRY_ISLAND_CHALLENGE_BUTTON);
+        default: return false;
+    }
+}
+
 }  // namespace
 
 // The panel
@@ -120,6 +133,8 @@ void DailyDuplicatePanel::onClickTurnPage(const Ref<Node>& button) {
         --curPage_;
     }
     fields->traDailyDuplicate->setLocalPosition(position);
+    // On another page the finger would point at another dungeon's challenge.
+    if (curPage_ > 1 && isGuidingChallenge()) GuideLogic::CloseGuideHotspotPanel();
     setCurrentTabs();
     tabAnimation_->ShowTabMove1(DIRECTION_TYPE::TOP_TO_BOTTOM, CARD_SLIDE_OFFSET, CARD_SLIDE_INTERVAL,
                                 CARD_SLIDE_SECONDS);

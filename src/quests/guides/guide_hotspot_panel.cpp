@@ -91,7 +91,11 @@ void GuideHotspotPanel::delaySetPosition() {
 
 void GuideHotspotPanel::refreshShown() {
     const bool isLoading = LoadScenePanel::Instance && LoadScenePanel::Instance->isOpened();
-    const bool isShown = !isUnderDialog_ && !isLoading;
+    // A button taken off the screen, as the boss button is in a dungeon, leaves nothing to point at.
+    const Ref<Hotspot> spot = data.objectIf<Hotspot>();
+    const Ref<Widget> target = spot ? spot->target.lock() : nullptr;
+    const bool isTargetHidden = target && !target->node()->activeInHierarchy();
+    const bool isShown = !isUnderDialog_ && !isLoading && !isTargetHidden;
     if (displayObject->activeSelf() != isShown) displayObject->setActive(isShown);
 }
 

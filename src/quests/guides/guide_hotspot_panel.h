@@ -33,7 +33,7 @@ private:
     void onClosed() override;
     /// Gives the way from the panel's origin to the point of the arrow, in the world.
     Vec3 showArrow(const Hotspot& spot);
-    /// Hidden while a dialog or the loading screen stands over what it points at.
+    /// Hidden while a dialog or the loading screen stands over what it points at, or its target is hidden.
     void refreshShown();
 
     bool isUnderDialog_ = false;
