@@ -63,6 +63,22 @@ TEST_F(Welfare, ThePrayTabCountsDownToItsGreyButton) {
     EXPECT_EQ(messages.take(), Lines{"您的VIP等级不足。"});
 }
 
+TEST_F(Welfare, AFreePrayTappedAgainBeforeItsAnswerIsAskedOnce) {
+    // The second tap would find the count still free, and the server would charge it unasked.
+    net.receiveAction(PRAY, {1, 0, 0});
+    openHall(GameFunID::WELFARE_HALL_PRAY);
+    tap("btnPrayLeft");
+    tap("btnPrayLeft");
+    EXPECT_EQ(net.takeActions(), Lines{"2084(2, 1)"});
+
+    // The counts come again (as after a reconnect) and say that the pray was lost: it may be asked for again.
+    net.receiveAction(PRAY, {1, 0, 0});
+    tap("btnPrayLeft");
+    EXPECT_EQ(net.takeActions(), Lines{"2084(2, 1)"});
+    net.receiveAction(PRAY, {2, 1, 1});
+    EXPECT_EQ(messages.take(), Lines{"花费0元宝获得50000铜币"});
+}
+
 TEST_F(Welfare, TheHallsIconGlowsWhileATabHasSomethingToTake) {
     FrameLoop::advance(1500);  // the gate opens what the level allows a moment after the login
     ASSERT_TRUE(DistributeLogic::IsOpen(GameFunID::WELFARE_HALL_PRAY));

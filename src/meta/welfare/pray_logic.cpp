@@ -77,6 +77,10 @@ void PrayLogic::queryTimes() {
 }
 
 void PrayLogic::QueryPray(int type) {
+    if (priceOf(type) == 0) {
+        if (freePrayAsked_) return;
+        freePrayAsked_ = true;
+    }
     MsgAction::QueryPrayDoType(MSG_PRAY_TYPE, type);
 }
 
@@ -113,6 +117,7 @@ void PrayLogic::SendPrayQuery(int type, const std::string& /*prayRes*/, int /*sp
 }
 
 void PrayLogic::OnPrayAction(const ActionInfo& info) {
+    if (info.param1 == MSG_PRAY_TYPE || info.param1 == MSG_PRAY_TIMES) freePrayAsked_ = false;
     if (info.param1 == MSG_PRAY_TYPE) {
         (info.param2 == PRAY_TYPE_EXP ? expTimes_ : moneyTimes_) = static_cast<int>(info.param3);
         refreshNotice();

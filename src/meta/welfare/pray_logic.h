@@ -62,8 +62,13 @@ private:
     void init() override;
     void initLogin() override;
     void LoginOK() override { queryTimes(); }
+    // A pray answered while the connection was down is counted here only by asking again.
+    void LoginOKReConnect() override { queryTimes(); }
     void MidNight() override { queryTimes(); }
-    void onRelogin() override { needNotice_ = false; }
+    void onRelogin() override {
+        needNotice_ = false;
+        freePrayAsked_ = false;
+    }
     void OnStatusChanged(uint64_t roleID, const std::vector<uint32_t>& changedIDs) override;
 
     void onServerTime(int64_t openTime, int64_t mergeTime);
@@ -74,6 +79,8 @@ private:
     int moneyTimes_ = 0;
     int expTimes_ = 0;
     bool needNotice_ = false;
+    /// A free pray is on its way: until it is answered the count still says free, and a second one would be charged.
+    bool freePrayAsked_ = false;
 };
 
 }  // namespace jade
