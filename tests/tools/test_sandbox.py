@@ -7,6 +7,7 @@ import os
 import sqlite3
 import sys
 import tempfile
+import time
 import unittest
 import urllib.error
 import urllib.parse
@@ -254,6 +255,23 @@ class SandboxTest(unittest.TestCase):
         self.assertEqual(len(self.sandbox.sessions()), 2)
         self.sandbox.clock.advance(1)
         self.assertRaises(EOFError, first.expect, 1053)
+
+    def test_a_connection_left_before_it_was_served_logs_no_one_out(self):
+        # A reconnecting client connects anew every second; a busy server may serve an attempt that the client gave
+        # up after the one that it kept.
+        kept = self.connect("veteran")
+        kept.expect(1006)
+        server = self.sandbox.servers[1]
+        with self.sandbox.lock:
+            verify = login.admit(server, "veteran")
+            with Client(server) as left:
+                left.connect_as("veteran", verify)
+            time.sleep(0.2)  # its close has arrived as well
+        tickets = self.sandbox[login.Tickets].accounts
+        with self.sandbox.changed:
+            self.assertTrue(self.sandbox.changed.wait_for(
+                lambda: (server.id, verify) not in tickets and len(self.sandbox.sessions()) == 1, 5), "it was served")
+            self.assertIsNotNone(self.sandbox.sessions()[0].character, "the kept connection still plays")
 
     def test_unknown_and_short_requests_are_survived(self):
         client = self.connect("veteran")

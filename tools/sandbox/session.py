@@ -71,6 +71,16 @@ class Session:
         """The protocol's tick, which sets the client's clock."""
         self.send(wire.MSG_TICK, wire.pack("u32", self.clock.now()))
 
+    def peer_left(self):
+        """Whether the client has closed its end: what it sent before that is still read, but nobody hears the
+        answers."""
+        try:
+            return self._connection.recv(1, socket.MSG_PEEK | socket.MSG_DONTWAIT) == b""
+        except BlockingIOError:
+            return False
+        except OSError:
+            return True
+
     def after(self, seconds, function):
         """A timer that dies with the connection."""
         return self.clock.after(seconds, lambda: self.open and function())

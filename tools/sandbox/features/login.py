@@ -75,6 +75,11 @@ def connect(session, reader):
     if session.sandbox[Tickets].accounts.pop((session.server.id, verify), None) != account:
         session.close()
         return
+    if session.peer_left():
+        # A reconnect attempt that its client gave up while the server was busy: playing it would log out the one
+        # that the client kept.
+        session.close()
+        return
     visitor = session[Visitor]
     visitor.account, visitor.channel, visitor.reconnected = account, channel, bool(reconnected)
 
