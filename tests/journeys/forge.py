@@ -243,6 +243,17 @@ class Forge(Journey):
         game.advance(3)
         game.see_gone("equipGatherPanel")
 
+    def test_the_upgrade_window_opens_with_its_first_tab(self):
+        # Its tabs open at sixty: before that the menu offers no window with nothing in it.
+        game = self.game = self.play("player", level=59)
+        game.tap("btnOpenModuleIcons")
+        game.see("=锻造")
+        game.see_gone("=升级")
+        with self.sandbox.lock:
+            hero.update(self.sandbox.session_of(game.character), {Attr.LEVEL: 60})
+        game.tap("=升级", seconds=60)
+        game.see("equipUpgradeQualityPanel")
+
     def test_gild_and_raise_a_level_in_the_upgrade_window(self):
         game = self.game = self.play("veteran")
         gilded = 19124000  # an orange piece of level 60 that the upgrade window can raise
