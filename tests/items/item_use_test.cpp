@@ -279,5 +279,22 @@ TEST_F(ItemUse, UnlockingCostsTimeKeysOrGold) {
     EXPECT_EQ(items().packageLockTime, -1);
 }
 
+TEST_F(ItemUse, ASlotClickedAgainBeforeItsUnlocksAreAnsweredOpensNothingMore) {
+    // The open count is behind until the answers come: confirming slot 63 again opened three slots past it.
+    receive(KEY, 6);
+    net.receiveAction(2079, {2400});
+    items().OpenMasterKey(1, 63);
+    EXPECT_EQ(answer("btnConfirm").back(), "1010(2079, 1000001, 2, 1, 3)");
+    items().OpenMasterKey(1, 63);
+    settle();
+    EXPECT_FALSE(shows("OpenMasterKeyTips"));
+    EXPECT_EQ(takeRequests(), Lines{});
+
+    // Answered (the fake server opens nothing): the same click may be confirmed again.
+    for (int answered = 0; answered < 3; ++answered) net.receiveAction(2079, {2400});
+    items().OpenMasterKey(1, 63);
+    EXPECT_EQ(answer("btnConfirm").back(), "1010(2079, 1000001, 2, 1, 3)");
+}
+
 }  // namespace
 }  // namespace jade::test

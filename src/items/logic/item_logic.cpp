@@ -118,6 +118,7 @@ void ItemLogic::onRelogin() {
     starDust = spirit = usedStrengthStoneNum = usedAdditionStoneNum = 0;
     godStoneAttribute->DataChanged();
     packageLockTime = -1;
+    unlocksAsked_ = 0;
     isNeedShowAddtionErrorMessage = true;
     isQueryStorage_ = false;
     lastMerge_.reset();

@@ -336,6 +336,8 @@ private:
 
     void init() override;
     void LoginOK() override;
+    // An unlock asked before the connection dropped is answered no more.
+    void LoginOKReConnect() override { unlocksAsked_ = 0; }
     void onRelogin() override;
     void listenForChanges();
 
@@ -346,6 +348,9 @@ private:
 
     void onMasterKey(const ActionInfo& action);
     bool isNextSlotFree(int grid) const;
+    /// Unlock requests on their way, one slot each: until they are answered the open count is behind, and a second
+    /// confirmation would open as many slots again beyond the one clicked.
+    int unlocksAsked_ = 0;
     void onConfirmOpenMasterKey(int grid, int targetIndex, int keysNeeded, int gold, const std::string& gains);
 
     void saveCurrentSuitLevel() const;

@@ -62,6 +62,7 @@ std::string costText(int keys, int gold) {
 }  // namespace
 
 void ItemLogic::onMasterKey(const ActionInfo& action) {
+    if (unlocksAsked_ > 0) --unlocksAsked_;
     const double due = timerMgr->serverTime() + static_cast<double>(action.param1) * MS_PER_SECOND;
     packageLockTime = action.param1 >= 0 ? truncateTo<int64_t>(due) : -1;
     UpdateCount(GRID_PACKAGE);
@@ -72,6 +73,7 @@ bool ItemLogic::isNextSlotFree(int grid) const {
 }
 
 void ItemLogic::OpenMasterKey(int grid, int targetIndex) {
+    if (unlocksAsked_ > 0) return;
     const int open = openSlots(grid);
     int keysNeeded = 0;
     int64_t wait = 0;
@@ -91,10 +93,12 @@ void ItemLogic::OpenMasterKey(int grid, int targetIndex) {
 }
 
 void ItemLogic::onConfirmOpenMasterKey(int grid, int targetIndex, int keysNeeded, int gold, const std::string& gains) {
+    if (unlocksAsked_ > 0) return;
     if (std::cmp_less(GameMain::playerInfo->emoney(), gold)) return EmoneyShortageDialog::Instance()->Open();
     const int open = openSlots(grid);
     for (int slots = open; slots < targetIndex; ++slots) {
         MsgAction::OpenMasterKey(grid, slots == open && isNextSlotFree(grid) ? 0 : keysNeeded);
+        ++unlocksAsked_;
     }
     MessageLogic::ShowErrorMessage(gains);
 }
