@@ -5,7 +5,8 @@ import unittest
 from sandbox import pack
 from sandbox.client import Client
 from sandbox.features import (equipment, fashion, forge, god_weapons, hero, item_trade, item_use, items, login, mail,
-                              mounts, open_server, pets, rank_gods, rebates, seven_rank, shops, skills, wheels)
+                              mounts, open_server, pets, rank_gods, rebates, recharge, seven_rank, shops, skills, vip,
+                              wheels)
 from sandbox.testing import HeroInTown
 
 
@@ -36,6 +37,16 @@ class SandboxGoods(HeroInTown, unittest.TestCase):
         with self.sandbox.lock:
             self.assertIsNone(self.session.character[items.Inventory].get(piece.id))
             self.assertEqual(self.session.character[hero.Hero][hero.Attr.ESSENCE], 40)  # purple, level 20
+
+    def test_a_second_payment_for_the_golden_card_or_a_gift_bought_today_is_refused(self):
+        # Tapped twice before the first payment's news came back: the price was settled twice, the goods came once.
+        character = self.session.character
+        with self.sandbox.lock:
+            paid = [recharge.pay(self.sandbox, character, goods, transaction)
+                    for transaction, goods in enumerate((14, 14, 15, 15, 12, 12), start=1)]
+            self.assertEqual(paid, [True, False, True, False, True, True])
+            self.assertEqual(character[recharge.Recharge].transactions, [1, 3, 5, 6])
+            self.assertGreater(character[vip.Vip].card_bought, 0)
 
     def use_all(self, bag):
         """Uses each item of the bag once; gives how many of each are left once the sandbox has answered."""

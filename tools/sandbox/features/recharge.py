@@ -88,23 +88,25 @@ def _daily_gift(session, goods):
     state = _state(session)
     bit = 1 << DAILY_GIFTS.index(goods)
     if state.bought & bit:
-        return
+        return False
     state.bought |= bit
     items.give_all(session, DAILY_GIFT_ITEMS[goods] + [(BOUND_INGOTS, DAILY_GIFT_BOUND_INGOTS[goods])], force=True)
     _send_daily(session)
+    return True
 
 
 def deliver(session, goods):
-    """Hands over what one payment bought. False for goods without a row."""
+    """Hands over what one payment bought. False for goods without a row, and for goods that cannot come twice (a
+    daily gift bought today, the golden card held): a second tap paid before the first one's answer came back."""
     row = session.db.row("client_goods", id=goods)
     if not row:
         return False
     if goods in RECHARGE_GOODS:
         _recharge(session, goods, row)
-    elif goods in DAILY_GIFTS:
-        _daily_gift(session, goods)
-    elif goods in CARDS:
-        vip.deliver_card(session, CARDS[goods])
+    if goods in DAILY_GIFTS:
+        return _daily_gift(session, goods)
+    if goods in CARDS:
+        return vip.deliver_card(session, CARDS[goods])
     return True
 
 

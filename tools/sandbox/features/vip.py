@@ -96,10 +96,13 @@ def send_cards(session):
 
 
 def deliver_card(session, number):
-    """A card bought: a month more of a monthly card, from its end or from today; the golden card for good."""
+    """A card bought: a month more of a monthly card, from its end or from today; the golden card for good, once.
+    False when the golden card is held already."""
     vip = session.character[Vip]
     if number == GOLDEN:
-        vip.card_bought = vip.card_bought or int(session.clock.now())
+        if vip.card_bought:
+            return False
+        vip.card_bought = int(session.clock.now())
     else:
         today = _today(session)
         last = today - timedelta(days=1)
@@ -110,6 +113,7 @@ def deliver_card(session, number):
     session.send_action(ACTION_VIPCARDINFO, number, _card_value(session, number))
     # The rewards' state lights the card tab: a card new in force has today's reward waiting.
     session.send_action(ACTION_VIP_CARD, CARD_MASK, _card_mask(session))
+    return True
 
 
 @hooks.login
