@@ -14,6 +14,7 @@
 #include "support/messages.h"
 #include "support/ui.h"
 #include "support/world.h"
+#include "widgets/controls/text_input.h"
 #include "world/hero/player_info.h"
 
 namespace jade::test {
@@ -189,6 +190,24 @@ TEST_F(Friends, SendingIsChecked) {
     const TalkRecord line = TalkRecord::fromBytes(sent[0].body);
     EXPECT_EQ(std::tuple(line.channel, line.receiverName, line.text),
               std::tuple(2004, "甲", "&lt;&#166;&gt;" + std::string(98, 'a')));
+}
+
+TEST_F(Friends, ARefusedTextStaysInTheInput) {
+    arrive({.id = 11, .name = "甲"});
+    openDialog(GameFunID::SOCIALITY_FRIEND, "甲");
+    const auto input = find("inputPanel/txtInput")->get<TextInput>();
+    const auto send = [&](const std::string& text) {
+        input->setValue(text);
+        tap("btnSend");
+        return input->value();
+    };
+    EXPECT_EQ(send("first"), "");
+    EXPECT_EQ(send("too soon"), "too soon");
+    FrameLoop::advance(3000);
+    const std::string tooLong = std::string(62, 'W') + "龘龘龘龘龘龘龘龘龘龘龘龘龘";  // 101 bytes, 75 characters
+    EXPECT_EQ(send(tooLong), tooLong);
+    EXPECT_EQ(send("second"), "");
+    EXPECT_EQ(messages.take(), (Lines{"发言太过频繁，休息一下吧！", "普通频道发言请保持100字符以内！"}));
 }
 
 TEST_F(Friends, PageOpensOnWhoeverWroteAndSortsTheGroup) {

@@ -83,9 +83,8 @@ void FriendChatPanel::updateInputWordNum() {
 
 void FriendChatPanel::onSendMessage() {
     const std::string text = trim(txtInput->value());
-    if (text.empty()) return;
-    txtInput->setValue("");
-    FriendLogic::instance->SendMessage(chatFriendName_, text);
+    // A refused text stays in the input, to be sent again or shortened, as in the chat window.
+    if (!text.empty() && FriendLogic::instance->SendMessage(chatFriendName_, text)) txtInput->setValue("");
 }
 
 void FriendChatPanel::onClickLink(const std::string& url) {

@@ -45,8 +45,8 @@ public:
     /// While on, the lists are asked for at once and then every half minute.
     void EnabledCheckFriendList(bool on);
 
-    /// A voice message may have any length.
-    void SendMessage(const std::string& friendName, const std::string& msg, bool isVoice = false);
+    /// A voice message may have any length. False, after telling the player, when the message was not sent.
+    bool SendMessage(const std::string& friendName, const std::string& msg, bool isVoice = false);
     /// Takes a private message that has arrived; the hero's own come back this way too.
     void AddMessage(const Ref<ChatMessageData>& msg);
     /// The name of the party that is not the hero.

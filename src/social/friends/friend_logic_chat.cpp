@@ -50,17 +50,19 @@ void FriendLogic::AddMessage(const Ref<ChatMessageData>& msg) {
     if (privateChatHintInfo_ && !isFromHero(*msg)) privateChatHintInfo_->setCount(1);
 }
 
-void FriendLogic::SendMessage(const std::string& friendName, const std::string& msg, bool isVoice) {
+bool FriendLogic::SendMessage(const std::string& friendName, const std::string& msg, bool isVoice) {
     if (const auto obstacle = obstacleTo(GetFriendBy(friendName))) {
-        return MessageLogic::ShowErrorMessage(
-            formatText(FriendString::FRIENDS_MESS[*obstacle], FRIEND_CHAT_LIMIT_LEVEL));
+        MessageLogic::ShowErrorMessage(formatText(FriendString::FRIENDS_MESS[*obstacle], FRIEND_CHAT_LIMIT_LEVEL));
+        return false;
     }
-    if (!isVoice && !ChatUtils::checkLength(msg)) return;
+    if (!isVoice && !ChatUtils::checkLength(msg)) return false;
     if (timerMgr->serverTime() - lastSendTime_ < FRIEND_CHAT_TIME_LIMITE) {
-        return MessageLogic::ShowErrorMessage(ChatString::PANEL_CHAT_ERROR[ChatString::TOO_OFTEN]);
+        MessageLogic::ShowErrorMessage(ChatString::PANEL_CHAT_ERROR[ChatString::TOO_OFTEN]);
+        return false;
     }
-    MessageLogic::instance->SendMessage(MsgMessage::CHL_PRIVATE, friendName, ChatUtils::escape(msg));
+    if (!MessageLogic::instance->SendMessage(MsgMessage::CHL_PRIVATE, friendName, ChatUtils::escape(msg))) return false;
     lastSendTime_ = timerMgr->serverTime();
+    return true;
 }
 
 }  // namespace jade
