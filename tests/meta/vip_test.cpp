@@ -51,6 +51,8 @@ TEST_F(Vip, LoadsTheTableInLevelOrder) {
     EXPECT_EQ(first->desc.size(), 3U);
     EXPECT_EQ(logic->prizeOf(12)->vipLevel, 12);
     EXPECT_EQ(logic->prizeOf(13), nullptr);
+    // A wing is drawn from its root, which stands at the figure's feet unless it is raised to the back.
+    for (const int level : {8, 11}) EXPECT_GE(logic->prizeOf(level)->sp_prizeHeight, 1.0f) << level;
 }
 
 TEST_F(Vip, ReadsPrizeTexts) {
