@@ -204,7 +204,8 @@ TEST_F(Friends, ARefusedTextStaysInTheInput) {
     EXPECT_EQ(send("first"), "");
     EXPECT_EQ(send("too soon"), "too soon");
     FrameLoop::advance(3000);
-    const std::string tooLong = std::string(62, 'W') + "龘龘龘龘龘龘龘龘龘龘龘龘龘";  // 101 bytes, 75 characters
+    std::string tooLong(62, 'W');
+    for (int i = 0; i < 13; ++i) tooLong += "龘";  // 101 bytes, 75 characters
     EXPECT_EQ(send(tooLong), tooLong);
     EXPECT_EQ(send("second"), "");
     EXPECT_EQ(messages.take(), (Lines{"发言太过频繁，休息一下吧！", "普通频道发言请保持100字符以内！"}));
