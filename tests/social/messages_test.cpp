@@ -191,6 +191,17 @@ TEST_F(MessageHub, TheFourthSimilarLineCostsAMinute) {
     EXPECT_FALSE(sends(advert));
 }
 
+TEST_F(MessageHub, AFourthSimilarWhisperIsRefusedAsAMessage) {
+    const std::string advert = "出售极品装备价格公道欲购从速快来";
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(sends(advert, MsgMessage::CHL_PRIVATE));
+        FrameLoop::advance(3000);
+    }
+    take();
+    EXPECT_FALSE(sends(advert, MsgMessage::CHL_PRIVATE));
+    EXPECT_EQ(take(), Lines{"error:请勿重复发言，60秒内无法再次发言"});
+}
+
 TEST_F(MessageHub, VoiceMessagesAreNoRepeats) {
     for (const char* clip : {"3f2a9c", "b71e04", "5d90c3", "e8a6f1"}) {
         EXPECT_TRUE(sends(std::string("voice_message[2][http://127.0.0.1:8000/voice/clips/") + clip + "]"));

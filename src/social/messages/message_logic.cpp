@@ -215,7 +215,12 @@ bool MessageLogic::checkMessage(const std::string& message, int channel) {
     lastMessage_ = message;
     if (matchCount_ < REPEAT_LIMIT) return true;
     interval_ = REPEAT_PENALTY;
-    MsgMessage::TalkToLite(ChatString::PANEL_CHAT_ERROR[ChatString::REPEATED], channel);
+    // A private line from the system would reach the friends' panel as a stranger's message.
+    if (channel == MsgMessage::CHL_PRIVATE) {
+        ShowErrorMessage(ChatString::PANEL_CHAT_ERROR[ChatString::REPEATED]);
+    } else {
+        MsgMessage::TalkToLite(ChatString::PANEL_CHAT_ERROR[ChatString::REPEATED], channel);
+    }
     return false;
 }
 
