@@ -48,6 +48,22 @@ class SandboxGoods(HeroInTown, unittest.TestCase):
             self.assertEqual(character[recharge.Recharge].transactions, [1, 3, 5, 6])
             self.assertGreater(character[vip.Vip].card_bought, 0)
 
+    def test_a_payment_that_the_next_login_could_not_deliver_is_refused_while_the_hero_is_away(self):
+        bob, mate = self.second_player()
+        mate.__exit__()
+        with self.sandbox.changed:
+            self.sandbox.changed.wait_for(lambda: not self.sandbox.session_of(bob), 10)
+        with self.sandbox.lock:
+            paid = [recharge.pay(self.sandbox, bob, goods, transaction)
+                    for transaction, goods in enumerate((14, 14, 15, 15, 12, 12, 1, 1), start=1)]
+            self.assertEqual(paid, [True, False, True, False, True, True, True, True])
+            self.assertEqual(bob[recharge.Recharge].pending, [14, 15, 12, 12, 1, 1])
+            bob[recharge.Recharge].pending.clear()
+            bob[vip.Vip].card_bought = 1
+            bob[recharge.Recharge].day = int(self.sandbox.clock.local().strftime("%y%m%d"))
+            bob[recharge.Recharge].bought = 1  # gift 15 bought today, before he left
+            self.assertEqual([recharge.pay(self.sandbox, bob, goods) for goods in (14, 15, 16)], [False, False, True])
+
     def use_all(self, bag):
         """Uses each item of the bag once; gives how many of each are left once the sandbox has answered."""
         for item in bag:

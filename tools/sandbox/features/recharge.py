@@ -114,14 +114,27 @@ def delivered(character, transaction):
     return transaction in character[Recharge].transactions
 
 
+def _refused_while_away(sandbox, character, goods):
+    """What the next login's delivery would refuse, told while the payer still waits for the answer: a daily gift
+    bought today or already waiting, the golden card held or already waiting."""
+    state = character[Recharge]
+    if goods in state.pending and (goods in DAILY_GIFTS or CARDS.get(goods) == vip.GOLDEN):
+        return True
+    if goods in DAILY_GIFTS:
+        today = int(sandbox.clock.local().strftime("%y%m%d"))
+        return state.day == today and bool(state.bought & 1 << DAILY_GIFTS.index(goods))
+    return CARDS.get(goods) == vip.GOLDEN and bool(character[vip.Vip].card_bought)
+
+
 def pay(sandbox, character, goods, transaction=None):
     """A settled payment: delivered at once to a player who plays, else at the next login."""
     session = sandbox.session_of(character)
     if session and session.character is character:
         done = deliver(session, goods)
     else:
-        done = True
-        character[Recharge].pending.append(goods)
+        done = not _refused_while_away(sandbox, character, goods)
+        if done:
+            character[Recharge].pending.append(goods)
     if done and transaction is not None:
         character[Recharge].transactions.append(transaction)
     return done
