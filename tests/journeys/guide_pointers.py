@@ -4,7 +4,7 @@ three window shapes."""
 from journey import Journey
 from sandbox.features import client_control, hero, levels, mounts, tasks
 
-TOWN, ALLIANCE_TASK, FIRST_DUNGEON_TASK = 1012, 4209, 4210
+TOWN, ISLE, ALLIANCE_TASK, FIRST_DUNGEON_TASK = 1012, 20001, 4209, 4210
 MOUNT_LEVEL, MOUNT_GUIDE, LOOP_TASK_GUIDE, GUIDES_SLOT = 29, 6, 10, 4
 FORGE_LEVEL, FORGE_GUIDE, FORGE_TIP = 35, 3, "点击查看锻造界面"
 SHAPES = {"16x9": (1280, 720), "4x3": (1024, 768), "20x9": (1600, 720)}
@@ -144,6 +144,31 @@ class GuidePointers(Journey):
         game.lua("jade.GuideLogic.CheckAllGuide()")
         game.advance(1)
         game.see(f"GuideHotspotNewPanel/={FORGE_TIP}")
+        self.assertNotIn(str(FORGE_GUIDE), self.recorded(character), "not done before the forge was opened")
+        game.close()
+
+    def test_the_forge_guide_outlasts_a_dungeon_that_folds_the_menu(self):
+        # The finger is on the forge's icon in the open menu when the hero goes into a dungeon, which folds the menu
+        # away: the guide leads back to the menu button there, and is not recorded as done unseen.
+        with self.sandbox.lock:
+            character = self.sandbox.create_character("diver", "diver")
+            tasks.skip_to(character, self.sandbox.db, FIRST_DUNGEON_TASK)
+            character[tasks.Journal].tasks[FIRST_DUNGEON_TASK] = tasks.Task(tasks.State.FINISHED, times=1)
+            character[client_control.Slots].texts[GUIDES_SLOT] = "1-2-8-7-10-6-5"
+        game = self.play("diver", level=FORGE_LEVEL - 1, map=TOWN)
+        game.advance(1)
+        game.tap("btnOpenModuleIcons")
+        game.advance(0.5)
+        self.rise(game, FORGE_LEVEL - 1)
+        game.see(f"GuideHotspotNewPanel/={FORGE_TIP}")
+        game.tap("=副本")
+        game.tap("dailyIconRender/btnGo")
+        game.see("DailyDuplicatePanel")
+        game.advance(1.2)  # the cards slide in
+        game.tap("dailyDupCatePanel-1/btnChanllenge")
+        game.wait_for_map(ISLE)
+        game.see("GuideHotspotNewPanel/=点击切换功能界面")
+        game.picture("forge_guide_in_a_dungeon")
         self.assertNotIn(str(FORGE_GUIDE), self.recorded(character), "not done before the forge was opened")
         game.close()
 

@@ -1,5 +1,7 @@
 #include "hud/panels/main_bottom_right_panel.h"
 
+#include <utility>
+
 #include "combat/auto/auto_fight_logic.h"
 #include "combat/ui/skill_use_panel.h"
 #include "core/events/common_event.h"
@@ -30,7 +32,7 @@ RowList MainBottomRightPanel::getModuleList() {
 void MainBottomRightPanel::onUIReady() {
     ShowDefoutPanel();
     onTap(fields->btnOpenModuleIcons, {this, &MainBottomRightPanel::unfold});
-    onTap(fields->btnCloseModuleIcons, {this, &MainBottomRightPanel::fold});
+    onTap(fields->btnCloseModuleIcons, {this, [this] { fold(true); }});
     onTap(fields->btnPackage, &onClickPackage);
     // The buttons swap when the auto fight reports its state, so a start that it refuses changes nothing.
     onTap(fields->btnStartAutoFight, {this, [] { AutoFightLogic::StartFight(0, true); }});
@@ -110,7 +112,7 @@ void MainBottomRightPanel::registerHotspots() {
 }
 
 void MainBottomRightPanel::OpenBottomRightPanel(bool isOpenModuleIcons) {
-    isOpenModuleIcons ? unfold() : fold();
+    isOpenModuleIcons ? unfold() : fold(false);
 }
 
 void MainBottomRightPanel::unfold() {
@@ -122,12 +124,22 @@ void MainBottomRightPanel::unfold() {
     OpenModuleIcons();
 }
 
-void MainBottomRightPanel::fold() {
-    isMenuOpened = false;
+void MainBottomRightPanel::fold(bool isTapped) {
+    const bool wasOpened = std::exchange(isMenuOpened, false);
     if (const MenuGuideSteps* guide = GuideLogic::runningMenuGuide()) {
-        const HotspotMgr& steps = HotspotMgr::Instance();
+        HotspotMgr& steps = HotspotMgr::Instance();
         if (steps.IsHotspotCompleted(guide->closeDialog)) GuideLogic::FinishStep(guide->closeMenu, true, true);
-        if (!steps.IsHotspotCompleted(guide->mainIcon)) GuideLogic::CloseGuideHotspotPanel();
+        if (!steps.IsHotspotCompleted(guide->mainIcon)) {
+            // The player who folds the menu before its icon turns the guide down. A dungeon, a boss or a new skill
+            // that folds it away leads him back to the menu button instead, or the guide would be recorded as done
+            // before he saw it.
+            if (isTapped) {
+                GuideLogic::CloseGuideHotspotPanel();
+            } else if (wasOpened) {
+                steps.ResetCurIDs();
+                GuideLogic::CheckAllGuide();
+            }
+        }
     }
     if (isOpen(WorldLogic::skillUsePanel)) WorldLogic::skillUsePanel->setDown(false);
     GameMain::evtMgr->dispatch(CommonEvent::ON_CLOSE_MAIN_BOTTOM_RIGHT_HOTSPOTS);

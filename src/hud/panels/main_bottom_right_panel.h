@@ -42,7 +42,7 @@ public:
     /// Where the bag button shows, in the space of the UI layers.
     Vec2 btnPackagePos;
 
-    /// As a tap on the menu button does.
+    /// As a tap on the menu button does, except that folding it turns no guide down.
     void OpenBottomRightPanel(bool isOpenModuleIcons);
     /// These two move the icons alone, and leave the skill bar and the guides as they are.
     void OpenModuleIcons() { showModuleIcons(true); }
@@ -67,7 +67,7 @@ private:
     void registerHotspots();
 
     void unfold();
-    void fold();
+    void fold(bool isTapped);
     void showModuleIcons(bool isShow);
     static void onClickModule(int funID);
     static void onClickPackage();
