@@ -2,11 +2,13 @@
 three window shapes."""
 
 from journey import Journey
-from sandbox.features import client_control, hero, levels, mounts, tasks
+from sandbox.features import client_control, dungeons, hero, levels, mounts, tasks
 
 TOWN, ISLE, ALLIANCE_TASK, FIRST_DUNGEON_TASK = 1012, 20001, 4209, 4210
 MOUNT_LEVEL, MOUNT_GUIDE, LOOP_TASK_GUIDE, GUIDES_SLOT = 29, 6, 10, 4
 FORGE_LEVEL, FORGE_GUIDE, FORGE_TIP = 35, 3, "点击查看锻造界面"
+FIRST_DUNGEON, FAIRY_ISLAND_GUIDE = 1, 9
+DREAMLAND_LEVEL, DREAMLAND_GUIDE = 40, 4
 SHAPES = {"16x9": (1280, 720), "4x3": (1024, 768), "20x9": (1600, 720)}
 # The arrow's name, which edge of its rect (x0, y0, x1, y1, y upwards) is its tip, and which edge of the button faces
 # it.
@@ -245,6 +247,32 @@ class GuidePointers(Journey):
                                          for name in ("btnSelectLayer", "txtFightCount", "btnAddTime")])
                 game.close()
 
+    def test_the_dreamland_guide_in_a_dialog_opened_before_it(self):
+        # A hero who looked at the bosses before the dreamland's level reaches it: the guide leads through the dialog,
+        # which was made without it, to the personal tab and its challenge, rather than on to the dungeon's exit, which
+        # would close the dialog at once and record the guide as done.
+        with self.sandbox.lock:
+            character = self.sandbox.create_character("looker", "looker")
+            tasks.skip_to(character, self.sandbox.db, FIRST_DUNGEON_TASK)
+            character[tasks.Journal].tasks[FIRST_DUNGEON_TASK] = tasks.Task(tasks.State.FINISHED, times=1)
+            character[client_control.Slots].texts[GUIDES_SLOT] = "1-2-8-7-10-6-5-3-9"
+        game = self.play("looker", level=DREAMLAND_LEVEL - 1, map=TOWN)
+        game.advance(1)
+        game.tap("MainTopRightPanel/btnChallengeBoss")
+        game.see("challengebossdialog/leftTab/togSelf")
+        close(game)
+        self.rise(game, DREAMLAND_LEVEL - 1)
+        game.tap("ActivityPreviewPanel/btnClose")
+        game.see_gone("ActivityPreviewPanel")
+        game.see("GuideHotspotNewPanel/=点击这里挑战BOSS")
+        game.tap("MainTopRightPanel/btnChallengeBoss")
+        game.see("GuideHotspotNewPanel/=点击个人")
+        game.picture("dreamland_guide_in_an_old_dialog")
+        game.tap("challengebossdialog/leftTab/togSelf")
+        game.see("GuideHotspotNewPanel/=点击挑战")
+        self.assertNotIn(str(DREAMLAND_GUIDE), self.recorded(character))
+        game.close()
+
     def test_the_first_daily_dungeon(self):
         # A hero through the alliance's task, with the first dungeon's in hand and no guide done.
         for shape, size in SHAPES.items():
@@ -261,6 +289,31 @@ class GuidePointers(Journey):
                 game.advance(1.2)  # the cards slide in
                 self.comes_down_on(game, f"{shape}_first_dungeon", "jtBottom", "dailyDupCatePanel-1/btnChanllenge")
                 game.close()
+
+    def test_the_fairy_island_guide_on_a_day_without_runs(self):
+        # A hero through the first dungeon, with three stars in it, who has swept the day's second run: the fairy
+        # island's finger stands on a grey challenge, which takes the tap, says why there is no run and ends the guide.
+        with self.sandbox.lock:
+            character = self.sandbox.create_character("sweeper", "sweeper")
+            tasks.skip_to(character, self.sandbox.db, FIRST_DUNGEON_TASK)
+            character[tasks.Journal].tasks[FIRST_DUNGEON_TASK] = tasks.Task(tasks.State.FINISHED, times=1)
+            character[client_control.Slots].texts[GUIDES_SLOT] = "1-2-8-7-10-6-5"
+            dungeons.seasoned(character, self.sandbox.db)
+            record = character[dungeons.DungeonRecord]
+            record.day, record.used[FIRST_DUNGEON] = self.sandbox.clock.local().strftime("%Y%m%d"), 2
+        game = self.play("sweeper", level=30, map=TOWN)
+        game.see("GuideHotspotNewPanel/=支线奖励大量经验")
+        game.tap("=副本")
+        game.tap("dailyIconRender/btnGo")
+        game.see("dailyDupCatePanel-1/~次数已耗尽")
+        game.see("GuideHotspotNewPanel/=点击挑战")
+        game.advance(1.2)  # the cards slide in
+        game.picture("fairy_island_guide_without_runs")
+        game.tap("dailyDupCatePanel-1/btnChanllenge")
+        game.see("=该副本今日可参与次数耗尽！")
+        game.see_gone("GuideHotspotNewPanel")
+        self.assertIn(str(FAIRY_ISLAND_GUIDE), self.recorded(character), "the guide is recorded as done")
+        game.close()
 
     def test_the_first_daily_dungeon_guide_ends_on_another_page(self):
         # The finger stands where the first card's challenge is: turned to the next page, it would send the player

@@ -58,13 +58,12 @@ void ChallengeBossDialog::init() {
 }
 
 void ChallengeBossDialog::onUIReady() {
-    // Only the dreamland's guide points at the personal tab.
-    if (guideOfDreamland()) {
-        using namespace GuideConst;
-        HotspotMgr::Instance().RegisterHotspot(
-            CHALLENGE_BOSS_TOGGLE_DREAMBOSS, GuideStrings::CHALLENGE_BOSS_DREAMLANE_STEP_2, nullptr,
-            POS_CLG_BOSS_TOGGLE_DREAMBOSS, LAYER_TYPE_DIALOG, DIR_TYPE_LEFT_UP, true, false, false);
-    }
+    // Whether or not the dreamland's guide runs yet: the dialog is kept from one opening to the next, and without
+    // this step the guide would pass over to the dungeon's exit, which closes every dialog and so ends the guide.
+    HotspotMgr::Instance().RegisterHotspot(GuideConst::CHALLENGE_BOSS_TOGGLE_DREAMBOSS,
+                                           GuideStrings::CHALLENGE_BOSS_DREAMLANE_STEP_2, nullptr,
+                                           GuideConst::POS_CLG_BOSS_TOGGLE_DREAMBOSS, GuideConst::LAYER_TYPE_DIALOG,
+                                           GuideConst::DIR_TYPE_LEFT_UP, true, false, false);
     useHeader(fields->header);
     const std::vector<Ref<Toggle>> toggles{fields->togWild, fields->togSelf, fields->togWorld, fields->togTrials,
                                            fields->togBattleField};

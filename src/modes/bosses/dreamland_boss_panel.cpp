@@ -95,12 +95,11 @@ void DreamlandBossPanel::onUIReady() {
     PointerListener::of(fields->btnFight->node())->onPress.connect(this, [this](bool down) {
         fields->btnTweenScale->play(down);
     });
-    if (guideOfDreamland()) {
-        using namespace GuideConst;
-        HotspotMgr::Instance().RegisterHotspot(
-            CHALLENGE_BOSS_BTN_CHALLENGE, GuideStrings::CHALLENGE_BOSS_DREAMLANE_STEP_3, nullptr, POS_CLG_BOSS_BTN_CLG,
-            LAYER_TYPE_DIALOG, DIR_TYPE_BOTTOM_R, false, false, false);
-    }
+    // Whether or not the dreamland's guide runs yet, as the dialog's personal tab does.
+    HotspotMgr::Instance().RegisterHotspot(GuideConst::CHALLENGE_BOSS_BTN_CHALLENGE,
+                                           GuideStrings::CHALLENGE_BOSS_DREAMLANE_STEP_3, nullptr,
+                                           GuideConst::POS_CLG_BOSS_BTN_CLG, GuideConst::LAYER_TYPE_DIALOG,
+                                           GuideConst::DIR_TYPE_BOTTOM_R, false, false, false);
 }
 
 void DreamlandBossPanel::onOpened() {

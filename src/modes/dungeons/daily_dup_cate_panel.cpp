@@ -71,6 +71,14 @@ bool onDuplicateMap() {
     return MapLogic::instance && MapLogic::instance->IsDuplicate(0);
 }
 
+/// The guides of the first dungeon end with a tap on its challenge button.
+bool isGuidedToChallenge(int duplicateID) {
+    using namespace GuideConst;
+    const int type = MyJson::GetInt(GuideLogic::curGuide(), "type");
+    return duplicateID == XIANDAO_DUPLICATE_ID &&
+           (type == GUIDE_TYPE_DAILYDUPLICATE || type == GUIDE_TYPE_BRANCH_TASK_FAIRY_ISLAND);
+}
+
 }  // namespace
 
 // A card
@@ -282,6 +290,11 @@ void DailyDupCatePanel::refreshCurAndNextDifficulty() {
     const bool hasEntries = dungeon->enterTimes() - dungeon->usedTimes() >= 1;
     setButton(fields_->btnChanllenge->node(), hasEntries);
     setButton(fields_->btnSweep->node(), hasEntries && selected->star >= QUICKFIGHT_NEED_STAR);
+    // On a day without runs a guide's finger may still stand on the challenge: the button stays grey but takes the
+    // tap that the guide asks for, which ends the guide and says that the runs are used.
+    if (!hasEntries && isGuidedToChallenge(duplicateID_)) {
+        if (const Ref<HitArea> collider = fields_->btnChanllenge->node()->get<HitArea>()) collider->setEnabled(true);
+    }
 }
 
 void DailyDupCatePanel::setButton(const Ref<Node>& button, bool usable) {
