@@ -75,14 +75,36 @@ class SandboxGoods(HeroInTown, unittest.TestCase):
             return [getattr(inventory.get(item.id), "amount", 0) for item in bag]
 
     def test_the_bag_offers_no_use_for_a_material_that_only_its_tab_spends(self):
-        # The mount's growth pill and books, the blessing oil, the wings' refining stone, the hallows' stone and the god
-        # weapons' fragments: a use from the bag came back with nothing, and the player was never told why.
-        materials = 95000155, 95001042, 95001043, 95001044, 95000157, 95001014, 95000039, 95020033
+        # The mount's growth pill and books, the blessing oil, the wings' refining stone, the hallows' stone, the god
+        # weapons' fragments, and the pet's food, the mount's fodder, the wing's essence and the lucky charm of the
+        # day's recharge gifts: a use from the bag came back with nothing, and the player was never told why.
+        materials = (95000155, 95001042, 95001043, 95001044, 95000157, 95001014, 95000039, 95020033,
+                     95020032, 95020128, 95020115, 95001683)
         with self.sandbox.lock:
             bag = items.stock_all(self.session.character, self.session.db, dict.fromkeys(materials, 2))
             offered = [item.type for item in bag if items.template(self.session.db, item.type)["flag"] & 8]
         self.assertEqual(offered, [])
         self.assertEqual(self.use_all(bag), [2] * len(materials))
+
+    def test_the_rank_of_gods_materials_lead_from_the_bag_to_the_screen_that_spends_them(self):
+        # The god weapons' stone, the battlefield's ticket and the divination box sent a use that nothing answered.
+        leads = {95000004: 160101, 95001112: 330500, 95000303: 70300}
+        with self.sandbox.lock:
+            rows = {item: items.template(self.session.db, item) for item in leads}
+            functions = {row["id"] for row in self.session.db.rows("client_distribute")}
+        self.assertEqual({item: str(row["linktype"]).split("-")[0] for item, row in rows.items()},
+                         {item: str(function) for item, function in leads.items()})
+        self.assertEqual(sorted(set(leads.values()) - functions), [])
+
+    def test_the_rank_pill_and_the_reiki_pill_are_eaten_from_the_bag(self):
+        with self.sandbox.lock:
+            bag = items.stock_all(self.session.character, self.session.db, {95020011: 2, 95001153: 1})
+            rank, numbers = self.session.character[rank_gods.Rank], self.session.character[hero.Hero]
+            experience, reiki = rank.experience, numbers[hero.Attr.REIKI]
+        self.assertEqual(self.use_all(bag), [1, 0])
+        with self.sandbox.lock:
+            self.assertEqual(rank.experience, experience + 10)
+            self.assertEqual(numbers[hero.Attr.REIKI], reiki + 1000)
 
     def test_the_welfare_halls_bags_pills_and_chests_open(self):
         with self.sandbox.lock:

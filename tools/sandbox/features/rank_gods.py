@@ -4,7 +4,8 @@ counts, the day's activity score and its four boxes. What the hero does counts a
 from dataclasses import dataclass, field
 
 from .. import action, command, hooks, pack, saved
-from . import bosses, combat, divination, equipment, guild_requests, items, messages, shops, skills, tasks, world
+from . import (bosses, combat, divination, equipment, guild_requests, item_use, items, messages, shops, skills, tasks,
+               world)
 
 MSG_QUVARDENBANG = 1130
 ACTION_QUVARDENGBANG = 3084
@@ -15,6 +16,7 @@ MAX_LEVEL = 100
 UNLIMITED = -1
 TIMED = 1  # a source that runs at set hours, on set weekdays
 BOX_POINTS = (40, 80, 120, 180)
+PILL, PILL_EXPERIENCE = 95020011, 10  # a pill is worth a boss challenge
 BOX_ITEMS = {1: ((95020011, 2), (95000004, 5)), 2: ((1, 1000000), (95000004, 5)),
              3: ((4, 50), (95001112, 1)), 4: ((4, 50), (95000303, 2))}
 # The sources that the hero's deeds count for.
@@ -144,6 +146,15 @@ def _award(session, box):
         return _boxes(session)
     rank.boxes |= bit
     _boxes(session)
+
+
+@item_use.effect(PILL)
+def eat_pill(session, _, amount):
+    rank = session.character[Rank]
+    rank.experience += PILL_EXPERIENCE * amount
+    _send(session, EXP_ADD, rank.experience)
+    messages.tell(session, f"获得{PILL_EXPERIENCE * amount}Quvarden经验")
+    return True
 
 
 def _dress(session):
