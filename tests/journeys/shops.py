@@ -160,6 +160,27 @@ class Shops(Journey):
         game.see("MessageErrorAndUserInfo/=绑元不足！")
         self.assertEqual(self.count(HERB), herbs + 2)
 
+    def test_the_number_pad_of_a_shop_holds_the_taps_on_the_goods_beside_it(self):
+        game = self.game = self.play("veteran")
+        game.tap(MALL)
+        game.tap("ShoppingMallPanel/=万能钥匙")
+        game.see("itemPanelFields/=万能钥匙")
+        stone = game.locate("ShoppingMallPanel/=强化石")
+        game.tap("itemPanelFields/imgNumberBg/txtNumber")
+        game.see("itemPanelFields/numberPad/btnOK")
+        # The pad's veil covers the page of goods too: a tap there closes the pad and chooses nothing.
+        game.tap_at(*stone)
+        game.see_gone("itemPanelFields/numberPad")
+        game.advance(0.5)
+        self.assertFalse(game.shows("itemPanelFields/=强化石"), "the tap chose a good under the pad")
+        self.assert_chosen("ShoppingMallPanel", "万能钥匙")
+        # The pad still gives the count, within the day's limit.
+        game.tap("itemPanelFields/imgNumberBg/txtNumber")
+        for key in ("btn9", "btnOK"):
+            game.tap(f"itemPanelFields/numberPad/{key}")
+        game.see_gone("itemPanelFields/numberPad")
+        self.assertEqual(game.text("itemPanelFields/imgNumberBg/txtNumber"), "5")
+
     def test_the_exchange_shops_within_their_requirements_and_discounts(self):
         with self.sandbox.lock:
             veteran = login.roles_of(self.sandbox, "veteran", 1)[0]

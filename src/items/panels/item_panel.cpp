@@ -9,7 +9,9 @@
 #include "items/model/item_utils.h"
 #include "meta/shops/shop_strings.h"
 #include "social/messages/message_utils.h"
+#include "ui/framework/ui_mgr.h"
 #include "widgets/input/pointer_listener.h"
+#include "widgets/panel.h"
 #include "world/hero/player_info.h"
 
 namespace jade {
@@ -66,6 +68,9 @@ void ItemPanel::onBound() {
     btnAdd_->onClick.connect(this, [this] { updateAmount(amount_ + 1); });
     btnMax_->onClick.connect(this, [this] { updateAmount(maxAmount_); });
     PointerListener::of(txtNumber_->node())->onClick.connect(this, [this] {
+        // The shop's page took its depths after the dialog that holds this panel: the pad and its veil go over it, so
+        // that a tap on the goods closes the pad rather than choosing another good under it.
+        inputPanel_->node()->get<Panel>()->setDepth(UIMgr::GetParentLayer(GAME_UILAYER::GameDialogUI) + 1);
         inputPanel_->Show(0, {this, &ItemPanel::updateAmount});
     });
 }
