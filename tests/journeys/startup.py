@@ -177,6 +177,29 @@ class Startup(Journey):
         self.assertEqual(game.eval("jade.WebParam.accountID"), "tester")
         self.assertIn(GAME_DB, self.sandbox[Resources].fetched)
 
+    def test_the_developer_login_refuses_an_account_longer_than_the_game_server_reads(self):
+        game = self.launch(askAccount=True, testAccount="tester")
+        # Twenty-two characters of three bytes: more than the name field of the game server's login holds.
+        game.type("GameLogin/txtAccount", "仙" * 22)
+        game.tap("GameLogin/btnLogin")
+        game.see("GameLogin/=账号过长：最多64个字母或21个汉字")
+        game.advance(2)
+        self.assertTrue(game.shows("GameLogin/btnLogin"), "the game went on with an account it cannot log in with")
+        game.picture("developer_account_too_long")
+        game.tap("GameLogin/txtAccount")
+        game.key("end")
+        game.key("backspace")  # one character fewer
+        game.see_gone("GameLogin/txtRefusal")
+        game.tap("GameLogin/btnLogin")
+        game.see("currentServer/=青玉京")
+        self.assertEqual(game.eval("jade.WebParam.accountID"), "仙" * 21)
+        # Sixty-three bytes fit: the game server takes the account that the channel logged in.
+        game.tap("btnLogin")
+        game.tap("btnRandomName")
+        game.tap("btnCreate")
+        game.wait_for_map()
+        self.assertEqual(len(self.sandbox.characters.find(account="仙" * 21)), 1)
+
 
 class Payment(Journey):
     def test_an_order_opens_a_transaction_that_the_payment_service_takes(self):

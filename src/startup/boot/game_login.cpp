@@ -1,11 +1,15 @@
 #include "startup/boot/game_login.h"
 
+#include <string>
+#include <utility>
+
 #include "assets/loading/shipped_layout.h"
 #include "core/game_config.h"
 #include "core/settings.h"
 #include "core/web_param.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/render/camera.h"
+#include "net/byte_array.h"
 #include "startup/boot/game_startup.h"
 #include "widgets/ui_root.h"
 
@@ -28,10 +32,15 @@ void GameLogin::show() {
 
 void GameLogin::onBound() {
     btnLogin_->onClick.connect(this, &GameLogin::onLogin);
+    txtAccount_->onChange.connect(this, [this] { txtRefusal_->node()->setActive(false); });
 }
 
 void GameLogin::onLogin() {
-    WebParam::accountID = txtAccount_->value().empty() ? settings().testAccount : txtAccount_->value();
+    const std::string typed = txtAccount_->value();
+    // The game server reads the account from a name field: a longer one is cut there, is not the account that the
+    // channel logged in, and has the connection dropped at once, again and again, as if the network failed.
+    if (std::cmp_greater(typed.size(), ByteArray::MAX_NAMESIZE)) return txtRefusal_->node()->setActive(true);
+    WebParam::accountID = typed.empty() ? settings().testAccount : typed;
     // The desktop's channel logs in whom the settings name.
     settings().account = WebParam::accountID;
     txtAccount_->setValue("开始登陆");

@@ -3,6 +3,7 @@
 #include "widgets/controls/button.h"
 #include "widgets/controls/text_input.h"
 #include "widgets/fields.h"
+#include "widgets/label.h"
 
 namespace jade {
 
@@ -17,6 +18,7 @@ private:
 
     Field<Button> btnLogin_{this, "btnLogin"};
     Field<TextInput> txtAccount_{this, "txtAccount"};
+    Field<Label> txtRefusal_{this, "txtRefusal"};
     Handle<Node> scene_;
 };
 
