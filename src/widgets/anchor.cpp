@@ -1,5 +1,8 @@
 #include "widgets/anchor.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/scope.h"
 #include "widgets/ui_root.h"
 #include "widgets/widget.h"
@@ -25,6 +28,12 @@ void Anchor::surround(Vec2 padding) {
     sides_ = {Point{0, -padding.x}, Point{0, -padding.y}, Point{1, padding.x}, Point{1, padding.y}};
 }
 
+void Anchor::cover() {
+    sides_ = {};
+    covers_ = true;
+    if (const Ref<Widget> widget = node()->get<Widget>()) shape_ = Vec2(widget->size());
+}
+
 void Anchor::remap(const CloneMap& map) {
     map(target_);
 }
@@ -47,6 +56,7 @@ void Anchor::apply() {
     const ScopedCount applying(applying_);
     const std::optional<Rect> target = targetRect();
     if (!target) return;
+    if (covers_) return placeCovering(*target);
 
     const Ref<Widget> widget = node()->get<Widget>();
     const auto edge = [&](int axis, const Point& point) {
@@ -70,6 +80,27 @@ void Anchor::apply() {
         }
     }
     // The way through world space rounds, and must not make a node that stands still look moved.
+    if (glm::distance(position, node()->localPosition()) > STILL) node()->setLocalPosition(position);
+}
+
+void Anchor::placeCovering(const Rect& target) {
+    const Ref<Widget> widget = node()->get<Widget>();
+    if (!widget) return;
+    if (shape_.x <= 0 || shape_.y <= 0) shape_ = Vec2(widget->size());
+    const Vec2 scale(node()->localScale());
+    if (shape_.x <= 0 || shape_.y <= 0 || scale.x <= 0 || scale.y <= 0) return;
+
+    const Vec2 reach = target.size() / scale;
+    const float factor = std::max(reach.x / shape_.x, reach.y / shape_.y);
+    // Rounded up, so that no line of the target stays bare; the small allowance keeps an exact fit exact.
+    const auto side = [&](float length) { return static_cast<int>(std::ceil(length * factor - STILL)); };
+    widget->setSize({side(shape_.x), side(shape_.y)});
+
+    const Rect own = widget->localRect();
+    const Vec2 middle = target.center() - own.center() * scale;
+    Vec3 position = node()->localPosition();
+    position.x = middle.x;
+    position.y = middle.y;
     if (glm::distance(position, node()->localPosition()) > STILL) node()->setLocalPosition(position);
 }
 

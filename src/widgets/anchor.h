@@ -28,7 +28,13 @@ public:
     void setSide(Side side, std::optional<Point> point) { sides_[side] = point; }
     /// Each side on the target's same side, this much further out.
     void surround(Vec2 padding);
-    void clear() { sides_ = {}; }
+    /// Keeps the shape that the widget has now and makes it just large enough to cover the target, centred on it: a
+    /// picture drawn for one shape of window loses a strip at two edges of another rather than being stretched.
+    void cover();
+    void clear() {
+        sides_ = {};
+        covers_ = false;
+    }
 
     /// Places the node now rather than late in the frame.
     void apply();
@@ -40,10 +46,14 @@ private:
     void lateUpdate() override { apply(); }
     /// In the space of the node's parent.
     std::optional<Rect> targetRect();
+    void placeCovering(const Rect& target);
 
     Handle<Node> target_;
     std::array<std::optional<Point>, 4> sides_;
     bool toScreen_ = false;
+    bool covers_ = false;
+    /// The width and height that a covering widget keeps the proportions of.
+    Vec2 shape_{0, 0};
     int applying_ = 0;
 };
 

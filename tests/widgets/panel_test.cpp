@@ -214,5 +214,36 @@ TEST_F(PanelTest, TheRootKeepsWhatWasOnTheScreenOnIt) {
     }
 }
 
+// A picture drawn for one shape of window, over a window of another: cut at two edges, never stretched.
+TEST_F(PanelTest, ACoveringWidgetKeepsItsShapeOnEveryScreen) {
+    Screen::setSize({1000, 500});
+    root->add<UIRoot>();
+    const Ref<Sprite> screen = addSprite(1, root);
+    const Ref<Anchor> stretching = screen->node()->add<Anchor>();
+    stretching->targetScreen();
+    stretching->surround({});
+    const Ref<Sprite> picture = addSprite(200, root);
+    picture->setSize(200, 100);
+    picture->node()->setLocalPosition({-300, 40, 0});
+    const Ref<Anchor> covering = picture->node()->add<Anchor>();
+    covering->targetScreen();
+    covering->cover();
+    const std::pair<glm::ivec2, glm::ivec2> cases[] = {{{1000, 500}, {1000, 500}},
+                                                       {{3000, 1000}, {1500, 750}},
+                                                       {{400, 400}, {2000, 1000}},
+                                                       {{1200, 500}, {1200, 600}}};
+    for (const auto& [size, covered] : cases) {
+        Screen::setSize(size);
+        FrameLoop::advance(20);
+        const Rect whole = screen->rectIn(root.get());
+        const Rect drawn = picture->rectIn(root.get());
+        EXPECT_EQ(picture->size(), covered) << size.x << "x" << size.y;
+        EXPECT_LT(glm::distance(drawn.center(), whole.center()), 1e-3f) << size.x << "x" << size.y;
+        const bool bare = glm::any(glm::greaterThan(drawn.min, whole.min + 1e-3f)) ||
+                          glm::any(glm::lessThan(drawn.max, whole.max - 1e-3f));
+        EXPECT_FALSE(bare) << size.x << "x" << size.y;
+    }
+}
+
 }  // namespace
 }  // namespace jade

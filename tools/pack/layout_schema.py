@@ -33,7 +33,7 @@ ELEMENTS = {
     "grid": _ARRANGER | _names("cell rows"),
     "table": _ARRANGER | _names("gap cell-align"),
     "tween": _names("kind from to absolute duration delay ease loop play"),
-    "anchor": _names("to around left bottom right top"),
+    "anchor": _names("to around cover left bottom right top"),
     "frames": _names("prefix rate loop snap"),
 }
 ELEMENTS |= {"sorted-grid": ELEMENTS["grid"], "sorted-table": ELEMENTS["table"]}
@@ -81,6 +81,7 @@ VALUES = {
     ("label", "overflow"): _one_of("shrink clamp grow grow-down"),
     ("row", "align"): _one_of("top center bottom"), ("row", "gap"): _NUMBER,
     ("column", "align"): _one_of("left center right"), ("column", "gap"): _NUMBER,
+    ("anchor", "cover"): _FLAG,
     ("anchor", "left"): _ACROSS, ("anchor", "right"): _ACROSS, ("anchor", "bottom"): _UP, ("anchor", "top"): _UP,
     ("frames", "loop"): _FLAG, ("frames", "snap"): _FLAG,
     "on": _FLAG, "interactable": _FLAG, "digits": _FLAG, "draggable": _FLAG, "hide-inactive": _FLAG,

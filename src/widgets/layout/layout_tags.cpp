@@ -140,6 +140,7 @@ void finishAnchor(const LayoutElement& element) {
         anchor->setTarget(findAnchorTarget(element));
     }
     if (xml.has("around")) anchor->surround(xml.vec2("around"));
+    if (xml.flag("cover")) anchor->cover();
     constexpr std::array SIDE_NAMES{"left", "bottom", "right", "top"};
     for (const Anchor::Side side : {Anchor::LEFT, Anchor::BOTTOM, Anchor::RIGHT, Anchor::TOP}) {
         const auto words = readWords(xml, SIDE_NAMES[side]);
