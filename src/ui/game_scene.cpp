@@ -32,6 +32,17 @@ constexpr float OVERLAY_RANGE = 200;
 
 constexpr uint32_t MAP_LAYERS = layerMask(GameLayer::DEFAULT);
 
+/// Keeps the models among the widgets the size of their widgets when the window changes its shape: the widgets'
+/// root then draws them smaller than the screen's height alone would, and this camera sees as much more around them.
+class FollowsWidgets : public Component {
+private:
+    void update() override {
+        const Ref<UIRoot> widgets = GameMain::uiRoot ? GameMain::uiRoot->get<UIRoot>() : nullptr;
+        const Ref<Camera> camera = node()->get<Camera>();
+        if (widgets && camera) camera->orthographicSize = UI_MODEL_CAMERA_SIZE / widgets->heightShare();
+    }
+};
+
 /// An orthographic camera that draws one layer over what the cameras before it drew.
 Ref<Camera> addOverlay(const char* name, const Ref<Node>& parent, int layer, CameraDepth depth, float size) {
     const Ref<Node> node = Node::create(name, parent);
@@ -78,6 +89,7 @@ void buildModelCameras() {
         addOverlay("CameraUIEffect", nullptr, GameLayer::UIEffect, UI_EFFECTS, UI_MODEL_CAMERA_SIZE);
     for (const Ref<Camera>& camera : {GameMain::ui3DCamera, GameMain::uiEffect3DCamera}) {
         camera->node()->setLocalPosition({0, 0, UI_MODEL_CAMERA_Z});
+        camera->node()->add<FollowsWidgets>();
     }
 
     const Ref<Node> stage = Node::create("CameraScene3D");

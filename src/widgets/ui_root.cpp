@@ -1,5 +1,7 @@
 #include "widgets/ui_root.h"
 
+#include <algorithm>
+
 #include "engine/platform/screen.h"
 #include "widgets/panel.h"
 
@@ -28,6 +30,11 @@ void UIRoot::setManualHeight(int height) {
 Rect UIRoot::screenRect() const {
     const Vec2 half = halfScreen() / node()->localScale().x;
     return {-half, half};
+}
+
+float UIRoot::heightShare() const {
+    const Vec2 scale = halfScreen() * 2.0f / extent_;
+    return std::min(scale.x, scale.y) / scale.y;
 }
 
 void UIRoot::update() {

@@ -19,6 +19,10 @@ public:
     void setManualHeight(int height);
     /// The screen as it is now, in the node's own space.
     Rect screenRect() const;
+    /// What the root draws at, against what the screen's height alone would give: 1 while the window keeps the width
+    /// it started with for its height, less once it is narrower. A camera that knows only the screen's height, as the
+    /// one of the models among the widgets does, sees this much more around them to keep them in step.
+    float heightShare() const;
 
 protected:
     void awake() override;

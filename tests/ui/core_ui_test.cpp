@@ -277,5 +277,29 @@ TEST(GameScene, AModelStandsOverItsWidgetOnANarrowScreen) {
     }
 }
 
+// A desktop window can be resized: the widgets' root then keeps all that was on the screen on it, and the models
+// among the widgets must shrink with them.
+TEST(GameScene, AModelKeepsToTheSizeOfItsWidgetsWhenTheWindowChangesShape) {
+    Screen::setSize({1280, 720});
+    startUI();
+    const auto pixels = [](const Ref<Camera>& camera, const Ref<Node>& parent, Vec3 step) {
+        const Ref<Node> from = Node::create("from", parent);
+        const Ref<Node> to = Node::create("to", parent);
+        to->setLocalPosition(step);
+        return glm::distance(Vec2(camera->worldToScreen(from->position())),
+                             Vec2(camera->worldToScreen(to->position())));
+    };
+    const auto modelPerWidget = [&] {
+        return pixels(GameMain::ui3DCamera, GameMain::RootUIActor, {1, 0, 0}) /
+               pixels(GameMain::uiCamera, GameMain::GameDialogUI, {100, 0, 0});
+    };
+    const float started = modelPerWidget();
+    for (const glm::ivec2& size : {glm::ivec2(640, 720), glm::ivec2(1280, 1440), glm::ivec2(2560, 720)}) {
+        Screen::setSize(size);
+        FrameLoop::advance(20);
+        EXPECT_NEAR(modelPerWidget() / started, 1, 1e-3) << size.x << "x" << size.y;
+    }
+}
+
 }  // namespace
 }  // namespace jade::test
