@@ -150,6 +150,22 @@ TEST_F(MapActors, TheSettingsHideOthersButNeverABoss) {
     EXPECT_FALSE(announce(4, [](MsgPlayerInfo& info) { info.country = 2; })->Hide());
 }
 
+TEST_F(MapActors, KeptSettingsThatComeAfterTheCrowdStillHideIt) {
+    addRow("client_zr_base_pet_type", {{"id", 3}, {"name", "小狼"}, {"rid3d", "wolf"}, {"scale", 0.5}});
+    const Ref<RolePlayer> other = announce(7, [](MsgPlayerInfo& info) { info.petType = 3; });
+    const Ref<RoleMonster> wolf = addMonster(1, WOLF, 31, 31), boss = addMonster(2, BOSS, 31, 31);
+    ASSERT_TRUE(other && map().GetPetByPlayerID(7));
+    // The server's text of the system settings, with all players and the monsters hidden.
+    const std::string hideAll = "1-1-0-0-1-1-0-1-0-0-1-0-0-0-0-0-1-1-1-1-1-1-1-1-0-1-0-0-0-0-1-";
+    const std::string showAll = "1-1-0-0-1-1-0-1-0-0-1-0-0-0-0-0-1-1-1-1-1-1-1-0-0-0-0-0-0-0-1-";
+    SystemSetLogic& settings = *SystemSetLogic::instance;
+    settings.UpdateSystemSetting(hideAll);
+    EXPECT_TRUE(other->Hide() && map().GetPetByPlayerID(7)->Hide() && wolf->Hide());
+    EXPECT_FALSE(boss->Hide() || hero().Hide());
+    settings.UpdateSystemSetting(showAll);
+    EXPECT_FALSE(other->Hide() || map().GetPetByPlayerID(7)->Hide() || wolf->Hide());
+}
+
 TEST_F(MapActors, APlayerWearsWhatTheRecordNames) {
     const Ref<RolePlayer> role = announce(1, [](MsgPlayerInfo& info) {
         info.suitID = "10060470";

@@ -38,6 +38,7 @@ LUA_CLASS(SystemSetLogic) {
     LUA_MEMBER(isPictureQualityHigh);
     LUA_MEMBER(isPlayerInteract0);
     LUA_MEMBER(isPlayerInteract1);
+    LUA_MEMBER(applyHiding);
     LUA_MEMBER(isPlayerInteract2);
     LUA_MEMBER(isPlayerInteract3);
     LUA_MEMBER(isPlayerInteract4);

@@ -109,10 +109,16 @@ bool SystemSetLogic::IsSetAutoUseSkill(int64_t skillType) const {
 void SystemSetLogic::setSystemSetData() {
     if (!std::exchange(hasInitPictureQuality2_, true)) CheckAndSetPictureQuality();
     SetRoleCount(roleCountType);
+    applyHiding();
     publishSoundChoices();
     if (!SoundMgr::instance) return;
     SoundMgr::instance->setPlaySound(isSoundEffect);
     SoundMgr::instance->setPlayBGM(isMusic);
+}
+
+/// The others whom the map shows already: the map's own rules apply only to those who come next.
+void SystemSetLogic::applyHiding() {
+    if (MapLogic::instance) MapLogic::instance->ApplyHideSettings();
 }
 
 int SystemSetLogic::chosenQuality() const {
@@ -165,7 +171,7 @@ void SystemSetLogic::checkAFPS() {
 void SystemSetLogic::lightenLoad(int framesPerSecond) {
     isHide0AllPlayer = isHide1SkillEffect = isHide2Monster = isHide3OurXianmeng = isHide4OurFaction = true;
     isHide5OtherPlayerPet = isHide6OtherPlayerGodWeapon = true;
-    if (framesPerSecond > VERY_SLOW_FRAME_RATE) return;
+    if (framesPerSecond > VERY_SLOW_FRAME_RATE) return applyHiding();
     if (!std::exchange(isPictureQualityLow, true)) isPictureQualityMiddle = isPictureQualityHigh = false;
     SetPictureQuality(QUALITY_LOW);
     roleCountType = 0;

@@ -59,8 +59,10 @@ public:
     int chosenQuality() const;
     void CheckAndSetPictureQuality() { SetPictureQuality(chosenQuality()); }
     void SetRoleCount(int type);
-    /// Applies player count and sound; the first time in a login also the quality.
+    /// Applies player count, hiding and sound; the first time in a login also the quality.
     void setSystemSetData();
+    /// Hides or shows the others on the map as the hiding switches say.
+    void applyHiding();
 
     /// Each sends its slot's text if that has changed.
     void SaveAutoFightSetPanelData();

@@ -120,6 +120,7 @@ void SystemSetPanel::SaveData() {
     // All else has gone into the store as it changed.
     for (size_t i = 0; i < QUALITY_FLAGS.size(); ++i) store().*QUALITY_FLAGS[i] = fields_->qualityOptions[i]->value();
     store().SaveSystemSetPanelData();
+    store().applyHiding();
 }
 
 }  // namespace jade

@@ -189,6 +189,9 @@ public:
     /// Removes an actor and gives it back to its pool. Null and the hero are ignored.
     void ActorOut(Ref<Entity> actor);
     void OnActorDisappear(uint64_t id, int64_t type = 0);
+    /// Hides or shows the other players, their pets and the monsters already on the map as the hiding settings now
+    /// say. Those who come later follow the settings as they are made.
+    void ApplyHideSettings();
     /// Removes the items, monsters and players that are out of the hero's view.
     void CheckAllDistance();
     static bool checkActorDistance(const Entity& actor);
@@ -251,6 +254,7 @@ private:
     Ref<Entity> createActor(const MsgPlayerBaseInfo& info);
     Ref<RolePlayer> createPlayer(const MsgPlayerInfo& info);
     void updatePlayerPet(const MsgPlayerInfo& info, bool hidden);
+    void applyMonsterHiding();
     Ref<RoleNPC> createProp(const MsgPlayerBaseInfo& info);
     Ref<RoleNPC> createNPC(const MsgPlayerBaseInfo& info);
     Ref<Entity> createMonster(const MsgPlayerBaseInfo& info);

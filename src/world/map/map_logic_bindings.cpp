@@ -88,6 +88,7 @@ LUA_CLASS(MapLogic) {
     LUA_MEMBER(GetHookLocation);
     LUA_MEMBER(CheckEntityIsNeedOverLapping);
     LUA_MEMBER(UpdateAllActorOverLapping);
+    LUA_MEMBER(ApplyHideSettings);
     LUA_MEMBER(checkActorDistance);
     LUA_GETTER(mapFinder);
     LUA_MEMBER(onPlayerMoveEnd);

@@ -50,6 +50,10 @@ void stand(Entity& actor, const MsgPlayerBaseInfo& info, const Ref<Row>& data, c
     actor.AddTo(nullptr, root);
 }
 
+bool isHiddenMonster(const Ref<Row>& data) {
+    return SystemSetLogic::instance->isHide2Monster && !MapLogic::isSpecialMonster(data) && !IsBoss(data);
+}
+
 Ref<RoleMonster> requestMonster(const MsgPlayerMonsterInfo& info, const Ref<Row>& data) {
     const Ref<RoleMonster> monster = RoleMonster::Request();
     monster->id = info.id;
@@ -61,7 +65,7 @@ Ref<RoleMonster> requestMonster(const MsgPlayerMonsterInfo& info, const Ref<Row>
     monster->ShowLifeBar(IsShowLifeBar(data));
     monster->isNeedPlayAppear = info.born;
     monster->isCanHurtFly = !IsBoss(data) && !IsNotMove(data);
-    monster->setHide(SystemSetLogic::instance->isHide2Monster && !MapLogic::isSpecialMonster(data) && !IsBoss(data));
+    monster->setHide(isHiddenMonster(data));
     return monster;
 }
 
@@ -172,6 +176,14 @@ Ref<RoleMonster> MapLogic::createRoleMonster(const MsgPlayerMonsterInfo& info, c
     watch(*monster);
     if (FighterLogic::NeedAddToFighters(monsterData)) FighterLogic::AddFighter(monster);
     return roleMonsters[info.id] = monster;
+}
+
+void MapLogic::applyMonsterHiding() {
+    for (const Ref<RoleMonster>& monster : actorsOf(roleMonsters)) {
+        const Ref<Row> data = getMonsterData(monster->typeID);
+        // The scripts' monsters keep the look that the scripts gave them.
+        if (MyJson::GetInt(data, "sort") == MONSTERSORT_PLAIN) monster->setHide(isHiddenMonster(data));
+    }
 }
 
 bool MapLogic::isSpecialMonster(const Ref<Row>& monsterData) {

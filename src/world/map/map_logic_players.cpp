@@ -36,12 +36,12 @@ LuaHook luaCanCreatePlayer{"canCreatePlayer"};
 LuaHook luaIsEnemyPlayer{"isEnemyPlayer"};
 LuaHook luaUpdatePlayer{"maplogicUpdatePlayer"};
 
-bool isHiddenBySettings(const MsgPlayerInfo& info) {
+bool isHiddenBySettings(uint64_t gangID, uint32_t country) {
     const SystemSetLogic& settings = *SystemSetLogic::instance;
     const int64_t guild = XianmengLogic::instance ? XianmengLogic::instance->xianmengID() : 0;
-    const bool ourGuild = guild > 0 && info.gangID == static_cast<uint64_t>(guild);
+    const bool ourGuild = guild > 0 && gangID == static_cast<uint64_t>(guild);
     return settings.isHide0AllPlayer || (settings.isHide3OurXianmeng && ourGuild) ||
-           (settings.isHide4OurFaction && info.country != 0 && info.country == GameMain::playerInfo->country);
+           (settings.isHide4OurFaction && country != 0 && country == GameMain::playerInfo->country);
 }
 
 void showNames(RolePlayer& role, const MsgPlayerInfo& info) {
@@ -100,7 +100,7 @@ void MapLogic::updateRolePlayer(const Ref<RolePlayer>& role, const MsgPlayerInfo
     role->ChangeWeapon(getWeaponTypeID(info));
     role->ChangeWing(info.wingType * WING_SKINS);
 
-    const bool isOther = role != player, hidden = isOther && isHiddenBySettings(info);
+    const bool isOther = role != player, hidden = isOther && isHiddenBySettings(info.gangID, info.country);
     const SystemSetLogic& settings = *SystemSetLogic::instance;
     updatePlayerPet(info, hidden || (isOther && settings.isHide5OtherPlayerPet));
     if (hidden || (isOther && settings.isHide6OtherPlayerGodWeapon)) {
@@ -113,6 +113,17 @@ void MapLogic::updateRolePlayer(const Ref<RolePlayer>& role, const MsgPlayerInfo
     role->AttackedShow();
     updateMoveBuff(info.id, info.level);
     luaUpdatePlayer(role, info);
+}
+
+void MapLogic::ApplyHideSettings() {
+    const SystemSetLogic& settings = *SystemSetLogic::instance;
+    for (const Ref<RolePlayer>& role : actorsOf(rolePlayers)) {
+        if (role == player) continue;
+        const bool hidden = isHiddenBySettings(role->gangID, role->country);
+        role->setHide(hidden);
+        if (const Ref<RolePet> pet = GetPetByPlayerID(role->id)) pet->setHide(hidden || settings.isHide5OtherPlayerPet);
+    }
+    applyMonsterHiding();
 }
 
 void MapLogic::updatePlayerPet(const MsgPlayerInfo& info, bool hidden) {
