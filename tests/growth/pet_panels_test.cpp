@@ -212,7 +212,7 @@ TEST_F(PetPanels, AResetCostsTwoIngotsALevelAndBoundOnesGoFirst) {
 }
 
 // The awake panel. Nezha fights, with no awake level yet and 40 bless; Baize is at level 1 with 5 stars, where a step
-// costs one stone and adds 50 attack with a chance of 63%.
+// costs one stone and adds 1750 life with a chance of 63%.
 
 constexpr int NEZHA = 101, BAIZE = 102;
 constexpr uint64_t NEZHA_ID = 900101, BAIZE_ID = 900102;
@@ -265,9 +265,10 @@ TEST_F(PetAwake, ALevelIsBrokenIntoWhenItHasNoStarsOrAllFourteen) {
     tap("normalScrollView/102");
     EXPECT_TRUE(shows("rightAwakePanel"));
     EXPECT_TRUE(shows("awakeNotComplete"));
-    EXPECT_EQ(textOf("txtAwakeBenefit"), "[bdd6ea]本次觉醒收益：攻击[-][6bff1b]+50[-]");
+    EXPECT_EQ(textOf("txtAwakeBenefit"), "[bdd6ea]本次觉醒收益：生命[-][6bff1b]+1750[-]")
+        << "the one attribute it adds";
     EXPECT_EQ(textOf("txtPersent"), "成功率63.0%");
-    EXPECT_EQ(textOf("lifeAttr/txtBaseValue"), "2500") << "the attributes of level 1, star 5";
+    EXPECT_EQ(textOf("lifeAttr/txtBaseValue"), "1750") << "the attributes of level 1, star 5";
     EXPECT_EQ(panel->fields->imgAwakeLevel->spriteName(), "juexing1");
     EXPECT_EQ(litStars(panel), 5);
 

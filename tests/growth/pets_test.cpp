@@ -71,18 +71,18 @@ TEST_F(Pets, APetCountsItsStarFragmentsAwakeningAndPills) {
     // Star 3 (attack 660) with one of the five fragments toward star 4 (attack 780): 660 + trunc(120 × 0.6 / 5).
     receive({.star = 3, .skills = {0, 0, 0, 0}, .fragments = 1});
     EXPECT_EQ(pet(NEZHA)->atk(), 674);
-    // Awakening level 1, star 2 adds 100 attack.
+    // Awakening level 1, star 2 adds 140 attack (and 56 defence).
     receive({.star = 3, .skills = {0, 0, 0, 0}, .awakeLevel = 1, .awakeStar = 2, .fragments = 1});
-    EXPECT_EQ(pet(NEZHA)->atk(), 774);
+    EXPECT_EQ(pet(NEZHA)->atk(), 814);
     reply(MsgPet::PET_ACT_FEEDPELLET, NEZHA, 3);
-    EXPECT_EQ(pet(NEZHA)->atk(), 774 + 774 * 15 / 100) << "5 % a pill, of what the rest gives";
+    EXPECT_EQ(pet(NEZHA)->atk(), 814 + 814 * 15 / 100) << "5 % a pill, of what the rest gives";
 
     reply(MsgPet::PET_ACT_QUERYTALENT, 4, 2);
     EXPECT_EQ(logic->petProperty->atk(), pet(NEZHA)->atk() + 120) << "talent 4 at level 2 adds 120 attack";
     EXPECT_EQ(GameMain::playerInfo->atk(), heroAttack + logic->petProperty->atk());
 
     const auto awake = PetProperty::GetAwakeAttr(NEZHA);
-    EXPECT_EQ(awake.at(PropertyUtils::PROPERTY_FIGHTPOWER), (100 * 50000 + 40 * 25000 + 1000 * 3500) / 10000);
+    EXPECT_EQ(awake.at(PropertyUtils::PROPERTY_FIGHTPOWER), (140 * 50000 + 56 * 25000) / 10000);
     EXPECT_TRUE(PetProperty::GetAwakeAttr(BAIZE).empty()) << "a pet not owned has no awakening";
 }
 

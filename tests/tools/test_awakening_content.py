@@ -1,0 +1,43 @@
+"""The pet awakening's panel names one attribute and its rise for the next step: the step's rows must agree."""
+
+import os
+import unittest
+from pathlib import Path
+
+from pack.reader import PackedContent
+
+CONTENT = PackedContent(Path(os.environ["JADEWAY_BUILD"]) / "content")
+
+
+def attributes(row):
+    """What a pet has at a step: the first value of each attribute that the row lists, as the client counts them."""
+    found = {}
+    for k in range(1, 8):
+        if row.get(f"attribtype{k}"):
+            found.setdefault(row[f"attribtype{k}"], row[f"attribvalue{k}"] or 0)
+    return found
+
+
+class AwakeningContent(unittest.TestCase):
+    def test_each_pet_awakening_step_adds_what_the_panel_promises(self):
+        # Every step showed "攻击+50" while attack, defence and life all rose.
+        steps = {row["id"]: row for row in CONTENT.table("client_zr_base_petawaken")}
+        self.assertTrue(steps)
+        for step, row in steps.items():
+            if step % 100 == 0:
+                continue  # where a breach lands: no awakening reaches it
+            before, after = attributes(steps[step - 1]), attributes(row)
+            added = {kind: after.get(kind, 0) - before.get(kind, 0) for kind in before | after}
+            with self.subTest(step=step):
+                self.assertEqual({kind: value for kind, value in added.items() if value},
+                                 {row["attribtype"]: row["attribvalue"]})
+
+    def test_a_breach_keeps_the_attributes_of_the_last_step(self):
+        steps = {row["id"]: row for row in CONTENT.table("client_zr_base_petawaken")}
+        for step in (step for step in steps if step % 100 == 0 and step > 100):
+            with self.subTest(step=step):
+                self.assertEqual(attributes(steps[step]), attributes(steps[step - 100 + 14]))
+
+
+if __name__ == "__main__":
+    unittest.main()
