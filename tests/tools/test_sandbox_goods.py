@@ -86,9 +86,13 @@ class SandboxGoods(HeroInTown, unittest.TestCase):
         self.assertEqual(offered, [])
         self.assertEqual(self.use_all(bag), [2] * len(materials))
 
-    def test_the_rank_of_gods_materials_lead_from_the_bag_to_the_screen_that_spends_them(self):
-        # The god weapons' stone, the battlefield's ticket and the divination box sent a use that nothing answered.
-        leads = {95000004: 160101, 95001112: 330500, 95000303: 70300}
+    def test_the_materials_that_a_screen_spends_lead_from_the_bag_to_it(self):
+        # Their use from the bag sent a request that nothing answered: the god weapons' stone, the battlefield's
+        # ticket and the divination box; the map travel collections' fragments, the pets' pill, shards, awakening
+        # stone and breach charm, the god weapons' pill, and the gem wheel's coupon.
+        leads = {95000004: 160101, 95001112: 330500, 95000303: 70300, 95300001: 30200, 95300005: 30200,
+                 95000712: 160200, 95030101: 160200, 95030111: 160200, 95030200: 160203, 95030201: 160203,
+                 95000815: 160101, 95020143: 8500001}
         with self.sandbox.lock:
             rows = {item: items.template(self.session.db, item) for item in leads}
             functions = {row["id"] for row in self.session.db.rows("client_distribute")}
@@ -105,6 +109,32 @@ class SandboxGoods(HeroInTown, unittest.TestCase):
         with self.sandbox.lock:
             self.assertEqual(rank.experience, experience + 10)
             self.assertEqual(numbers[hero.Attr.REIKI], reiki + 1000)
+
+    def test_a_direct_pill_gives_a_mount_of_its_level_the_next_star(self):
+        # The bag's use of a 坐骑直升丹 reached the sandbox, which had no answer for it.
+        with self.sandbox.lock:
+            mount = self.session.character[mounts.Mount]
+            mount.shown, mount.stars, mount.progress = 1, 23, 7  # level 5
+            bag = items.stock_all(self.session.character, self.session.db, {95001374: 1, 95001394: 1})
+        self.assertEqual(self.use_all(bag), [0, 1], "the level 6 pill waits for level 6")
+        with self.sandbox.lock:
+            self.assertEqual((mount.stars, mount.progress), (24, 0))
+
+    def test_a_fashion_box_opens_into_a_part_of_its_position_and_colour(self):
+        # The combining's boxes ("打开可得一件随机的头饰") answered 使用 with nothing.
+        def parts():
+            bag = self.session.character[items.Inventory].at(items.BAG)
+            return {item.id: item.type for item in bag if fashion.is_part(item.type)}
+
+        with self.sandbox.lock:
+            had = parts()
+            bag = items.stock_all(self.session.character, self.session.db, {95000167: 1, 95000162: 1})
+        self.assertEqual(self.use_all(bag), [0, 0])
+        with self.sandbox.lock:
+            got = [kind for item, kind in parts().items() if item not in had]
+            colours = sorted(items.template(self.session.db, kind)["color"] for kind in got)
+        self.assertEqual(sorted(kind % 10 for kind in got), [1, 4], "a legendary head and a fine lower part")
+        self.assertEqual(colours, [2, 4])
 
     def test_the_welfare_halls_bags_pills_and_chests_open(self):
         with self.sandbox.lock:

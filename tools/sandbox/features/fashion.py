@@ -8,7 +8,7 @@ from datetime import datetime
 
 from .. import action, hooks, saved
 from ..clock import ZONE
-from . import combat, equipment, item_use, items, world
+from . import combat, equipment, item_use, items, messages, world
 
 ACTION_DRESS, STRING_DRESSES = 2091, 3068
 QUERY, EQUIP, QUERY_EQUIP, COMBINE, ACTIVATED, DEACTIVATED, HIDE = range(1, 8)
@@ -21,6 +21,7 @@ FIRST_CHARGE_BOX, FIRST_CHARGE_DRESS = 95001371, 18  # the first recharge's box 
 CANDIDATES = {1: (95000167, 95000159, 95000163), 2: (95000168, 95000160, 95000164),
               3: (95000169, 95000161, 95000165), 4: (95000170, 95000162, 95000166)}
 MARKS = {0: (0, 8), 1: (1, 2, 4, 6, 7), 2: (3, 5)}
+BOXES = {box: position for position, boxes in CANDIDATES.items() for box in boxes}
 
 
 @dataclass
@@ -131,6 +132,20 @@ def _combine(session, position, first, second):
     candidate = session[Dice].roll.randrange(3)
     items.give(session, CANDIDATES[position][candidate], force=True)
     session.send_action(ACTION_DRESS, COMBINE, session[Dice].roll.choice(MARKS[candidate]))
+
+
+@item_use.effect(*BOXES)
+def _open_box(session, row, amount):
+    """A box of the combining holds a part of its position, of a dress of its own colour, drawn at random."""
+    parts = [part["id"] for part in session.db.query("select id, color from client_zr_base_itemtype where id between ? "
+                                                     "and ?", FIRST_PART, LAST_PART)
+             if part_of(part["id"])[1] == BOXES[row["id"]] and part["color"] == row["color"]]
+    if not parts:
+        return False
+    if not items.give_all(session, [(session[Dice].roll.choice(parts), 1) for _ in range(amount)]):
+        messages.tell(session, "背包空间不足")
+        return False
+    return True
 
 
 @world.dressing

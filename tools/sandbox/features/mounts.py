@@ -7,7 +7,7 @@ from collections import Counter
 from dataclasses import dataclass, field
 
 from .. import command, hooks, pack, saved
-from . import combat, equipment, forge, hero, item_use, items, skills, statuses, world
+from . import combat, equipment, forge, hero, item_use, items, messages, skills, statuses, world
 
 MSG_RIDING = 1070
 QUERY, STATUS, SKIN, PILLS, MULTIPLIER = 1, 2, 3, 4, 5
@@ -15,6 +15,7 @@ MOUNT, DISMOUNT, SHOW_SKIN, GROW, SKIN_STAR, SKILL = 11, 12, 13, 14, 15, 16
 RIDING = 7
 OPEN_LEVEL, TOP_STARS, TOP_SKIN_STAR = 29, 70, 5
 GOD_PILL, DEMON_PILL = 95001046, 95001045
+DIRECT_PILLS = {95001374: 5, 95001394: 6, 95001375: 7, 95001395: 8, 95001376: 9}  # the level whose star each gives
 FIRST_SKILL, TOP_SKILL_LEVEL = 2000, 20
 SKILL_NEED_LEVEL = 3, 4, 5, 6, 7, 8
 # A try adds this much growth for each mount level, times a lucky multiplier now and then.
@@ -179,15 +180,19 @@ def _grow(session, mount):
         mount.progress += GROWTH_A_TRY * level_of(mount.stars) * multiplier
         _send(session, MULTIPLIER, multiplier)
         if mount.progress >= row["growth"]:
-            was = level_of(mount.stars)
-            mount.stars, mount.progress = mount.stars + 1, 0
-            if level_of(mount.stars) != was:
-                _give_level_skins(session, mount)
-                if _rider(session):
-                    _seat(session)
-            _refit(session)
+            _rise(session, mount)
     # Always an answer, so that the client's request ends.
     _send(session, QUERY, mount.stars, mount.progress)
+
+
+def _rise(session, mount):
+    was = level_of(mount.stars)
+    mount.stars, mount.progress = mount.stars + 1, 0
+    if level_of(mount.stars) != was:
+        _give_level_skins(session, mount)
+        if _rider(session):
+            _seat(session)
+    _refit(session)
 
 
 def _give_level_skins(session, mount):
@@ -234,6 +239,20 @@ def feed(session, template, amount):
     if not mount.shown or not row:
         return False
     return item_use.feed_pills(mount, god, amount, row["pellet1"] if god else row["pellet2"])
+
+
+@item_use.effect(*DIRECT_PILLS)
+def rise_a_star(session, template, amount):
+    """A direct pill gives a mount of its level the next star, whatever the growth; the client refuses it below."""
+    mount, level = session.character[Mount], DIRECT_PILLS[template["id"]]
+    if amount != 1 or not mount.shown or not session.db.row("client_zr_base_ridinglevelattr", id=mount.stars + 1):
+        return False
+    if level_of(mount.stars) != level:
+        messages.tell(session, f"{template['name']}只能在坐骑{level}阶时使用")
+        return False
+    _rise(session, mount)
+    _send(session, QUERY, mount.stars, mount.progress)
+    return True
 
 
 @item_use.used
