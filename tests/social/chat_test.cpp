@@ -131,6 +131,28 @@ TEST_F(ChatTest, AMessageCarriesOneLink) {
     EXPECT_EQ(textOf("txtInput/Label"), "[3,Fox]");
 }
 
+TEST_F(ChatTest, AnEmoticonGoesIntoTheInputWholeOrNotAtAll) {
+    openChat();
+    const Ref<ChatPanel> panel = ChatLogic::chatDialog()->chatPanel();
+    ChatLogic::directInsertStr(repeated("a", 91));
+    ChatLogic::directInsertStr("/emoji_1$");
+    EXPECT_EQ(panel->getInputString(), repeated("a", 91) + "/emoji_1$");
+    EXPECT_TRUE(messages->take().empty());
+
+    panel->ClearInput();
+    ChatLogic::directInsertStr(repeated("a", 95));
+    ChatLogic::directInsertStr("/emoji_1$");
+    EXPECT_EQ(panel->getInputString(), repeated("a", 95)) << "the tag was cut down to plain text";
+    EXPECT_EQ(messages->take(), Lines{"普通频道发言请保持100字符以内！"});
+
+    // A link's tag as well, and then no link waits to go out with the text.
+    chat().InsertChatTag("item", 7, "Sword", "x", 7);
+    EXPECT_EQ(panel->getInputString(), repeated("a", 95));
+    EXPECT_EQ(messages->take(), Lines{"普通频道发言请保持100字符以内！"});
+    tap("btnSend");
+    EXPECT_EQ(takeSaid(), Lines{"2000/0:" + repeated("a", 95)});
+}
+
 TEST_F(ChatTest, TabsShowTheirChannelAndWhyOneMayNotWrite) {
     setLevel(43);
     // The sample content opens the guild from level 30, and teams and the camps at once: close them until the case

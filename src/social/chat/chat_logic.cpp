@@ -160,9 +160,13 @@ void ChatLogic::InsertChatTag(const std::string& type, uint64_t id, const std::s
                               uint32_t color, const std::string& preStr) {
     if (const Ref<ChatPanel> panel = chatPanel(); panel && panel->getInputString().empty()) ClearInputTagInfo();
     if (inTagNum() > 0) return showError(ChatString::ONE_LINK_ONLY);
-    inTagName_ = ChatUtils::visibleTag(type, name);
+    const std::string tag = ChatUtils::visibleTag(type, name);
+    // Cut at the input's limit, the tag would go out as plain text and its link unseen.
+    const Ref<ChatPanel> panel = openedPanel();
+    if (panel && !ChatUtils::fitsInput(panel->getInputString() + preStr + tag)) return;
+    inTagName_ = tag;
     inTagString_ = ChatUtils::GetLinkString(type, id, name, ext, color);
-    if (const Ref<ChatPanel> panel = openedPanel()) panel->AppendTagInput(inTagName_, preStr);
+    if (panel) panel->AppendTagInput(inTagName_, preStr);
 }
 
 void ChatLogic::directInsertStr(const std::string& tag) {

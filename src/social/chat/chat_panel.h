@@ -3,6 +3,7 @@
 #include "core/lua/lua_hook.h"
 #include "social/chat/chat_links.h"
 #include "social/chat/chat_message_list.h"
+#include "social/chat/chat_utils.h"
 #include "widgets/controls/button.h"
 #include "widgets/controls/text_input.h"
 #include "widgets/controls/toggle.h"
@@ -25,9 +26,12 @@ public:
     void UpdateMessageByChannelID(int id, bool isNeedMoveScrollToLast);
 
     const std::string& getInputString() const { return txtInput->value(); }
-    void AppendInputText(const std::string& text) { txtInput->setValue(getInputString() + text); }
+    /// Left out when it does not fit whole: the input would cut an emoticon's tag down to plain text.
+    void AppendInputText(const std::string& text) {
+        if (ChatUtils::fitsInput(getInputString() + text)) txtInput->setValue(getInputString() + text);
+    }
     void AppendTagInput(const std::string& inTagName, const std::string& preStr) {
-        AppendInputText(preStr + inTagName);
+        txtInput->setValue(getInputString() + preStr + inTagName);
     }
     void ClearInput() { txtInput->setValue(""); }
 

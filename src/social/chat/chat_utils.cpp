@@ -4,6 +4,7 @@
 #include "core/constants/system_strings.h"
 #include "core/text/pattern.h"
 #include "core/text/text.h"
+#include "core/text/utf8.h"
 #include "social/chat/chat_const.h"
 #include "social/chat/chat_strings.h"
 #include "social/messages/message_logic.h"
@@ -70,6 +71,12 @@ bool checkLength(std::string_view text) {
     MessageLogic::ShowErrorMessage(PANEL_CHAT_ERROR[NORMAL_CHANNEL] +
                                    formatText(PANEL_CHAT_ERROR[BYTE_LIMIT], ChatConst::MAX_MESSAGE_CHARACTER_COUNT));
     return false;
+}
+
+bool fitsInput(std::string_view joined) {
+    // The input counts characters up to the limit, and the message may hold as many bytes: what exceeds the first
+    // exceeds the second.
+    return Utf8::length(joined) <= ChatConst::MAX_MESSAGE_CHARACTER_COUNT || checkLength(joined);
 }
 
 std::string byteCount(std::string_view text) {

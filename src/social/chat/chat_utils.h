@@ -27,6 +27,9 @@ std::string unescape(std::string_view text);
 
 /// False, after telling the player, for a typed text that is too long to send.
 bool checkLength(std::string_view text);
+/// Whether a text put behind what the input holds fits the input whole, so that no emoticon's or link's tag is cut
+/// down to plain text; if not, says how long a message may be, as `checkLength` does.
+bool fitsInput(std::string_view joined);
 /// What the counter beside an input shows: "6/100".
 std::string byteCount(std::string_view text);
 

@@ -2,6 +2,7 @@
 
 #include "social/chat/chat_links.h"
 #include "social/chat/chat_message_list.h"
+#include "social/chat/chat_utils.h"
 #include "widgets/controls/button.h"
 #include "widgets/controls/text_input.h"
 
@@ -19,8 +20,13 @@ public:
 
     /// Shows a new message if it belongs to the open conversation.
     void AppendMessage(const Ref<ChatMessageData>& message);
-    void AppendInputText(const std::string& text) { txtInput->setValue(txtInput->value() + text); }
-    void AppendTagInput(const std::string& tag, const std::string& prefix) { AppendInputText(prefix + tag); }
+    /// Left out when it does not fit whole: the input would cut an emoticon's tag down to plain text.
+    void AppendInputText(const std::string& text) {
+        if (ChatUtils::fitsInput(txtInput->value() + text)) txtInput->setValue(txtInput->value() + text);
+    }
+    void AppendTagInput(const std::string& tag, const std::string& prefix) {
+        txtInput->setValue(txtInput->value() + prefix + tag);
+    }
 
     /// A link that lacks a field it needs does nothing.
     void onClickLink(const std::string& url);
