@@ -132,17 +132,7 @@ class GuidePointers(Journey):
         # A hero through the first dungeon, whose finger is still on the dungeon's branch line, opens the menu and
         # reaches the forge's level: the finger goes over to the forge. The next guide check, as each finished task or
         # level brings, leaves it there, and the guide is not recorded as done.
-        with self.sandbox.lock:
-            character = self.sandbox.create_character("smith", "smith")
-            tasks.skip_to(character, self.sandbox.db, FIRST_DUNGEON_TASK)
-            character[tasks.Journal].tasks[FIRST_DUNGEON_TASK] = tasks.Task(tasks.State.FINISHED, times=1)
-            character[client_control.Slots].texts[GUIDES_SLOT] = "1-2-8-7-10-6-5"
-        game = self.play("smith", level=FORGE_LEVEL - 1, map=TOWN)
-        game.advance(1)
-        game.tap("btnOpenModuleIcons")
-        game.advance(0.5)
-        self.rise(game, FORGE_LEVEL - 1)
-        game.see(f"GuideHotspotNewPanel/={FORGE_TIP}")
+        game, character = self.forge_tip_shown("smith")
         game.lua("jade.GuideLogic.CheckAllGuide()")
         game.advance(1)
         game.see(f"GuideHotspotNewPanel/={FORGE_TIP}")
@@ -152,17 +142,7 @@ class GuidePointers(Journey):
     def test_the_forge_guide_outlasts_a_dungeon_that_folds_the_menu(self):
         # The finger is on the forge's icon in the open menu when the hero goes into a dungeon, which folds the menu
         # away: the guide leads back to the menu button there, and is not recorded as done unseen.
-        with self.sandbox.lock:
-            character = self.sandbox.create_character("diver", "diver")
-            tasks.skip_to(character, self.sandbox.db, FIRST_DUNGEON_TASK)
-            character[tasks.Journal].tasks[FIRST_DUNGEON_TASK] = tasks.Task(tasks.State.FINISHED, times=1)
-            character[client_control.Slots].texts[GUIDES_SLOT] = "1-2-8-7-10-6-5"
-        game = self.play("diver", level=FORGE_LEVEL - 1, map=TOWN)
-        game.advance(1)
-        game.tap("btnOpenModuleIcons")
-        game.advance(0.5)
-        self.rise(game, FORGE_LEVEL - 1)
-        game.see(f"GuideHotspotNewPanel/={FORGE_TIP}")
+        game, character = self.forge_tip_shown("diver")
         game.tap("=副本")
         game.tap("dailyIconRender/btnGo")
         game.see("DailyDuplicatePanel")
@@ -174,9 +154,9 @@ class GuidePointers(Journey):
         self.assertNotIn(str(FORGE_GUIDE), self.recorded(character), "not done before the forge was opened")
         game.close()
 
-    def forge_guide_at_the_addition(self, account, essence):
-        """A hero past the main story, whose task list holds only loop and branch tasks, reaches the forge's level
-        with the menu open and follows the guide into the forge."""
+    def forge_tip_shown(self, account, essence=0):
+        """A hero past the first dungeon, whose task list holds only loop and branch tasks, reaches the forge's level
+        with the menu open: the finger is on the forge's icon."""
         with self.sandbox.lock:
             character = self.sandbox.create_character(account, account)
             tasks.skip_to(character, self.sandbox.db, FIRST_DUNGEON_TASK)
@@ -189,6 +169,11 @@ class GuidePointers(Journey):
         game.advance(0.5)
         self.rise(game, FORGE_LEVEL - 1)
         game.see(f"GuideHotspotNewPanel/={FORGE_TIP}")
+        return game, character
+
+    def forge_guide_at_the_addition(self, account, essence):
+        """The forge's guide followed from the menu into the forge."""
+        game, character = self.forge_tip_shown(account, essence)
         game.tap("moduleIconContainer/=锻造")
         game.see("GuideHotspotNewPanel/=点击追加装备")
         game.advance(1.3)
