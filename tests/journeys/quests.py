@@ -5,9 +5,10 @@ from sandbox.features import client_control, items, loop_tasks, tasks
 
 VALLEY, TOWN, ISLES = 1002, 1012, 1003
 TOWN_LANDING, LORD = (114, 114), (112, 92)
-FIRST, HERBS, LAST, ALLIANCE = 4050, 4051, 4208, 4209
+FIRST, HERBS, LAST, ALLIANCE, FIRST_DUNGEON = 4050, 4051, 4208, 4209, 4210
 FEATHERS, LANTERN = 6001, 6002
 STONE = 95000014
+GUIDES_SLOT, BEFORE_FAIRY_ISLAND = 4, "1-2-8-7-10-6-5"
 
 
 class Quest(Journey):
@@ -100,8 +101,8 @@ class MainChain(Quest):
         game.see("NPCDialog/=村长", 8)
 
     def test_a_task_stopped_on_its_way_to_another_map_stops_its_run(self):
-        # A guide that claims the tap on the task line stops the task that the tap has just begun. The run to the
-        # NPC in the town goes no further either, rather than ending at him with nobody to start the talk.
+        # A guide's step that takes the hero over stops the task under way. The run to the NPC in the town goes no
+        # further either, rather than ending at him with nobody to start the talk.
         game = self.set_out(ALLIANCE, level=30, map=ISLES, cell=(90, 112))
         game.tap("MainQuick/~和青玉城主交谈")
         game.wait("jade.MapLogic.instance.isAutoRuning")
@@ -114,6 +115,26 @@ class MainChain(Quest):
         game.tap("MainQuick/~和青玉城主交谈")
         game.see("NPCDialog/=青玉城主", 60)
         self.assertEqual(game.eval("jade.MapLogic.instance.pMapID"), TOWN)
+
+    def test_the_fairy_island_guide_on_the_branch_line_leads_to_its_talk(self):
+        # The guide's finger on the branch line: the tap reports its step, and the task that the tap starts still
+        # walks the hero up to the NPC, on the town's map and from another, and talks.
+        for where, (map_id, cell) in {"in the town": (TOWN, None), "from the isles": (ISLES, (90, 112))}.items():
+            with self.subTest(where):
+                account = f"crane{map_id}"
+                with self.sandbox.lock:
+                    character = self.sandbox.create_character(account, account)
+                    tasks.skip_to(character, self.sandbox.db, FIRST_DUNGEON)
+                    character[tasks.Journal].tasks[FIRST_DUNGEON] = tasks.Task(tasks.State.FINISHED, times=1)
+                    character[client_control.Slots].texts[GUIDES_SLOT] = BEFORE_FAIRY_ISLAND
+                game = self.play(account, level=30, map=map_id, cell=cell)
+                game.see("GuideHotspotNewPanel/=支线奖励大量经验")
+                game.tap("MainQuick/~和药铺掌柜交谈")
+                game.see_gone("GuideHotspotNewPanel")
+                game.see("NPCDialog/~药铺掌柜", 60)
+                game.picture(f"branch_talk_{map_id}")
+                self.assertEqual(game.map, TOWN)
+                game.close()
 
     def test_a_flight_to_an_npc_walks_on_up_to_him(self):
         game = self.set_out(ALLIANCE, level=40, map=ISLES, cell=(90, 112))

@@ -159,8 +159,10 @@ void MainQuickTaskLine::onTaskLineClick() {
         LoopTaskGangLogic::instance->OnClickTask();
         reportTapToMenuGuide();
     } else {
-        startTask();
+        // The guide's step first: its stop is for what the hero was doing. The run that the tap starts is where the
+        // guide leads, and a stop after it would leave the hero walking to the NPC with no talk at the end.
         reportTapToGuide();
+        startTask();
     }
 }
 
