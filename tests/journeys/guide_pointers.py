@@ -8,6 +8,8 @@ TOWN, ISLE, ALLIANCE_TASK, FIRST_DUNGEON_TASK = 1012, 20001, 4209, 4210
 MOUNT_LEVEL, MOUNT_GUIDE, LOOP_TASK_GUIDE, GUIDES_SLOT = 29, 6, 10, 4
 FORGE_LEVEL, FORGE_GUIDE, FORGE_TIP = 35, 3, "点击查看锻造界面"
 FIRST_DUNGEON, FAIRY_ISLAND_GUIDE = 1, 9
+# A branch task handed in from afar, which the first dungeon leads to.
+FAR_BRANCH_TASK = 4253
 DREAMLAND_LEVEL, DREAMLAND_GUIDE = 40, 4
 SHAPES = {"16x9": (1280, 720), "4x3": (1024, 768), "20x9": (1600, 720)}
 # The arrow's name, which edge of its rect (x0, y0, x1, y1, y upwards) is its tip, and which edge of the button faces
@@ -299,6 +301,42 @@ class GuidePointers(Journey):
         game.see_gone("GuideHotspotNewPanel")
         self.assertIn(str(FAIRY_ISLAND_GUIDE), self.recorded(character), "the guide is recorded as done")
         game.close()
+
+    def test_the_fairy_island_guide_over_a_branch_line_pushed_down(self):
+        # A branch task ready to hand in comes first, and the loop task second, where the layout keeps the fairy
+        # island's finger: it stands on the branch task's line instead, at the login or moved there when the task
+        # comes under it, and the tap there reports its step.
+        lines = [f"MainQuick/taskPanel/view/taskLine[{i}]" for i in range(2)]
+        for case in "at the login", "under the finger":
+            with self.subTest(case):
+                account = "pushed" if case == "at the login" else "pushed_later"
+                with self.sandbox.lock:
+                    character = self.sandbox.create_character(account, account)
+                    tasks.skip_to(character, self.sandbox.db, FIRST_DUNGEON_TASK)
+                    journal = character[tasks.Journal]
+                    journal.tasks[FIRST_DUNGEON_TASK] = tasks.Task(tasks.State.FINISHED, times=1)
+                    if case == "at the login":
+                        journal.tasks[FAR_BRANCH_TASK] = tasks.Task(tasks.State.FINISHABLE, times=0)
+                    character[client_control.Slots].texts[GUIDES_SLOT] = "1-2-8-7-10-6-5"
+                game = self.play(account, level=30, map=TOWN)
+                game.see("MainQuick/~除妖任务")
+                game.see("GuideHotspotNewPanel/=支线奖励大量经验")
+                if case == "under the finger":
+                    self.comes_down_on(game, "fairy_island_guide_before", "jtLeft", lines[1])
+                    with self.sandbox.lock:
+                        session = self.sandbox.session_of(game.character)
+                        session.character[tasks.Journal].tasks[FAR_BRANCH_TASK] = tasks.Task(
+                            tasks.State.FINISHABLE, times=0)
+                        tasks.set_state(session, FAR_BRANCH_TASK, tasks.State.FINISHABLE)
+                    game.see("MainQuick/~哪吒现世")
+                    game.advance(0.5)
+                self.comes_down_on(game, f"fairy_island_guide_pushed_down_{account}", "jtLeft", lines[0])
+                spot, title = (game.see(path)["rect"] for path in (lines[0], "MainQuick/~哪吒现世"))
+                self.assertTrue(spot[0] <= title[0] and title[2] <= spot[2] and spot[1] <= title[1]
+                                and title[3] <= spot[3])
+                game.tap("MainQuick/~哪吒现世")
+                game.see_gone("GuideHotspotNewPanel")
+                game.close()
 
     def test_the_first_daily_dungeon_guide_ends_on_another_page(self):
         # The finger stands where the first card's challenge is: turned to the next page, it would send the player

@@ -8,6 +8,8 @@
 #include "hud/gate/distribute_logic.h"
 #include "quests/guides/guide_logic.h"
 #include "quests/guides/hotspot_mgr.h"
+#include "quests/tasks/task_info.h"
+#include "quests/tasks/task_utils.h"
 #include "social/team/team_logic.h"
 #include "ui/controls/tabbar.h"
 #include "ui/framework/dialog_utils.h"
@@ -37,7 +39,6 @@ void registerHotspots(const MainQuickFields& fields) {
     };
     if (GameMain::playerInfo->level() == 1) mark(TASK_MAIN_QUICK_ACCEPT, TASK_ACCEPT, fields.guidePos);
     for (const char* id : {RIDE_GO_ON_TASK, EQUIP_GO_ON_TASK, SKILL_GO_ON_TASK}) mark(id, GO_ON_TASK, fields.guidePos);
-    mark(BRANCH_TASK_FAIRY_ISLAND_BUTTON, BRANCH_TASK_FIARY_ISLAND_STEP_1, fields.branchTaskGuidePos);
     mark(QUVARDEN_MAIN_ICON, QUVARDEN_DAILYDUPLICATE_STEP_1, fields.guidePos);
     GuideLogic::CheckAllGuide();
 }
@@ -82,7 +83,29 @@ void MainQuick::delaySetPosition() {
                           screenEdge(Pivot::Top).y * HEIGHT_ON_SCREEN});
     if (UIMgr::HasDialogOpened() && !UIMgr::linkedDialog().empty())
         onDialogOpened(UIMgr::linkedDialog().front()->funID);
+    markBranchGuide();
     registerHotspots(*fields);
+}
+
+/// The fairy island's guide speaks of the branch tasks. A finishable task or a loop above them pushes their first
+/// line down from the place that the layout keeps for it, and the finger goes with the line.
+void MainQuick::pointBranchGuide(const RowList& rows) {
+    const auto isBranch = [](const Ref<Row>& row) { return TaskUtils::sortOf(row) == TaskInfo::SORT_BRANCH; };
+    const auto branch = std::ranges::find_if(rows, isBranch);
+    const size_t line = static_cast<size_t>(branch - rows.begin());
+    const Ref<Widget> target = branch == rows.end() ? Ref<Widget>() : taskLines_.at(line)->node()->at<Widget>("");
+    if (target == branchLine_) return;
+    branchLine_ = target;
+    markBranchGuide();
+    HotspotMgr::Instance().RefreshPointer(GuideConst::BRANCH_TASK_FAIRY_ISLAND_BUTTON);
+}
+
+void MainQuick::markBranchGuide() {
+    using namespace GuideConst;
+    const Ref<Widget> target = branchLine_ ? branchLine_ : Ref<Widget>(fields->branchTaskGuidePos);
+    HotspotMgr::Instance().RegisterHotspot(BRANCH_TASK_FAIRY_ISLAND_BUTTON,
+                                           GuideStrings::BRANCH_TASK_FIARY_ISLAND_STEP_1, target, {},
+                                           LAYER_TYPE_SCENE_TASK, DIR_TYPE_LEFT_DOWN);
 }
 
 void MainQuick::onClosed() {

@@ -79,6 +79,8 @@ private:
 
     RowList tasksToShow();
     void mark(uint32_t sort);
+    void pointBranchGuide(const RowList& rows);
+    void markBranchGuide();
     void onClickGoto(size_t index);
 
     Ref<Tabbar> tabbar_;
@@ -89,6 +91,8 @@ private:
     Tab armedTab_ = Tab::None;
     bool isColl_ = false;
     Vec3 taskPartShowPos_;
+    /// The line of the first branch task, or null for the layout's place.
+    Ref<Widget> branchLine_;
 };
 
 }  // namespace jade

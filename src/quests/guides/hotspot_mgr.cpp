@@ -134,6 +134,12 @@ void HotspotMgr::CloseGuideHotspotPanel() {
     currentHotspot_ && !currentHotspot_->isCompleted ? ForceCompleteAllCurIDs(true) : dropPointer();
 }
 
+void HotspotMgr::RefreshPointer(const std::string& id) {
+    if (currentHotspot_ && currentHotspot_->id == id && UIMgr::GetOpenedUI(GameFunID::GUIDE_HOTSPOT_PANEL)) {
+        openPointer();
+    }
+}
+
 void HotspotMgr::ForceCompleteAllCurIDs(bool isAutoTask) {
     markCurrentSteps(true);
     GuideLogic::SaveCompleteCurGuide();

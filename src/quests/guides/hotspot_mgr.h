@@ -55,6 +55,8 @@ public:
     void ForceCompleteAllCurIDs(bool isAutoTask);
     /// While the step that is pointed at is open, this ends the guide.
     void CloseGuideHotspotPanel();
+    /// Puts the pointer back over its target if it stands on this step: the target has moved since it opened.
+    void RefreshPointer(const std::string& id);
     /// For the next character. The hotspots stay registered.
     void forgetProgress();
 
