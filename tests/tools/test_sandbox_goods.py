@@ -136,6 +136,15 @@ class SandboxGoods(HeroInTown, unittest.TestCase):
         self.assertEqual(sorted(kind % 10 for kind in got), [1, 4], "a legendary head and a fine lower part")
         self.assertEqual(colours, [2, 4])
 
+    def test_the_divinations_casket_opens(self):
+        with self.sandbox.lock:
+            bag = items.stock_all(self.session.character, self.session.db, {95000305: 1})
+            had = {kind: items.count(self.session.character, kind) for kind in (95000004, 95020011, item_use.STONE)}
+        self.assertEqual(self.use_all(bag), [0])
+        with self.sandbox.lock:
+            self.assertEqual({kind: items.count(self.session.character, kind) - count for kind, count in had.items()},
+                             {95000004: 5, 95020011: 1, item_use.STONE: 10})
+
     def test_the_welfare_halls_bags_pills_and_chests_open(self):
         with self.sandbox.lock:
             numbers = self.session.character[hero.Hero]

@@ -22,7 +22,9 @@ PACKS = {95002001: [(MEDICINES[0], 5), (KEY, 1)], 95002002: [(COPPER, 1000)], 95
          95001369: [(STONE, 20), (KEY, 5), (REIKI, 2000), (COPPER, 50000)], 95001690: [(STONE, 10)],
          95001682: [(MEDICINES[1], 10)],
          # the seven targets' chest, and the reiki pill of the day's recharge gifts and god travel's fourth box
-         95020044: [(STONE, 20), (KEY, 2)], 95001153: [(REIKI, 1000)]}
+         95020044: [(STONE, 20), (KEY, 2)], 95001153: [(REIKI, 1000)],
+         # the divination's rare casket
+         95000305: [(95000004, 5), (95020011, 1), (STONE, 10)]}
 LUCKY_BOX = 95002003
 # The colour of the piece inside; the last is the seven targets' gift box, which holds a god piece.
 CHESTS = {95020013: 3, 95020014: 4, 95001691: 8}
