@@ -10,7 +10,7 @@ SCRIPTS = SOURCES.parent / "content/scripts"
 LOGIC_LIST = SOURCES / "app/logic_list.cpp"
 WITHOUT_OPERATIONS = {"ItemActionLogic", "StoryLogic"}
 # Helpers over the client's own containers, which scripts get as tables to index.
-NOT_FOR_SCRIPTS = {"ItemLogic": {"find"}}
+NOT_FOR_SCRIPTS = {"ItemLogic": {"find"}, "SystemSetLogic": {"keepSwitch"}}
 ACCESS = re.compile(r"\b(public|protected|private)\s*:(?!:)")
 NOT_AN_OPERATION = re.compile(r"^(using|friend|template|enum|struct|class|static_assert)\b|\boverride\b|=\s*delete|\(\*|"
                               r"\boperator\b|~")

@@ -94,6 +94,20 @@ TEST_F(Divination, MissingBoxesAreBoughtWithIngotsAfterAsking) {
     EXPECT_EQ(draws(), std::vector<std::string>{"10"}) << "ten boxes: no question, no ingots";
 }
 
+TEST_F(Divination, TheTickedBoxIsKeptWithTheSettingsOnTheServer) {
+    constexpr int16_t CLIENT_CONTROL = 1065;
+    receive(BOX, 3);
+    hero().SetIdealItemCount(PlayerInfo::ATTRIB_EMONEY, 140);
+    logic->RequestDivinationTen();
+    settle();
+    net.takeSent();
+    logic->onBtnClickBuyTen(true);
+    logic->onCheckBox(true);
+    EXPECT_EQ(net.takeBodies(CLIENT_CONTROL).size(), 1u) << "the system settings, the question switched off";
+    logic->onCheckBox(false);
+    EXPECT_TRUE(net.takeBodies(CLIENT_CONTROL).empty()) << "an unticked box changes nothing";
+}
+
 TEST_F(Divination, ADrawTextGivesItsPrizesAndAsksForTheStorage) {
     std::string ten = "10 7";
     for (int k = 0; k < 10; ++k)

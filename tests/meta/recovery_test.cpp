@@ -206,6 +206,16 @@ TEST_F(RecoveryWindow, APaidRecoveryAsksByWhatTheHeroHolds) {
     EXPECT_EQ(net.takeActions(), Lines{"2010(2, 1, 1)"}) << "asked no more";
 }
 
+TEST_F(RecoveryWindow, TheTickedBoxIsKeptWithTheSettingsOnTheServer) {
+    constexpr int16_t CLIENT_CONTROL = 1065;
+    money(70, 0);
+    tap("ResourceRecoverPanel/btnMoneyAll");
+    tap("MessageBox3/cbNoNotice");
+    net.takeSent();
+    tap("MessageBox3/btnConfirm");
+    EXPECT_EQ(net.takeBodies(CLIENT_CONTROL).size(), 1u) << "the system settings, the question switched off";
+}
+
 TEST_F(RecoveryWindow, TheFreeRecoveriesAskUntilTicked) {
     tap("scrollView/grid/renderModel[0]/btnFree");
     EXPECT_EQ(textOf("MessageBox3/txtContent"), "确定免费追回70%资源？");

@@ -165,5 +165,17 @@ TEST_F(VipCards, BuysWithIngotsAfterTheConfirmation) {
     EXPECT_EQ(net.takeActions(), Lines{"2035(1, 1)"}) << "no question once the player said so";
 }
 
+TEST_F(VipCards, TheTickedBoxIsKeptWithTheSettingsOnTheServer) {
+    constexpr int16_t CLIENT_CONTROL = 1065;
+    card(2, 1773100000);
+    GameMain::playerInfo->SetIdealItemCount(PlayerInfo::ATTRIB_EMONEY, 500);
+    logic->QueryBuyVipCard(BIG);
+    settle();
+    net.takeSent();
+    tap("MessageBox/Panel/cbNoNotice");
+    tap("MessageBox/btnConfirm");
+    EXPECT_EQ(net.takeBodies(CLIENT_CONTROL).size(), 1u) << "the system settings, the question switched off";
+}
+
 }  // namespace
 }  // namespace jade::test

@@ -67,6 +67,9 @@ public:
     /// Each sends its slot's text if that has changed.
     void SaveAutoFightSetPanelData();
     void SaveSystemSetPanelData();
+    /// Sets a switch of the system settings from a window other than their page, and saves it at once, or it would
+    /// last only until the next login. Nothing before the settings are made.
+    static void keepSwitch(void (SystemSettings::*set)(bool), bool on);
     void SaveLocalNotifyPanelData();
 
     /// Each asks the server for its slot. A script hands the answer to one of the readers below.

@@ -55,6 +55,12 @@ void SystemSetLogic::SaveSystemSetPanelData() {
     logInfo("SaveSystemSetPanelData isChange:{}", toText(saveIfChanged(SYSTEM_SLOT, systemText(), systemSetSave_)));
 }
 
+void SystemSetLogic::keepSwitch(void (SystemSettings::*set)(bool), bool on) {
+    if (!instance) return;
+    (instance.get()->*set)(on);
+    instance->SaveSystemSetPanelData();
+}
+
 void SystemSetLogic::SaveLocalNotifyPanelData() {
     saveIfChanged(NOTIFY_SLOT, notifyText(), localNotifySave_);
 }

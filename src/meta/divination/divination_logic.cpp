@@ -119,7 +119,7 @@ bool DivinationLogic::IsNotShowComfirmTips() const {
 }
 
 void DivinationLogic::setIsNotShowComfirmTips(bool skip) {
-    if (SystemSetLogic::instance && skip) SystemSetLogic::instance->SetTipsComfirmDivination(false);
+    if (skip) SystemSetLogic::keepSwitch(&SystemSettings::SetTipsComfirmDivination, false);
 }
 
 void DivinationLogic::RequestDivinationOne(bool /*isAutoBuy*/) {

@@ -80,7 +80,7 @@ bool ResourceRecoverLogic::IsNeedShowMsgBoxMoney() const {
 }
 
 void ResourceRecoverLogic::setIsNeedShowMsgBoxMoney(bool ask) {
-    if (SystemSetLogic::instance) SystemSetLogic::instance->SetTipsComfirmYuanbaozhuihui(ask);
+    SystemSetLogic::keepSwitch(&SystemSettings::SetTipsComfirmYuanbaozhuihui, ask);
 }
 
 bool ResourceRecoverLogic::IsListed(int32_t activityId) const {

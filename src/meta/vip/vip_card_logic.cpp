@@ -146,7 +146,7 @@ void VipCardLogic::QueryBuyVipCard(int cardType) {
 }
 
 void VipCardLogic::onConfirmBuy(bool remindAgain) {
-    if (SystemSetLogic::instance) SystemSetLogic::instance->SetTipsComfirmVipCard(remindAgain);
+    SystemSetLogic::keepSwitch(&SystemSettings::SetTipsComfirmVipCard, remindAgain);
     MsgAction::toBuyVipCard(curConfirmBuyCardType + 1);
 }
 

@@ -155,7 +155,7 @@ bool CommonStepDuplicateLogic::isShowExitDuplicateConfirm() const {
 }
 
 void CommonStepDuplicateLogic::setShowExitDuplicateConfirm(bool isShow) {
-    if (const Ref<SystemSetLogic> settings = SystemSetLogic::instance) settings->SetTipsComfirmQuitDuplicate(isShow);
+    SystemSetLogic::keepSwitch(&SystemSettings::SetTipsComfirmQuitDuplicate, isShow);
 }
 
 ITracePanel* CommonStepDuplicateLogic::duplicateTrace() const {

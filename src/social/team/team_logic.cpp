@@ -118,11 +118,9 @@ bool TeamLogic::autoApply() const {
     return SystemSetLogic::instance ? SystemSetLogic::instance->isPlayerInteract4 : true;
 }
 
-// These two switches live in the system settings: saved at once, or they would last only until the next login.
+// These two switches live in the system settings.
 void TeamLogic::setAutoApply(bool on) {
-    if (!SystemSetLogic::instance) return;
-    SystemSetLogic::instance->SetPlayerInteract4(on);
-    SystemSetLogic::instance->SaveSystemSetPanelData();
+    SystemSetLogic::keepSwitch(&SystemSettings::SetPlayerInteract4, on);
 }
 
 bool TeamLogic::autoInvite() const {
@@ -130,9 +128,7 @@ bool TeamLogic::autoInvite() const {
 }
 
 void TeamLogic::setAutoInvite(bool on) {
-    if (!SystemSetLogic::instance) return;
-    SystemSetLogic::instance->SetPlayerInteract5(on);
-    SystemSetLogic::instance->SaveSystemSetPanelData();
+    SystemSetLogic::keepSwitch(&SystemSettings::SetPlayerInteract5, on);
 }
 
 // Positions
