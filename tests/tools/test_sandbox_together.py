@@ -3,8 +3,8 @@
 import unittest
 
 from sandbox import pack, wire
-from sandbox.features import (actors, camps, combat, dungeons, guild, guild_requests, hero, items, maps, messages, pk,
-                               seal_monsters, skills, teams, world)
+from sandbox.features import (actors, camps, combat, dungeons, equipment, fashion, guild, guild_requests, hero, items,
+                               maps, messages, pk, seal_monsters, skills, teams, world)
 from sandbox.testing import HeroInTown
 
 PLAINS = 1002
@@ -233,6 +233,35 @@ class SandboxTogether(HeroInTown, unittest.TestCase):
         *_, count = reader.read("u64 i32 u64 u8")
         places = {record[0]: record[8] for record in (reader.read(teams.MEMBER) for _ in range(count))}
         self.assertEqual(places, {self.session.character.id: 1012, bob.id: 1006})
+
+    def test_teammates_see_a_member_in_the_armour_and_dress_that_others_see_him_in(self):
+        bob, mate = self.team_of_two()
+        armour, dress = items.piece(equipment.ARMOUR, 1, 2), 6
+        with self.sandbox.lock:
+            session = self.sandbox.session_of(bob)
+            equipment.wear(session, items.stock(bob, session.db, armour))
+            for position in range(1, fashion.POSITIONS + 1):
+                fashion.activate(session, dress, position)
+        mate.send_action(fashion.ACTION_DRESS, fashion.EQUIP, dress)
+        self.sandbox.settle([mate.link])
+        with self.sandbox.lock:
+            maps.teleport(session, 1006)
+        records = {}
+        while records.get(bob.id, [0] * 9)[8] != 1006:  # the armour's life came to the team before the move
+            reader = self.client.expect(teams.MSG_TEAMINFO)
+            *_, count = reader.read("u64 i32 u64 u8")
+            records = {record[0]: record for record in (reader.read(teams.MEMBER) for _ in range(count))}
+        looks = {member: record[9:] for member, record in records.items()}
+        self.assertEqual(looks, {self.session.character.id: (0, 0), bob.id: (armour, dress)})
+
+    def test_teammates_see_the_life_that_a_member_has_left(self):
+        bob, mate = self.team_of_two()
+        with self.sandbox.lock:
+            combat.set_life(world.player_of(self.sandbox.session_of(bob)), 1234)
+        reader = self.client.expect(teams.MSG_TEAMINFO)
+        *_, count = reader.read("u64 i32 u64 u8")
+        lives = {record[0]: record[4] for record in (reader.read(teams.MEMBER) for _ in range(count))}
+        self.assertEqual(lives[bob.id], 1234)
 
     def test_an_application_accepted_after_the_applicant_left_takes_nobody_in(self):
         bob, mate = self.second_player()

@@ -119,11 +119,11 @@ def _member_record(session, character_id):
     other = _session_of(session, character_id)
     if not other:
         return b""
-    character, player = other.character, world.player_of(other)
-    numbers = character[hero.Hero]
+    character, player, numbers = other.character, world.player_of(other), other.character[hero.Hero]
     map_id = player.stage.id if player and player.stage else 0
+    looks = (player.looks.suit, player.looks.fashion) if player else (0, 0)  # the team dialog's figure wears them
     return pack(MEMBER, character.id, character.name, character.profession, _level(character),
-                numbers[hero.Attr.LIFE], numbers[hero.Attr.MAX_LIFE], _power(session, character), 1, map_id, 0, 0)
+                numbers[hero.Attr.LIFE], numbers[hero.Attr.MAX_LIFE], _power(session, character), 1, map_id, *looks)
 
 
 def _send_info(session, team, first=None):
@@ -174,11 +174,12 @@ def _remove(session, team, member_id, act):
 
 
 @maps.arrived
-@hero.on_level
-def member_changed(session):
-    """The members' records carry their map and level: the seal dungeons let in only a team that stands on one map."""
-    if team := team_of(session):
-        _send_info(session, team)
+@hero.changed
+def member_changed(session, values=None):
+    """The members' records carry their map, level and life, which the seal dungeons and the team's rows read."""
+    if values is None or values.keys() & {hero.Attr.LEVEL, hero.Attr.LIFE, hero.Attr.MAX_LIFE}:
+        if team := team_of(session):
+            _send_info(session, team)
 
 
 def _answered(session, asker, asked):
