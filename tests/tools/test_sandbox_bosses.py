@@ -5,8 +5,8 @@ from datetime import datetime
 
 from sandbox import Sandbox, clock, wire
 from sandbox.client import Client
-from sandbox.features import (actors, battlefield, bosses, combat, guild, guild_contribution, hero, items, login, maps,
-                              rank_gods, wheels, world)
+from sandbox.features import (actors, battlefield, bosses, challenges, combat, dreamland, expedition, guild,
+                              guild_contribution, hero, items, login, maps, rank_gods, wheels, world)
 from sandbox.testing import TOWN, HeroInTown
 
 PLAINS = 1002
@@ -29,6 +29,22 @@ class SandboxBosses(HeroInTown, unittest.TestCase):
             self.assertEqual(record.split("-")[1:], [str(character.id), "云中君", str(power)])
             boss, power = kill_a_boss(PLAINS)
             self.assertEqual(self.session[bosses.Hub].wild[boss].killers[0][1:], ("云中君", character.id, power))
+
+    def test_an_award_count_is_bought_with_bound_ingots_that_cover_it_else_with_ingots(self):
+        numbers = self.session.character[hero.Hero]
+        # (bound ingots, ingots) before a purchase of 50: what is left, and whether the count came
+        for (bound, ingots), (left, bought) in {(60, 100): ((10, 100), 1), (20, 100): ((20, 50), 1),
+                                                (20, 30): ((20, 30), 0)}.items():
+            with self.subTest(bound=bound, ingots=ingots):
+                with self.sandbox.lock:
+                    bosses._record(self.session).bought = 0
+                    numbers[hero.Attr.EMONEY2], numbers[hero.Attr.EMONEY] = bound, ingots
+                self.client.send_action(bosses.ACTION_CHALLENGEBOSS, bosses.BUY)
+                while (reply := self.client.expect_action(bosses.ACTION_CHALLENGEBOSS)).p1 != bosses.BUY:
+                    pass
+                self.assertEqual(reply.p2, bought)
+                with self.sandbox.lock:
+                    self.assertEqual((numbers[hero.Attr.EMONEY2], numbers[hero.Attr.EMONEY]), left)
 
     def test_a_battlefield_boss_falls_and_comes_back_on_every_server_at_once(self):
         def bosses_on(stage):
@@ -177,3 +193,40 @@ class SandboxBosses(HeroInTown, unittest.TestCase):
             counts = self.session.character[rank_gods.Rank].counts
             self.assertEqual((counts.get(rank_gods.WORLD_BOSS), counts.get(rank_gods.CHALLENGED_BOSSES)), (1, 1),
                              "the world boss counts as its own source")
+
+    def test_a_revival_at_the_revive_point_keeps_the_fight_of_a_private_arena_going(self):
+        """The revive point of an arena lies within it: rising there neither ends the fight nor its clock."""
+        level = self.sandbox.db.query(f"select id from {challenges.LEVELS} order by id")[0]["id"]
+        layer = self.sandbox.db.query(f"select mapid from {dreamland.BOSSES} where sort = ?",
+                                      dreamland.SORT_DREAMLAND)[0]["mapid"]
+
+        def enter_layer():
+            dreamland._record(self.session).seconds = 600
+            dreamland._enter(self.session, layer, 0)
+
+        limit, run, stay = self.session[challenges.LimitRun], self.session[expedition.ExpeditionRun], \
+            self.session[dreamland.Stay]
+        arenas = {"limit challenge": (lambda: challenges._enter(self.session, level), lambda: limit.timer),
+                  "expedition": (lambda: expedition._enter_stage(self.session, 1), lambda: run.timer),
+                  "dreamland": (enter_layer, lambda: stay.timer)}
+        for name, (enter, clock_of) in arenas.items():
+            with self.subTest(name), self.sandbox.lock:
+                self.session.character[hero.Hero].attributes[hero.Attr.LEVEL] = 120
+                maps.teleport(self.session, TOWN)
+                enter()
+                player, clock = world.player_of(self.session), clock_of()
+                arena = player.stage
+                self.assertTrue(arena.is_instance and clock)
+                combat.kill(None, player)
+                combat.reborn(self.session, wire.Action(combat.ACTION_QUICK_REBORN, 0, 2, 0, 0, 0, 0, 0))
+                player = world.player_of(self.session)
+                self.assertEqual((player.stage, player.life > 0), (arena, True))
+                self.assertIs(clock_of(), clock, "the revival ended the fight")
+        with self.sandbox.lock:
+            dreamland._leave(self.session)
+            self.assertEqual(world.player_of(self.session).stage.map, TOWN, "the layer's leave still leads out")
+            challenges._enter(self.session, level)
+            combat.kill(None, world.player_of(self.session))
+            combat.reborn(self.session, wire.Action(combat.ACTION_QUICK_REBORN, 0, 2, 0, 0, 0, 0, 0))
+            combat.kill(world.player_of(self.session), limit.boss)
+            self.assertEqual(challenges._record(self.session).best.get(1), 1, "the boss felled after the revival")

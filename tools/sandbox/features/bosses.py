@@ -156,6 +156,12 @@ def _price(bought):
     return 50 if bought < 2 else 100
 
 
+def _pay(session, price):
+    """Bound ingots when they cover the price, else ingots: what the client's purchase box names."""
+    bound = session.character[hero.Hero][hero.Attr.EMONEY2] >= price
+    return hero.spend(session, hero.Attr.EMONEY2 if bound else hero.Attr.EMONEY, price)
+
+
 def _allowed(session):
     level = vip.level_of(session.db, session.character[vip.Vip].growth)
     return 1 if level == 0 else 2 if level <= 2 else level
@@ -182,7 +188,7 @@ def challenge_boss(session, request):
     elif sub == BUY_QUERY:
         session.send_action(ACTION_CHALLENGEBOSS, BUY_QUERY, record.bought)
     elif sub == BUY:
-        if record.bought < _allowed(session) and hero.spend(session, hero.Attr.EMONEY2, _price(record.bought)):
+        if record.bought < _allowed(session) and _pay(session, _price(record.bought)):
             record.bought += 1
             record.chances += 1
             if record.chances >= MAX_CHANCES:

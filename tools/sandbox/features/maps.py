@@ -56,7 +56,8 @@ def send_to(session, stage, cell=None):
     if not player or not player.stage:
         return
     previous = player.stage.map
-    leaving.run(session)
+    if stage is not player.stage:  # a revival at the revive point moves the character within its stage
+        leaving.run(session)
     world.remove(player)
     _stand(player, stage, cell)
     _announce(session, stage, ACTION_CHANGEMAP, previous)
