@@ -4,9 +4,9 @@ import unittest
 
 from sandbox import pack
 from sandbox.client import Client
-from sandbox.features import (equipment, fashion, forge, god_weapons, hero, item_trade, item_use, items, login, mail,
-                              mounts, open_server, pets, rank_gods, rebates, recharge, seven_rank, shops, skills, vip,
-                              wheels)
+from sandbox.features import (equipment, fashion, forge, god_weapons, guild, hero, item_trade, item_use, items, login,
+                              mail, mounts, open_server, pets, rank_gods, rebates, recharge, seven_rank, shops, skills,
+                              vip, wheels)
 from sandbox.testing import HeroInTown
 
 
@@ -210,13 +210,16 @@ class SandboxGoods(HeroInTown, unittest.TestCase):
             self.assertNotIn(7, mount.skins)
 
     def test_a_box_that_a_full_bag_cannot_hold_stays_shut_and_says_why(self):
+        chest, welfare_pack = 95001691, guild.FULI_ITEM  # a chest of a piece; a guild welfare pack of two goods
         with self.sandbox.lock:
-            bag = items.stock_all(self.session.character, self.session.db, {95001691: 1})
+            bag = items.stock_all(self.session.character, self.session.db, {chest: 1, welfare_pack: 1})
         self.fill_bag()
-        self.client.send(items.MSG_ITEM, pack("u16 u64 u64 u32", item_use.USE, bag[0].id, 0, 0))
-        self.told("背包空间不足")
-        with self.sandbox.lock:
-            self.assertEqual(items.count(self.session.character, 95001691), 1)
+        for box in bag:
+            with self.subTest(box=box.type):
+                self.client.send(items.MSG_ITEM, pack("u16 u64 u64 u32", item_use.USE, box.id, 0, 0))
+                self.told("背包空间不足")
+                with self.sandbox.lock:
+                    self.assertEqual(items.count(self.session.character, box.type), 1)
 
     def test_a_bound_ingot_purchase_that_a_full_bag_cannot_hold_costs_nothing_and_says_why(self):
         stone, bound_row = 95000014, 2001

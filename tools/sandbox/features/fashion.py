@@ -8,7 +8,7 @@ from datetime import datetime
 
 from .. import action, hooks, saved
 from ..clock import ZONE
-from . import combat, equipment, item_use, items, messages, world
+from . import combat, equipment, item_use, items, world
 
 ACTION_DRESS, STRING_DRESSES = 2091, 3068
 QUERY, EQUIP, QUERY_EQUIP, COMBINE, ACTIVATED, DEACTIVATED, HIDE = range(1, 8)
@@ -142,10 +142,7 @@ def _open_box(session, row, amount):
              if part_of(part["id"])[1] == BOXES[row["id"]] and part["color"] == row["color"]]
     if not parts:
         return False
-    if not items.give_all(session, [(session[Dice].roll.choice(parts), 1) for _ in range(amount)]):
-        messages.tell(session, "背包空间不足")
-        return False
-    return True
+    return item_use.unpacked(session, [(session[Dice].roll.choice(parts), 1) for _ in range(amount)])
 
 
 @world.dressing

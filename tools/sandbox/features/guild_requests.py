@@ -210,7 +210,7 @@ def _award_welfare(session, guild, _):
 
 @item_use.effect(FULI_ITEM)
 def _open_welfare(session, _, amount):
-    return items.give_all(session, [(item_type, each * amount) for item_type, each in FULI_GOODS])
+    return item_use.unpacked(session, [(item_type, each * amount) for item_type, each in FULI_GOODS])
 
 
 def _summon(session, guild, _):

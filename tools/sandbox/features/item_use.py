@@ -176,7 +176,7 @@ def draw_life(session, _):
         hero.update(session, {Attr.LIFE: numbers[Attr.LIFE] + drawn, Attr.LIFE_BANK: numbers[Attr.LIFE_BANK] - drawn})
 
 
-def _unpacked(session, goods):
+def unpacked(session, goods):
     """Gives what a bag or a box holds, or tells a bag too full for it why it stays shut."""
     if items.give_all(session, goods):
         return True
@@ -186,7 +186,7 @@ def _unpacked(session, goods):
 
 @effect(*PACKS)
 def unpack(session, row, amount):
-    return _unpacked(session, [(item_type, each * amount) for item_type, each in PACKS[row["id"]]])
+    return unpacked(session, [(item_type, each * amount) for item_type, each in PACKS[row["id"]]])
 
 
 @effect(LUCKY_BOX)
@@ -194,12 +194,12 @@ def draw_from_box(session, _, amount):
     dice, character = session[Luck].dice, session.character
     piece = items.piece(dice.randint(1, 12), min(character[hero.Hero].level // 30, 6), dice.randint(1, 3),
                         character.profession)
-    return _unpacked(session, [(dice.choice([piece, STONE, KEY, MEDICINES[1]]), amount)])
+    return unpacked(session, [(dice.choice([piece, STONE, KEY, MEDICINES[1]]), amount)])
 
 
 @effect(*CHESTS)
 def open_chest(session, row, amount):
     dice, character = session[Luck].dice, session.character
     tier = min(character[hero.Hero].level // 30, 6)
-    return _unpacked(session, [(items.piece(dice.randint(1, 12), tier, CHESTS[row["id"]], character.profession), 1)
+    return unpacked(session, [(items.piece(dice.randint(1, 12), tier, CHESTS[row["id"]], character.profession), 1)
                                for _ in range(amount)])
