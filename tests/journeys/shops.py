@@ -350,6 +350,12 @@ class Shops(Journey):
         self.assertEqual(game.text("IntegralSourceDialog/txtScore"), f"当前积分：{score - 200}")
         game.advance(0.5)
         game.picture("score_source")
+
+        # Closing it goes back to the score shop, which left as it opened.
+        game.tap("IntegralSourceDialog/btnClose")
+        game.see("ShopDialog/IntegralShopPanel")
+        game.see_gone("IntegralSourceDialog")
+        game.tap("IntegralShopPanel/underPanel/txtOutPut")
         game.tap("IntegralSourceDialog/btnGo")
         game.see("divinationPanel")
         game.see_gone("IntegralSourceDialog")

@@ -14,7 +14,11 @@ end
 function luaui5830000.luaUIReady()
     local root = dialog.displayObject
     root:at("txtSource"):get("Label").text = TEXT
-    root:at("btnClose"):get("Button"):onClick(function() dialog:back() end)
+    -- The shop that leads here leaves as this opens: closing brings back its score tab rather than the main screen.
+    root:at("btnClose"):get("Button"):onClick(function()
+        dialog:back()
+        jade.DialogUtils.OpenDialog(jade.GameFunID.SHOP_INTEGRAL)
+    end)
     root:at("btnGo"):get("Button"):onClick(function()
         dialog:back()
         jade.DialogUtils.OpenDialog(jade.GameFunID.WELFARE_HALL_DIVINATION)
