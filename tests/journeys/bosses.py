@@ -2,7 +2,7 @@
 trials boss challenged, killed and counted as fought."""
 
 from journey import Journey
-from sandbox.features import bosses, dreamland
+from sandbox.features import bosses, dreamland, items
 
 PLAINS, OX, TOWN, TRIALS_MAP = 1002, 12001, 1012, 21042
 KUNLUN, MOUNTAIN_LORD = 30102, 16101
@@ -149,6 +149,26 @@ class Bosses(Journey):
         self.assertTrue(game.eval("jade.GameMain.ui3DCamera.enabled"))
         game.tap("challengebossdialog/header/btnClose")
         game.see_gone("challengebossdialog")
+
+    def test_a_barrier_token_from_the_bag_adds_half_an_hour(self):
+        game = self.play("veteran", map=TOWN)
+        with self.sandbox.lock:
+            self.assertTrue(items.give(self.sandbox.session_of(game.character), dreamland.TOKEN))
+        in_bag = f"jade.ItemLogic.instance:CheckItemCountInPackage({dreamland.TOKEN})"
+        game.wait(f"{in_bag} == 1", "the token in the bag")
+        game.tap("MainTopRightPanel/btnChallengeBoss")
+        game.tap("challengebossdialog/leftTab/togSelf")
+        game.tap("DreamlandBossPanel/rightPanel/bottomBg/btnAddTime")
+        game.see("DreamlandBarrierPanel/btnUse")
+        self.assertEqual(game.text("DreamlandBarrierPanel/txtTokens"), "拥有结界令：1")
+        with self.sandbox.lock:
+            seconds = game.character[dreamland.Barrier].seconds
+        game.tap("DreamlandBarrierPanel/btnUse")
+        game.see_gone("DreamlandBarrierPanel")
+        game.wait(f"{in_bag} == 0", "the token spent")
+        with self.sandbox.lock:
+            self.assertEqual(game.character[dreamland.Barrier].seconds, seconds + dreamland.TOKEN_SECONDS)
+        self.assertFalse(game.shows("=该物品不可以使用"))
 
     def test_a_trials_boss_falls_and_counts_as_fought(self):
         game = self.play("veteran", map=TOWN)
