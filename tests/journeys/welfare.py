@@ -136,6 +136,8 @@ class Welfare(Journey):
         # The offline award, taken from its tab.
         pearls = items.count(game.character, PEARL)
         self.reads(game, "offlineAwardPanel/txtOfflineTime", "5小时")
+        # Experience has its own mark: the gem is a currency's.
+        self.assertEqual(game.see("offlineAwardPanel/iconExp")["sprite"], "pray_exp")
         game.tap("offlineAwardPanel/btnReceive")
         self.reads(game, "offlineAwardPanel/txtOfflineTime", "0秒")
         self.assertEqual(items.count(game.character, PEARL), pearls + 5)
