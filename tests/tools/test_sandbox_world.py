@@ -7,8 +7,8 @@ from unittest import mock
 from sandbox import Sandbox, clock, hooks, pack, wire
 from sandbox.client import Client
 from sandbox.features import (achievements, actors, chat, combat, dreamland, equipment, forge, friends, guild, hero,
-                              inhabitants, item_use, items, login, maps, open_server, pets, pk, profile, quiz,
-                              rankings, rebates, skills, welfare, world)
+                              inhabitants, item_use, items, levels, login, maps, open_server, pets, pk, profile,
+                              quiz, rankings, rebates, skills, welfare, world)
 from sandbox.testing import HeroInTown
 
 PLAINS = 1002
@@ -357,3 +357,28 @@ class SandboxWorld(HeroInTown, unittest.TestCase):
                 welfare.stop_counting(self.session)
                 self.sandbox.clock.advance(60)
                 welfare.come_back(self.session)
+
+    def test_the_time_away_promises_no_more_experience_than_the_top_level_holds(self):
+        top = self.session.db.query(f"select max(id) as top from {levels.LEVELS}")[0]["top"]
+        bar = self.session.db.row(levels.LEVELS, id=top)["exp"]
+        room = self.session.db.row(levels.LEVELS, id=top - 1)["exp"] + bar - 100
+        numbers = self.session.character[hero.Hero].attributes
+        with self.sandbox.lock:
+            numbers.update({hero.Attr.LEVEL: top - 1, hero.Attr.EXP: 100})
+            welfare.stop_counting(self.session)
+            self.sandbox.clock.advance(welfare.OFFLINE_LIMIT)
+            welfare.come_back(self.session)
+        self.assertGreater(self.session.db.row("client_zr_base_unitvalue", id=top - 1)["exp"] * 720, room)
+        self.client.send_action(welfare.ACTION_WELFARE_EXP, welfare.OFFLINE_QUERY)
+        self.assertEqual(self.client.expect_action(welfare.ACTION_WELFARE_EXP).p2, room, "what the levels can hold")
+        self.client.send_action(welfare.ACTION_WELFARE_EXP, welfare.OFFLINE_CLAIM)
+        self.client.expect_action(welfare.ACTION_WELFARE_EXP)
+        self.assertEqual((numbers[hero.Attr.LEVEL], numbers[hero.Attr.EXP]), (top, bar), "all of it was taken")
+        # With the top bar full, time away promises no experience at all.
+        with self.sandbox.lock:
+            welfare.stop_counting(self.session)
+            self.sandbox.clock.advance(welfare.OFFLINE_LIMIT)
+            welfare.come_back(self.session)
+        self.client.send_action(welfare.ACTION_WELFARE_EXP, welfare.OFFLINE_QUERY)
+        answer = self.client.expect_action(welfare.ACTION_WELFARE_EXP)
+        self.assertEqual((answer.p2, answer.p5), (0, 1), "nothing to earn, the money still waits")

@@ -18,6 +18,13 @@ def gain_experience(session, amount):
     hero.update(session, risen | {Attr.EXP: min(experience, needed)})
 
 
+def room_left(session):
+    """The experience that the hero can still take: what raises him to the highest level and fills its bar."""
+    numbers = session.character[hero.Hero]
+    needed = session.db.query(f"select sum(exp) as total from {LEVELS} where id >= ?", numbers.level)[0]["total"]
+    return max((needed or 0) - numbers[Attr.EXP], 0)
+
+
 @action(ACTION_WORLD_LEV)
 def tell_world_level(session, _):
     session.send_action(ACTION_WORLD_LEV, WORLD_LEVEL)

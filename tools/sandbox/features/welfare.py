@@ -297,7 +297,8 @@ def _offline_values(session):
     # What was earned away does not grow with the levels gained since.
     unit = _unit(session, offline.level)
     minutes = seconds // 60
-    exp = unit["exp"] * minutes if unit else 0
+    # The top level's full bar takes no more: promise only what the claim will give.
+    exp = min(unit["exp"] * minutes, levels.room_left(session)) if unit else 0
     money = unit["money"] * minutes // 10 if unit else 0
     return exp, money, seconds // 3600
 
