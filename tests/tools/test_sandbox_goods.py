@@ -48,6 +48,25 @@ class SandboxGoods(HeroInTown, unittest.TestCase):
             self.assertEqual(character[recharge.Recharge].transactions, [1, 3, 5, 6])
             self.assertGreater(character[vip.Vip].card_bought, 0)
 
+    def test_a_daily_gift_paid_with_a_full_bag_comes_by_mail_and_never_overfills_the_bag(self):
+        character, gift = self.session.character, 15
+        goods = recharge.DAILY_GIFT_ITEMS[gift]
+        self.fill_bag()
+        with self.sandbox.lock:
+            before = {item_type: items.count(character, item_type) for item_type, _ in goods}
+            bound = character[hero.Hero][hero.Attr.EMONEY2]
+            self.assertTrue(recharge.pay(self.sandbox, character, gift, transaction=1))
+            self.assertEqual(items.free_slots(character), 0, "the bag holds no more than it can")
+            posted = [letter for letter in character[mail.Mailbox].mails if letter.title == recharge.FULL_BAG_MAIL[0]]
+            self.assertTrue(posted and all(len(letter.goods) <= recharge.GOODS_A_MAIL for letter in posted))
+            mailed = {item_type: sum(letter.goods.get(item_type, 0) for letter in posted) for item_type, _ in goods}
+            for item_type, amount in goods:
+                self.assertEqual(items.count(character, item_type) - before[item_type] + mailed[item_type], amount,
+                                 item_type)
+            self.assertEqual(character[hero.Hero][hero.Attr.EMONEY2] - bound,
+                             recharge.DAILY_GIFT_BOUND_INGOTS[gift])
+        self.told("邮件")
+
     def test_a_payment_that_the_next_login_could_not_deliver_is_refused_while_the_hero_is_away(self):
         bob, mate = self.second_player()
         mate.__exit__()

@@ -10,7 +10,7 @@ from dataclasses import field
 
 from .. import action, hooks, saved
 from ..hooks import Hook
-from . import hero, items, vip
+from . import hero, items, mail, messages, vip
 
 ACTION_FIRST_CHARGE, ACTION_DAILY_CHARGE, ACTION_RECHARGE_GIVE = 3085, 3087, 3151
 QUERY, CLAIM, INVITE = 1, 2, 3
@@ -29,6 +29,9 @@ DAILY_GIFT_ITEMS = {
     18: [(95001690, 2), (95001682, 1), (95020033, 1), (95000005, 20), (95000157, 20), (95001153, 20), (95001683, 1)],
 }
 DAILY_GIFT_BOUND_INGOTS = {15: 60, 16: 300, 17: 600, 18: 980}
+# A paid gift is never refused: what the bag cannot take comes by mail, five kinds of goods a mail.
+FULL_BAG_MAIL = ("每日礼包", "背包空间不足，每日礼包中放不下的物品随邮件送达，请查收。")
+GOODS_A_MAIL = 5
 BOUND_INGOTS = 4
 
 recharged = Hook()  # (session, ingots): a payment for ingots has been delivered
@@ -90,7 +93,13 @@ def _daily_gift(session, goods):
     if state.bought & bit:
         return False
     state.bought |= bit
-    items.give_all(session, DAILY_GIFT_ITEMS[goods] + [(BOUND_INGOTS, DAILY_GIFT_BOUND_INGOTS[goods])], force=True)
+    items.give(session, BOUND_INGOTS, DAILY_GIFT_BOUND_INGOTS[goods])
+    left = [(item_type, amount) for item_type, amount in DAILY_GIFT_ITEMS[goods]
+            if not items.give(session, item_type, amount)]
+    for first in range(0, len(left), GOODS_A_MAIL):
+        mail.send(session, *FULL_BAG_MAIL, goods=left[first:first + GOODS_A_MAIL])
+    if left:
+        messages.tell(session, "背包空间不足，放不下的礼包物品已通过邮件发送")
     _send_daily(session)
     return True
 
