@@ -3,10 +3,10 @@
 import unittest
 from datetime import datetime
 
-from sandbox import Sandbox, clock, wire
+from sandbox import Sandbox, clock, pack, wire
 from sandbox.client import Client
-from sandbox.features import (actors, battlefield, bosses, challenges, combat, dreamland, expedition, guild,
-                              guild_contribution, hero, items, login, maps, rank_gods, wheels, world)
+from sandbox.features import (actors, battlefield, bosses, challenges, combat, dreamland, dungeons, expedition, guild,
+                              guild_contribution, hero, items, login, maps, rank_gods, statuses, wheels, world)
 from sandbox.testing import TOWN, HeroInTown
 
 PLAINS = 1002
@@ -193,6 +193,18 @@ class SandboxBosses(HeroInTown, unittest.TestCase):
             counts = self.session.character[rank_gods.Rank].counts
             self.assertEqual((counts.get(rank_gods.WORLD_BOSS), counts.get(rank_gods.CHALLENGED_BOSSES)), (1, 1),
                              "the world boss counts as its own source")
+
+    def test_a_hero_sent_out_of_a_dungeon_while_dead_comes_out_alive(self):
+        self.client.send(dungeons.MSG_DUPLICATE, pack("u8 i64*6 text", dungeons.ENTER, 1, 1))
+        self.client.expect_action(maps.ACTION_CHANGEMAP)
+        with self.sandbox.lock:
+            combat.kill(None, world.player_of(self.session))
+        self.client.send(dungeons.MSG_DUPLICATE, pack("u8 i64*6 text", dungeons.LEAVE))
+        self.client.expect_action(maps.ACTION_CHANGEMAP)
+        with self.sandbox.lock:
+            player = world.player_of(self.session)
+            self.assertEqual((player.stage.is_instance, player.life > 0), (False, True))
+            self.assertFalse(statuses.has(player, combat.Status.DIE))
 
     def test_a_revival_at_the_revive_point_keeps_the_fight_of_a_private_arena_going(self):
         """The revive point of an arena lies within it: rising there neither ends the fight nor its clock."""

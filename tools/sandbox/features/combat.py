@@ -295,6 +295,14 @@ def revive(player):
         revived.run(player.session)
 
 
+@maps.leaving
+def leave_alive(session):
+    """A hero whose dungeon's time runs out while he lies dead is sent out alive, as the battlefield sends him."""
+    player = world.player_of(session)
+    if player and player.stage and player.stage.is_instance and player.life <= 0:
+        revive(player)
+
+
 def _pay_for_revival(session):
     return items.take(session, REVIVE_ITEM) or any(hero.spend(session, ingots, REVIVE_PRICE)
                                                    for ingots in (Attr.EMONEY2, Attr.EMONEY))
