@@ -156,14 +156,20 @@ class GuidePointers(Journey):
         self.assertNotIn(str(FORGE_GUIDE), self.recorded(character), "not done before the forge was opened")
         game.close()
 
+    def past_first_dungeon(self, account, guides):
+        """A new hero of the account through the first dungeon, whose task list then holds only loop and branch tasks,
+        with these guides recorded as done. Called under the sandbox's lock."""
+        character = self.sandbox.create_character(account, account)
+        tasks.skip_to(character, self.sandbox.db, FIRST_DUNGEON_TASK)
+        character[tasks.Journal].tasks[FIRST_DUNGEON_TASK] = tasks.Task(tasks.State.FINISHED, times=1)
+        character[client_control.Slots].texts[GUIDES_SLOT] = guides
+        return character
+
     def forge_tip_shown(self, account, essence=0):
         """A hero past the first dungeon, whose task list holds only loop and branch tasks, reaches the forge's level
         with the menu open: the finger is on the forge's icon."""
         with self.sandbox.lock:
-            character = self.sandbox.create_character(account, account)
-            tasks.skip_to(character, self.sandbox.db, FIRST_DUNGEON_TASK)
-            character[tasks.Journal].tasks[FIRST_DUNGEON_TASK] = tasks.Task(tasks.State.FINISHED, times=1)
-            character[client_control.Slots].texts[GUIDES_SLOT] = "1-2-8-7-10-6-5"
+            character = self.past_first_dungeon(account, "1-2-8-7-10-6-5")
             character[hero.Hero][hero.Attr.ESSENCE] = essence
         game = self.play(account, level=FORGE_LEVEL - 1, map=TOWN)
         game.advance(1)
@@ -239,10 +245,7 @@ class GuidePointers(Journey):
         # which was made without it, to the personal tab and its challenge, rather than on to the dungeon's exit, which
         # would close the dialog at once and record the guide as done.
         with self.sandbox.lock:
-            character = self.sandbox.create_character("looker", "looker")
-            tasks.skip_to(character, self.sandbox.db, FIRST_DUNGEON_TASK)
-            character[tasks.Journal].tasks[FIRST_DUNGEON_TASK] = tasks.Task(tasks.State.FINISHED, times=1)
-            character[client_control.Slots].texts[GUIDES_SLOT] = "1-2-8-7-10-6-5-3-9"
+            character = self.past_first_dungeon("looker", "1-2-8-7-10-6-5-3-9")
         game = self.play("looker", level=DREAMLAND_LEVEL - 1, map=TOWN)
         game.advance(1)
         game.tap("MainTopRightPanel/btnChallengeBoss")
@@ -281,10 +284,7 @@ class GuidePointers(Journey):
         # A hero through the first dungeon, with three stars in it, who has swept the day's second run: the fairy
         # island's finger stands on a grey challenge, which takes the tap, says why there is no run and ends the guide.
         with self.sandbox.lock:
-            character = self.sandbox.create_character("sweeper", "sweeper")
-            tasks.skip_to(character, self.sandbox.db, FIRST_DUNGEON_TASK)
-            character[tasks.Journal].tasks[FIRST_DUNGEON_TASK] = tasks.Task(tasks.State.FINISHED, times=1)
-            character[client_control.Slots].texts[GUIDES_SLOT] = "1-2-8-7-10-6-5"
+            character = self.past_first_dungeon("sweeper", "1-2-8-7-10-6-5")
             dungeons.seasoned(character, self.sandbox.db)
             record = character[dungeons.DungeonRecord]
             record.day, record.used[FIRST_DUNGEON] = self.sandbox.clock.local().strftime("%Y%m%d"), 2
@@ -311,13 +311,9 @@ class GuidePointers(Journey):
             with self.subTest(case):
                 account = "pushed" if case == "at the login" else "pushed_later"
                 with self.sandbox.lock:
-                    character = self.sandbox.create_character(account, account)
-                    tasks.skip_to(character, self.sandbox.db, FIRST_DUNGEON_TASK)
-                    journal = character[tasks.Journal]
-                    journal.tasks[FIRST_DUNGEON_TASK] = tasks.Task(tasks.State.FINISHED, times=1)
+                    character = self.past_first_dungeon(account, "1-2-8-7-10-6-5")
                     if case == "at the login":
-                        journal.tasks[FAR_BRANCH_TASK] = tasks.Task(tasks.State.FINISHABLE, times=0)
-                    character[client_control.Slots].texts[GUIDES_SLOT] = "1-2-8-7-10-6-5"
+                        character[tasks.Journal].tasks[FAR_BRANCH_TASK] = tasks.Task(tasks.State.FINISHABLE, times=0)
                 game = self.play(account, level=30, map=TOWN)
                 game.see("MainQuick/~除妖任务")
                 game.see("GuideHotspotNewPanel/=支线奖励大量经验")
