@@ -259,9 +259,15 @@ TEST_F(FighterPanels, AHeroWhoCannotPayIsNotRevivedOnTheSpot) {
         GameMain::playerInfo->SetIdealItemCount(kind, 19);
     }
     Messages messages;
-    die(0);
+    attachStatus(HERO_ID, StatusTypes::STATUS_DIE);
+    net.takeSent();
+    // A death brings the killer's notice and then the revival times: the shortage is told once.
+    net.receiveString(3, "山鬼|1700000000");
+    net.receiveAction(43, {0, 10});
+    settle();
     pass(1200);
     EXPECT_EQ(messages.take(), Lines{"元宝数量不足"});
+    EXPECT_EQ(textOf("txtContent"), "[BDD6EA]您被[FF3838]山鬼[-]击杀!");
     tap("btnRebornInWild");
     EXPECT_TRUE(shows("emoneyshortagedialog"));
     EXPECT_EQ(net.takeActions(), Lines{});

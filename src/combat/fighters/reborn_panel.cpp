@@ -58,7 +58,9 @@ void RebornPanel::Show(const std::string& killerName, const std::string&, int ty
 bool RebornPanel::risesByItself(int type) {
     if (type != REBORN_ANYWHERE || !SystemSetLogic::instance->isAutoRebirth || !isDead()) return false;
     if (!canPay()) {
-        MessageLogic::ShowErrorMessage(SystemStrings::MONEY_NOT_ENOUGH);
+        // A death comes with both the killer's notice and the revival times; the shortage is told once.
+        if (!shortageTold_) MessageLogic::ShowErrorMessage(SystemStrings::MONEY_NOT_ENOUGH);
+        shortageTold_ = true;
         return false;
     }
     delayAutoRebornTimer_.setTimeout({this, [] { riseByItself(); }}, SECOND);

@@ -39,7 +39,10 @@ private:
     void init() override;
     void onUIReady() override;
     void onOpened() override;
-    void onClosed() override { luaOnCloseUpdate_(); }
+    void onClosed() override {
+        shortageTold_ = false;
+        luaOnCloseUpdate_();
+    }
     void onDisposed() override { luaOnDisposeUpdate_(); }
 
     bool risesByItself(int type);
@@ -54,6 +57,8 @@ private:
     static constexpr int32_t FULL_XIANQI = 50;
     bool canRebornInWild_ = false;
     bool isAutoReborn_ = false;
+    /// Whether this death has already told the hero he cannot pay to rise by himself.
+    bool shortageTold_ = false;
     int autoRebornSeconds_ = 0;
     int punishSeconds_ = 0;
     Timer countDown_;
