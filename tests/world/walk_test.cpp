@@ -256,6 +256,23 @@ TEST_F(Walking, AnAutoRunOutlastsJumpsAndMapsAndEndsOnArrival) {
     EXPECT_FALSE(hero().isMoving()) << "no way leads back";
 }
 
+TEST_F(Walking, ARunToAnNPCFromTheNodeInFrontOfItArrivesAtOnce) {
+    enter();
+    int arrivals = 0;
+    GameMain::evtMgr->listen(CommonEvent::MAP_AUTORUN_END, unowned([&] { ++arrivals; }));
+    map().AutoRunToMpos(0, 40, 30, true, 2001);
+    arrive();
+    ASSERT_EQ(arrivals, 1);
+    const std::string standing = cellOf(hero());
+    ASSERT_NE(standing, "40,30") << "it stops in front of the NPC";
+
+    // Where a flight to the NPC lands him, or a second tap on it.
+    map().AutoRunToMpos(0, 40, 30, true, 2001);
+    EXPECT_EQ(arrivals, 2);
+    EXPECT_FALSE(map().isAutoRuning());
+    EXPECT_EQ(cellOf(hero()), standing);
+}
+
 TEST_F(Walking, AFreeFlightTakesAHeroOfFortyToAFieldButNotOntoADungeonsMap) {
     addMap(20001, {{"happyflyx", 64}, {"happyflyy", 70}});
     enter(40);

@@ -55,13 +55,17 @@ uint64_t runStepNPC() {
     return TaskLogic::instance ? TaskLogic::instance->getAutoTask()->currentStepNPCID() : 0;
 }
 
-/// To the target or, when an NPC stands there, to a node in front of it.
-void walkUpTo(Ref<MapNode> target, uint64_t npcID, bool isCheckMount) {
+/// To the target or, when an NPC stands there, to a node in front of it. False when the hero stands there already,
+/// where no walk starts and so none ends.
+bool walkUpTo(Ref<MapNode> target, uint64_t npcID, bool isCheckMount) {
     if (npcID != 0) {
         const int facing = MyJson::GetInt(MonsterUtils::getNPCData(npcID), "dir");
         target = Point2DUtils::GetNodeInCircle(target->column(), target->row(), NPC_STAND_DISTANCE, facing);
     }
+    const RolePlayer& hero = *GameMain::player;
+    if (hero.nodeX == target->column() && hero.nodeY == target->row()) return false;
     WalkLogic::instance->runPlayerTo(target->column(), target->row(), isCheckMount);
+    return true;
 }
 
 Ref<Row> transportBetween(int64_t mapID, int64_t nextMapID) {
@@ -150,7 +154,11 @@ void MapLogic::AutoRunToMpos(int64_t mapID, uint16_t nodeX, uint16_t nodeY, bool
         isAutoRun = true;
         if (player->nodeX == nodeX && player->nodeY == nodeY) return onPlayerMoveEnd(WalkEndType::NORMAL);
         // The task's run goes on here after a flight, and stops in front of its NPC as on foot across the maps.
-        return walkUpTo(autoRunTargetNode, npcID != 0 ? npcID : runStepNPC(), checkMount);
+        // A flight to an NPC lands the hero on the node in front of it.
+        if (!walkUpTo(autoRunTargetNode, npcID != 0 ? npcID : runStepNPC(), checkMount)) {
+            onPlayerMoveEnd(WalkEndType::NORMAL);
+        }
+        return;
     }
     const glm::u16vec2 landing = landingOf(mapID);
     // A dungeon's map is entered through the dungeon alone: flown to, it is an empty altar with no way out.
@@ -173,7 +181,7 @@ bool MapLogic::runToMap(bool isCheckMount) {
     const int64_t current = crossMaps.front();
     crossMaps.erase(crossMaps.begin());
     if (current == autoRunTargetMapID) {
-        walkUpTo(autoRunTargetNode, runStepNPC(), isCheckMount);
+        if (!walkUpTo(autoRunTargetNode, runStepNPC(), isCheckMount)) onPlayerMoveEnd(WalkEndType::NORMAL);
         return false;
     }
     const Ref<Row> transport = transportBetween(current, crossMaps.empty() ? autoRunTargetMapID : crossMaps.front());
