@@ -12,7 +12,7 @@ from journey import Journey
 from journey.client import CONTENT
 from journey.journey import START_TIME
 from sandbox import Sandbox
-from sandbox.features import guild, hero, items, payments, recharge, teams
+from sandbox.features import guild, hero, items, payments, recharge, rooms, teams
 
 STEPS = int(os.environ.get("LONG_RUN_STEPS", 60))
 SEED = int(os.environ.get("LONG_RUN_SEED", 1))
@@ -65,7 +65,7 @@ class LongRun(Journey):
 
     def join_room(self, game, other):
         with self.sandbox.lock:
-            room = teams.room_of(self.session(other))
+            room = rooms.room_of(self.session(other))
         if room:
             game.lua(f"jade.RoomLogic.instance:JoinRoom({room.id}, '')")
 
@@ -128,7 +128,7 @@ class LongRun(Journey):
     def kept_for(self, game):
         with self.sandbox.lock:
             session, character = self.session(game), game.character
-            team, room = teams.team_of(session), teams.room_of(session)
+            team, room = teams.team_of(session), rooms.room_of(session)
             own = guild.guild_of(character, self.sandbox)
             return {"team": team and (team.id, team.leader, ",".join(map(str, sorted(team.members)))),
                     "room": room and (room.id, room.leader, ",".join(map(str, sorted(room.members)))),

@@ -4,7 +4,7 @@ import unittest
 
 from sandbox import pack, wire
 from sandbox.features import (actors, camps, combat, dungeons, equipment, fashion, guild, guild_requests, hero, items,
-                               maps, messages, pk, seal_monsters, skills, teams, world)
+                               maps, messages, pk, rooms, seal_monsters, skills, teams, world)
 from sandbox.testing import HeroInTown
 
 PLAINS = 1002
@@ -14,12 +14,12 @@ COPPER, WRIT, SEAL_TOKEN = 1, 95000075, 95000322
 class SandboxTogether(HeroInTown, unittest.TestCase):
     def test_the_members_of_a_room_clear_a_step_together_whoever_kills(self):
         bob, mate = self.second_player()
-        self.client.send(teams.MSG_ROOM, pack(teams.ROOM_ACTION, teams.ROOM_CREATE, 3404001, 0, 0, 1), b"\0")
-        self.client.expect(teams.MSG_ROOMINFO)
+        self.client.send(rooms.MSG_ROOM, pack(rooms.ROOM_ACTION, rooms.ROOM_CREATE, 3404001, 0, 0, 1), b"\0")
+        self.client.expect(rooms.MSG_ROOMINFO)
         with self.sandbox.lock:
-            room = teams.room_of(self.session)
-        mate.send(teams.MSG_ROOM, pack(teams.ROOM_ACTION, teams.ROOM_JOIN, room.id, 0, 0, 1), b"\0")
-        mate.expect(teams.MSG_ROOMINFO)
+            room = rooms.room_of(self.session)
+        mate.send(rooms.MSG_ROOM, pack(rooms.ROOM_ACTION, rooms.ROOM_JOIN, room.id, 0, 0, 1), b"\0")
+        mate.expect(rooms.MSG_ROOMINFO)
         self.client.send(dungeons.MSG_DUPLICATE, pack("u8 i64*6 text", dungeons.ENTER, 34, 4))
         for client in (self.client, mate):
             client.expect_action(11)
@@ -37,12 +37,12 @@ class SandboxTogether(HeroInTown, unittest.TestCase):
 
     def test_a_room_enters_only_while_each_member_has_an_entry_left_today(self):
         bob, mate = self.second_player()
-        self.client.send(teams.MSG_ROOM, pack(teams.ROOM_ACTION, teams.ROOM_CREATE, 3404001, 0, 0, 1), b"\0")
-        self.client.expect(teams.MSG_ROOMINFO)
+        self.client.send(rooms.MSG_ROOM, pack(rooms.ROOM_ACTION, rooms.ROOM_CREATE, 3404001, 0, 0, 1), b"\0")
+        self.client.expect(rooms.MSG_ROOMINFO)
         with self.sandbox.lock:
-            room = teams.room_of(self.session)
-        mate.send(teams.MSG_ROOM, pack(teams.ROOM_ACTION, teams.ROOM_JOIN, room.id, 0, 0, 1), b"\0")
-        mate.expect(teams.MSG_ROOMINFO)
+            room = rooms.room_of(self.session)
+        mate.send(rooms.MSG_ROOM, pack(rooms.ROOM_ACTION, rooms.ROOM_JOIN, room.id, 0, 0, 1), b"\0")
+        mate.expect(rooms.MSG_ROOMINFO)
         with self.sandbox.lock:
             sessions = (self.session, self.sandbox.session_of(bob))
         for spent in sessions:
@@ -88,12 +88,12 @@ class SandboxTogether(HeroInTown, unittest.TestCase):
 
     def room_of_two(self, mate, step=3404001):
         """The hero creates a room for a step of the team dungeon, and Bob joins it."""
-        self.client.send(teams.MSG_ROOM, pack(teams.ROOM_ACTION, teams.ROOM_CREATE, step, 0, 0, 1), b"\0")
-        self.client.expect(teams.MSG_ROOMINFO)
+        self.client.send(rooms.MSG_ROOM, pack(rooms.ROOM_ACTION, rooms.ROOM_CREATE, step, 0, 0, 1), b"\0")
+        self.client.expect(rooms.MSG_ROOMINFO)
         with self.sandbox.lock:
-            room = teams.room_of(self.session)
-        mate.send(teams.MSG_ROOM, pack(teams.ROOM_ACTION, teams.ROOM_JOIN, room.id, 0, 0, 1), b"\0")
-        mate.expect(teams.MSG_ROOMINFO)
+            room = rooms.room_of(self.session)
+        mate.send(rooms.MSG_ROOM, pack(rooms.ROOM_ACTION, rooms.ROOM_JOIN, room.id, 0, 0, 1), b"\0")
+        mate.expect(rooms.MSG_ROOMINFO)
 
     def test_a_room_waits_for_a_member_inside_another_dungeon_and_stays_out_of_a_dungeon_for_one(self):
         bob, mate = self.second_player()
@@ -130,37 +130,37 @@ class SandboxTogether(HeroInTown, unittest.TestCase):
 
     def test_a_room_takes_in_only_players_of_its_least_fight_power(self):
         bob, mate = self.second_player()
-        self.client.send(teams.MSG_ROOM, pack(teams.ROOM_ACTION, teams.ROOM_CREATE, 3401001, 10 ** 9, 0, 1), b"\0")
-        self.client.expect(teams.MSG_ROOMINFO)
+        self.client.send(rooms.MSG_ROOM, pack(rooms.ROOM_ACTION, rooms.ROOM_CREATE, 3401001, 10 ** 9, 0, 1), b"\0")
+        self.client.expect(rooms.MSG_ROOMINFO)
         with self.sandbox.lock:
-            room = teams.room_of(self.session)
-        mate.send(teams.MSG_ROOM, pack(teams.ROOM_ACTION, teams.ROOM_MATCH, 3401001, 0, 0, 1), b"\0")
-        self.assertEqual(mate.expect(teams.MSG_ROOM).read(teams.ROOM_ACTION)[:2], (teams.ROOM_MATCH, 3401001),
+            room = rooms.room_of(self.session)
+        mate.send(rooms.MSG_ROOM, pack(rooms.ROOM_ACTION, rooms.ROOM_MATCH, 3401001, 0, 0, 1), b"\0")
+        self.assertEqual(mate.expect(rooms.MSG_ROOM).read(rooms.ROOM_ACTION)[:2], (rooms.ROOM_MATCH, 3401001),
                          "no room to be matched with")
-        mate.send(teams.MSG_ROOM, pack(teams.ROOM_ACTION, teams.ROOM_JOIN, room.id, 0, 0, 1), b"\0")
+        mate.send(rooms.MSG_ROOM, pack(rooms.ROOM_ACTION, rooms.ROOM_JOIN, room.id, 0, 0, 1), b"\0")
         mate.expect(messages.MSG_TALK)
         with self.sandbox.lock:
             self.assertEqual(room.members, [self.session.character.id])
             room.power_limit = combat.fight_power(bob, self.sandbox.db)
-        mate.send(teams.MSG_ROOM, pack(teams.ROOM_ACTION, teams.ROOM_MATCH, 3401001, 0, 0, 1), b"\0")
-        mate.expect(teams.MSG_ROOMINFO)
+        mate.send(rooms.MSG_ROOM, pack(rooms.ROOM_ACTION, rooms.ROOM_MATCH, 3401001, 0, 0, 1), b"\0")
+        mate.expect(rooms.MSG_ROOMINFO)
         with self.sandbox.lock:
             self.assertEqual(room.members, [self.session.character.id, bob.id])
 
     def test_a_refused_room_join_says_why(self):
         bob, mate = self.second_player()
-        self.client.send(teams.MSG_ROOM, pack(teams.ROOM_ACTION, teams.ROOM_CREATE, 3401001, 0, 0, 1), b"123456\0")
-        self.client.expect(teams.MSG_ROOMINFO)
+        self.client.send(rooms.MSG_ROOM, pack(rooms.ROOM_ACTION, rooms.ROOM_CREATE, 3401001, 0, 0, 1), b"123456\0")
+        self.client.expect(rooms.MSG_ROOMINFO)
         with self.sandbox.lock:
-            room = teams.room_of(self.session)
+            room = rooms.room_of(self.session)
         for room_id, password, said in ((room.id, b"111111", "密码"), (room.id + 1, b"", "解散")):
             with self.subTest(said=said):
-                mate.send(teams.MSG_ROOM, pack(teams.ROOM_ACTION, teams.ROOM_JOIN, room_id, 0, 0, 1), password + b"\0")
+                mate.send(rooms.MSG_ROOM, pack(rooms.ROOM_ACTION, rooms.ROOM_JOIN, room_id, 0, 0, 1), password + b"\0")
                 self.assertIn(said, mate.expect(messages.MSG_TALK).read(messages.RECORD)[-1])
         with self.sandbox.lock:
             self.assertEqual(room.members, [self.session.character.id])
-        mate.send(teams.MSG_ROOM, pack(teams.ROOM_ACTION, teams.ROOM_JOIN, room.id, 0, 0, 1), b"123456\0")
-        mate.expect(teams.MSG_ROOMINFO)
+        mate.send(rooms.MSG_ROOM, pack(rooms.ROOM_ACTION, rooms.ROOM_JOIN, room.id, 0, 0, 1), b"123456\0")
+        mate.expect(rooms.MSG_ROOMINFO)
         with self.sandbox.lock:
             self.assertEqual(room.members, [self.session.character.id, bob.id])
 
@@ -224,6 +224,19 @@ class SandboxTogether(HeroInTown, unittest.TestCase):
         self.told("不在线")
         with self.sandbox.lock:
             self.assertIsNone(teams.team_of(self.session))
+
+    def test_an_application_to_a_player_without_a_team_or_away_or_to_a_team_gone_says_so(self):
+        bob, mate = self.second_player()
+        for act, first, words in ((teams.JOIN_USER, bob.id, "对方没有队伍"), (teams.JOIN_USER, 424242, "对方不在线"),
+                                  (teams.JOIN, 999, "该队伍已解散")):
+            self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, act, first, 0))
+            self.told(words)
+        mate.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.CREATE, 0, 0))
+        mate.expect(teams.MSG_TEAMINFO)
+        self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.JOIN_USER, bob.id, 0))
+        with self.sandbox.lock:
+            me = teams.introduce(self.session.character)
+        self.assertEqual(mate.expect(wire.MSG_STRING).read("u32 text"), (teams.STRING_APPLY, me))
 
     def test_teammates_see_a_member_on_the_map_that_he_moved_to(self):
         bob, mate = self.team_of_two()

@@ -6,7 +6,7 @@ the kills; a cleared step pays its rewards and the next one follows; running out
 from dataclasses import dataclass, field
 
 from .. import command, hooks, pack, saved
-from . import combat, items, maps, messages, teams, world
+from . import combat, items, maps, messages, rooms, world
 
 MSG_DUPLICATE = 1093
 ENTER, START_STEP, LEAVE, STEP_INFO, STEP_FINISH, QUERY, QUERY_TIME, FAIL, SWEEP, SWEEP_FINISH = 1, 2, 3, 4, 5, 7, 8, 9, \
@@ -121,7 +121,7 @@ def _enter(session, dungeon, difficulty, relation=0):
         return
     # A room's leader brings the room along into a room dungeon, and each member pays an entry of his own. A member
     # still inside another dungeon keeps the room out: the leader would fight alone, and the member stay listed.
-    mates = teams.room_mates(session) if row["teamtype"] == ROOM_DUNGEON else []
+    mates = rooms.room_mates(session) if row["teamtype"] == ROOM_DUNGEON else []
     if busy := [mate.character.name for mate in mates if mate[Run].config]:
         return messages.tell(session, f"{'、'.join(busy)}正在副本中，无法进入副本")
     if spent := [each.character.name for each in [session, *mates] if not _entries_left(each, dungeon)]:
