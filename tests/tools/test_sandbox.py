@@ -13,6 +13,7 @@ import urllib.error
 import urllib.parse
 import urllib.request
 import xml.etree.ElementTree as ElementTree
+from datetime import datetime
 from pathlib import Path
 from unittest import mock
 
@@ -20,6 +21,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 
 from sandbox import Reader, Response, Sandbox, hooks, pack, saved, wire  # noqa: E402
 from sandbox.client import Client  # noqa: E402
+from sandbox.clock import ZONE  # noqa: E402
 from sandbox.features import (client_control, combat, guild, hero, items, login, open_server, payments,  # noqa: E402
                               recharge)
 
@@ -160,6 +162,18 @@ class SandboxTest(unittest.TestCase):
             self.sandbox.keep()
         with Sandbox(self.folder, self.folder, manual_clock=True, start_time=START + 5 * 24 * 3600) as restarted:
             self.assertEqual(restarted.servers[1].merged, merged)
+
+    def test_the_new_server_opened_on_the_first_day_and_its_week_runs_from_there(self):
+        """A player who picks the server listed as new meets its first week, and a later start keeps the date."""
+        first_day = datetime.fromtimestamp(START, ZONE).date()
+        self.assertEqual(self.sandbox.servers[2].opens, datetime.combine(first_day, datetime.min.time()))
+        self.assertLess(self.sandbox.servers[1].opens.date(), first_day)
+        with self.sandbox.lock:
+            self.sandbox.keep()
+        with Sandbox(self.folder, self.folder, manual_clock=True, start_time=START + 5 * DAY) as restarted:
+            self.assertEqual(restarted.servers[2].opens.date(), first_day)
+            session = mock.Mock(sandbox=restarted, character=mock.Mock(server=2), clock=restarted.clock)
+            self.assertEqual(open_server.day_of_week(session), 6)
 
     def test_a_killed_sandbox_writes_no_guild(self):
         veteran = self.sandbox.create_character("veteran", "青莲")

@@ -31,6 +31,8 @@ log = logging.getLogger("sandbox")
 class Merge:
     """The day the old server took in others, set at the sandbox's first start."""
     day: str = ""
+    # The day the new server opened: the sandbox's first day, so that a player meets its first week.
+    opened: str = ""
 
 
 class Sandbox:
@@ -58,9 +60,11 @@ class Sandbox:
         merge = self[Merge]
         if not merge.day:
             merge.day = (self.clock.local() - timedelta(days=MERGED_DAYS_AGO)).date().isoformat()
-        merged = datetime.fromisoformat(merge.day)
+        if not merge.opened:
+            merge.opened = self.clock.local().date().isoformat()
+        merged, opened = datetime.fromisoformat(merge.day), datetime.fromisoformat(merge.opened)
         self.servers = {1: GameServer(self, 1, "青玉京", opens=datetime(2020, 3, 1, 10), merged=merged, hot=True),
-                        2: GameServer(self, 2, "碧落海", opens=datetime(2020, 6, 1, 10), new=True)}
+                        2: GameServer(self, 2, "碧落海", opens=opened, new=True)}
         self.cross = GameServer(self, CROSS_SERVER_ID, "昆仑墟")
         self._watched = weakref.WeakSet()
 
