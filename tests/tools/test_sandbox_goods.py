@@ -2,11 +2,11 @@
 
 import unittest
 
-from sandbox import pack
+from sandbox import pack, wire
 from sandbox.client import Client
 from sandbox.features import (equipment, fashion, forge, god_weapons, guild, hero, item_trade, item_use, items, login,
-                              mail, mounts, open_server, pets, rank_gods, rebates, recharge, seven_rank, shops, skills,
-                              vip, wheels)
+                              mail, mounts, open_server, open_server_rebates, pets, rank_gods, rebates, recharge,
+                              seven_rank, shops, skills, vip, wheels)
 from sandbox.testing import HeroInTown
 
 
@@ -288,6 +288,24 @@ class SandboxGoods(HeroInTown, unittest.TestCase):
         with self.sandbox.lock:
             self.assertNotIn(level_rebate, character[rebates.Rebates].circulate)
             self.assertNotIn(mount_race, character[seven_rank.Claimed].masks)
+
+    def test_the_mount_race_counts_no_stage_before_the_mount_is_had(self):
+        character, mount_race = self.session.character, 2
+        with self.sandbox.lock:
+            open_server.open_week(self.sandbox, character.server, 1)
+
+        def race(*request):
+            self.client.send_action(open_server.ACTION_OPENING_ACT, mount_race, *request)
+            while (told := self.client.expect(wire.MSG_STRING).read("u32 text"))[0] != open_server.STRING_OPENING_ACT:
+                pass
+            return told[1]
+
+        # A new hero's mount record starts at the first stage, hidden until the mount comes with its level.
+        self.assertEqual(race(open_server_rebates.CLAIM, 1), f"{mount_race}|0|0|0")
+        with self.sandbox.lock:
+            self.assertNotIn(mount_race, character[open_server_rebates.Races].masks)
+            character[mounts.Mount].shown = 1
+        self.assertEqual(race(open_server_rebates.CLAIM, 1), f"{mount_race}|0|1|1")
 
     def test_a_spin_whose_pointer_never_stopped_gives_its_prize_at_the_next_spin_or_login(self):
         # The game closed or the connection broke while the pointer turned: the spin was paid, its prize never asked

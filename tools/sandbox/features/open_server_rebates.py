@@ -19,7 +19,8 @@ ROWS_A_RACE = 100
 WINDOW_DAYS, WINDOW_CYCLE = 1, 3
 NOT_STARTED, OPEN, OVER = 1, 2, 3
 MEASURES = {
-    2: lambda character: mounts.level_of(character[mounts.Mount].stars),
+    # A hero has a mount's first stage from his start, but none reached before the mount is his.
+    2: lambda character: mounts.level_of(character[mounts.Mount].stars) if character[mounts.Mount].shown else 0,
     3: lambda character: wings.order_of(character[wings.Wing].level),
     14: lambda character: hallows.order_of(character[hallows.Hallows].level),
 }
