@@ -32,6 +32,16 @@ class ItemSources(unittest.TestCase):
             with self.subTest(race=row["id"]):
                 self.assertEqual([way for way in ways if way not in self.functions], [])
 
+    def test_every_growth_that_a_race_sends_the_hero_to_tells_its_level_before_it(self):
+        """A race's go button below the function's level shows the function's error, or else does nothing at all."""
+        functions = {row["id"]: row for row in CONTENT.table("client_distribute")}
+        ways = {int(way) for row in CONTENT.table("client_sevendayactivity")
+                for way in str(row["gainwayfunid"]).split("|") if way}
+        ways |= {int(str(row["param1"]).split("|")[1]) for row in CONTENT.table("client_zr_base_openactivity")
+                 if row["id"] % 100 == 0 and str(row["param1"]).startswith("前往")}
+        silent = sorted(way for way in ways if functions[way]["level"] > 0 and functions[way]["error"] in ("", "0"))
+        self.assertEqual(silent, [])
+
     def test_every_spent_material_has_its_sources(self):
         spent = {(row[column], table) for table, column in SPENT for row in CONTENT.table(table) if row[column] > 0}
         spent |= {(item, "fixed") for item in FIXED}
