@@ -341,3 +341,26 @@ class SandboxTogether(HeroInTown, unittest.TestCase):
                 for act, data in (guild.INVITATION_ANSWER, made.id), (guild.MINE, 0):
                     mate.send(guild.MSG_GANG, pack(guild.ACTION, act, data, 1, 0, ""))
                 self.assertEqual(mate.expect(guild.MSG_GANG).read(guild.ACTION)[:2], (guild.MINE, joined))
+
+    def test_the_member_records_read_as_the_clients_lines_do(self):
+        """An expulsion's source is the one expelled and its target the one who expelled him; a post change is signed
+        with the post that its maker held; a page comes oldest first, for the client keeps the order within a minute."""
+        bob, mate = self.second_player()
+        me = self.session.character
+        with self.sandbox.lock:
+            made = self.sandbox[guild.Guilds].new("青云观", camps.XIAN, me.id)
+            made.members[bob.id] = guild.Member()
+        for post in guild.ELDER, guild.LEADER:  # Bob is raised, then takes over
+            self.client.send(guild.MSG_GANG, pack(guild.ACTION, guild.POST, bob.id, post, 0, ""))
+        self.sandbox.settle([self.client.link])
+        for act, data in (guild.KICK, me.id), (guild.RECORDS, 2):
+            mate.send(guild.MSG_GANG, pack(guild.ACTION, act, data, 1009, 0, ""))
+        reader = mate.expect(guild.MSG_GANGEVENT)
+        self.assertEqual(reader.read("u8 u8 i16"), (2, 3, 3))
+        records = []
+        for _ in range(3):
+            kind, _, target_post, target, source_post, source, *_ = reader.read("u8 u32 u8 name u8 name u32 u32")
+            records.append((kind, target_post, target, source_post, source))
+        self.assertEqual(records, [(guild.EVENT_POST, guild.ELDER, bob.name, guild.LEADER, me.name),
+                                   (guild.EVENT_POST, guild.LEADER, bob.name, guild.LEADER, me.name),
+                                   (guild.EVENT_KICK, guild.LEADER, bob.name, guild.MEMBER, me.name)])

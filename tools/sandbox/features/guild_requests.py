@@ -104,7 +104,8 @@ def _kick(session, guild, request):
         return
     if guild.members[session.character.id].post not in (LEADER, VICE_LEADER) or guild.members[target.id].post == LEADER:
         return
-    _event(session, guild, EVENT_KICK, target, session.character)
+    # The client's line of an expulsion names its source as the one expelled and its target as the one who did it.
+    _event(session, guild, EVENT_KICK, session.character, target)
     _to_all(guild, session, KICK, target.id, len(guild.members) - 1)
     _leave(session, guild, target)
 
@@ -116,11 +117,11 @@ def _post(session, guild, request):
     mine = guild.members[session.character.id].post
     if mine not in (LEADER, VICE_LEADER) or (post in (LEADER, VICE_LEADER) and mine != LEADER):
         return
-    if post == LEADER:
+    guild.members[target.id].post = post
+    _event(session, guild, EVENT_POST, target, session.character)  # signed with the post that its maker held
+    if post == LEADER and target.id != session.character.id:
         guild.members[session.character.id].post, guild.leader = MEMBER, target.id
         _to_all(guild, session, POST, session.character.id, MEMBER)
-    guild.members[target.id].post = post
-    _event(session, guild, EVENT_POST, target, session.character)
     _to_all(guild, session, POST, target.id, post)
 
 
@@ -134,7 +135,9 @@ def _records(session, guild, request):
         kept = guild.donations
     else:
         kept = []
-    shown = list(reversed(kept))[(page - 1) * RECORDS_A_PAGE:page * RECORDS_A_PAGE]
+    # The newest page first, each page oldest first: the client orders a page by the minute only, keeping the order
+    # of the records that share one.
+    shown = list(reversed(kept))[(page - 1) * RECORDS_A_PAGE:page * RECORDS_A_PAGE][::-1]
     for batch in wire.batches(shown, 4):
         session.send(MSG_GANGEVENT, pack("u8 u8 i16", kind, len(batch), len(kept)), *batch)
 
