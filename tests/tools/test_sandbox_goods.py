@@ -4,8 +4,8 @@ import unittest
 
 from sandbox import pack, wire
 from sandbox.client import Client
-from sandbox.features import (equipment, fashion, forge, god_weapons, guild, hero, item_trade, item_use, items, login,
-                              mail, mounts, open_server, open_server_rebates, pets, rank_gods, rebates, recharge,
+from sandbox.features import (bosses, equipment, fashion, forge, god_weapons, guild, hero, item_trade, item_use, items,
+                              login, mail, mounts, open_server, open_server_rebates, pets, rank_gods, rebates, recharge,
                               seven_rank, shops, skills, vip, wheels)
 from sandbox.testing import HeroInTown
 
@@ -189,6 +189,23 @@ class SandboxGoods(HeroInTown, unittest.TestCase):
             pieces = [item.type for item in inventory.at(items.BAG) if item.type // 1_000_000 == 10]
             self.assertEqual([piece // 10 % 10 for piece in pieces], [8], "a god piece")
             self.assertIn(mounts.RARE_SKIN, self.session.character[mounts.Mount].skins)
+
+    def test_the_world_bosss_chests_open_into_what_their_texts_say(self):
+        # A kill's chest stayed shut: the bag offered no use for it, and the sandbox had nothing to give.
+        chests = [places[0] for places in reversed(bosses.PLACE_AWARDS)]  # participation, places 2 to 10, first
+        with self.sandbox.lock:
+            db, numbers = self.session.db, self.session.character[hero.Hero]
+            texts = [items.template(db, chest)["desc"] for chest in chests]
+            usable = [items.template(db, chest)["flag"] & items.USABLE for chest in chests]
+            bag = items.stock_all(self.session.character, db, dict.fromkeys(chests, 1))
+            stones, copper = items.count(self.session.character, item_use.STONE), numbers[hero.Attr.MONEY2]
+        self.assertEqual(usable, [items.USABLE] * 3)
+        self.assertEqual(self.use_all(bag), [0, 0, 0])
+        with self.sandbox.lock:
+            self.assertEqual(items.count(self.session.character, item_use.STONE) - stones, 5 + 10 + 20)
+            self.assertEqual(numbers[hero.Attr.MONEY2] - copper, 10_000 + 20_000 + 50_000)
+        for text, (stones, wan) in zip(texts, ((5, 1), (10, 2), (20, 5))):
+            self.assertIn(f"打开可得{stones}颗强化石和{wan}万铜币", text)
 
     def test_a_shared_talent_is_raised_for_the_cost_of_the_level_it_reaches(self):
         with self.sandbox.lock:

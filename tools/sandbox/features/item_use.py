@@ -25,6 +25,11 @@ PACKS = {95002001: [(MEDICINES[0], 5), (KEY, 1)], 95002002: [(COPPER, 1000)], 95
          95020044: [(STONE, 20), (KEY, 2)], 95001153: [(REIKI, 1000)],
          # the divination's rare casket
          95000305: [(95000004, 5), (95020011, 1), (STONE, 10)]}
+# The world bosses' chests, three ranks (participation, places 2 to 10, first) for each of the five level classes: a
+# chest of class n holds n times the stones and the copper of its rank, as its text says.
+WORLD_BOSS_CHESTS, WORLD_BOSS_CHEST_RANKS = 95020281, ((5, 10_000), (10, 20_000), (20, 50_000))
+PACKS.update({WORLD_BOSS_CHESTS + 3 * (n - 1) + rank: [(STONE, stones * n), (COPPER, copper * n)]
+              for n in range(1, 6) for rank, (stones, copper) in enumerate(WORLD_BOSS_CHEST_RANKS)})
 LUCKY_BOX = 95002003
 # The colour of the piece inside; the last is the seven targets' gift box, which holds a god piece.
 CHESTS = {95020013: 3, 95020014: 4, 95001691: 8}
