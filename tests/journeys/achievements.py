@@ -35,6 +35,15 @@ class Achievements(Journey):
         game.tap("achieveItem0/btnGet")
         game.wait(lambda: stages[FIGHT_POWER_CHAIN].level == 2, "the first fight-power stage taken")
         game.wait("jade.AchieveLogic.instance:getAllAchieveGroupPoint() == 20")
+
+        # The veteran's fight power passes the next stage already, which the server announces with the claim.
+        game.see("AchieveNoticeTip/closeBg")
+        self.assertEqual(game.text("AchieveNoticeTip/closeBg/txtAchieveName"), "战力非凡2")
+        game.advance(1.5)
+        game.picture("notice")
+        game.tap("AchieveNoticeTip/closeBg")
+        game.see_gone("AchieveNoticeTip/closeBg")
+        game.see("achieveItem0/btnGet")
         game.advance(0.5)
         game.picture("taken")
 
@@ -45,11 +54,3 @@ class Achievements(Journey):
         game.wait("jade.AchieveLogic.instance.AchieveLevel == 1")
         game.wait(lambda: game.eval("jade.GameMain.playerInfo.fightPower") > power, "the fight power to rise")
         self.assertEqual(game.text("txtCurrentLevel"), "Lv.1")
-
-        # The higher fight power reaches the next fight-power stage, which the server announces.
-        game.see("AchieveNoticeTip/closeBg")
-        self.assertEqual(game.text("AchieveNoticeTip/closeBg/txtAchieveName"), "战力非凡2")
-        game.advance(1.5)
-        game.picture("notice")
-        game.tap("AchieveNoticeTip/closeBg")
-        game.see_gone("AchieveNoticeTip/closeBg")

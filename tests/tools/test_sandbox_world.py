@@ -67,6 +67,22 @@ class SandboxWorld(HeroInTown, unittest.TestCase):
             stage = own.stages[achievements.LEVEL_CHAIN]
             self.assertEqual((stage.level, stage.value, stage.state), (2, 65, achievements.FINISHED))
 
+    def test_a_fight_power_stage_already_met_is_finished_at_the_claim_before_it_and_at_login(self):
+        """The client tells of a fight power only when it changes: the claim announces a met stage, a login lists it."""
+        own = self.session.character[achievements.Achievements]
+        claim = pack("u8 i16 u8", achievements.REWARD, 10218, 1)  # the equipment's chain, whose second stage asks 3000
+        for power, state in ((2999, achievements.IN_PROGRESS), (3000, achievements.FINISHED)):
+            measured = {rankings.EQUIP: power}
+            with self.sandbox.lock, mock.patch.object(rankings, "score", lambda db, who, kind: measured.get(kind, 0)):
+                own.stages[10218] = achievements.Stage(1, state=achievements.FINISHED)
+                achievements.achieve_action(self.session, wire.Reader(claim))
+                self.assertEqual((own.stages[10218].level, own.stages[10218].state), (2, state), power)
+                own.stages[10218] = achievements.Stage(2)
+                achievements.arrived(self.session)
+                self.assertEqual(own.stages[10218].state, state, power)
+        told = [self.client.expect(achievements.MSG_ACHIEVE_TASK).read("u8") for _ in range(5)]  # at 2999, at 3000
+        self.assertEqual(told, [getattr(achievements, act) for act in ("REWARD", "INIT", "REWARD", "FINISH", "INIT")])
+
     def test_a_stage_waiting_for_its_claim_shows_the_count_going_on(self):
         with self.sandbox.lock:
             achievements.progress(self.session, achievements.LEVEL_CHAIN, 40)

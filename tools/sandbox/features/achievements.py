@@ -6,7 +6,7 @@ from dataclasses import dataclass, field
 from datetime import date
 
 from .. import command, hooks, pack, saved
-from . import combat, equipment, hero, items, world
+from . import combat, equipment, hero, items, rankings, world
 from .hero import Attr
 
 MSG_ACHIEVE_TASK = 1048
@@ -18,6 +18,9 @@ PROPERTIES = 3  # attribute pairs of a level row
 REWARD_ITEM = 4  # the stage's `emoney2` is paid in this
 
 LEVEL_CHAIN, KILL_CHAIN, LOGIN_CHAIN, ENTER_CHAIN = 101, 201, 301, 401
+# The chains of a fight power, and the rank list that measures the same figure.
+POWER_CHAINS = {10101: rankings.FIGHT_POWER, 10218: rankings.EQUIP, 10309: rankings.RIDE, 10408: rankings.WING,
+                10502: rankings.GOD_WEAPON, 10602: rankings.PET, 10804: rankings.HALLOWS, 10902: rankings.GEM}
 
 
 @dataclass
@@ -82,12 +85,21 @@ def progress(session, chain, value, tell=True):
         _send_list(session, UPDATE, [chain])
 
 
+def _reached(session, chain, stage):
+    """Whether the stage's target is met: a counter by its progress, a fight power by the figure it names."""
+    row = _row(session.db, chain, stage.level)
+    if row["achievemode"] == 1:
+        return stage.value >= row["value"]
+    return chain in POWER_CHAINS and rankings.score(session.db, session.character, POWER_CHAINS[chain]) >= row["value"]
+
+
 def _advance(session, chain, stage):
-    """After a claim: the next stage, finished at once when the progress already reaches it."""
+    """After a claim: the next stage, finished at once when it is already met. The client tells of a fight power
+    only when the figure changes, so a power that the next stage asks for already goes unreported."""
     if not _row(session.db, chain, stage.level + 1):
         return
     stage.level, stage.state = stage.level + 1, IN_PROGRESS
-    if _row(session.db, chain, stage.level)["achievemode"] == 1 and stage.value >= _row(session.db, chain, stage.level)["value"]:
+    if _reached(session, chain, stage):
         stage.state = FINISHED
 
 
@@ -110,6 +122,8 @@ def achieve_action(session, reader):
         stage.state = TAKEN
         _advance(session, chain, stage)
         _send_list(session, REWARD, [chain])
+        if chain in POWER_CHAINS and stage.state == FINISHED:  # met already: no report of the figure will come
+            session.send(MSG_ACHIEVE_TASK, pack("u8", FINISH), _record(chain, stage))
         _send_totals(session)
     elif act == UPGRADE:
         following = session.db.row(LEVELS, id=own.level + 1)
@@ -152,6 +166,10 @@ def arrived(session):
     progress(session, LOGIN_CHAIN, own.login_days, tell=False)
     progress(session, ENTER_CHAIN, 1, tell=False)
     progress(session, LEVEL_CHAIN, session.character[hero.Hero].level, tell=False)
+    for chain in POWER_CHAINS:  # a stage begun after the figure last changed
+        stage = own.stages.get(chain)
+        if stage and stage.state == IN_PROGRESS and _reached(session, chain, stage):
+            stage.state = FINISHED
 
 
 @combat.grants

@@ -59,7 +59,8 @@ def _everyone(session):
     return list(players.values())
 
 
-def _score(db, character, rank_id):
+def score(db, character, rank_id):
+    """The figure that a list ranks the character by."""
     if rank_id == FIGHT_POWER:
         return combat.fight_power(character, db)
     parts = profile.part_gains(character, db)
@@ -83,10 +84,10 @@ def _score(db, character, rank_id):
 
 def _player_entries(session, rank_id):
     """(id, name, score, 0, "") of everyone who scores, best first."""
-    scored = [(character, _score(session.db, character, rank_id)) for character in _everyone(session)]
-    scored = [(c, score) for c, score in scored if score > 0]
+    scored = [(character, score(session.db, character, rank_id)) for character in _everyone(session)]
+    scored = [(c, figure) for c, figure in scored if figure > 0]
     scored.sort(key=lambda pair: (-pair[1], pair[0].id))
-    return [(c.id, c.name, score, 0, "") for c, score in scored]
+    return [(c.id, c.name, figure, 0, "") for c, figure in scored]
 
 
 def _guild_entries(session):
@@ -94,7 +95,7 @@ def _guild_entries(session):
     rows = []
     for place, (total, each) in enumerate(guild.ranked(session), 1):
         members = [session.sandbox.characters.get(member) for member in each.members]
-        best = max(members, key=lambda character: (_score(session.db, character, FIGHT_POWER), -character.id))
+        best = max(members, key=lambda character: (score(session.db, character, FIGHT_POWER), -character.id))
         rows.append((place, best.name, total, best.id, each.name))
     return rows
 
@@ -134,7 +135,7 @@ def my_rank(session, request):
     if rank_id == GUILD_FIGHT_POWER:
         own = guild.guild_of(session.character, session.sandbox)
         mine = next((row for row in ranked if own and own.name == row[4]), None)
-        place, score = (ranked.index(mine) + 1, mine[2]) if mine else (0, 0)
+        place, figure = (ranked.index(mine) + 1, mine[2]) if mine else (0, 0)
     else:
-        score = _score(session.db, session.character, rank_id)
-    session.send_action(ACTION_REQUEST_MYRANK, rank_id, place, score)
+        figure = score(session.db, session.character, rank_id)
+    session.send_action(ACTION_REQUEST_MYRANK, rank_id, place, figure)
