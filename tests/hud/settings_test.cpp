@@ -9,6 +9,7 @@
 #include "hud/settings/system_set_dialog.h"
 #include "hud/settings/system_set_logic.h"
 #include "items/logic/item_logic.h"
+#include "items/model/item_info.h"
 #include "support/core.h"
 #include "support/fake_network.h"
 #include "support/hero.h"
@@ -17,6 +18,7 @@
 #include "support/ui.h"
 #include "widgets/controls/text_input.h"
 #include "widgets/controls/toggle.h"
+#include "world/hero/player_info.h"
 #include "world/map/map_logic.h"
 
 namespace jade::test {
@@ -255,6 +257,20 @@ TEST_F(GiftCode, TheServicesAnswerIsShown) {
     EXPECT_EQ(http->requests().at(0).field("userid"), "1000001");
     EXPECT_EQ(exchange("a", R"({"errno":"3","error":"已过期"})"), Lines{"已过期"});
     for (const char* reply : {"error", "{}", "[1]", "<html>"}) EXPECT_EQ(exchange("a", reply), Lines{"无效的激活码"});
+}
+
+TEST_F(GiftCode, AFullBagIsToldAtEveryPress) {
+    ItemTable& bag = ItemLogic::instance->itemPack;
+    for (int slot = 0; slot < GameMain::playerInfo->packageCount(); ++slot) {
+        bag[slot + 1] = ItemInfo::FromTypeID(10060000);
+    }
+    // Auto fight has just found no room for what lies on the ground.
+    EXPECT_FALSE(ItemLogic::instance->CheckPackageCount(1));
+    messages.take();
+    for (int press = 0; press < 2; ++press) {
+        EXPECT_EQ(exchange("JADE66"), Lines{"你的背包空间不足1格, 请清理背包"}) << press;
+    }
+    EXPECT_TRUE(http->requests().empty());
 }
 
 TEST_F(GiftCode, AScriptMayTakeTheCodeOver) {

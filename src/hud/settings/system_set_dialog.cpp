@@ -99,7 +99,8 @@ void SystemSetDialog::onClickConfirmExchange() {
     fields_->inputCode->setValue("");
     const ValueList verdict = enterCDKeyLua_.results(code);
     if (!verdict.empty() && toLower(trim(verdict.front().toString())) != "true") return;
-    if (!ItemLogic::instance->CheckPackageCount(1)) return;
+    // Told at every press: auto fight's pick-up may have just shown the same tip, which would hold back a quiet one.
+    if (!ItemLogic::instance->CheckPackageCount(1, true, ItemLogic::TIPS_ALWAYS)) return;
     if (code.empty()) return MessageLogic::ShowErrorMessage(SystemSetStrings::INVALID_CODE);
 
     // The service unescapes each value once more than the form itself calls for.
