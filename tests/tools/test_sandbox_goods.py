@@ -4,9 +4,9 @@ import unittest
 
 from sandbox import pack, wire
 from sandbox.client import Client
-from sandbox.features import (bosses, equipment, fashion, forge, god_weapons, guild, hero, item_trade, item_use, items,
-                              login, mail, mounts, open_server, open_server_rebates, pets, rank_gods, rebates, recharge,
-                              seven_rank, shops, skills, vip, wheels)
+from sandbox.features import (bosses, equipment, fashion, forge, gems, god_weapons, guild, hero, item_trade, item_use,
+                              items, login, mail, mounts, open_server, open_server_rebates, pets, rank_gods, rebates,
+                              recharge, seven_rank, shops, skills, vip, wheels)
 from sandbox.testing import HeroInTown
 
 
@@ -206,6 +206,21 @@ class SandboxGoods(HeroInTown, unittest.TestCase):
             self.assertEqual(numbers[hero.Attr.MONEY2] - copper, 10_000 + 20_000 + 50_000)
         for text, (stones, wan) in zip(texts, ((5, 1), (10, 2), (20, 5))):
             self.assertIn(f"打开可得{stones}颗强化石和{wan}万铜币", text)
+
+    def test_a_gem_of_another_kind_is_refused_a_slot_with_the_kind_that_it_takes(self):
+        # The gem tip offers to inlay a defence gem into the weapon while the bag holds an attack gem; the request
+        # was dropped without a word, and the tip closed on nothing.
+        defence, attack, weapon_hole = 910201, 910101, 56
+        with self.sandbox.lock:
+            hoard = self.session.character[gems.Gems]
+            hoard.bag.update({defence: 1, attack: 1})
+        self.client.send(gems.MSG_GEM, pack("u8 i64 i64 i64", gems.INLAY, defence, weapon_hole, 0))
+        self.told("该位置只能镶嵌攻击类型的宝石！")
+        self.client.send(gems.MSG_GEM, pack("u8 i64 i64 i64", gems.INLAY, attack, weapon_hole, 0))
+        self.client.send_action(2061, 3, 4444, 5, 5)  # a refused flight: its answer comes after the inlays'
+        self.client.expect_action(2061)
+        with self.sandbox.lock:
+            self.assertEqual((hoard.bag, hoard.inlaid), ({defence: 1}, {weapon_hole: attack}))
 
     def test_a_shared_talent_is_raised_for_the_cost_of_the_level_it_reaches(self):
         with self.sandbox.lock:

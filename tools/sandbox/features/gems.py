@@ -7,7 +7,7 @@ from collections import Counter
 from dataclasses import field
 
 from .. import action, command, hooks, pack, saved
-from . import combat, equipment, hero, items, world
+from . import combat, equipment, hero, items, messages, world
 from .hero import Attr
 
 MSG_GEM = 1089
@@ -15,6 +15,7 @@ QUERY, INLAY, UNINLAY, DROP, ADD, UPDATE, QUERY_MAX_LEVEL, UPGRADE = 1, 2, 5, 6,
 FROM_INIT, FROM_NEW, FROM_UNEQUIP, FROM_SYNTHESIS = 0, 1, 2, 3
 HOLES, TOP_LEVEL = 5, 12
 SUIT_COLUMNS = {"atk": 11, "def": 13, "life": 15, "hit": 21, "dodge": 22, "crit": 23, "critenacity": 24}
+KINDS = {11: "攻击", 13: "防御", 15: "生命", 21: "命中", 22: "闪避", 23: "暴击", 24: "抗暴"}  # by the slots' "gemtype"
 VETERAN_BAG = {910101: 6, 910102: 2, 910103: 1, 910105: 1, 910201: 4, 910202: 1}
 VETERAN_INLAID = {56: 910103, 26: 910202}  # the weapon's first hole; the armour's first
 
@@ -87,8 +88,11 @@ def gem_action(session, reader):
         _send(session, QUERY_MAX_LEVEL, gems.best_total)
     elif act == INLAY:
         row, slot = _gem(db, a), _hole_open(session, b)
-        if not row or not slot or row["type"] != slot["gemtype"] or gems.bag.get(a, 0) < 1 or b in gems.inlaid:
+        if not row or not slot or gems.bag.get(a, 0) < 1 or b in gems.inlaid:
             return
+        if row["type"] != slot["gemtype"]:
+            # The gem tip offers its inlay whenever the bag holds some gem that the chosen slot takes.
+            return messages.tell(session, f"该位置只能镶嵌{KINDS.get(slot['gemtype'], '')}类型的宝石！")
         _bag_to(session, a, gems.bag[a] - 1, FROM_INIT)
         gems.inlaid[b] = a
         _send(session, INLAY, a, 1, b)
