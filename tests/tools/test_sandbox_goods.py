@@ -339,6 +339,31 @@ class SandboxGoods(HeroInTown, unittest.TestCase):
             character[mounts.Mount].shown = 1
         self.assertEqual(race(open_server_rebates.CLAIM, 1), f"{mount_race}|0|1|1")
 
+    def test_a_finished_races_places_stay_as_they_were_at_its_end(self):
+        """A hero who passes the winner once the race is over neither takes the first place's reward a second time
+        nor moves the winner down."""
+        character, mount_race, first_place = self.session.character, 2, 1
+        bob, mate = self.second_player()
+        with self.sandbox.lock:
+            open_server.open_week(self.sandbox, character.server, 1)  # day 2: the first day's mount race is over
+            for hero_of, stars in ((character, 10), (bob, 5)):
+                hero_of[mounts.Mount].shown, hero_of[mounts.Mount].stars = 1, stars
+
+        def race(client, *request):
+            client.send_action(seven_rank.ACTION_SEVENDAY_ACT, mount_race, *request)
+            while (told := client.expect(wire.MSG_STRING).read("u32 text"))[0] != seven_rank.STRING_SEVENDAY_ACT:
+                pass
+            return told[1].split("|")
+
+        self.assertEqual(race(self.client, seven_rank.CLAIM, first_place)[1:2], ["1"])
+        with self.sandbox.lock:
+            bob[mounts.Mount].stars = 50
+        mask, place = race(mate, seven_rank.CLAIM, first_place)[1:]
+        self.assertEqual((mask, place.split()[0]), ("0", "2"))
+        self.assertEqual(race(self.client, seven_rank.QUERY)[2].split()[0], "1")
+        with self.sandbox.lock:
+            self.assertNotIn(mount_race, bob[seven_rank.Claimed].masks)
+
     def test_a_spin_whose_pointer_never_stopped_gives_its_prize_at_the_next_spin_or_login(self):
         # The game closed or the connection broke while the pointer turned: the spin was paid, its prize never asked
         # for, and the wheel answered no spin after it.

@@ -10,7 +10,7 @@ power and the equipment race the worn equipment's, as the client weighs them.
 
 from dataclasses import field
 
-from .. import saved
+from .. import kept, saved
 from . import equipment, gems, hallows, items, messages, mounts, open_server, pets, profile, rankings, wings
 
 ACTION_SEVENDAY_ACT, STRING_SEVENDAY_ACT = 2083, 3024
@@ -24,6 +24,13 @@ MOUNT_LEVEL, WING_ORDER, PET_POWER, EQUIP_POWER, GEM_POWER_KIND, HALLOWS_LEVEL =
 @saved("seven_rank")
 class Claimed:
     masks: dict[int, int] = field(default_factory=dict)  # received rewards by race type, bit n-1 for reward n
+
+
+@kept("seven_rank_finals")
+class Finals:
+    """Server id -> race type -> (hero id, value), best first, as the race stood when it was first seen over: its
+    places no longer move, so that each is paid to one hero, the one who held it."""
+    places: dict[int, dict[int, list[tuple[int, int]]]] = field(default_factory=dict)
 
 
 def _rows(db, race):
@@ -100,9 +107,17 @@ for _rank_type in (501, 502, 504, 506, 507, 508, 509, 510):
     rankings.LISTS[_rank_type] = lambda session, rank_type=_rank_type: standings(session, rank_type)
 
 
-def _place(session, rank_type):
-    """The hero's place and value; (0, 0) off the list."""
-    for number, (key, _, value, _) in enumerate(standings(session, rank_type)):
+def _places(session, race, header):
+    """A race's (hero id, value), best first: as they stand while it runs, then as they stood at its end."""
+    live = [(key, value) for key, _, value, _ in standings(session, header["rank"])]
+    if _status(session, header) != 3:
+        return live
+    return session.sandbox[Finals].places.setdefault(session.character.server, {}).setdefault(race, live)
+
+
+def _place(session, race, header):
+    """The hero's place and value in the race; (0, 0) off the list."""
+    for number, (key, value) in enumerate(_places(session, race, header)):
         if key == session.character.id:
             return number + 1, value
     return 0, 0
@@ -129,23 +144,23 @@ def _value(session, kind):
 def _state(session, race):
     rows = _rows(session.db, race)
     mask = session.character[Claimed].masks.get(race, 0)
-    rank, value = _place(session, rows[0]["rank"]) if rows else (0, 0)
+    rank, value = _place(session, race, rows[0]) if rows else (0, 0)
     session.send_string(STRING_SEVENDAY_ACT, f"{race}|{mask}|{rank} {value}")
 
 
-def _reached(session, rows, number):
+def _reached(session, race, rows, number):
     reward = rows[number]
     if number == TARGET:
         return _value(session, reward["opentype"]) >= int(reward["openvalue"])
     first, last = _span(reward["openvalue"])
-    rank, _ = _place(session, rows[0]["rank"])
+    rank, _ = _place(session, race, rows[0])
     return _status(session, rows[0]) == 3 and first <= rank <= last
 
 
 def _claim(session, race, number):
     rows = _rows(session.db, race)
     masks = session.character[Claimed].masks
-    if not 1 <= number < len(rows) or masks.get(race, 0) & 1 << number - 1 or not _reached(session, rows, number):
+    if not 1 <= number < len(rows) or masks.get(race, 0) & 1 << number - 1 or not _reached(session, race, rows, number):
         return False
     goods = [tuple(int(part) for part in entry.split("*")) if "*" in entry else (int(entry), 1)
              for entry in rows[number]["items"].split(",") if entry]
