@@ -10,6 +10,7 @@
 #include "hud/settings/system_set_logic.h"
 #include "items/logic/item_logic.h"
 #include "items/model/item_info.h"
+#include "net/tcp_processor.h"
 #include "support/core.h"
 #include "support/fake_network.h"
 #include "support/hero.h"
@@ -74,6 +75,28 @@ TEST_F(Settings, ALoginAsksForTheSlotsAndEmptyOnesGetTheDefaults) {
     }
     EXPECT_EQ(sent(), (Lines{"1:" + DEFAULT_HOOK, "2:" + DEFAULT_SYSTEM, "3:100_1:1-2:1-_1"}));
     EXPECT_EQ(MapLogic::MAX_SHOW_TOTAL_PLAYER_COUNT, 6);
+}
+
+TEST_F(Settings, WhatIsSavedWhileTheLineIsDownGoesOutBeforeTheReconnectAsks) {
+    runLoginHooks();
+    store->UpdateHookSetting(DEFAULT_HOOK);
+    store->UpdateSystemSetting(DEFAULT_SYSTEM);
+    sent();
+    // The break closes the settings dialog, which saves its page.
+    net->game().drop();
+    store->isHide5OtherPlayerPet = true;
+    store->SaveSystemSetPanelData();
+    store->SaveAutoFightSetPanelData();
+
+    GameMain::server->connetServer(ConnectParams::gameServer());
+    runLoginHooks();
+    std::string changed = DEFAULT_SYSTEM;
+    changed[2 * 28] = '1';
+    EXPECT_EQ(sent(), (Lines{"2:" + changed, "1?", "2?", "3?"}));
+    net->game().drop();
+    GameMain::server->connetServer(ConnectParams::gameServer());
+    runLoginHooks();
+    EXPECT_EQ(sent(), (Lines{"1?", "2?", "3?"})) << "sent once";
 }
 
 TEST_F(Settings, ATextIsReadAsFarAsItGoesAndThenMended) {

@@ -81,6 +81,7 @@ void SystemSetLogic::onRelogin() {
     isToggleAllNotifys = true;
     gameQulityLevel = GameQulityLevel::GOOD;
     for (std::string* saved : {&hookSetSave_, &systemSetSave_, &localNotifySave_}) saved->clear();
+    unsent_.clear();
     hasInitPictureQuality1_ = hasInitPictureQuality2_ = isRuningInBack_ = false;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <optional>
+#include <string>
 
 #include "core/logic/logic_base.h"
 #include "hud/settings/settings_values.h"
@@ -89,7 +91,7 @@ public:
 private:
     void init() override;
     void initLogin() override;
-    void initReConnect() override { initLogin(); }
+    void initReConnect() override;
     void LoginOK() override;
     void onRelogin() override;
     void onPause(bool paused) override;
@@ -111,6 +113,8 @@ private:
     std::string hookSetSave_;
     std::string systemSetSave_;
     std::string localNotifySave_;
+    /// The texts saved while the game connection was down, by slot: such a request is lost on the way.
+    std::map<int, std::string> unsent_;
 
     /// The quality has been applied in this login: by `LoginOK`, and by `setSystemSetData`.
     bool hasInitPictureQuality1_ = false;

@@ -1,11 +1,14 @@
 #include <algorithm>
+#include <utility>
 
 #include "assets/data/my_json.h"
+#include "core/game_main.h"
 #include "core/text/text.h"
 #include "engine/base/log.h"
 #include "hud/settings/notification_utils.h"
 #include "hud/settings/system_set_logic.h"
 #include "net/system_client_control_logic.h"
+#include "net/tcp_processor.h"
 
 namespace jade {
 namespace {
@@ -17,9 +20,18 @@ constexpr int NOTIFY_SLOT = ClientControlAction::TYPE_LOCALNOTIFY_SETTING;
 /// Written ahead of the switches, and never compared.
 constexpr int LOCALNOTIFY_SET_VERSION = 100;
 
-bool saveIfChanged(int slot, const std::string& text, std::string& lastText) {
+bool isOnline() {
+    return GameMain::server && GameMain::server->state() == TCP_STATE::CONNECTED;
+}
+
+bool saveIfChanged(int slot, const std::string& text, std::string& lastText, std::map<int, std::string>& unsent) {
     if (text == lastText) return false;
     lastText = text;
+    if (isOnline()) {
+        unsent.erase(slot);
+    } else {
+        unsent[slot] = text;
+    }
     SystemClientControlLogic::Save(slot, text);
     return true;
 }
@@ -35,6 +47,12 @@ void warnUnreadable(int slot, const std::string& text) {
 
 }  // namespace
 
+/// A change saved while the line was down would otherwise be read back as the server still has it.
+void SystemSetLogic::initReConnect() {
+    for (const auto& [slot, text] : std::exchange(unsent_, {})) SystemClientControlLogic::Save(slot, text);
+    initLogin();
+}
+
 void SystemSetLogic::getAutoFightSetPanelData() {
     SystemClientControlLogic::Query(HOOK_SLOT);
 }
@@ -48,11 +66,13 @@ void SystemSetLogic::getLocalNotifyPanelData() {
 }
 
 void SystemSetLogic::SaveAutoFightSetPanelData() {
-    logInfo("SaveAutoFightSetPanelData isChange:{}", toText(saveIfChanged(HOOK_SLOT, autoFightText(), hookSetSave_)));
+    logInfo("SaveAutoFightSetPanelData isChange:{}",
+            toText(saveIfChanged(HOOK_SLOT, autoFightText(), hookSetSave_, unsent_)));
 }
 
 void SystemSetLogic::SaveSystemSetPanelData() {
-    logInfo("SaveSystemSetPanelData isChange:{}", toText(saveIfChanged(SYSTEM_SLOT, systemText(), systemSetSave_)));
+    logInfo("SaveSystemSetPanelData isChange:{}",
+            toText(saveIfChanged(SYSTEM_SLOT, systemText(), systemSetSave_, unsent_)));
 }
 
 void SystemSetLogic::keepSwitch(void (SystemSettings::*set)(bool), bool on) {
@@ -62,7 +82,7 @@ void SystemSetLogic::keepSwitch(void (SystemSettings::*set)(bool), bool on) {
 }
 
 void SystemSetLogic::SaveLocalNotifyPanelData() {
-    saveIfChanged(NOTIFY_SLOT, notifyText(), localNotifySave_);
+    saveIfChanged(NOTIFY_SLOT, notifyText(), localNotifySave_, unsent_);
 }
 
 void SystemSetLogic::UpdateHookSetting(const std::string& text) {
