@@ -6,9 +6,9 @@ from unittest import mock
 
 from sandbox import Sandbox, clock, hooks, pack, wire
 from sandbox.client import Client
-from sandbox.features import (achievements, actors, chat, combat, dreamland, equipment, forge, friends, guild, hero,
-                              inhabitants, item_use, items, levels, login, maps, open_server, pets, pk, profile,
-                              quiz, rankings, rebates, skills, welfare, world)
+from sandbox.features import (achievements, actors, chat, combat, cross_server, dreamland, equipment, forge, friends,
+                              guild, hero, inhabitants, item_use, items, levels, login, maps, open_server, pets, pk,
+                              profile, quiz, rankings, rebates, skills, welfare, world)
 from sandbox.testing import HeroInTown
 
 PLAINS = 1002
@@ -109,6 +109,14 @@ class SandboxWorld(HeroInTown, unittest.TestCase):
         for other in (chat.COMPANION, *(each for each, _, _ in friends.ACQUAINTANCES)):
             self.assertNotIn(other.id, listed)
             self.assertIs(profile.find(self.sandbox, other.id), other)
+
+    def test_a_made_up_friend_is_asked_for_on_the_askers_server(self):
+        # Their profiles stayed empty behind "请求跨服失败（错误码：1）": the way to them named no server.
+        for other in (chat.COMPANION, *(each for each, _, _ in friends.ACQUAINTANCES)):
+            asked = (cross_server.BY_PLAYER, 0, 0, 0, other.id, 0, "")
+            self.client.send(cross_server.MSG_CROSSSERVER, pack(cross_server.RECORD, *asked))
+            reply = self.client.expect(cross_server.MSG_CROSSSERVER).read(cross_server.RECORD)
+            self.assertEqual(reply, (*asked[:5], self.server.port, self.server.host), other.name)
 
     def test_a_rank_list_holds_the_players_of_its_own_server_alone(self):
         with self.sandbox.lock:

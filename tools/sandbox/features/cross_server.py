@@ -26,7 +26,9 @@ def cross_server(session, reader):
         session.send(MSG_CROSSSERVER, pack(RECORD, BACK))
         return
     player = profile.find(sandbox, player_id)
-    target = {BY_SERVER: sandbox.servers.get(server_id), BY_PLAYER: player and sandbox.servers.get(player.server),
+    # The friends that the sandbox makes up belong to no server: they are asked for where the asker plays.
+    home = player and sandbox.servers.get(player.server or session.character.server)
+    target = {BY_SERVER: sandbox.servers.get(server_id), BY_PLAYER: home,
               BY_ACTIVITY: sandbox.cross}.get(act)
     if target:
         session.send(MSG_CROSSSERVER, pack(RECORD, act, activity, platform, server_id, player_id, target.port,
