@@ -238,8 +238,12 @@ class Guild(Journey):
         member.tap("btnBuildStorage")
         # The bag's pieces stand whole in their view, the third column too.
         view = member.find("packageScroll")[0]["window"]
-        for cell in member.find("packageEquipList/cell/slot"):
+        for cell in member.find("packageEquipList/cell"):
             self.assertTrue(view[0] <= cell["rect"][0] and cell["rect"][2] <= view[2], f"the view cuts {cell['rect']}")
+        # They stand on one grid, the orange pieces, whose glow is wider than a slot, among the others.
+        cells = [cell["rect"] for cell in member.find("packageEquipList/cell")]
+        self.assertEqual(len({round(rect[0]) for rect in cells}), 3, f"the columns wander: {cells}")
+        self.assertEqual(len({round(rect[1]) for rect in cells}), -(-len(cells) // 3), f"the rows wander: {cells}")
         member.tap("packageEquipList/cell")
         member.tap("btnSell")
         self.wait(lambda: len(purple_pieces(member.character)) == pieces - 1, "the piece to leave the bag")

@@ -125,8 +125,8 @@ private:
 // The storage
 
 struct XianmengExchargePanelFields : Fields {
-    Field<Table> exchargeList{this, "exchargeList"};
-    Field<Table> packageEquipList{this, "packageEquipList"};
+    Field<Grid> exchargeList{this, "exchargeList"};
+    Field<Grid> packageEquipList{this, "packageEquipList"};
     Field<PopupList> popupListProfession{this, "popupListProfession"};
     Field<PopupList> popupListLevel{this, "popupListLevel"};
     Field<PopupList> popupListColor{this, "popupListColor"};
@@ -172,7 +172,7 @@ private:
     void setExchargeFilterInfo();
     void onFilterChanged(const Ref<PopupList>& list, std::string& field, const char* key);
     void updatePackageEquipList();
-    void updateItemRenderList(Table& table, std::vector<Ref<ItemRender>>& renders, size_t count, size_t rowSize,
+    void updateItemRenderList(Grid& grid, std::vector<Ref<ItemRender>>& renders, size_t count, size_t rowSize,
                               size_t pageSize);
     void onSelectPackageEquip(const Ref<ItemRender>& render);
     void onSelectExchargeEquip(const Ref<ItemRender>& render);

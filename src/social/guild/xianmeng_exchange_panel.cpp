@@ -151,9 +151,9 @@ size_t XianmengExchargePanel::cellCount(size_t items, size_t rowSize, size_t pag
     return std::max(wanted, existing);
 }
 
-void XianmengExchargePanel::updateItemRenderList(Table& table, std::vector<Ref<ItemRender>>& renders, size_t count,
+void XianmengExchargePanel::updateItemRenderList(Grid& grid, std::vector<Ref<ItemRender>>& renders, size_t count,
                                                  size_t rowSize, size_t pageSize) {
-    const Ref<Node> node = table.node();
+    const Ref<Node> node = grid.node();
     const size_t cells = cellCount(count, rowSize, pageSize, renders.size());
     while (renders.size() < cells) {
         const size_t index = renders.size();
@@ -171,7 +171,7 @@ void XianmengExchargePanel::updateItemRenderList(Table& table, std::vector<Ref<I
         render->Update();
         if (const Ref<Label> price = priceOf(*render)) price->setText("");
     }
-    table.Reposition();
+    grid.Reposition();
 }
 
 void XianmengExchargePanel::UpdateExcahgeList() {
