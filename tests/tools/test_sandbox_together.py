@@ -3,8 +3,8 @@
 import unittest
 
 from sandbox import pack, wire
-from sandbox.features import (actors, camps, combat, dungeons, equipment, fashion, guild, guild_requests, hero, items,
-                               maps, messages, pk, rooms, seal_monsters, skills, teams, world)
+from sandbox.features import (actors, battlefield, camps, combat, dungeons, equipment, fashion, guild, guild_requests,
+                               hero, items, maps, messages, pk, rooms, seal_monsters, skills, teams, world)
 from sandbox.testing import HeroInTown
 
 PLAINS = 1002
@@ -321,6 +321,19 @@ class SandboxTogether(HeroInTown, unittest.TestCase):
             *_, count = reader.read(combat.EFFECT)
             victims = [reader.read(combat.DAMAGE)[1] for _ in range(count)]
             self.assertEqual(victims, [victim.id] if hit else [], (mode, teammates))
+
+    def test_killing_a_white_named_player_adds_pk_value_outside_the_heavens_and_the_battlefield(self):
+        """The modes' help promises that kills on activity maps and in the heavens add no PK value."""
+        bob, mate = self.second_player()
+        for place, gained in ((PLAINS, pk.KILL_VALUE), (2002, 0), (battlefield.MAP, 0)):
+            with self.subTest(place=place), self.sandbox.lock:
+                for session in self.session, self.sandbox.session_of(bob):
+                    maps.teleport(session, place)
+                ann, victim = world.player_of(self.session), world.player_of(self.sandbox.session_of(bob))
+                before = self.session.character[hero.Hero][hero.Attr.PK_VALUE]
+                combat.kill(ann, victim)
+                combat.revive(victim)
+                self.assertEqual(self.session.character[hero.Hero][hero.Attr.PK_VALUE] - before, gained)
 
     def test_a_guild_invitation_takes_in_only_a_hero_of_its_camp_and_the_guilds_level(self):
         bob, mate = self.second_player()

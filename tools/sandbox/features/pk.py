@@ -15,7 +15,7 @@ ARENA_MAP, MAP_PK_DISABLE = 29998, 2  # everyone may fight everyone in the arena
 KILL_VALUE, RED_VALUE, FADE_SECONDS = 10, 100, 360
 PENALTIES = (200, 20), (500, 30), (1000, 40), (2000, 50), (5000, 70), (10000, 80)  # up to this value, this percentage
 WORST_PENALTY = 90
-HEAVENS = range(2001, 2010)  # kills there cost nothing
+HEAVENS, BATTLEFIELD = range(2001, 2010), 30123  # kills there cost nothing, as the modes' help says of both
 
 
 @saved("pk")
@@ -91,7 +91,7 @@ def _mode_allows(attacker, victim):
 @combat.slain
 def blame(killer, victim):
     if isinstance(killer, Player) and isinstance(victim, Player) and killer.session:
-        if _value(victim) < RED_VALUE and killer.stage.map not in HEAVENS:
+        if _value(victim) < RED_VALUE and killer.stage.map not in (*HEAVENS, BATTLEFIELD):
             hero.gain(killer.session, Attr.PK_VALUE, KILL_VALUE)
 
 
