@@ -2,6 +2,7 @@
 
 #include "core/constants/game_fun_id.h"
 #include "core/lua/lua_mgr.h"
+#include "core/text/text.h"
 #include "core/web_param.h"
 #include "engine/loop/frame_loop.h"
 #include "hud/gate/distribute_logic.h"
@@ -80,6 +81,18 @@ TEST_F(MapDialogTest, TheWorldMapFliesOnlyWhereTheLevelAllows) {
     tap("btnLayer1");
     EXPECT_EQ(net.takeActions(), Lines{"2061(1, 1002, 84, 122)"});
     EXPECT_FALSE(shows("MapDialog"));
+}
+
+TEST_F(MapDialogTest, ARegionsNamePlateFliesAsItsPictureDoes) {
+    enterWorld(120, 1, 2008, 210, 260);  // 虚无天
+    const std::vector<std::pair<int, std::string>> plates{
+        {2, "2061(1, 1012, 114, 114)"}, {1, "2061(1, 1002, 84, 122)"}, {3, "2061(1, 1003, 78, 122)"}};
+    for (const auto& [region, flight] : plates) {
+        openDialog(GameFunID::WORLD_MAP_PANEL);
+        tap(formatText("layer{0}/plate", region));
+        EXPECT_EQ(net.takeActions(), Lines{flight}) << "the name plate of region " << region;
+        EXPECT_FALSE(shows("MapDialog"));
+    }
 }
 
 TEST_F(MapDialogTest, OpenHeavensBobAndLockedOnesAreGrey) {

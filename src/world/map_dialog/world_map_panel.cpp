@@ -30,7 +30,9 @@ void WorldMapPanel::onUIReady() {
     for (int region = 1; region <= WorldMapUtils::MAP_NUMBER; ++region) {
         TextureWidget& button = *fields->btnLayerArrays[region - 1];
         showTexture(button, formatText("WorldMap/dt_icon{0}", region));
-        PointerListener::of(button.node())->onClick.connect(this, [region] { flyToTarget(region); });
+        for (const Ref<Node>& target : {Ref<Node>(button.node()), fields->plates[region - 1]}) {
+            PointerListener::of(target)->onClick.connect(this, [region] { flyToTarget(region); });
+        }
         fields->needLevelTextArrays[region - 1]->setText(
             MyJson::GetString(WorldMapUtils::GetWorldMapData(region), "lev"));
     }

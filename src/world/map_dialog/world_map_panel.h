@@ -27,10 +27,12 @@ struct WorldMapField : Fields {
     Field<TextureWidget> panelGg{this, "panelGg"};
     FieldList<TextureWidget> btnLayerArrays{this, "btnLayer{}", 1, WorldMapUtils::MAP_NUMBER};
     FieldList<Label> needLevelTextArrays{this, "txtLevel{}", 1, WorldMapUtils::MAP_NUMBER};
+    /// The name plates under the pictures, which lie outside the pictures' hit boxes.
+    FieldList<Node> plates{this, "layer{}/plate", 1, WorldMapUtils::MAP_NUMBER};
 };
 JADE_FIELDS(WorldMapField, "WorldMapPanel");
 
-/// The world in one picture. A tap on a region flies to its map's landing point.
+/// The world in one picture. A tap on a region, its picture or its name plate, flies to its map's landing point.
 class WorldMapPanel final : public PanelOf<WorldMapField> {
 public:
     static void flyToTarget(int region);
