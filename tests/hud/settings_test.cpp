@@ -186,6 +186,25 @@ TEST_F(Settings, TheWatchdogRestsInTheBackgroundAndAfterARelogin) {
     EXPECT_TRUE(store->isHide0AllPlayer);
 }
 
+TEST_F(Settings, AnOpenPageShowsWhatTheWatchdogChanged) {
+    store->UpdateSystemSetting(DEFAULT_SYSTEM);
+    openDialog(GameFunID::SYSTEMSET_SYSTEMSET);
+    store->startFPS();
+    runAt(10, 1);
+    FrameLoop::step(0);
+    runAt(10, 9);
+    store->checkAFPS();
+    settle();
+    tap("MessageBox5/btnConfirm");
+    sent();
+    for (const char* control : {"toggleHide0", "toggleHide6", "optionQuality1", "optionRoleCount0"}) {
+        EXPECT_TRUE(find(control)->get<Toggle>()->value()) << control;
+    }
+    tap("btnClose");
+    EXPECT_EQ(sent(), Lines{"2:1-1-0-0-1-1-0-1-0-1-0-0-0-0-0-0-1-1-1-1-1-1-1-1-1-1-1-1-1-1-0-"});
+    EXPECT_EQ(Screen::qualityLevel(), GameQulityLevel::FASTEST);
+}
+
 TEST_F(Settings, ThePageAppliesAtOnceAndSavesAsItCloses) {
     store->UpdateSystemSetting(DEFAULT_SYSTEM);
     openDialog(GameFunID::SYSTEMSET_SYSTEMSET);

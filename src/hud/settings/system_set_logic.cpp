@@ -14,6 +14,7 @@
 #include "hud/settings/system_set_panel.h"
 #include "hud/settings/system_set_strings.h"
 #include "net/messages/msg_action.h"
+#include "net/messages/util_records.h"
 #include "social/messages/message_logic.h"
 #include "ui/boxes/message_box.h"
 #include "ui/framework/dialog_utils.h"
@@ -167,6 +168,8 @@ void SystemSetLogic::checkAFPS() {
                                   false);
     afpsTimer_.clear();
     lightenLoad(framesPerSecond);
+    // The box sends the player to the page: an open one shows what has just been switched on.
+    slotRead(ClientControlAction::TYPE_SYSTEM_SETTING);
 }
 
 void SystemSetLogic::lightenLoad(int framesPerSecond) {

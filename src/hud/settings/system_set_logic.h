@@ -39,7 +39,8 @@ public:
     /// The `GameQulityLevel` in force.
     int gameQulityLevel = GameQulityLevel::GOOD;
     bool isToggleAllNotifys = true;
-    /// A slot's text has been read (ClientControlAction::TYPE_...): its open panel shows the new values.
+    /// A slot's text has been read, or the watchdog has changed the system slot's values
+    /// (ClientControlAction::TYPE_...): its open panel shows the new values.
     Signal<int> slotRead;
 
     /// These take effect with `setSystemSetData`, or when the sound manager's own switches are next set.
