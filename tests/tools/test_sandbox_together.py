@@ -4,7 +4,7 @@ import unittest
 
 from sandbox import pack, wire
 from sandbox.features import (actors, battlefield, camps, combat, dungeons, equipment, fashion, guild, guild_requests,
-                               hero, items, maps, messages, pk, rooms, seal_monsters, skills, teams, world)
+                               hero, items, maps, messages, pk, rooms, seal_monsters, skills, statuses, teams, world)
 from sandbox.testing import HeroInTown
 
 PLAINS = 1002
@@ -297,6 +297,7 @@ class SandboxTogether(HeroInTown, unittest.TestCase):
         self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.CREATE, 0, 0))
         self.client.expect(teams.MSG_TEAMINFO)
         with self.sandbox.lock:
+            bob[hero.Hero][hero.Attr.LEVEL] = 46  # past the peace shield: the modes alone decide
             for session in self.session, self.sandbox.session_of(bob):
                 maps.teleport(session, PLAINS)
             ann, victim = world.player_of(self.session), world.player_of(self.sandbox.session_of(bob))
@@ -334,6 +335,23 @@ class SandboxTogether(HeroInTown, unittest.TestCase):
                 combat.kill(ann, victim)
                 combat.revive(victim)
                 self.assertEqual(self.session.character[hero.Hero][hero.Attr.PK_VALUE] - before, gained)
+
+    def test_a_hero_below_level_46_is_shielded_from_other_players_while_in_peace_mode(self):
+        """The attacker's client warns "目标低于46级，无法攻击新手保护中的玩家" only of a hero who wears the shield."""
+        bob, mate = self.second_player()
+        with self.sandbox.lock:
+            bob_session = self.sandbox.session_of(bob)
+            hero.update(bob_session, {hero.Attr.LEVEL: 45})
+            for session in self.session, bob_session:
+                maps.teleport(session, PLAINS)
+            ann, victim = world.player_of(self.session), world.player_of(bob_session)
+            ann.looks.pk_mode = pk.ALL
+            for level, mode, shielded in ((45, pk.PEACE, True), (45, pk.ALL, False), (46, pk.PEACE, False)):
+                with self.subTest(level=level, mode=mode):
+                    hero.update(bob_session, {hero.Attr.LEVEL: level})
+                    victim.looks.pk_mode = mode
+                    self.assertEqual(statuses.has(victim, pk.PEACE_SHIELDS[0]), level < 46)
+                    self.assertEqual(pk.may_attack(ann, victim), not shielded)
 
     def test_a_guild_invitation_takes_in_only_a_hero_of_its_camp_and_the_guilds_level(self):
         bob, mate = self.second_player()

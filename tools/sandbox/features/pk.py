@@ -11,6 +11,7 @@ ACTION_CHANGE_PKMODE = 29
 PEACE, GOOD_AND_EVIL, GUILD, CAMP, TEAM, ALL, SERVER = 1, 2, 3, 4, 5, 6, 7
 STATUS_PK_RED, STATUS_YELLOW_NAME, STATUS_SERVER = 10011, 12, 158
 PEACE_SHIELDS, NEWBIE_SHIELD = (25, 17), 26  # the first two shield only a player in peace mode
+PEACE_SHIELD_LEVEL = 46  # below it a hero carries the first, as the attacker's warning says
 ARENA_MAP, MAP_PK_DISABLE = 29998, 2  # everyone may fight everyone in the arena; the bit of a map row's "type"
 KILL_VALUE, RED_VALUE, FADE_SECONDS = 10, 100, 360
 PENALTIES = (200, 20), (500, 30), (1000, 40), (2000, 50), (5000, 70), (10000, 80)  # up to this value, this percentage
@@ -98,10 +99,15 @@ def blame(killer, victim):
 @maps.arrived
 def mark(session):
     player = world.player_of(session)
-    if _value(player) < RED_VALUE:
-        statuses.detach(player, STATUS_PK_RED)
-    elif not statuses.has(player, STATUS_PK_RED):
-        statuses.attach(player, STATUS_PK_RED)
+    _wear(player, STATUS_PK_RED, _value(player) >= RED_VALUE)
+    _wear(player, PEACE_SHIELDS[0], player.character[hero.Hero][Attr.LEVEL] < PEACE_SHIELD_LEVEL)
+
+
+def _wear(player, status, wanted):
+    if not wanted:
+        statuses.detach(player, status)
+    elif not statuses.has(player, status):
+        statuses.attach(player, status)
 
 
 @hero.changed
@@ -110,6 +116,13 @@ def mark_anew(session, values):
     if Attr.PK_VALUE in values and player and player.stage:
         mark(session)
         world.refresh(player)
+
+
+@hero.on_level
+def outgrow(session):
+    player = world.player_of(session)
+    if player and player.stage:
+        mark(session)
 
 
 @combat.arming(order=1)
