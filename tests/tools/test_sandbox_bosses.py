@@ -76,6 +76,24 @@ class SandboxBosses(HeroInTown, unittest.TestCase):
                 battlefield._leave(self.session)
                 self.assertEqual(rank.counts.get(rank_gods.BATTLEFIELD, 0), counted, moment)
 
+    def test_the_battlefields_protective_qi_outlasts_a_new_login_on_its_map(self):
+        """An entry bought 50 qi; logging in again on the battlefield must not find it used up."""
+        with self.sandbox.lock:
+            battlefield._enter(self.session)
+        self.client.__exit__()
+        with self.sandbox.changed:
+            self.sandbox.changed.wait_for(lambda: not self.sandbox.session_of(self.session.character), 10)
+        again = self.enterContext(Client(self.server))
+        self.assertEqual(again.enter("ann", login.admit(self.server, "ann"))[2], battlefield.MAP)
+        again.send_action(battlefield.ACTION_BATTLE_FIELD, battlefield.QUERY_XIANQI)
+        while (reply := again.expect_action(battlefield.ACTION_BATTLE_FIELD)).p1 != battlefield.QUERY_XIANQI:
+            pass
+        self.assertEqual(reply.p2, battlefield.FULL_XIANQI)
+        again.send_action(battlefield.ACTION_BATTLE_FIELD, battlefield.QUERY_EXIT)
+        while (reply := again.expect_action(battlefield.ACTION_BATTLE_FIELD)).p1 != battlefield.QUERY_XIANQI:
+            pass
+        self.assertEqual(reply.p2, 0, "leaving clears it")
+
     def test_a_world_boss_killed_in_its_window_is_told_dead_until_the_next_with_its_killer(self):
         row = self.sandbox.db.query(f"select * from {bosses.BOSSES} where sort = ? order by id", bosses.WORLD)[0]
         told = f"{bosses.WORLD}={row['monsterType']}="

@@ -5,7 +5,7 @@ On the map a hero carries protective qi: each death costs 50 of it and the hero 
 it hurts nothing, and dying again sends it home. Leaving clears the qi. A boss comes back its row's "refreshtime"
 after it fell; everyone online hears of the deaths and returns."""
 
-from dataclasses import dataclass, field
+from dataclasses import field
 
 from .. import action, hooks, kept, saved
 from ..characters import NOT_KEPT
@@ -30,12 +30,7 @@ class Entries:
     day: str = ""
     used: int = 0  # free entries used on `day`
     back: list[int] = field(default_factory=list)  # map, x, y to return to
-
-
-@dataclass
-class Qi:
-    """This connection's protective qi, while on the battlefield."""
-    value: int = 0
+    qi: int = 0  # the protective qi while on the battlefield, which a new login there finds again
 
 
 @kept("battlefield_bosses")
@@ -70,7 +65,7 @@ def _tell_everyone(sandbox):
 
 
 def _send_qi(session):
-    session.send_action(ACTION_BATTLE_FIELD, QUERY_XIANQI, session[Qi].value)
+    session.send_action(ACTION_BATTLE_FIELD, QUERY_XIANQI, session.character[Entries].qi)
 
 
 def _on_map(session):
@@ -126,7 +121,7 @@ def _enter(session):
         return
     at = session.character[maps.Position]
     record.back = [at.map, at.x, at.y]
-    session[Qi].value = FULL_XIANQI
+    session.character[Entries].qi = FULL_XIANQI
     maps.teleport(session, MAP)
     session.send_action(ACTION_BATTLE_FIELD, QUERY_DATA, 0, FREE_ENTRIES, record.used)
     if rank_gods.running(session, rank_gods.BATTLEFIELD):
@@ -139,7 +134,7 @@ def _leave(session):
     player = world.player_of(session)
     if player.life <= 0:
         combat.revive(player)
-    session[Qi].value = 0
+    session.character[Entries].qi = 0
     _send_qi(session)
     back = session.character[Entries].back or [maps.TOWN, 0, 0]
     maps.teleport(session, back[0], tuple(back[1:]) if back[1] else None)
@@ -178,13 +173,13 @@ def hero_falls(killer, victim):
     if not isinstance(victim, Player) or not victim.session or victim.stage.map != MAP:
         return
     session = victim.session
-    qi = session[Qi]
-    if qi.value <= 0:
-        qi.value = USED_UP
+    record = session.character[Entries]
+    if record.qi <= 0:
+        record.qi = USED_UP
         _send_qi(session)
         session.after(1, lambda: _leave(session))
         return
-    qi.value -= DEATH_COST
+    record.qi -= DEATH_COST
     _send_qi(session)
 
 
@@ -192,14 +187,14 @@ def hero_falls(killer, victim):
 def spent(player, strength):
     """With the qi used up, a hero's blows hurt nothing; the least a blow can do is one point."""
     session = getattr(player, "session", None)
-    if session and _on_map(session) and session[Qi].value <= 0:
+    if session and _on_map(session) and session.character[Entries].qi <= 0:
         strength.attack = 0
 
 
 @maps.arrived
 def arrived(session):
     if not _on_map(session):
-        session[Qi].value = 0
+        session.character[Entries].qi = 0
 
 
 def slay(sandbox, monster_type, killer_name, killer_id=0, power=0):
