@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "walk_fixture.h"
 
 namespace jade::test {
@@ -28,6 +30,28 @@ TEST_F(Walking, FreeLandingsAndGrindingSpots) {
     test::createHero(90);
     EXPECT_EQ(MapLogic::GetHookLocation(1002)->toString(), "136, 86") << "the last that is no boss";
     EXPECT_EQ(MapLogic::GetHookLocation(FIELD)->toString(), "0, 0");
+}
+
+TEST_F(Walking, ARunAfterAFlightToItsMapWaitsForTheLandingInsteadOfFlyingAgain) {
+    enter(60);
+    finishLoads();
+    FrameLoop::advance(1200);
+    settle();
+    net.takeSent();
+    map().SetTransferTimes(9, 0);
+    // The wild boss's way there: the flight to the map's landing, then the run to the boss on that map.
+    ASSERT_TRUE(map().RequestTransfer(NEXT_MAP, 5, 6, true, false));
+    map().AutoRunToMpos(NEXT_MAP, 12, 12, true, 0, true, true, 0);
+    EXPECT_FALSE(shows("TransferProgressbarTips"));
+    pass(1500);  // as long as the loading of the map may take
+    const Lines flights = sent();
+    EXPECT_EQ(std::count(flights.begin(), flights.end(), "action 2061"), 1) << "no second flight to the landing";
+
+    net.receiveAction(2061, {3, 1});
+    changeMap(NEXT_MAP, 5, 6);
+    finishMapChange();
+    arrive();
+    EXPECT_EQ(cellOf(hero()), "12,12") << "the run goes on from the landing";
 }
 
 class Flying : public Walking {

@@ -160,6 +160,9 @@ void MapLogic::AutoRunToMpos(int64_t mapID, uint16_t nodeX, uint16_t nodeY, bool
         }
         return;
     }
+    // A flight to a landing is on its way (the wild boss's way there sends one first): its landing takes the run up,
+    // where a wind-up of its own would fly the hero to the landing once more and lose the run.
+    if (isFreeTransfer) return;
     const glm::u16vec2 landing = landingOf(mapID);
     // A dungeon's map is entered through the dungeon alone: flown to, it is an empty altar with no way out.
     if (landing.x != 0 && landing.y != 0 && !IsDuplicate(mapID) && GameMain::playerInfo->level() >= happyFlyLevel &&
