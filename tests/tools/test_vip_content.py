@@ -1,0 +1,57 @@
+"""The VIP panel lists each level's privileges: where it names a count or a discount, the privilege rows that the
+game then applies must say the same, and a level that raises one of them must say so."""
+
+import os
+import re
+import unittest
+from pathlib import Path
+
+from pack.reader import PackedContent
+
+CONTENT = PackedContent(Path(os.environ["JADEWAY_BUILD"]) / "content")
+TENTHS = {"九": 9, "八": 8, "七": 7, "六": 6}
+SHOPS = {"仙盟商店": (8,), "荣誉商店": (9,), "战功商店": (10,), "三大商店": (8, 9, 10)}
+
+
+def levels():
+    return {row["id"]: (row["desc"] or "").split("|") for row in CONTENT.table("client_vipprize")}
+
+
+def privilege(row_id):
+    row = CONTENT.row("client_privilege", id=row_id)
+    return lambda level: row.get(f"V{level}") or 0
+
+
+class VipContent(unittest.TestCase):
+    def test_counts_named_by_the_panel_are_the_counts_the_game_allows(self):
+        # The panel said "可购买神游副本次数+2" at VIP 7 while three purchases were allowed, and nothing at VIP 4, 10
+        # and 12, where one more purchase came each time.
+        counts = (("可购买神游副本次数+", privilege(7), 0), ("每日祈福铜币次数+", privilege(1), privilege(1)(0)),
+                  ("每日祈福经验次数+", privilege(2), privilege(2)(0)))
+        for level, lines in levels().items():
+            for text, value, base in counts:
+                named = [int(line[len(text):]) for line in lines if line.startswith(text)]
+                with self.subTest(level=level, privilege=text):
+                    if value(level) != value(level - 1):
+                        self.assertEqual(named, [value(level) - base])
+                    else:
+                        self.assertIn(named, ([], [value(level) - base]))
+
+    def test_discounts_named_by_the_panel_are_the_discounts_the_shops_give(self):
+        for level, lines in levels().items():
+            named = {}
+            for line in lines:
+                found = re.fullmatch(r"(\w{4})(.)折", line)
+                if found and found[1] in SHOPS:
+                    named.update({row: TENTHS[found[2]] for row in SHOPS[found[1]]})
+            for row in (8, 9, 10):
+                value = privilege(row)
+                with self.subTest(level=level, row=row):
+                    if value(level) != value(level - 1):
+                        self.assertEqual(named.get(row), value(level))
+                    elif row in named:
+                        self.assertEqual(named[row], value(level))
+
+
+if __name__ == "__main__":
+    unittest.main()
