@@ -26,7 +26,7 @@ class Battlefield(Journey):
         game = self.play("veteran")
         with self.sandbox.lock:
             game.character[battlefield.Entries].day = self.sandbox.clock.local().strftime("%Y%m%d")
-            game.character[battlefield.Entries].used = battlefield.FREE_ENTRIES
+            game.character[battlefield.Entries].used = battlefield.free_entries(game.character, self.sandbox.db)
         self.open_tab(game)
         game.see("BattleFieldPanel/rightPanel/bg/=冰原狼王")
         game.tap("BattleFieldPanel/togRefreshNotice")

@@ -6,7 +6,7 @@ from datetime import datetime
 from sandbox import Sandbox, clock, pack, wire
 from sandbox.client import Client
 from sandbox.features import (actors, battlefield, bosses, challenges, combat, dreamland, dungeons, expedition, guild,
-                              guild_contribution, hero, items, login, maps, rank_gods, statuses, wheels, world)
+                              guild_contribution, hero, items, login, maps, rank_gods, statuses, vip, wheels, world)
 from sandbox.testing import TOWN, HeroInTown
 
 PLAINS = 1002
@@ -93,6 +93,18 @@ class SandboxBosses(HeroInTown, unittest.TestCase):
         while (reply := again.expect_action(battlefield.ACTION_BATTLE_FIELD)).p1 != battlefield.QUERY_XIANQI:
             pass
         self.assertEqual(reply.p2, 0, "leaving clears it")
+
+    def test_the_battlefield_gives_one_free_entry_more_from_vip_4(self):
+        """The VIP 4 page promises "战场挑战次数+1"; a hero without tickets entered three times at every VIP level."""
+        reached = self.sandbox.db.row("client_vipprize", id=battlefield.MORE_FREE_VIP)["jindu"]
+        for growth, free in ((reached - 1, 3), (reached, 4)):
+            with self.subTest(growth=growth), self.sandbox.lock:
+                self.session.character[vip.Vip].growth = growth
+                battlefield._entries(self.session).used = 0
+                for _ in range(free + 1):
+                    battlefield._enter(self.session)
+                    battlefield._leave(self.session)
+                self.assertEqual(battlefield._entries(self.session).used, free)
 
     def test_a_world_boss_killed_in_its_window_is_told_dead_until_the_next_with_its_killer(self):
         row = self.sandbox.db.query(f"select * from {bosses.BOSSES} where sort = ? order by id", bosses.WORLD)[0]

@@ -1,5 +1,5 @@
 """The battlefield (action 3077, strings 3072 and 3073): one map of bosses that every hero shares, entered three times
-a day for free and then with a ticket.
+a day for free (once more from VIP 4, as its VIP page promises) and then with a ticket.
 
 On the map a hero carries protective qi: each death costs 50 of it and the hero rises in the safe area; with none left
 it hurts nothing, and dying again sends it home. Leaving clears the qi. A boss comes back its row's "refreshtime"
@@ -9,7 +9,7 @@ from dataclasses import field
 
 from .. import action, hooks, kept, saved
 from ..characters import NOT_KEPT
-from . import combat, hero, items, maps, rank_gods, world
+from . import combat, hero, items, maps, rank_gods, vip, world
 from .actors import Monster, Player
 
 ACTION_BATTLE_FIELD = 3077
@@ -18,6 +18,7 @@ QUERY_BOSS, QUERY_DATA, QUERY_ENTER, QUERY_EXIT, QUERY_KILLERS, QUERY_XIANQI = 1
 MAP = 30123
 TICKET = 95001112
 FREE_ENTRIES = 3
+MORE_FREE_VIP = 4  # the VIP level from which a hero has one free entry more
 FULL_XIANQI, DEATH_COST, USED_UP = 50, 50, -1
 KILLERS_KEPT = 10
 MOMENT = "%Y%m%d%H%M%S"
@@ -98,7 +99,7 @@ def battlefield(session, request):
     if request.p1 == QUERY_BOSS:
         session.send_string(STRING_BOSSES, _boss_text(session.sandbox))
     elif request.p1 == QUERY_DATA:
-        session.send_action(ACTION_BATTLE_FIELD, QUERY_DATA, 0, FREE_ENTRIES, _entries(session).used)
+        _send_entries(session)
     elif request.p1 == QUERY_ENTER:
         _enter(session)
     elif request.p1 == QUERY_EXIT:
@@ -110,12 +111,22 @@ def battlefield(session, request):
         _send_qi(session)
 
 
+def free_entries(character, db):
+    level = vip.level_of(db, character[vip.Vip].growth)
+    return FREE_ENTRIES + (level >= MORE_FREE_VIP)
+
+
+def _send_entries(session):
+    free = free_entries(session.character, session.db)
+    session.send_action(ACTION_BATTLE_FIELD, QUERY_DATA, 0, free, _entries(session).used)
+
+
 def _enter(session):
     player = world.player_of(session)
     if not player or _on_map(session) or player.stage.is_instance:
         return
     record = _entries(session)
-    if record.used < FREE_ENTRIES:
+    if record.used < free_entries(session.character, session.db):
         record.used += 1
     elif not items.take(session, TICKET):
         return
@@ -123,7 +134,7 @@ def _enter(session):
     record.back = [at.map, at.x, at.y]
     session.character[Entries].qi = FULL_XIANQI
     maps.teleport(session, MAP)
-    session.send_action(ACTION_BATTLE_FIELD, QUERY_DATA, 0, FREE_ENTRIES, record.used)
+    _send_entries(session)
     if rank_gods.running(session, rank_gods.BATTLEFIELD):
         rank_gods.complete(session, rank_gods.BATTLEFIELD)
 
