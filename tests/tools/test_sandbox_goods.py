@@ -2,11 +2,10 @@
 
 import unittest
 
-from sandbox import pack, wire
+from sandbox import pack
 from sandbox.client import Client
 from sandbox.features import (bosses, equipment, fashion, forge, gems, god_weapons, guild, hero, item_trade, item_use,
-                              items, login, mail, mounts, open_server, open_server_rebates, pets, rank_gods, rebates,
-                              recharge, seven_rank, shops, skills, vip, wheels)
+                              items, login, mail, mounts, pets, rank_gods, recharge, shops, skills, vip, wheels)
 from sandbox.testing import HeroInTown
 
 
@@ -303,66 +302,6 @@ class SandboxGoods(HeroInTown, unittest.TestCase):
         with self.sandbox.lock:
             counts = character[rank_gods.Rank].counts
             self.assertEqual((counts.get(rank_gods.TRAINING), counts.get(rank_gods.SPENDING)), (1, 30))
-
-    def test_a_rebate_or_ranking_reward_that_a_full_bag_cannot_hold_stays_and_says_why(self):
-        character = self.session.character
-        with self.sandbox.lock:
-            open_server.open_week(self.sandbox, character.server, 30)
-            character[hero.Hero].attributes[hero.Attr.LEVEL] = 35
-            mount = character[mounts.Mount]
-            mount.shown, mount.stars = 1, 15  # the third stage, the mount race's target
-        self.fill_bag()
-        level_rebate, mount_race = 31, 2
-        self.client.send_action(rebates.ACTION_CIRCULATE, rebates.CLAIM, level_rebate, 1)
-        self.told("背包空间不足")
-        self.client.send_action(seven_rank.ACTION_SEVENDAY_ACT, mount_race, seven_rank.CLAIM, seven_rank.TARGET)
-        self.told("背包空间不足")
-        with self.sandbox.lock:
-            self.assertNotIn(level_rebate, character[rebates.Rebates].circulate)
-            self.assertNotIn(mount_race, character[seven_rank.Claimed].masks)
-
-    def test_the_mount_race_counts_no_stage_before_the_mount_is_had(self):
-        character, mount_race = self.session.character, 2
-        with self.sandbox.lock:
-            open_server.open_week(self.sandbox, character.server, 1)
-
-        def race(*request):
-            self.client.send_action(open_server.ACTION_OPENING_ACT, mount_race, *request)
-            while (told := self.client.expect(wire.MSG_STRING).read("u32 text"))[0] != open_server.STRING_OPENING_ACT:
-                pass
-            return told[1]
-
-        # A new hero's mount record starts at the first stage, hidden until the mount comes with its level.
-        self.assertEqual(race(open_server_rebates.CLAIM, 1), f"{mount_race}|0|0|0")
-        with self.sandbox.lock:
-            self.assertNotIn(mount_race, character[open_server_rebates.Races].masks)
-            character[mounts.Mount].shown = 1
-        self.assertEqual(race(open_server_rebates.CLAIM, 1), f"{mount_race}|0|1|1")
-
-    def test_a_finished_races_places_stay_as_they_were_at_its_end(self):
-        """A hero who passes the winner once the race is over neither takes the first place's reward a second time
-        nor moves the winner down."""
-        character, mount_race, first_place = self.session.character, 2, 1
-        bob, mate = self.second_player()
-        with self.sandbox.lock:
-            open_server.open_week(self.sandbox, character.server, 1)  # day 2: the first day's mount race is over
-            for hero_of, stars in ((character, 10), (bob, 5)):
-                hero_of[mounts.Mount].shown, hero_of[mounts.Mount].stars = 1, stars
-
-        def race(client, *request):
-            client.send_action(seven_rank.ACTION_SEVENDAY_ACT, mount_race, *request)
-            while (told := client.expect(wire.MSG_STRING).read("u32 text"))[0] != seven_rank.STRING_SEVENDAY_ACT:
-                pass
-            return told[1].split("|")
-
-        self.assertEqual(race(self.client, seven_rank.CLAIM, first_place)[1:2], ["1"])
-        with self.sandbox.lock:
-            bob[mounts.Mount].stars = 50
-        mask, place = race(mate, seven_rank.CLAIM, first_place)[1:]
-        self.assertEqual((mask, place.split()[0]), ("0", "2"))
-        self.assertEqual(race(self.client, seven_rank.QUERY)[2].split()[0], "1")
-        with self.sandbox.lock:
-            self.assertNotIn(mount_race, bob[seven_rank.Claimed].masks)
 
     def test_a_spin_whose_pointer_never_stopped_gives_its_prize_at_the_next_spin_or_login(self):
         # The game closed or the connection broke while the pointer turned: the spin was paid, its prize never asked

@@ -1,0 +1,128 @@
+"""The sandbox's days, as a bare connection sees them: what a midnight, a weekend or a time away does."""
+
+import unittest
+from datetime import datetime
+from unittest import mock
+
+from sandbox import clock, pack, wire
+from sandbox.client import Client
+from sandbox.features import dreamland, hero, items, levels, login, open_server, rebates, welfare
+from sandbox.testing import HeroInTown
+
+
+class SandboxDays(HeroInTown, unittest.TestCase):
+    def test_a_draw_of_the_online_wheel_still_turning_at_midnight_pays_the_slot_it_won(self):
+        with self.sandbox.lock:
+            # Two seconds before the coming midnight: the hero's day online began at his login, on today's date.
+            self.sandbox.clock.set(self.sandbox.clock.local().replace(hour=23, minute=59, second=58))
+            welfare.online_for(self.session.character, 10 * 60)
+        self.client.send_action(welfare.ACTION_ONLINE_AWARD, welfare.ONLINE_DRAW)
+        slot = self.client.expect_action(welfare.ACTION_ONLINE_AWARD).p2
+        with self.sandbox.lock:
+            reward = self.session.character[welfare.Welfare].online.rewards[slot - 1]
+            won = self.session.db.row("client_onlinereward", id=reward)
+        # The spin ends after midnight, and the claim with it.
+        self.sandbox.clock.advance(3.5)
+        with mock.patch.object(items, "give", wraps=items.give) as give:
+            self.client.send_action(welfare.ACTION_ONLINE_AWARD, welfare.ONLINE_CLAIM)
+            self.client.send_action(welfare.ACTION_ONLINE_AWARD, welfare.ONLINE_QUERY)
+            self.assertEqual(self.client.expect_action(welfare.ACTION_ONLINE_AWARD)[2:5], (welfare.ONLINE_QUERY, 0, 0))
+        give.assert_called_once_with(self.session, won["item"], won["num"], force=True)
+
+    def test_a_draw_of_the_online_wheel_left_turning_pays_its_slot_when_the_hero_comes_back(self):
+        # The game closed or the connection broke while the pointer turned: the draw was counted and its slot shown won,
+        # but its prize never came, and the wheel answered no draw for the rest of the day.
+        character = self.session.character
+        with self.sandbox.lock:
+            welfare.online_for(character, 30 * 60)
+        for reconnected in True, False:
+            with self.subTest(reconnected=reconnected):
+                self.client.send_action(welfare.ACTION_ONLINE_AWARD, welfare.ONLINE_DRAW)
+                answer = self.client.expect_action(welfare.ACTION_ONLINE_AWARD)
+                self.assertEqual(answer.p1, welfare.ONLINE_DRAW, "the draw turns")
+                with self.sandbox.lock:
+                    won = self.session.db.row("client_onlinereward",
+                                              id=character[welfare.Welfare].online.rewards[answer.p2 - 1])
+                self.client = self.enterContext(Client(self.server))
+                with mock.patch.object(items, "give", wraps=items.give) as give:
+                    verify = login.admit(self.server, "ann")
+                    self.client.send(wire.MSG_CONNECT, pack("u64 u32 name u32 i32 i32 i32", 0, verify, "ann", 1, 2,
+                                                            int(reconnected), 10))
+                    self.client.send_action(1)
+                    self.client.expect_action(1)
+                    if not reconnected:
+                        self.client.send_action(9)
+                        self.client.expect_action(9)
+                give.assert_called_once_with(mock.ANY, won["item"], won["num"], force=True)
+        self.client.send_action(welfare.ACTION_ONLINE_AWARD, welfare.ONLINE_DRAW)
+        answer = self.client.expect_action(welfare.ACTION_ONLINE_AWARD)
+        self.assertEqual(answer.p1, welfare.ONLINE_DRAW, "the next draw")
+
+    def test_a_dreamland_stay_over_midnight_spends_the_new_days_hour_from_midnight_on(self):
+        layer = self.sandbox.db.query(f"select mapid from {dreamland.BOSSES} where sort = ?",
+                                      dreamland.SORT_DREAMLAND)[0]["mapid"]
+        with self.sandbox.lock:
+            self.sandbox.clock.set(self.sandbox.clock.local().replace(hour=23, minute=59, second=30))
+            dreamland._record(self.session).seconds = 60
+            dreamland._enter(self.session, layer, 0)
+            stay = self.session[dreamland.Stay]
+            # Yesterday's last minute would end half a minute after midnight.
+            self.sandbox.clock.advance(90)
+            self.assertIsNotNone(stay.stage, "sent out at the end of yesterday's time")
+            self.assertAlmostEqual(dreamland._seconds_left(self.session), dreamland.DAILY_SECONDS - 60, delta=1)
+            self.sandbox.clock.advance(dreamland.DAILY_SECONDS - 60 + 1)
+            self.assertIsNone(stay.stage, "kept past the new day's hour")
+            self.assertEqual(self.session.character[dreamland.Barrier].seconds, 0)
+
+    def test_the_weekend_rebate_runs_on_saturday_and_sunday(self):
+        head = self.sandbox.db.row("client_zr_base_circulateact", id=3300)
+        with self.sandbox.lock:
+            self.sandbox.clock.set(datetime(2027, 2, 1, 12, tzinfo=clock.ZONE))
+            open_server.open_week(self.sandbox, self.session.character.server, 30)
+            for day, running in (1, False), (5, False), (6, True), (7, True):  # Monday 1 February 2027 and on
+                self.sandbox.clock.set(datetime(2027, 2, day, 12, tzinfo=clock.ZONE))
+                self.assertEqual(rebates._is_open(self.session, head), running, f"{day} February")
+
+    def test_the_time_away_earns_at_the_level_the_hero_left_at(self):
+        numbers = self.session.character[hero.Hero].attributes
+        unit = self.session.db.row("client_zr_base_unitvalue", id=50)
+        with self.sandbox.lock:
+            numbers[hero.Attr.LEVEL] = 50
+            welfare.stop_counting(self.session)
+            self.sandbox.clock.advance(2 * 60 * 60)
+            welfare.come_back(self.session)
+            numbers[hero.Attr.LEVEL] = 60
+        for minutes in 120, 121:
+            self.client.send_action(welfare.ACTION_WELFARE_EXP, welfare.OFFLINE_QUERY)
+            self.assertEqual(self.client.expect_action(welfare.ACTION_WELFARE_EXP)[3:5],
+                             (unit["exp"] * minutes, unit["money"] * minutes // 10))
+            # Left unclaimed, say for a full bag, it keeps its level through a break after the hero grew.
+            with self.sandbox.lock:
+                welfare.stop_counting(self.session)
+                self.sandbox.clock.advance(60)
+                welfare.come_back(self.session)
+
+    def test_the_time_away_promises_no_more_experience_than_the_top_level_holds(self):
+        top = self.session.db.query(f"select max(id) as top from {levels.LEVELS}")[0]["top"]
+        bar = self.session.db.row(levels.LEVELS, id=top)["exp"]
+        room = self.session.db.row(levels.LEVELS, id=top - 1)["exp"] + bar - 100
+        numbers = self.session.character[hero.Hero].attributes
+        with self.sandbox.lock:
+            numbers.update({hero.Attr.LEVEL: top - 1, hero.Attr.EXP: 100})
+            welfare.stop_counting(self.session)
+            self.sandbox.clock.advance(welfare.OFFLINE_LIMIT)
+            welfare.come_back(self.session)
+        self.assertGreater(self.session.db.row("client_zr_base_unitvalue", id=top - 1)["exp"] * 720, room)
+        self.client.send_action(welfare.ACTION_WELFARE_EXP, welfare.OFFLINE_QUERY)
+        self.assertEqual(self.client.expect_action(welfare.ACTION_WELFARE_EXP).p2, room, "what the levels can hold")
+        self.client.send_action(welfare.ACTION_WELFARE_EXP, welfare.OFFLINE_CLAIM)
+        self.client.expect_action(welfare.ACTION_WELFARE_EXP)
+        self.assertEqual((numbers[hero.Attr.LEVEL], numbers[hero.Attr.EXP]), (top, bar), "all of it was taken")
+        # With the top bar full, time away promises no experience at all.
+        with self.sandbox.lock:
+            welfare.stop_counting(self.session)
+            self.sandbox.clock.advance(welfare.OFFLINE_LIMIT)
+            welfare.come_back(self.session)
+        self.client.send_action(welfare.ACTION_WELFARE_EXP, welfare.OFFLINE_QUERY)
+        answer = self.client.expect_action(welfare.ACTION_WELFARE_EXP)
+        self.assertEqual((answer.p2, answer.p5), (0, 1), "nothing to earn, the money still waits")

@@ -1,0 +1,73 @@
+"""A new server's first week, as bare connections see it: its races, rebates and rankings."""
+
+import unittest
+
+from sandbox import wire
+from sandbox.features import hero, mounts, open_server, open_server_rebates, rebates, seven_rank
+from sandbox.testing import HeroInTown
+
+
+class SandboxFirstWeek(HeroInTown, unittest.TestCase):
+    @staticmethod
+    def race_state(client, action, answer, race, *request):
+        """Asks a race's action and gives the text of its answer."""
+        client.send_action(action, race, *request)
+        while (told := client.expect(wire.MSG_STRING).read("u32 text"))[0] != answer:
+            pass
+        return told[1]
+
+    def test_a_rebate_or_ranking_reward_that_a_full_bag_cannot_hold_stays_and_says_why(self):
+        character = self.session.character
+        with self.sandbox.lock:
+            open_server.open_week(self.sandbox, character.server, 30)
+            character[hero.Hero].attributes[hero.Attr.LEVEL] = 35
+            mount = character[mounts.Mount]
+            mount.shown, mount.stars = 1, 15  # the third stage, the mount race's target
+        self.fill_bag()
+        level_rebate, mount_race = 31, 2
+        self.client.send_action(rebates.ACTION_CIRCULATE, rebates.CLAIM, level_rebate, 1)
+        self.told("背包空间不足")
+        self.client.send_action(seven_rank.ACTION_SEVENDAY_ACT, mount_race, seven_rank.CLAIM, seven_rank.TARGET)
+        self.told("背包空间不足")
+        with self.sandbox.lock:
+            self.assertNotIn(level_rebate, character[rebates.Rebates].circulate)
+            self.assertNotIn(mount_race, character[seven_rank.Claimed].masks)
+
+    def test_the_mount_race_counts_no_stage_before_the_mount_is_had(self):
+        character, mount_race = self.session.character, 2
+        with self.sandbox.lock:
+            open_server.open_week(self.sandbox, character.server, 1)
+
+        def race(*request):
+            return self.race_state(self.client, open_server.ACTION_OPENING_ACT, open_server.STRING_OPENING_ACT,
+                                   mount_race, *request)
+
+        # A new hero's mount record starts at the first stage, hidden until the mount comes with its level.
+        self.assertEqual(race(open_server_rebates.CLAIM, 1), f"{mount_race}|0|0|0")
+        with self.sandbox.lock:
+            self.assertNotIn(mount_race, character[open_server_rebates.Races].masks)
+            character[mounts.Mount].shown = 1
+        self.assertEqual(race(open_server_rebates.CLAIM, 1), f"{mount_race}|0|1|1")
+
+    def test_a_finished_races_places_stay_as_they_were_at_its_end(self):
+        """A hero who passes the winner once the race is over neither takes the first place's reward a second time
+        nor moves the winner down."""
+        character, mount_race, first_place = self.session.character, 2, 1
+        bob, mate = self.second_player()
+        with self.sandbox.lock:
+            open_server.open_week(self.sandbox, character.server, 1)  # day 2: the first day's mount race is over
+            for hero_of, stars in ((character, 10), (bob, 5)):
+                hero_of[mounts.Mount].shown, hero_of[mounts.Mount].stars = 1, stars
+
+        def race(client, *request):
+            return self.race_state(client, seven_rank.ACTION_SEVENDAY_ACT, seven_rank.STRING_SEVENDAY_ACT, mount_race,
+                                   *request).split("|")
+
+        self.assertEqual(race(self.client, seven_rank.CLAIM, first_place)[1:2], ["1"])
+        with self.sandbox.lock:
+            bob[mounts.Mount].stars = 50
+        mask, place = race(mate, seven_rank.CLAIM, first_place)[1:]
+        self.assertEqual((mask, place.split()[0]), ("0", "2"))
+        self.assertEqual(race(self.client, seven_rank.QUERY)[2].split()[0], "1")
+        with self.sandbox.lock:
+            self.assertNotIn(mount_race, bob[seven_rank.Claimed].masks)
