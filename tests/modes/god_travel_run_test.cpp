@@ -125,6 +125,21 @@ TEST_F(GodTravelRun, NoChallengeLeftStopsTheCountdownToGoOn) {
     EXPECT_TRUE(GodTravelDupoverSuccessPanel::opened());
 }
 
+TEST_F(GodTravelRun, LeavingWhileTheResultCountsDownStaysOut) {
+    progress(6);
+    enterStep(7);
+    passStep(7, 30, 7, 5);
+    ASSERT_TRUE(openedResult());
+    EXPECT_EQ(textOf("GodTravelDupoverSuccessPanel/txtLeftTime"), "18s") << "counting down to go on";
+    // The player had asked to leave before the step ended, and the server moves him out.
+    changeMap(TOWN, 100, 100);
+    finishMapChange();
+    sent();
+    EXPECT_FALSE(GodTravelDupoverSuccessPanel::opened()) << "the result of a step behind him";
+    pass(20000);
+    EXPECT_EQ(sent(), Lines{}) << "no go-on fetches him back in";
+}
+
 TEST_F(GodTravelRun, GoingOnPastTheLastStepLeavesOnce) {
     progress(17);
     enterStep(18);

@@ -31,6 +31,12 @@ void GodTravelDuplicateLogic::onMapChanged(int64_t /*mapID*/, int64_t /*pMapID*/
     if (!_hasInitData) initGodTravelData();
     _delayExit.clear();
     if (const Ref<GodTravelDupoverSuccessPanel> panel = GodTravelDupoverSuccessPanel::existing()) panel->Reset();
+    // A result still open when the hero has left tells of a step behind him, and its countdown to go on would fetch
+    // him back into the next one.
+    if (const Ref<GodTravelDupoverSuccessPanel> panel = GodTravelDupoverSuccessPanel::opened();
+        panel && !GodTravelLogic::IsInGodTravel(0)) {
+        panel->Close();
+    }
     // A replayed step set the position back to itself; outside, the panels show the progress again.
     const Ref<GodTravelLogic> travel = GodTravelLogic::Instance;
     if (travel && !GodTravelLogic::IsInGodTravel(0) && GodTravelLogic::IsInGodTravel(lastMapID)) {
