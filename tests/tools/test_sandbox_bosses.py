@@ -46,6 +46,24 @@ class SandboxBosses(HeroInTown, unittest.TestCase):
                 with self.sandbox.lock:
                     self.assertEqual((numbers[hero.Attr.EMONEY2], numbers[hero.Attr.EMONEY]), left)
 
+    def test_the_expedition_daily_reward_of_an_open_difficulty_is_paid_before_any_stage(self):
+        """The client offers the first difficulty's reward from the start: with no stage cleared its least is paid,
+        once a day; a difficulty not yet open pays nothing."""
+        def claim(index):
+            self.client.send_action(expedition.ACTION_EXPEDITION, expedition.EXP_GAIN_DAILY, index + 1)
+            while (reply := self.client.expect_action(expedition.ACTION_EXPEDITION)).p1 != expedition.EXP_DAILY:
+                pass
+            return reply.p2
+
+        with self.sandbox.lock:
+            self.assertFalse(expedition._expedition(self.session).best)
+            spirits = items.count(self.session.character, expedition.GENERAL_SPIRIT)
+        self.assertEqual(claim(1), 0, "the second difficulty is not open")
+        self.assertEqual(claim(0), 1)
+        self.assertEqual(claim(0), 1, "once a day")
+        with self.sandbox.lock:
+            self.assertEqual(items.count(self.session.character, expedition.GENERAL_SPIRIT), spirits + 1)
+
     def test_a_battlefield_boss_falls_and_comes_back_on_every_server_at_once(self):
         def bosses_on(stage):
             return {monster.type for monster in stage.all(actors.Monster) if monster.is_boss and monster.life > 0}

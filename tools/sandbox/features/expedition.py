@@ -175,9 +175,10 @@ def daily_rewards(best):
 
 def _daily(session, index):
     record = _expedition(session)
-    if not 0 <= index < 3 or record.daily & (1 << index) or not record.best.get(index + 1, 0):
+    # An open difficulty pays its least before any stage is cleared, as the client offers it.
+    if not 0 <= index < 3 or record.daily & (1 << index) or not _open_difficulty(record, index + 1):
         return session.send_action(ACTION_EXPEDITION, EXP_DAILY, record.daily)
-    if items.give_all(session, daily_rewards(record.best[index + 1])):
+    if items.give_all(session, daily_rewards(record.best.get(index + 1, 0))):
         record.daily |= 1 << index
     session.send_action(ACTION_EXPEDITION, EXP_DAILY, record.daily)
 
