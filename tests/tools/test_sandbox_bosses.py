@@ -216,6 +216,26 @@ class SandboxBosses(HeroInTown, unittest.TestCase):
                                        (11, 150): 95020293}.items():
             self.assertEqual(bosses.award_of(position, level), box, (position, level))
 
+    def test_a_world_boss_arena_closes_at_its_window_end_with_the_boss_still_standing(self):
+        """Past 16:20 nobody fights on: the boss leaves unkilled and unpaid, and the hero is back in town."""
+        row = self.sandbox.db.query(f"select * from {bosses.BOSSES} where sort = ? order by id", bosses.WORLD)[0]
+        with self.sandbox.lock:
+            self.sandbox.clock.set(datetime(2026, 12, 1, 16, 19, 50))
+        self.client.send_action(bosses.ACTION_CHALLENGEBOSS, bosses.ENTER, row["monsterType"])
+        self.client.expect_action(11)
+        with self.sandbox.lock:
+            arena = self.sandbox[bosses.Arenas].by_map[(self.server.id, row["mapid"])]
+            self.assertIs(world.player_of(self.session).stage, arena.stage)
+        self.sandbox.clock.advance(5)
+        with self.sandbox.lock:
+            self.assertIs(arena.boss.stage, arena.stage, "still within the window")
+        self.sandbox.clock.advance(6)
+        with self.sandbox.lock:
+            self.assertIsNone(arena.boss.stage, "the boss stood on past its window")
+            self.assertEqual(world.player_of(self.session).stage.map, TOWN)
+            self.assertFalse(any(items.count(self.session.character, box) for boxes in bosses.PLACE_AWARDS
+                                 for box in boxes))
+
     def test_the_bosses_and_the_double_experience_hours_count_toward_the_rank_of_gods(self):
         with self.sandbox.lock:
             self.sandbox.clock.set(datetime(2026, 12, 1, 13, 30))

@@ -26,6 +26,7 @@ TOP_SHOWN = 5
 INSPIRE_COSTS = (5, 10, 10, 15, 15, 20, 20, 25, 25, 30)
 NOT_IN_WINDOW = "不在活动时间内,无法进入"
 DEAD = "该BOSS已死亡，请耐心等待刷新"
+CLOSED = "活动已结束!"
 CONTRIBUTION_ITEM, CONTRIBUTION, ACTIVITY_ITEM, ACTIVITY = 8, 30, 2, 8  # 8: the virtual item 仙盟贡献
 WORLD, WILD = 1, 2
 
@@ -108,6 +109,20 @@ def _in_window(session):
 
 def _window(session):
     return session.clock.local().strftime("%Y%m%d%H")
+
+
+def _until_window_end(session):
+    now = session.clock.local()
+    ends = [datetime.combine(now.date(), end, now.tzinfo) for start, end in WINDOWS if start <= now.time() <= end]
+    return max(0.0, (min(ends) - now).total_seconds()) if ends else 0.0
+
+
+def _close(arena):
+    """At its window's end the arena closes: a boss still standing leaves, and whoever fights there goes back."""
+    world.remove(arena.boss)
+    for player in arena.stage.clients():
+        messages.tell(player.session, CLOSED)
+        maps.send_back(player.session)
 
 
 def _world_alive(session, row):
@@ -229,6 +244,7 @@ def _enter_arena(session, record, monster_type):
         boss = world.spawn(stage, monster_type, (monster["posx"], monster["posy"]))
         boss.busy = True  # it stands its ground
         arena = arenas[key] = Arena(stage, boss, _window(session), boss.life)
+        session.sandbox.clock.after(_until_window_end(session), lambda: _close(arena))
     record.world_entries += 1
     maps.send_to(session, arena.stage)
     session.send_action(ACTION_CHALLENGEBOSS, ENTER_TIMES, record.world_entries)
