@@ -3,8 +3,9 @@
 import unittest
 
 from sandbox import pack, wire
-from sandbox.features import (actors, battlefield, camps, combat, dungeons, equipment, fashion, guild, guild_requests,
-                               hero, items, maps, messages, pk, rooms, seal_monsters, skills, statuses, teams, world)
+from sandbox.features import (actors, battlefield, camps, chat, combat, dungeons, equipment, fashion, guild,
+                               guild_requests, hero, items, maps, messages, pk, rooms, seal_monsters, skills, statuses,
+                               teams, world)
 from sandbox.testing import HeroInTown
 
 PLAINS = 1002
@@ -228,7 +229,7 @@ class SandboxTogether(HeroInTown, unittest.TestCase):
     def test_an_application_to_a_player_without_a_team_or_away_or_to_a_team_gone_says_so(self):
         bob, mate = self.second_player()
         for act, first, words in ((teams.JOIN_USER, bob.id, "对方没有队伍"), (teams.JOIN_USER, 424242, "对方不在线"),
-                                  (teams.JOIN, 999, "该队伍已解散")):
+                                  (teams.JOIN_USER, chat.COMPANION.id, "对方没有队伍"), (teams.JOIN, 999, "该队伍已解散")):
             self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, act, first, 0))
             self.told(words)
         mate.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.CREATE, 0, 0))

@@ -153,6 +153,13 @@ def _answered(session, asker, asked):
     return waiting
 
 
+def _present(session, character_id):
+    """Whether that player is online: the friends' list shows the one who answers in chat online, with no team."""
+    from . import chat  # it reads this module
+
+    return character_id == chat.COMPANION.id or session_of(session, character_id) is not None
+
+
 def _apply(session, wanted, refusal):
     """An application goes to the team's leader; one to a team that is gone, or to a player who has none, says so."""
     if not wanted or not (leader := session_of(session, wanted.leader)):
@@ -170,7 +177,7 @@ def team_action(session, reader):
     elif act == JOIN and not team:
         _apply(session, _state(session).teams.get(first), "该队伍已解散")
     elif act == JOIN_USER and not team:
-        _apply(session, team_of(session, first), "对方没有队伍" if session_of(session, first) else "对方不在线")
+        _apply(session, team_of(session, first), "对方没有队伍" if _present(session, first) else "对方不在线")
     elif act == ACCEPT and team and team.leader == me.id and _answered(session, first, me.id):
         _add(session, team, first)
     elif act == INVITE and (invitee := session_of(session, first)):
