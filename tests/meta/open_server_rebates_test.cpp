@@ -2,6 +2,7 @@
 #include "core/game_main.h"
 #include "core/time/time_utils.h"
 #include "engine/loop/frame_loop.h"
+#include "growth/mounts/ride_logic.h"
 #include "hud/gate/distribute_logic.h"
 #include "items/logic/item_logic.h"
 #include "items/model/item_info.h"
@@ -30,7 +31,9 @@ void setClock(std::string_view yyMMddHHmm) {
                                       GameMain::timerMgr->serverZone());
 }
 
-void addRace(int type, int sort, int opentype, std::string_view window, const std::vector<std::string>& targets) {
+/// `measure` is the first target row's `opentype`, what the race measures; 99 measures nothing.
+void addRace(int type, int sort, int opentype, std::string_view window, const std::vector<std::string>& targets,
+             int measure = 99) {
     addRow("client_zr_base_openactivity", {{"id", type * 100},
                                            {"fun", 1},
                                            {"sort", sort},
@@ -43,7 +46,7 @@ void addRace(int type, int sort, int opentype, std::string_view window, const st
     for (size_t i = 0; i < targets.size(); ++i) {
         addRow("client_zr_base_openactivity", {{"id", type * 100 + static_cast<int>(i) + 1},
                                                {"fun", 0},
-                                               {"opentype", i == 0 ? 99 : 0},
+                                               {"opentype", i == 0 ? measure : 0},
                                                {"openvalue", targets[i]},
                                                {"items", "3*100"},
                                                {"desc", "达到%1阶{1}"},
@@ -174,6 +177,21 @@ TEST_F(OpenServerRebates, EachOpenRaceChoosesByItsOwnMask) {
     EXPECT_EQ(logic->GetCanAwardIndex(OPEN), 1);
     EXPECT_EQ(logic->GetCanAwardIndex(5), 2);
     EXPECT_EQ(logic->GetCanAwardIndex(CYCLE), 0) << "no reply yet";
+}
+
+TEST_F(OpenServerRebates, TheMountRaceCountsNoStageBeforeTheMountIsHad) {
+    constexpr int MOUNT_RACE = 5, MEASURE_MOUNT = 2;
+    addRace(MOUNT_RACE, 1, 1, "0-7", {"1", "2"}, MEASURE_MOUNT);
+    OpenServerRebateUtils::InitActivityIdDict();
+    const Ref<RideLogic> ride = addLogic<RideLogic>();
+    state("5|0|0|0");
+    ASSERT_EQ(ride->mountLevel(), 1) << "a new hero's stars stand at the first stage";
+    EXPECT_EQ(logic->GetMyPowerOrLevel(MOUNT_RACE), 0) << "on foot";
+    EXPECT_EQ(logic->GetGainStatus(MOUNT_RACE, 0), OpenServerRebateLogic::UNREACHED);
+    EXPECT_FALSE(logic->isNeedNotice(MOUNT_RACE)) << "no red point for a claim that the server refuses";
+    ride->hasMount = true;
+    EXPECT_EQ(logic->GetMyPowerOrLevel(MOUNT_RACE), 1);
+    EXPECT_EQ(logic->GetGainStatus(MOUNT_RACE, 0), OpenServerRebateLogic::CAN_GAIN);
 }
 
 TEST_F(OpenServerRebates, NumbersInChineseNumerals) {

@@ -172,7 +172,9 @@ int64_t OpenServerRebateLogic::GetMyPowerOrLevel(int type) const {
     }
     if (status != OPENED) return NO_VALUE;
     switch (MyJson::GetInt(rowOf(type, 1), "opentype")) {
-        case MEASURE_MOUNT: return RideLogic::instance ? RideLogic::instance->mountLevel() : 0;
+        // A hero's stars start at the first stage, which counts only once the mount is his.
+        case MEASURE_MOUNT:
+            return RideLogic::instance && RideLogic::instance->hasMount ? RideLogic::instance->mountLevel() : 0;
         case MEASURE_WING: return WingLogic::Instance ? WingLogic::Instance->currentOrder() : 0;
         case MEASURE_PET:
             return PetLogic::instance && PetLogic::instance->petProperty ? PetLogic::instance->petProperty->fightPower()
