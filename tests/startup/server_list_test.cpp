@@ -116,6 +116,35 @@ TEST_F(ServerList, TheChannelsRecentServersChooseTheLatestAfterRetries) {
     EXPECT_EQ(login->serverGroupInfoList.size(), 1u) << "one recent group, however often it arrives";
 }
 
+TEST_F(ServerList, TheChannelsRecentServersLeaveTheServerOfALoginOnItsWay) {
+    GameMain::IS_INNER = false;
+    WebParam::loginServerStatusURL = "web/status";
+    openDialog(GameFunID::LOGIN);
+    ServerInfo chosen;
+    chosen.serverName = "三月";
+    chosen.serverID = 7;
+    chosen.ServerState_isRun = 1;
+    chosen.loginUrl = "web/login";
+    login->SetLoginServerInfo(chosen);
+
+    // A second 进入游戏 after 账号, once the channel has logged in again and asked for its recent servers.
+    PlatformManager::isLoginSuccessed = true;
+    login->LoadRecentServersByRemote();
+    tap("btnLogin");
+    reply("web/recent", R"(<serverlist><s id="1" name="五月" loginurl="web/other" logintime="2017-05-01 00:00:00"/>
+                                       </serverlist>)");
+    EXPECT_EQ(textOf("currentServer/txtServerName"), "三月");
+    ASSERT_EQ(login->serverGroupInfoList.size(), 1u);
+    EXPECT_EQ(login->serverGroupInfoList[0].serverList->at(0).serverName, "五月") << "listed all the same";
+
+    reply("web/status", R"(<result errno="0"><server id="7" status="3" run="1" loginurl="web/login"/></result>)");
+    reply("web/login", "error");
+    ASSERT_EQ(http->requests("web/login").size(), 1u);
+    EXPECT_EQ(http->requests("web/login")[0].field("server"), "7");
+    EXPECT_EQ(WebParam::serverInfo.serverName, "三月") << "the name of the server that the hero goes to";
+    EXPECT_EQ(login->loginServerInfo->serverID, 7);
+}
+
 TEST_F(ServerList, TheReviewEditionTakesTheFirstServerListed) {
     WebParam::isAppleReviewVersion = true;
     WebParam::appleReviewServerListURL = "web/review{0}";

@@ -64,6 +64,8 @@ public:
     static void LoadLoginFile(Action loaded, const std::string& roleName = {}, const std::string& roleChannel = {});
     /// The replies to the login requests sent so far are dropped unread: the game has been left for the login.
     static void dropPendingLogins();
+    /// A login that the player began waits for its server's status or its login file.
+    static bool isLoginInFlight();
 
 private:
     // First screen

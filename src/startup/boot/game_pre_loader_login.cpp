@@ -206,6 +206,10 @@ void GamePreLoader::dropPendingLogins() {
     ++loginRound;
 }
 
+bool GamePreLoader::isLoginInFlight() {
+    return isLoggingIn;
+}
+
 // After the reply
 
 void GamePreLoader::onLoginLoadded() {

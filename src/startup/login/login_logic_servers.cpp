@@ -5,6 +5,7 @@
 #include "core/text/text.h"
 #include "engine/platform/preferences.h"
 #include "net/http/http_request.h"
+#include "startup/boot/game_pre_loader.h"
 #include "startup/login/login_dialog.h"
 #include "startup/login/login_logic.h"
 #include "ui/boxes/message_box.h"
@@ -19,6 +20,15 @@ ServerInfo configuredServer() {
     ServerInfo server = WebParam::serverInfo;
     if (server.status == 0) server.ServerState_isRun = 1;
     return server;
+}
+
+/// A second 进入游戏 after 账号 can set out for the chosen server before the channel's login has brought its recent
+/// servers. The hero plays where that login goes, and the status and the login file it awaits are that server's:
+/// another choice now would leave him with the name of one server and the id of the other. The login view stops
+/// waiting for the list all the same.
+void endWaitForRecentServers(const std::optional<ServerInfo>& chosen) {
+    const auto dialog = LoginDialog::opened();
+    if (dialog && chosen) dialog->SetLoginServerInfo(*chosen);
 }
 
 ServerInfo parseLastServer(const std::string& saved) {
@@ -109,6 +119,7 @@ void LoginLogic::onRecentServerListLoaded(const std::string& text) {
     sortRecentServerList(reply->servers);
     setRecentGroup(reply->servers);
     listRecentGroup();
+    if (GamePreLoader::isLoginInFlight()) return endWaitForRecentServers(loginServerInfo);
     SetLoginServerInfo(reply->servers.empty() ? configuredServer() : reply->servers.front());
 }
 
@@ -119,6 +130,7 @@ void LoginLogic::onAppleReviewRecentServerLoaded(const std::string& text) {
 
     const ServerInfo& server = reply->groups.front().serverList->front();
     setRecentGroup({server});
+    if (GamePreLoader::isLoginInFlight()) return endWaitForRecentServers(loginServerInfo);
     SetLoginServerInfo(server);
 }
 
