@@ -1,5 +1,6 @@
-"""The VIP panel lists each level's privileges: where it names a count or a discount, the privilege rows that the
-game then applies must say the same, and a level that raises one of them must say so."""
+"""The VIP panel lists each level's privileges and reward goods: a line must name a privilege that the game applies,
+where it names a count or a discount the privilege rows that the game then applies must say the same, a level that
+raises one of them must say so, and a reward must name goods that the game knows."""
 
 import os
 import re
@@ -11,6 +12,16 @@ from pack.reader import PackedContent
 CONTENT = PackedContent(Path(os.environ["JADEWAY_BUILD"]) / "content")
 TENTHS = {"九": 9, "八": 8, "七": 7, "六": 6}
 SHOPS = {"仙盟商店": (8,), "荣誉商店": (9,), "战功商店": (10,), "三大商店": (8, 9, 10)}
+# The privileges that something in the game reads, each with the lines that may promise it.
+KEPT = {
+    "copper prays (privilege row 1)": r"每日祈福铜币次数\+\d+",
+    "experience prays (row 2)": r"每日祈福经验次数\+\d+",
+    "the copper pray's cap (row 7)": r"铜币祈福上限(提升\d+%|翻倍)",
+    "god-travel purchases (row 7)": r"可购买神游副本次数\+\d+",
+    "exchange discounts (rows 8 to 10)": r"(仙盟|荣誉|战功|三大)商店[九八七六]折",
+    "the battlefield's free entries": r"战场挑战次数\+1",
+    "the top level's summary": r"尊享全部贵族特权",
+}
 
 
 def levels():
@@ -23,6 +34,24 @@ def privilege(row_id):
 
 
 class VipContent(unittest.TestCase):
+    def test_every_privilege_line_names_a_privilege_the_game_applies(self):
+        # VIP 1 promised "商城购买享贵族价", but the malls charge every level the same price.
+        self.assertTrue(levels())
+        for level, lines in levels().items():
+            for line in lines:
+                with self.subTest(level=level, line=line):
+                    self.assertTrue(any(re.fullmatch(pattern, line) for pattern in KEPT.values()))
+
+    def test_every_level_reward_names_known_goods(self):
+        items = {row["id"] for row in CONTENT.table("client_zr_base_itemtype")}
+        virtual = {row["id"] for row in CONTENT.table("client_virtualitem")}
+        for row in CONTENT.table("client_vipprize"):
+            for text in filter(None, (str(row[f"prize{n}"] or "") for n in range(1, 7))):
+                kind, _, amount = text.partition("*")
+                with self.subTest(level=row["id"], prize=text):
+                    self.assertIn(int(kind), items | virtual)
+                    self.assertGreater(int(amount or 1), 0)
+
     def test_counts_named_by_the_panel_are_the_counts_the_game_allows(self):
         # The panel said "可购买神游副本次数+2" at VIP 7 while three purchases were allowed, and nothing at VIP 4, 10
         # and 12, where one more purchase came each time.
