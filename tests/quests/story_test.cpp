@@ -147,6 +147,28 @@ TEST_F(StoryTest, APointerWaitsWhileItsButtonIsHidden) {
     EXPECT_TRUE(shows("GuideHotspotNewPanel"));
 }
 
+TEST_F(StoryTest, APointerFollowsItsButtonThatWasStillSliding) {
+    enterWorld();
+    const Ref<Node> button = Node::create("button", GameMain::GameFixedUI);
+    button->add<Widget>()->setSize(80, 80);
+    HotspotMgr& spots = HotspotMgr::Instance();
+    spots.RegisterHotspot("story_spot", "", button->get<Widget>(), {}, GuideConst::LAYER_TYPE_SCENE_OTHER,
+                          GuideConst::DIR_TYPE_RIGHT_DOWN);
+    spots.PointerToSpot({"story_spot"});
+    FrameLoop::advance(300);
+    settle();
+    ASSERT_TRUE(shows("GuideHotspotNewPanel"));
+    const Vec3 buttonBefore = button->position(), pointerBefore = find("GuideHotspotNewPanel")->position();
+
+    // The main screen's edge slides back in after a talk, with the button on it.
+    button->setLocalPosition(button->localPosition() + Vec3(0, -240, 0));
+    FrameLoop::advance(200);
+    settle();
+    const Vec3 pointerMoved = find("GuideHotspotNewPanel")->position() - pointerBefore;
+    EXPECT_LT(glm::distance(pointerMoved, button->position() - buttonBefore), 0.001f)
+        << "it would point at the place where the button stood when it opened";
+}
+
 TEST_F(StoryTest, AnEarlySceneJoinsTheStoredRecordAndAMissingStageEndsIt) {
     addMap(PALACE);
     addTask(FALL);

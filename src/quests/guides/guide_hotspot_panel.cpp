@@ -62,7 +62,7 @@ void GuideHotspotPanel::init() {
 
 void GuideHotspotPanel::onOpened() {
     const Ref<Hotspot> spot = data.objectIf<Hotspot>();
-    isUnderDialog_ = false;
+    isUnderDialog_ = isFollowing_ = false;
     if (!spot) return;
     listenWhileOpen(CommonEvent::DIALOG_ONE_OPENED, [this] {
         isUnderDialog_ = true;
@@ -74,12 +74,20 @@ void GuideHotspotPanel::onOpened() {
     });
     every(COVER_CHECK_MS, &GuideHotspotPanel::refreshShown);
 
-    const Vec3 offset = showArrow(*spot);
+    arrowOffset_ = showArrow(*spot);
     const Ref<Widget> target = spot->target ? spot->target.lock() : closeButtonFor(*spot);
     if (!target) return displayObject->setLocalPosition(spot->position);
     const Vec3 aim =
         spot->isUseOriTarget ? spot->targetOriWorldPos : HotspotMgr::GetTargetOriWorldPos(target, spot->dirType);
-    displayObject->setPosition(aim - offset);
+    displayObject->setPosition(aim - arrowOffset_);
+    isFollowing_ = spot->target && !spot->isUseOriTarget;
+}
+
+void GuideHotspotPanel::followTarget(const Hotspot& spot, const Ref<Widget>& target) {
+    // A button of the main screen may still be sliding out of the way of a talk, or back, when its guide opens.
+    if (!isFollowing_) return;
+    const Vec3 place = HotspotMgr::GetTargetOriWorldPos(target, spot.dirType) - arrowOffset_;
+    if (displayObject->position() != place) displayObject->setPosition(place);
 }
 
 void GuideHotspotPanel::delaySetPosition() {
@@ -96,6 +104,7 @@ void GuideHotspotPanel::refreshShown() {
     const Ref<Widget> target = spot ? spot->target.lock() : nullptr;
     const bool isTargetHidden = target && !target->node()->activeInHierarchy();
     const bool isShown = !isUnderDialog_ && !isLoading && !isTargetHidden;
+    if (isShown && target) followTarget(*spot, target);
     if (displayObject->activeSelf() != isShown) displayObject->setActive(isShown);
 }
 

@@ -35,8 +35,13 @@ private:
     Vec3 showArrow(const Hotspot& spot);
     /// Hidden while a dialog or the loading screen stands over what it points at, or its target is hidden.
     void refreshShown();
+    /// Keeps the arrow against a target that has moved since the opening.
+    void followTarget(const Hotspot& spot, const Ref<Widget>& target);
 
     bool isUnderDialog_ = false;
+    /// Whether the arrow stays against its target's current edge, and where the arrow's point lies from the origin.
+    bool isFollowing_ = false;
+    Vec3 arrowOffset_;
 };
 
 }  // namespace jade
