@@ -38,6 +38,7 @@
 #include "widgets/label.h"
 #include "world/hero/player_attributes.h"
 #include "world/hero/player_info.h"
+#include "world/walk/walk_logic.h"
 
 namespace jade::test {
 

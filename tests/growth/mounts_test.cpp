@@ -116,6 +116,22 @@ TEST_F(Mounts, MountingIsRefusedOnceWithTheFirstReason) {
     EXPECT_EQ(messages->take(), std::vector<std::string>{"当前场景不能骑乘！"});
 }
 
+TEST_F(Mounts, ALongWalkRidesOnlyWhereTheMapAllowsIt) {
+    own(10);
+    WalkLogic::instance->runPlayerTo(75, 75);
+    EXPECT_EQ(takeRides(), std::vector<std::string>{"11 0 0"}) << "a long walk on the field mounts";
+
+    // The map asks for 11 stars: the hero walks on foot, and no refusal is shown for what the player did not ask.
+    changeMap(STEEP_MAP, 30, 30);
+    finishMapChange();
+    takeRides();
+    messages->take();
+    WalkLogic::instance->runPlayerTo(75, 75);
+    EXPECT_TRUE(hero().isMoving());
+    EXPECT_TRUE(takeRides().empty());
+    EXPECT_TRUE(messages->take().empty());
+}
+
 TEST_F(Mounts, OnlyTheHerosSkillHoldsItsMountBack) {
     own(10);
     const Ref<RolePlayer> rider = addPlayer(RIDER, 33, 30);

@@ -1,3 +1,4 @@
+#include "core/events/system_event.h"
 #include "core/text/text.h"
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
@@ -124,6 +125,21 @@ TEST_F(MainScreenTest, ExperienceRunsToTheEndOfTheOldLevelFirst) {
     FrameLoop::advance(800);
     EXPECT_FLOAT_EQ(bar.pbExp->value(), 0.25f);
     EXPECT_TRUE(shows("mark2") && !shows("mark3"));
+}
+
+TEST_F(MainScreenTest, AReconnectShowsTheExperienceGainedMeanwhile) {
+    addRow("client_zr_base_levupexp", {{"id", 5}, {"exp", 1000}});
+    createHero(5)->SetIdealItemCount(PlayerInfo::ATTRIB_EXP, 300);
+    enter();
+    wait(2000);
+    EXPECT_EQ(textOf("curAndTotalExp"), "[6bff1b]300[-]/1000");
+
+    // A task handed in as the line broke: the new connection's record holds its experience.
+    record().SetIdealItemCount(PlayerInfo::ATTRIB_EXP, 700);
+    GameMain::evtMgr->dispatch(SystemEvent::USER_USERINFO, GameMain::playerInfo);
+    wait(1000);
+    EXPECT_EQ(textOf("curAndTotalExp"), "[6bff1b]700[-]/1000");
+    EXPECT_FLOAT_EQ(WorldLogic::expPanel->fields->pbExp->value(), 0.7f);
 }
 
 TEST_F(MainScreenTest, ANewMapIsNamedEvenOnTheSameCell) {

@@ -1,7 +1,9 @@
 // What the server's reports do to the client's tables.
 
+#include "core/events/system_event.h"
 #include "core/lua/lua_mgr.h"
 #include "core/text/text.h"
+#include "engine/loop/clock.h"
 #include "engine/loop/frame_loop.h"
 #include "items/equip/equip_attribute.h"
 #include "items/logic/item_info_logic.h"
@@ -118,6 +120,32 @@ TEST_F(ItemMessages, AStackComesGrowsShrinksAndGoes) {
     report(DROP, 1);
     EXPECT_EQ(told(), "bag~:1 item_count_change:1 bag-:1 item_count_change:1 itemDroped:1");
     EXPECT_TRUE(items().itemOwn.empty());
+}
+
+TEST_F(ItemMessages, AReconnectTakesInWhatTheBagSpentOrGainedMeanwhile) {
+    const auto stones = receive(STONE, 496);
+    const auto keys = receive(KEY, 33);
+    constexpr uint32_t HELMET = piece(1, 0, 3);
+    const auto worn = wear(HELMET);
+    told();
+    gains.clear();
+
+    // The line broke after the server took two stones and gave a key; the new one brings the user information again.
+    GameMain::evtMgr->dispatch(SystemEvent::USER_USERINFO, GameMain::playerInfo);
+    FrameLoop::advance(2 * Clock::FIXED_STEP_MS);
+    const Lines asked = takeRequests();
+    EXPECT_NE(std::ranges::find(asked, "1010(2, 1000001, 0, 0, 0)"), asked.end()) << testing::PrintToString(asked);
+    receive(STONE, 494, 50, stones->id);
+    receive(KEY, 34, 50, keys->id);
+    receive(HELMET, 1, static_cast<uint8_t>(worn->position), worn->id);
+    EXPECT_EQ(std::pair(stones->amount, keys->amount), std::pair(494u, 34u));
+    EXPECT_EQ(told(), "bag~:1 item_count_change:1 bag~:2 item_count_change:2");
+    EXPECT_TRUE(gains.empty());
+
+    // Once a stack has been described again, a further add of it is no news, as before the break.
+    receive(STONE, 7, 50, stones->id);
+    EXPECT_EQ(stones->amount, 494u);
+    EXPECT_EQ(told(), "");
 }
 
 TEST_F(ItemMessages, WhatWasOnlyMovedIsNoGain) {

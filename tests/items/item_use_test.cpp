@@ -1,6 +1,8 @@
 // The requests about items, and what refuses them.
 
+#include "core/events/system_event.h"
 #include "core/lua/lua_mgr.h"
+#include "engine/loop/clock.h"
 #include "engine/loop/frame_loop.h"
 #include "hud/gate/distribute_logic.h"
 #include "hud/notices/emoney_shortage_dialog.h"
@@ -293,6 +295,26 @@ TEST_F(ItemUse, ASlotClickedAgainBeforeItsUnlocksAreAnsweredOpensNothingMore) {
     // Answered (the fake server opens nothing): the same click may be confirmed again.
     for (int answered = 0; answered < 3; ++answered) net.receiveAction(2079, {2400});
     items().OpenMasterKey(1, 63);
+    EXPECT_EQ(answer("btnConfirm").back(), "1010(2079, 1000001, 2, 1, 3)");
+}
+
+TEST_F(ItemUse, UnlocksLostInABreakHoldNoSlotBackAfterTheReconnect) {
+    receive(KEY, 6);
+    net.receiveAction(2079, {2400});
+    items().OpenMasterKey(1, 63);
+    EXPECT_EQ(answer("btnConfirm").back(), "1010(2079, 1000001, 2, 1, 3)");
+
+    // The line broke after the first of the three was answered; the new connection asks for the countdown.
+    net.receiveAction(2079, {2400});
+    GameMain::evtMgr->dispatch(SystemEvent::USER_USERINFO, GameMain::playerInfo);
+    FrameLoop::advance(2 * Clock::FIXED_STEP_MS);
+    const Lines asked = takeRequests();
+    EXPECT_NE(std::ranges::find(asked, "1010(2079, 1000001, 1, 0, 0)"), asked.end()) << testing::PrintToString(asked);
+    net.receiveAction(2079, {2400});
+
+    items().OpenMasterKey(1, 63);
+    settle();
+    ASSERT_TRUE(shows("OpenMasterKeyTips")) << "a locked slot tapped after the reconnect is answered";
     EXPECT_EQ(answer("btnConfirm").back(), "1010(2079, 1000001, 2, 1, 3)");
 }
 

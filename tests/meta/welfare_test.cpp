@@ -1,3 +1,5 @@
+#include "core/events/system_event.h"
+#include "engine/loop/clock.h"
 #include "welfare_fixture.h"
 
 namespace jade::test {
@@ -77,6 +79,22 @@ TEST_F(Welfare, AFreePrayTappedAgainBeforeItsAnswerIsAskedOnce) {
     EXPECT_EQ(net.takeActions(), Lines{"2084(2, 1)"});
     net.receiveAction(PRAY, {2, 1, 1});
     EXPECT_EQ(messages.take(), Lines{"花费0元宝获得50000铜币"});
+}
+
+TEST_F(Welfare, AFreePrayLostInABreakIsFreeAgainAfterTheReconnect) {
+    net.receiveAction(PRAY, {1, 0, 0});
+    openHall(GameFunID::WELFARE_HALL_PRAY);
+    tap("btnPrayLeft");
+    EXPECT_EQ(net.takeActions(), Lines{"2084(2, 1)"});
+
+    // The line broke before the answer came: the new connection asks for the counts, whose answer frees the button.
+    GameMain::evtMgr->dispatch(SystemEvent::USER_USERINFO, GameMain::playerInfo);
+    FrameLoop::advance(2 * Clock::FIXED_STEP_MS);
+    const Lines asked = net.takeActions();
+    EXPECT_NE(std::ranges::find(asked, "2084(1)"), asked.end()) << testing::PrintToString(asked);
+    net.receiveAction(PRAY, {1, 0, 0});
+    tap("btnPrayLeft");
+    EXPECT_EQ(net.takeActions(), Lines{"2084(2, 1)"});
 }
 
 TEST_F(Welfare, TheHallsIconGlowsWhileATabHasSomethingToTake) {

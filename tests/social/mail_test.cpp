@@ -1,4 +1,6 @@
 #include "core/constants/game_fun_id.h"
+#include "core/events/system_event.h"
+#include "engine/loop/clock.h"
 #include "engine/loop/frame_loop.h"
 #include "hud/notices/hint_mini_logic.h"
 #include "items/logic/item_logic.h"
@@ -75,6 +77,23 @@ TEST_F(Mail, IsOrderedAndCountedAsRepliesArrive) {
     EXPECT_EQ(redPoint(), 1);
     reply(4, 3);
     EXPECT_EQ(redPoint(), 0) << "taking the last unread mail's attachments reads it";
+}
+
+TEST_F(Mail, AReconnectShowsTheMailboxAsTheServerKeptIt) {
+    arrive({.id = 1, .items = {MEDICINE}});
+    arrive({.id = 2, .read = true});
+    arrive({.id = 1, .read = true});
+    EXPECT_EQ(std::pair(logic->EmailInfos().size(), redPoint()), std::pair(size_t{2}, 1))
+        << "a second record is no news";
+
+    // The attachments of mail 1 were taken and mail 2 went out of date while the line was down.
+    GameMain::evtMgr->dispatch(SystemEvent::USER_USERINFO, GameMain::playerInfo);
+    FrameLoop::advance(2 * Clock::FIXED_STEP_MS);
+    EXPECT_EQ(net.takeBodies(MAIL_ACTION), std::vector<std::string>{"010000000000000000"});
+    arrive({.id = 1, .read = true});
+    ASSERT_EQ(logic->EmailInfos().size(), 1u);
+    EXPECT_FALSE(logic->EmailInfos()[0]->isHaveAttach);
+    EXPECT_EQ(redPoint(), 0);
 }
 
 TEST_F(Mail, ShowsItsSenderDateAndAttachments) {

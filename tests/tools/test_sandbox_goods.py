@@ -5,7 +5,8 @@ import unittest
 from sandbox import pack
 from sandbox.client import Client
 from sandbox.features import (bosses, equipment, fashion, forge, gems, god_weapons, guild, hero, item_trade, item_use,
-                              items, login, mail, mounts, pets, rank_gods, recharge, shops, skills, vip, wheels)
+                              items, login, mail, mounts, pets, rank_gods, recharge, recovery, shops, skills, vip,
+                              wheels)
 from sandbox.testing import HeroInTown
 
 
@@ -284,6 +285,23 @@ class SandboxGoods(HeroInTown, unittest.TestCase):
         with self.sandbox.lock:
             self.assertEqual(numbers[hero.Attr.EMONEY2], ingots)
             self.assertEqual(items.count(self.session.character, stone), 1)
+
+    def test_a_recovery_that_a_full_bag_cannot_hold_costs_nothing_and_says_why(self):
+        dungeons = 2  # essence, and pearls that need a slot of their own
+        with self.sandbox.lock:
+            recovery.miss(self.session, {dungeons: 1}, level=60)
+            numbers = self.session.character[hero.Hero]
+            numbers[hero.Attr.EMONEY2] = ingots = 100
+        self.fill_bag()
+        for paid in 0, 1:
+            with self.subTest(paid=paid):
+                self.client.send_action(recovery.ACTION_RESOURCE_RECOVER, recovery.RECOVER, dungeons, paid)
+                self.told("背包空间不足")
+                reply = self.client.expect_action(recovery.ACTION_RESOURCE_RECOVER)
+                self.assertEqual((reply.p1, reply.p2, reply.p3), (recovery.RECOVER, dungeons, 0))
+        with self.sandbox.lock:
+            self.assertEqual(numbers[hero.Attr.EMONEY2], ingots)
+            self.assertEqual(self.session.character[recovery.Recovery].gained, [])
 
     def test_the_rank_of_gods_counts_a_trained_skill_and_the_ingots_spent_in_the_mall(self):
         with self.sandbox.lock:

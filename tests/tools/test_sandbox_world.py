@@ -290,3 +290,32 @@ class SandboxWorld(HeroInTown, unittest.TestCase):
             self.sandbox.clock.advance(3600)
             act(quiz.ENTER)
             self.assertEqual(self.session[quiz.Run].state, quiz.ANSWERING, "the next sitting")
+
+    def test_every_judged_answer_shows_all_in_the_quiz_the_same_ranking_of_this_sitting(self):
+        """Each run is judged on its own clock: a hero whose run began first must still learn of later scores."""
+        bob, _ = self.second_player()
+        self.sandbox.create_character("cy", "湘君")[quiz.Record].score = 90  # made in an earlier sitting
+        rankings, places = [], []
+
+        def heard(command, *parts):
+            body = wire.Reader(b"".join(parts))
+            if command == wire.MSG_STRING and body.read("u32") == quiz.STRING_RANK:
+                pieces = body.read("text").split("=")
+                rankings.append([(pieces[k + 2], int(pieces[k + 3])) for k in range(0, len(pieces) - 1, 5)])
+            elif command == quiz.MSG_ANSWER and body.read("u8") == quiz.MYINFO:
+                places.append(body.read("i32 i32"))
+
+        def enter(session):
+            quiz.answer(session, wire.Reader(pack("u8 i64 i64 i64 i64", quiz.ENTER, 0, 0, 0, 0)))
+
+        with self.sandbox.lock:
+            bobs = self.sandbox.session_of(bob)
+            with mock.patch.object(bobs, "send", side_effect=heard):
+                enter(bobs)  # bob's run is judged a second before the hero's
+                self.sandbox.clock.advance(1)
+                enter(self.session)
+                for _, _, _, right in quiz.QUESTIONS:
+                    self.session[quiz.Run].choice = right
+                    self.sandbox.clock.advance(quiz.QUESTION_SECONDS)
+        self.assertEqual(rankings[-1], [("云中君", quiz.SCORE_A_RIGHT * len(quiz.QUESTIONS)), ("山鬼", 0)])
+        self.assertEqual(places[-1:], [(2, 0)])

@@ -10,6 +10,7 @@ from pack.reader import PackedContent
 
 CONTENT = PackedContent(Path(os.environ["JADEWAY_BUILD"]) / "content")
 TALK_DISTANCE, HEADING_TO_GRID = 10, 43
+PK_DISABLED = 2  # the bit of a map row's "type"
 
 
 class Mask:
@@ -102,6 +103,15 @@ class WorldContent(unittest.TestCase):
         bosses = next(row for row in CONTENT.table("client_distribute") if row["id"] == 330000)
         self.assertEqual(source["linktype"], str(bosses["id"]))
         self.assertLessEqual(bosses["level"], source["level"])
+
+    def test_heroes_who_enter_a_dungeon_together_cannot_harm_one_another(self):
+        """A room or a team may hold both camps, and an auto fight in the camp mode would turn on a companion."""
+        shared = {row["mapid"] for row in CONTENT.table("client_zr_base_duplicate") if row["pnumber"] > 1}
+        self.assertTrue(shared)
+        for row in self.maps:
+            if row["id"] in shared:
+                with self.subTest(map=row["id"]):
+                    self.assertTrue((row["type"] or 0) & PK_DISABLED)
 
     def test_rows_name_packed_files(self):
         names = (("client_zr_base_map", "sound", "sound/"), ("client_zr_base_npc", "rid", "actors/npc/"),

@@ -58,9 +58,16 @@ void ItemInfoLogic::init() {
     evtMgr->listen(ItemEvents::ITEM_INFO, this, &ItemInfoLogic::onItemInfo);
 }
 
+void ItemInfoLogic::initReConnect() {
+    describedAgain_.clear();
+    for (const auto& entry : ItemLogic::instance->itemPack) describedAgain_.insert(entry.first);
+    requestItems();
+}
+
 void ItemInfoLogic::onRelogin() {
     splitItemType = 0;
     itemFromStorage = 0;
+    describedAgain_.clear();
 }
 
 void ItemInfoLogic::requestItems() {
@@ -86,7 +93,10 @@ void ItemInfoLogic::onItemInfo(const ItemInfoActionInfo& info) {
 void ItemInfoLogic::addItem(const Ref<ItemInfo>& item) {
     ItemLogic& items = *ItemLogic::instance;
     const bool isOwn = item->ownerid == GameMain::heroId();
-    if (isOwn && items.itemOwn.count(item->id)) return;
+    if (isOwn && items.itemOwn.count(item->id)) {
+        if (describedAgain_.erase(item->id)) refreshBagStack(*item);
+        return;
+    }
     if (isOwn && item->position != Position::ITEMPOSITION_PACK_END) items.itemOwn[item->id] = item;
 
     const bool isNew = itemFromStorage != item->id && splitItemType != item->itemTypeId();
@@ -107,6 +117,14 @@ void ItemInfoLogic::addItem(const Ref<ItemInfo>& item) {
     } else if (isOwn) {
         logWarning("item {} lies at position {}, which no window shows", item->id, item->position);
     }
+}
+
+void ItemInfoLogic::refreshBagStack(const ItemInfo& fresh) {
+    const Ref<ItemInfo> item = ItemLogic::find(ItemLogic::instance->itemOwn, fresh.id);
+    const bool inBag = item->position == Position::ITEMPOSITION_NORMALPACK;
+    if (!inBag || fresh.position != item->position || fresh.amount == item->amount) return;
+    item->copy(fresh);
+    OnUpdateItem(item);
 }
 
 void ItemInfoLogic::addWornItem(const Ref<ItemInfo>& item) {

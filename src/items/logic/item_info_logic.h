@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "core/logic/logic_base.h"
 #include "core/lua/lua_hook.h"
 
@@ -32,12 +34,15 @@ public:
 private:
     void init() override;
     void initLogin() override { requestItems(); }
-    void initReConnect() override { requestItems(); }
+    void initReConnect() override;
     void onRelogin() override;
 
     static void requestItems();
     void onItemInfo(const ItemInfoActionInfo& info);
     void addItem(const Ref<ItemInfo>& item);
+    /// A stack of the bag that the server describes again after a reconnect: what was spent or gained while the
+    /// line was down is taken in quietly, as no gain.
+    void refreshBagStack(const ItemInfo& fresh);
     void addWornItem(const Ref<ItemInfo>& item);
     void addYuanGodItem(const Ref<ItemInfo>& item);
     void updateItem(const ItemInfo& update);
@@ -45,6 +50,8 @@ private:
     void addXianmengItem(const Ref<ItemInfo>& item);
 
     LuaHook onYuanGodEquipAdd_{"onYuanGodEquipAdd"};
+    /// The stacks of the bag at a reconnect, until the answer to its item query describes each once more.
+    std::set<uint64_t> describedAgain_;
 };
 
 }  // namespace jade
