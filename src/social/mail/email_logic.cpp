@@ -43,6 +43,12 @@ void EmailLogic::initLogin() {
     QueryEmail();
 }
 
+void EmailLogic::initReConnect() {
+    emailInfos_.clear();
+    announceChange();
+    QueryEmail();
+}
+
 void EmailLogic::onRelogin() {
     emailInfos_.clear();
     hintInfo_ = nullptr;

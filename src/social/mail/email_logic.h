@@ -40,7 +40,9 @@ public:
 private:
     void init() override;
     void initLogin() override;
-    void initReConnect() override { QueryEmail(); }
+    /// What the server did to the mailbox while the line was down is known only from its answer: the list starts
+    /// again from that.
+    void initReConnect() override;
     void onRelogin() override;
 
     Ref<EmailInfo> find(uint64_t id) const;
