@@ -108,6 +108,13 @@ void WorldLogic::initReady() {
     GameMain::playerInfo->AddListener(AttribEvent::ATTRIB_CHANGED, {this, &WorldLogic::onHeroChanged});
 }
 
+void WorldLogic::initReConnect() {
+    QureyFightBossTotalCount();
+    if (isOpen(roleInfoPanel)) roleInfoPanel->refreshAll();
+    if (isOpen(bottonCenterPanel)) bottonCenterPanel->refreshAll();
+    OnExpChanged();
+}
+
 void WorldLogic::LoginOK() {
     GameMain::GameFixedUI->setActive(true);
     if (isOpen(roleInfoPanel)) roleInfoPanel->refreshAll();

@@ -119,7 +119,8 @@ private:
     void init() override;
     void initLogin() override;
     void initReady() override;
-    void initReConnect() override { QureyFightBossTotalCount(); }
+    /// The hero's record came whole with the new connection: what it gained while the line was down is shown.
+    void initReConnect() override;
     void LoginOK() override;
     void onRelogin() override;
     void onPreChangeMap() override;
