@@ -336,8 +336,9 @@ private:
 
     void init() override;
     void LoginOK() override;
-    // An unlock asked before the connection dropped is answered no more.
-    void LoginOKReConnect() override { unlocksAsked_ = 0; }
+    // An unlock asked before the connection dropped is answered no more. A reconnect after a completed login
+    // confirms no login again, so this cannot wait for that.
+    void initReConnect() override { unlocksAsked_ = 0; }
     void onRelogin() override;
     void listenForChanges();
 

@@ -62,8 +62,10 @@ private:
     void init() override;
     void initLogin() override;
     void LoginOK() override { queryTimes(); }
-    // A pray answered while the connection was down is counted here only by asking again.
-    void LoginOKReConnect() override { queryTimes(); }
+    // A pray answered while the connection was down is counted here only by asking again, and a free one asked
+    // then is answered no more. A reconnect after a completed login confirms no login again, so this cannot wait
+    // for that.
+    void initReConnect() override { queryTimes(); }
     void MidNight() override { queryTimes(); }
     void onRelogin() override {
         needNotice_ = false;
