@@ -8,7 +8,7 @@ The sandbox keeps no record of what the hero did yesterday: each new day every a
 from dataclasses import field
 
 from .. import action, saved
-from . import hero, items, levels
+from . import hero, items, levels, messages
 from .hero import Attr
 
 ACTION_RESOURCE_RECOVER = 2010
@@ -115,7 +115,11 @@ def resource_recover(session, request):
     elif request.p1 == RECOVER:
         activity, paid = request.p2, request.p3 == 1
         goods = None if activity in state.gained else _rewards(session, state, activity, paid)
-        if goods is None or not items.fits(session, _bagged(goods)) or (paid and not _pay(session)):
+        if goods is not None and not items.fits(session, _bagged(goods)):
+            # The window asks without looking at the bag: it must hear why nothing came.
+            messages.tell(session, "背包空间不足")
+            goods = None
+        if goods is None or (paid and not _pay(session)):
             return session.send_action(ACTION_RESOURCE_RECOVER, RECOVER, activity, 0)
         _grant(session, goods)
         state.gained.append(activity)
