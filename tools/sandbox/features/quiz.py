@@ -1,8 +1,9 @@
 """The quiz (command 1062, strings 1 and 32): questions on a map of their own, two answers each, judged when each
 question's time is up from the last choice the client sent for it.
 
-Entering moves the hero to the quiz map and starts a run of its own questions; each right answer scores, and the
-ranking lists those who took part, best first. A sitting of the quiz is answered through once: a hero who finished
+Entering moves the hero to the quiz map and starts a run of its own questions; each right answer scores, and the ranking
+lists those who took part in this hour's sitting, best first, and each judged answer sends it again to everyone on the
+quiz map, so that all of them see the same places. A sitting of the quiz is answered through once: a hero who finished
 the run of this hour's sitting is refused until the next."""
 
 from dataclasses import dataclass, field
@@ -33,6 +34,7 @@ class Record:
     wins: int = 0
     back: list[int] = field(default_factory=list)
     finished: str = ""  # the sitting whose run the hero answered through
+    sitting: str = ""  # the sitting that `score` was made in
 
 
 @dataclass
@@ -63,9 +65,14 @@ def _send_question(session):
     session.send_string(STRING_QUESTION, f"{run.question}#{text}#{first}#{second}#{QUESTION_SECONDS}")
 
 
+def _sitting(session):
+    return session.clock.local().strftime(SITTING)
+
+
 def _ranking(session):
-    """Everyone who has scored, best first, the hero among them."""
-    players = [character for character in session.sandbox.characters if character[Record].score
+    """Everyone who took part in this sitting, best first, the hero among them."""
+    sitting = _sitting(session)
+    players = [character for character in session.sandbox.characters if character[Record].sitting == sitting
                or character is session.character]
     return sorted(players, key=lambda character: (-character[Record].score, character.id))
 
@@ -74,6 +81,17 @@ def _send_rank(session):
     records = [f"{c.id}={n}={c.name}={c[Record].score}={c[hero.Hero].level}="
                for n, c in enumerate(_ranking(session), start=1)]
     session.send_string(STRING_RANK, "".join(records))
+
+
+def _send_standing(session):
+    """The ranking, then the hero's own place and the experience that his right answers gave."""
+    _send_rank(session)
+    _send(session, MYINFO, _ranking(session).index(session.character) + 1,
+          session.character[Record].wins * EXPERIENCE_A_RIGHT)
+
+
+def _answering(sandbox):
+    return [session for server in sandbox.servers.values() for session in server.players() if _on_map(session)]
 
 
 def _set_state(session, state):
@@ -102,10 +120,13 @@ def _judge(session):
         run.combo = 0
     _send(session, ANSWER, right * 10 + run.choice)
     _send_rank(session)
+    for other in _answering(session.sandbox):
+        if other is not session:
+            _send_standing(other)
     if run.question < len(QUESTIONS):
         return _ask(session, run.question + 1)
     run.timer = None
-    record.finished = session.clock.local().strftime(SITTING)
+    record.finished = _sitting(session)
     _set_state(session, ENDING)
     rank_gods.complete(session, rank_gods.QUIZ)
 
@@ -115,6 +136,7 @@ def _start(session):
     if run.state not in (NONE, ENDING):
         return
     session.character[Record].score = session.character[Record].wins = 0
+    session.character[Record].sitting = _sitting(session)
     run.combo = 0
     _set_state(session, ANSWERING)
     _ask(session, 1)
@@ -138,7 +160,7 @@ def answer(session, reader):
         if run.state == ANSWERING and data2 == run.question and data1 in (1, 2):
             run.choice = data1
     elif act == ENTER:
-        if record.finished == session.clock.local().strftime(SITTING):
+        if record.finished == _sitting(session):
             _send(session, STATE, ENDING, 0, record.score)
             return messages.tell(session, ENDED)
         if not _on_map(session):
@@ -151,8 +173,7 @@ def answer(session, reader):
     elif act == RANK:
         _send_rank(session)
     elif act == MYINFO:
-        ranking = _ranking(session)
-        _send(session, MYINFO, ranking.index(session.character) + 1, record.wins * EXPERIENCE_A_RIGHT)
+        _send(session, MYINFO, _ranking(session).index(session.character) + 1, record.wins * EXPERIENCE_A_RIGHT)
 
 
 def _leave(session):
