@@ -1,4 +1,5 @@
 #include "core/constants/game_fun_id.h"
+#include "engine/render/camera.h"
 #include "hud/gate/distribute_logic.h"
 #include "items/bag/package_dialog.h"
 #include "items/bag/package_panel.h"
@@ -12,6 +13,8 @@
 #include "support/items.h"
 #include "support/pointer.h"
 #include "support/ui.h"
+#include "widgets/input/hit_area.h"
+#include "widgets/widget.h"
 #include "world/actors/role_player.h"
 
 namespace jade::test {
@@ -68,6 +71,30 @@ TEST_F(BagTest, TheNewPieceWindowFliesAwayEvenBeforeTheWornSetIsKnown) {
         pass(3000);
         EXPECT_FALSE(EquipGatherPanel::opened()) << known;
     }
+}
+
+// Putting on a piece shows the next piece's offer in the same tip at once, while the window of the first still
+// stands: the offer's button takes its taps all over, and nothing of it lies under the window.
+TEST_F(BagTest, TheNewPieceWindowLeavesTheNextOfferFree) {
+    hero().SetIdealItemCount(PlayerInfo::ATTRIB_LEV, EquipGatherPanel::SHOWN_UP_TO_LEVEL);
+    const auto offered = receive(piece(2, 0, 1));
+    pass(500);
+    EquipGatherPanel::ShowFor(1);
+    pass(200);
+    ASSERT_TRUE(EquipGatherPanel::opened());
+
+    const Ref<Node> button = find("remindItemTips/btnConfirm");
+    const Rect rect = transformRect(button->at<HitArea>("")->rect(), button.get(), nullptr);
+    const Ref<Camera> camera = Camera::forLayer(button->layer());
+    for (const Vec2& corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
+        const Vec2 point(camera->worldToScreen({glm::mix(corner, rect.center(), 0.05f), button->position().z}));
+        const Ref<HitArea> taker = HitArea::at(point);
+        EXPECT_TRUE(taker && taker->node()->isInside(button.get()))
+            << "at " << point.x << ", " << point.y << ": " << (taker ? taker->node()->path() : "nothing");
+    }
+    takeRequests();
+    tap("remindItemTips/btnConfirm");
+    EXPECT_EQ(takeRequests(), Lines{fmt::format("1012(2, {}, 1000001, 2)", offered->id)});
 }
 
 TEST_F(BagTest, TabsGroupAndSortAndANewItemTakesTheFirstGap) {
