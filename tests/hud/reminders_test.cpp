@@ -10,6 +10,8 @@
 #include "support/hero.h"
 #include "support/messages.h"
 #include "support/ui.h"
+#include "ui/framework/dialog_base.h"
+#include "ui/framework/ui_mgr.h"
 #include "widgets/controls/toggle.h"
 
 namespace jade::test {
@@ -151,6 +153,35 @@ TEST_F(Reminders, TheTipStepsAsideWhileAResultIsUp) {
     DupoverSuccessPanel::opened()->Close();
     settle();
     EXPECT_EQ(button(), "b");
+}
+
+struct CoverFields : Fields {};
+JADE_FIELDS(CoverFields, "Cover");
+using CoverDialog = DialogOf<CoverFields>;
+
+TEST_F(Reminders, TheTipKeepsAwayWhileAClosedDialogIsStillStacked) {
+    // A dialog that another closed stays stacked, to come back later: the main screen is still away, and a dialog
+    // that opens now comes without news of a first one. A tip that comes meanwhile keeps away with the screen.
+    constexpr int BAG = 990000, TALK = 980000;
+    addBundle("ui/Cover", {{"Cover.layout", R"(<layout name="Cover" size="1920 1080"/>)"}});
+    DialogUtils::Register<CoverDialog>(BAG);
+    DialogUtils::Register<CoverDialog>(TALK);
+    openDialog(BAG);
+    openDialog(TALK);
+    DialogUtils::OpenDialog(TALK, {}, true);
+    settle();
+    ASSERT_FALSE(UIMgr::HasDialogOpened());
+    ASSERT_FALSE(UIMgr::linkedDialog().empty());
+
+    remind(reminder("a", 1));
+    EXPECT_FALSE(shows("remindItemTips"));
+    openDialog(TALK);
+    FrameLoop::advance(400);
+    EXPECT_FALSE(shows("remindItemTips")) << "it stands over the dialog";
+    UIMgr::CloseAllDialog();
+    settle();
+    FrameLoop::advance(400);
+    EXPECT_EQ(button(), "a");
 }
 
 TEST_F(Reminders, TheQueueNeverSticks) {

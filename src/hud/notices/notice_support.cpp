@@ -6,6 +6,15 @@
 #include "widgets/sprite.h"
 
 namespace jade {
+namespace {
+
+/// While a dialog is open, and also while one that the next has closed is still stacked, to come back when that one
+/// closes: the main screen has not come back, and the next dialog opens without news of a first.
+bool mainScreenIsAway() {
+    return UIMgr::HasDialogOpened() || !UIMgr::linkedDialog().empty();
+}
+
+}  // namespace
 
 Ref<Effect> playEffectOver(const Ref<Node>& anchor, const std::string& effectID, Vec3 scale) {
     const Ref<Effect> effect = Effect::Request(effectID);
@@ -40,7 +49,7 @@ void YieldsToDialogs::beforeOnOpend() {
 }
 
 void YieldsToDialogs::delaySetPosition() {
-    if (UIMgr::HasDialogOpened()) return hide();
+    if (mainScreenIsAway()) return hide();
     uncover();
 }
 
@@ -55,7 +64,7 @@ void YieldsToDialogs::uncover() {
 }
 
 void YieldsToDialogs::onResultClosed() {
-    if (!UIMgr::HasDialogOpened()) uncover();
+    if (!mainScreenIsAway()) uncover();
 }
 
 void showDigits(const std::vector<Ref<Sprite>>& sprites, std::string_view digits, std::string_view prefix) {
