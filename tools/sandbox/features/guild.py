@@ -166,9 +166,9 @@ def ranked(session):
     return sorted(powers, key=lambda pair: (-pair[0], pair[1].id))
 
 
-def _member_record(session, character, member):
+def _member_record(session, character, member, online=None):
     numbers = character[hero.Hero]
-    online = ONLINE if session.sandbox.session_of(character) else OFFLINE
+    online = online or (ONLINE if session.sandbox.session_of(character) else OFFLINE)
     return pack("u64 u8 i16 u8 u8 u8 u32 i64 i64 u32 u8 name u32 i32", character.id, 0, numbers.level, member.post,
                 character.sex, online, member.con, member.allcon, member.left_at,
                 combat.fight_power(character, session.db), character.profession, character.name, member.joined, 0)
@@ -357,10 +357,25 @@ def forget_the_missing(sandbox):
         sandbox.keep()
 
 
+def _tell_mates(session, guild, online):
+    """The mates online see a member come and go in their member lists at once."""
+    record = _member_record(session, session.character, guild.members[session.character.id], online)
+    for each in _sessions(guild, session.sandbox):
+        if each is not session:
+            each.send(MSG_GANGMEMBERLIST, pack("u8 u8", MEMBERS_UPDATE, 1), record)
+
+
+@hooks.enter
+def came_online(session):
+    if not session.entered and (guild := guild_of(session.character, session.sandbox)):
+        _tell_mates(session, guild, ONLINE)
+
+
 @hooks.logout
 def went_offline(session):
     if session.character and (guild := guild_of(session.character, session.sandbox)):
         guild.members[session.character.id].left_at = _stamp(session, "%Y%m%d%H%M%S")
+        _tell_mates(session, guild, OFFLINE)
 
 
 def found(sandbox, character, name, camp=1):
