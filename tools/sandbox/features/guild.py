@@ -235,6 +235,9 @@ def _join(session, guild, character):
     if joiner := session.sandbox.session_of(character):
         _send(joiner, MINE, guild.id)
         _send(joiner, JOIN, guild.id)
+        # He joins from the guild dialog, which asked for the banknotes when it opened: they would read 0 until the
+        # next change, and the depot would refuse him a piece that the guild can pay for.
+        _send(joiner, RESOURCES, guild.banknotes)
         _refresh_looks(joiner, guild)
     for each in _sessions(guild, session.sandbox):
         if each.character.id != character.id:
