@@ -114,6 +114,10 @@ def _post(session, guild, request):
     target, post = session.sandbox.characters.get(request[1]), request[2]
     if not guild or not target or target.id not in guild.members or not LEADER <= post <= MEMBER:
         return
+    # As with an expulsion, nobody changes his own post or the leader's: the lead passes by a handover or an
+    # impeachment, and a guild is never left without its leader.
+    if target.id == session.character.id or guild.members[target.id].post == LEADER:
+        return
     mine = guild.members[session.character.id].post
     if mine not in (LEADER, VICE_LEADER) or (post in (LEADER, VICE_LEADER) and mine != LEADER):
         return

@@ -1,0 +1,36 @@
+"""Guild posts as the sandbox answers them for the server, each member on a bare connection."""
+
+import unittest
+
+from sandbox import pack
+from sandbox.features import camps, guild
+from sandbox.testing import HeroInTown
+
+
+class SandboxGuildPosts(HeroInTown, unittest.TestCase):
+    def test_no_post_request_leaves_a_guild_without_its_leader(self):
+        """The client's menus offer neither, but the server decides: a vice-leader demoting the leader, and the leader
+        giving himself a lesser post, are refused; the lead only passes by a handover."""
+        bob, mate = self.second_player()
+        me = self.session.character
+        with self.sandbox.lock:
+            made = self.sandbox[guild.Guilds].new("青云观", camps.XIAN, me.id)
+            made.members[bob.id] = guild.Member(post=guild.VICE_LEADER)
+        mate.send(guild.MSG_GANG, pack(guild.ACTION, guild.POST, me.id, guild.MEMBER, 0, ""))
+        self.client.send(guild.MSG_GANG, pack(guild.ACTION, guild.POST, me.id, guild.VICE_LEADER, 0, ""))
+        self.sandbox.settle([self.client.link, mate.link])
+        self.client.send(guild.MSG_GANG, pack(guild.ACTION, guild.POST, bob.id, guild.ELDER, 0, ""))
+        while (told := self.client.expect(guild.MSG_GANG).read(guild.ACTION))[0] != guild.POST:
+            pass
+        self.assertEqual(told[1:3], (bob.id, guild.ELDER), "no post changed before")
+        with self.sandbox.lock:
+            self.assertEqual((made.leader, made.members[me.id].post), (me.id, guild.LEADER))
+        self.client.send(guild.MSG_GANG, pack(guild.ACTION, guild.POST, bob.id, guild.LEADER, 0, ""))
+        self.sandbox.settle([self.client.link, mate.link])
+        with self.sandbox.lock:
+            self.assertEqual((made.leader, made.members[me.id].post, made.members[bob.id].post),
+                             (bob.id, guild.MEMBER, guild.LEADER))
+
+
+if __name__ == "__main__":
+    unittest.main()
