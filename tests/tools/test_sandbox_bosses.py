@@ -216,6 +216,28 @@ class SandboxBosses(HeroInTown, unittest.TestCase):
                                        (11, 150): 95020293}.items():
             self.assertEqual(bosses.award_of(position, level), box, (position, level))
 
+    def test_each_inspire_bought_in_a_world_boss_arena_adds_its_share_to_the_heros_blows_there(self):
+        row = self.sandbox.db.query(f"select * from {bosses.BOSSES} where sort = ? order by id", bosses.WORLD)[0]
+        with self.sandbox.lock:
+            self.sandbox.clock.set(datetime(2026, 12, 1, 16, 5))
+            self.session.character[hero.Hero][hero.Attr.EMONEY2] = sum(bosses.INSPIRE_COSTS[:2])
+            plain = combat.strength_of(world.player_of(self.session)).attack
+        self.client.send_action(bosses.ACTION_CHALLENGEBOSS, bosses.ENTER, row["monsterType"])
+        self.client.expect_action(11)
+        for count in 1, 2:
+            self.client.send_action(bosses.ACTION_CHALLENGEBOSS, bosses.INSPIRE)
+            while (back := self.client.expect_action(bosses.ACTION_CHALLENGEBOSS)).p1 != bosses.INSPIRE_BACK:
+                pass
+            self.assertEqual(back.p3, count)
+            with self.sandbox.lock:
+                inspired = combat.strength_of(world.player_of(self.session)).attack
+            self.assertEqual(inspired, plain + plain * count * bosses.INSPIRE_SHARE // 100)
+        self.client.send_action(bosses.ACTION_CHALLENGEBOSS, bosses.LEAVE)
+        self.client.expect_action(11)
+        with self.sandbox.lock:
+            self.assertEqual(self.session.character[hero.Hero][hero.Attr.EMONEY2], 0)
+            self.assertEqual(combat.strength_of(world.player_of(self.session)).attack, plain, "only in the arena")
+
     def test_a_world_boss_arena_closes_at_its_window_end_with_the_boss_still_standing(self):
         """Past 16:20 nobody fights on: the boss leaves unkilled and unpaid, and the hero is back in town."""
         row = self.sandbox.db.query(f"select * from {bosses.BOSSES} where sort = ? order by id", bosses.WORLD)[0]

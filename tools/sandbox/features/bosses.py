@@ -24,6 +24,7 @@ RANK_MINE, RANK_TOP, ACTIVITY_WORLD_BOSS = 1, 2, 12
 RANK_FORMAT = "u8 u8 i64 u16 i64 u32 u32 u32 text"
 TOP_SHOWN = 5
 INSPIRE_COSTS = (5, 10, 10, 15, 15, 20, 20, 25, 25, 30)
+INSPIRE_SHARE = 5  # percent more damage for each inspire, as its box tells
 NOT_IN_WINDOW = "不在活动时间内,无法进入"
 DEAD = "该BOSS已死亡，请耐心等待刷新"
 CLOSED = "活动已结束!"
@@ -327,6 +328,15 @@ def _inspire(session):
         if hero.spend(session, hero.Attr.EMONEY2, cost) or hero.spend(session, hero.Attr.EMONEY, cost):
             count = arena.inspires[session.character.id] = count + 1
     session.send_action(ACTION_CHALLENGEBOSS, INSPIRE_BACK, arena.stage.map, count)
+
+
+@combat.arming(order=1)  # after the percentages: a share of the whole attack
+def inspired(player, strength):
+    """The inspires bought in a world boss's arena raise the hero's blows there; the boss has no defence, so a share
+    of the attack is the same share of the damage."""
+    arena = _arena_of(player.stage) if player.stage else None
+    count = arena.inspires.get(player.character.id, 0) if arena else 0
+    strength.attack += strength.attack * count * INSPIRE_SHARE // 100
 
 
 @combat.killed
