@@ -152,6 +152,25 @@ class SandboxBosses(HeroInTown, unittest.TestCase):
             self.sandbox.clock.set(datetime(2026, 12, 1, 22, 5))
         self.assertEqual(record(), told + "1=" + killer, "the next window")
 
+    def test_a_world_boss_fallen_in_its_window_is_told_to_all_and_its_arena_takes_nobody_more(self):
+        row = self.sandbox.db.query(f"select * from {bosses.BOSSES} where sort = ? order by id", bosses.WORLD)[0]
+        bob, mate = self.second_player()
+        with self.sandbox.lock:
+            self.sandbox.clock.set(datetime(2026, 12, 1, 16, 5))
+        self.client.send_action(bosses.ACTION_CHALLENGEBOSS, bosses.ENTER, row["monsterType"])
+        self.client.expect_action(11)
+        with self.sandbox.lock:
+            arena = self.sandbox[bosses.Arenas].by_map[(self.server.id, row["mapid"])]
+            combat.kill(world.player_of(self.session), arena.boss)
+        while (told := mate.expect(wire.MSG_STRING).read("u32 text"))[0] != bosses.STRING_BOSS:
+            pass
+        self.assertTrue(told[1].startswith(f"{bosses.WORLD}={row['monsterType']}=0="), "the hub of one who stayed away")
+        mate.send_action(bosses.ACTION_CHALLENGEBOSS, bosses.ENTER, row["monsterType"])
+        self.told(bosses.DEAD, mate)
+        with self.sandbox.lock:
+            self.assertEqual(world.player_of(self.sandbox.session_of(bob)).stage.map, TOWN)
+            self.assertEqual(bob[bosses.BossRecord].world_entries, 0)
+
     def test_the_bosses_kills_and_the_wheels_draws_outlive_a_restart(self):
         """A restart in the window of a world boss that fell keeps it dead; every killer and draw is remembered."""
         row = self.sandbox.db.query(f"select * from {bosses.BOSSES} where sort = ? order by id", bosses.WORLD)[0]

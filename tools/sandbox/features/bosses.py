@@ -5,8 +5,8 @@ A wild boss dies when a character kills it and returns after its row's "refresht
 boss record. Kills of a wild boss use up a chance, which comes back an hour later; chances are bought with bound
 ingots. The world bosses are alive only in the two daily windows: then a character may enter a boss's arena, where
 every blow sends the damage ranking (command 1031), inspires buy more damage, and the kill sends each fighter the
-result (string 3092). A boss killed in a window stays dead until the next one, and its killer joins the boss's
-record of its last killers on that server."""
+result (string 3092). A boss killed in a window stays dead until the next one: everyone on the server hears of it, its
+arena takes nobody more, and its killer joins the boss's record of its last killers on that server."""
 
 from dataclasses import dataclass, field
 from datetime import datetime, time, timedelta
@@ -236,8 +236,8 @@ def _enter_arena(session, record, monster_type):
     arenas = session.sandbox[Arenas].by_map
     key = (session.server.id, row["mapid"])
     arena = arenas.get(key)
-    if (arena is None or arena.window != _window(session)) and not _world_alive(session, row):
-        messages.tell(session, DEAD)  # fell in this window before the sandbox last started
+    if not _world_alive(session, row):
+        messages.tell(session, DEAD)  # fell in this window, maybe before the sandbox last started
         return
     if arena is None or arena.window != _window(session):
         stage = world.new_instance(session.server, row["mapid"])
@@ -308,7 +308,7 @@ def world_boss_falls(session, monster):
     moment = session.clock.local().strftime(MOMENT)
     killers.insert(0, (moment, character.name, character.id, combat.fight_power(character, session.db)))
     del killers[KILLERS_KEPT:]
-    for each in fighters:
+    for each in session.server.players():  # a boss hub open anywhere shows it dead at once
         each.send_string(STRING_BOSS, _world_text(each, row))
 
 
