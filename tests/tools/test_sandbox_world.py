@@ -12,6 +12,7 @@ from sandbox.features import (achievements, actors, chat, combat, cross_server, 
 from sandbox.testing import HeroInTown
 
 PLAINS = 1002
+TEN_QUESTIONS = 10  # the quiz panel's count of a run's questions
 
 
 class SandboxWorld(HeroInTown, unittest.TestCase):
@@ -279,11 +280,13 @@ class SandboxWorld(HeroInTown, unittest.TestCase):
         whole = quiz.SCORE_A_RIGHT * len(quiz.QUESTIONS)
         with self.sandbox.lock:
             act(quiz.ENTER)
+            run = self.session[quiz.Run]
             for _, _, _, right in quiz.QUESTIONS:
                 self.session[quiz.Run].choice = right
                 self.sandbox.clock.advance(quiz.QUESTION_SECONDS)
             record = self.session.character[quiz.Record]
             self.assertEqual(record.score, whole)
+            self.assertEqual((run.question, run.state), (TEN_QUESTIONS, quiz.ENDING), "the ten that the panel counts")
             act(quiz.EXIT)
             act(quiz.ENTER)
             self.assertEqual((self.session[quiz.Run].state, record.score), (quiz.NONE, whole), "a second run")
