@@ -6,9 +6,9 @@ from unittest import mock
 
 from sandbox import Sandbox, clock, hooks, pack, wire
 from sandbox.client import Client
-from sandbox.features import (achievements, actors, chat, combat, cross_server, equipment, forge, friends, guild, hero,
-                              inhabitants, item_use, items, levels, login, maps, pets, pk, profile, quiz, rankings,
-                              skills, world)
+from sandbox.features import (achievements, actors, chat, combat, cross_server, dungeons, equipment, forge, friends,
+                              guild, hero, inhabitants, item_use, items, levels, login, maps, pets, pk, profile, quiz,
+                              rankings, skills, world)
 from sandbox.testing import HeroInTown
 
 PLAINS = 1002
@@ -322,3 +322,13 @@ class SandboxWorld(HeroInTown, unittest.TestCase):
                     self.sandbox.clock.advance(quiz.QUESTION_SECONDS)
         self.assertEqual(rankings[-1], [("云中君", quiz.SCORE_A_RIGHT * len(quiz.QUESTIONS)), ("山鬼", 0)])
         self.assertEqual(places[-1:], [(2, 0)])
+
+    def test_the_dungeons_exit_button_on_the_quiz_map_takes_the_hero_back(self):
+        """What a hero logged in again on the quiz map has: no quiz dialog, and the exit button of a dungeon map."""
+        self.client.send(quiz.MSG_ANSWER, pack("u8 i64 i64 i64 i64", quiz.ENTER, 0, 0, 0, 0))
+        self.client.expect_action(maps.ACTION_CHANGEMAP)
+        self.client.send(dungeons.MSG_DUPLICATE, pack("u8 i64*6 text", dungeons.LEAVE))
+        self.client.expect_action(maps.ACTION_CHANGEMAP)
+        with self.sandbox.lock:
+            self.assertEqual(world.player_of(self.session).stage.map, maps.TOWN)
+            self.assertEqual(self.session[quiz.Run].state, quiz.NONE)

@@ -5,7 +5,7 @@ the kills; a cleared step pays its rewards and the next one follows; running out
 
 from dataclasses import dataclass, field
 
-from .. import command, hooks, pack, saved
+from .. import Hook, command, hooks, pack, saved
 from . import combat, items, maps, messages, rooms, world
 
 MSG_DUPLICATE = 1093
@@ -24,6 +24,8 @@ entry_checks = []
 entrants = []  # (session, step row, relation id): who comes along besides the room, or None to refuse the entry
 finished = []
 sweep_rewards = []
+# (session): the exit button was pressed on a shared map that the client counts among the dungeons (the quiz's)
+left_shared = Hook()
 swept = []
 
 
@@ -242,6 +244,8 @@ def _leave(session):
     player = world.player_of(session)
     if player and player.stage.is_instance:
         maps.send_back(session)
+    elif player and player.stage:
+        left_shared.run(session)
 
 
 def _sweep(session, dungeon, difficulty, times):

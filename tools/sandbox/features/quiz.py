@@ -9,7 +9,7 @@ the run of this hour's sitting is refused until the next."""
 from dataclasses import dataclass, field
 
 from .. import command, pack, saved
-from . import hero, levels, maps, messages, rank_gods, world
+from . import dungeons, hero, levels, maps, messages, rank_gods, world
 
 MSG_ANSWER = 1062
 STRING_QUESTION, STRING_RANK = 1, 32
@@ -181,6 +181,13 @@ def answer(session, reader):
         _send_rank(session)
     elif act == MYINFO:
         _send(session, MYINFO, _ranking(session).index(session.character) + 1, record.wins * EXPERIENCE_A_RIGHT)
+
+
+@dungeons.left_shared
+def exit_button(session):
+    """The client counts the quiz map among the dungeons, and after a new login there it has no quiz dialog to close:
+    the dungeons' exit button is then the way out."""
+    _leave(session)
 
 
 def _leave(session):
