@@ -136,6 +136,21 @@ TEST_F(Recovery, MidnightZeroesTheRecordsAndAsksAgain) {
     EXPECT_EQ(logic->ActivityInfos().at(1).unCompleteTimes, 0);
 }
 
+TEST_F(Recovery, AReconnectAsksAgainWhatIsLeftToRecover) {
+    yesterday(50);
+    missed(1, 2);
+    logic->QueryRecoverInfo(1, 0, false);
+    net.takeActions();
+
+    // The line broke before the answer came; the server had given the rewards.
+    GameMain::evtMgr->dispatch(SystemEvent::USER_USERINFO, GameMain::playerInfo);
+    FrameLoop::advance(1000);
+    const Lines asked = net.takeActions();
+    EXPECT_NE(std::ranges::find(asked, "2010(1)"), asked.end()) << testing::PrintToString(asked);
+    missed(1, 2, 1);
+    EXPECT_EQ(logic->CanReceiveActivityNum(), 0);
+}
+
 TEST_F(Recovery, ARelogInForgetsYesterdayAndAsksFreeRecoveriesAgain) {
     yesterday(50);
     missed(1, 2);

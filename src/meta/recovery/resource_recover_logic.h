@@ -60,6 +60,8 @@ private:
     void init() override;
     void initLogin() override;
     void LoginOK() override;
+    /// A recovery answered while the line was down is known only by asking again.
+    void initReConnect() override { queryInfo(); }
     void MidNight() override;
     void onRelogin() override;
 
