@@ -2,8 +2,11 @@
 // and the daily investment's plans, windows, claims and panel.
 
 #include "core/constants/game_fun_id.h"
+#include "core/events/system_event.h"
 #include "core/lua/lua_mgr.h"
 #include "core/time/time_utils.h"
+#include "engine/loop/clock.h"
+#include "engine/loop/frame_loop.h"
 #include "hud/gate/distribute_logic.h"
 #include "items/logic/item_logic.h"
 #include "meta/investments/daily_invest_logic.h"
@@ -68,6 +71,19 @@ TEST_F(Investments, BothPlansAreAskedForAtLogin) {
     EXPECT_NE(std::ranges::find(sent, "3110(1, 1)"), sent.end());
     EXPECT_NE(std::ranges::find(sent, "3110(1, 2)"), sent.end());
     EXPECT_NE(std::ranges::find(sent, "3111(1, 7)"), sent.end()) << "and each daily plan";
+}
+
+TEST_F(Investments, AReconnectAsksForEveryPlanAgain) {
+    net.takeActions();
+    // The financing was bought as the line broke: the new connection brings the user information again.
+    GameMain::evtMgr->dispatch(SystemEvent::USER_USERINFO, GameMain::playerInfo);
+    FrameLoop::advance(2 * Clock::FIXED_STEP_MS);
+    const Lines sent = net.takeActions();
+    for (const char* query : {"3110(1, 1)", "3110(1, 2)", "3111(1, 7)"}) {
+        EXPECT_NE(std::ranges::find(sent, query), sent.end()) << query << " in " << testing::PrintToString(sent);
+    }
+    plan(FINANCING, 1, 0);
+    EXPECT_TRUE(invest->IsBought(FINANCING));
 }
 
 TEST_F(Investments, APlanWithoutStateCountsAsReceivedAndNeedsNothing) {

@@ -121,6 +121,8 @@ private:
     void init() override;
     void initLogin() override;
     void LoginOK() override;
+    /// A purchase or claim answered while the line was down is known only by asking again.
+    void initReConnect() override { queryInfoAll(); }
     void MidNight() override;
     void onRelogin() override;
 

@@ -56,6 +56,8 @@ public:
 private:
     void init() override;
     void LoginOK() override;
+    /// A purchase or claim answered while the line was down is known only by asking again.
+    void initReConnect() override { queryAll(); }
     void MidNight() override { queryAll(); }
     void onRelogin() override;
 
