@@ -88,6 +88,19 @@ TEST_F(LoopTest, TheChainEndsWithItsRewardAndBeginsAgainAtMidnight) {
     EXPECT_EQ(root().curLoop(), 0);
 }
 
+TEST_F(LoopTest, ANewDayCountsTheKillsOfItsFirstLoopAfresh) {
+    joinGuild();
+    for (const int chain : {ROOT, GANG}) {
+        info(chain, 19, chain == ROOT ? 1 : 0, 8);
+        info(chain, 20, 0, 0);
+    }
+    GameMain::evtMgr->dispatch(SystemEvent::GAME_MID_NIGHT);
+    settle();
+    for (const int chain : {ROOT, GANG}) info(chain, 0, chain == ROOT ? 1 : 0, 5);
+    EXPECT_EQ(root().targetInfoString(), "[fefefe]击杀[-][6bff1b]灰狼(0/5)[-]") << "not yesterday's eight";
+    EXPECT_EQ(gang().targetInfoString(), "[fefefe]击杀[-][6bff1b]灰狼(0/5)[-]");
+}
+
 TEST_F(LoopTest, AChainStartedByHandShowsItsTipAndGoesOn) {
     LuaMgr::DoString("function WelfareLogic_GetPrivilegeAddCount(kind, amount) return kind == 7 and 100 or 'x' end");
     addRow("client_looproot", {{"id", 2}, {"num", 5}, {"exp", 1.5}, {"money", 3}});

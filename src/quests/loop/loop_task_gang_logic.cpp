@@ -49,7 +49,8 @@ void LoopTaskGangLogic::onRelogin() {
 }
 
 void LoopTaskGangLogic::MidNight() {
-    curKill = curLoop_ = additionRewardState_ = 0;
+    // As in the root loop: the day's first loop needs what its row says.
+    curKill = curLoop_ = additionRewardState_ = needKill_ = 0;
     queryIfAvailable();
 }
 

@@ -40,7 +40,8 @@ void LoopTaskRootLogic::onRelogin() {
 }
 
 void LoopTaskRootLogic::MidNight() {
-    curLoop_ = curMonster_ = 0;
+    // The first loop of the day needs what its row says, not what yesterday's last one did.
+    curLoop_ = curMonster_ = curKill = needKill_ = 0;
     curState_ = STATE_IDLE;
     queryIfAvailable();
 }
