@@ -121,6 +121,18 @@ TEST_F(LoopTest, AChainStartedByHandShowsItsTipAndGoesOn) {
     EXPECT_FALSE(shows("LoopTaskSuccessTips"));
 }
 
+TEST_F(LoopTest, TheTipShowsWhatALoopPaidThoughItsExperienceRaisedTheLevel) {
+    LuaMgr::DoString("function WelfareLogic_GetPrivilegeAddCount(kind, amount) return kind == 7 and 100 or 'x' end");
+    addRow("client_zr_base_unitvalue", {{"id", 51}, {"exp", 2002}, {"money", 20}});
+    addRow("client_looproot", {{"id", 2}, {"num", 5}, {"exp", 1.5}, {"money", 3}});
+    info(ROOT, 1, 1, 5);
+    root().OnClickTask();
+    info(ROOT, 1, 1, 0);
+    GameMain::playerInfo->SetIdealItemCount(PlayerInfo::ATTRIB_LEV, 51);
+    info(ROOT, 2, 1, 5);
+    EXPECT_EQ(textsIn("awardList"), (Lines{"1601", "30"})) << "handed in at level 50, not 3103 and 60 of level 51";
+}
+
 TEST_F(LoopTest, ATapOnARewardShowsNoMoreThanItsTip) {
     const RenderData slot = TaskReward{95000014, 3}.preview();
     EXPECT_TRUE(slot.isOnlyTips);

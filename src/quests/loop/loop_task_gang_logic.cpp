@@ -74,7 +74,10 @@ void LoopTaskGangLogic::UpdateXianmengState(bool isadd) {
 }
 
 void LoopTaskGangLogic::FinishTask(int quick) {
-    if (ItemLogic::instance->CheckPackageCount(1, false)) return query(QUERY_FINISH, quick);
+    if (ItemLogic::instance->CheckPackageCount(1, false)) {
+        noteHandIn();
+        return query(QUERY_FINISH, quick);
+    }
     isOnClickOpenTaskPanel_ = true;
     MessageLogic::ShowErrorMessage(TaskStrings::LOOP_TASK_FINISH_TASK_ERROR_TIPS);
 }
@@ -130,8 +133,8 @@ std::string LoopTaskGangLogic::getTipsString() const {
 
 std::vector<TaskReward> LoopTaskGangLogic::loopRewards(int loop, bool isPaid) const {
     const Ref<Row> row = loopRow(loop);
-    if (!row || (isPaid && unitOf("exp") == 0)) return {};
-    const int exp = unitOf("exp") * MyJson::GetInt(row, "exp");
+    if (!row || (isPaid && unitOf("exp", true) == 0)) return {};
+    const int exp = unitOf("exp", isPaid) * MyJson::GetInt(row, "exp");
     return {{MyJson::GetInt(row, "item"), MyJson::GetInt(row, "itemnum")},
             {TaskRewards::EXP_ITEM_ID, isPaid ? privileged(GAIN_EXP, exp) : exp}};
 }

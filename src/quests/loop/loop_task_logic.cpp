@@ -52,7 +52,7 @@ void LoopTaskLogic::initLogin() {
 }
 
 void LoopTaskLogic::onRelogin() {
-    curLoop_ = curMonster_ = curKill = needKill_ = 0;
+    curLoop_ = curMonster_ = curKill = needKill_ = paidLevel_ = 0;
     isSelectAutoTask = false;
     isNeedOpenSuccessTips_ = true;
     hintData_.reset();
@@ -190,8 +190,13 @@ std::vector<TaskReward> LoopTaskLogic::extraRewards() const {
     return rewards;
 }
 
-int LoopTaskLogic::unitOf(std::string_view resource) {
-    return MyJson::GetInt(UnitValueUtils::GetUnitValeData(GameMain::playerInfo->level()), resource);
+int LoopTaskLogic::unitOf(std::string_view resource, bool isPaid) const {
+    const int level = isPaid && paidLevel_ > 0 ? paidLevel_ : GameMain::playerInfo->level();
+    return MyJson::GetInt(UnitValueUtils::GetUnitValeData(level), resource);
+}
+
+void LoopTaskLogic::noteHandIn() {
+    paidLevel_ = GameMain::playerInfo->level();
 }
 
 int LoopTaskLogic::privileged(int gain, int amount) {

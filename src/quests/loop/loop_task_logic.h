@@ -63,7 +63,8 @@ public:
     Ref<AutoTransferInfo> transferInfo() const;
     /// For all twenty loops, at the hero's level.
     std::vector<TaskReward> extraRewards() const;
-    /// For one loop, at the hero's level; with `isPaid` exactly, the privileges included. None without its row.
+    /// For one loop, at the hero's level; with `isPaid` exactly, the privileges included, at the level at which the
+    /// loop was handed in. None without its row.
     virtual std::vector<TaskReward> loopRewards(int loop, bool isPaid) const = 0;
 
     /// The tracker's line was tapped.
@@ -99,8 +100,10 @@ protected:
     void queryIfAvailable();
     std::string killText(int kills) const;
     Ref<Row> trackerLine(bool isFinishable) const;
-    /// One unit of "exp" or "money" at the hero's level.
-    static int unitOf(std::string_view resource);
+    /// One unit of "exp" or "money" at the hero's level; with `isPaid` at the level of the last hand-in.
+    int unitOf(std::string_view resource, bool isPaid = false) const;
+    /// The server pays a loop at the level at which it is handed in, which its experience may raise at once.
+    void noteHandIn();
     // The kinds of gain that privileges raise, and the amount with what they add.
     static constexpr int GAIN_MONEY = 1;
     static constexpr int GAIN_EXP = 7;
@@ -110,6 +113,8 @@ protected:
     int curMonster_ = 0;
     /// As the server last implied it; below 1, the loop's row decides.
     int needKill_ = 0;
+    /// The hero's level when the last loop was handed in; 0 for none since the login.
+    int paidLevel_ = 0;
 
 private:
     std::optional<MapNodeInfo> monsterSpot() const;

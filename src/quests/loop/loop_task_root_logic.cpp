@@ -60,6 +60,11 @@ void LoopTaskRootLogic::OnRootTaskAction(const ActionInfo& info) {
     }
 }
 
+void LoopTaskRootLogic::FinishTask(int quick) {
+    noteHandIn();
+    query(QUERY_FINISH, quick);
+}
+
 Ref<Row> LoopTaskRootLogic::loopRow(int loop) const {
     return TaskUtils::GetLoopRootTask(loop);
 }
@@ -91,13 +96,13 @@ std::string LoopTaskRootLogic::targetInfoString() const {
 
 std::vector<TaskReward> LoopTaskRootLogic::loopRewards(int loop, bool isPaid) const {
     const Ref<Row> row = loopRow(loop);
-    if (!row || unitOf("exp") == 0) return {};
-    const int money = unitOf("money") * MyJson::GetInt(row, "money");
+    if (!row || unitOf("exp", isPaid) == 0) return {};
+    const int money = unitOf("money", isPaid) * MyJson::GetInt(row, "money");
     if (!isPaid) {
         return {{TaskRewards::EXP_ITEM_ID, unitOf("exp") * MyJson::GetInt(row, "exp")},
                 {TaskRewards::MONEY_ITEM_ID, money}};
     }
-    const int exp = truncateTo(MyJson::GetDouble(row, "exp") * unitOf("exp"));
+    const int exp = truncateTo(MyJson::GetDouble(row, "exp") * unitOf("exp", isPaid));
     return {{TaskRewards::EXP_ITEM_ID, privileged(GAIN_EXP, exp)},
             {TaskRewards::MONEY_ITEM_ID, privileged(GAIN_MONEY, money)}};
 }

@@ -35,7 +35,7 @@ public:
     std::string targetInfoString() const override;
     std::vector<TaskReward> loopRewards(int loop, bool isPaid) const override;
 
-    void FinishTask(int quick = 0) override { query(QUERY_FINISH, quick); }
+    void FinishTask(int quick = 0) override;
     void SendFinishAll(int actionType, int value = 0) { query(actionType, value); }
     void OnRootTaskAction(const ActionInfo& info);
 
