@@ -253,6 +253,11 @@ class Forge(Journey):
             hero.update(self.sandbox.session_of(game.character), {Attr.LEVEL: 60})
         game.tap("=升级", seconds=60)
         game.see("equipUpgradeQualityPanel")
+        # 魔炼 and 神炼 open at eighty and a hundred: the open tabs close up over their places.
+        gilding, refining, level = (game.see(tab)["rect"] for tab in ("tabGilding", "tabRefining", "tabLevel"))
+        game.see_gone("tabDemon")
+        self.assertAlmostEqual(gilding[1] - refining[1], refining[1] - level[1], delta=1,
+                               msg=f"the tabs at {gilding}, {refining} and {level}")
 
     def test_gild_and_raise_a_level_in_the_upgrade_window(self):
         game = self.game = self.play("veteran")

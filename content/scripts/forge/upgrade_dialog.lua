@@ -13,6 +13,9 @@ local TABS = {
 }
 
 local dialog
+-- Where the layout's column puts the tabs, top to bottom: the open ones take these in turn, so that a kind that has
+-- not opened yet leaves no hole in the column.
+local places
 luaui6930000 = {}
 
 local function widget(name, class)
@@ -48,7 +51,9 @@ function luaui6930000.luaUIReady()
     -- The forge's backdrop, from the forge's pictures.
     local backdrop = widget("bg", "TextureWidget")
     jade.TextureMgr.showTexture(backdrop, "equip/" .. backdrop.textureName)
-    for _, tab in ipairs(TABS) do
+    places = {}
+    for i, tab in ipairs(TABS) do
+        places[i] = dialog.displayObject:findDescendant(tab.name).localPosition
         widget(tab.name, "Toggle"):onChange(function(toggle)
             if toggle.value then showTab(tab) end
         end)
@@ -56,10 +61,15 @@ function luaui6930000.luaUIReady()
 end
 
 function luaui6930000.luaOpened()
-    local chosen
+    local chosen, shown = nil, 0
     for _, tab in ipairs(TABS) do
         local open = jade.DistributeLogic.IsOpen(tab.funID)
-        dialog.displayObject:findDescendant(tab.name):setActive(open)
+        local node = dialog.displayObject:findDescendant(tab.name)
+        node:setActive(open)
+        if open then
+            shown = shown + 1
+            node.localPosition = places[shown]
+        end
         if open and (not chosen or tab.funID == dialog.funID) then chosen = tab end
     end
     if not chosen then return end
