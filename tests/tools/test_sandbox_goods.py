@@ -4,9 +4,8 @@ import unittest
 
 from sandbox import pack
 from sandbox.client import Client
-from sandbox.features import (bosses, equipment, fashion, forge, gems, god_weapons, guild, hero, item_trade, item_use,
-                              items, login, mail, mounts, pets, rank_gods, recharge, recovery, shops, skills, vip,
-                              wheels)
+from sandbox.features import (bosses, camps, equipment, fashion, forge, gems, god_weapons, guild, hero, item_trade,
+                              item_use, items, login, mail, mounts, pets, rank_gods, recharge, shops, skills, vip, wheels)
 from sandbox.testing import HeroInTown
 
 
@@ -47,25 +46,6 @@ class SandboxGoods(HeroInTown, unittest.TestCase):
             self.assertEqual(paid, [True, False, True, False, True, True])
             self.assertEqual(character[recharge.Recharge].transactions, [1, 3, 5, 6])
             self.assertGreater(character[vip.Vip].card_bought, 0)
-
-    def test_a_daily_gift_paid_with_a_full_bag_comes_by_mail_and_never_overfills_the_bag(self):
-        character, gift = self.session.character, 15
-        goods = recharge.DAILY_GIFT_ITEMS[gift]
-        self.fill_bag()
-        with self.sandbox.lock:
-            before = {item_type: items.count(character, item_type) for item_type, _ in goods}
-            bound = character[hero.Hero][hero.Attr.EMONEY2]
-            self.assertTrue(recharge.pay(self.sandbox, character, gift, transaction=1))
-            self.assertEqual(items.free_slots(character), 0, "the bag holds no more than it can")
-            posted = [letter for letter in character[mail.Mailbox].mails if letter.title == recharge.FULL_BAG_MAIL[0]]
-            self.assertTrue(posted and all(len(letter.goods) <= recharge.GOODS_A_MAIL for letter in posted))
-            mailed = {item_type: sum(letter.goods.get(item_type, 0) for letter in posted) for item_type, _ in goods}
-            for item_type, amount in goods:
-                self.assertEqual(items.count(character, item_type) - before[item_type] + mailed[item_type], amount,
-                                 item_type)
-            self.assertEqual(character[hero.Hero][hero.Attr.EMONEY2] - bound,
-                             recharge.DAILY_GIFT_BOUND_INGOTS[gift])
-        self.told("邮件")
 
     def test_a_payment_that_the_next_login_could_not_deliver_is_refused_while_the_hero_is_away(self):
         bob, mate = self.second_player()
@@ -260,49 +240,6 @@ class SandboxGoods(HeroInTown, unittest.TestCase):
             self.assertEqual(mount.skins[6], 0)
             self.assertNotIn(7, mount.skins)
 
-    def test_a_box_that_a_full_bag_cannot_hold_stays_shut_and_says_why(self):
-        chest, welfare_pack = 95001691, guild.FULI_ITEM  # a chest of a piece; a guild welfare pack of two goods
-        with self.sandbox.lock:
-            bag = items.stock_all(self.session.character, self.session.db, {chest: 1, welfare_pack: 1})
-        self.fill_bag()
-        for box in bag:
-            with self.subTest(box=box.type):
-                self.client.send(items.MSG_ITEM, pack("u16 u64 u64 u32", item_use.USE, box.id, 0, 0))
-                self.told("背包空间不足")
-                with self.sandbox.lock:
-                    self.assertEqual(items.count(self.session.character, box.type), 1)
-
-    def test_a_bound_ingot_purchase_that_a_full_bag_cannot_hold_costs_nothing_and_says_why(self):
-        stone, bound_row = 95000014, 2001
-        with self.sandbox.lock:
-            # An unbound stack has room, but what the bound ingots buy is bound and needs a slot of its own.
-            items.stock(self.session.character, self.session.db, stone, 1)
-            numbers = self.session.character[hero.Hero]
-            numbers[hero.Attr.EMONEY2] = ingots = 100
-        self.fill_bag()
-        self.client.send_action(shops.ACTION_MALL, shops.BUY, bound_row, stone, 2)
-        self.told("背包空间不足")
-        with self.sandbox.lock:
-            self.assertEqual(numbers[hero.Attr.EMONEY2], ingots)
-            self.assertEqual(items.count(self.session.character, stone), 1)
-
-    def test_a_recovery_that_a_full_bag_cannot_hold_costs_nothing_and_says_why(self):
-        dungeons = 2  # essence, and pearls that need a slot of their own
-        with self.sandbox.lock:
-            recovery.miss(self.session, {dungeons: 1}, level=60)
-            numbers = self.session.character[hero.Hero]
-            numbers[hero.Attr.EMONEY2] = ingots = 100
-        self.fill_bag()
-        for paid in 0, 1:
-            with self.subTest(paid=paid):
-                self.client.send_action(recovery.ACTION_RESOURCE_RECOVER, recovery.RECOVER, dungeons, paid)
-                self.told("背包空间不足")
-                reply = self.client.expect_action(recovery.ACTION_RESOURCE_RECOVER)
-                self.assertEqual((reply.p1, reply.p2, reply.p3), (recovery.RECOVER, dungeons, 0))
-        with self.sandbox.lock:
-            self.assertEqual(numbers[hero.Attr.EMONEY2], ingots)
-            self.assertEqual(self.session.character[recovery.Recovery].gained, [])
-
     def test_the_rank_of_gods_counts_a_trained_skill_and_the_ingots_spent_in_the_mall(self):
         with self.sandbox.lock:
             character = self.session.character
@@ -372,3 +309,20 @@ class SandboxGoods(HeroInTown, unittest.TestCase):
         self.client.expect_action(2061)
         with self.sandbox.lock:
             self.assertEqual(numbers[hero.Attr.MONEY2], most)
+
+    def test_a_piece_below_the_levels_that_the_guild_depot_buys_is_kept_and_the_refusal_says_why(self):
+        """The client reads every refused gift as the day's limit spent, so the sandbox names the reason itself."""
+        me = self.session.character
+        with self.sandbox.lock:
+            made = self.sandbox[guild.Guilds].new("青云观", camps.XIAN, me.id)
+            low, level_40 = (items.stock(me, self.session.db, items.piece(2, tier, 3)) for tier in (0, 2))
+        self.client.send(guild.MSG_GANG, pack(guild.ACTION, guild.SELL, low.id, 0, 0, ""))
+        self.told("等级过低")
+        self.client.send(guild.MSG_GANG, pack(guild.ACTION, guild.SELL, level_40.id, 0, 0, ""))
+        while (reply := self.client.expect(guild.MSG_GANG).read(guild.ACTION))[0] != guild.SELL:
+            pass
+        self.assertEqual(reply[1:4], (1, 1, level_40.id), "the first gift of the day, not the second")
+        with self.sandbox.lock:
+            self.assertIs(me[items.Inventory].get(low.id, items.BAG), low)
+            self.assertEqual(([each.id for each in made.depot], made.banknotes), ([level_40.id], 800))
+

@@ -1,7 +1,7 @@
 """The guild's exchange depot: members sell equipment into it for banknotes, which buy it back at a price that falls
 day by day. Every member online sees a piece come and go."""
 
-from . import items
+from . import items, messages
 from .guild import BUY, DEPOT, EXCHANGE_COUNT, HANDLERS, RESOURCES, SELL, _send, _sessions, _to_all, _today
 
 DEPOT_POSITION = 73
@@ -13,6 +13,7 @@ EXCHANGE_COST = {20: (600, 800), 40: (800, 1600), 60: (1000, 2000), 80: (1200, 2
 PRICE_FACTORS = (2, 1.5, 1, 0.6, 0.3)
 DAILY_GIFTS = 10
 PURPLE, ORANGE = 3, 4
+GIFT_TOO_LOW = "该装备等级过低，仙盟仓库不收"
 
 
 def _resources(session, guild, _):
@@ -48,8 +49,12 @@ def _sell(session, guild, request):
     inventory, member = session.character[items.Inventory], guild.members[session.character.id]
     item = inventory.get(request[1], items.BAG)
     row = item and items.template(session.db, item.type)
-    if not item or item.bound or not row or not row["equipposition"] or not _cost(row):
+    if not item or item.bound or not row or not row["equipposition"]:
         return _send(session, SELL, 0, 0, request[1])
+    if not _cost(row):
+        # The client's only words for a refused gift are those of the day's limit: a piece below the levels that the
+        # depot buys is kept, with the reason.
+        return messages.tell(session, GIFT_TOO_LOW)
     if _gifts_today(session, member) >= DAILY_GIFTS:
         return _send(session, SELL, 0, member.gifts, request[1])
     member.gifts += 1

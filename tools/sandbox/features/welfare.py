@@ -351,8 +351,12 @@ def login_award(session, request):
         for entry in (row[f"award{session.character.profession}"].split("|") if row else []):
             item, _, amount = entry.partition("*")
             goods.append((int(item), int(amount or 1)))
-        if not login.claimed & bit and items.give_all(session, goods):
-            login.claimed |= bit
+        if not login.claimed & bit:
+            if items.give_all(session, goods):
+                login.claimed |= bit
+            else:
+                # The dialog asks with one free slot, and a day's goods may need more: it must hear why nothing came.
+                messages.tell(session, "背包空间不足")
     session.send_action(ACTION_LOGIN_BONUS, LOGIN_QUERY, login.days, login.claimed)
 
 
