@@ -2,7 +2,10 @@
 // that the server reports, and which tiers wait to be claimed.
 
 #include "assets/data/db_utils.h"
+#include "core/events/system_event.h"
 #include "core/time/time_utils.h"
+#include "engine/loop/clock.h"
+#include "engine/loop/frame_loop.h"
 #include "items/logic/item_logic.h"
 #include "meta/wheels/turn_table_data.h"
 #include "meta/wheels/turn_table_logic.h"
@@ -92,6 +95,21 @@ TEST_F(Wheels, CountsAndRecordsDecideTheClaimableTier) {
     logic->OnTurnTableRecord("nonsense");
     EXPECT_EQ(logic->ExchangeOrAwardRecords().count(GEM_WHEEL), 1u) << "a text without a wheel changes nothing";
     EXPECT_FALSE(logic->CheckNormalHasAward(MOUNT_WHEEL));
+}
+
+TEST_F(Wheels, AReconnectAsksAgainForTheCountsOfTheWheelsShown) {
+    logic->OnTurnTableAction({.action = 3091, .param1 = 5, .param2 = 12, .param3 = GEM_WHEEL, .param4 = 120});
+    // A spin of the gem wheel was paid as the line broke: the new connection brings the user information again.
+    GameMain::evtMgr->dispatch(SystemEvent::USER_USERINFO, GameMain::playerInfo);
+    FrameLoop::advance(2 * Clock::FIXED_STEP_MS);
+    Lines asked = takeRequests();
+    std::erase_if(asked, [](const std::string& line) {
+        return !line.starts_with("1010(3089, ") && !line.starts_with("1010(3091, ");
+    });
+    ASSERT_EQ(asked.size(), 1u) << "only the wheel whose counts were shown";
+    EXPECT_NE(asked[0].find("5, 0, 8500001"), std::string::npos) << asked[0];
+    logic->OnTurnTableAction({.action = 3091, .param1 = 5, .param2 = 13, .param3 = GEM_WHEEL, .param4 = 130});
+    EXPECT_EQ(logic->TurnTotalTimesByFunId().at(GEM_WHEEL), 13);
 }
 
 TEST_F(Wheels, AGiftReplyKeepsItsCount) {

@@ -2,7 +2,7 @@
 
 import unittest
 
-from sandbox import pack
+from sandbox import pack, wire
 from sandbox.client import Client
 from sandbox.features import (bosses, camps, equipment, fashion, forge, gems, god_weapons, guild, hero, item_trade,
                               item_use, items, login, mail, mounts, pets, rank_gods, recharge, shops, skills, vip, wheels)
@@ -258,7 +258,7 @@ class SandboxGoods(HeroInTown, unittest.TestCase):
             counts = character[rank_gods.Rank].counts
             self.assertEqual((counts.get(rank_gods.TRAINING), counts.get(rank_gods.SPENDING)), (1, 30))
 
-    def test_a_spin_whose_pointer_never_stopped_gives_its_prize_at_the_next_spin_or_login(self):
+    def test_a_spin_whose_pointer_never_stopped_gives_its_prize_at_the_next_spin_login_or_reconnect(self):
         # The game closed or the connection broke while the pointer turned: the spin was paid, its prize never asked
         # for, and the wheel answered no spin after it.
         character, wheel = self.session.character, self.session.db.row("client_zr_base_turntable", id=8000001)
@@ -271,18 +271,26 @@ class SandboxGoods(HeroInTown, unittest.TestCase):
             self.assertEqual(answer.p1, wheels.START, "the spin turns")
             return wheels._goods(wheels._prizes(wheel)[answer.p3 - 1])
 
-        for settle in "spin", "login":
+        for settle in "spin", "login", "reconnect":
             with self.subTest(settle):
                 prize, amount = spin(self.client)
                 with self.sandbox.lock:
                     held = items.count(character, prize)
                 if settle == "spin":
                     spin(self.client)
-                else:
+                elif settle == "login":
                     self.client = self.enterContext(Client(self.server))
                     self.client.enter("ann", login.admit(self.server, "ann"))
                     self.client.send_action(9)
                     self.client.expect_action(9)
+                else:
+                    # A reconnecting client says so in its connect packet, and confirms no login again.
+                    self.client = self.enterContext(Client(self.server))
+                    verify, reconnected = login.admit(self.server, "ann"), 1
+                    self.client.send(wire.MSG_CONNECT,
+                                     pack("u64 u32 name u32 i32 i32 i32", 0, verify, "ann", 1, 2, reconnected, 10))
+                    self.client.send_action(1)
+                    self.client.expect_action(1)
                 with self.sandbox.lock:
                     self.assertEqual(items.count(character, prize), held + amount)
 

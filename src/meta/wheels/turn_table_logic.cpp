@@ -99,6 +99,10 @@ void TurnTableLogic::LoginOK() {
     recountCoupons();
 }
 
+void TurnTableLogic::initReConnect() {
+    for (const auto& entry : turnTotalTimesByFunId) QueryTimesAndExchange(entry.first);
+}
+
 void TurnTableLogic::MidNight() {
     isNeedNotice = true;
 }

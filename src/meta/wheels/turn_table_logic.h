@@ -79,6 +79,8 @@ private:
     void init() override;
     void initLogin() override;
     void LoginOK() override;
+    /// A spin answered while the line was down changed its wheel's counts: each wheel that has shown them asks again.
+    void initReConnect() override;
     void MidNight() override;
     void onRelogin() override;
 

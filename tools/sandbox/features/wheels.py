@@ -8,7 +8,7 @@ import random
 from dataclasses import field
 
 from .. import action, hooks, kept, pack, saved
-from . import hero, items, mail, messages
+from . import hero, items, login, mail, messages
 from .hero import Attr
 
 ACTIONS = (3089, 3091)
@@ -118,6 +118,13 @@ def award_pending(session):
     for key in list(session.character[Wheels].pending):
         if row := _wheel(session, int(key)):
             _award(session, row)
+
+
+@hooks.login
+def award_pending_at_reconnect(session):
+    # The same as the hero comes back over a new connection: a reconnected client confirms no login again.
+    if session[login.Visitor].reconnected:
+        award_pending(session)
 
 
 @action(*ACTIONS)
