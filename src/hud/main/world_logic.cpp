@@ -111,7 +111,6 @@ void WorldLogic::initReady() {
 void WorldLogic::initReConnect() {
     QureyFightBossTotalCount();
     if (isOpen(roleInfoPanel)) roleInfoPanel->refreshAll();
-    if (isOpen(bottonCenterPanel)) bottonCenterPanel->refreshAll();
     OnExpChanged();
 }
 
