@@ -271,11 +271,27 @@ class Shops(Journey):
         game.tap("BlackMarketPanel/btnBuy")
         game.wait(lambda: self.count(book) == 1, "the talent book")
 
-        # At noon the market draws anew, and the tab shows it.
-        game.advance(40)
-        game.wait(lambda: [good[0] for good in game.character[black_market.BlackMarket].goods] != first,
-                  "new goods at noon")
+        # The first good is chosen again, sold out as it is.
+        game.tap(f"BlackMarketPanel/={name}")
+        game.see(f"itemPanelFields/={name}")
+
+        # At noon the market draws anew, and the tab shows it; another good comes to the first place.
+        others = tuple(good for good in black_market.GOODS if good[0] != first[0])
+        with mock.patch.object(black_market, "GOODS", others):
+            game.advance(40)
+            game.wait(lambda: [good[0] for good in game.character[black_market.BlackMarket].goods] != first,
+                      "new goods at noon")
         game.see_gone("BlackMarketPanel/blackMarketSellOut")
+
+        # The goods panel tells the good now at the chosen place and its price, and buying pays that for it.
+        kind, count, _, currency, price, _ = game.character[black_market.BlackMarket].goods[0]
+        game.see(f"itemPanelFields/={items.template(self.sandbox.db, kind)['name']}")
+        self.assertEqual(game.text("itemPanelFields/txtTotalPrize"), str(price))
+        purse = hero.Attr.EMONEY2 if currency == black_market.BOUND_INGOTS else hero.Attr.EMONEY
+        before, money = self.count(kind), game.character[hero.Hero][purse]
+        game.tap("BlackMarketPanel/btnBuy")
+        game.wait(lambda: self.count(kind) == before + count, "the good of noon")
+        self.assertEqual(game.character[hero.Hero][purse], money - price)
 
     def test_a_growth_screen_buys_what_it_is_short_of(self):
         with self.sandbox.lock:

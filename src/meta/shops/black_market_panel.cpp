@@ -197,6 +197,9 @@ void BlackMarketPanel::updateBtnStatus(int status) {
 
 void BlackMarketPanel::UpdateStatus() {
     for (const Ref<BlackMarketRender>& render : renderList_) render->UpdateRenderInfo(render->index);
+    // A refresh puts other goods in the places: the goods panel tells the one now at the chosen place, whose price
+    // the buy button pays.
+    if (chosen_) updateItemPanel(selectIndex);
     UpdateBuyItemPanel();
 }
 
