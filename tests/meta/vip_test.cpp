@@ -1,5 +1,10 @@
+#include <algorithm>
+
 #include "core/constants/game_fun_id.h"
 #include "core/events/common_event.h"
+#include "core/events/system_event.h"
+#include "engine/loop/clock.h"
+#include "engine/loop/frame_loop.h"
 #include "meta/vip/vip_logic.h"
 #include "meta/vip/vip_strings.h"
 #include "support/assets.h"
@@ -101,6 +106,25 @@ TEST_F(Vip, FindsRewardsWaitingInARange) {
     EXPECT_FALSE(logic->hasRewardInLevels(3, 99));
     report(0, 0);
     EXPECT_FALSE(logic->hasRewardInLevels(1, 12));
+}
+
+TEST_F(Vip, AReconnectAsksAgainForTheRewardsTaken) {
+    report(7, 12000);
+    mask(0b111111);
+    EXPECT_TRUE(logic->hasRewardInLevels(1, VipLogic::VIP_LEVEL_MAX));
+    net.takeActions();
+    logic->QueryGainVipReward(7);
+    EXPECT_EQ(net.takeActions(), Lines{"2035(4, 7)"});
+
+    // The line broke before the answer came; the server had given the reward.
+    GameMain::evtMgr->dispatch(SystemEvent::USER_USERINFO, GameMain::playerInfo);
+    FrameLoop::advance(2 * Clock::FIXED_STEP_MS);
+    const Lines asked = net.takeActions();
+    for (const char* query : {"131()", "2035(5)"}) {
+        EXPECT_NE(std::ranges::find(asked, query), asked.end()) << query << " in " << testing::PrintToString(asked);
+    }
+    mask(0b1111111);
+    EXPECT_FALSE(logic->hasRewardInLevels(1, VipLogic::VIP_LEVEL_MAX)) << "nothing is offered again";
 }
 
 TEST_F(Vip, WidensTheRewardBitWithItsSign) {

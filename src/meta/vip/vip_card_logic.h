@@ -91,6 +91,11 @@ private:
     void onRelogin() override;
     void initLogin() override;
     void LoginOK() override;
+    /// A card bought or a reward taken while the line was down is known only by asking again.
+    void initReConnect() override {
+        QueryVipCardInfo();
+        QueryCardRewardsStatus();
+    }
 
     void onVipCardInfo(const ActionInfo& info);
     void onVipAction(const ActionInfo& info);

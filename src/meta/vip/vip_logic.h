@@ -73,6 +73,11 @@ private:
     void onRelogin() override;
     void initLogin() override;
     void LoginOK() override;
+    /// A reward taken or a level reached while the line was down is known only by asking again.
+    void initReConnect() override {
+        QueryVipInfo();
+        QueryVipRewardsStatus();
+    }
     void OnStatusChanged(uint64_t roleID, const std::vector<uint32_t>& changedIDs) override;
 
     void loadVipTable();
