@@ -8,6 +8,8 @@
 #include "modes/bosses/challenge_dreamland_logic.h"
 #include "modes/bosses/dreamland_boss_panel.h"
 #include "net/byte_array.h"
+#include "net/messages/msg_action.h"
+#include "startup/reconnect/error_logic.h"
 #include "support/assets.h"
 #include "support/fake_network.h"
 #include "support/ui.h"
@@ -129,6 +131,24 @@ TEST_F(Dreamland, EntersALivingBossOfAReachableLayerOnly) {
     EXPECT_EQ(net.takeBodies(1134), Lines{"03"
                                           "7062000000000000"
                                           "38c4090000000000"});
+    dreamland->ToExit();
+    EXPECT_EQ(net.takeBodies(1134), Lines{}) << "nobody is inside";
+}
+
+TEST_F(Dreamland, AReconnectOutsideTheLayerEndsTheStay) {
+    addMap(FIRST);
+    changeMap(FIRST, 64, 56);
+    finishMapChange();
+    reply(2, 3590, std::stoll(inMs(3590000)));
+    EXPECT_NEAR(dreamland->GetLeftTime(), 3590000, 1000);
+
+    // The line broke inside; the new connection puts the hero back in the field, naming no map it came from.
+    ErrorLogic::instance->tcpBreakMapId = FIRST;
+    net.receiveAction(MsgAction::ACTION_ENTERMAP, {FIELD, FIELD, START_X, START_Y, 0, FIELD});
+    finishMapChange();
+    reply(2, 3590, 0);
+    EXPECT_EQ(dreamland->GetLeftTime(), 3590000) << "the barrier time is left to enter again";
+    net.takeSent();
     dreamland->ToExit();
     EXPECT_EQ(net.takeBodies(1134), Lines{}) << "nobody is inside";
 }

@@ -302,7 +302,8 @@ void ChallengeDreamlandLogic::onMapChanged(int64_t mapID, int64_t pMapID, int64_
             _TracelPanel->UpdateTracePart();
         }
         checkAutoQuit();
-    } else if (CheckIsInDreamlandMap(lastMapID)) {
+    } else if (_inDuplicate || CheckIsInDreamlandMap(lastMapID)) {
+        // A reconnect that finds the hero out of the layer names no map it came from.
         DialogUtils::OpenPanel(GameFunID::MAIN_QUICK, GameMain::GameFixedUI, nullptr, {});
         if (_TracelPanel && _TracelPanel->isOpened) _TracelPanel->Close();
         removeCheck();
