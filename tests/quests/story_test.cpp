@@ -1,6 +1,12 @@
 // The story's windows, the guides' record, and what a new character finds of them.
 
+#include <algorithm>
+
+#include "core/events/system_event.h"
+#include "core/game_main.h"
 #include "core/logic/logic_mgr.h"
+#include "engine/loop/clock.h"
+#include "engine/loop/frame_loop.h"
 #include "net/commands.h"
 #include "quests/guides/guide_logic.h"
 #include "quests/guides/hotspot_mgr.h"
@@ -43,6 +49,21 @@ protected:
         return lines;
     }
 
+    /// The slots asked for since the last call.
+    Lines queried() {
+        Lines slots;
+        for (SentPacket& packet : net.takeSent()) {
+            if (packet.cmd == Commands::MSG_CLIENTCTRLBUF && packet.body.readByte() == 1)
+                slots.push_back(std::to_string(packet.body.readInt()));
+        }
+        return slots;
+    }
+
+    static void reconnect() {
+        GameMain::evtMgr->dispatch(SystemEvent::USER_USERINFO, GameMain::playerInfo);
+        FrameLoop::advance(2 * Clock::FIXED_STEP_MS);
+    }
+
     static void finishGuide(int type) { GuideLogic::Finished(Row::of({{"id", type}, {"type", type}}), true, false); }
 };
 
@@ -81,6 +102,25 @@ TEST_F(StoryTest, AGuideFinishedBeforeTheRecordArrivesJoinsIt) {
     EXPECT_EQ(saved(), Lines{}) << "the stored record is not known yet";
     GuideLogic::Instance->OnQueryFinishedGuides("5");
     EXPECT_EQ(saved(), Lines{"4:5-3"});
+}
+
+TEST_F(StoryTest, AReconnectAsksAgainForTheRecordsThatNeverCame) {
+    const auto asks = [](const Lines& asked, const char* slot) {
+        return std::ranges::find(asked, slot) != asked.end();
+    };
+    enterWorld();  // which asked for both records, and takes what it sent
+
+    // The line broke before the answers came: the new connection brings the user information again.
+    reconnect();
+    Lines asked = queried();
+    EXPECT_TRUE(asks(asked, "4")) << "the guides' record: " << testing::PrintToString(asked);
+    EXPECT_TRUE(asks(asked, "100")) << "the scenes' record: " << testing::PrintToString(asked);
+    GuideLogic::Instance->OnQueryFinishedGuides("3-5");
+    SituationLogic::instance->OnSceneAnimCompleteData("4165");
+
+    reconnect();
+    asked = queried();
+    EXPECT_FALSE(asks(asked, "4") || asks(asked, "100")) << "the records are known: " << testing::PrintToString(asked);
 }
 
 TEST_F(StoryTest, APointerTakenDownBeforeItOpensStaysDown) {

@@ -89,7 +89,9 @@ void GuideLogic::LoginOK() {
     SystemClientControlLogic::Query(RECORD_SLOT);
 }
 
-void GuideLogic::LoginOKReConnect() {
+// A record asked for as the line broke comes no more. A reconnect after a completed login confirms no login
+// again, so this cannot wait for that.
+void GuideLogic::initReConnect() {
     if (!hasRecord_) SystemClientControlLogic::Query(RECORD_SLOT);
 }
 

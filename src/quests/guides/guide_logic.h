@@ -59,7 +59,7 @@ private:
 
     void init() override;
     void LoginOK() override;
-    void LoginOKReConnect() override;
+    void initReConnect() override;
     void onRelogin() override;
 
     void delayCheckAllGuide();

@@ -75,7 +75,9 @@ void SituationLogic::LoginOK() {
     SystemClientControlLogic::Query(ClientControlAction::TYPE_COMPLETE_SCENE_ANIM_TASDKIDS);
 }
 
-void SituationLogic::LoginOKReConnect() {
+// A record asked for as the line broke comes no more. A reconnect after a completed login confirms no login
+// again, so this cannot wait for that.
+void SituationLogic::initReConnect() {
     if (!hasPlayedRecord_) LoginOK();
 }
 

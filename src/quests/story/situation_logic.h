@@ -56,7 +56,7 @@ private:
     void init() override;
     void initLogin() override;
     void LoginOK() override;
-    void LoginOKReConnect() override;
+    void initReConnect() override;
     void onRelogin() override;
 
     void splitTaskInfo(const Ref<TaskInfo>& task);
