@@ -1,6 +1,11 @@
+#include <algorithm>
+
 #include "core/constants/game_fun_id.h"
+#include "core/events/system_event.h"
 #include "core/game_main.h"
 #include "core/time/time_utils.h"
+#include "engine/loop/clock.h"
+#include "engine/loop/frame_loop.h"
 #include "hud/gate/distribute_logic.h"
 #include "items/logic/item_logic.h"
 #include "meta/open_server/crazy_level_up_logic.h"
@@ -56,6 +61,21 @@ TEST_F(CrazyLevelUp, AsksAtLoginAndSendsClaimsByRewardNumber) {
     EXPECT_EQ(net.takeActions(), Lines{"2083(1, 1)"});
     logic->QueryGainSevenDayAward(1);
     EXPECT_EQ(net.takeActions(), Lines{"2083(1, 2, 2)"});
+}
+
+TEST_F(CrazyLevelUp, AReconnectAsksAgainWhatWasClaimed) {
+    state("1|0 1 0|-1 -1 -1");
+    ASSERT_TRUE(logic->CheckHasAwardReceive());
+    logic->QueryGainSevenDayAward(0);
+    net.takeActions();
+
+    // The line broke before the answer came; the server had given the reward.
+    GameMain::evtMgr->dispatch(SystemEvent::USER_USERINFO, GameMain::playerInfo);
+    FrameLoop::advance(2 * Clock::FIXED_STEP_MS);
+    const Lines asked = net.takeActions();
+    EXPECT_NE(std::ranges::find(asked, "2083(1, 1)"), asked.end()) << testing::PrintToString(asked);
+    state("1|1 1 0|-1 -1 -1");
+    EXPECT_FALSE(logic->CheckHasAwardReceive()) << "nothing is offered again";
 }
 
 TEST_F(CrazyLevelUp, AClaimableRewardNeedsTheLevelACountLeftAndNoClaimYet) {

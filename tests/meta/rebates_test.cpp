@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/constants/game_fun_id.h"
 #include "core/events/system_event.h"
 #include "core/game_main.h"
@@ -88,6 +90,23 @@ TEST_F(Dragon, AsksForBothPhasesAtLoginAndClaimsByTier) {
     logic->ReceiveAward(2, false);
     logic->ReceiveAwardWing(3);
     EXPECT_EQ(net.takeActions(), (Lines{"3092(2, 2)", "3090(46, 2, 3)"}));
+}
+
+TEST_F(Dragon, AReconnectAsksForBothPhasesAgain) {
+    state(350, 0b1);
+    net.takeActions();
+    logic->ReceiveAward(2, false);
+    EXPECT_EQ(net.takeActions(), Lines{"3092(2, 2)"});
+
+    // The line broke before the answer came; the server had given the tier.
+    GameMain::evtMgr->dispatch(SystemEvent::USER_USERINFO, GameMain::playerInfo);
+    FrameLoop::advance(2 * Clock::FIXED_STEP_MS);
+    const Lines asked = net.takeActions();
+    for (const char* query : {"3092(1)", "3090(46, 1)"}) {
+        EXPECT_NE(std::ranges::find(asked, query), asked.end()) << query << " in " << testing::PrintToString(asked);
+    }
+    state(350, 0b11);
+    EXPECT_EQ(logic->GetStatus(2), 3) << "claimed";
 }
 
 TEST_F(Dragon, TheComeEndsByItsRowAndTheWingOnTheSeventhDay) {

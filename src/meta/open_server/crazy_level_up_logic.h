@@ -59,6 +59,8 @@ private:
     void onRelogin() override;
     void initLogin() override;
     void LoginOK() override;
+    /// A reward claimed while the line was down is known only by asking again.
+    void initReConnect() override { QuerySevenDayInfo(); }
 
     void onServerTime(int64_t openTime, int64_t mergeTime);
     void onLevelChanged(uint16_t oldLevel, uint16_t level);

@@ -91,6 +91,11 @@ private:
     void init() override;
     void initLogin() override;
     void LoginOK() override;
+    /// A tier claimed or a recharge counted while the line was down is known only by asking again.
+    void initReConnect() override {
+        QueryDragonCome();
+        QueryDragonWing();
+    }
     void MidNight() override;
     void onRelogin() override;
 
