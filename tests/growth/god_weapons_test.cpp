@@ -40,6 +40,22 @@ TEST_F(GodWeapons, LoginAsksForWeaponsAwakeningPillsStrengthAndThenTalents) {
     EXPECT_EQ(GodWeaponUtils::GetCachedGodWeaponIds().back(), 0u);
 }
 
+TEST_F(GodWeapons, AReconnectAsksForTheTalentsAgainSoThatALostAnswerStillCountsInTheHero) {
+    GameMain::logicMgr->ResetLoginState();
+    runLoginHooks();
+    EXPECT_EQ(takeActs(), (std::vector<std::string>{"1 0 0", "9 0 0", "11 0 0", "137", "6 0 0"}));
+    const int64_t heroLife = GameMain::playerInfo->life();
+
+    // The line broke before the talents came; the server confirms no login again after a completed one.
+    runReconnectHooks();
+    EXPECT_EQ(takeActs(), (std::vector<std::string>{"1 0 0", "9 0 0", "11 0 0", "137", "6 0 0"}));
+    reply({.act = Act::GODWEAPON_ACT_QUERYSHARE, .data0 = 1, .data1 = 2});
+    EXPECT_EQ(GameMain::playerInfo->life(), heroLife + 2000);
+    EXPECT_EQ(logic->godWeaponTalents.size(), 1u);
+    reply({.act = Act::GODWEAPON_ACT_QUERYSHARE, .data0 = 1, .data1 = 2});
+    EXPECT_EQ(GameMain::playerInfo->life(), heroLife + 2000) << "a talent told twice counts once";
+}
+
 TEST_F(GodWeapons, RepliesKeepTheWeaponsAndTheEquippedOnePutsItsSkillOnTheBarOnce) {
     int changes = 0;
     GameMain::evtMgr->listen(PlayerEvents::PLAYER_CHANGE_GODWEAPON, unowned([&] { ++changes; }));

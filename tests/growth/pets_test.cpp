@@ -28,6 +28,20 @@ TEST_F(Pets, LoginAsksForThePetsAndThenTheTalents) {
     GameMain::logicMgr->ResetLoginState();
 }
 
+TEST_F(Pets, AReconnectAsksForTheTalentsAgainSoThatALostAnswerStillCountsInTheHero) {
+    GameMain::logicMgr->ResetLoginState();
+    runLoginHooks();
+    EXPECT_EQ(takePetRequests(), (std::vector<std::string>{"7 0 0", "10 0 0"}));
+    const int64_t heroAttack = GameMain::playerInfo->atk();
+
+    // The line broke before the talents came; the server confirms no login again after a completed one.
+    runReconnectHooks();
+    EXPECT_EQ(takePetRequests(), (std::vector<std::string>{"7 0 0", "10 0 0"}));
+    reply(MsgPet::PET_ACT_QUERYTALENT, 4, 2);
+    EXPECT_EQ(GameMain::playerInfo->atk(), heroAttack + 120) << "talent 4 at level 2 adds 120 attack";
+    GameMain::logicMgr->ResetLoginState();
+}
+
 TEST_F(Pets, OnlyANewlyActivatedPetGoesToFightByItself) {
     receive({.action = PetInfoAction::PETINFO_UPDATE});
     EXPECT_TRUE(GameMain::playerInfo->pets.empty()) << "a record of another kind is dropped";

@@ -23,4 +23,9 @@ void runLoginHooks() {
     FrameLoop::advance(Clock::FIXED_STEP_MS);
 }
 
+void runReconnectHooks() {
+    GameMain::evtMgr->dispatch(SystemEvent::USER_USERINFO, GameMain::playerInfo);
+    FrameLoop::advance(2 * Clock::FIXED_STEP_MS);
+}
+
 }  // namespace jade::test

@@ -21,4 +21,8 @@ Ref<T> addLogic() {
 /// Takes every logic through the hooks of a login, up to `LoginOK`, without a server.
 void runLoginHooks();
 
+/// Takes every logic through a reconnect after a completed login: the hero's record comes again, as on a new
+/// connection, and `initReConnect` runs; no login is confirmed again.
+void runReconnectHooks();
+
 }  // namespace jade::test

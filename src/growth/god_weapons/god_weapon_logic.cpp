@@ -106,6 +106,9 @@ void GodWeaponLogic::initReConnect() {
     queryAwaken();
     queryAwakenPellet();
     godEquipStrength();
+    // The login asks for the talents only once it is confirmed, which a reconnect after it is not: an answer lost
+    // with the old connection would leave them out of the fight power until the next login.
+    queryTalent();
 }
 
 void GodWeaponLogic::initReady() {

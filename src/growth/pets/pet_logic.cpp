@@ -83,6 +83,8 @@ void PetLogic::initLogin() {
 
 void PetLogic::initReConnect() {
     MsgPet::QueryAllPet();
+    // As for the god weapons: talents whose answer went with the old connection are asked for again.
+    queryTalent();
 }
 
 void PetLogic::initReady() {
