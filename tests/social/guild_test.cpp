@@ -28,6 +28,15 @@ TEST_F(Guild, RecordsReadTheirLayoutsAndAShortPageChangesNothing) {
     EXPECT_FALSE(logic->xianmengMember.contains(OTHER)) << "a post that there is not is dropped";
 }
 
+TEST_F(Guild, AReconnectAsksForTheHerosGuildAgainSoThatALostAnswerStillCountsItsTotem) {
+    // The login's question went out in the fixture; its answer was lost with the connection.
+    runReconnectHooks();
+    EXPECT_EQ(sent(), std::vector<std::string>{"20 0 0 0 "});
+    belong();
+    EXPECT_TRUE(logic->hasXianmeng());
+    EXPECT_EQ(logic->xianmengProperty->atk(), 80) << "the totem of a level 2 guild";
+}
+
 TEST_F(Guild, RequestsCloseTheirTextWithAZeroByte) {
     MsgXianmeng::onCreatXianmeng(1, "青云");
     MsgXianmeng::onCreatXianmeng(1, "");

@@ -80,6 +80,12 @@ void XianmengLogic::init() {
     LoopTaskGangLogic::hasXianmeng = {this, [this] { return hasXianmeng(); }};
 }
 
+void XianmengLogic::initReConnect() {
+    // The login asks for the hero's guild only once it is confirmed, which a reconnect after it is not: an answer
+    // lost with the old connection would leave the hero out of the guild, and its totem out of the fight power.
+    MsgXianmeng::OnQueryMyXianmengInfomation();
+}
+
 void XianmengLogic::LoginOK() {
     MsgXianmeng::OnQueryMyXianmengInfomation();
     MsgXianmeng::OnQueryMyGangwarInfomation();

@@ -154,6 +154,7 @@ public:
 
 private:
     void init() override;
+    void initReConnect() override;
     void onRelogin() override;
     void LoginOK() override;
     void onMapChanged(int64_t mapID, int64_t pMapID, int64_t lastMapID) override;
