@@ -6,6 +6,7 @@
 #include "core/constants/game_fun_id.h"
 #include "core/constants/system_const.h"
 #include "core/numbers.h"
+#include "net/tcp_processor.h"
 #include "scene/effects/effect.h"
 #include "startup/create_role/create_role_assets.h"
 #include "startup/create_role/create_role_logic.h"
@@ -176,6 +177,9 @@ void CreateRoleDialog::onCreateRole() {
 }
 
 void CreateRoleDialog::onBackLoginDiaolog() {
+    // A refused name leaves open the connection that carried it, to the server of that try. The next 进入游戏 may
+    // choose another server, whose role would otherwise be made over it, on the old one; no hero plays on it yet.
+    TCPProcessor::CreateTCPProcessor();
     DialogUtils::OpenPanel(GameFunID::LOADING);
     back();
     DialogUtils::OpenDialog(GameFunID::LOGIN);
