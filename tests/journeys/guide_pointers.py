@@ -10,6 +10,8 @@ FORGE_LEVEL, FORGE_GUIDE, FORGE_TIP = 35, 3, "点击查看锻造界面"
 FIRST_DUNGEON, FAIRY_ISLAND_GUIDE = 1, 9
 # A branch task handed in from afar, which the first dungeon leads to.
 FAR_BRANCH_TASK = 4253
+# Every branch task of the sample content.
+BRANCH_TASKS = (6001, 6002, 6101, FAR_BRANCH_TASK)
 DREAMLAND_LEVEL, DREAMLAND_GUIDE = 40, 4
 SHAPES = {"16x9": (1280, 720), "4x3": (1024, 768), "20x9": (1600, 720)}
 # The arrow's name, which edge of its rect (x0, y0, x1, y1, y upwards) is its tip, and which edge of the button faces
@@ -300,6 +302,24 @@ class GuidePointers(Journey):
         game.see("=该副本今日可参与次数耗尽！")
         game.see_gone("GuideHotspotNewPanel")
         self.assertIn(str(FAIRY_ISLAND_GUIDE), self.recorded(character), "the guide is recorded as done")
+        game.close()
+
+    def test_the_fairy_island_guide_with_no_branch_task_left(self):
+        # Past every branch task the list holds the loop task alone, and the layout's place for the finger lies under
+        # it, over the map: no finger stands there at the login, and the daily dungeons still take the guide on.
+        with self.sandbox.lock:
+            character = self.past_first_dungeon("branchless", "1-2-8-7-10-6-5")
+            for task in BRANCH_TASKS:
+                character[tasks.Journal].tasks[task] = tasks.Task(tasks.State.FINISHED, times=1)
+        game = self.play("branchless", level=30, map=TOWN)
+        game.see("MainQuick/~除妖任务")
+        game.advance(2)
+        game.picture("fairy_island_guide_without_branch_tasks")
+        self.assertFalse(game.shows("GuideHotspotNewPanel"), "a finger over the map, under the only line")
+        game.tap("=副本")
+        game.tap("dailyIconRender/btnGo")
+        game.see("GuideHotspotNewPanel/=点击挑战")
+        self.assertNotIn(str(FAIRY_ISLAND_GUIDE), self.recorded(character), "the guide goes on")
         game.close()
 
     def test_the_fairy_island_guide_over_a_branch_line_pushed_down(self):

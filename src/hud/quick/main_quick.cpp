@@ -31,6 +31,10 @@ bool hidesTracker(int dialogID) {
     return dialogID != GameFunID::NPC_DIALOG && dialogID != GameFunID::SITUATION_PLOT_TALK;
 }
 
+bool isBranchTask(const Ref<Row>& row) {
+    return TaskUtils::sortOf(row) == TaskInfo::SORT_BRANCH;
+}
+
 void registerHotspots(const MainQuickFields& fields) {
     using namespace GuideConst;
     using namespace GuideStrings;
@@ -90,14 +94,17 @@ void MainQuick::delaySetPosition() {
 /// The fairy island's guide speaks of the branch tasks. A finishable task or a loop above them pushes their first
 /// line down from the place that the layout keeps for it, and the finger goes with the line.
 void MainQuick::pointBranchGuide(const RowList& rows) {
-    const auto isBranch = [](const Ref<Row>& row) { return TaskUtils::sortOf(row) == TaskInfo::SORT_BRANCH; };
-    const auto branch = std::ranges::find_if(rows, isBranch);
+    const auto branch = std::ranges::find_if(rows, isBranchTask);
     const size_t line = static_cast<size_t>(branch - rows.begin());
     const Ref<Widget> target = branch == rows.end() ? Ref<Widget>() : taskLines_.at(line)->node()->at<Widget>("");
     if (target == branchLine_) return;
     branchLine_ = target;
     markBranchGuide();
     HotspotMgr::Instance().RefreshPointer(GuideConst::BRANCH_TASK_FAIRY_ISLAND_BUTTON);
+}
+
+bool MainQuick::showsBranchTask() {
+    return isOpened && std::ranges::any_of(tasksToShow(), isBranchTask);
 }
 
 void MainQuick::markBranchGuide() {

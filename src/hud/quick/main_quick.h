@@ -60,6 +60,8 @@ public:
 
     /// It is collapsed to the edge of the screen.
     bool isHideInMain() const { return isColl_; }
+    /// A branch task has a line, which the fairy island's guide points at.
+    bool showsBranchTask();
 
 private:
     enum class Tab { None, Task, Team };

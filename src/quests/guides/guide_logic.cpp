@@ -10,6 +10,7 @@
 #include "engine/platform/preferences.h"
 #include "hud/main/world_logic.h"
 #include "hud/panels/main_bottom_right_panel.h"
+#include "hud/quick/main_quick.h"
 #include "net/messages/util_records.h"
 #include "net/system_client_control_logic.h"
 #include "quests/guides/guide_hotspot_panel.h"
@@ -74,6 +75,15 @@ void pointThroughMenu(const MenuGuideSteps& steps) {
         AutoFightLogic::Stop();
     }
     pointAt({steps.openMenu, steps.mainIcon, steps.button, steps.closeDialog, steps.closeMenu, steps.goOnTask});
+}
+
+/// The first step points at a branch task's line. With none in the list, its place in the layout is under the lines,
+/// often over bare map: the step is passed, and the finger waits for the daily dungeons' challenge.
+void pointAtFairyIsland() {
+    const auto tracker = UIMgr::GetOpenedUI<MainQuick>(GameFunID::MAIN_QUICK);
+    if (tracker && !tracker->showsBranchTask())
+        HotspotMgr::Instance().SetHotspotCompleted(BRANCH_TASK_FAIRY_ISLAND_BUTTON);
+    pointAt({BRANCH_TASK_FAIRY_ISLAND_BUTTON, FAIRY_ISLAND_CHALLENGE_BUTTON});
 }
 
 }  // namespace
@@ -173,8 +183,7 @@ void GuideLogic::checkGuideActive(const Ref<Row>& guide) {
             return pointThroughMenu(RIDE_STEPS);
         case GUIDE_TYPE_SKILL_AUTO_UPGRAND: return pointThroughMenu(SKILL_STEPS);
         case GUIDE_TYPE_SKILL_USE_FIREST: return pointAt({SKILL_USE_FIRST});
-        case GUIDE_TYPE_BRANCH_TASK_FAIRY_ISLAND:
-            return pointAt({BRANCH_TASK_FAIRY_ISLAND_BUTTON, FAIRY_ISLAND_CHALLENGE_BUTTON});
+        case GUIDE_TYPE_BRANCH_TASK_FAIRY_ISLAND: return pointAtFairyIsland();
         case GUIDE_TYPE_LOOP_TASK_ROOT: return pointAt({LOOP_TASK_ROOT});
         default: processCheckGuideActive_(guide);
     }
