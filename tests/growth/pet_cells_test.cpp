@@ -259,6 +259,28 @@ TEST_F(PetHeads, TheStarLineFollowsItsPointsUntilOneIsGone) {
     EXPECT_EQ(stars[2]->position(), lastAt) << "the points after a lost one stay";
 }
 
+TEST_F(PetHeads, TheStarLineHidesWithTheModelsUnderAWindowThatCoversThem) {
+    const Ref<Node> holder = Node::create("stars", GameMain::GameDialogUI);
+    const Ref<DrawStarsLine> line = holder->add<DrawStarsLine>();
+    std::vector<Ref<Node>> points, stars;
+    for (int i = 0; i < 2; ++i) {
+        points.push_back(Node::create(fmt::format("star_{}", i + 1), GameMain::RootUIActor));
+        stars.push_back(Node::create(fmt::format("cell{}", i), holder));
+    }
+    line->SetModelNodeData(points, stars);
+    settle();
+    ASSERT_TRUE(line->lineRender());
+    EXPECT_TRUE(line->lineRender()->enabled());
+    // What a confirmation over the awakening does: the model camera stops, and the line, drawn after the widgets,
+    // would otherwise cross the window.
+    GameMain::ui3DCamera->setEnabled(false);
+    settle();
+    EXPECT_FALSE(line->lineRender()->enabled());
+    GameMain::ui3DCamera->setEnabled(true);
+    settle();
+    EXPECT_TRUE(line->lineRender()->enabled()) << "back with the model";
+}
+
 /// The pet tab of the god weapon dialog, with its up-star panel, for a hero below the talents' level.
 
 }  // namespace

@@ -37,6 +37,11 @@ void DrawStarsLine::SetModelNodeData(std::vector<Ref<Node>> points, std::vector<
 }
 
 void DrawStarsLine::update() {
+    // The line is drawn by the UI camera after every widget, so it would stand over a window that covers the models;
+    // it belongs to the model and hides with it.
+    if (mLineRender && mUI3DCamera && mLineRender->enabled() != mUI3DCamera->enabled()) {
+        mLineRender->setEnabled(mUI3DCamera->enabled());
+    }
     if (!isDraw || _ListModelNodePos.empty() || !mUI3DCamera || !mUICamera) return;
     for (size_t i = 0; i < _ListModelNodePos.size(); ++i) {
         // A model that went back to its pool takes its nodes along; the stars stay where they were.

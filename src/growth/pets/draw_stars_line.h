@@ -11,7 +11,8 @@ class LineRenderer;
 class Node;
 
 /// Stands the awake stars, widgets, over points of a pet model in the UI 3D view, and joins them with a flowing
-/// line, every frame, so that they follow the model as it turns. Add it to the node that holds the stars.
+/// line, every frame, so that they follow the model as it turns. The line shows only while the models do. Add it to
+/// the node that holds the stars.
 class DrawStarsLine final : public Component {
 public:
     static constexpr auto SHADER_LINE = "Tavel/Flow/FlowLight";
