@@ -97,6 +97,20 @@ TEST_F(Wheels, CountsAndRecordsDecideTheClaimableTier) {
     EXPECT_FALSE(logic->CheckNormalHasAward(MOUNT_WHEEL));
 }
 
+TEST_F(Wheels, AWheelWithAModelHasNoTierToLightItsIcon) {
+    // Its dialog lists no tiers: one reached would wait unclaimed and keep the icon lit for the wheel's whole period.
+    ASSERT_FALSE(TurnTableUtils::GetTurnTableData().empty());
+    for (const auto& [id, row] : TurnTableUtils::GetTurnTableData()) {
+        const std::optional<TurnTableData> wheel = TurnTableData::GetTurnTableDataById(id);
+        ASSERT_TRUE(wheel);
+        if (wheel->actorType != TurnTableLogic::TURNTABLE_TYPE_NOACTOR) {
+            EXPECT_TRUE(TurnTableUtils::GetTurnTableAwardData(wheel->exchangeId).empty()) << id;
+        }
+    }
+    logic->OnTurnTableRecord("8000001|20-20|0-0");
+    EXPECT_FALSE(logic->CheckNormalHasAward(MOUNT_WHEEL));
+}
+
 TEST_F(Wheels, AReconnectAsksAgainForTheCountsOfTheWheelsShown) {
     logic->OnTurnTableAction({.action = 3091, .param1 = 5, .param2 = 12, .param3 = GEM_WHEEL, .param4 = 120});
     // A spin of the gem wheel was paid as the line broke: the new connection brings the user information again.
