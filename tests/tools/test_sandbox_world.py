@@ -8,7 +8,7 @@ from sandbox import Sandbox, clock, hooks, pack, wire
 from sandbox.client import Client
 from sandbox.features import (achievements, actors, chat, combat, cross_server, dungeons, equipment, forge, friends,
                               guild, hero, inhabitants, item_use, items, levels, login, maps, pets, pk, profile, quiz,
-                              rankings, skills, world)
+                              rankings, skills, titles, world)
 from sandbox.testing import HeroInTown
 
 PLAINS = 1002
@@ -68,6 +68,17 @@ class SandboxWorld(HeroInTown, unittest.TestCase):
             stage = own.stages[achievements.LEVEL_CHAIN]
             self.assertEqual((stage.level, stage.value, stage.state), (2, 65, achievements.FINISHED))
 
+    def test_a_slain_boss_counts_toward_the_bosses_chain_and_a_plain_monster_does_not(self):
+        own = self.session.character[achievements.Achievements]
+        plain, boss = (mock.Mock(is_boss=flag) for flag in (False, True))
+        with self.sandbox.lock:
+            achievements.slew(self.session, plain)
+            self.assertNotIn(achievements.BOSS_CHAIN, own.stages)
+            achievements.slew(self.session, boss)  # its first stage asks one
+        stage = own.stages[achievements.BOSS_CHAIN]
+        self.assertEqual((stage.level, stage.value, stage.state), (1, 1, achievements.FINISHED))
+        self.assertEqual(own.stages[achievements.KILL_CHAIN].value, 2)
+
     def test_a_fight_power_stage_already_met_is_finished_at_the_claim_before_it_and_at_login(self):
         """The client tells of a fight power only when it changes: the claim announces a met stage, a login lists it."""
         own = self.session.character[achievements.Achievements]
@@ -83,6 +94,27 @@ class SandboxWorld(HeroInTown, unittest.TestCase):
                 self.assertEqual(own.stages[10218].state, state, power)
         told = [self.client.expect(achievements.MSG_ACHIEVE_TASK).read("u8") for _ in range(5)]  # at 2999, at 3000
         self.assertEqual(told, [getattr(achievements, act) for act in ("REWARD", "INIT", "REWARD", "FINISH", "INIT")])
+
+    def test_a_fight_power_met_before_its_chain_began_is_finished_at_login(self):
+        """The client tells of a figure only when it changes after login: one that came with the hero is found here."""
+        own = self.session.character[achievements.Achievements]
+        measured = {rankings.EQUIP: 500, rankings.WING: 499}  # the first stages ask 500
+        with self.sandbox.lock, mock.patch.object(rankings, "score", lambda db, who, kind: measured.get(kind, 0)):
+            own.stages.clear()
+            achievements.arrived(self.session)
+        self.assertEqual((own.stages[10218].level, own.stages[10218].state), (1, achievements.FINISHED))
+        self.assertNotIn(10408, own.stages)
+
+    def test_a_level_brings_its_title_once_and_a_login_past_it_finds_it_held(self):
+        own = self.session.character[titles.Titles]
+        elite = 11  # 精英玩家, at level 60
+        with self.sandbox.lock:
+            for level in (59, 60, 61):
+                hero.update(self.session, {hero.Attr.LEVEL: level})
+                self.assertEqual([held.id for held in own.held].count(elite), int(level >= 60), level)
+            own.held = [held for held in own.held if held.id != elite]  # one who passed 60 before titles came
+            titles.earned_before(self.session)
+            self.assertIn(elite, [held.id for held in own.held])
 
     def test_a_stage_waiting_for_its_claim_shows_the_count_going_on(self):
         with self.sandbox.lock:

@@ -17,7 +17,7 @@ GROUPS = 4
 PROPERTIES = 3  # attribute pairs of a level row
 REWARD_ITEM = 4  # the stage's `emoney2` is paid in this
 
-LEVEL_CHAIN, KILL_CHAIN, LOGIN_CHAIN, ENTER_CHAIN = 101, 201, 301, 401
+LEVEL_CHAIN, KILL_CHAIN, BOSS_CHAIN, LOGIN_CHAIN, ENTER_CHAIN = 101, 201, 202, 301, 401
 # The chains of a fight power, and the rank list that measures the same figure.
 POWER_CHAINS = {10101: rankings.FIGHT_POWER, 10218: rankings.EQUIP, 10309: rankings.RIDE, 10408: rankings.WING,
                 10502: rankings.GOD_WEAPON, 10602: rankings.PET, 10804: rankings.HALLOWS, 10902: rankings.GEM}
@@ -151,9 +151,11 @@ def levelled(session, values):
 
 @combat.killed
 def slew(session, monster):
-    stage = _stage(session, KILL_CHAIN)
-    if stage:
-        progress(session, KILL_CHAIN, stage.value + 1)
+    """Every monster counts as slain; a boss counts again toward the bosses' chain."""
+    chains = [KILL_CHAIN, BOSS_CHAIN] if getattr(monster, "is_boss", False) else [KILL_CHAIN]
+    for chain in chains:
+        if stage := _stage(session, chain):
+            progress(session, chain, stage.value + 1)
 
 
 @hooks.login
@@ -166,10 +168,13 @@ def arrived(session):
     progress(session, LOGIN_CHAIN, own.login_days, tell=False)
     progress(session, ENTER_CHAIN, 1, tell=False)
     progress(session, LEVEL_CHAIN, session.character[hero.Hero].level, tell=False)
-    for chain in POWER_CHAINS:  # a stage begun after the figure last changed
-        stage = own.stages.get(chain)
+    # A figure that changed before the client listened, or a stage begun after it last changed, goes unreported:
+    # a chain that has not begun starts here when its first stage is met already.
+    for chain in POWER_CHAINS:
+        stage = own.stages.get(chain) or (Stage(1) if _row(session.db, chain, 1) else None)
         if stage and stage.state == IN_PROGRESS and _reached(session, chain, stage):
             stage.state = FINISHED
+            own.stages[chain] = stage
 
 
 @combat.grants

@@ -4,11 +4,12 @@ from collections import Counter
 from dataclasses import dataclass, field
 
 from .. import command, hooks, pack, saved
-from . import combat, equipment, world
+from . import combat, equipment, hero, world
 
 MSG_TITLE = 1029
 PROPERTIES = 6  # attribute pairs of a title row
 QUERY, AWARD, RELEASE, QUERY_OTHER, EQUIP, UNEQUIP = range(1, 7)
+LEVEL_TITLES = {11: 60}  # the titles that a level brings: 精英玩家 at 60
 
 
 @dataclass
@@ -99,6 +100,25 @@ def end_while_away(session):
     for held in titles.held:
         if held.until:
             session.after(held.until - now, lambda title=held.id: _expire(session, title))
+
+
+def _unheld_by_level(character):
+    level = character[hero.Hero].level
+    return [title for title, needed in LEVEL_TITLES.items() if level >= needed and not _find(character, title)]
+
+
+@hero.on_level
+def levelled(session):
+    for title in _unheld_by_level(session.character):
+        grant(session, title)
+
+
+@hooks.login
+def earned_before(session):
+    """A hero who passed a title's level before it was given has it by the time the client asks."""
+    if missing := _unheld_by_level(session.character):
+        session.character[Titles].held += [Held(title) for title in missing]
+        equipment.refit_hero(session)
 
 
 @hooks.created
