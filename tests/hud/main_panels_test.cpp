@@ -1,4 +1,3 @@
-#include "core/events/system_event.h"
 #include "core/text/text.h"
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
@@ -136,7 +135,7 @@ TEST_F(MainScreenTest, AReconnectShowsTheExperienceGainedMeanwhile) {
 
     // A task handed in as the line broke: the new connection's record holds its experience.
     record().SetIdealItemCount(PlayerInfo::ATTRIB_EXP, 700);
-    GameMain::evtMgr->dispatch(SystemEvent::USER_USERINFO, GameMain::playerInfo);
+    runReconnectHooks();
     wait(2000);
     EXPECT_EQ(textOf("curAndTotalExp"), "[6bff1b]700[-]/1000");
     EXPECT_FLOAT_EQ(WorldLogic::expPanel->fields->pbExp->value(), 0.7f);

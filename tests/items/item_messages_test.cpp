@@ -1,10 +1,7 @@
 // What the server's reports do to the client's tables.
 
-#include "core/events/system_event.h"
 #include "core/lua/lua_mgr.h"
 #include "core/text/text.h"
-#include "engine/loop/clock.h"
-#include "engine/loop/frame_loop.h"
 #include "items/equip/equip_attribute.h"
 #include "items/logic/item_info_logic.h"
 #include "items/logic/item_storage_logic.h"
@@ -131,8 +128,7 @@ TEST_F(ItemMessages, AReconnectTakesInWhatTheBagSpentOrGainedMeanwhile) {
     gains.clear();
 
     // The line broke after the server took two stones and gave a key; the new one brings the user information again.
-    GameMain::evtMgr->dispatch(SystemEvent::USER_USERINFO, GameMain::playerInfo);
-    FrameLoop::advance(2 * Clock::FIXED_STEP_MS);
+    runReconnectHooks();
     const Lines asked = takeRequests();
     EXPECT_NE(std::ranges::find(asked, "1010(2, 1000001, 0, 0, 0)"), asked.end()) << testing::PrintToString(asked);
     receive(STONE, 494, 50, stones->id);

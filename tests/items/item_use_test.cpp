@@ -1,8 +1,6 @@
 // The requests about items, and what refuses them.
 
-#include "core/events/system_event.h"
 #include "core/lua/lua_mgr.h"
-#include "engine/loop/clock.h"
 #include "engine/loop/frame_loop.h"
 #include "hud/gate/distribute_logic.h"
 #include "hud/notices/emoney_shortage_dialog.h"
@@ -306,8 +304,7 @@ TEST_F(ItemUse, UnlocksLostInABreakHoldNoSlotBackAfterTheReconnect) {
 
     // The line broke after the first of the three was answered; the new connection asks for the countdown.
     net.receiveAction(2079, {2400});
-    GameMain::evtMgr->dispatch(SystemEvent::USER_USERINFO, GameMain::playerInfo);
-    FrameLoop::advance(2 * Clock::FIXED_STEP_MS);
+    runReconnectHooks();
     const Lines asked = takeRequests();
     EXPECT_NE(std::ranges::find(asked, "1010(2079, 1000001, 1, 0, 0)"), asked.end()) << testing::PrintToString(asked);
     net.receiveAction(2079, {2400});

@@ -2,11 +2,8 @@
 // and the daily investment's plans, windows, claims and panel.
 
 #include "core/constants/game_fun_id.h"
-#include "core/events/system_event.h"
 #include "core/lua/lua_mgr.h"
 #include "core/time/time_utils.h"
-#include "engine/loop/clock.h"
-#include "engine/loop/frame_loop.h"
 #include "hud/gate/distribute_logic.h"
 #include "items/logic/item_logic.h"
 #include "meta/investments/daily_invest_logic.h"
@@ -76,8 +73,7 @@ TEST_F(Investments, BothPlansAreAskedForAtLogin) {
 TEST_F(Investments, AReconnectAsksForEveryPlanAgain) {
     net.takeActions();
     // The financing was bought as the line broke: the new connection brings the user information again.
-    GameMain::evtMgr->dispatch(SystemEvent::USER_USERINFO, GameMain::playerInfo);
-    FrameLoop::advance(2 * Clock::FIXED_STEP_MS);
+    runReconnectHooks();
     const Lines sent = net.takeActions();
     for (const char* query : {"3110(1, 1)", "3110(1, 2)", "3111(1, 7)"}) {
         EXPECT_NE(std::ranges::find(sent, query), sent.end()) << query << " in " << testing::PrintToString(sent);

@@ -1,11 +1,8 @@
 #include <algorithm>
 
 #include "core/constants/game_fun_id.h"
-#include "core/events/system_event.h"
 #include "core/game_main.h"
 #include "core/time/time_utils.h"
-#include "engine/loop/clock.h"
-#include "engine/loop/frame_loop.h"
 #include "hud/gate/distribute_logic.h"
 #include "items/logic/item_logic.h"
 #include "meta/open_server/crazy_level_up_logic.h"
@@ -70,8 +67,7 @@ TEST_F(CrazyLevelUp, AReconnectAsksAgainWhatWasClaimed) {
     net.takeActions();
 
     // The line broke before the answer came; the server had given the reward.
-    GameMain::evtMgr->dispatch(SystemEvent::USER_USERINFO, GameMain::playerInfo);
-    FrameLoop::advance(2 * Clock::FIXED_STEP_MS);
+    runReconnectHooks();
     const Lines asked = net.takeActions();
     EXPECT_NE(std::ranges::find(asked, "2083(1, 1)"), asked.end()) << testing::PrintToString(asked);
     state("1|1 1 0|-1 -1 -1");

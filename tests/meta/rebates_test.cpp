@@ -99,8 +99,7 @@ TEST_F(Dragon, AReconnectAsksForBothPhasesAgain) {
     EXPECT_EQ(net.takeActions(), Lines{"3092(2, 2)"});
 
     // The line broke before the answer came; the server had given the tier.
-    GameMain::evtMgr->dispatch(SystemEvent::USER_USERINFO, GameMain::playerInfo);
-    FrameLoop::advance(2 * Clock::FIXED_STEP_MS);
+    runReconnectHooks();
     const Lines asked = net.takeActions();
     for (const char* query : {"3092(1)", "3090(46, 1)"}) {
         EXPECT_NE(std::ranges::find(asked, query), asked.end()) << query << " in " << testing::PrintToString(asked);

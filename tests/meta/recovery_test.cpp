@@ -143,8 +143,7 @@ TEST_F(Recovery, AReconnectAsksAgainWhatIsLeftToRecover) {
     net.takeActions();
 
     // The line broke before the answer came; the server had given the rewards.
-    GameMain::evtMgr->dispatch(SystemEvent::USER_USERINFO, GameMain::playerInfo);
-    FrameLoop::advance(1000);
+    runReconnectHooks();
     const Lines asked = net.takeActions();
     EXPECT_NE(std::ranges::find(asked, "2010(1)"), asked.end()) << testing::PrintToString(asked);
     missed(1, 2, 1);

@@ -45,8 +45,7 @@ TEST_F(Shops, AsksForExchangeAndLimitCountsAtLoginMidnightAndReconnect) {
     FrameLoop::advance(Clock::FIXED_STEP_MS);
     EXPECT_EQ(net.takeActions(), (Lines{"2027(1)", "2022(2)"}));
 
-    GameMain::evtMgr->dispatch(SystemEvent::USER_USERINFO, GameMain::playerInfo);  // the user information again
-    FrameLoop::advance(2 * Clock::FIXED_STEP_MS);
+    runReconnectHooks();
     const Lines atReconnect = net.takeActions();
     EXPECT_FALSE(std::ranges::search(atReconnect, Lines{"2027(1)", "2022(2)"}).empty())
         << testing::PrintToString(atReconnect);

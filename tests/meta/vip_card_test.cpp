@@ -1,9 +1,7 @@
 #include <algorithm>
 
 #include "core/events/common_event.h"
-#include "core/events/system_event.h"
 #include "core/time/time_utils.h"
-#include "engine/loop/clock.h"
 #include "engine/loop/frame_loop.h"
 #include "hud/settings/system_set_logic.h"
 #include "meta/vip/vip_attribute.h"
@@ -132,8 +130,7 @@ TEST_F(VipCards, AReconnectAsksAgainForTheCardsAndTheirRewards) {
     EXPECT_EQ(net.takeActions(), Lines{"2035(2, 1)"});
 
     // The line broke before the answer came; the server had given the reward.
-    GameMain::evtMgr->dispatch(SystemEvent::USER_USERINFO, GameMain::playerInfo);
-    FrameLoop::advance(2 * Clock::FIXED_STEP_MS);
+    runReconnectHooks();
     const Lines asked = net.takeActions();
     for (const char* query : {"132()", "2035(3)"}) {
         EXPECT_NE(std::ranges::find(asked, query), asked.end()) << query << " in " << testing::PrintToString(asked);

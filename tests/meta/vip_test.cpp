@@ -2,9 +2,6 @@
 
 #include "core/constants/game_fun_id.h"
 #include "core/events/common_event.h"
-#include "core/events/system_event.h"
-#include "engine/loop/clock.h"
-#include "engine/loop/frame_loop.h"
 #include "meta/vip/vip_logic.h"
 #include "meta/vip/vip_strings.h"
 #include "support/assets.h"
@@ -117,8 +114,7 @@ TEST_F(Vip, AReconnectAsksAgainForTheRewardsTaken) {
     EXPECT_EQ(net.takeActions(), Lines{"2035(4, 7)"});
 
     // The line broke before the answer came; the server had given the reward.
-    GameMain::evtMgr->dispatch(SystemEvent::USER_USERINFO, GameMain::playerInfo);
-    FrameLoop::advance(2 * Clock::FIXED_STEP_MS);
+    runReconnectHooks();
     const Lines asked = net.takeActions();
     for (const char* query : {"131()", "2035(5)"}) {
         EXPECT_NE(std::ranges::find(asked, query), asked.end()) << query << " in " << testing::PrintToString(asked);

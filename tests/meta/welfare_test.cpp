@@ -1,5 +1,3 @@
-#include "core/events/system_event.h"
-#include "engine/loop/clock.h"
 #include "welfare_fixture.h"
 
 namespace jade::test {
@@ -88,8 +86,7 @@ TEST_F(Welfare, AFreePrayLostInABreakIsFreeAgainAfterTheReconnect) {
     EXPECT_EQ(net.takeActions(), Lines{"2084(2, 1)"});
 
     // The line broke before the answer came: the new connection asks for the counts, whose answer frees the button.
-    GameMain::evtMgr->dispatch(SystemEvent::USER_USERINFO, GameMain::playerInfo);
-    FrameLoop::advance(2 * Clock::FIXED_STEP_MS);
+    runReconnectHooks();
     const Lines asked = net.takeActions();
     EXPECT_NE(std::ranges::find(asked, "2084(1)"), asked.end()) << testing::PrintToString(asked);
     net.receiveAction(PRAY, {1, 0, 0});

@@ -2,10 +2,7 @@
 // that the server reports, and which tiers wait to be claimed.
 
 #include "assets/data/db_utils.h"
-#include "core/events/system_event.h"
 #include "core/time/time_utils.h"
-#include "engine/loop/clock.h"
-#include "engine/loop/frame_loop.h"
 #include "items/logic/item_logic.h"
 #include "meta/wheels/turn_table_data.h"
 #include "meta/wheels/turn_table_logic.h"
@@ -114,8 +111,7 @@ TEST_F(Wheels, AWheelWithAModelHasNoTierToLightItsIcon) {
 TEST_F(Wheels, AReconnectAsksAgainForTheCountsOfTheWheelsShown) {
     logic->OnTurnTableAction({.action = 3091, .param1 = 5, .param2 = 12, .param3 = GEM_WHEEL, .param4 = 120});
     // A spin of the gem wheel was paid as the line broke: the new connection brings the user information again.
-    GameMain::evtMgr->dispatch(SystemEvent::USER_USERINFO, GameMain::playerInfo);
-    FrameLoop::advance(2 * Clock::FIXED_STEP_MS);
+    runReconnectHooks();
     Lines asked = takeRequests();
     std::erase_if(asked, [](const std::string& line) {
         return !line.starts_with("1010(3089, ") && !line.starts_with("1010(3091, ");

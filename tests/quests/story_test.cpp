@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "core/events/system_event.h"
 #include "core/game_main.h"
 #include "core/logic/logic_mgr.h"
-#include "engine/loop/clock.h"
 #include "engine/loop/frame_loop.h"
 #include "net/commands.h"
 #include "quests/guides/guide_logic.h"
@@ -59,11 +57,6 @@ protected:
         return slots;
     }
 
-    static void reconnect() {
-        GameMain::evtMgr->dispatch(SystemEvent::USER_USERINFO, GameMain::playerInfo);
-        FrameLoop::advance(2 * Clock::FIXED_STEP_MS);
-    }
-
     static void finishGuide(int type) { GuideLogic::Finished(Row::of({{"id", type}, {"type", type}}), true, false); }
 };
 
@@ -111,14 +104,14 @@ TEST_F(StoryTest, AReconnectAsksAgainForTheRecordsThatNeverCame) {
     enterWorld();  // which asked for both records, and takes what it sent
 
     // The line broke before the answers came: the new connection brings the user information again.
-    reconnect();
+    runReconnectHooks();
     Lines asked = queried();
     EXPECT_TRUE(asks(asked, "4")) << "the guides' record: " << testing::PrintToString(asked);
     EXPECT_TRUE(asks(asked, "100")) << "the scenes' record: " << testing::PrintToString(asked);
     GuideLogic::Instance->OnQueryFinishedGuides("3-5");
     SituationLogic::instance->OnSceneAnimCompleteData("4165");
 
-    reconnect();
+    runReconnectHooks();
     asked = queried();
     EXPECT_FALSE(asks(asked, "4") || asks(asked, "100")) << "the records are known: " << testing::PrintToString(asked);
 }

@@ -1,6 +1,4 @@
 #include "core/constants/game_fun_id.h"
-#include "core/events/system_event.h"
-#include "engine/loop/clock.h"
 #include "engine/loop/frame_loop.h"
 #include "hud/notices/hint_mini_logic.h"
 #include "items/logic/item_logic.h"
@@ -87,8 +85,7 @@ TEST_F(Mail, AReconnectShowsTheMailboxAsTheServerKeptIt) {
         << "a second record is no news";
 
     // The attachments of mail 1 were taken and mail 2 went out of date while the line was down.
-    GameMain::evtMgr->dispatch(SystemEvent::USER_USERINFO, GameMain::playerInfo);
-    FrameLoop::advance(2 * Clock::FIXED_STEP_MS);
+    runReconnectHooks();
     EXPECT_EQ(net.takeBodies(MAIL_ACTION), std::vector<std::string>{"010000000000000000"});
     arrive({.id = 1, .read = true});
     ASSERT_EQ(logic->EmailInfos().size(), 1u);
