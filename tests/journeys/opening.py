@@ -1,7 +1,7 @@
 """A new player's first minutes: the story of the first map, the guides, and the chain of tasks up to the loop task."""
 
 from journey import Journey
-from sandbox.features import client_control, story, tasks
+from sandbox.features import client_control, guild, story, tasks
 
 PALACE, VALLEY, TOWN = 1001, 1002, 1012
 FIRST_FIGHT, FLIGHT, DISCIPLE, BRIDGE, WARDEN, PUPPETS, BOSS = 4001, 4002, 4003, 4004, 4005, 4006, 4008
@@ -186,3 +186,26 @@ class LostLink(Story):
         game.wait("not jade.SituationLogic.IsSpecialExpression")
         game.advance(0.7)
         self.assertLess(game.cell[0], 217, "the blink has carried the hero over the gap")
+
+
+class QuestionUnderTheStory(Story):
+    def test_a_question_asked_before_the_narration_is_answered_over_it(self):
+        # A guild's invitation comes during the first talk; the story's narration, which takes a tap anywhere for
+        # its next line, opens after it. The box stays above the narration, and its buttons answer it.
+        game = self.launch("ann")
+        game.see("currentServer/=青玉京")
+        game.tap("btnLogin")
+        game.tap("btnCreate")
+        game.see("ChapterTaskStartDialog", 60)
+        game.character, = self.sandbox.characters.find(account="ann")
+        game.see("NPCDialog/btnCommit", 60)
+        with self.sandbox.lock:
+            session = self.sandbox.session_of(game.character)
+            guild._send(session, guild.INVITE, 1, game.character.id, 0, "仙盟|林间听雨")
+        game.see("MessageBox4/~邀请你加入仙盟")
+        game.see(f"{NARRATION}/modelPosLeft/=玄清真人", 30)  # the talk answers itself
+        game.picture("invitation_over_the_narration")
+        # The narration's line stands for a few seconds: a tap that the narration would take is refused within them.
+        game.tap("MessageBox4/Panel/btnCancel", 2)
+        game.see_gone("MessageBox4", 2)
+        self.assertTrue(game.shows(NARRATION), "the box's answer has not ended the narration")

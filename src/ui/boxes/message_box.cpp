@@ -54,6 +54,13 @@ void QuestionBox::Open(const Value& param, int id) {
     if (isOpened) onOpened();
 }
 
+void QuestionBox::RaiseOpenBoxes() {
+    for (const Ref<QuestionBox>& box : {Ref<QuestionBox>(MessageBox::opened()), Ref<QuestionBox>(MessageBox3::opened()),
+                                        Ref<QuestionBox>(MessageBox4::opened())}) {
+        if (box) box->raise();
+    }
+}
+
 void QuestionBox::answersWith(const Ref<Node>& node, const Action& answer) {
     PointerListener::of(node)->onClick.set(this, [this, answer] {
         const int answered = questions_;

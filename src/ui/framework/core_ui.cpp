@@ -127,6 +127,15 @@ void CoreUI::setLayer() {
     if (panels_.empty()) {
         for (const Ref<Panel>& panel : displayObject->getAllInChildren<Panel>()) panels_.emplace_back(panel);
     }
+    takeTopDepths();
+    UIMgr::AddUI(this);
+}
+
+void CoreUI::raise() {
+    if (isOpened) takeTopDepths();
+}
+
+void CoreUI::takeTopDepths() {
     // Just above the others on the layer, and only as high as this opening puts it: a piece shown again stacked on
     // itself, and one opened again on the height of its last opening, so that pieces opened over each other in turn
     // climbed a step each time, and a long session took the layer over the layers above it.
@@ -137,7 +146,6 @@ void CoreUI::setLayer() {
         panel->setDepth(base + panel->originDepth);
         maxOriginLayer = std::max({maxOriginLayer, panel->originDepth, panel->depth()});
     }
-    UIMgr::AddUI(this);
 }
 
 std::string CoreUI::layoutOf(Ref<Fields> (*create)()) {

@@ -137,6 +137,8 @@ protected:
 
     /// Closes the panels that exclude this one, takes depths above all on its layer, and enters the open lists.
     virtual void setLayer();
+    /// While open: takes its depths again, above all that opened on its layer since. It closes nothing.
+    void raise();
     /// The script's text in a finished load; `task` is null when `isTestLua` is set.
     virtual std::optional<std::string> GetLuaScript(const LoadTask* task);
     /// The layout's name in its bundle.
@@ -179,6 +181,9 @@ private:
         Ref<CoreUI> piece;
     };
     using LoadStep = void (CoreUI::*)(LoadTask&);
+
+    /// Puts its panels just above the other pieces on its layer.
+    void takeTopDepths();
 
     template <class F>
     struct Owned {
