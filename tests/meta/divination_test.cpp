@@ -6,6 +6,7 @@
 #include "hud/settings/system_set_logic.h"
 #include "items/model/item_info.h"
 #include "meta/divination/divination_logic.h"
+#include "meta/divination/divination_storage_panels.h"
 #include "net/messages/util_records.h"
 #include "support/assets.h"
 #include "support/core.h"
@@ -159,6 +160,25 @@ TEST_F(Divination, TheStorageKeepsOneItemAnIdAndIsTakenOutFromTheEnd) {
                      "1016(4, 4, 11, 9004, 0, 0)", "1016(4, 4, 11, 9003, 0, 0)"}));
     logic->onOutItem(9007);
     EXPECT_EQ(logic->packMap().size(), 7u);
+}
+
+TEST_F(Divination, ATouchedPageMarkerTurnsTheStorageToItsPage) {
+    constexpr float PAGE_WIDTH = DivinationStoragePanel::PAGE_PX_OFFSET_X;
+    store(80);
+    const Ref<DivinationStoragePanel> storage =
+        openPanel(GameFunID::WELFARE_HALL_DIVINATION_STORAGE).as<DivinationStoragePanel>();
+    ASSERT_TRUE(storage);
+    for (const auto& [marker, page] :
+         std::vector<std::pair<std::string, int>>{{"page3", 2}, {"page2", 1}, {"page1", 0}}) {
+        const std::string path = "divinationStoragePanel/pageToggles/" + marker;
+        tap(path);
+        EXPECT_EQ(storage->page(), page) << marker;
+        EXPECT_TRUE(find(path)->get<Toggle>()->value()) << marker;
+        // The view stands a page's width further left for each page: that page's slots are in the window.
+        EXPECT_NEAR(find("divinationStoragePanel/pages/scrollView")->localPosition().x, -PAGE_WIDTH * page,
+                    PAGE_WIDTH / 2)
+            << marker;
+    }
 }
 
 TEST_F(Divination, ThePreviewRowFollowsTheHerosLevel) {

@@ -37,6 +37,13 @@ void DivinationStoragePanel::onUIReady() {
     f.scrollView->scrollWheelFactor = WHEEL_FACTOR;
     f.scrollView->isCalcValue = true;
     pageToggles = {f.page1, f.page2, f.page3};
+    // A touched page marker turns the pages to its own, as a swipe does.
+    for (size_t p = 0; p < pageToggles.size(); ++p)
+        pageToggles[p]->onChange.connect(this, [this, p](const Ref<Toggle>& toggle) {
+            if (!toggle->value() || static_cast<int>(p) == _page) return;
+            _page = static_cast<int>(p);
+            showPage();
+        });
     initRenders();
     initItemInfo();
 }
