@@ -2,14 +2,14 @@
 a day for free (once more from VIP 4, as its VIP page promises) and then with a ticket.
 
 On the map a hero carries protective qi: each death costs 50 of it and the hero rises in the safe area; with none left
-it hurts nothing, and dying again sends it home. Leaving clears the qi. A boss comes back its row's "refreshtime"
-after it fell; everyone online hears of the deaths and returns."""
+it hurts nothing, and dying again sends it home. Leaving clears the qi. A boss leaves its row's drops for its killer
+and comes back its row's "refreshtime" after it fell; everyone online hears of the deaths and returns."""
 
 from dataclasses import field
 
 from .. import action, hooks, kept, saved
 from ..characters import NOT_KEPT
-from . import combat, hero, items, maps, rank_gods, vip, world
+from . import bosses, combat, hero, items, maps, rank_gods, vip, world
 from .actors import Monster, Player
 
 ACTION_BATTLE_FIELD = 3077
@@ -50,10 +50,10 @@ def _entries(session):
 
 
 def _boss_text(sandbox):
-    bosses, now = sandbox[Bosses], sandbox.clock.now()
+    fallen, now = sandbox[Bosses], sandbox.clock.now()
     entries = []
     for row in _rows(sandbox):
-        left = max(0, round(bosses.revivals.get(row["monsterType"], 0) - now))
+        left = max(0, round(fallen.revivals.get(row["monsterType"], 0) - now))
         entries.append(f"{row['monsterType']}={0 if left else 1}={left}")
     return "".join(entry + "|" for entry in entries)
 
@@ -159,11 +159,12 @@ def boss_falls(session, monster):
     sandbox = session.sandbox
     row = sandbox.db.row(BOSSES, monsterType=monster.type)
     wait = row["refreshtime"] if row else 60
-    bosses = sandbox[Bosses]
-    bosses.revivals[monster.type] = stage.clock.now() + wait
+    bosses.lay_drops(session, monster, row)
+    fallen = sandbox[Bosses]
+    fallen.revivals[monster.type] = stage.clock.now() + wait
     power = combat.fight_power(session.character, sandbox.db)
     record = f"{session.clock.local().strftime(MOMENT)}-{session.character.id}-{session.character.name}-{power}"
-    bosses.killers[monster.type] = ([record] + bosses.killers.get(monster.type, []))[:KILLERS_KEPT]
+    fallen.killers[monster.type] = ([record] + fallen.killers.get(monster.type, []))[:KILLERS_KEPT]
     for other in _stages(sandbox):
         for each in other.all(Monster):
             if each.type == monster.type and other is not stage:
@@ -216,10 +217,10 @@ def slay(sandbox, monster_type, killer_name, killer_id=0, power=0):
             if monster.type == monster_type:
                 world.remove(monster)
     row = sandbox.db.row(BOSSES, monsterType=monster_type)
-    bosses = sandbox[Bosses]
-    bosses.revivals[monster_type] = sandbox.clock.now() + row["refreshtime"]
+    fallen = sandbox[Bosses]
+    fallen.revivals[monster_type] = sandbox.clock.now() + row["refreshtime"]
     record = f"{sandbox.clock.local().strftime(MOMENT)}-{killer_id}-{killer_name}-{power}"
-    bosses.killers[monster_type] = [record] + bosses.killers.get(monster_type, [])
+    fallen.killers[monster_type] = [record] + fallen.killers.get(monster_type, [])
     _tell_everyone(sandbox)
     sandbox.clock.after(row["refreshtime"], lambda: _revive(sandbox, monster_type))
 

@@ -2,11 +2,12 @@
 kill chances (action 146).
 
 A wild boss dies when a character kills it and returns after its row's "refreshtime"; each change goes out as a
-boss record. Kills of a wild boss use up a chance, which comes back an hour later; chances are bought with bound
-ingots. The world bosses are alive only in the two daily windows: then a character may enter a boss's arena, where
-every blow sends the damage ranking (command 1031), inspires buy more damage, and the kill sends each fighter the
-result (string 3092). A boss killed in a window stays dead until the next one: everyone on the server hears of it, its
-arena takes nobody more, and its killer joins the boss's record of its last killers on that server."""
+boss record. Kills of a wild boss use up a chance, which comes back an hour later, and pay the drops of its row;
+chances are bought with bound ingots. The world bosses are alive only in the two daily windows: then a character may
+enter a boss's arena, where every blow sends the damage ranking (command 1031), inspires buy more damage, and the
+kill sends each fighter the result (string 3092). A boss killed in a window stays dead until the next one: everyone
+on the server hears of it, its arena takes nobody more, and its killer joins the boss's record of its last killers on
+that server."""
 
 from dataclasses import dataclass, field
 from datetime import datetime, time, timedelta
@@ -312,6 +313,12 @@ def world_boss_falls(session, monster):
         each.send_string(STRING_BOSS, _world_text(each, row))
 
 
+def lay_drops(session, monster, row):
+    """Lays what a boss's row lists as its drops by its body for the killer, who picks them up as any loot."""
+    for item_type, amount in items.parse_goods(row["itemType"] if row else ""):
+        world.drop(monster.stage, monster.cell, world.player_of(session).id, item_type, amount)
+
+
 def award_of(position, level):
     place = 0 if position == 1 else 1 if position <= 10 else 2
     return PLACE_AWARDS[place][0 if level < 60 else min(4, 1 + (level - 60) // 20)]
@@ -351,10 +358,11 @@ def wild_boss_falls(session, monster):
     character = session.character
     killer = (boss.dead_since, character.name, character.id, combat.fight_power(character, session.db))
     boss.killers = [killer] + boss.killers[:KILLERS_KEPT - 1]
-    if record.chances > 0:
+    if record.chances > 0:  # an award count pays the drops that the tab lists
         if record.chances == MAX_CHANCES:
             record.refill = (now + REFILL).strftime(MOMENT)
         record.chances -= 1
+        lay_drops(session, monster, row)
     session.send_string(STRING_BOSS, _wild_text(session, row))
     _send_chances(session)
     session.after(row["refreshtime"] or 0, lambda: session.send_string(STRING_BOSS, _wild_text(session, row)))

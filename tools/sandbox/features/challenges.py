@@ -49,15 +49,6 @@ def _split(level_id):
     return level_id % 10000 // 1000, level_id % 1000
 
 
-def _awards(text):
-    pairs = []
-    for entry in str(text or "").split("|"):
-        if entry:
-            item, _, amount = entry.partition("*")
-            pairs.append((int(item), int(amount or 1)))
-    return pairs
-
-
 def _award_text(pairs):
     return "|".join(f"{item} {amount}" for item, amount in pairs)
 
@@ -146,7 +137,7 @@ def boss_down(session, monster):
     _end_run(session)
     mode, level = _split(level_id)
     record, row = _record(session), session.db.row(LEVELS, id=level_id)
-    pairs = _awards(row["first"] if level > record.best.get(mode, 0) else row["param1"])
+    pairs = items.parse_goods(row["first"] if level > record.best.get(mode, 0) else row["param1"])
     items.give_all(session, pairs, force=True)
     record.best[mode] = max(record.best.get(mode, 0), level)
     record.fought[level_id] = record.fought.get(level_id, 0) + 1
@@ -159,7 +150,7 @@ def _sweep(session, level_id):
     row = session.db.row(LEVELS, id=level_id)
     if not row or not 1 <= mode <= 3 or _next_sweep(session, mode) != level:
         return
-    pairs = _awards(row["param1"])
+    pairs = items.parse_goods(row["param1"])
     items.give_all(session, pairs, force=True)
     record = _record(session)
     record.swept[mode] = record.swept.get(mode, 0) + 1

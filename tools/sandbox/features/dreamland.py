@@ -8,7 +8,7 @@ from dataclasses import field
 from datetime import datetime, timedelta
 
 from .. import action, command, hooks, pack, saved
-from . import combat, items, item_use, maps, world
+from . import bosses, combat, items, item_use, maps, world
 from .actors import Monster, Player
 
 MSG_DREAMLAND = 1134
@@ -163,6 +163,7 @@ def boss_falls(session, monster):
     if monster.type not in places:
         return
     row = rows[places.index(monster.type)]
+    bosses.lay_drops(session, monster, row)
     record = _record(session)
     revival = session.clock.local() + timedelta(seconds=row["refreshtime"] or 0)
     record.revivals[monster.type] = revival.strftime(MOMENT)

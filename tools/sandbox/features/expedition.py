@@ -6,7 +6,6 @@ from dataclasses import dataclass, field
 
 from .. import action, saved
 from . import combat, items, maps, terrain, world
-from .challenges import _awards
 
 ACTION_EXPEDITION = 3078
 EXP_INFO, EXP_ENTER, EXP_QUIT, EXP_BOX, EXP_HISTORY, EXP_FIRST, EXP_DAILY, EXP_GAIN_DAILY = 1, 2, 3, 4, 6, 7, 9, 10
@@ -129,7 +128,7 @@ def stage_boss_down(session, monster):
     _end_stage(session)
     mode, level = stage // 1000, stage % 1000
     record = _expedition(session)
-    pairs = _awards(session.db.row(STAGES, id=stage)["param1"])
+    pairs = items.parse_goods(session.db.row(STAGES, id=stage)["param1"])
     items.give_all(session, pairs, force=True)
     record.today[mode] = max(record.today.get(mode, 0), level)
     record.best[mode] = max(record.best.get(mode, 0), level)

@@ -69,6 +69,16 @@ class Inventory:
         return next((item for item in self.items if item.id == item_id and position in (None, item.position)), None)
 
 
+def parse_goods(text):
+    """The (kind, amount) pairs of a row's "kind*amount|..." text; an entry without an amount is one of its kind."""
+    pairs = []
+    for entry in str(text or "").split("|"):
+        if entry:
+            item, _, amount = entry.partition("*")
+            pairs.append((int(item), int(amount or 1)))
+    return pairs
+
+
 def template(db, item_type):
     return db.row("client_zr_base_itemtype", id=item_type)
 
