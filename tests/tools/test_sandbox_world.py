@@ -116,6 +116,26 @@ class SandboxWorld(HeroInTown, unittest.TestCase):
             titles.earned_before(self.session)
             self.assertIn(elite, [held.id for held in own.held])
 
+    def test_the_fight_power_and_the_copper_bring_their_titles_and_the_copper_only_in_its_days(self):
+        """What the title panel lists as 战斗力达到十万 and 铜币达到一亿 comes when the figure is reached."""
+        own = self.session.character[titles.Titles]
+        held = lambda: {held.id for held in own.held}
+        power = {"now": 99_999}
+        with self.sandbox.lock, mock.patch.object(combat, "fight_power", lambda character, db: power["now"]):
+            own.held = []
+            hero.update(self.session, {hero.Attr.MAX_LIFE: 5000, hero.Attr.MONEY: 0, hero.Attr.MONEY2: 99_999_999})
+            self.assertEqual(held() & {titles.POWER_TITLE, titles.COPPER_TITLE}, set())
+            power["now"] = 100_000
+            hero.update(self.session, {hero.Attr.MAX_LIFE: 5100})
+            self.assertIn(titles.POWER_TITLE, held())
+            self.sandbox.clock.set(datetime(2031, 3, 1, 12, 0))  # past the days of 富甲天下
+            hero.update(self.session, {hero.Attr.MONEY: 1})
+            self.assertNotIn(titles.COPPER_TITLE, held())
+            self.sandbox.clock.set(datetime(2027, 1, 2, 12, 0))
+            titles.earned_before(self.session)  # a login finds the copper reached meanwhile
+            self.assertIn(titles.COPPER_TITLE, held())
+            self.assertEqual(sorted(held()).count(titles.POWER_TITLE), 1)
+
     def test_a_stage_waiting_for_its_claim_shows_the_count_going_on(self):
         with self.sandbox.lock:
             achievements.progress(self.session, achievements.LEVEL_CHAIN, 40)

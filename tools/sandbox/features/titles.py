@@ -2,14 +2,18 @@
 
 from collections import Counter
 from dataclasses import dataclass, field
+from datetime import date
 
 from .. import command, hooks, pack, saved
 from . import combat, equipment, hero, world
+from .hero import Attr
 
 MSG_TITLE = 1029
 PROPERTIES = 6  # attribute pairs of a title row
 QUERY, AWARD, RELEASE, QUERY_OTHER, EQUIP, UNEQUIP = range(1, 7)
-LEVEL_TITLES = {11: 60}  # the titles that a level brings: 精英玩家 at 60
+POWER_TITLE, POWER_NEEDED = 10, 100_000  # 战力暴增
+LEVEL_TITLE, LEVEL_NEEDED = 11, 60  # 精英玩家
+COPPER_TITLE, COPPER_NEEDED = 12, 100_000_000  # 富甲天下, in the days that its row names
 
 
 @dataclass
@@ -102,21 +106,44 @@ def end_while_away(session):
             session.after(held.until - now, lambda title=held.id: _expire(session, title))
 
 
-def _unheld_by_level(character):
-    level = character[hero.Hero].level
-    return [title for title, needed in LEVEL_TITLES.items() if level >= needed and not _find(character, title)]
+def _in_its_days(row, today):
+    """A title of showtype 2 is had only between the two dates of its param, as the panel lists it."""
+    if not row or row["showtype"] != 2:
+        return bool(row)
+    first, _, last = str(row["param"]).partition("|")
+    try:
+        return date(int(first[:4]), int(first[4:6]), int(first[6:8])) <= today < \
+            date(int(last[:4]), int(last[4:6]), int(last[6:8]))
+    except ValueError:
+        return False
 
 
-@hero.on_level
-def levelled(session):
-    for title in _unheld_by_level(session.character):
+def _earned(session, moved=None):
+    """The titles whose figure the hero has reached and does not hold yet: the level, the fight power, the copper.
+    With `moved`, only those whose figure changes with one of those attributes: the fight power grows with the life
+    that every growth raises, and the client adds up both kinds of copper as the hero's."""
+    character, db = session.character, session.db
+    numbers = character[hero.Hero]
+    measures = ((LEVEL_TITLE, {Attr.LEVEL}, lambda: numbers.level >= LEVEL_NEEDED),
+                (COPPER_TITLE, {Attr.MONEY, Attr.MONEY2},
+                 lambda: numbers[Attr.MONEY] + numbers[Attr.MONEY2] >= COPPER_NEEDED),
+                (POWER_TITLE, {Attr.LEVEL, Attr.MAX_LIFE}, lambda: combat.fight_power(character, db) >= POWER_NEEDED))
+    today = session.clock.local().date()
+    return [title for title, attributes, met in measures
+            if (moved is None or moved & attributes) and not _find(character, title) and met() and
+            _in_its_days(db.row("client_zr_base_title", id=title), today)]
+
+
+@hero.changed
+def reached(session, values):
+    for title in _earned(session, values.keys()):
         grant(session, title)
 
 
 @hooks.login
 def earned_before(session):
-    """A hero who passed a title's level before it was given has it by the time the client asks."""
-    if missing := _unheld_by_level(session.character):
+    """A hero who passed a title's figure before it was given has it by the time the client asks."""
+    if missing := _earned(session):
         session.character[Titles].held += [Held(title) for title in missing]
         equipment.refit_hero(session)
 
