@@ -124,9 +124,9 @@ class Wheels(Journey):
         model, own = game.see("TurnTableDialog/modelBox")["rect"], game.see("TurnTableDialog/userBox")["rect"]
         self.assertEqual((records[1], records[3]), (own[1], model[3]))  # screen rects run upwards
         self.assertLess(abs(window[1] - own[1]), 45, "the list's window reaches down the box")
-        # The mount stands for the first sector's prize, a mount's growth pills.
+        # The mount stands for the first sector's prize, the skin that gives it.
         game.tap("TurnTableDialog/modelBox")
-        game.see("ItemTips/~坐骑进阶丹")
+        game.see("ItemTips/~机关狼")
         game.tap("ItemTips/btnClose")
         game.see_gone("ItemTips")
         game.tap("TurnTableDialog/btnLuckDraw")

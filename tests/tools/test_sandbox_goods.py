@@ -170,6 +170,18 @@ class SandboxGoods(HeroInTown, unittest.TestCase):
             self.assertEqual([piece // 10 % 10 for piece in pieces], [8], "a god piece")
             self.assertIn(mounts.RARE_SKIN, self.session.character[mounts.Mount].skins)
 
+    def test_the_mount_wheels_grand_prize_gives_the_mount_that_its_dialog_shows(self):
+        # The dialog shows the model of `rid` under 大奖, standing for the first prize: it paid growth pills.
+        with self.sandbox.lock:
+            self.session.character[mounts.Mount].shown = 1  # the mount is had
+            row = self.session.db.row("client_zr_base_turntable", id=8000001)
+            self.assertEqual(row["actortype"], 1)
+            prize, amount = wheels._goods(wheels._prizes(row)[0])
+            bag = items.stock_all(self.session.character, self.session.db, {prize: amount})
+        self.assertEqual(self.use_all(bag), [0])
+        with self.sandbox.lock:
+            self.assertIn(row["rid"], self.session.character[mounts.Mount].skins)
+
     def test_the_world_bosss_chests_open_into_what_their_texts_say(self):
         # A kill's chest stayed shut: the bag offered no use for it, and the sandbox had nothing to give.
         chests = [places[0] for places in reversed(bosses.PLACE_AWARDS)]  # participation, places 2 to 10, first

@@ -26,6 +26,8 @@ COLUMN_OF = {kind: column for column, kind in combat.COLUMNS.items()}
 GOD_PILL_GAINS = {"atk": 200, "def": 120, "life": 2000}
 SPECIAL_SKINS = 100
 RARE_SKIN_BOX, RARE_SKIN = 95001368, 102  # the seven targets' crowning box holds a rare mount
+WHEEL_SKIN_ITEM, WHEEL_SKIN = 95001377, 101  # the mount wheel's grand prize, whose model the wheel shows
+SKIN_ITEMS = {RARE_SKIN_BOX: RARE_SKIN, WHEEL_SKIN_ITEM: WHEEL_SKIN}
 FULL_STAR_SHARE = 1, 2  # percent of the level's values, for normal and special skins
 VETERAN_STARS, VETERAN_SKINS = 23, {1: 5, 2: 3, 3: 1, 4: 1, 5: 0, 101: 2}
 VETERAN_GOODS = {95000155: 300, GOD_PILL: 5, DEMON_PILL: 3, 95001042: 10, 95001043: 10, 95001044: 5}
@@ -220,13 +222,13 @@ def _learn(session, mount, index):
         _send(session, SKILL, index, level)
 
 
-@item_use.effect(RARE_SKIN_BOX)
-def _unbox_skin(session, _, amount):
-    mount = session.character[Mount]
-    if amount != 1 or not mount.shown or RARE_SKIN in mount.skins:
+@item_use.effect(*SKIN_ITEMS)
+def _unbox_skin(session, template, amount):
+    mount, skin = session.character[Mount], SKIN_ITEMS[template["id"]]
+    if amount != 1 or not mount.shown or skin in mount.skins:
         return False
-    mount.skins[RARE_SKIN] = 0
-    _send(session, SKIN, RARE_SKIN, 0)
+    mount.skins[skin] = 0
+    _send(session, SKIN, skin, 0)
     _refit(session)
     return True
 
