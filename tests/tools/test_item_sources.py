@@ -77,6 +77,16 @@ class ItemSources(unittest.TestCase):
         known = {row["id"] for row in CONTENT.table("client_zr_base_itemtype")}
         self.assertEqual(sorted({95001152, 95001153} - known), [])
 
+    def test_the_pet_that_god_travel_shows_is_called_by_its_ninth_steps_shards_and_they_lead_there(self):
+        """The travel's reminder promises 哪吒 at nine steps passed: nothing else gives his shards."""
+        pet = next(row for row in CONTENT.table("client_zr_base_pet_type") if row["id"] == 101)
+        ninth = next(row for row in CONTENT.table("client_godchallenge") if row["type"] == 1 and row["step"] == 9)
+        first = dict(tuple(int(n) for n in entry.split("*")) for entry in ninth["first"].split("|"))
+        later = dict(tuple(int(n) for n in entry.split("*")) for entry in ninth["param1"].split("|"))
+        self.assertGreaterEqual(first.get(pet["needitem"], 0), pet["needitemcount"])
+        self.assertGreater(later.get(pet["needitem"], 0), 0)  # his stars ask more of them
+        ways = [self.ways[int(way)]["jointype"] for way in str(self.sources[pet["needitem"]]["linktype"]).split("|")]
+        self.assertEqual(ways, ["dialog|220100"])
 
 if __name__ == "__main__":
     unittest.main()
