@@ -1,4 +1,6 @@
 #include "core/constants/game_fun_id.h"
+#include "core/events/system_event.h"
+#include "core/game_main.h"
 #include "core/text/text.h"
 #include "engine/loop/frame_loop.h"
 #include "modes/dungeon_fixture.h"
@@ -6,6 +8,7 @@
 #include "modes/dungeons/duplicate_data.h"
 #include "modes/dungeons/duplicate_logic.h"
 #include "modes/dungeons/sweep_info.h"
+#include "support/core.h"
 #include "support/logs.h"
 #include "support/messages.h"
 #include "support/world.h"
@@ -139,6 +142,21 @@ TEST_F(DungeonService, TheHallRefusesWhatTheDayOrTheStarsDoNotAllow) {
     receive(8, {1, 1, 100});
     hall->ToQuickFight(1, 1);
     EXPECT_EQ(sent(), Lines{"10 1 1 1"});
+}
+
+TEST_F(DungeonService, AReconnectAsksAgainForTheDaysEntries) {
+    receive(7, {1, 1});
+    GameMain::evtMgr->dispatch(SystemEvent::GAME_MID_NIGHT);
+    FrameLoop::advance(1000);
+    const Lines daysState = sent();
+    ASSERT_NE(std::ranges::find(daysState, "7 1"), daysState.end());
+
+    // A sweep whose answer went with the old connection: the server has counted the second entry.
+    runReconnectHooks();
+    EXPECT_EQ(sent(), daysState) << "the same queries as at a login or a new day";
+    receive(7, {1, 2});
+    EXPECT_FALSE(hall->ToEnterFromDialog(1, 1, false));
+    EXPECT_EQ(messages.take(), Lines{"该副本今日可参与次数耗尽！"});
 }
 
 }  // namespace

@@ -113,6 +113,11 @@ void DuplicateLogic::LoginOK() {
     toQueryDuplicateInfo();
 }
 
+/// An entry or a sweep whose answer went with the old connection has still been counted by the server.
+void DuplicateLogic::initReConnect() {
+    toQueryDuplicateInfo();
+}
+
 void DuplicateLogic::MidNight() {
     toQueryDuplicateInfo();
 }

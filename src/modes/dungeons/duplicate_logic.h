@@ -47,6 +47,7 @@ private:
     void init() override;
     void initReady() override;
     void LoginOK() override;
+    void initReConnect() override;
     void MidNight() override;
     void onRelogin() override;
 
