@@ -144,6 +144,32 @@ TEST_F(ItemMessages, AReconnectTakesInWhatTheBagSpentOrGainedMeanwhile) {
     EXPECT_EQ(told(), "");
 }
 
+TEST_F(ItemMessages, AReconnectLetsGoOfTheStacksUsedUpMeanwhile) {
+    const auto stones = receive(STONE, 496);
+    const auto herbs = receive(HERB, 1);
+    told();
+    gains.clear();
+
+    // The line broke after the server had spent the last herb; the item query describes the stones alone, and the
+    // answer to the countdown query, asked right after it, tells that the description is complete.
+    runReconnectHooks();
+    takeRequests();
+    receive(STONE, 496, 50, stones->id);
+    EXPECT_EQ(idsOf(items().itemPack), fmt::format("{} {}", stones->id, herbs->id)) << "the answer may still come";
+    net.receiveAction(2079, {-1});
+    EXPECT_EQ(idsOf(items().itemPack), toText(stones->id));
+    EXPECT_FALSE(items().itemOwn.count(herbs->id));
+    EXPECT_EQ(told(), fmt::format("bag-:{0} item_count_change:{0} itemDroped:{0}", herbs->id));
+    EXPECT_TRUE(gains.empty());
+
+    // Outside a reconnect the countdown lets go of nothing.
+    const auto key = receive(KEY, 1);
+    told();
+    net.receiveAction(2079, {-1});
+    EXPECT_TRUE(items().itemPack.count(key->id));
+    EXPECT_EQ(told(), "");
+}
+
 TEST_F(ItemMessages, WhatWasOnlyMovedIsNoGain) {
     ItemLogic::overlapItem(receive(HERB, 1), receive(HERB, 1));
     gains.clear();

@@ -297,16 +297,18 @@ TEST_F(ItemUse, ASlotClickedAgainBeforeItsUnlocksAreAnsweredOpensNothingMore) {
 }
 
 TEST_F(ItemUse, UnlocksLostInABreakHoldNoSlotBackAfterTheReconnect) {
-    receive(KEY, 6);
+    const auto keys = receive(KEY, 6);
     net.receiveAction(2079, {2400});
     items().OpenMasterKey(1, 63);
     EXPECT_EQ(answer("btnConfirm").back(), "1010(2079, 1000001, 2, 1, 3)");
 
-    // The line broke after the first of the three was answered; the new connection asks for the countdown.
+    // The line broke after the first of the three was answered; the new connection asks for the items, then for the
+    // countdown.
     net.receiveAction(2079, {2400});
     runReconnectHooks();
     const Lines asked = takeRequests();
     EXPECT_NE(std::ranges::find(asked, "1010(2079, 1000001, 1, 0, 0)"), asked.end()) << testing::PrintToString(asked);
+    receive(KEY, 6, 50, keys->id);
     net.receiveAction(2079, {2400});
 
     items().OpenMasterKey(1, 63);

@@ -119,6 +119,18 @@ void ItemInfoLogic::addItem(const Ref<ItemInfo>& item) {
     }
 }
 
+void ItemInfoLogic::OnItemSetEnded() {
+    ItemLogic& items = *ItemLogic::instance;
+    for (const uint64_t itemID : std::exchange(describedAgain_, {})) {
+        const Ref<ItemInfo> item = ItemLogic::find(items.itemPack, itemID);
+        if (!item) continue;
+        items.itemPack.erase(itemID);
+        items.itemOwn.erase(itemID);
+        OnDropItem(item);
+        evtMgr->dispatch(ItemEvents::ITEM_CLIENT_DROPED, item);
+    }
+}
+
 void ItemInfoLogic::refreshBagStack(const ItemInfo& fresh) {
     const Ref<ItemInfo> item = ItemLogic::find(ItemLogic::instance->itemOwn, fresh.id);
     const bool inBag = item->position == Position::ITEMPOSITION_NORMALPACK;

@@ -30,6 +30,9 @@ public:
 
     /// Shows and counts a gain; nothing for an amount below 1.
     void processItemEarning(const Ref<ItemInfo>& item, int earningAmount);
+    /// The server has answered the query that follows the item query, and so has described the whole bag: after a
+    /// reconnect, the stacks it did not describe again were used up while the line was down, and leave the bag.
+    void OnItemSetEnded();
 
 private:
     void init() override;
@@ -50,7 +53,7 @@ private:
     void addXianmengItem(const Ref<ItemInfo>& item);
 
     LuaHook onYuanGodEquipAdd_{"onYuanGodEquipAdd"};
-    /// The stacks of the bag at a reconnect, until the answer to its item query describes each once more.
+    /// The stacks of the bag at a reconnect, until the answer to its item query describes each once more, or ends.
     std::set<uint64_t> describedAgain_;
 };
 

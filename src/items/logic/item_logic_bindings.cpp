@@ -164,6 +164,7 @@ LUA_CLASS(ItemInfoLogic) {
     LUA_MEMBER(OnUpdateItem);
     LUA_MEMBER(OnDropItem);
     LUA_MEMBER(processItemEarning);
+    LUA_MEMBER(OnItemSetEnded);
 }
 
 LUA_CLASS(ItemStorageLogic) {

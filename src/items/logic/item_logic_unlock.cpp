@@ -6,6 +6,7 @@
 #include "core/text/text.h"
 #include "core/time/time_utils.h"
 #include "hud/notices/emoney_shortage_dialog.h"
+#include "items/logic/item_info_logic.h"
 #include "items/logic/item_logic.h"
 #include "items/model/item_strings.h"
 #include "items/panels/open_master_key_tips.h"
@@ -62,6 +63,8 @@ std::string costText(int keys, int gold) {
 }  // namespace
 
 void ItemLogic::onMasterKey(const ActionInfo& action) {
+    // The login and the reconnect ask for the slots' countdown right after the items.
+    if (ItemInfoLogic::instance) ItemInfoLogic::instance->OnItemSetEnded();
     if (unlocksAsked_ > 0) --unlocksAsked_;
     const double due = timerMgr->serverTime() + static_cast<double>(action.param1) * MS_PER_SECOND;
     packageLockTime = action.param1 >= 0 ? truncateTo<int64_t>(due) : -1;
