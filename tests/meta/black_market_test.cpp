@@ -74,5 +74,19 @@ TEST_F(BlackMarket, ListsEndEachGoodWithItsSeparator) {
     EXPECT_FALSE(market->needWaring());
 }
 
+TEST_F(BlackMarket, AReconnectAsksForTheGoodsAgain) {
+    tick();
+    net.takeActions();
+    net.receiveString(GOODS, "95000217-1-1-2-80-7|");
+    EXPECT_TRUE(market->needWaring());
+
+    // The purchase went through on the server as the line broke; its answer, the new list, went with the line.
+    runReconnectHooks();
+    const Lines asked = net.takeActions();
+    EXPECT_EQ(std::ranges::count(asked, "3140(1)"), 1) << testing::PrintToString(asked);
+    net.receiveString(GOODS, "95000217-1-0-2-80-7|");
+    EXPECT_FALSE(market->needWaring()) << "the stall shows the good sold";
+}
+
 }  // namespace
 }  // namespace jade::test

@@ -53,6 +53,7 @@ public:
 private:
     void init() override;
     void LoginOK() override;
+    void initReConnect() override { QueryItemInfo(); }
     void onRelogin() override;
     void UpdateTime(TimerTask& task);
     void askAgain();
