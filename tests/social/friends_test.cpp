@@ -15,6 +15,7 @@
 #include "support/ui.h"
 #include "support/world.h"
 #include "widgets/controls/text_input.h"
+#include "widgets/panel.h"
 #include "world/hero/player_info.h"
 
 namespace jade::test {
@@ -250,6 +251,21 @@ TEST_F(Friends, MessagesJoinOnlyTheirOwnConversation) {
     settle();
     EXPECT_EQ(textOf("00_2004/txtContent") + textOf("01_2004/txtContent"), "firstsecond");
     EXPECT_FALSE(shows("02_2004"));
+}
+
+TEST_F(Friends, TheMarksOfTheEmoticonPagesTurnThem) {
+    openDialog(GameFunID::SOCIALITY_FRIEND, "甲");
+    tap("btnEmoji");
+    settle();
+    const Ref<Panel> view = find("friendEmojiPanel/scrollView")->get<Panel>();
+    const auto inView = [&](const char* emoticon) { return view->shows(find(emoticon)->position()); };
+    EXPECT_TRUE(inView("emoji_1") && !inView("emoji_21"));
+    tap("togPage[1]");
+    settle();
+    EXPECT_TRUE(inView("emoji_21") && !inView("emoji_1")) << "the mark that goes on names the page in view";
+    tap("togPage[0]");
+    settle();
+    EXPECT_TRUE(inView("emoji_1") && !inView("emoji_21"));
 }
 
 TEST_F(Friends, LinksKeepToTheGateAndTheRulesOfFlight) {

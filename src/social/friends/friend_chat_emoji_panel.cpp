@@ -31,6 +31,7 @@ void FriendChatEmojiPanel::onBound() {
     }
     itemPage->setActive(false);
     pageTabber_ = make<Tabbar>(togPages, 0);
+    pageTabber_->selectHandler = {this, &FriendChatEmojiPanel::onSelectPage};
 
     scrollView->scrollWheelFactor = WHEEL_FACTOR;
     scrollView->isCalcValue = true;
@@ -55,6 +56,12 @@ void FriendChatEmojiPanel::createPage(int page) {
 void FriendChatEmojiPanel::onSelectEmoji(const Ref<Node>& cell) {
     onSelectEmojiCallBack(cell->name());
     Close();
+}
+
+void FriendChatEmojiPanel::onSelectPage() {
+    // A tapped page mark turns to its page, so that the marks always tell the page in view.
+    page_ = pageTabber_->selectedIndex;
+    scrollView->SetDragAmount(scrollValueOfPage(), 0);
 }
 
 void FriendChatEmojiPanel::onScrollEnd() {

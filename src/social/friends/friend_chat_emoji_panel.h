@@ -8,7 +8,8 @@ namespace jade {
 
 class Tabbar;
 
-/// The private chat's emoticons, in pages that are swiped. It closes after a choice, or a tap beside it.
+/// The private chat's emoticons, in pages that are swiped or turned by their marks. It closes after a choice, or a
+/// tap beside it.
 class FriendChatEmojiPanel final : public Fields {
 public:
     static constexpr int EMOJI_COUNT = 38;
@@ -27,6 +28,7 @@ private:
     void onBound() override;
     void createPage(int page);
     void onSelectEmoji(const Ref<Node>& cell);
+    void onSelectPage();
     void onScrollEnd();
     float scrollValueOfPage() const { return static_cast<float>(page_) / (PAGE_COUNT - 1); }
 
