@@ -124,6 +124,7 @@ TEST_F(ItemUse, EachKindHasItsRequest) {
     EXPECT_EQ(use(dress), sentUse(dress));
 
     ItemLogic::DropItem(receive(TOKEN));
+    EXPECT_EQ(outcome(), Lines{"该物品不可丢弃"});
     ItemLogic::DropItem(othersWeapon);
     EXPECT_EQ(outcome(), Lines{"1012(1, 1, 0, 0)"});
 }

@@ -4,7 +4,6 @@
 #include "core/constants/system_const.h"
 #include "core/constants/system_strings.h"
 #include "core/text/text.h"
-#include "engine/base/log.h"
 #include "hud/gate/distribute_utils.h"
 #include "hud/main/world_logic.h"
 #include "hud/notices/emoney_shortage_dialog.h"
@@ -28,6 +27,7 @@ namespace {
 constexpr uint32_t FULL_STACK = 999;
 
 constexpr auto NOT_USABLE = SystemStrings::STRING_TIPS_ARRAY[5];
+constexpr auto NOT_DROPPABLE = SystemStrings::STRING_TIPS_ARRAY[6];
 constexpr auto OPEN_FOR_GOLD = SystemStrings::STRING_TIPS_ARRAY[11];
 constexpr auto NEEDS_MOUNT_LEVEL = "坐骑{0}阶才可使用";
 
@@ -204,7 +204,8 @@ bool ItemLogic::specailUseHandle(const Ref<ItemInfo>& item, uint64_t targetID, i
 }
 
 void ItemLogic::DropItem(const Ref<ItemInfo>& item) {
-    if (item->typeFlag() & ItemInfo::ITEMTYPEFLAG_DROP_DISABLE) return logInfo("不可丢弃");
+    // The player has just confirmed the drop: without a word the item would seem to stay by mistake.
+    if (item->typeFlag() & ItemInfo::ITEMTYPEFLAG_DROP_DISABLE) return MessageLogic::ShowErrorMessage(NOT_DROPPABLE);
     MsgItem::dropItem(item->id);
 }
 
