@@ -3,11 +3,11 @@ kill chances (action 146).
 
 A wild boss dies when a character kills it and returns after its row's "refreshtime"; each change goes out as a
 boss record. Kills of a wild boss use up a chance, which comes back an hour later, and pay the drops of its row;
-chances are bought with bound ingots. The world bosses are alive only in the two daily windows: then a character may
-enter a boss's arena, where every blow sends the damage ranking (command 1031), inspires buy more damage, and the
-kill sends each fighter the result (string 3092). A boss killed in a window stays dead until the next one: everyone
-on the server hears of it, its arena takes nobody more, and its killer joins the boss's record of its last killers on
-that server."""
+chances are bought with bound ingots, and with none left a hero's blows take one point off a wild boss. The world
+bosses are alive only in the two daily windows: then a character may enter a boss's arena, where every blow sends the
+damage ranking (command 1031), inspires buy more damage, and the kill sends each fighter the result (string 3092). A
+boss killed in a window stays dead until the next one: everyone on the server hears of it, its arena takes nobody
+more, and its killer joins the boss's record of its last killers on that server."""
 
 from dataclasses import dataclass, field
 from datetime import datetime, time, timedelta
@@ -344,6 +344,16 @@ def inspired(player, strength):
     arena = _arena_of(player.stage) if player.stage else None
     count = arena.inspires.get(player.character.id, 0) if arena else 0
     strength.attack += strength.attack * count * INSPIRE_SHARE // 100
+
+
+@combat.capping
+def spent(attacker, victim):
+    """A hero with no award count left takes one point a blow off a wild boss, as the boss hub warns before the go."""
+    session = getattr(attacker, "session", None)
+    if not session or not getattr(victim, "is_boss", False):
+        return None
+    row = session.db.row(BOSSES, monsterType=victim.type)
+    return 1 if row and row["sort"] == WILD and _record(session).chances <= 0 else None
 
 
 @combat.killed

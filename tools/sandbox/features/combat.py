@@ -31,6 +31,7 @@ arming = Hook()  # (player, Strength): add what your feature grants
 struck = Hook()  # (attacker, victim): the victim has survived a blow
 slain = Hook()  # (killer, victim): any actor has died; the killer may be None
 killed = Hook()  # (session, monster): the session's character has killed it; for quests and dungeons
+capping = Hook()  # (attacker, victim): the most that one blow may take from the victim, or None
 revived = Hook()  # (session)
 
 
@@ -197,7 +198,8 @@ def roll(attacker, victim, power=10000, extra=0):
     amount = (plain * power / 10000 + extra) * (CRIT_FACTOR if critical else 1)
     amount *= 1 + sum(statuses.value_of(attacker, buff) for buff in ATTACK_BUFFS) / 10000
     amount *= 1 - statuses.value_of(victim, Status.DAMAGE_REDUCE) / 10000
-    return Hit(victim, CRIT if critical else 0, max(int(amount), 1))
+    caps = [cap for cap in capping.run(attacker, victim) if cap is not None]
+    return Hit(victim, CRIT if critical else 0, min([max(int(amount), 1), *caps]))
 
 
 def packed(cell):
