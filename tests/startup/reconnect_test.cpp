@@ -150,5 +150,26 @@ TEST_F(Reconnect, TheCrossServerIsEnteredOnceAndLeftOnce) {
     EXPECT_FALSE(shows("ReconnectDialog"));
 }
 
+/// The login's connection, on which the server has not said a word yet.
+class UnansweredLogin : public LoginFixture {};
+
+TEST_F(UnansweredLogin, AServerThatNeverAnswersGivesWayToTheReconnectDialog) {
+    FrameLoop::advance(59'000);
+    settle();
+    EXPECT_FALSE(shows("ReconnectDialog")) << "the heartbeat alone keeps such a connection up";
+    FrameLoop::advance(2'000);
+    settle();
+    EXPECT_TRUE(shows("ReconnectDialog")) << "whose attempts end in the way back to the login";
+    EXPECT_TRUE(errors->isReConnect);
+}
+
+TEST_F(UnansweredLogin, AnAnswerEndsTheWait) {
+    net.receive(1053, bytes("01 00000000 00 00000000"));  // no role, and no name ready: the player makes one
+    FrameLoop::advance(61'000);
+    settle();
+    EXPECT_FALSE(shows("ReconnectDialog"));
+    EXPECT_FALSE(errors->isReConnect);
+}
+
 }  // namespace
 }  // namespace jade::test

@@ -93,6 +93,7 @@ LUA_CLASS(ErrorLogic) {
     LUA_MEMBER(LastConnect);
     LUA_GETTER(reconnectDlg);
     LUA_MEMBER(OnTcpStateChanged);
+    LUA_MEMBER(onLoginAnswered);
     LUA_MEMBER(onUserInfo);
 }
 

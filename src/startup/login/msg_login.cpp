@@ -113,6 +113,7 @@ void MsgLogin::onRoleList(ByteArray& data) {
     if (WebParam::roleCode == WebParam::ROLE_CODE_CREATE && !creation.roleName.empty()) {
         CreateRole(creation.roleName, creation.profession);
     } else {
+        if (ErrorLogic::instance) ErrorLogic::instance->onLoginAnswered();
         GameMain::evtMgr->dispatch(CommonEvent::LOGIN_ROLELIST, roles);
     }
     GameMain::firstLogin = true;
@@ -133,6 +134,8 @@ void MsgLogin::onRegisiter(ByteArray& data) {
     } else if (role.sex == ROLE_EXISTS && WebParam::isAppleReviewVersion) {
         GameMain::gamePreLoader->onAppleCreateRole();
     } else {
+        // The creation stage stays for another name.
+        if (ErrorLogic::instance) ErrorLogic::instance->onLoginAnswered();
         MessageLogic::ShowErrorMessage(refusalText(role.sex));
     }
 }

@@ -6,6 +6,7 @@
 #include "core/d.h"
 #include "core/events/common_event.h"
 #include "core/logic/logic_mgr.h"
+#include "engine/base/log.h"
 #include "net/ip_utils.h"
 #include "net/messages/action_info.h"
 #include "net/messages/msg_reconnect.h"
@@ -27,6 +28,9 @@ namespace {
 
 /// Long enough for the map's people and things to have come again.
 constexpr int RESUME_DELAY_MS = 1000;
+/// A server that takes the connection but never answers its login keeps the socket alive with its heartbeat, and
+/// would keep the loading screen up for good; after this long the connection counts as broken.
+constexpr int LOGIN_ANSWER_MS = 60'000;
 
 bool isConnected() {
     return GameMain::server && GameMain::server->state() == TCP_STATE::CONNECTED;
@@ -59,6 +63,7 @@ void ErrorLogic::init() {
 }
 
 void ErrorLogic::onRelogin() {
+    loginWatch_.clear();
     isReConnect = resumesStory_ = false;
     isOtherPlaceLogin = false;
     // Back at the login, no reconnect is under way: the next login's maps load as any first entry does.
@@ -70,6 +75,7 @@ Ref<ReConnectDialog> ErrorLogic::reconnectDlg() {
 }
 
 void ErrorLogic::OnTcpStateChanged(TCP_STATE state) {
+    if (state == TCP_STATE::CONNECTED) return watchLogin();
     if (!isBroken(state) || isOtherPlaceLogin) return;
     if (GameMain::isRelogin) return failRelogin();
     GameMain::logicMgr->StartCheckReconnect();
@@ -88,6 +94,20 @@ void ErrorLogic::OnTcpStateChanged(TCP_STATE state) {
     if (!reconnectDlg()) DialogUtils::OpenDialog(GameFunID::RECONNECT);
 }
 
+void ErrorLogic::watchLogin() {
+    if (acceptedConnection_ != GameMain::server) {
+        loginWatch_.setTimeout({this, &ErrorLogic::onLoginUnanswered}, LOGIN_ANSWER_MS);
+    }
+}
+
+/// The break goes the usual way: the reconnect dialog, whose attempts end in its way back to the login, or, during a
+/// relogin, the login screen itself. Once the server has confirmed a login, a reconnect shows the dialog already.
+void ErrorLogic::onLoginUnanswered() {
+    if (GameMain::isLoginOK || !isConnected() || acceptedConnection_ == GameMain::server) return;
+    logWarning("the game server has not answered the login in {} s", LOGIN_ANSWER_MS / 1000);
+    GameMain::server->CloseServer();
+}
+
 void ErrorLogic::LastConnect() {
     if (isReConnect) GamePreLoader::LoadLoginFile({this, &ErrorLogic::onLoginFileLoaded});
 }
@@ -102,6 +122,7 @@ void ErrorLogic::onLoginFileLoaded() {
 }
 
 void ErrorLogic::onUserInfo() {
+    loginWatch_.clear();
     prevConectIpAddress = IPUtils::GetIP(ADDRESSFAM::IPv4);
     acceptedConnection_ = GameMain::server;
     DialogUtils::CloseDialog(GameFunID::RECONNECT);

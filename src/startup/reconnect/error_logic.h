@@ -28,6 +28,8 @@ public:
     void LastConnect();
     /// The game server has accepted the current connection.
     void onUserInfo();
+    /// The game server has answered the login on the current connection, and the client now waits for the player.
+    void onLoginAnswered() { loginWatch_.clear(); }
     /// Null when there is none.
     static Ref<ReConnectDialog> reconnectDlg();
 
@@ -37,10 +39,14 @@ private:
     void onLoginFileLoaded();
     void onEnterMap();
     void resumeStory();
+    void watchLogin();
+    void onLoginUnanswered();
 
     Handle<TCPProcessor> acceptedConnection_;
     /// A story or the auto task had the hero when the connection broke, and goes on once it is back.
     bool resumesStory_ = false;
+    /// Runs from the connection's start until the server answers its login.
+    Timer loginWatch_;
 };
 
 /// Connects a new game processor, if the last login file allows it.
