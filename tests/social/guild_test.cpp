@@ -37,6 +37,20 @@ TEST_F(Guild, AReconnectAsksForTheHerosGuildAgainSoThatALostAnswerStillCountsIts
     EXPECT_EQ(logic->xianmengProperty->atk(), 80) << "the totem of a level 2 guild";
 }
 
+TEST_F(Guild, AReconnectThatFindsTheHeroOutOfTheGuildForgetsIt) {
+    belong();
+    ASSERT_EQ(logic->xianmengProperty->atk(), 80);
+
+    // The hero left, or was expelled, while the line was down: the reconnect's question finds no guild.
+    runReconnectHooks();
+    EXPECT_EQ(sent(), std::vector<std::string>{"20 0 0 0 "});
+    net.receive(GANG, action(20, 0));
+    EXPECT_FALSE(logic->hasXianmeng());
+    EXPECT_FALSE(logic->mySelfXianmengInfomation);
+    EXPECT_TRUE(logic->xianmengMember.empty());
+    EXPECT_EQ(logic->xianmengProperty->atk(), 0) << "the totem counts no more";
+}
+
 TEST_F(Guild, RequestsCloseTheirTextWithAZeroByte) {
     MsgXianmeng::onCreatXianmeng(1, "青云");
     MsgXianmeng::onCreatXianmeng(1, "");

@@ -108,8 +108,11 @@ void XianmengActionLogic::OnXianmengAction(const XianmengAction& action) {
 }
 
 void XianmengActionLogic::querMyGangInfoBack(const XianmengAction& action) {
+    // A reconnect asks again: the hero may have left the guild, or been expelled, while the line was down.
+    const bool held = static_cast<bool>(parent_.mySelfXianmengInfomation);
     parent_.myselfXianmeng = MyselfXianmengInfomation::FromAction(action);
     const bool has = parent_.hasXianmeng();
+    if (!has && held) return parent_.forgetOwnGuild();
     if (has) {
         parent_.OnQueryXianmengInfomation(parent_.myselfXianmeng->id);
         parent_.OnQueryXianmengMemberList();
