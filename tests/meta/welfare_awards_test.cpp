@@ -215,5 +215,20 @@ TEST_F(Welfare, TheLoginAwardTakesItsModelAlongHoweverItCloses) {
     EXPECT_EQ(inUse(RolePet::EffectCount()), before);
 }
 
+TEST_F(Welfare, AReconnectAsksForTheLoginAwardAgain) {
+    net.receiveAction(LOGIN_AWARD, {1, 3, 0b001});
+    openDialog(GameFunID::LOGIN_AWARD);
+    tap("LoginAwardDialog/btnReceive");
+    EXPECT_EQ(net.takeActions(), Lines{"3088(2, 2)"});
+
+    // The server gave the second day's award, and the line broke before its answer.
+    runReconnectHooks();
+    const Lines asked = net.takeActions();
+    EXPECT_EQ(std::ranges::count(asked, "3088(1)"), 1) << testing::PrintToString(asked);
+    net.receiveAction(LOGIN_AWARD, {1, 3, 0b011});
+    EXPECT_TRUE(loginAward->GetReceiveAwardStatus(2));
+    EXPECT_EQ(loginAward->GetMinAwardDay(), 3) << "the dialog offers the third day";
+}
+
 }  // namespace
 }  // namespace jade::test

@@ -34,6 +34,7 @@ public:
 private:
     void init() override;
     void LoginOK() override;
+    void initReConnect() override { QueryLoginAwardData(); }
     void MidNight() override { QueryLoginAwardData(); }
     void updateIconNotice();
 
