@@ -48,6 +48,13 @@ TEST_F(Teams, RequestsAreCheckedBeforeTheyGo) {
     EXPECT_EQ(messages->take(), std::vector<std::string>{"您被请离了队伍！"});
 }
 
+TEST_F(Teams, AMateWhoLeavesATeamOfTwoIsToldOfOnce) {
+    lead({{ANN, "云中君"}});
+    net.receive(TEAM, teamAction(TeamAction::TEAM_ACT_LEAVE, TEAM_ID, ANN));
+    EXPECT_EQ(team->memberCount(), 1);
+    EXPECT_EQ(messages->take(), std::vector<std::string>{"云中君离开队伍！"}) << "not also 云中君退出队伍";
+}
+
 TEST_F(Teams, ApplicationsAndInvitationsFollowTheSwitches) {
     lead({{ANN, "云中君"}});
     net.receiveString(14, "2000003|山鬼|38");

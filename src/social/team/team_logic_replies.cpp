@@ -133,7 +133,9 @@ void TeamLogic::onLeaveTeam(uint64_t teamID, uint64_t leaverID) {
         const Ref<TeamMemberInfo> leaver = takeOut(*myTeam_, leaverID);
         if (leaver) tell(TEAM_NOTICE_STRING[6], leaver->name);
         teamNum_ = memberCount();
-        if (leaver && teamNum_ <= 1) tell(STATUS_TEAM[0], leaver->name);
+        // The server's count, which a leave leaves as it was, tells a team that had no one else: two who part
+        // hear of it once.
+        if (leaver && myTeam_->num <= 1) tell(STATUS_TEAM[0], leaver->name);
     }
     teamChanged();
     teamMatesPos_.clear();
