@@ -204,6 +204,19 @@ TEST_F(Teams, EnteringARoomReadiesAMemberAndKickingTheHeroEmptiesIt) {
     EXPECT_EQ(messages->take(), (std::vector<std::string>{"山鬼离开队伍！", "您被请离了队伍！"}));
 }
 
+TEST_F(Teams, AReconnectLeavesTheRoomThatTheBrokenLineLeft) {
+    net.receive(ROOM_INFO, roomInfo(ANN, {{ANN, "云中君", 1}, {HERO_ID, "青莲", 1}}));
+    ASSERT_TRUE(rooms->hasRoom());
+    messages->take();
+    sentRoom();
+
+    runReconnectHooks();
+    EXPECT_FALSE(rooms->hasRoom()) << "the server let go of the hero with the old connection";
+    rooms->JoinRoom(ROOM_ID, "");
+    EXPECT_EQ(sentRoom(), std::vector<std::string>{"7 4294967553 0 0"});
+    EXPECT_TRUE(messages->take().empty()) << "not 您已经在队伍中！";
+}
+
 TEST_F(Teams, AFullRoomStartsByItselfOnceAndOnlyWhileFull) {
     net.receive(ROOM_INFO, roomInfo(HERO_ID, {{HERO_ID, "青莲", 1}, {ANN, "云中君"}, {BOB, "山鬼"}}, true));
     EXPECT_FALSE(rooms->isAutoStarting()) << "three members do not start";

@@ -53,6 +53,15 @@ void RoomLogic::init() {
     GameMain::commander->regisiter<MsgRoom>();
 }
 
+void RoomLogic::initReConnect() {
+    // The server lets go of a room's member whose line broke, and tells the others: the room kept here is nobody's
+    // any more, and its buttons would ask for nothing, so the hero goes back to the list of rooms.
+    if (!myRoom) return;
+    myRoom = nullptr;
+    announce();
+    checkAutoStart();
+}
+
 void RoomLogic::onRelogin() {
     myRoom = nullptr;
     myOldRoom = nullptr;

@@ -64,6 +64,7 @@ public:
 
 private:
     void init() override;
+    void initReConnect() override;
     void onRelogin() override;
 
     static void send(RoomAction action);
