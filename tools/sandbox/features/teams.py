@@ -133,7 +133,9 @@ def _remove(session, team, member_id, act):
         del _state(session).teams[team.id]
         return
     if team.leader == member_id:
+        # The rest hear who leads them now, as at a hand-over; inside a dungeon it is the only way to the lead.
         team.leader = team.members[0]
+        _to_members(session, team, LEADER, team.id, team.leader)
     _send_info(session, team)
 
 

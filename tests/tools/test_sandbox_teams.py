@@ -1,0 +1,28 @@
+"""A team whose leader goes, with the hero and Bob each on a bare connection."""
+
+import unittest
+
+from sandbox import pack, wire
+from sandbox.features import teams
+from sandbox.testing import HeroInTown
+
+
+class SandboxTeams(HeroInTown, unittest.TestCase):
+    def test_the_members_hear_who_leads_them_after_the_leader_leaves(self):
+        bob, mate = self.second_player()
+        me = self.session.character.id
+        self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.CREATE, 0, 0))
+        self.client.expect(teams.MSG_TEAMINFO)
+        self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.INVITE, bob.id, 0))
+        mate.expect(wire.MSG_STRING)
+        mate.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.APPLY_MEMBER, me, 0))
+        mate.expect(teams.MSG_TEAMINFO)
+        with self.sandbox.lock:
+            team = teams.team_of(self.session).id
+        self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.LEAVE, 0, 0))
+        self.assertEqual(mate.expect(teams.MSG_TEAM).read(teams.TEAM_ACTION), (teams.LEAVE, team, me))
+        self.assertEqual(mate.expect(teams.MSG_TEAM).read(teams.TEAM_ACTION), (teams.LEADER, team, bob.id),
+                         "the new leader is named, as at a hand-over")
+        *_, leader, count = mate.expect(teams.MSG_TEAMINFO).read("u64 i32 u64 u8")
+        self.assertEqual((leader, count), (bob.id, 1))
+
