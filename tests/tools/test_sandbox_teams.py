@@ -1,9 +1,9 @@
-"""A team whose leader goes, with the hero and Bob each on a bare connection."""
+"""Teams of the hero and Bob, each on a bare connection: a leader who goes, an invitation to one away."""
 
 import unittest
 
 from sandbox import pack, wire
-from sandbox.features import teams
+from sandbox.features import friends, teams
 from sandbox.testing import HeroInTown
 
 
@@ -26,3 +26,12 @@ class SandboxTeams(HeroInTown, unittest.TestCase):
         *_, leader, count = mate.expect(teams.MSG_TEAMINFO).read("u64 i32 u64 u8")
         self.assertEqual((leader, count), (bob.id, 1))
 
+    def test_an_invitation_to_a_player_away_says_so(self):
+        # The friends' list offers an invitation to an absent friend too, and the client has said that it was sent.
+        bob, mate = self.second_player()
+        mate.__exit__()
+        with self.sandbox.changed:
+            self.sandbox.changed.wait_for(lambda: not self.sandbox.session_of(bob), 10)
+        for away in (bob.id, friends.ACQUAINTANCES[0][0].id):
+            self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.INVITE, away, 0))
+            self.told("对方不在线")

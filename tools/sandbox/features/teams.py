@@ -186,6 +186,9 @@ def team_action(session, reader):
         _state(session).asked.add((me.id, first))
         kind = STRING_INVITE if team else STRING_INVITE_CREATE
         invitee.send_string(kind, introduce(me))
+    elif act == INVITE and not _present(session, first):
+        # The inviter's client has said "邀请发送成功"; no answer would ever come.
+        messages.tell(session, "对方不在线")
     elif act == APPLY_MEMBER and not team and _answered(session, first, me.id):
         if wanted := team_of(session, first):
             _add(session, wanted, me.id)
