@@ -7,8 +7,8 @@ from unittest import mock
 from sandbox import Sandbox, clock, hooks, pack, wire
 from sandbox.client import Client
 from sandbox.features import (achievements, actors, chat, combat, cross_server, dungeons, equipment, forge, friends,
-                              guild, hero, inhabitants, item_use, items, levels, login, maps, pets, pk, profile, quiz,
-                              rankings, skills, titles, world)
+                              guild, hero, inhabitants, item_use, items, levels, login, maps, messages, pets, pk,
+                              profile, quiz, rankings, skills, titles, world)
 from sandbox.testing import HeroInTown
 
 PLAINS = 1002
@@ -170,6 +170,24 @@ class SandboxWorld(HeroInTown, unittest.TestCase):
             self.client.send(cross_server.MSG_CROSSSERVER, pack(cross_server.RECORD, *asked))
             reply = self.client.expect(cross_server.MSG_CROSSSERVER).read(cross_server.RECORD)
             self.assertEqual(reply, (*asked[:5], self.server.port, self.server.host), other.name)
+
+    def test_the_companion_points_at_the_settings_page_that_holds_the_voice_switches(self):
+        # Her link opened the settings on their first page, of auto fight, where no voice switch is.
+        def her_answer():
+            while True:
+                record = self.client.expect(messages.MSG_TALK).read(messages.RECORD)
+                if record[8] == chat.COMPANION.name:
+                    return record[-1]
+
+        answers = []
+        for _ in chat.ANSWERS:
+            self.client.send(messages.MSG_TALK, pack(messages.RECORD, 0, chat.PRIVATE, 0, 0, 0, 0, 0, 0, "",
+                                                     chat.COMPANION.name, 0, "在吗"))
+            self.sandbox.settle([self.client.link])
+            self.sandbox.clock.advance(chat.ANSWER_SECONDS)
+            answers.append(her_answer())
+        on_voice = next(answer for answer in answers if "语音" in answer)
+        self.assertRegex(on_voice, r"@\{设置-400200-0\|\|DLG\}", "the settings dialog on its page of sound and voice")
 
     def test_a_rank_list_holds_the_players_of_its_own_server_alone(self):
         with self.sandbox.lock:

@@ -14,12 +14,13 @@ COMPANION = Character(9_100_001, "", 0, 0, "青鸾仙子", 4)
 COMPANION[hero.Hero][hero.Attr.LEVEL] = 99
 ANSWER_SECONDS = 2
 WORLD_LEVEL = 44  # the client lets a hero speak in the world channel from this level on
+VOICE_SETTINGS = 400200  # the settings dialog opened on its page of sound and voice, not on the first page
 VOICE_ANSWER = "听到啦，{name}的声音真好听/emoji_37$"
 ANSWERS = (
     "{name}，幸会幸会/emoji_3$",
     "我常在@{{主城-0-1012-114-114||FLY}}闲逛，点一下就能飞过来。",
     "出门在外，记得带上@{{0-40001001-0-0-0||ITEM1}}。",
-    "嫌吵的话，可以去@{{设置-400000-0||DLG}}里关掉语音自动播放/emoji_13$",
+    f"嫌吵的话，可以去@{{{{设置-{VOICE_SETTINGS}-0||DLG}}}}里关掉语音自动播放/emoji_13$",
 )
 
 # (session, receiver's character, refusals): whoever appends a text keeps a private message from being delivered.
