@@ -1,8 +1,9 @@
 """The seal monsters: a boss and a monster of sort 58 on each of the six field maps 1006 to 1011. A team of two or more
-whose leader stands by one enters its team dungeon on map 21003; the monster is gone meanwhile and comes back later."""
+whose leader stands by one enters its team dungeon on map 21003; the monster is gone meanwhile and comes back later,
+as one felled in the field does."""
 
 from .. import action
-from . import dungeons, teams, terrain, world
+from . import combat, dungeons, teams, terrain, world
 from .actors import Monster
 
 ACTION_QUERY_SEAL, ACTION_SEAL_CHANGED = 147, 148
@@ -48,14 +49,26 @@ def _tell_map(stage, state, monster_type, cell):
 
 def _subdue(monster):
     """Gone while its dungeon is fought, back a while later at the same place."""
+    _went(monster)
+    world.remove(monster)
+
+
+def _went(monster):
     stage, monster_type, cell = monster.stage, monster.type, monster.cell
     _tell_map(stage, WENT, monster_type, cell)
-    world.remove(monster)
 
     def come_back():
         world.spawn(stage, monster_type, cell, radius=0)
         _tell_map(stage, CAME, monster_type, cell)
     stage.clock.after(SEAL_RETURN_SECONDS, come_back)
+
+
+@combat.slain
+def felled(killer, victim):
+    """A seal monster felled in the field is not lost to its map's teams: it comes back as after its dungeon."""
+    stage = victim.stage
+    if isinstance(victim, Monster) and stage and not stage.is_instance and victim.row["sort"] == SEAL_SORT:
+        _went(victim)
 
 
 def seal_team(session, row, relation):
