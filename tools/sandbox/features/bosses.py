@@ -5,9 +5,10 @@ A wild boss dies when a character kills it and returns after its row's "refresht
 boss record. Kills of a wild boss use up a chance, which comes back an hour later, and pay the drops of its row;
 chances are bought with bound ingots, and with none left a hero's blows take one point off a wild boss. The world
 bosses are alive only in the two daily windows: then a character may enter a boss's arena, where every blow sends the
-damage ranking (command 1031), inspires buy more damage, and the kill sends each fighter the result (string 3092). A
-boss killed in a window stays dead until the next one: everyone on the server hears of it, its arena takes nobody
-more, and its killer joins the boss's record of its last killers on that server."""
+damage ranking (command 1031), inspires buy more damage, and the kill sends each fighter the result (string 3092) with
+its box and share, and the killer the boss's drops. A boss killed in a window stays dead until the next one: everyone
+on the server hears of it, its arena takes nobody more, and its killer joins the boss's record of its last killers on
+that server."""
 
 from dataclasses import dataclass, field
 from datetime import datetime, time, timedelta
@@ -42,6 +43,8 @@ KILLERS_KEPT = 3
 # (below 60, then one every 20 levels up to 120 and above).
 PLACE_AWARDS = ((95020283, 95020286, 95020289, 95020292, 95020295), (95020282, 95020285, 95020288, 95020291, 95020294),
                 (95020281, 95020284, 95020287, 95020290, 95020293))
+# Every fighter's share beside the box, as the arena's reward list shows it: more for the first entries of the day.
+SHARE_ITEM, FIRST_SHARE, SHARE, FIRST_ENTRIES = 95001373, 5, 1, 6
 MOMENT = "%Y%m%d%H%M%S"
 
 
@@ -300,9 +303,12 @@ def world_boss_falls(session, monster):
                 fields = (1, 0, CONTRIBUTION_ITEM, CONTRIBUTION, ACTIVITY_ITEM, ACTIVITY, ACTIVITY, killer, 0, position)
                 each.send_string(STRING_BOSS_DEAD, "|".join(str(field) for field in fields))
                 items.give(each, award_of(position, each.character[hero.Hero].level), force=True)
+                items.give(each, SHARE_ITEM, share_of(_record(each).world_entries), force=True)
                 guild_contribution.pay_contribution(each, CONTRIBUTION)
                 world_boss_fallen.run(each)
     character, row = session.character, session.db.row(BOSSES, monsterType=monster.type)
+    # the drops that the boss tab lists
+    items.give_all(session, items.parse_goods(row["itemType"] if row else ""), force=True)
     arenas = session.sandbox[Arenas]
     arenas.fallen.setdefault(session.server.id, {})[monster.stage.map] = arena.window
     killers = arenas.killers.setdefault(session.server.id, {}).setdefault(monster.type, [])
@@ -317,6 +323,10 @@ def lay_drops(session, monster, row):
     """Lays what a boss's row lists as its drops by its body for the killer, who picks them up as any loot."""
     for item_type, amount in items.parse_goods(row["itemType"] if row else ""):
         world.drop(monster.stage, monster.cell, world.player_of(session).id, item_type, amount)
+
+
+def share_of(entries):
+    return FIRST_SHARE if entries <= FIRST_ENTRIES else SHARE
 
 
 def award_of(position, level):
