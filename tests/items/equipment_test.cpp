@@ -200,6 +200,8 @@ TEST_F(WornPieces, EachImprovementHasItsThreshold) {
     setMoney(30000);
     EXPECT_FALSE(can(FORGE_TYPE::UPGRADE_QUALITY));
     receive(STONE, 2);
+    EXPECT_FALSE(can(FORGE_TYPE::UPGRADE_QUALITY)) << "no golden piece for the helmet to become";
+    addRow("client_zr_base_itemtype", {{"id", piece(1, 3, 4) + 1000}, {"color", 5}, {"reqlevel", 60}});
     EXPECT_TRUE(can(FORGE_TYPE::UPGRADE_QUALITY));
     EXPECT_FALSE(can(FORGE_TYPE::ORANGE_TO_GOLDEN));
 

@@ -115,6 +115,8 @@ TEST_F(ForgeTest, ThePickerLabelsTheSlotsOfEachKind) {
     EXPECT_FALSE(cell(12)->fields()->icon->isGray());
     EXPECT_EQ(cell(12)->fields()->txtAmount->text(), "");
     EXPECT_FALSE(picker()->CanUpgradeOfEquip(12));
+    picker()->SetType(FORGE_TYPE::UPGRADE_QUALITY);
+    EXPECT_TRUE(cell(12)->fields()->icon->isGray()) << "an orange weapon with no golden one to become";
 }
 
 TEST_F(ForgeTest, StrengthenShowsTheChanceAndOffersTheProtectStone) {
@@ -264,6 +266,7 @@ TEST_F(ForgeTest, EachUpgradeKindRefusesTheWrongPieceWithItsReason) {
         {"6930200|12", piece(12, 2, 5), "60级以上金色装备才能精炼！"},
         {"6930400|12", piece(12, 4, 7), "100级以上的魔装才能进行神炼！"},
         {"6930100|12", 19124000, ""},
+        {"6930100|12", piece(12, 4, 4), "数据错误，操作失败！"},  // an orange piece with no golden one to become
     };
     for (const Case& each : cases) {
         wear(each.weapon);

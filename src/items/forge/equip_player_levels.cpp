@@ -73,8 +73,10 @@ LevelInfo levelInfoOf(FORGE_TYPE type, const ItemInfo& piece) {
         default: break;
     }
     if (!isQualityType(type)) return {};
+    // Only a piece that has a piece of the next colour to become can be raised, whatever the cost table offers.
     const Ref<Row> cost = EquipUtils::GetEquipColorData(changeID);
-    const bool eligible = cost && piece.color() == ItemLogic::GetUpgradeQualityTargetColorBy(type) &&
+    const Ref<Row> upgraded = ItemUtils::GetItemData(ItemLogic::GetEquipColorChangeId(piece.itemTypeId()));
+    const bool eligible = cost && upgraded && piece.color() == ItemLogic::GetUpgradeQualityTargetColorBy(type) &&
                           piece.reqLevel() >= ItemLogic::GetUpgradeQualityTargetLevelBy(type);
     return {"", eligible,
             eligible && hasMoney(cost, "costMoney") && items.holds(cost, "constItem2", "num2") &&

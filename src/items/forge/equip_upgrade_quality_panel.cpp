@@ -14,6 +14,7 @@
 #include "items/forge/equip_player_panel.h"
 #include "items/forge/forge_support.h"
 #include "items/logic/item_logic.h"
+#include "items/model/item_utils.h"
 #include "items/model/property.h"
 #include "items/slot/item_render_fields.h"
 #include "scene/effects/effect.h"
@@ -274,6 +275,7 @@ void EquipUpgradeQualityPanel::SetSelectEquipPosition(uint32_t slot, bool isShow
             if (!refusal.empty()) fields->txtEquipHint->setText(UPGRADE_QUALITY_STRINGS[8]);
         }
     }
+    if (refusal.empty() && !ItemUtils::GetItemData(upgraded->itemTypeId())) refusal = DLG_EQUIP_FORGE_STRINGS[15];
     if (!refusal.empty()) {
         if (const Ref<EquipPlayerPanel> worn = picker()) worn->UnselectEquip();
         if (isShowError) MessageLogic::ShowErrorMessage(refusal);

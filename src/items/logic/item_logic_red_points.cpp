@@ -96,7 +96,8 @@ bool ItemLogic::hasPiecesToExtract() const {
 
 bool ItemLogic::canUpgradeQuality(FORGE_TYPE type, const ItemInfo& piece) const {
     const Ref<Row> cost = EquipUtils::GetEquipColorData(GetChangeColorId(piece.color(), piece.reqLevel()));
-    return cost && piece.color() == GetUpgradeQualityTargetColorBy(type) &&
+    return cost && ItemUtils::GetItemData(GetEquipColorChangeId(piece.itemTypeId())) &&
+           piece.color() == GetUpgradeQualityTargetColorBy(type) &&
            piece.reqLevel() >= GetUpgradeQualityTargetLevelBy(type) && canPayFor(cost) &&
            holds(cost, "constItem2", "num2") && holds(cost, "constItem1", "num1");
 }
