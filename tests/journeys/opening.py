@@ -36,6 +36,16 @@ class Story(Journey):
         game.see("ChapterTaskStartDialog", 60)
         self.assertFalse(game.eval(SCREEN_SHOWS), "the chapter's banner plays over the map, not the loading screen")
 
+    def begin(self):
+        """A new hero made on the creation stage, whose story has begun."""
+        game = self.launch("ann")
+        game.see("currentServer/=青玉京")
+        game.tap("btnLogin")
+        game.tap("btnCreate")
+        game.see("ChapterTaskStartDialog", 60)
+        game.character, = self.sandbox.characters.find(account="ann")
+        return game
+
     def slot(self, game, number):
         return game.character[client_control.Slots].texts.get(number)
 
@@ -136,15 +146,6 @@ class Opening(Story):
 
 
 class LostLink(Story):
-    def begin(self):
-        game = self.launch("ann")
-        game.see("currentServer/=青玉京")
-        game.tap("btnLogin")
-        game.tap("btnCreate")
-        game.see("ChapterTaskStartDialog", 60)
-        game.character, = self.sandbox.characters.find(account="ann")
-        return game
-
     def come_back(self, game):
         server = self.sandbox.servers[1]
         server.drop_connections()
@@ -192,12 +193,7 @@ class QuestionUnderTheStory(Story):
     def test_a_question_asked_before_the_narration_is_answered_over_it(self):
         # A guild's invitation comes during the first talk; the story's narration, which takes a tap anywhere for
         # its next line, opens after it. The box stays above the narration, and its buttons answer it.
-        game = self.launch("ann")
-        game.see("currentServer/=青玉京")
-        game.tap("btnLogin")
-        game.tap("btnCreate")
-        game.see("ChapterTaskStartDialog", 60)
-        game.character, = self.sandbox.characters.find(account="ann")
+        game = self.begin()
         game.see("NPCDialog/btnCommit", 60)
         with self.sandbox.lock:
             session = self.sandbox.session_of(game.character)
