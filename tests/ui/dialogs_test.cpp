@@ -2,9 +2,11 @@
 #include "core/events/common_event.h"
 #include "core/lua/lua_mgr.h"
 #include "engine/loop/frame_loop.h"
+#include "engine/render/camera.h"
 #include "net/messages/msg_utils.h"
 #include "probe.h"
 #include "scene/camera/image_effects.h"
+#include "ui/boxes/message_box.h"
 #include "ui/framework/dialog_header.h"
 #include "ui/framework/dialog_mask_panel.h"
 #include "widgets/panel.h"
@@ -196,6 +198,28 @@ TEST_F(Dialogs, PiecesOpenedOverEachOtherInTurnStayWhereTheStackPutsThem) {
         again->Close();
     }
     EXPECT_EQ(UIMgr::GetParentLayer(GAME_UILAYER::GameDialogUI), 500);
+}
+
+TEST_F(Dialogs, AQuestionStaysAboveThePiecesOpenedAfterIt) {
+    // As a reconnect closes the bag under a question to drop an item, and opens it again with its page: the question
+    // went under them, out of sight, kept the hero's model hidden, and took the next question there too.
+    std::string answered;
+    openDialog(BAG);
+    MessageBox4::instance()->Show("丢弃？", unowned([&](bool yes) { answered = yes ? "+" : "-"; }), "确定", "取消");
+    settle();
+    DialogUtils::CloseAllDialog();
+    const Ref<CoreUI> bag = openDialog(BAG);
+    const Ref<CoreUI> page = openWithMask(BAG + 1, 0);
+    const Ref<MessageBox4> question = MessageBox4::opened();
+    ASSERT_TRUE(question);
+    EXPECT_GT(question->maxOriginLayer, bag->maxOriginLayer);
+    EXPECT_GT(question->maxOriginLayer, page->maxOriginLayer);
+    EXPECT_FALSE(GameMain::ui3DCamera->enabled());
+    tap("btnConfirm");
+    EXPECT_EQ(answered, "+");
+    EXPECT_TRUE(GameMain::ui3DCamera->enabled());
+    page->Close();
+    DialogUtils::CloseAllDialog();
 }
 
 TEST_F(Dialogs, TheListsForgetThisVeryPieceWhateverItsIdIsNow) {

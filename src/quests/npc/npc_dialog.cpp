@@ -12,7 +12,6 @@
 #include "quests/tasks/task_strings.h"
 #include "quests/tasks/task_utils.h"
 #include "scene/camera/image_effects.h"
-#include "ui/boxes/message_box.h"
 #include "ui/framework/ui_mgr.h"
 #include "widgets/tween/tween.h"
 #include "world/actors/monster_utils.h"
@@ -73,7 +72,6 @@ void NPCDialog::onOpened() {
     GuideLogic::CheckAllGuide();
     yieldTo(UIMgr::GetOpenedUI(GameFunID::ACTIVITY_PREVIEW_PANEL));
     yieldTo(SharePanel::opened());
-    QuestionBox::RaiseOpenBoxes();
 }
 
 void NPCDialog::showRewards(const Ref<Row>& task) {

@@ -7,7 +7,6 @@
 #include "quests/story/situation_logic.h"
 #include "quests/story/situation_utils.h"
 #include "scene/camera/image_effects.h"
-#include "ui/boxes/message_box.h"
 #include "widgets/input/pointer_listener.h"
 #include "widgets/tween/tween.h"
 #include "world/hero/player_info.h"
@@ -45,8 +44,6 @@ void SituationAsideDialog::onUIReady() {
 void SituationAsideDialog::onOpened() {
     GameMain::blurEffect->setEnabled(false);
     hideSpeakers();
-    // Its taps anywhere lead the story on: a question asked before stays above them, and is answered first.
-    QuestionBox::RaiseOpenBoxes();
 }
 
 int SituationAsideDialog::situationId() const {

@@ -46,19 +46,13 @@ JADE_FIELDS(MessageBox5Fields, "MessageBox5");
 void QuestionBox::init() {
     disposesOnClose = true;
     coversModels = true;
+    staysAboveDialogs = true;
 }
 
 void QuestionBox::Open(const Value& param, int id) {
     ++questions_;
     CoreUI::Open(param, id);
     if (isOpened) onOpened();
-}
-
-void QuestionBox::RaiseOpenBoxes() {
-    for (const Ref<QuestionBox>& box : {Ref<QuestionBox>(MessageBox::opened()), Ref<QuestionBox>(MessageBox3::opened()),
-                                        Ref<QuestionBox>(MessageBox4::opened())}) {
-        if (box) box->raise();
-    }
 }
 
 void QuestionBox::answersWith(const Ref<Node>& node, const Action& answer) {

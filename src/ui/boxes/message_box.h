@@ -22,9 +22,6 @@ public:
     using Answer = Callback<void(bool)>;
 
     void Open(const Value& param = {}, int id = 0) override;
-    /// Puts the open boxes of the dialog layer back above all on it. A dialog that opens by itself, as a story's
-    /// talk does, comes over a question asked before it; its taps on the screen would take the box's too.
-    static void RaiseOpenBoxes();
 
 protected:
     void init() override;

@@ -34,6 +34,12 @@ public:
     // Settings, for `init`.
 
     GAME_UILAYER parentLayer = GAME_UILAYER::GameDialogUI;
+    /// A question on the dialogs' layer that waits for its answer. A dialog or panel opened after it there, as a
+    /// reconnect opens again the dialog that it closed, or a story's talk that opens by itself, would cover it and
+    /// keep it waiting out of sight, with the models that it hides: so it goes back above each of them.
+    bool staysAboveDialogs = false;
+    /// While open: takes its depths again, above all that opened on its layer since. It closes nothing.
+    void raise();
     /// Where the layout is put; under `GameMain::GameDialogUI` when null.
     Handle<Node> parent;
     /// When not 0, the id under which the piece's script is looked for, in place of `funID`.
@@ -137,8 +143,6 @@ protected:
 
     /// Closes the panels that exclude this one, takes depths above all on its layer, and enters the open lists.
     virtual void setLayer();
-    /// While open: takes its depths again, above all that opened on its layer since. It closes nothing.
-    void raise();
     /// The script's text in a finished load; `task` is null when `isTestLua` is set.
     virtual std::optional<std::string> GetLuaScript(const LoadTask* task);
     /// The layout's name in its bundle.

@@ -85,6 +85,19 @@ void refreshModelCamera() {
     GameMain::ui3DCamera->setEnabled(std::none_of(uiLayers.entries().begin(), uiLayers.entries().end(), covers));
 }
 
+/// Those that stay above the dialogs, over this piece on the dialogs' layer, which has just taken its depths. The
+/// layers above keep their own order: a loading screen or a guide's hotspot goes over a question there.
+void raiseQuestionsOver(const CoreUI& newcomer) {
+    if (newcomer.staysAboveDialogs || newcomer.parentLayer != GAME_UILAYER::GameDialogUI) return;
+    std::vector<Ref<CoreUI>> questions;
+    for (const auto& entry : uiLayers.entries()) {
+        const Ref<CoreUI>& piece = entry.piece;
+        if (piece->staysAboveDialogs && piece->isOpened && piece->parentLayer == newcomer.parentLayer)
+            questions.push_back(piece);
+    }
+    for (const Ref<CoreUI>& question : questions) question->raise();
+}
+
 }  // namespace
 
 void UIMgr::stackAndOpen(const Ref<DialogBase>& dialog, int funID, const Value& param) {
@@ -230,6 +243,7 @@ void UIMgr::AddUI(const Ref<CoreUI>& ui) {
     uiLayers.add(static_cast<int>(ui->parentLayer), ui);
     if (ui->coversModels) refreshModelCamera();
     if (ui->isResult) guarded("resultOpened", [] { GameMain::evtMgr->dispatch(CommonEvent::RESULT_OPENED); });
+    raiseQuestionsOver(*ui);
     if (const Ref<DialogBase> dialog = ui.as<DialogBase>()) return OnDialogOpened(dialog);
     allOpenedUI.remove(ui);
     allOpenedUI.add(ui->funID, ui);
