@@ -84,6 +84,51 @@ TEST_F(MessageBoxes, TheGeneralBoxShowsWhatItsLatestQuestionNeeds) {
     EXPECT_TRUE(GameMain::ui3DCamera->enabled());
 }
 
+TEST_F(MessageBoxes, AQuestionWhoseAskerGoesIsWithdrawnUnanswered) {
+    // As a shop's tab asks before a purchase, and a reconnect then closes the shop under the box.
+    using Ask = std::function<void(const Ref<Object>& asker)>;
+    const struct {
+        const char* name;
+        Ask ask;
+    } cases[] = {
+        {"MessageBox",
+         [&](const Ref<Object>& asker) {
+             MessageBox::Instance()->Show("?", {asker, [this] { answers += "confirm"; }}, noteClose());
+         }},
+        {"MessageBox3",
+         [&](const Ref<Object>& asker) {
+             MessageBox3::Instance()->Show("?", {asker, [this](bool yes) { answers += yes ? "+" : "-"; }});
+         }},
+        {"MessageBox4",
+         [&](const Ref<Object>& asker) {
+             MessageBox4::instance()->Show("?", {asker, [this] { answers += "left"; }}, "甲", "乙");
+         }},
+        {"MessageBox5",
+         [&](const Ref<Object>& asker) {
+             MessageBox5::instance()->ShowConsumeConfirm("花费10元宝购买强化石?", {asker, [this] { answers += "buy"; }},
+                                                         {asker, [this] { answers += "ticked"; }}, false);
+         }},
+    };
+    for (const auto& [name, ask] : cases) {
+        const Ref<Object> asker = make<Object>();
+        ask(asker);
+        settle();
+        EXPECT_TRUE(shows(name)) << "a living asker keeps its question";
+        asker->retire();
+        settle();
+        EXPECT_FALSE(shows(name)) << name;
+        EXPECT_EQ(GameMain::GameDialogUI->childCount(), 0) << name;
+        EXPECT_EQ(answers, "") << name;
+    }
+
+    // An answer that had no living owner to begin with is not watched: the box shows as it did.
+    const Ref<Object> gone = make<Object>();
+    gone->retire();
+    MessageBox5::instance()->ShowInfoConfirm("已售出", {gone, [this] { answers += "late"; }});
+    EXPECT_EQ(answerWith({"btnMiddle"}), "");
+    EXPECT_FALSE(MessageBox5::existing());
+}
+
 TEST_F(MessageBoxes, AnAnswerMayPutTheNextQuestionOrFail) {
     const auto askAgain = [] {
         MessageBox3::Instance()->Show("真的？", unowned([] { throw Error("broken answer"); }));

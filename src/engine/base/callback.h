@@ -13,6 +13,8 @@ public:
     /// False when empty, or when the owner is dead.
     explicit operator bool() const { return thunk_ && (!owned_ || owner_); }
     bool ownedBy(const Object* owner) const { return owner && owner_ == owner; }
+    /// Whether it was given an owner, alive or dead.
+    bool hasOwner() const { return owned_; }
     /// Equal for the same owner and method, the same plain function, or copies of one lambda callback.
     bool sameAs(const CallbackBase& other) const;
     void reset() { *this = CallbackBase(); }

@@ -1,5 +1,7 @@
 #include "ui/boxes/message_box.h"
 
+#include <algorithm>
+
 #include "core/constants/system_strings.h"
 #include "widgets/controls/toggle.h"
 #include "widgets/input/pointer_listener.h"
@@ -43,6 +45,9 @@ struct MessageBox5Fields : MessageBox3Fields {
 };
 JADE_FIELDS(MessageBox5Fields, "MessageBox5");
 
+/// How often an open box looks whether the owner of its answer is still there.
+constexpr int ASKER_CHECK_MS = 50;
+
 void QuestionBox::init() {
     disposesOnClose = true;
     coversModels = true;
@@ -51,8 +56,22 @@ void QuestionBox::init() {
 
 void QuestionBox::Open(const Value& param, int id) {
     ++questions_;
+    owned_.clear();
+    for (const CallbackBase& answer : answers()) {
+        if (answer.hasOwner() && answer) owned_.push_back(answer);
+    }
     CoreUI::Open(param, id);
     if (isOpened) onOpened();
+    // Its asker can go at any time: a dialog is closed by a reconnect, a guide, a flight or a death.
+    if (!watching_ && opensOrIsOpen()) {
+        watching_ = true;
+        every(ASKER_CHECK_MS, &QuestionBox::withdrawIfAskerIsGone);
+    }
+}
+
+void QuestionBox::withdrawIfAskerIsGone() {
+    // Its buttons would answer no one, and a purchase confirmed there would buy nothing and say nothing.
+    if (std::ranges::any_of(owned_, [](const CallbackBase& answer) { return !answer; })) Close();
 }
 
 void QuestionBox::answersWith(const Ref<Node>& node, const Action& answer) {

@@ -6,8 +6,9 @@
 //
 //     MessageBox4::instance()->Show(text, {this, &Foo::onAnswer}, "确定", "取消");
 //
-// and is gone after its answer. A question put to a box that is open replaces the one that it shows. An answer whose
-// owner has died meanwhile is dropped, so a panel that closes as it asks must not own the answer.
+// and is gone after its answer. A question put to a box that is open replaces the one that it shows. A question whose
+// answer loses its owner, as a shop's tab does when a reconnect or a guide closes the shop under it, is withdrawn: the
+// box closes without answering. So a panel that closes as it asks must not own the answer.
 
 namespace jade {
 
@@ -27,9 +28,18 @@ protected:
     void init() override;
     /// A tap on `node` runs `answer` and closes the box, unless the answer has put the next question to it.
     void answersWith(const Ref<Node>& node, const Action& answer = {});
+    /// The callbacks of the question being put.
+    virtual std::vector<CallbackBase> answers() const = 0;
+    /// Its layout failed to load: a later question watches again.
+    void onAbandoned() override { watching_ = false; }
 
 private:
+    void withdrawIfAskerIsGone();
+
     int questions_ = 0;
+    /// The answers that had a living owner when the question was put.
+    std::vector<CallbackBase> owned_;
+    bool watching_ = false;
 };
 
 /// A confirm button and a "do not remind me" check box.
@@ -40,6 +50,7 @@ public:
 
 private:
     std::string getUIResource() override { return "MessageBox"; }
+    std::vector<CallbackBase> answers() const override { return {onConfirm_, onClose_}; }
     void onUIReady() override;
     void onOpened() override;
 
@@ -58,6 +69,7 @@ public:
 
 private:
     std::string getUIResource() override { return "MessageBox3"; }
+    std::vector<CallbackBase> answers() const override { return {onCheck_, onClick_}; }
     void onUIReady() override;
     void onOpened() override;
     void confirm();
@@ -74,6 +86,7 @@ public:
 
 private:
     std::string getUIResource() override { return "MessageBox4"; }
+    std::vector<CallbackBase> answers() const override { return {onClick_}; }
     void onUIReady() override;
     void onOpened() override;
 
@@ -128,6 +141,9 @@ public:
 private:
     void init() override;
     std::string getUIResource() override { return "MessageBox5"; }
+    std::vector<CallbackBase> answers() const override {
+        return {question_.onClick, question_.onCheck, question_.onCloseButton};
+    }
     void onUIReady() override;
     void onOpened() override;
     void answer(bool confirmed);
