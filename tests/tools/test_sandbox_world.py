@@ -366,6 +366,8 @@ class SandboxWorld(HeroInTown, unittest.TestCase):
 
     def test_every_judged_answer_shows_all_in_the_quiz_the_same_ranking_of_this_sitting(self):
         """Each run is judged on its own clock: a hero whose run began first must still learn of later scores."""
+        with self.sandbox.lock:  # the sitting's hour holds both runs whole
+            self.sandbox.clock.set(datetime(2026, 12, 1, 12, 5))
         bob, _ = self.second_player()
         self.sandbox.create_character("cy", "湘君")[quiz.Record].score = 90  # made in an earlier sitting
         rankings, places = [], []
