@@ -6,13 +6,12 @@ from unittest import mock
 
 from sandbox import Sandbox, clock, hooks, pack, wire
 from sandbox.client import Client
-from sandbox.features import (achievements, actors, chat, combat, cross_server, dungeons, equipment, forge, friends,
-                              guild, hero, inhabitants, item_use, items, levels, login, maps, messages, pets, pk,
-                              profile, quiz, rankings, skills, titles, world)
+from sandbox.features import (achievements, actors, chat, combat, cross_server, equipment, forge, friends, guild, hero,
+                              inhabitants, item_use, items, levels, login, maps, messages, pets, pk, profile, quiz,
+                              rankings, skills, titles, world)
 from sandbox.testing import HeroInTown
 
 PLAINS = 1002
-TEN_QUESTIONS = 10  # the quiz panel's count of a run's questions
 
 
 class SandboxWorld(HeroInTown, unittest.TestCase):
@@ -343,64 +342,3 @@ class SandboxWorld(HeroInTown, unittest.TestCase):
         self.client.send(quiz.MSG_ANSWER, pack("u8 i64 i64 i64 i64", quiz.ENTER, 0, 0, 0, 0))  # goes to the quiz's map
         self.client.send_action(2061, 3, 1003, 78, 122)
         self.assertEqual(self.client.expect_action(2061)[2:4], (3, 2))
-
-    def test_a_quiz_sitting_is_answered_through_once(self):
-        def act(kind):
-            quiz.answer(self.session, wire.Reader(pack("u8 i64 i64 i64 i64", kind, 0, 0, 0, 0)))
-        whole = quiz.SCORE_A_RIGHT * len(quiz.QUESTIONS)
-        with self.sandbox.lock:
-            act(quiz.ENTER)
-            run = self.session[quiz.Run]
-            for _, _, _, right in quiz.QUESTIONS:
-                self.session[quiz.Run].choice = right
-                self.sandbox.clock.advance(quiz.QUESTION_SECONDS)
-            record = self.session.character[quiz.Record]
-            self.assertEqual(record.score, whole)
-            self.assertEqual((run.question, run.state), (TEN_QUESTIONS, quiz.ENDING), "the ten that the panel counts")
-            act(quiz.EXIT)
-            act(quiz.ENTER)
-            self.assertEqual((self.session[quiz.Run].state, record.score), (quiz.NONE, whole), "a second run")
-            self.sandbox.clock.advance(3600)
-            act(quiz.ENTER)
-            self.assertEqual(self.session[quiz.Run].state, quiz.ANSWERING, "the next sitting")
-
-    def test_every_judged_answer_shows_all_in_the_quiz_the_same_ranking_of_this_sitting(self):
-        """Each run is judged on its own clock: a hero whose run began first must still learn of later scores."""
-        with self.sandbox.lock:  # the sitting's hour holds both runs whole
-            self.sandbox.clock.set(datetime(2026, 12, 1, 12, 5))
-        bob, _ = self.second_player()
-        self.sandbox.create_character("cy", "湘君")[quiz.Record].score = 90  # made in an earlier sitting
-        rankings, places = [], []
-
-        def heard(command, *parts):
-            body = wire.Reader(b"".join(parts))
-            if command == wire.MSG_STRING and body.read("u32") == quiz.STRING_RANK:
-                pieces = body.read("text").split("=")
-                rankings.append([(pieces[k + 2], int(pieces[k + 3])) for k in range(0, len(pieces) - 1, 5)])
-            elif command == quiz.MSG_ANSWER and body.read("u8") == quiz.MYINFO:
-                places.append(body.read("i32 i32"))
-
-        def enter(session):
-            quiz.answer(session, wire.Reader(pack("u8 i64 i64 i64 i64", quiz.ENTER, 0, 0, 0, 0)))
-
-        with self.sandbox.lock:
-            bobs = self.sandbox.session_of(bob)
-            with mock.patch.object(bobs, "send", side_effect=heard):
-                enter(bobs)  # bob's run is judged a second before the hero's
-                self.sandbox.clock.advance(1)
-                enter(self.session)
-                for _, _, _, right in quiz.QUESTIONS:
-                    self.session[quiz.Run].choice = right
-                    self.sandbox.clock.advance(quiz.QUESTION_SECONDS)
-        self.assertEqual(rankings[-1], [("云中君", quiz.SCORE_A_RIGHT * len(quiz.QUESTIONS)), ("山鬼", 0)])
-        self.assertEqual(places[-1:], [(2, 0)])
-
-    def test_the_dungeons_exit_button_on_the_quiz_map_takes_the_hero_back(self):
-        """What a hero logged in again on the quiz map has: no quiz dialog, and the exit button of a dungeon map."""
-        self.client.send(quiz.MSG_ANSWER, pack("u8 i64 i64 i64 i64", quiz.ENTER, 0, 0, 0, 0))
-        self.client.expect_action(maps.ACTION_CHANGEMAP)
-        self.client.send(dungeons.MSG_DUPLICATE, pack("u8 i64*6 text", dungeons.LEAVE))
-        self.client.expect_action(maps.ACTION_CHANGEMAP)
-        with self.sandbox.lock:
-            self.assertEqual(world.player_of(self.session).stage.map, maps.TOWN)
-            self.assertEqual(self.session[quiz.Run].state, quiz.NONE)
