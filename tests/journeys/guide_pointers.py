@@ -10,8 +10,10 @@ FORGE_LEVEL, FORGE_GUIDE, FORGE_TIP = 35, 3, "点击查看锻造界面"
 FIRST_DUNGEON, FAIRY_ISLAND_GUIDE = 1, 9
 # A branch task handed in from afar, which the first dungeon leads to.
 FAR_BRANCH_TASK = 4253
+# The first branch task, from the town's herbalist.
+HERB_BRANCH_TASK = 6001
 # Every branch task of the sample content.
-BRANCH_TASKS = (6001, 6002, 6101, FAR_BRANCH_TASK)
+BRANCH_TASKS = (HERB_BRANCH_TASK, 6002, 6101, FAR_BRANCH_TASK)
 DREAMLAND_LEVEL, DREAMLAND_GUIDE = 40, 4
 SHAPES = {"16x9": (1280, 720), "4x3": (1024, 768), "20x9": (1600, 720)}
 # The arrow's name, which edge of its rect (x0, y0, x1, y1, y upwards) is its tip, and which edge of the button faces
@@ -353,6 +355,27 @@ class GuidePointers(Journey):
                 game.tap("MainQuick/~哪吒现世")
                 game.see_gone("GuideHotspotNewPanel")
                 game.close()
+
+    def test_the_loop_task_guide_below_a_branch_task_to_hand_in(self):
+        # A branch task ready to hand in comes before the loop task, into the line below the main task's that the
+        # layout keeps for the finger: the finger stays with the loop task's line, and the tap there ends the guide.
+        with self.sandbox.lock:
+            character = self.sandbox.create_character("looper", "looper")
+            tasks.skip_to(character, self.sandbox.db, ALLIANCE_TASK)
+            character[tasks.Journal].tasks[HERB_BRANCH_TASK] = tasks.Task(tasks.State.FINISHABLE, times=0)
+            character[client_control.Slots].texts[GUIDES_SLOT] = "1-2-8-7"
+        game = self.play("looper", level=MOUNT_LEVEL - 1, map=TOWN)
+        game.see("MainQuick/~鹤羽入药")
+        game.see("GuideHotspotNewPanel/=继续任务升级")
+        game.advance(0.5)
+        loop_line = "MainQuick/taskPanel/view/taskLine[2]"
+        self.comes_down_on(game, "loop_task_guide_below_a_branch_task", "jtLeft", loop_line)
+        spot, title = (game.see(path)["rect"] for path in (loop_line, "MainQuick/~除妖任务"))
+        self.assertTrue(spot[0] <= title[0] and title[2] <= spot[2] and spot[1] <= title[1] and title[3] <= spot[3])
+        game.tap("MainQuick/~除妖任务")
+        game.see_gone("GuideHotspotNewPanel")
+        self.assertIn(str(LOOP_TASK_GUIDE), self.recorded(character), "the guide is recorded as done")
+        game.close()
 
     def test_the_first_daily_dungeon_guide_ends_on_another_page(self):
         # The finger stands where the first card's challenge is: turned to the next page, it would send the player

@@ -1,4 +1,4 @@
--- Hands the record of finished guides to the guide logic, and marks the two hotspots that no panel registers.
+-- Hands the record of finished guides to the guide logic, and marks the hotspot of the talk, which no panel registers.
 
 local Guide = jade.GuideConst
 
@@ -18,10 +18,6 @@ function processCheckSpecialGuide(guide)
     if guide.type == Guide.GUIDE_TYPE_TASK_DIALOG_ACCEPT then
         mark(Guide.TASK_DIALOG_ACCEPT, jade.GuideStrings.TASK_CONTINUE, jade.UIMgr.GetDialog(jade.GameFunID.NPC_DIALOG),
              "npcPanel/Panel/bg/btnCommit", Guide.LAYER_TYPE_DIALOG, Guide.DIR_TYPE_RIGHT_UP)
-    elseif guide.type == Guide.GUIDE_TYPE_LOOP_TASK_ROOT then
-        -- The loop task has the line below the main task's.
-        mark(Guide.LOOP_TASK_ROOT, jade.GuideStrings.STR_LOOP_TASK_ROOT, jade.UIMgr.GetPanel(jade.GameFunID.MAIN_QUICK),
-             "taskPart/taskPanel/branchTaskGuidePos", Guide.LAYER_TYPE_SCENE_TASK, Guide.DIR_TYPE_LEFT_DOWN)
     end
     return false
 end

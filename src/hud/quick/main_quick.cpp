@@ -35,6 +35,10 @@ bool isBranchTask(const Ref<Row>& row) {
     return TaskUtils::sortOf(row) == TaskInfo::SORT_BRANCH;
 }
 
+bool isLoopTask(const Ref<Row>& row) {
+    return TaskUtils::sortOf(row) == TaskInfo::SORT_LOOP;
+}
+
 void registerHotspots(const MainQuickFields& fields) {
     using namespace GuideConst;
     using namespace GuideStrings;
@@ -87,32 +91,40 @@ void MainQuick::delaySetPosition() {
                           screenEdge(Pivot::Top).y * HEIGHT_ON_SCREEN});
     if (UIMgr::HasDialogOpened() && !UIMgr::linkedDialog().empty())
         onDialogOpened(UIMgr::linkedDialog().front()->funID);
-    markBranchGuide();
+    markLineGuides();
     registerHotspots(*fields);
 }
 
-/// The fairy island's guide speaks of the branch tasks. A finishable task or a loop above them pushes their first
-/// line down from the place that the layout keeps for it, and the finger goes with the line.
-void MainQuick::pointBranchGuide(const RowList& rows) {
-    const auto branch = std::ranges::find_if(rows, isBranchTask);
-    const size_t line = static_cast<size_t>(branch - rows.begin());
-    const Ref<Widget> target = branch == rows.end() ? Ref<Widget>() : taskLines_.at(line)->node()->at<Widget>("");
-    if (target == branchLine_) return;
-    branchLine_ = target;
-    markBranchGuide();
+/// The fairy island's guide speaks of the branch tasks, and the loop tasks' guide of the loop task. The layout keeps a
+/// place for their finger, the line below the main task's; a finishable task or a loop above the branch tasks pushes
+/// their first line down from it, and a finishable task pushes the loop task's. Each finger goes with its line.
+void MainQuick::pointLineGuides(const RowList& rows) {
+    const auto lineOf = [&](bool (*isWanted)(const Ref<Row>&)) {
+        const auto found = std::ranges::find_if(rows, isWanted);
+        const size_t line = static_cast<size_t>(found - rows.begin());
+        return found == rows.end() ? Ref<Widget>() : taskLines_.at(line)->node()->at<Widget>("");
+    };
+    const Ref<Widget> branchLine = lineOf(isBranchTask), loopLine = lineOf(isLoopTask);
+    if (branchLine == branchLine_ && loopLine == loopLine_) return;
+    branchLine_ = branchLine;
+    loopLine_ = loopLine;
+    markLineGuides();
     HotspotMgr::Instance().RefreshPointer(GuideConst::BRANCH_TASK_FAIRY_ISLAND_BUTTON);
+    HotspotMgr::Instance().RefreshPointer(GuideConst::LOOP_TASK_ROOT);
 }
 
 bool MainQuick::showsBranchTask() {
     return isOpened && std::ranges::any_of(tasksToShow(), isBranchTask);
 }
 
-void MainQuick::markBranchGuide() {
+void MainQuick::markLineGuides() {
     using namespace GuideConst;
-    const Ref<Widget> target = branchLine_ ? branchLine_ : Ref<Widget>(fields->branchTaskGuidePos);
-    HotspotMgr::Instance().RegisterHotspot(BRANCH_TASK_FAIRY_ISLAND_BUTTON,
-                                           GuideStrings::BRANCH_TASK_FIARY_ISLAND_STEP_1, target, {},
-                                           LAYER_TYPE_SCENE_TASK, DIR_TYPE_LEFT_DOWN);
+    const auto markLine = [this](const char* id, const char* tips, const Ref<Widget>& line) {
+        const Ref<Widget> target = line ? line : Ref<Widget>(fields->branchTaskGuidePos);
+        HotspotMgr::Instance().RegisterHotspot(id, tips, target, {}, LAYER_TYPE_SCENE_TASK, DIR_TYPE_LEFT_DOWN);
+    };
+    markLine(BRANCH_TASK_FAIRY_ISLAND_BUTTON, GuideStrings::BRANCH_TASK_FIARY_ISLAND_STEP_1, branchLine_);
+    markLine(LOOP_TASK_ROOT, GuideStrings::STR_LOOP_TASK_ROOT, loopLine_);
 }
 
 void MainQuick::onClosed() {

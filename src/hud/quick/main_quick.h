@@ -81,8 +81,8 @@ private:
 
     RowList tasksToShow();
     void mark(uint32_t sort);
-    void pointBranchGuide(const RowList& rows);
-    void markBranchGuide();
+    void pointLineGuides(const RowList& rows);
+    void markLineGuides();
     void onClickGoto(size_t index);
 
     Ref<Tabbar> tabbar_;
@@ -93,8 +93,9 @@ private:
     Tab armedTab_ = Tab::None;
     bool isColl_ = false;
     Vec3 taskPartShowPos_;
-    /// The line of the first branch task, or null for the layout's place.
+    /// The lines of the first branch task and of the loop task, each null for the layout's place.
     Ref<Widget> branchLine_;
+    Ref<Widget> loopLine_;
 };
 
 }  // namespace jade

@@ -99,7 +99,7 @@ void MainQuick::UpdateTask() {
     }
     // The mark follows its task to whichever line that has now, and goes with it.
     mark(curSelectTaskSort_);
-    pointBranchGuide(rows);
+    pointLineGuides(rows);
 
     // Below a short list, taps belong to the map.
     const bool scrolls = std::ssize(rows) > MAX_COUNT_ONE_PAGE;
