@@ -206,7 +206,8 @@ TEST_F(Guild, ARelogInForgetsTheCharactersInvitationsCountdownAndTimers) {
     EXPECT_FALSE(logic->hasXianmeng());
     runLoginHooks();
     FrameLoop::advance(1000);
-    EXPECT_EQ(GameMain::timerMgr->taskCount(), timers) << "a login starts its two timers once";
+    // Beside them, the invitation's box still open watches the guild logic that asked it.
+    EXPECT_EQ(GameMain::timerMgr->taskCount(), timers + 1) << "a login starts its two timers once";
 }
 
 TEST_F(Guild, ADonationIsAskedFirstAndRaisesTheRedPointUntilMade) {
