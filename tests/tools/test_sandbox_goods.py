@@ -181,6 +181,14 @@ class SandboxGoods(HeroInTown, unittest.TestCase):
         self.assertEqual(self.use_all(bag), [0])
         with self.sandbox.lock:
             self.assertIn(row["rid"], self.session.character[mounts.Mount].skins)
+            # The wheel pays it again: the client then asks the player to take the special-use row's goods instead.
+            instead = self.session.db.row("client_specialuse", id=prize)
+            self.assertEqual((instead["type"], instead["target"]), (8, row["rid"]), "a mount skin that is had")
+            had = items.count(self.session.character, instead["itemtype"])
+            bag = items.stock_all(self.session.character, self.session.db, {prize: amount})
+        self.assertEqual(self.use_all(bag), [0], "a second prize stayed in the bag, its use refused in silence")
+        with self.sandbox.lock:
+            self.assertEqual(items.count(self.session.character, instead["itemtype"]), had + instead["itemcount"])
 
     def test_the_world_bosss_chests_open_into_what_their_texts_say(self):
         # A kill's chest stayed shut: the bag offered no use for it, and the sandbox had nothing to give.

@@ -225,8 +225,12 @@ def _learn(session, mount, index):
 @item_use.effect(*SKIN_ITEMS)
 def _unbox_skin(session, template, amount):
     mount, skin = session.character[Mount], SKIN_ITEMS[template["id"]]
-    if amount != 1 or not mount.shown or skin in mount.skins:
+    if amount != 1 or not mount.shown:
         return False
+    if skin in mount.skins:
+        # The client has asked the player to take what the special-use row gives instead, as it told him.
+        instead = session.db.row("client_specialuse", id=template["id"])
+        return bool(instead) and item_use.unpacked(session, [(instead["itemtype"], instead["itemcount"])])
     mount.skins[skin] = 0
     _send(session, SKIN, skin, 0)
     _refit(session)
