@@ -153,7 +153,8 @@ TEST_F(Collection, TheDialogDrawsTheChosenType) {
     settle();
     EXPECT_FALSE(shows("equipGatherItemGuideTips")) << "a tab change closes the tips";
     EXPECT_TRUE(find("content/btnActive")->get<Button>()->interactable());
-    EXPECT_EQ(textOf("content/btnActive/Label"), "领取称号");
+    EXPECT_EQ(textOf("content/btnActive/Label"), "激活时装") << "every sample type gives a part of its dress";
+    EXPECT_TRUE(shows("content/txtSuitHint"));
     tap("content/btnActive");
     EXPECT_EQ(net.takeActions(), Lines{"3086(3, 2)"});
 }

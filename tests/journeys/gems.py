@@ -9,7 +9,7 @@ STONE, GUARD = 95000014, 95000015
 ATK_4, ATK_5, ATK_6 = 910104, 910105, 910106
 WEAPON_HOLE_1, WEAPON_HOLE_2 = 56, 57
 GATHER = "equipGatherDialog"
-PURPLE_AWARD, DEMON_BRACERS = 99010073, items.piece(2, 4, 7)
+PURPLE_AWARD, ORANGE_AWARD, DEMON_BRACERS = 99010073, 99010083, items.piece(2, 4, 7)
 
 
 class Gems(Journey):
@@ -122,15 +122,16 @@ class Gems(Journey):
         self.assertEqual(numbers[Attr.EMONEY2], bound + 30)
         self.assertEqual(state.claimed, {1: 1})
 
-        # All twelve reached: the type's award, an item here, a title on the next tab.
+        # All twelve reached: the type's award, a part of the dress its model wears, on this tab and the next.
         game.tap(f"{GATHER}/content/btnActive")
         self.reads(game, f"{GATHER}/content/btnActive/Label", "已激活")
         self.assertEqual(items.count(game.character, PURPLE_AWARD), 1)
         game.tap("tabScroll/grid/tab1")
-        self.reads(game, f"{GATHER}/content/btnActive/Label", "领取称号")
+        self.reads(game, f"{GATHER}/content/btnActive/Label", "激活时装")
         game.tap(f"{GATHER}/content/btnActive")
-        self.reads(game, f"{GATHER}/content/btnActive/Label", "已领取")
+        self.reads(game, f"{GATHER}/content/btnActive/Label", "已激活")
         self.assertEqual(state.awarded, [1, 2])
+        self.assertEqual(items.count(game.character, ORANGE_AWARD), 1)
 
         # A piece taken off again: its slot waits once more, at once, rather than offering a claim the server refuses.
         with self.sandbox.lock:

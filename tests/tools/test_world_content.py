@@ -113,6 +113,19 @@ class WorldContent(unittest.TestCase):
                 with self.subTest(map=row["id"]):
                     self.assertTrue((row["type"] or 0) & PK_DISABLED)
 
+    def test_a_collection_type_awards_a_part_of_the_dress_its_model_wears(self):
+        """Its 领取称号 gave 战力暴增 and 精英玩家, which the fight power and the level give already, and 万界之主 and
+        神装达人, whose conditions are a cross-server war and a full god set: a claim that brought nothing new, or a
+        title before its time. The title pictures are a fixed set, so a type cannot have a title of its own."""
+        dresses = {row["id"]: row for row in CONTENT.table("client_zr_base_fashiondress")}
+        firsts = [row for row in CONTENT.table("client_equipcollect") if row["id"] % 100 == 1]
+        self.assertTrue(firsts)
+        for row in firsts:
+            with self.subTest(type=row["type"], profession=row["profession"]):
+                self.assertEqual(row["titleid"], 0)
+                dress = dresses[row["dressid"]]
+                self.assertIn(row["awarditemid"], [dress[f"item{n}"] for n in range(1, 5)])
+
     def test_rows_name_packed_files(self):
         names = (("client_zr_base_map", "sound", "sound/"), ("client_zr_base_npc", "rid", "actors/npc/"),
                  ("client_zr_base_monstertype", "rid", "actors/npc/"), ("client_mapeffect", "rid", "effects/"),
