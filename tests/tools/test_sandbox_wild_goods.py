@@ -1,0 +1,50 @@
+"""Grinding lays the goods whose sources send the player to grind: the pet shards and pills above all, which nothing
+else gives."""
+
+import random
+import unittest
+from collections import Counter
+
+from sandbox.features import actors, combat, maps, world
+from sandbox.testing import HeroInTown
+
+PLAINS, GRINDING_PREY = 1002, 11003
+# The shards that call 白泽, 青鸾 and 九尾狐 and the pill that all pets eat: their tips send the player to grind.
+PET_GOODS = {95030102, 95030103, 95030111, 95000712}
+
+
+class SandboxWildGoods(HeroInTown, unittest.TestCase):
+    def grind(self, kills):
+        """The goods laid for the hero by `kills` kills of a grinding monster on the plains (money and gear left out)."""
+        gear = {row["id"] for row in self.sandbox.db.query("select id from client_zr_base_itemtype "
+                                                            "where id / 10000000 = 1")}
+        laid = Counter()
+        with self.sandbox.lock:
+            maps.teleport(self.session, PLAINS)
+            player = world.player_of(self.session)
+            player.stage.random = random.Random(7)
+            for _ in range(kills):
+                combat.kill(player, world.spawn(player.stage, GRINDING_PREY, player.cell))
+            for heap in player.stage.all(actors.Drop):
+                if heap.owner == player.id and heap.item_type and heap.item_type not in gear:
+                    laid[heap.item_type] += heap.amount
+        return laid - Counter(dict.fromkeys(combat.SUPPLIES, 10 ** 6))
+
+    def named_for_grinding(self):
+        db = self.sandbox.db
+        ways = {str(row["id"]) for row in db.rows("client_consumerguideresource") if row["jointype"] == "hangmonster"}
+        return {row["id"] for row in db.rows("client_itemresource") if ways & set(str(row["linktype"]).split("|"))}
+
+    def test_grinding_lays_every_pet_good_that_its_tip_sends_the_player_to_grind_for(self):
+        self.assertLessEqual(PET_GOODS, self.named_for_grinding())
+        laid = self.grind(600)
+        self.assertLessEqual(PET_GOODS, set(laid))
+        self.assertLessEqual(set(laid), self.named_for_grinding(), "only goods whose tips name grinding")
+
+    def test_without_luck_a_kill_lays_no_goods(self):
+        self.sandbox[combat.Luck].on = False
+        self.assertEqual(self.grind(40), Counter())
+
+
+if __name__ == "__main__":
+    unittest.main()
