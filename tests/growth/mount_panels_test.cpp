@@ -1,6 +1,7 @@
 #include "mounts_fixture.h"
 
 #include "engine/render/camera.h"
+#include "growth/hallows/msg_hallows.h"
 #include "items/tips/item_tips.h"
 
 namespace jade::test {
@@ -175,6 +176,36 @@ TEST_F(Mounts, ASkillIsLearnedWithItsBookOrItsSourceIsShownBesideIt) {
     EXPECT_EQ(takeRides(), std::vector<std::string>{"16 0 0"}) << "a second tap waits for the reply";
     reply(RideAction::MRD_ACT_UPDATE_MAGIC, 0, 1);
     EXPECT_EQ(textOf("RideSkillLearnDialog/txtSkillLevel"), "[edc790]技能效果（[6bff1b]Lv.1/20[-]）[-]");
+}
+
+TEST_F(Mounts, TheHallowsTopOrderShowsAllItsStars) {
+    const auto hallowsAt = [this](int level) {
+        ByteArray body = bytes().writeByte(MsgHallows::MSG_FABLE_BASE).writeByte(static_cast<uint8_t>(level));
+        net.receive(Commands::MSG_HALLOWS, body.writeUInt(0).writeUShort(0).writeUShort(0).writeUInt(1).writeInt64(0));
+        settle();
+    };
+    const auto litStars = [] {
+        int lit = 0;
+        for (const Ref<Node>& star : find("HallowsPanel/star10Panel")->children()) {
+            lit += star->activeSelf() && star->child(0)->activeSelf();
+        }
+        return lit;
+    };
+    hallowsAt(38);
+    openDialog(GameFunID::GOD_ARMS);
+    pass(600);
+    EXPECT_EQ(litStars(), 9) << "order 12, star 9";
+    EXPECT_FALSE(shows("HallowsPanel/fullLevelpart"));
+
+    // The last star fills the row, and so it stands when the tab is opened again at the top.
+    hallowsAt(39);
+    EXPECT_TRUE(shows("HallowsPanel/fullLevelpart"));
+    EXPECT_EQ(litStars(), 10);
+    DialogUtils::CloseAllDialog();
+    settle();
+    openDialog(GameFunID::GOD_ARMS);
+    pass(600);
+    EXPECT_EQ(litStars(), 10);
 }
 
 }  // namespace

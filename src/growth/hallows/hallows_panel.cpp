@@ -186,6 +186,9 @@ void HallowsPanel::updateInfo() {
     fields->btnUp->node()->get<Sprite>()->setSpriteName(isFull ? BTN_GRAY : BTN_UP);
     fields->btnAuto->node()->get<Sprite>()->setSpriteName(isFull ? BTN_GRAY : BTN_AUTO);
     if (isFull) {
+        // The top order holds all its stars, lit but without their glow.
+        fields->star10Panel->setActive(true);
+        ListStars->show(HALLOWS_STAR_LEVEL, false);
         ListStars->releaseEffects();
         fields->fullLevelpart->setActive(true);
         fields->txtClearBlessValue->node()->setActive(false);
