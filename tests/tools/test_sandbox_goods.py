@@ -47,6 +47,17 @@ class SandboxGoods(HeroInTown, unittest.TestCase):
             self.assertEqual(character[recharge.Recharge].transactions, [1, 3, 5, 6])
             self.assertGreater(character[vip.Vip].card_bought, 0)
 
+    def test_a_first_payment_for_a_card_earns_the_first_recharge_gift(self):
+        # The gift's dialog promises it for a first recharge of any amount; a month card paid 30 yuan and left it shut.
+        with self.sandbox.lock:
+            self.assertTrue(recharge.pay(self.sandbox, self.session.character, 12, 1))
+            state = self.session.character[recharge.Recharge]
+            self.assertEqual(state.first, recharge.CLAIMABLE)
+            self.assertEqual(state.first_day, int(self.sandbox.clock.local().strftime("%y%m%d")))
+        told = self.client.expect_action(recharge.ACTION_FIRST_CHARGE)
+        self.assertEqual((told.p1, told.p2), (recharge.QUERY, recharge.CLAIMABLE))
+        self.assertEqual(self.client.expect_action(recharge.ACTION_FIRST_CHARGE).p1, recharge.INVITE)
+
     def test_a_payment_that_the_next_login_could_not_deliver_is_refused_while_the_hero_is_away(self):
         bob, mate = self.second_player()
         mate.__exit__()

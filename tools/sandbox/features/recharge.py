@@ -81,6 +81,11 @@ def _recharge(session, goods, row):
         state.once |= 1 << (cell - 1)
         session.send_action(ACTION_RECHARGE_GIVE, GIVE_MASK, state.once)
     _send_daily(session)
+
+
+def _mark_first(session):
+    """Any first payment earns the first-recharge gift ("首次充值任意金额"): ingots, a VIP card or a daily gift alike."""
+    state = session.character[Recharge]
     if state.first == NEVER:
         state.first, state.first_day = CLAIMABLE, _today(session)
         _send_first(session)
@@ -110,13 +115,16 @@ def deliver(session, goods):
     row = session.db.row("client_goods", id=goods)
     if not row:
         return False
+    done = True
     if goods in RECHARGE_GOODS:
         _recharge(session, goods, row)
     if goods in DAILY_GIFTS:
-        return _daily_gift(session, goods)
+        done = _daily_gift(session, goods)
     if goods in CARDS:
-        return vip.deliver_card(session, CARDS[goods])
-    return True
+        done = vip.deliver_card(session, CARDS[goods])
+    if done:
+        _mark_first(session)
+    return done
 
 
 def delivered(character, transaction):
