@@ -1,6 +1,9 @@
 #include "mounts_fixture.h"
 
+#include <algorithm>
+
 #include "engine/render/camera.h"
+#include "growth/hallows/hallows_const.h"
 #include "growth/hallows/msg_hallows.h"
 #include "items/tips/item_tips.h"
 
@@ -206,6 +209,30 @@ TEST_F(Mounts, TheHallowsTopOrderShowsAllItsStars) {
     openDialog(GameFunID::GOD_ARMS);
     pass(600);
     EXPECT_EQ(litStars(), 10);
+}
+
+TEST_F(Mounts, TheHallowsOfferABlessPillOnlyWhereTheNextStepGathersBless) {
+    give(HallowsConst::HALLOWS_BLESS_PILL, 2);
+    give(HallowsConst::HALLOWS_LEVEL_NEED, 20);
+    // Order 12 star 9, whose next step is a star, and order 5, whose next step fills a bless bar.
+    for (const auto& [level, asked] : {std::pair{38, false}, std::pair{5, true}}) {
+        ByteArray body = bytes().writeByte(MsgHallows::MSG_FABLE_BASE).writeByte(static_cast<uint8_t>(level));
+        net.receive(Commands::MSG_HALLOWS, body.writeUInt(0).writeUShort(0).writeUShort(0).writeUInt(1).writeInt64(0));
+        openDialog(GameFunID::GOD_ARMS);
+        pass(600);
+        // The order's change opens its preview over the tab, which the player closes first.
+        if (shows("ActivityPreviewPanel")) tap("ActivityPreviewPanel/btnClose");
+        net.takeSent();
+        tap("HallowsPanel/btnUp");
+        EXPECT_EQ(shows("MessageBox3"), asked) << level;
+        const std::vector<SentPacket> sent = net.takeSent();
+        const bool upStar = std::ranges::any_of(sent, [](SentPacket packet) {
+            return packet.cmd == Commands::MSG_HALLOWS && packet.body.readByte() == MsgHallows::MSG_FABLE_UPSTAR;
+        });
+        EXPECT_EQ(upStar, !asked) << "the step goes out at once where no pill is offered";
+        if (!asked) DialogUtils::CloseAllDialog();
+        settle();
+    }
 }
 
 }  // namespace

@@ -4,8 +4,9 @@ import unittest
 
 from sandbox import pack, wire
 from sandbox.client import Client
-from sandbox.features import (bosses, camps, equipment, fashion, forge, gems, god_weapons, guild, hero, item_trade,
-                              item_use, items, login, mail, mounts, pets, rank_gods, recharge, shops, skills, vip, wheels)
+from sandbox.features import (bosses, camps, equipment, fashion, forge, gems, god_weapons, guild, hallows, hero,
+                              item_trade, item_use, items, login, mail, mounts, pets, rank_gods, recharge, shops,
+                              skills, vip, wheels)
 from sandbox.testing import HeroInTown
 
 
@@ -129,6 +130,20 @@ class SandboxGoods(HeroInTown, unittest.TestCase):
         self.assertEqual(self.use_all(bag), [0, 1], "the level 6 pill waits for level 6")
         with self.sandbox.lock:
             self.assertEqual((mount.stars, mount.progress), (24, 0))
+
+    def test_a_bless_pill_stays_in_the_bag_where_the_hallows_step_has_no_bless(self):
+        # From level 10 each up-star of the hallows is a star: their bar read 20/0 and the two pills were gone.
+        with self.sandbox.lock:
+            state = self.session.character[hallows.Hallows]
+            state.level, state.bless = 38, 0
+            bag = items.stock_all(self.session.character, self.session.db, {hallows.BLESS_PILL: 2})
+        self.assertEqual(self.use_all(bag), [2])
+        with self.sandbox.lock:
+            self.assertEqual(state.bless, 0)
+            state.level = 9  # the step to order 10 still gathers bless
+        self.assertEqual(self.use_all(bag), [1])
+        with self.sandbox.lock:
+            self.assertEqual(state.bless, hallows.BLESS_PILL_GAIN)
 
     def test_a_fashion_box_opens_into_a_part_of_its_position_and_colour(self):
         # The combining's boxes ("打开可得一件随机的头饰") answered 使用 with nothing.

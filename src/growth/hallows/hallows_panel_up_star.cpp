@@ -13,6 +13,7 @@
 #include "growth/hallows/hallows_logic.h"
 #include "growth/hallows/hallows_strings.h"
 #include "growth/hallows/hallows_tips.h"
+#include "growth/hallows/hallows_utils.h"
 #include "growth/pills/god_medicine_tip.h"
 #include "growth/wings/wing_strings.h"
 #include "hud/previews/activity_preview_panel.h"
@@ -95,7 +96,10 @@ void HallowsPanel::OnBtnClickAutoUp() {
 
 void HallowsPanel::checkUseSpecial(bool auto_) {
     isAuto = auto_;
-    const Ref<ItemInfo> pill = ItemLogic::instance->GetItemUnDisabaleByType(HALLOWS_BLESS_PILL);
+    // A bless pill fills the bless bar, which the step to a starred level does not have: it would be spent for nothing.
+    const bool blessCounts =
+        MyJson::GetLong(HallowsUtils::GetHallowsData(hallowsLogic->hallowsLevel + 1), "maxwish") > 0;
+    const Ref<ItemInfo> pill = blessCounts ? ItemLogic::instance->GetItemUnDisabaleByType(HALLOWS_BLESS_PILL) : nullptr;
     if (!pill) return onUpStar(isAuto);
     MessageBox3::Instance()->Show(HALO_STRING[14], {this, [this, pill](bool useIt) {
                                                         if (!useIt) return onUpStar(isAuto);

@@ -154,6 +154,10 @@ def feed(session, template, amount):
     if not row:
         return False
     if template["id"] == BLESS_PILL:
+        # The steps to the starred levels have no bless to fill: the pill stays in the bag.
+        step = session.db.row("client_zr_base_fable", id=hallows.level + 1)
+        if not step or not step["maxwish"]:
+            return False
         hallows.bless += BLESS_PILL_GAIN * amount
         return True
     god = template["id"] == GOD_PILL
