@@ -266,7 +266,6 @@ TEST_F(ForgeTest, EachUpgradeKindRefusesTheWrongPieceWithItsReason) {
         {"6930200|12", piece(12, 2, 5), "60级以上金色装备才能精炼！"},
         {"6930400|12", piece(12, 4, 7), "100级以上的魔装才能进行神炼！"},
         {"6930100|12", 19124000, ""},
-        {"6930100|12", piece(12, 4, 4), "数据错误，操作失败！"},  // an orange piece with no golden one to become
     };
     for (const Case& each : cases) {
         wear(each.weapon);
@@ -278,6 +277,18 @@ TEST_F(ForgeTest, EachUpgradeKindRefusesTheWrongPieceWithItsReason) {
         UIMgr::ClosePanel(UIMgr::GetPanel(EQUIP_PLAYER));
         settle();
     }
+}
+
+TEST_F(ForgeTest, APieceWithNoNextGradeIsRefusedAloudOnlyWhenThePlayerTapsIt) {
+    wear(piece(12, 4, 4));  // orange, with no golden piece to become
+    openPanel(EQUIP_PLAYER);
+    openPanel(EQUIP_UPGRADE_QUALITY, "6930100|12");
+    EXPECT_EQ(messages->take(), Lines{}) << "the tab opened on the weapon by itself";
+    EXPECT_FALSE(shows("equipUpgradeQualityPanel/btnUpgradeQuality"));
+    tapSlot(12);
+    EXPECT_EQ(messages->take(), Lines{"数据错误，操作失败！"});
+    EXPECT_FALSE(shows("equipUpgradeQualityPanel/btnUpgradeQuality"));
+    EXPECT_TRUE(shows("equipUpgradeQualityPanel/btnDisabledUpgradeQuality"));
 }
 
 TEST_F(ForgeTest, TheLevelUpgradeAsksWhetherTheHeroCanWearTheNextLevel) {

@@ -72,13 +72,8 @@ struct EquipUpgradeQualityPanel::Kind {
     Field<Node> EquipUpgradeQualityPanelFields::*disabled;
 };
 
-namespace {
-
-using Parts = EquipUpgradeQualityPanelFields;
-
-}  // namespace
-
 const EquipUpgradeQualityPanel::Kind* EquipUpgradeQualityPanel::kind() const {
+    using Parts = EquipUpgradeQualityPanelFields;
     static const std::array<Kind, 4> KINDS{{
         {EQUIP_UPGRADE_QUALITY, FORGE_TYPE::UPGRADE_QUALITY, ItemConst::EQUIP_COLOR_ORANGE,
          EquipConst::EQUIP_SHENGPIN_LEVEL, &Parts::upgradeQualityPart, 0, 4, 0, 0, &Parts::btnUpgradeQuality,
@@ -138,7 +133,9 @@ void EquipUpgradeQualityPanel::UpdatePanel() {
     const Ref<EquipPlayerPanel> worn = picker();
     if (slot == 0 || !worn) return;
     worn->SetSelectState(slot);
+    opening_ = true;
     SetSelectEquipPosition(slot, true);
+    opening_ = false;
 }
 
 void EquipUpgradeQualityPanel::delaySetPosition() {
@@ -275,7 +272,11 @@ void EquipUpgradeQualityPanel::SetSelectEquipPosition(uint32_t slot, bool isShow
             if (!refusal.empty()) fields->txtEquipHint->setText(UPGRADE_QUALITY_STRINGS[8]);
         }
     }
-    if (refusal.empty() && !ItemUtils::GetItemData(upgraded->itemTypeId())) refusal = DLG_EQUIP_FORGE_STRINGS[15];
+    if (refusal.empty() && !ItemUtils::GetItemData(upgraded->itemTypeId())) {
+        // A piece with no next grade is said only when the player taps it, not when the tab opens on it.
+        isShowError = isShowError && !opening_;
+        refusal = DLG_EQUIP_FORGE_STRINGS[15];
+    }
     if (!refusal.empty()) {
         if (const Ref<EquipPlayerPanel> worn = picker()) worn->UnselectEquip();
         if (isShowError) MessageLogic::ShowErrorMessage(refusal);

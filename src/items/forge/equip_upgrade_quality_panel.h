@@ -85,6 +85,8 @@ private:
     uint32_t currentPlacePosition_ = 0;
     Ref<Row> changeInfo_;
     int selectedFunID_ = 0;
+    /// Set while the opening chooses the slot that its data names.
+    bool opening_ = false;
     Handle<Effect> effect_;
 };
 
