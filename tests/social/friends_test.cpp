@@ -14,6 +14,7 @@
 #include "support/messages.h"
 #include "support/ui.h"
 #include "support/world.h"
+#include "ui/framework/ui_mgr.h"
 #include "widgets/controls/text_input.h"
 #include "widgets/panel.h"
 #include "world/hero/player_info.h"
@@ -288,7 +289,9 @@ TEST_F(Friends, LinksKeepToTheGateAndTheRulesOfFlight) {
         EXPECT_EQ(flights(url), 0) << url;
     }
     EXPECT_EQ(opened, 0);
+    EXPECT_TRUE(UIMgr::GetOpenedDialog(GameFunID::SOCIALITY_FRIEND)) << "no flight, so the window stays";
     EXPECT_EQ(flights("fly,,x,0,1012,9,9,0"), 1);
+    EXPECT_FALSE(UIMgr::GetOpenedDialog(GameFunID::SOCIALITY_FRIEND)) << "it would hide the flight";
 
     LuaMgr::DoString("function maplogicIsCanFly() return false end");
     chat->onClickLink("flytonpc,,x,1101,1900,40,40");

@@ -129,20 +129,21 @@ void ChatLinks::openDialog(const ChatLink& link) {
     if (DistributeLogic::IsOpen(funID, true)) luaLinkeOpenDialog(funID, link.number(4).value_or(NO_PARAMETER));
 }
 
-void ChatLinks::linkFly(const ChatLink& link) {
+bool ChatLinks::linkFly(const ChatLink& link) {
     const auto flag = link.number(3);
     const auto place = placeOf(link);
-    if (!flag || !place || !MapLogic::instance->IsCanFly(true) || *flag > 0) return;
-    MapLogic::instance->RequestTransfer(place->mapID, place->nodeX, place->nodeY);
+    if (!flag || !place || !MapLogic::instance->IsCanFly(true) || *flag > 0) return false;
+    return MapLogic::instance->RequestTransfer(place->mapID, place->nodeX, place->nodeY);
 }
 
-void ChatLinks::linkToFly(const ChatLink& link) {
+bool ChatLinks::linkToFly(const ChatLink& link) {
     const auto npcID = link.number<uint64_t>(3);
     const auto place = placeOf(link);
-    if (!npcID || !place || !MapLogic::instance->IsCanFly(true)) return;
-    MapLogic::instance->RequestTransfer(place->mapID, place->nodeX, place->nodeY);
+    if (!npcID || !place || !MapLogic::instance->IsCanFly(true)) return false;
+    const bool asked = MapLogic::instance->RequestTransfer(place->mapID, place->nodeX, place->nodeY);
     MapLogic::instance->AutoRunToMpos(place->mapID, place->nodeX, place->nodeY, true, *npcID, true);
     closeChatDialog();
+    return asked;
 }
 
 }  // namespace jade

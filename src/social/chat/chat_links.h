@@ -44,10 +44,10 @@ public:
     static void openTrageDialog(const ChatLink& link);
     /// "dlg": two unread, function id, parameter.
     static void openDialog(const ChatLink& link);
-    /// "fly": two unread, a flag that forbids it, map, column, row.
-    static void linkFly(const ChatLink& link);
-    /// "flytonpc": two unread, NPC, map, column, row.
-    static void linkToFly(const ChatLink& link);
+    /// "fly": two unread, a flag that forbids it, map, column, row. Whether the flight was asked for.
+    static bool linkFly(const ChatLink& link);
+    /// "flytonpc": two unread, NPC, map, column, row. Whether the flight was asked for.
+    static bool linkToFly(const ChatLink& link);
 
     /// Nothing for null, or for an item of an unknown type.
     static void showTipsBy(const Ref<ItemInfo>& item);

@@ -1,5 +1,6 @@
 #include "social/friends/friend_chat_panel.h"
 
+#include "core/constants/game_fun_id.h"
 #include "core/lua/lua_hook.h"
 #include "hud/gate/distribute_logic.h"
 #include "social/chat/chat_const.h"
@@ -93,8 +94,10 @@ void FriendChatPanel::onClickLink(const std::string& url) {
     if (link.kind() == "itemid") links_->linkItemID(link);
     if (link.kind() == "player") ChatLinks::showPlayerMenuList(link);
     if (link.kind() == "dlg") openDialog(link);
-    if (link.kind() == "fly" && isFlightOpen(link)) ChatLinks::linkFly(link);
-    if (link.kind() == "flytonpc" && isFlightOpen(link)) ChatLinks::linkToFly(link);
+    const bool flown = isFlightOpen(link) && ((link.kind() == "fly" && ChatLinks::linkFly(link)) ||
+                                              (link.kind() == "flytonpc" && ChatLinks::linkToFly(link)));
+    // The social window covers the whole map: left open, it would hide the flight the player asked for.
+    if (flown) DialogUtils::CloseDialog(GameFunID::SOCIALITY_FRIEND);
     if (link.kind() == "gem") ChatLinks::openGemTips(link);
     if (link.kind() == "team") RoomLinks::joinRoom(link);
 }
