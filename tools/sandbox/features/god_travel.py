@@ -1,13 +1,14 @@
 """God travel: levels of nine one-step dungeons, passed in order for one to three stars.
 
-The character keeps the steps passed in all, the best stars and today's passes of each step's dungeon, the
-challenges bought today and the star boxes opened, one mask a level. Each pass spends one of the day's challenges;
-a step may be entered when it is passed already or is the next one."""
+The character keeps the steps passed in all, the passes made in all (fought or swept, which the trials' titles
+count), the best stars and today's passes of each step's dungeon, the challenges bought today and the star boxes
+opened, one mask a level. Each pass spends one of the day's challenges; a step may be entered when it is passed
+already or is the next one."""
 
 from dataclasses import field
 
 from .. import action, hooks, saved
-from . import dungeons, hero, items, vip, world, statuses, tasks
+from . import dungeons, hero, items, vip, world, statuses, tasks, titles
 
 ACTION_GODTRAVEL, ACTION_GODTRAVEL_TILI, ACTION_GODTRAVEL_INFO = 3082, 134, 135
 INIT, BUY, OPEN_BOX = 1, 2, 3
@@ -18,12 +19,14 @@ PRICE = 30
 BUY_PRIVILEGE = 7  # the row of client_privilege that counts the purchases of a VIP level
 BOX_STARS = (12, 18, 24, 27)
 BOX_AWARDS = ((95001152, 10), (95001152, 10), (95001152, 10), (95001153, 5))  # box k: what its locked box shows
+TRIAL_TITLES = {2: 10, 3: 50}  # 试炼熟手 and 试炼精英: the passes they take
 
 
 @saved("god_travel")
 class TravelRecord:
     day: str = ""
     passed: int = 0  # steps passed in all
+    completed: int = 0  # passes made in all, fought or swept
     stars: dict[int, int] = field(default_factory=dict)  # dungeon -> best stars
     today: dict[int, int] = field(default_factory=dict)  # dungeon -> passes today
     bought: int = 0
@@ -145,8 +148,10 @@ def passed(session, step):
     record.stars[dungeon] = max(stars, record.stars.get(dungeon, 0))
     record.today[dungeon] = record.today.get(dungeon, 0) + 1
     record.passed = max(record.passed, row["id"])
+    record.completed += 1
     rewards = _pairs(row["first"] if first else row["param1"])
     items.give_all(session, rewards, force=True)
+    titles.deeds_done(session)
 
     # The step's report goes first; the progress, the challenges left and the records follow it.
     session.after(0, lambda: _tell_all_of(session))
@@ -175,9 +180,14 @@ def sweep_counted(session, step, times):
         return
     record = _record(session)
     record.today[step["duplicateid"]] = record.today.get(step["duplicateid"], 0) + times
+    record.completed += times
     _send_left(session)
     _send_records(session)
+    titles.deeds_done(session)
 
+
+for _title, _needed in TRIAL_TITLES.items():
+    titles.DEEDS[_title] = lambda character, db, needed=_needed: character[TravelRecord].completed >= needed
 
 dungeons.entry_checks.append(may_enter)
 dungeons.finished.append(passed)

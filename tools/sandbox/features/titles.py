@@ -5,7 +5,7 @@ from dataclasses import dataclass, field
 from datetime import date
 
 from .. import command, hooks, pack, saved
-from . import combat, equipment, hero, world
+from . import combat, equipment, hero, items, maps, world
 from .hero import Attr
 
 MSG_TITLE = 1029
@@ -14,6 +14,12 @@ QUERY, AWARD, RELEASE, QUERY_OTHER, EQUIP, UNEQUIP = range(1, 7)
 POWER_TITLE, POWER_NEEDED = 10, 100_000  # 战力暴增
 LEVEL_TITLE, LEVEL_NEEDED = 11, 60  # 精英玩家
 COPPER_TITLE, COPPER_NEEDED = 12, 100_000_000  # 富甲天下, in the days that its row names
+GOD_SET_TITLE = 42  # 神装达人: the full red set, as the client's equipment counts it
+GEOGRAPHER_TITLE = 21  # 地理老师: a foot set on every map that the world map's regions stand for
+
+# Titles that a deed of another feature brings: title -> met(character, db). The feature adds its own and calls
+# `deeds_done` whenever its count or state moves.
+DEEDS = {}
 
 
 @dataclass
@@ -26,6 +32,11 @@ class Held:
 @saved("titles")
 class Titles:
     held: list[Held] = field(default_factory=list)
+
+
+@saved("footsteps")
+class Footsteps:
+    maps: list[int] = field(default_factory=list)  # the maps of the world map set foot on
 
 
 def _reply(session, act, title=0, text=""):
@@ -134,6 +145,42 @@ def _earned(session, moved=None):
             _in_its_days(db.row("client_zr_base_title", id=title), today)]
 
 
+def _deeds(session):
+    character, db = session.character, session.db
+    return [title for title, met in DEEDS.items() if not _find(character, title) and met(character, db)]
+
+
+def deeds_done(session):
+    for title in _deeds(session):
+        grant(session, title)
+
+
+def _god_set(character, db):
+    worn = equipment.worn_in_slots(character).values()
+    return sum(items.template(db, piece.type)["color"] == equipment.RED for piece in worn) >= len(equipment.SLOTS)
+
+
+def _everywhere(character, db):
+    return {row["mapid"] for row in db.rows("client_worldmap")} <= set(character[Footsteps].maps)
+
+
+DEEDS[GOD_SET_TITLE], DEEDS[GEOGRAPHER_TITLE] = _god_set, _everywhere
+
+
+@maps.arrived
+def set_foot(session):
+    steps, player = session.character[Footsteps], world.player_of(session)
+    regions = {row["mapid"] for row in session.db.rows("client_worldmap")}
+    if player and player.stage.map in regions and player.stage.map not in steps.maps:
+        steps.maps.append(player.stage.map)
+        deeds_done(session)
+
+
+@equipment.changed
+def dressed(session, slot):
+    deeds_done(session)
+
+
 @hero.changed
 def reached(session, values):
     for title in _earned(session, values.keys()):
@@ -142,8 +189,8 @@ def reached(session, values):
 
 @hooks.login
 def earned_before(session):
-    """A hero who passed a title's figure before it was given has it by the time the client asks."""
-    if missing := _earned(session):
+    """A hero who passed a title's figure or did its deed before it was given has it by the time the client asks."""
+    if missing := _earned(session) + _deeds(session):
         session.character[Titles].held += [Held(title) for title in missing]
         equipment.refit_hero(session)
 
