@@ -3,6 +3,7 @@
 #include "meta/vip/vip_card_logic.h"
 #include "support/core.h"
 #include "support/items.h"
+#include "support/ui.h"
 
 namespace jade::test {
 namespace {
@@ -55,6 +56,19 @@ TEST_F(AutoBuy, PaysInBoundIngotsOnlyWhenTheyCoverAll) {
     EXPECT_EQ(buy(BOTH, 6).first, (Lines{"2022(1, 1001, 95000014, 6)"}));
     // Sold for ingots only: the ingot mall's row, whatever the bound ingots would pay.
     EXPECT_EQ(buy(INGOT_ONLY, 1).first, (Lines{"2022(1, 1006, 95000157, 1)"}));
+}
+
+TEST_F(AutoBuy, TheQuestionPromisesBoundIngotsFirstOnlyWhereTheyCanPay) {
+    // The wings' stage-up asked "（优先花费绑元）" over a material that only the ingot mall sells, and took ingots.
+    const auto asked = [](uint32_t item, bool isCanBangYuanBuy) {
+        ConsumerGuideLogic::AutoBuy(OTHER_SCREEN, item, 1, {}, {}, isCanBangYuanBuy);
+        settle();
+        return textOf("MessageBox/txtContent").find("优先花费绑元") != std::string::npos;
+    };
+    EXPECT_TRUE(asked(BOTH, true));
+    EXPECT_FALSE(asked(BOTH, false));
+    EXPECT_FALSE(asked(INGOT_ONLY, true));
+    EXPECT_TRUE(textOf("MessageBox/txtContent").starts_with("花费[6BFF1B]25[-]元宝购买")) << "still the same price";
 }
 
 TEST_F(AutoBuy, ACountThatOverflowsThirtyTwoBitsIsNoBargain) {

@@ -82,8 +82,11 @@ void ConsumerGuideLogic::AutoBuy(int gameFunID, uint64_t itemId, int count, Acti
     // The screen waits for an answer either way: without a price it must hear that nothing was bought.
     if (!item || !price) return fail();
     pending_.cost = int64_t{count} * MyJson::GetInt(price, "emoney");
-    const char* question = isCanBangYuanBuy ? SystemStrings::SYS_NOTICE_COST_EMONEY_TO_BUY_BANGYUAN
-                                            : SystemStrings::SYS_NOTICE_COST_EMONEY_TO_BUY;
+    // Bound ingots can go first only where the bound-ingot mall sells the item; else the ingot mall takes ingots.
+    const bool boundFirst =
+        isCanBangYuanBuy && ShoppingMallUtils::GetShoppingMallDataByItemType(typeID, COST_BOUND_INGOTS) != nullptr;
+    const char* question = boundFirst ? SystemStrings::SYS_NOTICE_COST_EMONEY_TO_BUY_BANGYUAN
+                                      : SystemStrings::SYS_NOTICE_COST_EMONEY_TO_BUY;
     const std::string text =
         formatText(question, pending_.cost, colorCodeOf(item), MyJson::GetString(item, "name"), count);
     if (std::ranges::count(noNeedShowConfirmFunIDs, gameFunID) > 0) return onConfirmDice(false);

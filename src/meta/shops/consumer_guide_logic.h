@@ -20,7 +20,8 @@ public:
 
     /// Buys `count` of the item type `itemId` for the screen `gameFunID`, in bound ingots when they pay for it all,
     /// else in ingots. `successHandler` runs once the requests are sent; `failedHandler` when the player declines or
-    /// the purchase cannot be made. `isCanBangYuanBuy` only says in the question that bound ingots go first.
+    /// the purchase cannot be made. `isCanBangYuanBuy` only says in the question that bound ingots go first, where the
+    /// bound-ingot mall sells the item.
     static void AutoBuy(int gameFunID, uint64_t itemId, int count, Action successHandler, Action failedHandler,
                         bool isCanBangYuanBuy);
     /// `itemData` is a row of client_itemresource; for null, the player is told that there is no source.
