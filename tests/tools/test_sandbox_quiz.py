@@ -63,6 +63,34 @@ class SandboxQuiz(HeroInTown, unittest.TestCase):
         self.assertEqual(rankings[-1], [("云中君", quiz.SCORE_A_RIGHT * len(quiz.QUESTIONS)), ("山鬼", 0)])
         self.assertEqual(places[-1:], [(2, 0)])
 
+    def test_a_client_told_that_a_sitting_ended_hears_when_the_next_one_begins(self):
+        """The game refuses its own way in once told of an end, until another state comes: a hero who answered the
+        noon sitting through and stayed logged in found the evening's closed with 答题已结束，请下次再来！."""
+        def act(kind):
+            self.client.send(quiz.MSG_ANSWER, pack("u8 i64 i64 i64 i64", kind, 0, 0, 0, 0))
+            self.client.expect_action(maps.ACTION_CHANGEMAP)
+
+        def next_state():
+            while True:
+                reply = self.client.expect(quiz.MSG_ANSWER)
+                if reply.read("u8") == quiz.STATE:
+                    return reply.read("i32")
+
+        with self.sandbox.lock:
+            self.sandbox.clock.set(datetime(2026, 12, 1, 12, 5))
+        act(quiz.ENTER)
+        self.assertEqual(next_state(), quiz.ANSWERING)
+        self.sandbox.clock.advance(quiz.QUESTION_SECONDS * len(quiz.QUESTIONS))
+        self.assertEqual(next_state(), quiz.ENDING)
+        act(quiz.EXIT)
+        self.sandbox.clock.advance(60)  # the same sitting: nothing new
+        with self.sandbox.lock:
+            self.sandbox.clock.set(datetime(2026, 12, 1, 21, 0))
+        self.sandbox.clock.advance(1)
+        self.assertEqual(next_state(), quiz.NONE, "the evening's sitting")
+        act(quiz.ENTER)
+        self.assertEqual(next_state(), quiz.ANSWERING)
+
     def test_the_dungeons_exit_button_on_the_quiz_map_takes_the_hero_back(self):
         """What a hero logged in again on the quiz map has: no quiz dialog, and the exit button of a dungeon map."""
         self.client.send(quiz.MSG_ANSWER, pack("u8 i64 i64 i64 i64", quiz.ENTER, 0, 0, 0, 0))

@@ -4,11 +4,12 @@ question's time is up from the last choice the client sent for it.
 Entering moves the hero to the quiz map and starts a run of its own questions; each right answer scores, and the ranking
 lists those who took part in this hour's sitting, best first, and each judged answer sends it again to everyone on the
 quiz map, so that all of them see the same places. A sitting of the quiz is answered through once: a hero who finished
-the run of this hour's sitting is refused until the next."""
+the run of this hour's sitting is refused until the next. The game keeps the end it was told of and lets no one in
+until it hears another state, so a client told of a sitting's end hears of the next sitting when it begins."""
 
 from dataclasses import dataclass, field
 
-from .. import command, pack, saved
+from .. import command, hooks, pack, saved
 from . import dungeons, hero, levels, maps, messages, rank_gods, world
 
 MSG_ANSWER = 1062
@@ -53,6 +54,7 @@ class Run:
     combo: int = 0
     ends: float = 0
     timer: object = None
+    ended: str = ""  # the sitting whose end this connection was told of
 
 
 def _send(session, kind, p1=0, p2=0, p3=0, p4=0):
@@ -133,7 +135,7 @@ def _judge(session):
     if run.question < len(QUESTIONS):
         return _ask(session, run.question + 1)
     run.timer = None
-    record.finished = _sitting(session)
+    record.finished = run.ended = _sitting(session)
     _set_state(session, ENDING)
     rank_gods.complete(session, rank_gods.QUIZ)
 
@@ -168,6 +170,7 @@ def answer(session, reader):
             run.choice = data1
     elif act == ENTER:
         if record.finished == _sitting(session):
+            run.ended = record.finished
             _send(session, STATE, ENDING, 0, record.score)
             return messages.tell(session, ENDED)
         if not _on_map(session):
@@ -181,6 +184,15 @@ def answer(session, reader):
         _send_rank(session)
     elif act == MYINFO:
         _send(session, MYINFO, _ranking(session).index(session.character) + 1, record.wins * EXPERIENCE_A_RIGHT)
+
+
+@hooks.tick
+def next_sitting(session):
+    """A client told of a sitting's end refuses to ask for entry until it hears another state."""
+    run = session[Run]
+    if run.ended and run.ended != _sitting(session):
+        run.ended = ""
+        _send(session, STATE, NONE)
 
 
 @dungeons.left_shared
