@@ -67,6 +67,23 @@ TEST_F(Welfare, AMissedDayIsMadeUpOnlyWithTheBigCard) {
     EXPECT_EQ(net.takeActions(), Lines{"3081(2, 1)"});
 }
 
+TEST_F(Welfare, AMidnightWithTheCalendarOpenChoosesTheNewToday) {
+    setClock("2506302350");
+    signed_(int64_t{1} << 29, 1);
+    openHall(GameFunID::WELFARE_HALL_SIGN);
+    // June 2025 begins in the eighth cell: the 30th is cell 36.
+    EXPECT_TRUE(find("calendarTable/oriDailySignRender[36]")->get<Toggle>()->value());
+
+    // July 2025 begins on a Tuesday: cell 36 is now the 4th of August, and the 1st is cell 2.
+    setClock("2507010001");
+    signed_(0, 0);
+    EXPECT_TRUE(find("calendarTable/oriDailySignRender[2]")->get<Toggle>()->value());
+    EXPECT_EQ(textOf("txtSign"), "签到");
+    EXPECT_TRUE(find("btnSign")->get<Button>()->interactable()) << "today waits for its sign";
+    tap("btnSign");
+    EXPECT_EQ(net.takeActions(), Lines{"3081(2, 1)"});
+}
+
 TEST_F(Welfare, TheWheelCountsDownToTheNextDraw) {
     struct Case {
         int64_t used, earned, seconds;

@@ -121,7 +121,8 @@ void DailySignPanel::onUIReady() {
 
 void DailySignPanel::onOpened() {
     DailySignLogic::instance->QueryDailySign();
-    tabCalendar->SetSelectedIndex(DailySignLogic::instance->TodayIndex());
+    shownTodayIndex = DailySignLogic::instance->TodayIndex();
+    tabCalendar->SetSelectedIndex(shownTodayIndex);
     onSelectTabCalendar(tabCalendar->selectedItem);
     if (SoundMgr::instance) SoundMgr::instance->Play("welfare");
 }
@@ -164,6 +165,12 @@ void DailySignPanel::UpdatePanelInfo(int nextIndex, int start, int end, const Da
     const int previousDays = DailySignLogic::GetDaysForMonth(
         DateTime::of(january ? monthNow.year() - 1 : monthNow.year(), january ? 12 : monthNow.month() - 1, 1));
     if (renderList.empty()) return;
+    // A day that turns while the panel is open leaves yesterday's cell chosen, by then another day or another month's
+    // cell with a grey 签到: the choice goes to the new today.
+    if (const int today = start + dateOfMonth - 1; today != shownTodayIndex) {
+        shownTodayIndex = today;
+        tabCalendar->SetSelectedIndex(today);
+    }
     for (int i = 0; i < static_cast<int>(renderList.size()); ++i) {
         DailySignRender& cell = *renderList[i];
         if (i < start) {

@@ -95,6 +95,8 @@ private:
     ItemSlots signItemRender;
     ItemSlots receiveItemList;
     int signTimes = 0;
+    /// The calendar cell that was today when the panel last drew: a reply for another day moves the choice to it.
+    int shownTodayIndex = -1;
     bool isNeedShowMsgBoxCard = true;
     bool isNeedShowMsgBoxVip = true;
     int awardItemId = 0;
