@@ -2,7 +2,7 @@
 trials boss challenged, killed and counted as fought."""
 
 from journey import Journey
-from sandbox.features import bosses, dreamland, items
+from sandbox.features import bosses, client_control, dreamland, items, levels, tasks
 
 PLAINS, OX, TOWN, TRIALS_MAP = 1002, 12001, 1012, 21042
 KUNLUN, MOUNTAIN_LORD = 30102, 16101
@@ -10,6 +10,7 @@ FOURTH_LAYER, SKY_FOX = 25203, 4130301
 DREAMLAND = "jade.ChallengeDreamlandLogic.Instance"
 HUB = "jade.ChallengeBossLogic.Instance"
 TRIALS = "jade.ChallengeTrialsLogic.instance"
+DREAMLAND_LEVEL, FIRST_DUNGEON_TASK, GUIDES_SLOT = 40, 4210, 4
 
 
 def fold_stands_clear(test, game, trace):
@@ -128,6 +129,29 @@ class Bosses(Journey):
         game.wait_for_map(TOWN, seconds=60)
         # The end of the stay travels in whole seconds, so the client may leave up to one early.
         self.assertLessEqual(game.eval(f"{DREAMLAND}:GetLeftTime()"), 1000)
+
+    def test_the_dreamland_guide_outlasts_the_levels_won_behind_its_preview(self):
+        # Auto fight goes on while the dreamland's preview stands, and may lift the hero two levels more before he
+        # closes it: the finger still goes to the boss button.
+        with self.sandbox.lock:
+            character = self.sandbox.create_character("reader", "reader")
+            tasks.skip_to(character, self.sandbox.db, FIRST_DUNGEON_TASK)
+            character[tasks.Journal].tasks[FIRST_DUNGEON_TASK] = tasks.Task(tasks.State.FINISHED, times=1)
+            character[client_control.Slots].texts[GUIDES_SLOT] = "1-2-8-7-10-6-5-3-9"
+        game = self.play("reader", level=DREAMLAND_LEVEL - 1, map=TOWN)
+        game.advance(1)
+        for level in range(DREAMLAND_LEVEL - 1, DREAMLAND_LEVEL + 2):
+            with self.sandbox.lock:
+                needed = self.sandbox.db.row(levels.LEVELS, id=level)["exp"]
+                levels.gain_experience(self.sandbox.session_of(character), needed)
+            game.wait(lambda: game.eval("jade.GameMain.playerInfo.level") == level + 1, f"level {level + 1}")
+        game.see("ActivityPreviewPanel")
+        game.tap("ActivityPreviewPanel/btnClose")
+        game.see_gone("ActivityPreviewPanel")
+        game.see("GuideHotspotNewPanel/=点击这里挑战BOSS")
+        game.tap("MainTopRightPanel/btnChallengeBoss")
+        game.see("GuideHotspotNewPanel/=点击个人")
+        game.close()
 
     def test_the_barrier_time_asked_for_goes_with_its_tab(self):
         """Asked for just before another tab, it would come up under that tab's panel and keep the dialog from closing;

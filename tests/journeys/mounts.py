@@ -1,7 +1,7 @@
 """The mount: the growth dialog from its icon, stars, skins, skills and pills, and riding that others see."""
 
 from journey import Journey
-from sandbox.features import combat, equipment, forge, items, maps, mounts
+from sandbox.features import client_control, combat, equipment, forge, items, levels, maps, mounts, tasks
 from sandbox.features.items import BAG, Inventory
 
 TOWN, MEADOW, CLOUDS = 1012, 1002, 1003
@@ -9,6 +9,7 @@ RIDE = "jade.RideLogic.instance"
 HERO = "jade.GameMain.player"
 GEAR = 16, 17, 18, 19
 STRENGTH_GOD_STONE = 95000011
+MOUNT_LEVEL, ALLIANCE_TASK, GUIDES_SLOT, LOOP_TASK_GUIDE = 29, 4209, 4, 10
 
 
 def mount_of(game, player_id):
@@ -89,6 +90,29 @@ class Mounts(Journey):
         game.wait(f"{RIDE}.hasMount and {RIDE}:mountAllStar() == {stars} and {RIDE}.unrealType == 2")
         self.open_dialog(game)
         game.see("RideSkillPanel/=3/20")
+
+    def test_the_guide_outlasts_the_levels_won_behind_the_preview(self):
+        # Auto fight goes on while the mount's preview stands: a hero who reads it for a while may have won two levels
+        # more when he closes it. The guide that the closing starts still leads him to the mount.
+        with self.sandbox.lock:
+            character = self.sandbox.create_character("lingerer", "lingerer")
+            tasks.skip_to(character, self.sandbox.db, ALLIANCE_TASK)
+            character[client_control.Slots].texts[GUIDES_SLOT] = str(LOOP_TASK_GUIDE)
+        game = self.play("lingerer", level=MOUNT_LEVEL - 1, map=TOWN)
+        game.advance(1)
+        for level in range(MOUNT_LEVEL - 1, MOUNT_LEVEL + 2):
+            with self.sandbox.lock:
+                needed = self.sandbox.db.row(levels.LEVELS, id=level)["exp"]
+                levels.gain_experience(self.sandbox.session_of(character), needed)
+            game.wait(lambda: game.eval("jade.GameMain.playerInfo.level") == level + 1, f"level {level + 1}")
+        game.see("ActivityPreviewPanel")
+        game.tap("ActivityPreviewPanel/btnClose")
+        game.see_gone("ActivityPreviewPanel")
+        game.see("GuideHotspotNewPanel/=开始坐骑进阶")
+        game.tap("btnOpenModuleIcons")
+        game.see("GuideHotspotNewPanel/=点击这里打开坐骑")
+        game.picture("guide_at_31")
+        game.close()
 
     def test_riding_seen_by_others(self):
         ann = self.play("veteran", map=TOWN, cell=(114, 114))
