@@ -1,12 +1,15 @@
 """The main tasks from the valley to the loop task, the townsfolk's errands, and the daily board."""
 
 from journey import Journey
-from sandbox.features import client_control, items, loop_tasks, tasks
+from sandbox.features import client_control, items, levels, loop_tasks, tasks
 
 VALLEY, TOWN, ISLES = 1002, 1012, 1003
 TOWN_LANDING, LORD = (114, 114), (112, 92)
 FIRST, HERBS, LAST, ALLIANCE, FIRST_DUNGEON = 4050, 4051, 4208, 4209, 4210
 FEATHERS, LANTERN = 6001, 6002
+# The branch tasks of the sample content: the two errands, the choice of camp and the news of the fiery boy.
+BRANCH_TASKS = FEATHERS, LANTERN, 6101, 4253
+DREAMLAND_LEVEL = 40
 STONE = 95000014
 GUIDES_SLOT, BEFORE_FAIRY_ISLAND = 4, "1-2-8-7-10-6-5"
 
@@ -135,6 +138,28 @@ class MainChain(Quest):
                 game.picture(f"branch_talk_{map_id}")
                 self.assertEqual(game.map, TOWN)
                 game.close()
+
+    def test_the_dreamland_guide_comes_before_the_fairy_island_guide_that_waits_for_the_dungeons(self):
+        # With the branch tasks done, the fairy island's guide waits for the daily dungeons, which the loop task's way
+        # up never opens: the dreamland's guide, for its one level, comes first all the same.
+        with self.sandbox.lock:
+            character = self.sandbox.create_character("climber", "climber")
+            tasks.skip_to(character, self.sandbox.db, FIRST_DUNGEON)
+            for task_id in (FIRST_DUNGEON, *BRANCH_TASKS):
+                character[tasks.Journal].tasks[task_id] = tasks.Task(tasks.State.FINISHED, times=1)
+            character[client_control.Slots].texts[GUIDES_SLOT] = BEFORE_FAIRY_ISLAND + "-3"
+        game = self.play("climber", level=DREAMLAND_LEVEL - 1, map=TOWN)
+        game.see("MainQuick/~除妖任务")
+        game.advance(1)
+        self.assertFalse(game.shows("GuideHotspotNewPanel"), "the fairy island's guide has nothing to point at yet")
+        with self.sandbox.lock:
+            session = self.sandbox.session_of(game.character)
+            levels.gain_experience(session, self.sandbox.db.row(levels.LEVELS, id=DREAMLAND_LEVEL - 1)["exp"])
+        game.wait(lambda: game.eval("jade.GameMain.playerInfo.level") == DREAMLAND_LEVEL, "the dreamland's level")
+        game.tap("ActivityPreviewPanel/btnClose")
+        game.see_gone("ActivityPreviewPanel")
+        game.see("GuideHotspotNewPanel/=点击这里挑战BOSS")
+        game.picture("dreamland_guide_before_the_fairy_island")
 
     def test_a_flight_to_an_npc_walks_on_up_to_him(self):
         game = self.set_out(ALLIANCE, level=40, map=ISLES, cell=(90, 112))
