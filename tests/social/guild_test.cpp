@@ -228,6 +228,19 @@ TEST_F(Guild, ADonationIsAskedFirstAndRaisesTheRedPointUntilMade) {
     EXPECT_FALSE(logic->CheckMapRedPoint());
 }
 
+TEST_F(Guild, LeavingOrBeingExpelledTakesTheGuildsRedPointAlong) {
+    for (const bool expelled : {false, true}) {
+        belong(5);
+        net.receive(GANG, action(43, 75'000, 2));  // two welfare packs to claim
+        net.receive(GANG, action(33, 4, 0, 1));    // the boss was summoned today
+        ASSERT_TRUE(logic->CheckMapRedPoint());
+        net.receive(GANG, expelled ? action(11, HERO_ID, 1) : action(10, 1, HERO_ID));
+        ASSERT_FALSE(logic->hasXianmeng());
+        EXPECT_FALSE(logic->CheckMapRedPoint())
+            << "nothing of a guild calls a hero who has none; expelled " << expelled;
+    }
+}
+
 TEST_F(Guild, RecordLinesNameWhatHappened) {
     XianmengMemberRecord water{.type = 9, .time = 2506021200, .targetPost = 1, .targetName = "青莲", .exp = 3};
     EXPECT_EQ(XianmengRecordPanel::memberLine(water),

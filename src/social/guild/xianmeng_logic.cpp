@@ -275,6 +275,8 @@ void XianmengLogic::CheckWarning() {
 }
 
 bool XianmengLogic::CheckMapRedPoint() const {
+    // What the hero's last guild left behind (its boss of the day, unclaimed welfare) calls no one who has left it.
+    if (!hasXianmeng()) return false;
     if (CheckWelfareRedPoint() || CheckSkillLevelUpRedPoint() || canDonate || CheckBossStatePoint() ||
         isShowImperialFightNotified) {
         return true;
@@ -373,6 +375,7 @@ void XianmengLogic::forgetOwnGuild() {
     }
     if (GameMain::player) GameMain::player->SetGangName("");
     if (LoopTaskGangLogic::instance) LoopTaskGangLogic::instance->UpdateXianmengState(false);
+    CheckWarning();
 }
 
 }  // namespace jade
