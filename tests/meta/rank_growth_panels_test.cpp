@@ -1,6 +1,8 @@
-// The rank list's panels of the mount, god weapon and pet, fed with a list page and the listed player's records.
+// The rank list's panels of the mount, wing, god weapon and pet, fed with a list page and the listed player's records.
 
 #include "meta/rankings/rank_growth_panels.h"
+#include "assets/textures/my_texture.h"
+#include "assets/textures/texture_mgr.h"
 #include "core/constants/game_fun_id.h"
 #include "core/lua/lua_mgr.h"
 #include "engine/loop/frame_loop.h"
@@ -23,7 +25,7 @@ namespace {
 
 constexpr int16_t RANK_LIST = 1033, QUERY_OTHER = 1073;
 constexpr uint64_t LEADER = 11, SOMEONE_ELSE = 99;
-constexpr uint8_t RIDE = 4, GOD_WEAPON = 7, PET = 10;
+constexpr uint8_t RIDE = 4, WING = 5, GOD_WEAPON = 7, PET = 10;
 /// A pet type of four stars, beside the sample's of five.
 constexpr int32_t FOUR_STAR_PET = 199;
 
@@ -53,6 +55,15 @@ ByteArray rideRecord(uint8_t allStar) {
     attributes(data, 500).writeByte(0);
     zeros(data, 15 * 8 + 4 + 4 + 32 + 50 * 2);
     data.writeUInt64(LEADER).writeByte(0);
+    return data;
+}
+
+/// The leader's wing at that level, wearing that skin.
+ByteArray wingRecord(uint8_t level, uint8_t skin) {
+    ByteArray data = bytes();
+    data.writeByte(WING).writeObjectId(LEADER).writeByte(level).writeByte(skin).writeUShort(0).writeUShort(0);
+    zeros(data.writeByte(2), 6);
+    attributes(data, 600).writeString("1|2");
     return data;
 }
 
@@ -107,6 +118,16 @@ protected:
     }
 
     static bool isGray(std::string_view cell) { return find(cell)->at<TextureWidget>("icon")->isGray(); }
+    /// The shipped picture of that id, as the panels show it.
+    static Ref<Texture> picture(const std::string& id) {
+        Ref<MyTexture> loaded;
+        TextureMgr::instance().Load(unowned([&](const Ref<MyTexture>& texture) { loaded = texture; }), id,
+                                    TEXTURE_TYPE::RIDE);
+        finishLoads();
+        if (!loaded) return nullptr;
+        loaded->Release();
+        return loaded->texture();
+    }
 };
 
 TEST_F(RankGrowthPanels, AMountOfFiftyStarsShowsTheRowOfFiveAndOneMoreTheRowOfTen) {
@@ -123,6 +144,16 @@ TEST_F(RankGrowthPanels, AMountOfFiftyStarsShowsTheRowOfFiveAndOneMoreTheRowOfTe
         DialogUtils::CloseDialog(GameFunID::RANK_BASE, true);
         settle();
     }
+}
+
+TEST_F(RankGrowthPanels, AWingIsNamedByTheSkinItWears) {
+    // Order 12 wearing 焰翎 (skin 2): the list named it 天凰, the order's own skin, over the model of 焰翎.
+    const auto panel = showLeader<RankWingPanel>(GameFunID::RANK_WING, 105, 900, {wingRecord(39, 2)});
+    ASSERT_TRUE(panel && panel->isOpened);
+    const Ref<Texture> shown = find("RankWingPanel/wingName")->get<TextureWidget>()->mainTexture();
+    ASSERT_TRUE(shown && picture("wingName/wing_name_2"));
+    EXPECT_EQ(shown, picture("wingName/wing_name_2"));
+    EXPECT_EQ(find("RankWingPanel/wingLevel")->get<TextureWidget>()->mainTexture(), picture("rideLevel/12"));
 }
 
 TEST_F(RankGrowthPanels, AGodWeaponSkillRaisedByItsTalentCountsAsLearned) {

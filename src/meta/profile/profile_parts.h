@@ -96,8 +96,8 @@ void showSkill(const Ref<SkillRender>& cell, const Ref<MagicInfo>& info);
 Ref<MagicInfo> skillOfLevel(int level);
 /// The ten-star row of a wing level or hallows order: hidden below the tenth, all lit above the 38th.
 void refreshOrderStars(Node& row, std::span<const Ref<StarCell>> cells, int level, int stars);
-/// The wing's stage name and order images.
-void showWingNames(TextureWidget& name, TextureWidget& level, int order);
+/// The order image, and the name image of the skin type `namedSkin`: the order's own skin, or the one worn.
+void showWingNames(TextureWidget& name, TextureWidget& level, int order, int namedSkin);
 /// The wing of that skin type; none when the skin has no row.
 void showWingModel(PreviewModel& model, int typeID, const Ref<Node>& anchor);
 /// Another player's skills of a growth system, cell by cell; a level 0 or a missing one stands grey.

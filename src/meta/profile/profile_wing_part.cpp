@@ -42,8 +42,8 @@ constexpr int WING_SKINS_A_STAGE = 100;
 
 }  // namespace
 
-void showWingNames(TextureWidget& name, TextureWidget& level, int order) {
-    if (const Ref<Row> row = WingUtils::GetWingUnrealData(order * WING_SKINS_A_STAGE)) {
+void showWingNames(TextureWidget& name, TextureWidget& level, int order, int namedSkin) {
+    if (const Ref<Row> row = WingUtils::GetWingUnrealData(namedSkin * WING_SKINS_A_STAGE)) {
         showTexture(name, "wingName/" + MyJson::GetString(row, "imgname"), TEXTURE_TYPE::RIDE);
     }
     showTexture(level, "rideLevel/" + toText(order), TEXTURE_TYPE::RIDE);
@@ -124,7 +124,7 @@ void ProfileWingPanel::UpdateOtherWingPart(const OtherWing* info) {
 }
 
 void ProfileWingPanel::showNames(int order) {
-    showWingNames(*fields->imgWingName, *fields->imgWingLevel, order);
+    showWingNames(*fields->imgWingName, *fields->imgWingLevel, order, order);
 }
 
 void ProfileWingPanel::refreshModel(int typeID) {

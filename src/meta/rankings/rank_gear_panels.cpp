@@ -326,7 +326,8 @@ void RankWingPanel::UpdateOtherWingPart(const OtherWing* info) {
     if (!info || info->unrealType <= 0) return;
     showData(true);
     showWingModel(previewModel(), info->unrealType, fields->traModelPos);
-    showWingNames(*fields->wingName, *fields->wingLevel, WingLogic::GetTragetOrder(info->level));
+    // The name of the skin worn, over its model; the level image tells the order.
+    showWingNames(*fields->wingName, *fields->wingLevel, WingLogic::GetTragetOrder(info->level), info->unrealType);
     refreshPellets(*fields->btnGodPill, *fields->txtGodPillUse, *fields->btnDemonPill, *fields->txtDemonPillUse,
                    info->level, info->gods, info->evil);
     refreshOrderStars(*fields->traStarPart10, _ListStar10, info->level, WingLogic::GetTargetStar(info->level));
