@@ -16,7 +16,7 @@ from datetime import datetime
 from pathlib import Path
 
 from sandbox import Sandbox
-from sandbox.features import hero, login, maps, world
+from sandbox.features import hero, levels, login, maps, world
 
 from .client import BUILD, CONTENT, FRAME_SECONDS, Client, Refused
 
@@ -111,6 +111,12 @@ class Journey(unittest.TestCase):
             self.sandbox.clock.advance(count * FRAME_SECONDS)
             self._settle(links)
             left -= count
+
+    def rise(self, game, level):
+        """From the start of `level` to the next, by the experience that the level asks."""
+        with self.sandbox.lock:
+            levels.gain_experience(self.sandbox.session_of(game.character), self.sandbox.db.row(levels.LEVELS, id=level)["exp"])
+        game.wait(lambda: game.eval("jade.GameMain.playerInfo.level") == level + 1, f"level {level + 1}")
 
     def wait(self, condition, what="a condition", seconds=30, poll=0.1):
         """Advances until `condition` gives something true, and gives that. A refusal counts as "not yet"."""

@@ -2,7 +2,7 @@
 trials boss challenged, killed and counted as fought."""
 
 from journey import Journey
-from sandbox.features import bosses, client_control, dreamland, items, levels, tasks
+from sandbox.features import bosses, client_control, dreamland, items, tasks
 
 PLAINS, OX, TOWN, TRIALS_MAP = 1002, 12001, 1012, 21042
 KUNLUN, MOUNTAIN_LORD = 30102, 16101
@@ -141,10 +141,7 @@ class Bosses(Journey):
         game = self.play("reader", level=DREAMLAND_LEVEL - 1, map=TOWN)
         game.advance(1)
         for level in range(DREAMLAND_LEVEL - 1, DREAMLAND_LEVEL + 2):
-            with self.sandbox.lock:
-                needed = self.sandbox.db.row(levels.LEVELS, id=level)["exp"]
-                levels.gain_experience(self.sandbox.session_of(character), needed)
-            game.wait(lambda: game.eval("jade.GameMain.playerInfo.level") == level + 1, f"level {level + 1}")
+            self.rise(game, level)
         game.see("ActivityPreviewPanel")
         game.tap("ActivityPreviewPanel/btnClose")
         game.see_gone("ActivityPreviewPanel")

@@ -2,7 +2,7 @@
 three window shapes."""
 
 from journey import Journey
-from sandbox.features import client_control, dungeons, hero, levels, mounts, tasks
+from sandbox.features import client_control, dungeons, hero, mounts, tasks
 
 TOWN, ISLE, ALLIANCE_TASK, FIRST_DUNGEON_TASK = 1012, 20001, 4209, 4210
 MOUNT_LEVEL, MOUNT_GUIDE, LOOP_TASK_GUIDE, GUIDES_SLOT = 29, 6, 10, 4
@@ -217,12 +217,6 @@ class GuidePointers(Journey):
         """The guides that the server keeps as done."""
         with self.sandbox.lock:
             return character[client_control.Slots].texts.get(GUIDES_SLOT, "").split("-")
-
-    def rise(self, game, level):
-        """From the start of `level` to the next."""
-        with self.sandbox.lock:
-            levels.gain_experience(self.sandbox.session_of(game.character), self.sandbox.db.row(levels.LEVELS, id=level)["exp"])
-        game.wait(lambda: game.eval("jade.GameMain.playerInfo.level") == level + 1, f"level {level + 1}")
 
     def test_the_dreamland_guide(self):
         # A hero who has just reached the dreamland's first layer, with no guide done.

@@ -1,7 +1,7 @@
 """The mount: the growth dialog from its icon, stars, skins, skills and pills, and riding that others see."""
 
 from journey import Journey
-from sandbox.features import client_control, combat, equipment, forge, items, levels, maps, mounts, tasks
+from sandbox.features import client_control, combat, equipment, forge, items, maps, mounts, tasks
 from sandbox.features.items import BAG, Inventory
 
 TOWN, MEADOW, CLOUDS = 1012, 1002, 1003
@@ -101,10 +101,7 @@ class Mounts(Journey):
         game = self.play("lingerer", level=MOUNT_LEVEL - 1, map=TOWN)
         game.advance(1)
         for level in range(MOUNT_LEVEL - 1, MOUNT_LEVEL + 2):
-            with self.sandbox.lock:
-                needed = self.sandbox.db.row(levels.LEVELS, id=level)["exp"]
-                levels.gain_experience(self.sandbox.session_of(character), needed)
-            game.wait(lambda: game.eval("jade.GameMain.playerInfo.level") == level + 1, f"level {level + 1}")
+            self.rise(game, level)
         game.see("ActivityPreviewPanel")
         game.tap("ActivityPreviewPanel/btnClose")
         game.see_gone("ActivityPreviewPanel")
