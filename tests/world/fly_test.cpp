@@ -54,6 +54,29 @@ TEST_F(Walking, ARunAfterAFlightToItsMapWaitsForTheLandingInsteadOfFlyingAgain) 
     EXPECT_EQ(cellOf(hero()), "12,12") << "the run goes on from the landing";
 }
 
+TEST_F(Walking, ARunThatCanNeitherFlyNorWalkThereSaysWhy) {
+    constexpr int HEAVEN = 1902;  // reached by flight alone: no transport leads there
+    addMap(HEAVEN, {{"happyflyx", 7}, {"happyflyy", 8}});
+    enter(60);
+    settle();
+    add(Status::STATUS_FIGHT);
+    map().AutoRunToMpos(HEAVEN, 9, 9, true, 0, false, false, 0);
+    settle();
+    EXPECT_FALSE(shows("TransferProgressbarTips"));
+    EXPECT_EQ(messages.take(), Lines{"战斗状态下无法飞行"}) << "where the tapped task did nothing";
+
+    map().AutoRunToMpos(NEXT_MAP, 12, 12, true, 0, false, false, 0);
+    pass(200);
+    EXPECT_TRUE(hero().isMoving()) << "on foot to the transport";
+    EXPECT_EQ(messages.take(), Lines{});
+
+    remove(Status::STATUS_FIGHT);
+    map().AutoRunToMpos(HEAVEN, 9, 9, true, 0, false, false, 0);
+    settle();
+    EXPECT_TRUE(shows("TransferProgressbarTips"));
+    EXPECT_EQ(messages.take(), Lines{});
+}
+
 class Flying : public Walking {
 protected:
     static constexpr int FLIGHT = 2061;
