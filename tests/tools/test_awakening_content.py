@@ -1,4 +1,5 @@
-"""The pet awakening's panel names one attribute and its rise for the next step: the step's rows must agree."""
+"""The awakening tracks: the pet panel names one attribute and its rise for the next step, which the step's rows must
+agree with, and every god weapon step up to the top level has a row to pay for."""
 
 import os
 import unittest
@@ -7,6 +8,7 @@ from pathlib import Path
 from pack.reader import PackedContent
 
 CONTENT = PackedContent(Path(os.environ["JADEWAY_BUILD"]) / "content")
+TOP_GOD_WEAPON_AWAKENING = 100
 
 
 def attributes(row):
@@ -37,6 +39,17 @@ class AwakeningContent(unittest.TestCase):
         for step in (step for step in steps if step % 100 == 0 and step > 100):
             with self.subTest(step=step):
                 self.assertEqual(attributes(steps[step]), attributes(steps[step - 100 + 14]))
+
+    def test_every_god_weapon_awakening_step_up_to_the_top_has_a_row(self):
+        # The track stopped after level 3: its breach showed a locked cost and did nothing.
+        steps = {row["id"]: row for row in CONTENT.table("client_zr_base_godweaponawaken")}
+        missing = [level * 100 + star for level in range(TOP_GOD_WEAPON_AWAKENING + 1) for star in range(15)
+                   if (level, star) != (0, 0) and level * 100 + star not in steps]
+        self.assertEqual(missing, [])
+        for step, row in steps.items():
+            with self.subTest(step=step):
+                self.assertGreater(row["needitemnum"], 0)
+                self.assertGreaterEqual(row["pellet"], steps.get(step - 1, row)["pellet"])
 
 
 if __name__ == "__main__":
