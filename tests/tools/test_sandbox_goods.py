@@ -216,6 +216,19 @@ class SandboxGoods(HeroInTown, unittest.TestCase):
         with self.sandbox.lock:
             self.assertEqual(items.count(self.session.character, instead["itemtype"]), had + instead["itemcount"])
 
+    def test_a_mount_skin_won_before_the_mount_stays_in_the_bag_and_the_player_hears_when_it_serves(self):
+        # The wheel and the seven targets pay them to a hero of any level; below the mount's level 使用 did nothing.
+        with self.sandbox.lock:
+            self.assertFalse(self.session.character[mounts.Mount].shown, "a new hero has no mount")
+            bag = items.stock_all(self.session.character, self.session.db, dict.fromkeys(mounts.SKIN_ITEMS, 1))
+        for item in bag:
+            self.client.send(items.MSG_ITEM, pack("u16 u64 u64 u32", item_use.USE, item.id, 0, 0))
+            self.told(f"坐骑需要{mounts.OPEN_LEVEL}级")
+        with self.sandbox.lock:
+            inventory = self.session.character[items.Inventory]
+            self.assertEqual([inventory.get(item.id, items.BAG).amount for item in bag], [1, 1])
+            self.assertEqual(self.session.character[mounts.Mount].skins, {})
+
     def test_the_world_bosss_chests_open_into_what_their_texts_say(self):
         # A kill's chest stayed shut: the bag offered no use for it, and the sandbox had nothing to give.
         chests = [places[0] for places in reversed(bosses.PLACE_AWARDS)]  # participation, places 2 to 10, first

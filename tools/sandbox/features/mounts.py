@@ -225,7 +225,12 @@ def _learn(session, mount, index):
 @item_use.effect(*SKIN_ITEMS)
 def _unbox_skin(session, template, amount):
     mount, skin = session.character[Mount], SKIN_ITEMS[template["id"]]
-    if amount != 1 or not mount.shown:
+    if amount != 1:
+        return False
+    if not mount.shown:
+        # A grand prize won before the mount stays in the bag till it comes; the player hears when, as the mount's
+        # own entry tells him.
+        messages.tell(session, f"坐骑需要{OPEN_LEVEL}级")
         return False
     if skin in mount.skins:
         # The client has asked the player to take what the special-use row gives instead, as it told him.
