@@ -4,8 +4,10 @@ free passive slot and no skill of that kind."""
 from dataclasses import dataclass
 
 from .. import hooks
-from . import equipment, item_use
+from . import equipment, item_use, messages
 from .god_weapons import SLOTS, Arsenal, _tell_weapon, _unlock, skill_type
+
+NO_LEARNER = "没有可以学习该技能的神兵"
 
 
 @dataclass
@@ -35,6 +37,8 @@ def _learn_by_book(session, template, amount):
             equipment.refit_hero(session)
             session[Taught].weapon = weapon_id
             return True
+    # The book stays; without a word the player could not tell a refusal from a use that went astray.
+    messages.tell(session, NO_LEARNER)
     return False
 
 
