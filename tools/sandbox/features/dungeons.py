@@ -19,11 +19,13 @@ KILL_TYPES = 3
 # Other dungeon kinds take part: `entry_checks` (session, step row) may refuse an entry, and `finished`
 # (session, step row) hears of a cleared run before its report goes out, and answers True when it paid the rewards,
 # or the (item, amount) pairs that it paid when the report is to name them. `sweep_rewards` (session, dungeon) gives a
-# kind's own rewards of one sweep, or None, and `swept` (session, step row, times) hears of a sweep.
+# kind's own rewards of one sweep, or None, and `swept` (session, step row, times) hears of a sweep. `sweep_checks`
+# (session, step row, times) may refuse a sweep, as `entry_checks` an entry.
 entry_checks = []
 entrants = []  # (session, step row, relation id): who comes along besides the room, or None to refuse the entry
 finished = []
 sweep_rewards = []
+sweep_checks = []
 # (session): the exit button was pressed on a shared map that the client counts among the dungeons (the quiz's)
 left_shared = Hook()
 swept = []
@@ -252,6 +254,8 @@ def _sweep(session, dungeon, difficulty, times):
     row = session.db.row(STEPS, id=_config_id(dungeon, difficulty, 1))
     best = _record(session).best.get(f"{dungeon}-{difficulty}", 0)
     if not row or not best or best > row["star3secs"] or not _entries_left(session, dungeon):
+        return
+    if not all(check(session, row, times) for check in sweep_checks):
         return
     own = next((pairs for source in sweep_rewards if (pairs := source(session, dungeon)) is not None), None)
     pairs = (_rewards(session, dungeon, difficulty) if own is None else own) * times

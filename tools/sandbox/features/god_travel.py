@@ -175,6 +175,14 @@ def sweep_pays(session, dungeon):
     return _pairs(row["param1"]) if row else None
 
 
+def may_sweep(session, step, times):
+    """A sweep spends challenges as passes do: as many of the day's as it sweeps, and of the step's own."""
+    if not _step_of(session, step["id"]):
+        return True
+    passes = _record(session).today.get(step["duplicateid"], 0)
+    return _left(session) >= times and passes + times <= (step["times"] or DAILY_CHALLENGES)
+
+
 def sweep_counted(session, step, times):
     if not _step_of(session, step["id"]):
         return
@@ -192,6 +200,7 @@ for _title, _needed in TRIAL_TITLES.items():
 dungeons.entry_checks.append(may_enter)
 dungeons.finished.append(passed)
 dungeons.sweep_rewards.append(sweep_pays)
+dungeons.sweep_checks.append(may_sweep)
 dungeons.swept.append(sweep_counted)
 
 
