@@ -292,6 +292,9 @@ TEST_F(PetAwake, ALevelIsBrokenIntoWhenItHasNoStarsOrAllFourteen) {
     tap("normalScrollView/102");
     receivePetReply(net, 8, static_cast<int64_t>(BAIZE_ID), 3, 0, 14);
     panel->OnBreach(BAIZE);
+    EXPECT_TRUE(shows("rightBreachPanel")) << "the last stars of level 3 lead to the top level";
+    receivePetReply(net, 8, static_cast<int64_t>(BAIZE_ID), 4, 0, 14);
+    panel->OnBreach(BAIZE);
     EXPECT_TRUE(shows("awakeComplete")) << "at its highest level, whatever its stars";
     EXPECT_FALSE(shows("rightBreachPanel"));
 }

@@ -51,6 +51,21 @@ class AwakeningContent(unittest.TestCase):
                 self.assertGreater(row["needitemnum"], 0)
                 self.assertGreaterEqual(row["pellet"], steps.get(step - 1, row)["pellet"])
 
+    def test_each_pet_awakening_row_lies_on_the_way_to_the_top(self):
+        # The top level's fourteen stars had rows, but the panel shows a pet at its top level as complete: the stars
+        # were never lit and level 3 ended the moment it was reached.
+        steps = {row["id"] for row in CONTENT.table("client_zr_base_petawaken")}
+        breaches = {row["id"] for row in CONTENT.table("client_petbreach")}
+        for pet in CONTENT.table("client_zr_base_pet_type"):
+            top = pet["awakemax"]
+            if not top:
+                continue
+            way = {level * 100 + star for level in range(1, top) for star in range(15)} | {top * 100}
+            with self.subTest(pet=pet["id"]):
+                self.assertEqual(set(range(1, top + 1)) - breaches, set())
+                self.assertEqual(way - steps, set())
+                self.assertEqual(steps - way, set())
+
 
 if __name__ == "__main__":
     unittest.main()
