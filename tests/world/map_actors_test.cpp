@@ -175,6 +175,25 @@ TEST_F(MapActors, APlayerWearsWhatTheRecordNames) {
     EXPECT_EQ(role->titleID(), 0);
 }
 
+TEST_F(MapActors, AnotherPlayerOnShowChangesBodyWithEveryDressTheRecordNames) {
+    addRow("client_zr_base_fashiondress", {{"id", 17}, {"name", "赤焰战甲"}, {"rid", "90001"}});
+    addRow("client_zr_base_fashiondress", {{"id", 1}, {"name", "青锋劲装"}, {"rid", "90002"}});
+    const auto wearing = [](int32_t dress) {
+        return [dress](MsgPlayerInfo& info) {
+            info.suitID = "10060470";
+            info.suitTypeID = dress;
+        };
+    };
+    const Ref<RolePlayer> role = announce(1, wearing(1));
+    ASSERT_TRUE(role && role->isReady());
+    EXPECT_EQ(role->resourceID, "1/1_90002");
+    // The same actor, told again as its dress changes, runs out or is put on anew.
+    for (const auto& [dress, body] : {std::pair{17, "1/1_90001"}, {0, "1/1_90003"}, {1, "1/1_90002"}}) {
+        EXPECT_EQ(announce(1, wearing(dress)), role);
+        EXPECT_EQ(role->resourceID, body) << "dress " << dress;
+    }
+}
+
 TEST_F(MapActors, APetComesAndGoesWithItsOwnerButTheHerosStays) {
     addRow("client_zr_base_pet_type", {{"id", 3}, {"name", "小狼"}, {"rid3d", "wolf"}, {"scale", 0.5}});
     const auto withPet = [](MsgPlayerInfo& info) { info.petType = 3; };

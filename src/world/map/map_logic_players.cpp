@@ -95,12 +95,18 @@ void MapLogic::updateRolePlayer(const Ref<RolePlayer>& role, const MsgPlayerInfo
     role->pkValue = info.pkValue;
     role->isMirror = info.isMirror;
     role->mirrorID = info.mirorID;
-    role->suit = getSuitID(info);
+    const bool isOther = role != player;
     role->fashionDressTypeID = toText(info.suitTypeID);
+    // Another player on show who puts on, changes or loses a dress gets the new body; a new one loads it later.
+    if (std::string suit = getSuitID(info); isOther && suit != role->suit && (role->isReady() || role->isLoading())) {
+        role->ChangeClothes(std::move(suit));
+    } else {
+        role->suit = std::move(suit);
+    }
     role->ChangeWeapon(getWeaponTypeID(info));
     role->ChangeWing(info.wingType * WING_SKINS);
 
-    const bool isOther = role != player, hidden = isOther && isHiddenBySettings(info.gangID, info.country);
+    const bool hidden = isOther && isHiddenBySettings(info.gangID, info.country);
     const SystemSetLogic& settings = *SystemSetLogic::instance;
     updatePlayerPet(info, hidden || (isOther && settings.isHide5OtherPlayerPet));
     if (hidden || (isOther && settings.isHide6OtherPlayerGodWeapon)) {
