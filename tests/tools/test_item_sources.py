@@ -72,6 +72,17 @@ class ItemSources(unittest.TestCase):
                 else:
                     self.assertIn(kind, ("hangmonster", "getposition"))
 
+    def test_every_dress_whose_way_is_the_mall_has_its_parts_sold_there(self):
+        """The where-to-get link of a dress opens the mall: with none of its parts there it led nowhere."""
+        mall = {row["itemtype"] for row in CONTENT.table("client_shoppingmall") if row["costtype"] == 1}
+        dresses = [row for row in CONTENT.table("client_zr_base_fashiondress")
+                   if row["linktype"] == 60000 and row["timetype"] == 0]  # the activities' dresses come and go
+        self.assertIn(1, [row["id"] for row in dresses])
+        for row in dresses:
+            with self.subTest(dress=row["id"]):
+                parts = [row[f"item{position}"] for position in range(1, 5)]
+                self.assertEqual([part for part in parts if part not in mall], [])
+
     def test_the_god_travel_boxes_preview_items_of_the_tables(self):
         """A locked star box shows these goods; an id without a row would show an empty slot with no name."""
         known = {row["id"] for row in CONTENT.table("client_zr_base_itemtype")}
