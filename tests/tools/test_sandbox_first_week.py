@@ -3,7 +3,8 @@
 import unittest
 
 from sandbox import wire
-from sandbox.features import hero, mounts, open_server, open_server_rebates, rebates, seven_rank
+from sandbox.features import combat, hero, levels, mounts, open_server, open_server_rebates, rebates, seven_rank, \
+    seven_targets
 from sandbox.testing import HeroInTown
 
 
@@ -71,3 +72,26 @@ class SandboxFirstWeek(HeroInTown, unittest.TestCase):
         self.assertEqual(race(self.client, seven_rank.QUERY)[2].split()[0], "1")
         with self.sandbox.lock:
             self.assertNotIn(mount_race, bob[seven_rank.Claimed].masks)
+
+    def test_a_fight_power_target_counts_the_rise_from_when_its_activity_was_first_met(self):
+        """A hero who already has more fight power than a target's rise has not reached it until he grows by it."""
+        character, fight_power_race = self.session.character, 2
+        with self.sandbox.lock:
+            open_server.open_week(self.sandbox, character.server, 2)  # joined on the third day
+            character[hero.Hero].attributes[hero.Attr.LEVEL] = 30
+            power = combat.fight_power(character, self.session.db)
+        self.assertGreater(power, 5000, "more than the largest target's rise before any growth")
+
+        def targets(*request):
+            text = self.race_state(self.client, seven_targets.ACTION_SEVENTARGET, seven_targets.STRING_SEVENTARGET,
+                                   *request)
+            return [tuple(int(part) for part in each.split()) for each in text.split("|")[1:]]
+
+        started = (power, seven_targets.UNREACHED)
+        self.assertEqual(targets(seven_targets.QUERY, fight_power_race), [started] * 3)
+        self.assertEqual(targets(seven_targets.REACHED, fight_power_race, 1)[0], started)
+        with self.sandbox.lock:
+            levels.gain_experience(self.session, self.session.db.row(levels.LEVELS, id=30)["exp"])
+            risen = combat.fight_power(character, self.session.db)
+        self.assertGreater(risen - power, 500, "a level brings more than the first target's rise")
+        self.assertEqual(targets(seven_targets.REACHED, fight_power_race, 1)[0], (power, seven_targets.CLAIMABLE))

@@ -7,7 +7,8 @@ the fight power a rise is counted from for a fight-power target). (2, activity, 
 its items, then (2, activity, n, 2) and the points (3, points, box mask). (3) asks for the points. (4, box) opens box 1
 to 7 once the points suffice. (5, activity, n): the client saw fight-power target n reached; it is, once the hero's
 fight power has risen above the target from the target's start, and the answer is 3093 either way. A fight-power
-target counts its rise from 0 unless `set_base` gives it a start. (6) asks for the fight power recorded for days 2 to 7 (string
+target counts its rise from the fight power the hero had when he first met its activity open (or from what `set_base`
+gives it). (6) asks for the fight power recorded for days 2 to 7 (string
 message 3121, "|"-separated, empty for a day without a record). Activities open by the open-server day: one without a
 time limit from the day after its "openvalue", one with a limit on that day only.
 """
@@ -36,6 +37,7 @@ class Targets:
     points: int = 0
     boxes: int = 0  # bit k - 1 set once box k was opened
     powers: dict[int, int] = field(default_factory=dict)  # the fight power recorded for a day
+    started: list[int] = field(default_factory=list)  # activities whose fight-power targets have their start
 
 
 def _rows(session, activity):
@@ -64,8 +66,22 @@ def set_base(character, activity, number, power):
     character[Targets].states.setdefault(activity, {})[number] = [power, UNREACHED]
 
 
+def _start(session, activity, rows):
+    """The first time the hero meets an activity open, its fight-power targets count their rise from now on."""
+    own = session.character[Targets]
+    if activity in own.started or not _is_open(session, rows[0]):
+        return
+    own.started.append(activity)
+    power = combat.fight_power(session.character, session.db)
+    for number, row in enumerate(rows[1:], 1):
+        state = _state(session, activity, number)
+        if row["activitytype"] == FIGHT_POWER and state == [0, UNREACHED]:
+            state[0] = power
+
+
 def _measure(session, activity, rows):
     """Brings the measured targets of an open activity up to the hero's level."""
+    _start(session, activity, rows)
     level = session.character[hero.Hero].level
     for number, row in enumerate(rows[1:], 1):
         state = _state(session, activity, number)
@@ -124,6 +140,7 @@ def _open_box(session, box):
 def _reached(session, activity, number):
     rows = _rows(session, activity)
     if 1 <= number < len(rows) and rows[number]["activitytype"] == FIGHT_POWER and _is_open(session, rows[0]):
+        _start(session, activity, rows)
         state = _state(session, activity, number)
         rise = combat.fight_power(session.character, session.db) - state[0]
         if state[1] == UNREACHED and rise > _value(rows[number]):
