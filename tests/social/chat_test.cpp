@@ -33,10 +33,13 @@ size_t rowCount() {
 TEST(ChatLinkText, TagsBecomeLinks) {
     const std::pair<const char*, const char*> cases[] = {
         {"hi [1,Sword] !", "hi [1,Sword] !"},
-        {"hi [1,Sword][[item,7,Sword,x,#ff3838]] !", "hi [ff3838][url=item,7,Sword,x][u]Sword[/u][/url][-]"},
+        {"hi [1,Sword][[item,7,Sword,x,#ff3838]] !", "hi [ff3838][url=item,7,Sword,x][u]Sword[/u][/url][-] !"},
         {"no tag[[item,7,Sword,x,ff3838]]", "no tag"},
-        {"gone[[item,7,Sword,x]]too[[axe,7,Sword,x,ff3838]][2,房][[team,9,房,1=2=0,6bff1b]]",
-         "[6bff1b][url=team,9,房,1=2=0][u]房[/u][/url][-]"},
+        {"kept[[item,7,Sword,x]]too[[axe,7,Sword,x,ff3838]][2,房][[team,9,房,1=2=0,6bff1b]]",
+         "kepttoo[6bff1b][url=team,9,房,1=2=0][u]房[/u][/url][-]"},
+        // A player's own double brackets hold no link: the words around them are his line.
+        {"before [[x]] after", "before  after"},
+        {"[[x]]", ""},
     };
     for (const auto& [text, shown] : cases) EXPECT_EQ(ChatUtils::GetChatPattern(text), shown);
 }
@@ -282,10 +285,11 @@ TEST_F(ChatTest, HostileLinesShowHarmlessly) {
         {"[u@{gap}rl=fly]x", "[url=fly]x"},
         {"[ur\x1bl=fly]x", "[url=fly]x"},
         {"[ur[[item,1,a,b,ffffff]]l=fly]x[[item,1,a,b,ffffff]]", "[url=fly]x"},
-        {"[u[[item,1,a,b,ffffff]]r[[bad]][[item,1,a,b,ffffff]]rl=fly]x[[item,1,a,b,ffffff]]", "[url=fly]x"},
+        {"[u[[item,1,a,b,ffffff]]r[[bad]][[item,1,a,b,ffffff]]rl=fly]x[[item,1,a,b,ffffff]]", "[urrl=fly]x"},
+        {"[ur[[bad]]l=fly]x", "[url=fly]x"},
         {"[1,a][[item,1,a,b,url=dlg]]", "a", {"item,1,a,b"}},
         {"[6,a][[trage,-1,a,--,]]", "a", {"trage,-1,a,--"}},
-        {"x[[item,1]]", ""},
+        {"x[[item,1]]", "x"},
         {"[[[[item,", "[[[[item,"},
         {"[ff0000][u][00ff00]open", "open"},
         {"[-][-][/u]shut", "shut"},

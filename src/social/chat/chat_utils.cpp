@@ -43,14 +43,18 @@ std::string GetChatPattern(std::string_view text) {
     std::string result;
     for (const PatternMatch& match : matches) {
         const std::vector<std::string> parts = split(match.groups[2], ',');
-        if (parts.size() != PART_COUNT || !inTag.contains(parts[KIND])) continue;
+        // Double brackets that hold no link of ours go, and the player's words around them stay.
+        if (parts.size() != PART_COUNT || !inTag.contains(parts[KIND])) {
+            result += MessageUtils::defuseOpenEnd(match.groups[1]);
+            continue;
+        }
         const std::string markup = formatText("[{0}][url={1},{2},{3},{4}][u]{5}[/u][/url][-]", linkColor(parts[COLOR]),
                                               parts[KIND], parts[ID], parts[NAME], parts[EXT], parts[NAME]);
         // With the link taken out from between them, two pieces could join into a tag.
         result += MessageUtils::defuseOpenEnd(match.groups[1]);
         result = replaceAll(result, visibleTag(parts[KIND], parts[NAME]), markup);
     }
-    return result;
+    return result + std::string(text.substr(matches.back().end));
 }
 
 std::string escape(std::string_view text) {
