@@ -118,6 +118,16 @@ class Journey(unittest.TestCase):
             levels.gain_experience(self.sandbox.session_of(game.character), self.sandbox.db.row(levels.LEVELS, id=level)["exp"])
         game.wait(lambda: game.eval("jade.GameMain.playerInfo.level") == level + 1, f"level {level + 1}")
 
+    def rise_behind_preview(self, game, opening, more):
+        """From the level before a feature's `opening` to `more` levels past it while its preview stands, then closes
+        the preview, as a player who reads it while auto fight goes on."""
+        game.advance(1)
+        for level in range(opening - 1, opening + more):
+            self.rise(game, level)
+        game.see("ActivityPreviewPanel")
+        game.tap("ActivityPreviewPanel/btnClose")
+        game.see_gone("ActivityPreviewPanel")
+
     def wait(self, condition, what="a condition", seconds=30, poll=0.1):
         """Advances until `condition` gives something true, and gives that. A refusal counts as "not yet"."""
         refusal = ""

@@ -139,12 +139,7 @@ class Bosses(Journey):
             character[tasks.Journal].tasks[FIRST_DUNGEON_TASK] = tasks.Task(tasks.State.FINISHED, times=1)
             character[client_control.Slots].texts[GUIDES_SLOT] = "1-2-8-7-10-6-5-3-9"
         game = self.play("reader", level=DREAMLAND_LEVEL - 1, map=TOWN)
-        game.advance(1)
-        for level in range(DREAMLAND_LEVEL - 1, DREAMLAND_LEVEL + 2):
-            self.rise(game, level)
-        game.see("ActivityPreviewPanel")
-        game.tap("ActivityPreviewPanel/btnClose")
-        game.see_gone("ActivityPreviewPanel")
+        self.rise_behind_preview(game, DREAMLAND_LEVEL, 2)
         game.see("GuideHotspotNewPanel/=点击这里挑战BOSS")
         game.tap("MainTopRightPanel/btnChallengeBoss")
         game.see("GuideHotspotNewPanel/=点击个人")

@@ -99,12 +99,7 @@ class Mounts(Journey):
             tasks.skip_to(character, self.sandbox.db, ALLIANCE_TASK)
             character[client_control.Slots].texts[GUIDES_SLOT] = str(LOOP_TASK_GUIDE)
         game = self.play("lingerer", level=MOUNT_LEVEL - 1, map=TOWN)
-        game.advance(1)
-        for level in range(MOUNT_LEVEL - 1, MOUNT_LEVEL + 2):
-            self.rise(game, level)
-        game.see("ActivityPreviewPanel")
-        game.tap("ActivityPreviewPanel/btnClose")
-        game.see_gone("ActivityPreviewPanel")
+        self.rise_behind_preview(game, MOUNT_LEVEL, 2)
         game.see("GuideHotspotNewPanel/=开始坐骑进阶")
         game.tap("btnOpenModuleIcons")
         game.see("GuideHotspotNewPanel/=点击这里打开坐骑")
