@@ -3,6 +3,7 @@
 #include "core/constants/game_fun_id.h"
 #include "core/game_main.h"
 #include "core/time/time_utils.h"
+#include "engine/loop/frame_loop.h"
 #include "hud/gate/distribute_logic.h"
 #include "items/logic/item_logic.h"
 #include "meta/open_server/crazy_level_up_logic.h"
@@ -13,6 +14,7 @@
 #include "support/hero.h"
 #include "support/ui.h"
 #include "ui/controls/sorted_arrangers.h"
+#include "widgets/controls/button.h"
 
 namespace jade::test {
 namespace {
@@ -128,6 +130,24 @@ TEST_F(CrazyLevelUp, TheCellsShowEachRewardsState) {
     EXPECT_EQ(panel->cells()[0]->node()->get<MyGridSortFields>()->id, 4) << "a received reward sorts last";
     panel->UpdatePanelStatus();
     EXPECT_EQ(panel->cells()[0]->node()->get<MyGridSortFields>()->id, 4) << "and is raised once";
+}
+
+TEST_F(CrazyLevelUp, WhenTheWeekEndsWhileThePanelIsOpenNothingIsLeftToClaim) {
+    setClock("2506072359");
+    state("1|1 0 0|-1 3 5");
+    ASSERT_TRUE(logic->CheckHasAwardReceive());
+    openPanel(GameFunID::OPEN_SERVER_ACTIVITY_CRAZY_LEVEL_UP);
+    ASSERT_TRUE(find("grid/awardRender[1]/btnReceive")->get<Button>()->interactable());
+
+    FrameLoop::advance(61000);
+    EXPECT_EQ(textOf("CrazyLevelUpPanel/txtTime"), "活动已结束");
+    EXPECT_FALSE(logic->CheckHasAwardReceive()) << "the server takes no claim after the week";
+    EXPECT_FALSE(find("grid/awardRender[1]/btnReceive")->get<Button>()->interactable());
+    EXPECT_TRUE(shows("grid/awardRender[0]/imgAlReceive")) << "a received reward stays received";
+
+    // The midnight's state changes nothing of that, and a new opening shows the same.
+    state("1|1 0 0|-1 3 5");
+    EXPECT_FALSE(find("grid/awardRender[1]/btnReceive")->get<Button>()->interactable());
 }
 
 // The rewards of a cell keep under its level line and off the edges of its frame.

@@ -171,7 +171,8 @@ int CrazyLevelUpLogic::SurplusNum(int index) const {
 }
 
 bool CrazyLevelUpLogic::CheckHasAwardReceive() const {
-    if (!hasInfo || !GameMain::playerInfo) return false;
+    // Once the week is over the server takes no claims, so nothing is offered.
+    if (!hasInfo || !GameMain::playerInfo || checkOpenServerActivityEnd()) return false;
     const RowList& rows = Rows();
     const auto level = static_cast<int64_t>(GameMain::playerInfo->level());
     for (size_t position = 1; position < rows.size(); ++position) {

@@ -7,6 +7,7 @@
 #include "core/text/text.h"
 #include "core/time/time_utils.h"
 #include "meta/open_server/crazy_level_up_logic.h"
+#include "meta/open_server/open_server_activity_dialog.h"
 #include "meta/rebates/rebate_and_dragon_strings.h"
 #include "meta/recharge/award_cells.h"
 #include "ui/controls/sorted_arrangers.h"
@@ -73,6 +74,12 @@ void CrazyLevelUpRender::UpdateBtnStatusAndNum() {
     const int left = race.SurplusNum(index_), received = race.ReceivedFlag(index_);
     const auto level = static_cast<int64_t>(GameMain::playerInfo->level());
     const std::string count = left == UNLIMITED ? STRING_CRAZY_LEVEL_UP_BTN_LABEL[BTN_UNLIMITED] : toText(left);
+    if (received != 1 && race.checkOpenServerActivityEnd()) {
+        // The week is over: a reward not received can no longer be claimed.
+        txtSurplusNum_->setText(count);
+        btnReceive_->setInteractable(false);
+        return;
+    }
     if (level < MyJson::GetLong(data_, "openvalue")) {
         btnReceive_->setInteractable(false);
         btnLabel_->setText(STRING_CRAZY_LEVEL_UP_BTN_LABEL[BTN_NOT_REACHED]);
@@ -147,10 +154,15 @@ void CrazyLevelUpPanel::UpdatePanelStatus() {
 }
 
 void CrazyLevelUpPanel::updateActivityTime() {
-    const int64_t seconds = CrazyLevelUpLogic::instance->LeftTime() / 1000;
+    // Rounded up, so that the clock says the race is over only once it is.
+    const int64_t seconds = (CrazyLevelUpLogic::instance->LeftTime() + 999) / 1000;
     if (seconds > 0) return fields->txtActivityTime->setText(TimeUtils::TimeSecToString(seconds));
     fields->txtActivityTime->setText(STRINGS_OVER_NOTICE);
     timerTask.clear();
+    // The week may end while the panel is open: its claim buttons and the tab's red point go with it.
+    UpdatePanelStatus();
+    if (const Ref<OpenServerActivityDialog> dialog = OpenServerActivityDialog::opened())
+        dialog->UpdateCrazyLevelUpNotice();
 }
 
 void CrazyLevelUpPanel::onClosed() {
