@@ -5,6 +5,7 @@ import unittest
 from pathlib import Path
 
 from pack.reader import PackedContent
+from sandbox.features import combat, fashion, items, loop_tasks
 
 CONTENT = PackedContent(Path(os.environ["JADEWAY_BUILD"]) / "content")
 
@@ -16,6 +17,13 @@ SPENT = (("client_zr_base_godweapon", "item"), ("client_zr_base_godweapon_star",
          ("client_zr_base_pet_type", "needitem"))
 # Spent by a fixed id: the flying charm, the washing stone, the battlefield's ticket, money and essence.
 FIXED = {95001077, 95001014, 95001112, 1, 9}
+COPPER = 1  # the source row of copper; the loops pay it as another of its virtual items
+# Ways that hand out goods of their own: the mall, the sign-in, the daily chains, the mailbox, and the plains' boss
+# (蛮牛王, whom grinding does not count).
+MALL, SIGN_IN, DAILY_TASKS, MAIL = "dialog|60100", "dialog|70200", "dialog|270000", "dialog|140100"
+PLAINS_BOSS = "getposition|1002|168|160"
+# The functions that a dress's where-to-get text opens.
+BOSSES, MALL_TAB, SMELTING = 330000, 60000, 30400
 
 
 class ItemSources(unittest.TestCase):
@@ -72,6 +80,27 @@ class ItemSources(unittest.TestCase):
                 else:
                     self.assertIn(kind, ("hangmonster", "getposition"))
 
+    def test_every_way_that_hands_out_goods_gives_what_it_is_named_for(self):
+        """The tips of bound ingots sent the player to the daily tasks and the mail, of keys to the plains' boss and the
+        mail, of most pills, books and shards to the daily tasks: none of them gives those."""
+        unit = {"exp": 1, "money": 1}
+        chains = {COPPER if item == loop_tasks.COPPER else item
+                  for chain in (loop_tasks.RootChain, loop_tasks.GuildChain) for item, _ in chain.extra_rewards(unit)}
+        gives = {MALL: {row["itemtype"] for row in CONTENT.table("client_shoppingmall")},
+                 SIGN_IN: {int(str(row["item"]).split("*")[0]) for row in CONTENT.table("client_dailysign")},
+                 DAILY_TASKS: chains | {COPPER},
+                 MAIL: set(),  # it only holds what other features send
+                 PLAINS_BOSS: {COPPER, *combat.SUPPLIES}}
+        self.assertLessEqual({95000001, 95000014}, gives[MALL] | gives[SIGN_IN])
+        for item, row in self.sources.items():
+            if row["equipment"]:
+                continue  # the boss and grinding drop gear of every worn slot
+            for way in str(row["linktype"]).split("|"):
+                kind = self.ways[int(way)]["jointype"]
+                if kind in gives:
+                    with self.subTest(item=item, way=kind):
+                        self.assertIn(item, gives[kind])
+
     def test_every_dress_whose_way_is_the_mall_has_its_parts_sold_there(self):
         """The where-to-get link of a dress opens the mall: with none of its parts there it led nowhere."""
         mall = {row["itemtype"] for row in CONTENT.table("client_shoppingmall") if row["costtype"] == 1}
@@ -82,6 +111,26 @@ class ItemSources(unittest.TestCase):
             with self.subTest(dress=row["id"]):
                 parts = [row[f"item{position}"] for position in range(1, 5)]
                 self.assertEqual([part for part in parts if part not in mall], [])
+
+    def test_every_dress_for_good_leads_where_its_parts_are_had(self):
+        """赤焰战甲 sent the player to the bosses, which drop no dress part, and 玄甲天衣 told of a daily activity that pays
+        none: the smelting boxes give parts of their colour, the mall sells its own."""
+        templates = {row["id"]: row for row in CONTENT.table("client_zr_base_itemtype")}
+        dropped = {item for row in CONTENT.table("client_challengeboss") for tier in str(row["itemType"]).split(",")
+                   for item, _ in items.parse_goods(tier)}  # a list a difficulty tier
+        mall = {row["itemtype"] for row in CONTENT.table("client_shoppingmall") if row["costtype"] == 1}
+        smelted = {templates[box]["color"] for box in fashion.BOXES}
+        gives = {BOSSES: lambda part: part in dropped, MALL_TAB: lambda part: part in mall,
+                 SMELTING: lambda part: templates[part]["color"] in smelted}
+        # The rank of gods' dresses are the rank's to show, and the activities' come and go.
+        dresses = [row for row in CONTENT.table("client_zr_base_fashiondress")
+                   if row["type"] == 1 and row["sort"] != 2 and row["timetype"] == 0]
+        self.assertIn(17, [row["id"] for row in dresses])
+        for row in dresses:
+            with self.subTest(dress=row["id"]):
+                self.assertIn(row["linktype"], gives, f"{row['param']} leads nowhere")
+                parts = [row[f"item{position}"] for position in range(1, 5)]
+                self.assertEqual([part for part in parts if not gives[row["linktype"]](part)], [])
 
     def test_the_god_travel_boxes_preview_items_of_the_tables(self):
         """A locked star box shows these goods; an id without a row would show an empty slot with no name."""
