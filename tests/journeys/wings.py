@@ -130,9 +130,9 @@ class Wings(Journey):
         self.assertEqual(game.text("WingUnrealPanel/progressSlider/txtValue"), f"{held}/8")
         game.picture("a_special_skin")
 
-        # A skin not had tells how it is won.
+        # A skin not had tells how it is won; nothing gives this one yet, and it says so.
         game.tap("specScrollView/102")
-        self.assertEqual(game.text("WingUnrealPanel/txtAwardCondition"), "神翼商城兑换获得")
+        self.assertEqual(game.text("WingUnrealPanel/txtAwardCondition"), "暂未开放")
         game.see("WingUnrealPanel/notActive")
 
         # Refining the worn skin: the answer is confirmed and the rows show what changed.
