@@ -1,4 +1,7 @@
+#include "core/lua/lua_mgr.h"
+#include "engine/data/files.h"
 #include "god_travel_fixture.h"
+#include "support/paths.h"
 
 namespace jade {
 namespace {
@@ -72,6 +75,25 @@ TEST_F(GodTravelRun, APassedStepShowsItsResultAndGoesOnToTheNext) {
     tap("GodTravelDupoverSuccessPanel/btnGoOn");
     EXPECT_FALSE(GodTravelDupoverSuccessPanel::opened());
     EXPECT_EQ(sent(), Lines{formatText("1 {0} 1", level1(2))}) << "the next step, from inside the finished one";
+}
+
+TEST_F(GodTravelRun, AStepIsNotFlownOutOfButGoesOnToTheNext) {
+    LuaMgr::DoString(files::readText(sourceDir() + "/content/scripts/world/flights.lua"));
+    map().SetTransferTimes(9, 0);
+    travel->Enter(1);
+    EXPECT_EQ(sent(), Lines{formatText("1 {0} 1", level1(1))}) << "from town";
+    enterStep(1);
+    messages.take();
+    EXPECT_FALSE(map().IsCanFly(true));
+    EXPECT_FALSE(map().RequestTransfer(TOWN, 100, 100)) << "the world map's and a link's way out";
+    EXPECT_EQ(messages.take(), Lines{"副本地图中无法飞行"});
+
+    passStep(1, 60, 1, 9);
+    ASSERT_TRUE(openedResult());
+    sent();
+    tap("GodTravelDupoverSuccessPanel/btnGoOn");
+    EXPECT_EQ(sent(), Lines{formatText("1 {0} 1", level1(2))}) << "going on from inside is no flight";
+    EXPECT_EQ(messages.take(), Lines{});
 }
 
 TEST_F(GodTravelRun, TheResultCountsDownByTheStepsPassed) {

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "engine/data/files.h"
+#include "support/paths.h"
 #include "walk_fixture.h"
 
 namespace jade::test {
@@ -19,6 +21,31 @@ TEST_F(Walking, StatusesAndScriptsForbidFlying) {
         LuaMgr::DoString(fmt::format("function answer() return {} end", answer));
         LuaMgr::DoString("function maplogicIsCanFly() return answer() end");
         EXPECT_EQ(map().IsCanFly(), allowed) << answer;
+    }
+}
+
+TEST_F(Walking, DungeonsAndArenasAreLeftByTheirExitsWhileTheOpeningIsFlownOutOf) {
+    constexpr int OPENING = 1001, DUNGEON = 20001, ARENA = 30102;
+    for (const int id : {OPENING, DUNGEON, ARENA}) addMap(id, {{"linemap", 0}});
+    LuaMgr::DoString(files::readText(sourceDir() + "/content/scripts/world/flights.lua"));
+    enter();
+    map().SetTransferTimes(9, 0);
+    struct Place {
+        int64_t mapID, serverID;
+        bool flies;
+    };
+    // A server id of its own makes a copy of the map: the arena of a boss counts as a dungeon by that alone.
+    for (const Place& place : {Place{DUNGEON, 880001, false}, Place{ARENA, 880002, false}, Place{NEXT_MAP, 0, true},
+                               Place{OPENING, 880003, true}}) {
+        changeMap(place.mapID, START_X, START_Y, place.serverID);
+        finishMapChange();
+        messages.take();
+        net.takeSent();
+        EXPECT_EQ(map().IsCanFly(true), place.flies) << place.mapID;
+        EXPECT_EQ(map().RequestTransfer(FIELD, START_X, START_Y), place.flies) << place.mapID;
+        EXPECT_EQ(messages.take(), place.flies ? Lines{} : Lines{"副本地图中无法飞行"}) << place.mapID;
+        const Lines asked = sent();
+        EXPECT_EQ(std::count(asked.begin(), asked.end(), "action 2061"), place.flies ? 1 : 0) << place.mapID;
     }
 }
 
