@@ -30,6 +30,15 @@ def slots_stand_apart(test, game, trace, rows):
     test.assertEqual(apart, [], trace)
 
 
+def stand_by(game, path, seconds):
+    """Keeps the hero out of the fight, which an idle hero takes up by himself in a dungeon, until `path` shows."""
+    def shown():
+        game.lua("jade.AutoFightLogic.ResetAutoFightTime()")
+        return game.shows(path)
+
+    return game.wait(shown, f"{path} while the hero stands by", seconds)
+
+
 class LimitChallenge(Journey):
     def open_limit(self, game, turn=True):
         game.tap("=副本")
@@ -58,7 +67,7 @@ class LimitChallenge(Journey):
         game.advance(3)
         self.assertLess(game.eval(f"{LIMIT}:GetChallengeLeftTime()"), left)
 
-        game.tap("btnStartAutoFight")
+        # Nobody taps: standing idle, the hero takes up the fight by himself.
         game.see("limitChallengeSuccessPanel/btnGoOn", seconds=60)
         game.advance(1.5)
         game.picture("won")
@@ -69,8 +78,8 @@ class LimitChallenge(Journey):
         game.see_gone("limitChallengeSuccessPanel")
         game.see("limitChallengeTrace/~第2层")
 
-        # The clock runs out on the second level.
-        game.see("CommonFailTip", seconds=70)
+        # The clock runs out on the second level, where the hero stands by.
+        stand_by(game, "CommonFailTip", seconds=70)
         game.advance(0.5)
         game.picture("lost")
         game.tap("CommonFailTip/btnConfirm")
@@ -119,14 +128,12 @@ class Expedition(Journey):
         game.advance(1)
         game.picture("expedition_trace")
         slots_stand_apart(self, game, "ExpeditionTracePanel", ["awardItems"])
-        game.tap("btnStartAutoFight")
-        game.see("ExpeditionWinTips/btnChallenge", seconds=60)
+        game.see("ExpeditionWinTips/btnChallenge", seconds=60)  # the hero takes up the fight by himself
         game.advance(1.5)
         game.picture("expedition_won")
         game.tap("ExpeditionWinTips/btnChallenge")
         game.see("ExpeditionTracePanel/=英灵远征(简单2)", seconds=15)
         self.assertTrue(game.eval(f"{EXPEDITION}.isContinue"))
-        game.tap("btnStartAutoFight")
         game.see("ExpeditionWinTips/btnClose", seconds=60)
         game.advance(1.5)
         game.tap("ExpeditionWinTips/btnClose")

@@ -9,6 +9,7 @@ from sandbox.features import client_control, dungeons, tasks
 
 TOWN, ISLE, GHOSTS, FLAMES, HERALD, VAULT = 1012, 20001, 20003, 20004, 20002, 22800
 HALL = "jade.UIMgr.GetOpenedUI(jade.GameFunID.DUPLICATE_BASE)"
+FIGHTING = "jade.AutoFightLogic.isAutoFighting()"
 ALLIANCE_TASK, FIRST_DUNGEON_TASK = 4209, 4210
 
 
@@ -16,6 +17,15 @@ def fold_stands_clear(test, game, trace):
     """A trace's fold button stands beside what it slides away, below the hero's fight power and life."""
     fold, head = (game.see(path)["rect"] for path in (f"{trace}/btnOpen", "RoleInfoPanel/ribbon"))
     test.assertTrue(fold[3] <= head[1] or head[2] <= fold[0], f"{trace}: the fold button at {fold} on the head {head}")
+
+
+def stand_by(game, path, seconds):
+    """Keeps the hero out of the fight, which an idle hero takes up by himself in a dungeon, until `path` shows."""
+    def shown():
+        game.lua("jade.AutoFightLogic.ResetAutoFightTime()")
+        return game.shows(path)
+
+    return game.wait(shown, f"{path} while the hero stands by", seconds)
 
 
 class Dungeons(Journey):
@@ -52,7 +62,8 @@ class Dungeons(Journey):
         game.see("DuplicateTrace/~三星剩余时间")
         game.advance(1)
         game.picture("trace")
-        game.tap("btnStartAutoFight")
+        # Nobody taps: standing idle, the hero takes up the fight by himself.
+        game.wait(FIGHTING, "the fight taken up", seconds=8)
         game.see("DupoverSuccessPanel", seconds=120)
         game.see("DuplicateTrace/TopTip/~即将退出")
         game.advance(2)
@@ -112,7 +123,6 @@ class Dungeons(Journey):
         self.assertLess(abs(arrow[1] - button[3]), 12, where)
         game.tap("dailyDupCatePanel-1/btnChanllenge")
         game.wait_for_map(ISLE)
-        game.tap("btnStartAutoFight")
         self.wait(lambda: character[tasks.Journal].state_of(FIRST_DUNGEON_TASK) == tasks.State.FINISHABLE,
                   "the guardian fallen", 120)
 
@@ -138,7 +148,7 @@ class Dungeons(Journey):
         self.open_daily(game)
         game.tap("dailyDupCatePanel-2/btnChanllenge")
         game.wait_for_map(GHOSTS)
-        game.see("CommonFailTip", seconds=70)
+        stand_by(game, "CommonFailTip", seconds=70)
         game.advance(0.6)
         game.picture("failed")
         # The loading of the town takes the machine's time, which a slow run may make long.
@@ -168,7 +178,6 @@ class Dungeons(Journey):
         game.advance(0.5)
         game.picture("unlock_trace")
         fold_stands_clear(self, game, "UnLockDuplicateTrace")
-        game.tap("btnStartAutoFight")
         game.see("UnLockDupOverSuccessPanel", seconds=60)
         game.see("UnLockDupOverSuccessPanel/~仙岛试炼·普通")
         game.see("UnLockDuplicateTrace/~即将退出")
@@ -196,7 +205,6 @@ class Dungeons(Journey):
         game.tap("dailyDupCatePanel-28/btnChanllenge")
         game.wait_for_map(VAULT)
         game.see("killCountPart/~30/30")
-        game.tap("btnStartAutoFight")
         # A skill may fell two imps at once, so the count can pass 20 between two looks.
         game.wait(lambda: self.left_to_kill(game) <= 20, "the first step's imps to fall", seconds=90)
         game.advance(0.5)

@@ -113,6 +113,14 @@ class WorldContent(unittest.TestCase):
                 with self.subTest(map=row["id"]):
                     self.assertTrue((row["type"] or 0) & PK_DISABLED)
 
+    def test_an_idle_hero_takes_up_the_fight_where_a_run_goes_on_by_itself(self):
+        """Each daily dungeon, level of the limit challenge and stage of the expedition is a map of its own, entered
+        with the auto fight stopped; the win tips go on to the next by themselves, where a hero who waited for his
+        fight lost to the clock."""
+        runs = {20001, 20002, 20003, 20004, 22800, 25005, 25006, 25007, 25008, *range(25014, 25164)}
+        self.assertEqual(runs - {row["id"] for row in self.maps}, set())
+        self.assertEqual([row["id"] for row in self.maps if row["id"] in runs and not row["autofighttime"] > 0], [])
+
     def test_a_collection_type_awards_a_part_of_the_dress_its_model_wears(self):
         """Its 领取称号 gave 战力暴增 and 精英玩家, which the fight power and the level give already, and 万界之主 and
         神装达人, whose conditions are a cross-server war and a full god set: a claim that brought nothing new, or a
