@@ -1,5 +1,8 @@
 #include "team_fixture.h"
 
+#include "social/messages/message_utils.h"
+#include "social/messages/msg_message.h"
+
 namespace jade::test {
 namespace {
 
@@ -70,7 +73,14 @@ TEST_F(RoomPanel, TheFirstShoutGoesOutAndTheNextWaitsFifteenSeconds) {
     GameMain::playerInfo->SetIdealItemCount(PlayerInfo::ATTRIB_LEV, 60);
     TeamDuplicateTeamPanel& members = *panel->teamPanel();
     members.onTalk();
-    EXPECT_EQ(net.takeBodies(TALK).size(), 1u) << "no wait after a refusal";
+    std::vector<SentPacket> shouts = net.takeSent();
+    std::erase_if(shouts, [](const SentPacket& packet) { return packet.cmd != TALK; });
+    ASSERT_EQ(shouts.size(), 1u) << "no wait after a refusal";
+    // The call's colour is markup for the chat, not words of the line that the world reads.
+    const std::string shown =
+        MessageUtils::formatPlayerText(TalkRecord::fromBytes(shouts[0].body).text, MsgMessage::CHL_GLOBAL);
+    EXPECT_TRUE(shown.starts_with("[6bff1b]开组啦，其他玩家赶紧加入[-][2,")) << shown;
+    EXPECT_EQ(shown.find("COLOR"), std::string::npos) << shown;
     EXPECT_EQ(messages->take().back(), "组队信息已发送至聊天频道");
     members.onTalk();
     EXPECT_EQ(messages->take().back(), "请15秒后再吆喝");

@@ -31,7 +31,8 @@ constexpr auto HEAD_ICON = "role_head_icon_{0}";
 constexpr int INVITE_INTO_ROOM = 2;
 constexpr auto ROOM_LINK = "team";
 constexpr auto ROOM_LINK_EXTRA = "{0}={1}={2}";
-constexpr auto ROOM_SHOUT = "{0}[{1},{2}]{3}-1||COLOR";
+/// The call in the colour of index 1, then the visible tag that the chat turns into the link, and the link.
+constexpr auto ROOM_SHOUT = "@{{0}-1||COLOR}[{1},{2}]{3}";
 constexpr uint32_t ROOM_LINK_COLOUR = 6;
 constexpr uint32_t ROOM_SHOUT_COLOUR = 0x1FF00;
 constexpr int SHOUT_SEND_FLAG = 1;
