@@ -95,3 +95,28 @@ class SandboxFirstWeek(HeroInTown, unittest.TestCase):
             risen = combat.fight_power(character, self.session.db)
         self.assertGreater(risen - power, 500, "a level brings more than the first target's rise")
         self.assertEqual(targets(seven_targets.REACHED, fight_power_race, 1)[0], (power, seven_targets.CLAIMABLE))
+
+    def test_a_day_over_keeps_the_fight_power_its_hero_had_at_its_end(self):
+        """The third day's own fight-power activity measures, once the day is over, what the hero had at its end."""
+        character, third_day = self.session.character, 3
+        with self.sandbox.lock:
+            self.sandbox.clock.set(self.sandbox.clock.local().replace(hour=23, minute=59, second=50))
+            open_server.open_week(self.sandbox, character.server, 2)
+            character[hero.Hero].attributes[hero.Attr.LEVEL] = 30
+        self.sandbox.clock.advance(1)
+        with self.sandbox.lock:
+            levels.gain_experience(self.session, self.session.db.row(levels.LEVELS, id=30)["exp"])
+            risen = combat.fight_power(character, self.session.db)
+        self.sandbox.clock.advance(20)  # past midnight: the fourth day
+        with self.sandbox.lock:
+            self.assertEqual(open_server.day_of_week(self.session), 4)
+            levels.gain_experience(self.session, self.session.db.row(levels.LEVELS, id=31)["exp"])
+            self.assertGreater(combat.fight_power(character, self.session.db), risen, "the fourth day's growth")
+
+        def recorded():
+            text = self.race_state(self.client, seven_targets.ACTION_SEVENTARGET, seven_targets.STRING_FIGHTPOWER,
+                                   seven_targets.FIGHT_POWERS)
+            return dict(zip(seven_targets.RECORDED_DAYS, text.split("|")))
+
+        self.assertEqual(recorded()[third_day], str(risen))
+        self.assertEqual(recorded()[third_day + 1], "", "a day goes on until its end")

@@ -9,13 +9,14 @@ to 7 once the points suffice. (5, activity, n): the client saw fight-power targe
 fight power has risen above the target from the target's start, and the answer is 3093 either way. A fight-power
 target counts its rise from the fight power the hero had when he first met its activity open (or from what `set_base`
 gives it). (6) asks for the fight power recorded for days 2 to 7 (string
-message 3121, "|"-separated, empty for a day without a record). Activities open by the open-server day: one without a
+message 3121, "|"-separated, empty for a day without a record): the fight power the hero had when he was last on
+that day, which a day's activity measures once the day is over. Activities open by the open-server day: one without a
 time limit from the day after its "openvalue", one with a limit on that day only.
 """
 
-from dataclasses import field
+from dataclasses import dataclass, field
 
-from .. import action, saved
+from .. import action, hooks, saved
 from . import combat, hero, items
 from .open_server import day_of_week
 
@@ -38,6 +39,38 @@ class Targets:
     boxes: int = 0  # bit k - 1 set once box k was opened
     powers: dict[int, int] = field(default_factory=dict)  # the fight power recorded for a day
     started: list[int] = field(default_factory=list)  # activities whose fight-power targets have their start
+
+
+@dataclass
+class Watch:
+    """The open-server day this connection's hero was last seen on, whose fight power is recorded when it ends."""
+    day: int = 0
+
+
+def _record(session):
+    """Records the day the hero was last seen on, once it is over, and starts watching today."""
+    watch, today = session[Watch], day_of_week(session)
+    if watch.day == today:
+        return
+    if watch.day:
+        _keep(session, watch.day)
+    watch.day = today
+
+
+def _keep(session, day):
+    if day in RECORDED_DAYS:
+        session.character[Targets].powers[day] = combat.fight_power(session.character, session.db)
+
+
+@hooks.tick
+def watch_the_day(session):
+    _record(session)
+
+
+@hooks.logout
+def keep_the_day(session):
+    if session[Watch].day:
+        _keep(session, session[Watch].day)
 
 
 def _rows(session, activity):
@@ -162,5 +195,6 @@ def seven_target(session, request):
     elif request.p1 == REACHED:
         _reached(session, request.p2, request.p3)
     elif request.p1 == FIGHT_POWERS:
+        _record(session)  # the client asks at midnight, perhaps before the day's end was seen
         powers = session.character[Targets].powers
         session.send_string(STRING_FIGHTPOWER, "|".join(str(powers.get(day, "")) for day in RECORDED_DAYS))
