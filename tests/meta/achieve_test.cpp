@@ -15,6 +15,7 @@
 #include "meta/achievements/achieve_panel.h"
 #include "meta/achievements/achieve_utils.h"
 #include "meta/achievements/fight_power_watch.h"
+#include "startup/boot/base_assets.h"
 #include "support/core.h"
 #include "support/items.h"
 #include "support/ui.h"
@@ -88,6 +89,24 @@ TEST_F(Achievements, EachRecordReplacesItsChainAndTheFlagsFollow) {
     EXPECT_EQ(logic->getAllAchieveGroupPoint(), 9999);
     EXPECT_EQ(logic->getAchieveGroupPoint(5), 0);
     EXPECT_EQ(logic->getAchieveGroupMaxPoint(2), 55);
+}
+
+// The bag stays open while its achievement page claims and levels up: the tab's red point follows each reply.
+TEST_F(Achievements, TheOpenBagsTabFollowsTheFlags) {
+    BaseAssets::loadTemplates({});  // the bag's own page
+    finishLoads();
+    DistributeLogic::otherFunIDs[GameFunID::ACHIEVE] = DistributeLogic::VISIBLE;
+    openDialog(GameFunID::ACHIEVE);
+    EXPECT_FALSE(shows("tabAchieve/redPoint"));
+    list(4, {stage(POWER, 1, 0, 1)});
+    EXPECT_TRUE(shows("tabAchieve/redPoint")) << "a stage to claim";
+    list(4, {stage(POWER, 1, 0, 2)});
+    totals(0, {10, 0, 0, 0});
+    EXPECT_TRUE(shows("tabAchieve/redPoint")) << "claimed, and enough points for level 1";
+    net.receive(ACHIEVE, bytes("05 01"));
+    totals(1, {10, 0, 0, 0});
+    EXPECT_FALSE(shows("tabAchieve/redPoint")) << "levelled up, with nothing left to do";
+    EXPECT_FALSE(DistributeLogic::GetData(GameFunID::PACAKGE_BASE)->IsShowNotify());
 }
 
 TEST_F(Achievements, ShortAndUnknownRepliesChangeNothing) {

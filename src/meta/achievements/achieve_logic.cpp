@@ -188,7 +188,7 @@ void AchieveLogic::checkNotice() {
 void AchieveLogic::checkNotified() {
     IsShowNotify = claimable_ || levelUp_;
     DistributeLogic::showRedPoint(GameFunID::PACAKGE_BASE, GameFunID::ACHIEVE, IsShowNotify);
-    if (const Ref<PackageDialog> bag = UIMgr::GetOpenedUI<PackageDialog>(GameFunID::PACAKGE_BASE))
+    if (const Ref<PackageDialog> bag = UIMgr::GetOpenedDialog<PackageDialog>(GameFunID::PACAKGE_BASE))
         bag->SetTabNotify(GameFunID::ACHIEVE, IsShowNotify);
     if (const Ref<AchievePanel> panel = openedPanel()) panel->UpdatePreviewRedPoint(levelUp_);
 }
