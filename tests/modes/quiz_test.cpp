@@ -1,3 +1,5 @@
+#include "combat/status/status_records.h"
+#include "combat/status/status_simulator_logic.h"
 #include "core/constants/game_fun_id.h"
 #include "core/text/text.h"
 #include "engine/loop/frame_loop.h"
@@ -6,6 +8,7 @@
 #include "support/messages.h"
 #include "support/ui.h"
 #include "support/world.h"
+#include "ui/framework/ui_mgr.h"
 #include "world/hero/player_events.h"
 
 namespace jade::test {
@@ -115,6 +118,16 @@ TEST_F(Quiz, ArrivingTwiceStartsOneClockAndListensForJumpsOnce) {
     net.takeSent();
     GameMain::evtMgr->dispatch(PlayerEvents::PLAYER_JUMP_END);
     EXPECT_EQ(requests(), Lines{"3 0 1"}) << "one answer for one jump";
+}
+
+TEST_F(Quiz, TheQuizWindowClosesWhenTheHeroDies) {
+    changeMap(QUIZ_MAP, 20, 20);
+    finishMapChange();
+    openDialog(GameFunID::ANSWER);
+    ASSERT_TRUE(UIMgr::GetOpenedDialog(GameFunID::ANSWER));
+    StatusSimulatorLogic::AddStatus(HERO_ID, StatusCellInfo::STATUS_DIE, 1'000'000, 1, 0);
+    settle();
+    EXPECT_FALSE(UIMgr::GetOpenedDialog(GameFunID::ANSWER));
 }
 
 }  // namespace

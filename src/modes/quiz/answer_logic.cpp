@@ -132,8 +132,8 @@ void AnswerLogic::onMapChanged(int64_t, int64_t pMapID, int64_t) {
 void AnswerLogic::OnStatusChanged(uint64_t roleID, const std::vector<uint32_t>&) {
     if (!GameMain::hero() || roleID != GameMain::hero()->id) return;
     if (!StatusLogic::hasStatus(roleID, StatusCellInfo::STATUS_DIE)) return;
-    const Ref<AnswerDialog> quiz = UIMgr::GetOpenedUI<AnswerDialog>(GameFunID::ANSWER);
-    if (quiz && quiz->isOpened) DialogUtils::CloseDialog(Ref<DialogBase>(quiz));
+    if (const Ref<AnswerDialog> quiz = UIMgr::GetOpenedDialog<AnswerDialog>(GameFunID::ANSWER))
+        DialogUtils::CloseDialog(Ref<DialogBase>(quiz));
 }
 
 // The second clock
