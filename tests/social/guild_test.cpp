@@ -1,4 +1,9 @@
+#include "combat/skills/skill_logic.h"
+#include "core/game_main.h"
+#include "core/time/date_time.h"
 #include "guild_fixture.h"
+#include "items/logic/item_info_logic.h"
+#include "support/items.h"
 
 namespace jade::test {
 namespace {
@@ -226,6 +231,25 @@ TEST_F(Guild, ADonationIsAskedFirstAndRaisesTheRedPointUntilMade) {
     EXPECT_EQ(net.takeActions(), std::vector<std::string>{"2019(1, 0, 3)"});
     net.receiveAction(2019, {2, 1});
     EXPECT_FALSE(logic->CheckMapRedPoint());
+}
+
+// The buildings' red points call the leader only to what their buttons accept: the boss from the guild's second level,
+// a skill's next level from the guild level that it names.
+TEST_F(Guild, RedPointsWaitForTheGuildsLevel) {
+    const int64_t evening = DateTime::of(2026, 12, 29, 21, 30, 0).milliseconds();  // inside the boss's hours
+    GameMain::timerMgr->setServerTime(static_cast<double>(evening) - GameMain::timerMgr->serverZone());
+    addLogic<ItemInfoLogic>();
+    addLogic<SkillLogic>();
+    for (const int32_t type : {4001, 4002, 4003}) SkillLogic::instance->AddSkill(type, MagicInfo::fromSkillType(type));
+    receiveBagStack(net, 900, 95000327, 4);  // the tokens of any skill's second level
+    belong(1);
+    for (const uint8_t level : {1, 2}) {
+        net.receive(GANG_INFO, guildInfo(1, GUILD, "青云", level));
+        ASSERT_EQ(logic->xianmengLevel(), level);
+        EXPECT_EQ(logic->CheckBossStatePoint(), level == 2) << "the boss, at guild level " << int{level};
+        EXPECT_EQ(logic->CheckSkillLevelUpRedPoint(), level == 2) << "the skills, at guild level " << int{level};
+        EXPECT_EQ(logic->CheckMapRedPoint(), level == 2) << int{level};
+    }
 }
 
 TEST_F(Guild, LeavingOrBeingExpelledTakesTheGuildsRedPointAlong) {

@@ -230,12 +230,13 @@ int XianmengLogic::getCurrentPostCount(int post) const {
         std::ranges::count_if(xianmengMember, [post](const auto& entry) { return entry.second->post == post; }));
 }
 
+/// As the fight palace's upgrade button: a next level that the guild's level does not reach yet calls no one.
 bool XianmengLogic::CheckSkillCanLevelUp(int32_t type) const {
     const Ref<MagicInfo> learned = SkillLogic::instance ? SkillLogic::instance->GetSkill(type) : nullptr;
     const int nextLevel = learned ? learned->level + 1 : 1;
     const Ref<Row> record = SkillUtils::GetSkillRecord(type, nextLevel);
     const int itemType = MyJson::GetInt(record, "needitemtype");
-    return itemType >= 1 &&
+    return itemType >= 1 && xianmengLevel() >= MyJson::GetInt(record, "needlevel") &&
            ItemLogic::instance->CheckItemCountInPackage(itemType) >= MyJson::GetUInt(record, "needitemcount");
 }
 
@@ -288,9 +289,10 @@ bool XianmengLogic::CheckSkillLevelUpRedPoint() const {
     return std::ranges::any_of(skills, [this](int32_t type) { return CheckSkillCanLevelUp(type); });
 }
 
+/// A guild of the first level cannot summon its boss (`ChallengeBoss` refuses): its leaders are not called to.
 bool XianmengLogic::CheckBossStatePoint() const {
     const int state = mySelfXianmengBossState;
-    return (permittedToActiveBoss(GameMain::heroId()) && isInChallengeBossTime() &&
+    return (permittedToActiveBoss(GameMain::heroId()) && xianmengLevel() > 1 && isInChallengeBossTime() &&
             (state == BOSS_NONE || state == BOSS_IDLE)) ||
            state == BOSS_SUMMONED_TODAY || state == BOSS_FIGHTING;
 }
