@@ -34,7 +34,8 @@ TEST_F(GodWeapons, TheTrainingPartTellsWhatActivationLacksAndActivatesOnceItIsMe
 
     tap("godWeaponList/1godWeapon_1001");
     pass(100);
-    EXPECT_EQ(textOf("txtItemCondition"), "[BDD6EA]神兵碎片[-] [FF0000]0/20[-][c][00FF01](神兵碎片可在活动中获得)[-]");
+    EXPECT_EQ(textOf("txtItemCondition"),
+              "[BDD6EA]神兵碎片[-] [FF0000]0/20[-][c][00FF01](神兵碎片可在每日礼包中获得)[-]");
     give(SHARD, 20);
     tap("godWeaponList/0godWeapon_1000");
     tap("godWeaponList/1godWeapon_1001");

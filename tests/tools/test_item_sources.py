@@ -148,5 +148,15 @@ class ItemSources(unittest.TestCase):
         ways = [self.ways[int(way)]["jointype"] for way in str(self.sources[pet["needitem"]]["linktype"]).split("|")]
         self.assertEqual(ways, ["dialog|220100"])
 
+    def test_every_god_weapon_that_its_shards_activate_names_where_they_are_had(self):
+        """东皇钟 and 玲珑塔 said their shards came in activities, and none gives them: the daily gifts do."""
+        weapons = [row for row in CONTENT.table("client_zr_base_godweapon") if row["item"] and row["note"] != "0"]
+        self.assertTrue(weapons)
+        for row in weapons:
+            ways = [self.ways[int(way)]["txt"] for way in str(self.sources[row["item"]]["linktype"]).split("|")]
+            with self.subTest(weapon=row["name"]):
+                self.assertTrue(any(way in row["note"] for way in ways), f"{row['note']} names none of {ways}")
+
+
 if __name__ == "__main__":
     unittest.main()
