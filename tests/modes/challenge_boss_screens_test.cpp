@@ -202,10 +202,10 @@ TEST_F(BossScreens, TheWildTabShowsTheChosenBossAndAsksBeforeBuyingAKill) {
     ASSERT_TRUE(tab && tab->isOpened);
     EXPECT_EQ(tab->selectMonsterType(), OX);
     EXPECT_EQ(textOf("WildBossPanel/leftAwardTimes"), "[72f256]3[-][bdd6ea]/5[-]");
-    // Two drops for four places: the other two are hidden.
+    // Four drops for four places: the stone, the pill and the two fragments.
     int shown = 0;
     for (const Ref<Node>& child : find("WildBossPanel/dropItems")->children()) shown += child->activeSelf() ? 1 : 0;
-    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(shown, 4);
 
     const auto purchases = [this] {
         Lines bought;

@@ -3,7 +3,7 @@
 import unittest
 from collections import Counter
 
-from sandbox.features import actors, battlefield, bosses, combat, dreamland, hero, items, maps, world
+from sandbox.features import actors, battlefield, bosses, combat, dreamland, hero, items, maps, shops, world
 from sandbox.testing import TOWN, HeroInTown
 
 PLAINS = 1002
@@ -46,6 +46,18 @@ class SandboxBossDrops(HeroInTown, unittest.TestCase):
                 self.assertEqual(laid, listed)
         with self.sandbox.lock:
             dreamland._leave(self.session)
+
+    def test_every_fragment_that_the_exchange_takes_is_won_of_a_boss(self):
+        """The fragment tab says its fragments come of the world, wild and personal bosses: the equipment fragments came
+        only of the divination shop, the mount fragments of nothing, and 200 of them bought the veteran nothing more."""
+        rows = self.sandbox.db.rows(bosses.BOSSES)
+        drops = {row["sort"]: set() for row in rows}
+        for row in rows:
+            tiers = str(row["itemType"]).split(",")
+            drops[row["sort"]] |= {item for tier in tiers for item, _ in items.parse_goods(tier)}
+        drops[bosses.WORLD].add(bosses.SHARE_ITEM)
+        won = drops[bosses.WORLD] | drops[bosses.WILD] | drops[dreamland.SORT_DREAMLAND]
+        self.assertEqual(sorted(set(shops.ITEM_SCORES.values()) - won), [])
 
     def test_a_wild_boss_pays_its_drops_only_for_an_award_count(self):
         with self.sandbox.lock:
