@@ -149,7 +149,7 @@ TEST_F(AutoFight, ComesBackAfterTheMapsIdleTimeButNotToABeginner) {
 }
 
 TEST_F(AutoFight, PicksUpByTheSettings) {
-    constexpr int MONEY = 0, HERB = 40001001, ORANGE_SABRE = 10120441;
+    constexpr int MONEY = 0, HERB = 40001001, ORANGE_SABRE = 10124014;
     enterArmed();
     const Ref<MapItem> money = addDrop(700, MONEY, 5, 31, 30);
     const Ref<MapItem> herb = addDrop(701, HERB, 1, 31, 30);

@@ -76,7 +76,7 @@ TEST_F(Mounts, TheTreeAddsLevelsPillsAndSkinsToTheHero) {
 
 TEST_F(Mounts, TheRidingGearAddsItsForgeAndItsGodStones) {
     // A purple stirrup (attack 10) at slot 16, where a strengthen god stone adds attack 10 and an addition one 5.
-    constexpr uint32_t STIRRUP = 10'160'030;
+    constexpr uint32_t STIRRUP = 10'163'000;
     receiveItem(net,
                 {.id = 1, .itemId = ++lastItem_, .ownerId = HERO_ID, .type = STIRRUP, .amount = 1, .position = 16});
     EXPECT_EQ(logic->rideAttribute->atk(), 10);

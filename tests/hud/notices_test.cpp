@@ -198,9 +198,9 @@ TEST_F(Awards, MalformedEntriesAreSkippedAndASecondAwardReplacesTheFirst) {
     EXPECT_EQ(find("content/row")->localPosition(), Vec3(449, -84, 0));
 
     std::vector<bool> answers;
-    AwardItemsTip::Instance()->Open("10120431*1", 0, unowned([&](bool again) { answers.push_back(again); }),
+    AwardItemsTip::Instance()->Open("10123014*1", 0, unowned([&](bool again) { answers.push_back(again); }),
                                     AwardItemsTip::TITLE_TYPE_SWEEP);
-    EXPECT_EQ(shown(), Lines{"10120431*1"});
+    EXPECT_EQ(shown(), Lines{"10123014*1"});
     EXPECT_EQ(spritesIn("imgShengLi"), "saodangchenggong");
     EXPECT_EQ(textOf("txtDownTips"), "");
 

@@ -20,7 +20,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 constexpr int MEDICINE = 40001001;
-constexpr int SABRE = 10120431;
+constexpr int SABRE = 10123014;
 
 class Reminders : public testing::Test {
 protected:

@@ -100,7 +100,7 @@ TEST_F(BagTest, TheNewPieceWindowLeavesTheNextOfferFree) {
 TEST_F(BagTest, TabsGroupAndSortAndANewItemTakesTheFirstGap) {
     for (const uint32_t type : {STONE, PURSE, piece(2, 0, 1), KEY, HERB, piece(1, 0, 1)}) receive(type);
     const PagedSlots& pages = openBag();
-    EXPECT_EQ(typesIn(pages), (Numbers{10010010, 10020010, 40001001, 95002002, 95000001, 95000014}));
+    EXPECT_EQ(typesIn(pages), (Numbers{10011000, 10021000, 40001001, 95002002, 95000001, 95000014}));
     EXPECT_EQ(textOf("tabAll/txtName"), "[f7fafb]全  部[-]");
     tap("tabUseable");
     EXPECT_EQ(typesIn(pages), (Numbers{40001001, 95002002}));

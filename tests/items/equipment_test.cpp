@@ -118,7 +118,8 @@ TEST_F(WornPieces, TheScriptsHandOverWhatTheServerKeeps) {
 }
 
 TEST_F(WornPieces, WhoMayWearAPiece) {
-    for (const uint32_t type : {piece(1, 3, 0), piece(12, 0, 0) + 1, piece(16, 0, 0), HERB}) {
+    for (const uint32_t type :
+         {piece(1, 3, 0), piece(12, 0, 0) + 10, piece(16, 0, 0), HERB}) {  // the last but one of another profession
         EXPECT_FALSE(items().CheckEquipItem(sample(type), true));
     }
     EXPECT_EQ(messages->take(), (Lines{"您等级太低，无法使用该装备！", "职业不符合穿戴要求， 无法穿戴！",
@@ -200,9 +201,7 @@ TEST_F(WornPieces, EachImprovementHasItsThreshold) {
     setMoney(30000);
     EXPECT_FALSE(can(FORGE_TYPE::UPGRADE_QUALITY));
     receive(STONE, 2);
-    EXPECT_FALSE(can(FORGE_TYPE::UPGRADE_QUALITY)) << "no golden piece for the helmet to become";
-    addRow("client_zr_base_itemtype", {{"id", piece(1, 3, 4) + 1000}, {"color", 5}, {"reqlevel", 60}});
-    EXPECT_TRUE(can(FORGE_TYPE::UPGRADE_QUALITY));
+    EXPECT_TRUE(can(FORGE_TYPE::UPGRADE_QUALITY)) << "into the golden helmet of its level";
     EXPECT_FALSE(can(FORGE_TYPE::ORANGE_TO_GOLDEN));
 
     reportLevels(ALL_SLOTS, {15, 0, 0, 0, 0});
@@ -212,10 +211,9 @@ TEST_F(WornPieces, EachImprovementHasItsThreshold) {
     reportCounters(6, 0, 0, 0);
     EXPECT_FALSE(can(FORGE_TYPE::STRENGTHEN));
 
-    addRow("client_zr_base_itemtype", {{"id", piece(2, 3, 5) + 1}, {"reqlevel", 51}});
     wear(piece(2, 3, 5));
-    EXPECT_FALSE(can(FORGE_TYPE::UPGRADE_LEVEL));
-    hero().SetIdealItemCount(PlayerInfo::ATTRIB_LEV, 51);
+    EXPECT_FALSE(can(FORGE_TYPE::UPGRADE_LEVEL)) << "the bracers of the next level ask for 80";
+    hero().SetIdealItemCount(PlayerInfo::ATTRIB_LEV, 80);
     EXPECT_TRUE(can(FORGE_TYPE::UPGRADE_LEVEL));
 }
 

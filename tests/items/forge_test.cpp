@@ -116,7 +116,8 @@ TEST_F(ForgeTest, ThePickerLabelsTheSlotsOfEachKind) {
     EXPECT_EQ(cell(12)->fields()->txtAmount->text(), "");
     EXPECT_FALSE(picker()->CanUpgradeOfEquip(12));
     picker()->SetType(FORGE_TYPE::UPGRADE_QUALITY);
-    EXPECT_TRUE(cell(12)->fields()->icon->isGray()) << "an orange weapon with no golden one to become";
+    EXPECT_TRUE(cell(1)->fields()->icon->isGray()) << "a purple helmet, which gilding does not take";
+    EXPECT_FALSE(cell(12)->fields()->icon->isGray()) << "an orange weapon, which becomes a golden one";
 }
 
 TEST_F(ForgeTest, StrengthenShowsTheChanceAndOffersTheProtectStone) {
@@ -279,8 +280,37 @@ TEST_F(ForgeTest, EachUpgradeKindRefusesTheWrongPieceWithItsReason) {
     }
 }
 
+TEST_F(ForgeTest, AHerosOwnWeaponRisesIntoItsNextColourAndItsNextLevel) {
+    // Only the forge's own weapons had a next grade; a hero's orange and golden swords answered "数据错误，操作失败！".
+    hero().SetIdealItemCount(PlayerInfo::ATTRIB_MONEY2, 1000000);
+    hero().SetIdealItemCount(PlayerInfo::ATTRIB_LEV, 80);
+    receive(STONE, 30);
+    const uint64_t orange = wear(piece(12, 3, 4))->id;  // level 60
+    openPanel(EQUIP_PLAYER);
+    openPanel(EQUIP_UPGRADE_QUALITY, "6930100|12");
+    EXPECT_EQ(messages->take(), Lines{});
+    takeRequests();
+    tap("equipUpgradeQualityPanel/btnUpgradeQuality");
+    EXPECT_EQ(takeRequests(), Lines{fmt::format("1120(8, {}, 0, 0, 0)", orange)});
+    UIMgr::ClosePanel(UIMgr::GetPanel(EQUIP_UPGRADE_QUALITY));
+    UIMgr::ClosePanel(UIMgr::GetPanel(EQUIP_PLAYER));
+    settle();
+
+    const uint64_t golden = wear(piece(12, 3, 5))->id;  // the next level asks for 80
+    openPanel(EQUIP_PLAYER);
+    openPanel(EQUIP_UPGRADE_LEVEL, 12);
+    EXPECT_EQ(messages->take(), Lines{});
+    takeRequests();
+    tap("equipUpgradeLevelPanel/btnUpgradeLevel");
+    EXPECT_EQ(messages->take(), Lines{});
+    EXPECT_EQ(takeRequests(), Lines{fmt::format("1120(9, {}, 0, 0, 0)", golden)});
+}
+
 TEST_F(ForgeTest, APieceWithNoNextGradeIsRefusedAloudOnlyWhenThePlayerTapsIt) {
-    wear(piece(12, 4, 4));  // orange, with no golden piece to become
+    constexpr uint32_t LONE = 19'124'100;  // orange, with no golden piece to become
+    addRow("client_zr_base_itemtype",
+           {{"id", LONE}, {"color", 4}, {"reqlevel", 80}, {"equipposition", 12}, {"rid", "weapon_1_4"}});
+    wear(LONE);
     openPanel(EQUIP_PLAYER);
     openPanel(EQUIP_UPGRADE_QUALITY, "6930100|12");
     EXPECT_EQ(messages->take(), Lines{}) << "the tab opened on the weapon by itself";

@@ -166,7 +166,7 @@ TEST_F(Items, ScriptsShareTheItem) {
 TEST(SampleItems, EquipmentMedicinesAndCurrenciesHaveIcons) {
     test::startAssets();
     int icons = 0;
-    for (const int id : {10'120'431, 10'060'680, 10'190'000, 40'004'006, 95'000'001, 7}) {
+    for (const int id : {10'123'014, 10'068'006, 10'190'000, 40'004'006, 95'000'001, 7}) {
         ItemUtils::LoadIconTexture(id, unowned([&](const Ref<Texture>& icon) { icons += icon ? 1 : 0; }));
     }
     test::finishLoads();

@@ -11,7 +11,7 @@ namespace jade::test {
 namespace {
 
 constexpr int MEDICINE = 40001001;
-constexpr int ORANGE_SABRE = 10120441;
+constexpr int ORANGE_SABRE = 10124014;
 
 class Slot : public UITest {
 protected:

@@ -106,7 +106,7 @@ TEST_F(TipsTest, AStoredItemOrPieceIsDroppedButNotUsedFromTheStorage) {
 }
 
 TEST_F(TipsTest, APieceTheHeroCannotWearIsRefusedBeforeTheBindingQuestion) {
-    const Ref<ItemInfo> bow = receive(piece(ItemLogic::ITEMPOSITION_WEAPON, 2, 4) + 1);
+    const Ref<ItemInfo> bow = receive(piece(ItemLogic::ITEMPOSITION_WEAPON, 2, 4) + 10);  // of profession 2
     showPiece(bow);
     takeRequests();
     messages->take();

@@ -8,7 +8,7 @@ TOKEN, WELFARE_PACK, CASKET = 95000327, 95001116, 95020257
 
 
 def purple_pieces(character):
-    return [item for item in character[items.Inventory].at(items.BAG) if item.type // 10 % 10 == 3 and item.type < 2e7]
+    return [item for item in character[items.Inventory].at(items.BAG) if item.type // 1000 % 10 == 3 and item.type < 2e7]
 
 
 class Guild(Journey):

@@ -76,7 +76,7 @@ class Notices(Journey):
 
     def test_popups(self):
         game = self.play("ann", level=45)
-        game.lua('jade.AwardItemsTip.Instance():Open("40001001*5|3*1000|10120431*1|")')
+        game.lua('jade.AwardItemsTip.Instance():Open("40001001*5|3*1000|10123014*1|")')
         game.advance(1.5)
         game.picture("award")
         game.tap_at(30, 30)

@@ -325,7 +325,7 @@ TEST_F(ChatTest, HostileLinesShowHarmlessly) {
 
 TEST_F(ChatTest, AForgedItemShowsItsTipOrNothing) {
     const std::pair<std::string, const char*> cases[] = {
-        {"4242", nullptr}, {"95000014", "ItemTips"}, {"10120071", "EquipTips"}};
+        {"4242", nullptr}, {"95000014", "ItemTips"}, {"10127010", "EquipTips"}};
     for (const auto& [type, tip] : cases) {
         for (const std::string filler : {" 0", " 9", " 255"}) {
             make<ChatLinks>()->onClickLink("item,1,a,1 1 " + type + repeated(filler, 21) + " ");

@@ -262,7 +262,7 @@ TEST_F(Teams, MemberFiguresStandInFilledPlacesAndChangeOnlyWithTheirLooks) {
         const char* suit;
     };
     // A dress first, then the armour's own model, then the bare id.
-    for (const Case& c : {Case{17, 10060070, "90001"}, Case{0, 10060070, "90003"}, Case{99999, 10060070, "90003"},
+    for (const Case& c : {Case{17, 10067000, "90001"}, Case{0, 10067000, "90003"}, Case{99999, 10067000, "90003"},
                           Case{0, 12345, "12345"}}) {
         EXPECT_EQ(TeamMemberRender::getClothIdBy(c.fashionType, c.cloth), c.suit) << c.fashionType << " " << c.cloth;
     }
@@ -278,7 +278,7 @@ TEST_F(Teams, MemberFiguresStandInFilledPlacesAndChangeOnlyWithTheirLooks) {
     EXPECT_FALSE(cell(3)->memberModel.entity()) << "an empty place has none";
     lead({{ANN, "云中君"}});
     EXPECT_EQ(cell(2)->memberModel.entity(), ann) << "the same looks keep the figure";
-    lead({{ANN, "云中君", 0, 10060070}});
+    lead({{ANN, "云中君", 0, 10067000}});
     EXPECT_NE(cell(2)->memberModel.entity(), ann);
     EXPECT_EQ(cell(2)->modelSuit, "90003");
     lead({});

@@ -24,7 +24,7 @@ public:
     // Sample types
     static constexpr uint32_t HERB = 40001001, STONE = 95000014, KEY = 95000001, TOKEN = 95002006;
     static constexpr uint32_t piece(uint32_t slot, uint32_t tier, uint32_t color) {
-        return 10'000'000 + slot * 10'000 + tier * 100 + color * 10 + (slot == ItemLogic::ITEMPOSITION_WEAPON);
+        return 10'000'000 + slot * 10'000 + color * 1'000 + (slot == ItemLogic::ITEMPOSITION_WEAPON) * 10 + tier;
     }
 
     ItemsTest();

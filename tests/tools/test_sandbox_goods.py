@@ -181,7 +181,8 @@ class SandboxGoods(HeroInTown, unittest.TestCase):
             self.assertEqual(numbers[hero.Attr.MONEY2], copper + 1000)
             self.assertGreater(numbers.level, level)
             pieces = [item.type for item in inventory.at(items.BAG) if item.type // 1_000_000 == 10]
-            self.assertEqual([piece // 10 % 10 for piece in pieces], [3], "a purple piece")
+            colours = [items.template(self.session.db, piece)["color"] for piece in pieces]
+            self.assertEqual(colours, [3], "a purple piece")
 
     def test_the_seven_targets_boxes_open(self):
         with self.sandbox.lock:
@@ -193,7 +194,8 @@ class SandboxGoods(HeroInTown, unittest.TestCase):
             inventory = self.session.character[items.Inventory]
             self.assertEqual(items.count(self.session.character, item_use.STONE), stones + 20)
             pieces = [item.type for item in inventory.at(items.BAG) if item.type // 1_000_000 == 10]
-            self.assertEqual([piece // 10 % 10 for piece in pieces], [8], "a god piece")
+            colours = [items.template(self.session.db, piece)["color"] for piece in pieces]
+            self.assertEqual(colours, [8], "a god piece")
             self.assertIn(mounts.RARE_SKIN, self.session.character[mounts.Mount].skins)
 
     def test_the_mount_wheels_grand_prize_gives_the_mount_that_its_dialog_shows(self):

@@ -75,16 +75,16 @@ TEST_F(MapActors, APlayersRecordIsReadInFullAndLeavesNothingToTheNext) {
 }
 
 TEST_F(MapActors, OnlyTheHerosDropsShowAndNoneInheritsOwners) {
-    net.receive(ACTOR_IN, dropRecord(1, HERO_ID, 10120431, 1, 31, 31).writeString("101 202"));
+    net.receive(ACTOR_IN, dropRecord(1, HERO_ID, 10123014, 1, 31, 31).writeString("101 202"));
     EXPECT_EQ(map().mapItems.at(1)->ownerIDs, (std::vector<std::string>{"101", "202"}));
-    EXPECT_EQ(map().mapItems.at(1)->itemTypeID, 10120431);
+    EXPECT_EQ(map().mapItems.at(1)->itemTypeID, 10123014);
 
     const Ref<MapItem> money = addDrop(2, 0, 30, 32, 32);
     EXPECT_TRUE(money->ownerIDs.empty());
     EXPECT_EQ(money->resourceID, "c_tongbi");
     EXPECT_NE(money->namePanel()->roleName().find("30铜币"), std::string::npos);
 
-    net.receive(ACTOR_IN, dropRecord(3, 77, 10120431, 1, 31, 31));
+    net.receive(ACTOR_IN, dropRecord(3, 77, 10123014, 1, 31, 31));
     EXPECT_FALSE(addDrop(4, 123, 1, 31, 31));
     EXPECT_EQ(map().mapItems.size(), 2u);
 }
@@ -168,7 +168,7 @@ TEST_F(MapActors, KeptSettingsThatComeAfterTheCrowdStillHideIt) {
 
 TEST_F(MapActors, APlayerWearsWhatTheRecordNames) {
     const Ref<RolePlayer> role = announce(1, [](MsgPlayerInfo& info) {
-        info.suitID = "10060470";
+        info.suitID = "10067004";
         info.titleID = 185;
     });
     EXPECT_EQ(role->resourceID, "1/1_90003");
@@ -180,7 +180,7 @@ TEST_F(MapActors, AnotherPlayerOnShowChangesBodyWithEveryDressTheRecordNames) {
     addRow("client_zr_base_fashiondress", {{"id", 1}, {"name", "青锋劲装"}, {"rid", "90002"}});
     const auto wearing = [](int32_t dress) {
         return [dress](MsgPlayerInfo& info) {
-            info.suitID = "10060470";
+            info.suitID = "10067004";
             info.suitTypeID = dress;
         };
     };

@@ -15,19 +15,32 @@ log = logging.getLogger("sandbox")
 _state_names = {}
 
 
-def saved(name):
+_upgrades = {}
+
+
+def saved(name, upgrade=None):
     """Makes a class the dataclass of a feature's state, kept with each character under `name`: `character[Class]`.
 
     Every field needs a default and a type made of int, float, bool, str, enums, list, set, dict, `X | None` and
-    dataclasses; the types are how the file is read back.
+    dataclasses; the types are how the file is read back. `upgrade`, when given, takes the state as a file holds it
+    (a dict) and gives it back as this version reads it, for files written before a change of meaning.
     """
     def decorate(cls):
         if name in _state_names.values():
             raise ValueError(f"the saved state '{name}' is declared twice")
         cls = dataclass(cls)
         _state_names[cls] = name
+        if upgrade:
+            _upgrades[cls] = upgrade
         return cls
     return decorate
+
+
+def read(cls, value):
+    """A state of `cls` from its JSON form, upgraded first where its class asks."""
+    if value and cls in _upgrades:
+        value = _upgrades[cls](value)
+    return _decode(cls, value)
 
 
 NOT_KEPT = {"kept": False}  # the metadata of a field that is never written
@@ -83,7 +96,7 @@ class Character:
         """This character's instance of a `@saved` class, made with its defaults on first use."""
         name = _state_names[cls]
         if not isinstance(self.states.get(name), cls):
-            self.states[name] = _decode(cls, self.states.get(name, {}))
+            self.states[name] = read(cls, self.states.get(name, {}))
         return self.states[name]
 
 

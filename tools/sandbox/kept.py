@@ -5,23 +5,25 @@ import json
 import logging
 from dataclasses import dataclass
 
-from .characters import _decode, _encode
+from .characters import _encode, _upgrades, read
 
 log = logging.getLogger("sandbox")
 _kept_names = {}
 
 
-def kept(name):
+def kept(name, upgrade=None):
     """Makes a class a dataclass of shared state that the sandbox keeps in `name`.json: `sandbox[Class]`.
 
-    Its fields follow the rules of `saved`; a field with `metadata=NOT_KEPT` (a running fight, say) is dropped when
-    written and starts from its default.
+    Its fields and `upgrade` follow the rules of `saved`; a field with `metadata=NOT_KEPT` (a running fight, say) is
+    dropped when written and starts from its default.
     """
     def decorate(cls):
         if name in _kept_names.values():
             raise ValueError(f"the kept state '{name}' is declared twice")
         cls = dataclass(cls)
         _kept_names[cls] = name
+        if upgrade:
+            _upgrades[cls] = upgrade
         return cls
     return decorate
 
@@ -47,7 +49,7 @@ class KeptStore:
             return cls()
         try:
             text = path.read_text(encoding="utf-8")
-            state = _decode(cls, json.loads(text))
+            state = read(cls, json.loads(text))
         except (ValueError, TypeError, AttributeError) as error:
             log.error("starting %s afresh: %s", path, error)
             return cls()

@@ -82,10 +82,12 @@ class Guild:
     depot: list[items.Item] = field(default_factory=list)  # at DEPOT_POSITION, with the second it came as `expires`
 
 
-@kept("guilds")
+@kept("guilds", upgrade=items.renumbering(
+    lambda state: [items.renumber_all(each.get("depot", [])) for each in state.get("by_id", {}).values()]))
 class Guilds:
     by_id: dict[int, Guild] = field(default_factory=dict)
     next_id: int = 1
+    numbering: int = items.NUMBERING
     departed: dict[int, Member] = field(default_factory=dict)  # by character id: the record he left his guild with
 
     def new(self, name, camp, leader, joined=0):

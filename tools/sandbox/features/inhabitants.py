@@ -15,11 +15,11 @@ FIRST_STROLLER_ID = 9_000_001
 
 # map -> where each starts, name, profession, level, camp, guild, weapon colour, armour
 STROLLERS = {
-    1012: (((110, 105), "踏雪寻梅", 3, 68, 1, "青莲剑宗", 7, 10060470),
-           ((106, 119), "一剑霜寒", 1, 85, 1, "青莲剑宗", 4, 10060580),
+    1012: (((110, 105), "踏雪寻梅", 3, 68, 1, "青莲剑宗", 7, 10067004),
+           ((106, 119), "一剑霜寒", 1, 85, 1, "青莲剑宗", 4, 10068005),
            ((100, 111), "南风知意", 4, 52, 2, "", 7, 0), ((117, 104), "落雁平沙", 2, 47, 1, "紫霄宫", 4, 0)),
     1002: (((72, 124), "小桃夭", 4, 6, 0, "", 1, 0), ((95, 133), "牧云郎", 2, 9, 0, "", 1, 0)),
-    1003: (((88, 118), "御风而行", 1, 44, 2, "万妖谷", 7, 10060170),),
+    1003: (((88, 118), "御风而行", 1, 44, 2, "万妖谷", 7, 10067001),),
 }
 # The strollers' guilds and their levels. The strongest of a guild's strollers leads it, in his camp.
 GUILD_LEVELS = {"青莲剑宗": 3, "万妖谷": 2, "紫霄宫": 1}
@@ -67,7 +67,7 @@ def _add_stroller(stage, number, cell, name, profession, level, camp, _, colour,
     character[hero.Hero].attributes.update({hero.Attr.LEVEL: level, hero.Attr.LIFE: hero.base_life(level)})
     character[hero.Hero].country = camp
     player = Player(character, cell)
-    player.looks.weapon, player.looks.suit = 10120000 + 10 * colour + profession, armour
+    player.looks.weapon, player.looks.suit = 10120000 + 1000 * colour + 10 * profession, armour
     if own := guild.guild_of(character, stage.sandbox):
         player.looks.gang_id, player.looks.gang_name = own.id, own.name
     player[Roaming].home = stage.terrain.landing

@@ -54,10 +54,41 @@ class Item:
         return "".join(f"{number} " for number in (*self.fields(owner), *self.five_properties(), *[0] * 12))
 
 
-@saved("items")
+# Pieces are numbered 1 SSS C 0 P T (slot, colour, the weapon's profession, tier), so that the upgrade window finds
+# the next colour at + 1000 and the next tier at + 1. The first numbering, 1 SSS 0 T C P, is read from the files that
+# were written under it, which have no `numbering`.
+NUMBERING = 2
+
+
+def renumbered(item_type):
+    """The type of a piece of the first numbering as it is now; any other type as it is."""
+    if not 10_010_000 <= item_type < 10_200_000 or item_type // 1000 % 10:
+        return item_type
+    slot, rest = divmod(item_type - 10_000_000, 10_000)
+    return piece(slot, rest // 100, rest // 10 % 10, rest % 10)
+
+
+def renumbering(change):
+    """The upgrade of a saved or kept state written under the first numbering: `change(state)` renumbers its pieces
+    in place."""
+    def upgrade(state):
+        if state.get("numbering", 1) < NUMBERING:
+            change(state)
+        return {**state, "numbering": NUMBERING}
+    return upgrade
+
+
+def renumber_all(listed):
+    """Renumbers the pieces of a list of items as a file holds them."""
+    for item in listed:
+        item["type"] = renumbered(item["type"])
+
+
+@saved("items", upgrade=renumbering(lambda state: renumber_all(state.get("items", []))))
 class Inventory:
     items: list[Item] = field(default_factory=list)
     made: int = 0
+    numbering: int = NUMBERING
 
     def at(self, position):
         return [item for item in self.items if item.position == position]
@@ -247,7 +278,7 @@ def spend_charm(session):
 def piece(slot, tier, color, profession=1):
     """The type of a sample piece of equipment."""
     weapon = 12
-    return 10_000_000 + slot * 10_000 + tier * 100 + color * 10 + (profession if slot == weapon else 0)
+    return 10_000_000 + slot * 10_000 + color * 1000 + (profession * 10 if slot == weapon else 0) + tier
 
 
 @hooks.created

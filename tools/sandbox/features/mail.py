@@ -32,10 +32,16 @@ class Mail:
         return bool(self.goods or self.money) and not self.taken
 
 
-@saved("mail")
+def _renumber_goods(state):
+    for mail in state.get("mails", []):
+        mail["goods"] = {str(items.renumbered(int(kind))): amount for kind, amount in mail.get("goods", {}).items()}
+
+
+@saved("mail", upgrade=items.renumbering(_renumber_goods))
 class Mailbox:
     mails: list[Mail] = field(default_factory=list)
     last_id: int = 0
+    numbering: int = items.NUMBERING
 
 
 def post(character, title, text, goods=(), money=()):
