@@ -17,6 +17,7 @@ namespace jade::test {
 namespace {
 
 const std::vector<uint32_t> ALL_SLOTS(ItemLogic::EQUIPPART_INDEX.begin(), ItemLogic::EQUIPPART_INDEX.end());
+constexpr uint32_t GILDING_STONE = 95000062;  // what gilding and the level upgrade spend
 
 class WornPieces : public ItemsTest {
 protected:
@@ -200,7 +201,7 @@ TEST_F(WornPieces, EachImprovementHasItsThreshold) {
     }
     setMoney(30000);
     EXPECT_FALSE(can(FORGE_TYPE::UPGRADE_QUALITY));
-    receive(STONE, 2);
+    receive(GILDING_STONE, 4);
     EXPECT_TRUE(can(FORGE_TYPE::UPGRADE_QUALITY)) << "into the golden helmet of its level";
     EXPECT_FALSE(can(FORGE_TYPE::ORANGE_TO_GOLDEN));
 
@@ -227,10 +228,11 @@ TEST_F(WornPieces, TheForgeIsAskedOnlyWhatCanBePaid) {
     EXPECT_EQ(messages->take(), (Lines{"请先选择装备！", "数据错误，操作失败！", "铜币不足！"}));
     setMoney(30000);
     EXPECT_FALSE(items().DoChange(helmet, false));
-    EXPECT_EQ(lacking, 95000014);
+    EXPECT_EQ(lacking, GILDING_STONE);
     EXPECT_EQ(takeRequests(), Lines{});
 
     receive(STONE, 10);
+    receive(GILDING_STONE, 2);
     EXPECT_TRUE(items().Strengthen(helmet, true, 7) && items().Add(1) && ItemLogic::Bless(1));
     EXPECT_TRUE(items().DoChange(helmet, false));
     EXPECT_EQ(takeRequests(),

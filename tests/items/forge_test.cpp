@@ -23,7 +23,7 @@ namespace {
 
 using namespace GameFunID;
 
-constexpr uint32_t PROTECT_STONE = 95000015;
+constexpr uint32_t PROTECT_STONE = 95000015, GILDING_STONE = 95000062;
 
 class ForgeTest : public ItemsTest {
 protected:
@@ -284,7 +284,7 @@ TEST_F(ForgeTest, AHerosOwnWeaponRisesIntoItsNextColourAndItsNextLevel) {
     // Only the forge's own weapons had a next grade; a hero's orange and golden swords answered "数据错误，操作失败！".
     hero().SetIdealItemCount(PlayerInfo::ATTRIB_MONEY2, 1000000);
     hero().SetIdealItemCount(PlayerInfo::ATTRIB_LEV, 80);
-    receive(STONE, 30);
+    receive(GILDING_STONE, 20);
     const uint64_t orange = wear(piece(12, 3, 4))->id;  // level 60
     openPanel(EQUIP_PLAYER);
     openPanel(EQUIP_UPGRADE_QUALITY, "6930100|12");

@@ -7,6 +7,7 @@ from sandbox.features.hero import Attr
 from sandbox.features.items import BAG, Inventory
 
 PROTECT_STONE, STRENGTH_GOD_STONE = 95000015, 95000011
+GILDING_STONE, REFINING_STONES = 95000062, (95000059, 95000060, 95000061)
 WEAPON = 12
 DEMOTING_LEVEL = 8
 # The hero's attributes that the rank lists and profiles show beside the fight power, by the client's name.
@@ -264,7 +265,7 @@ class Forge(Journey):
         gilded = 19124000  # an orange piece of level 60 that the upgrade window can raise
         with self.sandbox.lock:
             self.session = self.sandbox.session_of(game.character)
-            items.give_all(self.session, [(gilded, 1), (95000014, 200)])
+            items.give_all(self.session, [(gilded, 1), (GILDING_STONE, 40), *((stone, 5) for stone in REFINING_STONES)])
         game.advance(1)
         with self.sandbox.lock:
             piece = next(item for item in game.character[Inventory].at(BAG) if item.type == gilded)

@@ -14,7 +14,8 @@ SPENT = (("client_zr_base_godweapon", "item"), ("client_zr_base_godweapon_star",
          ("client_zr_base_godweaponawaken", "needitem"), ("client_zr_base_wing", "material"),
          ("client_zr_base_wingunreal", "item"), ("client_zr_base_ridingunreal", "needitem"),
          ("client_zr_base_fable", "breach"), ("client_zr_base_pet_star", "needitem1"),
-         ("client_zr_base_pet_type", "needitem"))
+         ("client_zr_base_pet_type", "needitem"), ("client_zr_base_equipcolor", "constItem1"),
+         ("client_zr_base_equipcolor", "constItem2"), ("client_zr_base_equipupgrade", "constItem1"))
 # Spent by a fixed id: the flying charm, the washing stone, the battlefield's ticket, money and essence.
 FIXED = {95001077, 95001014, 95001112, 1, 9}
 COPPER = 1  # the source row of copper; the loops pay it as another of its virtual items
