@@ -94,6 +94,18 @@ TEST_F(GodTravelRun, AStepIsNotFlownOutOfButGoesOnToTheNext) {
     tap("GodTravelDupoverSuccessPanel/btnGoOn");
     EXPECT_EQ(sent(), Lines{formatText("1 {0} 1", level1(2))}) << "going on from inside is no flight";
     EXPECT_EQ(messages.take(), Lines{});
+    EXPECT_FALSE(map().IsCanFly(true)) << "nor a way out while the next step is on its way";
+    EXPECT_EQ(messages.take(), Lines{"副本地图中无法飞行"});
+    changeMap(TRAVEL_MAP, 64, 64, 880201);
+    finishMapChange();
+    messages.take();
+    EXPECT_FALSE(map().IsCanFly(true)) << "nor on its map before it begins";
+    EXPECT_EQ(messages.take(), Lines{"副本地图中无法飞行"});
+    receive(4, {configOf(2), 1, 0, 0, 0, 180});
+    settle();
+    messages.take();
+    EXPECT_FALSE(map().IsCanFly(true));
+    EXPECT_EQ(messages.take(), Lines{"副本地图中无法飞行"});
 }
 
 TEST_F(GodTravelRun, TheResultCountsDownByTheStepsPassed) {
