@@ -112,6 +112,39 @@ class SandboxBosses(HeroInTown, unittest.TestCase):
             pass
         self.assertEqual(reply.p2, 0, "leaving clears it")
 
+    def test_a_hero_killed_with_no_qi_left_goes_home_when_the_games_countdown_is_over(self):
+        """The trace panel counts ten seconds down before it asks to leave; sent home a second after the death, the
+        hero saw neither that countdown nor the revive panel. Without the game's request the map sends him itself."""
+        def die_twice():
+            player = world.player_of(self.session)
+            wolf = next(monster for monster in player.stage.all(actors.Monster) if monster.is_boss)
+            combat.kill(wolf, player)  # the first death takes the qi, the second finds none
+            combat.revive(player)
+            combat.kill(wolf, player)
+            self.assertEqual(self.session.character[battlefield.Entries].qi, battlefield.USED_UP)
+
+        def on_the_battlefield():
+            with self.sandbox.lock:
+                return world.player_of(self.session).stage.map == battlefield.MAP
+
+        with self.sandbox.lock:
+            battlefield._enter(self.session)
+            die_twice()
+        self.sandbox.clock.advance(battlefield.EXIT_COUNTDOWN)
+        self.assertTrue(on_the_battlefield(), "gone while the game still counted down")
+        self.sandbox.clock.advance(1 + battlefield.EXIT_GRACE + 1)
+        self.assertFalse(on_the_battlefield(), "no request came, and the map kept him")
+
+        with self.sandbox.lock:
+            battlefield._enter(self.session)
+            die_twice()
+        self.sandbox.clock.advance(battlefield.EXIT_COUNTDOWN + 1)
+        with self.sandbox.lock:
+            battlefield._leave(self.session)  # the game's own request at the end of its countdown
+            battlefield._enter(self.session)  # and straight back in
+        self.sandbox.clock.advance(battlefield.EXIT_GRACE + 1)
+        self.assertTrue(on_the_battlefield(), "the first stay's exit sent the second stay home")
+
     def test_the_battlefield_gives_one_free_entry_more_from_vip_4(self):
         """The VIP 4 page promises "战场挑战次数+1"; a hero without tickets entered three times at every VIP level."""
         reached = self.sandbox.db.row("client_vipprize", id=battlefield.MORE_FREE_VIP)["jindu"]

@@ -2,8 +2,9 @@
 a day for free (once more from VIP 4, as its VIP page promises) and then with a ticket.
 
 On the map a hero carries protective qi: each death costs 50 of it and the hero rises in the safe area; with none left
-it hurts nothing, and dying again sends it home. Leaving clears the qi. A boss leaves its row's drops for its killer
-and comes back its row's "refreshtime" after it fell; everyone online hears of the deaths and returns."""
+it hurts nothing, and dying again sends it home once the game has counted down the seconds before it. Leaving clears
+the qi. A boss leaves its row's drops for its killer and comes back its row's "refreshtime" after it fell; everyone
+online hears of the deaths and returns."""
 
 from dataclasses import field
 
@@ -20,6 +21,9 @@ TICKET = 95001112
 FREE_ENTRIES = 3
 MORE_FREE_VIP = 4  # the VIP level from which a hero has one free entry more
 FULL_XIANQI, DEATH_COST, USED_UP = 50, 50, -1
+# A hero whose qi is used up is told so, and his trace panel counts ten seconds down before it asks to leave; the map
+# sends him home itself only when no such request comes.
+EXIT_COUNTDOWN, EXIT_GRACE = 10, 3
 KILLERS_KEPT = 10
 MOMENT = "%Y%m%d%H%M%S"
 BOSSES = "client_challengeboss"
@@ -189,7 +193,7 @@ def hero_falls(killer, victim):
     if record.qi <= 0:
         record.qi = USED_UP
         _send_qi(session)
-        session.after(1, lambda: _leave(session))
+        session.after(EXIT_COUNTDOWN + 1 + EXIT_GRACE, lambda: _leave(session) if record.qi == USED_UP else None)
         return
     record.qi -= DEATH_COST
     _send_qi(session)
