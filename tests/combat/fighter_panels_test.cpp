@@ -9,11 +9,14 @@
 #include "combat/use/battle_logic.h"
 #include "core/constants/game_fun_id.h"
 #include "core/events/common_event.h"
+#include "core/text/text.h"
 #include "hud/gate/distribute_logic.h"
 #include "hud/main/world_logic.h"
 #include "hud/panels/main_top_right_panel.h"
 #include "hud/settings/system_set_logic.h"
 #include "meta/profile/profile_logic.h"
+#include "modes/battlefield/battle_field_const.h"
+#include "modes/battlefield/battle_field_logic.h"
 #include "support/combat.h"
 #include "support/messages.h"
 #include "world/hero/player_events.h"
@@ -249,6 +252,21 @@ TEST_F(FighterPanels, ThePenaltyRunsFirstAndThenTheMapsWaitRevivesTheHero) {
     pass(31'000);
     EXPECT_EQ(net.takeActions(), Lines{"21(2)"});
     EXPECT_FALSE(shows("RebornPanel"));
+}
+
+TEST_F(FighterPanels, TheBattlefieldsReviveTextCountsAUsedUpQiAsNoneLeft) {
+    addLogic<BattleFieldLogic>();
+    addMap(BattleFieldConst::BATTLE_FIELD_MAPID, {{"reborntype", 2}, {"autorevive", 5}});
+    enterWorld(50, 1, BattleFieldConst::BATTLE_FIELD_MAPID);
+    // The server tells of the last death's qi as -1: the panel said "剩余仙气：-1".
+    for (const auto& [qi, colour, left] : {std::tuple{50, "6bff1b", 50}, {0, "ff3838", 0}, {-1, "ff3838", 0}}) {
+        net.receiveAction(3077, {BattleFieldLogic::QUERY_XIANQI, qi});
+        attachStatus(HERO_ID, StatusTypes::STATUS_DIE);
+        net.receiveString(3, "山鬼|1700000000");
+        settle();
+        EXPECT_EQ(textOf("txtContent"), formatText(BattleFieldStrings::BATTLE_FIELD_STRINGS[18], "山鬼", colour, left))
+            << qi;
+    }
 }
 
 TEST_F(FighterPanels, AHeroWhoCannotPayIsNotRevivedOnTheSpot) {

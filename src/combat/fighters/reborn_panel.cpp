@@ -1,5 +1,7 @@
 #include "combat/fighters/reborn_panel.h"
 
+#include <algorithm>
+
 #include "combat/status/status_logic.h"
 #include "core/constants/system_strings.h"
 #include "core/text/text.h"
@@ -98,8 +100,10 @@ std::string RebornPanel::killedText() const {
     if (!battleField || !MapLogic::instance) return formatText(SystemStrings::KILLED_STRING, killerName_);
     const int32_t xianqi = battleField->Xianqi();
     if (battleField->IsInMap()) {
-        const char* colour = xianqi == FULL_XIANQI ? "6bff1b" : xianqi == 0 ? "ff3838" : "bdd6ea";
-        return formatText(BATTLE_FIELD_STRINGS[18], killerName_, colour, xianqi);
+        // The last death's qi comes as -1, used up: what is left of it is nothing.
+        const int32_t left = std::max(xianqi, 0);
+        const char* colour = left == FULL_XIANQI ? "6bff1b" : left == 0 ? "ff3838" : "bdd6ea";
+        return formatText(BATTLE_FIELD_STRINGS[18], killerName_, colour, left);
     }
     if (MapLogic::instance->lastMapId() == BattleFieldConst::BATTLE_FIELD_MAPID && xianqi == 0) {
         return formatText(BATTLE_FIELD_STRINGS[26], killerName_);
