@@ -280,6 +280,22 @@ TEST_F(BossScreens, TheDeathPanelGivesTheRewardOfTheRankAtTheHerosLevel) {
     EXPECT_FALSE(GodBossDeadPanel::opened()) << "it closes by itself";
 }
 
+TEST_F(BossScreens, TheDeathPanelHidesTheFigureOfTheBossDialogOpenedUnderIt) {
+    // A boss fallen just before its window's end: the hero is sent home with the panel up, to the world tab.
+    net.receiveString(3092, "1|500|8|30|2|8|5|77|9|1");
+    settle();
+    ASSERT_TRUE(GodBossDeadPanel::opened());
+    const Ref<ChallengeBossDialog> dialog = open(GameFunID::CHALLENGE_BOSS_WORLD);
+    dialog->ChangeMonsterModel(OX);
+    settle();
+    ASSERT_TRUE(dialog->model());
+    EXPECT_FALSE(GameMain::ui3DCamera->enabled()) << "the boss's figure stood over the panel and its button";
+    advance(GodBossDeadPanel::AUTO_CLOSE_MS);
+    settle();
+    ASSERT_FALSE(GodBossDeadPanel::opened());
+    EXPECT_TRUE(GameMain::ui3DCamera->enabled()) << "the figure shows again once the panel has gone";
+}
+
 TEST_F(BossScreens, TheWorldBossMapKeepsItsTraceRankingAndLetsTheExitRunEndWithIt) {
     constexpr int64_t KUNLUN = 30102;
     const auto entry = [](uint8_t kind, uint16_t position, int64_t score, const char* name) {

@@ -43,6 +43,8 @@ void GodBossDeadPanel::init() {
     parentLayer = GAME_UILAYER::GameMessageUI;
     disposesOnClose = isResult = true;
     isNeedAtlas = true;
+    // The arena's close sends the hero home with the panel up, and the boss dialog opens there under it.
+    coversModels = true;
 }
 
 void GodBossDeadPanel::onUIReady() {
