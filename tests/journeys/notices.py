@@ -99,6 +99,20 @@ class Notices(Journey):
         game.picture("transfer")
         game.wait_for_map(1002)
 
+    def test_the_flight_caption_stands_clear_of_the_hints(self):
+        game = self.play("ann", level=60)
+        for feature in ("SOCIALITY_BASE", "SKILL_BASE", "GEM_PANEL", "RIDE_BASE", "PET_PANEL"):
+            game.lua(f"jade.HintMiniLogic.Instance:RegisterHint(jade.GameFunID.{feature}).count = 1")
+        icons = [game.see(f"HintMiniPanel/hint{place}")["rect"] for place in range(1, 6)]
+        # The wind-up of a flight stands over the hero's feet, and its caption over the row of hints under him.
+        game.lua("jade.TransferProgressbarTips.Instance():Show(1002, 84, 122)")
+        caption = game.see("TransferProgressbarTips/=传送中…", seconds=1)["rect"]
+        game.picture("flight_over_hints")
+        over = [icon for icon in icons if caption[0] < icon[2] and icon[0] < caption[2] and caption[1] < icon[3]
+                and icon[1] < caption[3]]
+        self.assertEqual(over, [], f"the caption at {caption}")
+        game.wait_for_map(1002)
+
     def test_the_developers_windows(self):
         game = self.play("ann")
         game.lua("jade.D.debugPanel.node:setActive(true)")
