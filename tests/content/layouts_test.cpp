@@ -5,6 +5,7 @@
 #include "widgets/controls/grid.h"
 #include "widgets/controls/scroll_view.h"
 #include "widgets/fields.h"
+#include "widgets/label.h"
 #include "widgets/panel.h"
 #include "widgets/sprite.h"
 #include "widgets/widget.h"
@@ -148,6 +149,39 @@ void flatPicturesIn(const Ref<Node>& node, const std::string& layout) {
 TEST(Layouts, PicturesHaveAnArea) {
     test::startUI();
     forEachLayout([](const std::string& name, const Ref<Node>& layout) { flatPicturesIn(layout, name); });
+}
+
+/// The bands that result and award popups stand on, and the labels with a text, in the space of the layout.
+void bandsAndLabelsIn(const Ref<Node>& node, const Ref<Node>& root, std::vector<std::pair<Ref<Node>, Rect>>& bands,
+                      std::vector<Ref<Label>>& labels) {
+    if (const Ref<Sprite> sprite = node->get<Sprite>(); sprite && sprite->spriteName() == "popup_band") {
+        // The band opens with a scale tween: its own extent, placed where its node stands, is what it settles to.
+        const Vec2 origin = Vec2(root->toLocal(node->toWorld({0, 0, 0})));
+        const Rect own = sprite->localRect();
+        bands.emplace_back(node, Rect{origin + own.min, origin + own.max});
+    }
+    if (const Ref<Label> label = node->get<Label>(); label && !label->text().empty()) labels.push_back(label);
+    for (const Ref<Node>& child : node->children()) bandsAndLabelsIn(child, root, bands, labels);
+}
+
+// A line on the top or bottom edge of a popup's band is cut in two by the band's border, as 点击空白处关闭 of the
+// unlock result was: a text belongs on the band or off it.
+TEST(Layouts, TextsKeepOffTheEdgesOfPopupBands) {
+    test::startUI();
+    forEachLayout([](const std::string& name, const Ref<Node>& layout) {
+        std::vector<std::pair<Ref<Node>, Rect>> bands;
+        std::vector<Ref<Label>> labels;
+        bandsAndLabelsIn(layout, layout, bands, labels);
+        for (const auto& [band, edges] : bands) {
+            for (const Ref<Label>& label : labels) {
+                const Rect text = label->rectIn(layout.get());
+                for (const float edge : {edges.min.y, edges.max.y}) {
+                    EXPECT_FALSE(text.min.y < edge && edge < text.max.y)
+                        << name << ": " << label->node()->path() << " lies on an edge of " << band->path();
+                }
+            }
+        }
+    });
 }
 
 }  // namespace
