@@ -98,11 +98,17 @@ def _lapse(session, dress, position):
         _wear(session, 0)
 
 
+def tell_wardrobe(session):
+    """Every dress with its parts, which the client takes in without a word."""
+    wardrobe = session.character[Wardrobe]
+    session.send_string(STRING_DRESSES, ";".join(_record(wardrobe, row["id"]) for row in dresses(session.db)))
+
+
 @action(ACTION_DRESS)
 def dress_action(session, request):
     wardrobe = session.character[Wardrobe]
     if request.p1 == QUERY:
-        session.send_string(STRING_DRESSES, ";".join(_record(wardrobe, row["id"]) for row in dresses(session.db)))
+        tell_wardrobe(session)
     elif request.p1 in (QUERY_EQUIP, EQUIP, HIDE):
         if request.p1 == EQUIP and (request.p2 == 0 or complete(session.character, request.p2)):
             wardrobe.worn = request.p2

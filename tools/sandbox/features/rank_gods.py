@@ -4,8 +4,8 @@ counts, the day's activity score and its four boxes. What the hero does counts a
 from dataclasses import dataclass, field
 
 from .. import action, command, hooks, pack, saved
-from . import (bosses, combat, divination, equipment, guild_requests, item_use, items, messages, shops, skills, tasks,
-               world)
+from . import (bosses, combat, divination, equipment, fashion, guild_requests, item_use, items, messages, shops,
+               skills, tasks, world)
 
 MSG_QUVARDENBANG = 1130
 ACTION_QUVARDENGBANG = 3084
@@ -17,6 +17,9 @@ UNLIMITED = -1
 TIMED = 1  # a source that runs at set hours, on set weekdays
 BOX_POINTS = (40, 80, 120, 180)
 PILL, PILL_EXPERIENCE = 95020011, 10  # a pill is worth a boss challenge
+# The dresses that the daily panel shows for the ranges of rank levels, by the lowest level of each. Reaching a range
+# brings its dress whole and for good, as the panel's 已激活 mark and the dress's where-to-get text tell.
+RANK_DRESSES = ((1, 7), (10, 8), (20, 9), (30, 10), (40, 11))
 BOX_ITEMS = {1: ((95020011, 2), (95000004, 5)), 2: ((1, 1000000), (95000004, 5)),
              3: ((4, 50), (95001112, 1)), 4: ((4, 50), (95000303, 2))}
 # The sources that the hero's deeds count for.
@@ -119,6 +122,9 @@ def act(session, reader):
         rank.experience -= (needed["exp"] or 0)
         rank.level += 1
         _dress(session)
+        if _bring_dresses(session):
+            # The new list, not a part at a time: the client opens the fashion tab at each part of a dress not whole.
+            fashion.tell_wardrobe(session)
         if player := world.player_of(session):
             equipment.refit(player)
     _answer_query(session)
@@ -155,6 +161,26 @@ def eat_pill(session, _, amount):
     _send(session, EXP_ADD, rank.experience)
     messages.tell(session, f"获得{PILL_EXPERIENCE * amount}Quvarden经验")
     return True
+
+
+def _bring_dresses(session):
+    """Makes whole and for good the dresses of the ranges reached: whether there were any."""
+    character, now = session.character, session.clock.now()
+    wardrobe, level = character[fashion.Wardrobe], character[Rank].level
+    due = [dress for least, dress in RANK_DRESSES if level >= least and not fashion.complete(character, dress)]
+    for dress in due:
+        wardrobe.parts = [part for part in wardrobe.parts if part.dress != dress]
+        wardrobe.parts += [fashion.Part(dress, position, now) for position in range(1, fashion.POSITIONS + 1)]
+    if due:
+        equipment.refit_hero(session)
+    return bool(due)
+
+
+@hooks.login
+def dresses_reached(session):
+    """A hero who rose before his rank brought its dresses finds them at his next login: the client asks for the
+    wardrobe after it."""
+    _bring_dresses(session)
 
 
 def _dress(session):
