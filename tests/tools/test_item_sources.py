@@ -103,11 +103,12 @@ class ItemSources(unittest.TestCase):
                         self.assertIn(item, gives[kind])
 
     def test_every_dress_whose_way_is_the_mall_has_its_parts_sold_there(self):
-        """The where-to-get link of a dress opens the mall: with none of its parts there it led nowhere."""
+        """The where-to-get link of a dress opens the mall: with none of its parts there it led nowhere. A festival
+        dress's link opens it only within its window, as 七夕霓裳's does all through 2026 and 2027."""
         mall = {row["itemtype"] for row in CONTENT.table("client_shoppingmall") if row["costtype"] == 1}
         dresses = [row for row in CONTENT.table("client_zr_base_fashiondress")
-                   if row["linktype"] == 60000 and row["timetype"] == 0]  # the activities' dresses come and go
-        self.assertIn(1, [row["id"] for row in dresses])
+                   if row["linktype"] == 60000 and row["type"] == 1]  # the whole 开服礼服 has no parts
+        self.assertEqual([row["id"] for row in dresses], [1, 12, 13])
         for row in dresses:
             with self.subTest(dress=row["id"]):
                 parts = [row[f"item{position}"] for position in range(1, 5)]
