@@ -1,9 +1,10 @@
 """The hero fights by itself: ten minutes of grinding and what they earn, the settings page, and rising unasked."""
 
 from journey import Journey
-from sandbox.features import combat, hero, maps, terrain, world
+from sandbox.features import combat, hero, items, maps, terrain, world
 
 TOWN, HEAVEN, CRANES = 1012, 2002, (165, 256)
+GOD_WEAPON_PILLS = 95000815, 95000690  # laid now and then, they call the god weapons' hint
 FIGHTING = "jade.AutoFightLogic.isAutoFighting()"
 SETTINGS = "jade.SystemSetLogic.instance"
 
@@ -27,6 +28,11 @@ class Grinding(Journey):
         game.tap("btnReceive")
 
         game.advance(300)
+        # The row shows five hints at most, in their order; the veteran's mail, skills, gems and mount come first, and
+        # the god weapons' pills that grinding laid would push the earnings' hint out of it.
+        with self.sandbox.lock:
+            for pill in GOD_WEAPON_PILLS:
+                items.take(self.sandbox.session_of(game.character), pill, items.count(game.character, pill))
         game.tap("HintMiniPanel/=挂")
         game.see("hookEarningTipsPanel/~10分钟")
         game.tap("btnReceive")

@@ -1,15 +1,18 @@
 """The map travel collections (`client_zr_base_fairydemon`): five slots of spirit-stone fragments each. A hand-in takes
-from the bag whatever the collection's short slots can still use."""
+from the bag whatever the collection's short slots can still use. As the panel's award path says, the monsters of a
+collection's map now and then lay one of its common fragments once the hero has reached the collection's level."""
 
 from collections import Counter
 from dataclasses import dataclass, field
 
 from .. import command, hooks, pack, saved
-from . import combat, equipment, items, world
+from . import combat, equipment, hero, items, world
 
 MSG_MAP_TRAVEL = 1127
 QUERY, SUBMIT = 1, 2
 SLOTS = 5
+RARE_COLOR = 4  # an orange fragment is the rare kind, which the map's monsters do not lay
+FRAGMENT_CHANCE = 0.1
 
 
 @saved("map_travel")
@@ -52,6 +55,24 @@ def map_travel(session, reader):
         _record(session, collection)
         if player := world.player_of(session):
             equipment.refit(player)
+
+
+def common_fragments(db, map_id, level):
+    """The fragments below the rare colour of the collections of a map that a hero of `level` has opened."""
+    kinds = [row[f"needitem{slot + 1}"] for row in db.rows("client_zr_base_fairydemon", mapid=map_id)
+             if level >= row["needlevel"] for slot in range(SLOTS)]
+    return [kind for kind in dict.fromkeys(kinds) if (template := items.template(db, kind))
+            and template["color"] < RARE_COLOR]
+
+
+@combat.killed
+def lay_fragment(session, monster):
+    stage = monster.stage
+    if not stage or monster.is_boss or not stage.sandbox[combat.Luck].on:
+        return
+    kinds = common_fragments(session.db, stage.map, session.character[hero.Hero].level)
+    if kinds and stage.random.random() < FRAGMENT_CHANCE:
+        world.drop(stage, monster.cell, world.player_of(session).id, stage.random.choice(kinds))
 
 
 @combat.grants
