@@ -150,7 +150,7 @@ class Gems(Journey):
         game.tap("tabScroll/grid/tab3")
         game.see_gone("cells/column1/1/ClickForGet")
         game.tap("cells/column1/1/button")
-        game.see("equipGatherItemGuideTips/scrollView/grid/way0/~锻造强化装备")
+        game.see("equipGatherItemGuideTips/scrollView/grid/way0/~升级装备品质")
         game.advance(1)
         game.picture("collection_ways")
         game.tap("equipGatherItemGuideTips/btnClose")
