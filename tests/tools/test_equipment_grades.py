@@ -44,18 +44,19 @@ class EquipmentGrades(unittest.TestCase):
                          if piece["equipposition"] in BODY_SLOTS and cost_id(piece) not in self.colour_costs)
         self.assertEqual(missing, [])
 
+    def not_becoming(self, pieces, costs, step, alike, rises):
+        """The ids of the `pieces` with a cost row whose id + `step` is no piece alike in the columns `alike` and
+        higher as `rises(piece, next piece)` says."""
+        def becomes(piece):
+            after = self.pieces.get(piece["id"] + step)
+            return after and all(after[key] == piece[key] for key in alike) and rises(piece, after)
+        return sorted(piece["id"] for piece in pieces if cost_id(piece) in costs and not becomes(piece))
+
     def test_every_piece_that_a_colour_tab_takes_becomes_its_own_piece_one_colour_higher(self):
         # Only the forge's own weapons did: a hero's helmet, armour or sword answered "数据错误，操作失败！".
-        wrong = []
-        for piece in self.gildable():
-            if cost_id(piece) not in self.colour_costs:
-                continue
-            after = self.pieces.get(piece["id"] + NEXT_COLOR)
-            same = after and [after[key] for key in ("equipposition", "profmask", "reqlevel", "color")] == [
-                piece["equipposition"], piece["profmask"], piece["reqlevel"], piece["color"] + 1]
-            if not same:
-                wrong.append(piece["id"])
-        self.assertEqual(sorted(wrong), [])
+        self.assertEqual(self.not_becoming(self.gildable(), self.colour_costs, NEXT_COLOR,
+                                           ("equipposition", "profmask", "reqlevel"),
+                                           lambda piece, after: after["color"] == piece["color"] + 1), [])
 
     def test_every_body_piece_below_the_cap_that_the_level_tab_takes_has_its_cost(self):
         missing = sorted(piece["id"] for piece in self.levelled()
@@ -64,17 +65,9 @@ class EquipmentGrades(unittest.TestCase):
 
     def test_every_piece_that_the_level_tab_takes_becomes_its_own_piece_of_a_higher_level(self):
         # The next id of a weapon was the same weapon of the next profession, at the same level.
-        wrong = []
-        for piece in self.levelled():
-            if cost_id(piece) not in self.level_costs:
-                continue
-            after = self.pieces.get(piece["id"] + NEXT_LEVEL)
-            same = after and [after[key] for key in ("equipposition", "profmask", "color")] == [
-                piece["equipposition"], piece["profmask"], piece["color"]] and after["reqlevel"] > piece["reqlevel"]
-            if not same:
-                wrong.append(piece["id"])
-        self.assertEqual(sorted(wrong), [])
-
+        self.assertEqual(self.not_becoming(self.levelled(), self.level_costs, NEXT_LEVEL,
+                                           ("equipposition", "profmask", "color"),
+                                           lambda piece, after: after["reqlevel"] > piece["reqlevel"]), [])
 
 if __name__ == "__main__":
     unittest.main()
