@@ -2,8 +2,9 @@
 
 import unittest
 
+from sandbox import pack
 from sandbox.client import Client
-from sandbox.features import camps, guild, login
+from sandbox.features import actors, camps, guild, login, world
 from sandbox.testing import HeroInTown
 
 
@@ -27,6 +28,31 @@ class SandboxGuild(HeroInTown, unittest.TestCase):
         again = self.enterContext(Client(self.server))
         again.enter("bob", login.admit(self.server, "bob"))
         self.assertEqual(presence(), guild.ONLINE)
+
+    def test_a_guild_boss_left_standing_leaves_when_its_time_is_up(self):
+        """Those in its map go back, and the members' panels learn that today's boss is over."""
+        with self.sandbox.lock:
+            made = self.sandbox[guild.Guilds].new("青云观", camps.XIAN, self.session.character.id)
+            made.level = 2
+
+        def boss_state():
+            while (told := self.client.expect(guild.MSG_GANG).read(guild.ACTION))[0] != guild.BOSS_STATE:
+                pass
+            return told[1]
+
+        self.client.send(guild.MSG_GANG, pack(guild.ACTION, guild.SUMMON, 0, 0, 0, ""))
+        self.assertEqual(boss_state(), guild.BOSS_UP)
+        self.client.send(guild.MSG_GANG, pack(guild.ACTION, guild.ENTER_BOSS, 0, 0, 0, ""))
+        self.client.send(guild.MSG_GANG, pack(guild.ACTION, guild.BOSS_STATE, 0, 0, 0, ""))  # answered after the entry
+        self.assertEqual(boss_state(), guild.BOSS_UP)
+        with self.sandbox.lock:
+            stage = world.player_of(self.session).stage
+            self.assertEqual(stage.map, guild.BOSS_MAP)
+        self.sandbox.clock.advance(guild.BOSS_SECONDS + 1)
+        self.assertEqual(boss_state(), guild.BOSS_SUMMONED)
+        with self.sandbox.lock:
+            self.assertNotEqual(world.player_of(self.session).stage.map, guild.BOSS_MAP)
+            self.assertEqual(stage.all(actors.Monster), [])
 
 
 if __name__ == "__main__":

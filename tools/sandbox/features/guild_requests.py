@@ -4,14 +4,14 @@ impeachment, welfare and the guild boss; and the welfare pack, opened from the b
 from dataclasses import dataclass, field
 
 from .. import Hook, pack, wire
-from . import combat, hero, item_use, items, maps, messages, world
+from . import actors, combat, hero, item_use, items, maps, messages, world
 from .guild import (AWARD_WELFARE, BOSS_CELL, BOSS_MAP, BOSS_MONSTER, BOSS_SECONDS, BOSS_STATE, BOSS_UP, COUNT, CREATE,
     CREATE_COPPER, CREATE_ITEM, CREATE_LEVEL, ENTER_BOSS, EVENT_IMPEACH, EVENT_KICK, EVENT_LEAVE, EVENT_NOTICE,
     EVENT_POST, EXIT, FREE_GUILDS, FULI_ITEM, HANDLERS, IMPEACH, IMPEACH_GOLD, INVITATION_ANSWER, INVITE, JOIN,
     JOIN_MODE, KICK, LEADER, LEAVE_BOSS, MEMBER, MINE, MSG_GANGEVENT, NOTICE, NOT_ALLOWED, POST, QUERY_ALL, QUERY_INFO,
-    QUERY_MEMBERS, RECORDS, RECORDS_A_PAGE, SET_JOIN, SUMMON, VICE_LEADER, WELFARE, guild_of, ranked, _boss_row,
-    _boss_state, _cap, _claimable, _event, _info, _join, _leave, _refresh_looks, _roll_day, _send, _send_boss,
-    _send_members, _sessions, _stamp, _state, _to_all, _today, standing)
+    QUERY_MEMBERS, RECORDS, RECORDS_A_PAGE, SET_JOIN, SUMMON, VICE_LEADER, WELFARE, Guilds, guild_of, ranked,
+    _boss_row, _boss_state, _cap, _claimable, _event, _info, _join, _leave, _refresh_looks, _roll_day, _send,
+    _send_boss, _send_members, _sessions, _stamp, _state, _to_all, _today, standing)
 from .hero import Attr
 
 # What a welfare pack holds: the hall's box reward, guild tokens and a casket
@@ -226,8 +226,27 @@ def _summon(session, guild, _):
     if guild.boss_day == _today(session):
         return messages.tell(session, "仙盟BOSS已经一天只能召唤一次，请明天再来！")
     guild.boss_day, guild.boss_ends, guild.boss_stage = _today(session), session.clock.now() + BOSS_SECONDS, None
+    ends, sandbox = guild.boss_ends, session.sandbox
+    sandbox.clock.after(BOSS_SECONDS, lambda: _boss_over(sandbox, guild.id, ends))
     items.give_all(session, boss_rewards(session, guild, "reward2"), bound=True, force=True)
     for each in _sessions(guild, session.sandbox):
+        _send_boss(each, guild)
+
+
+def _boss_over(sandbox, guild_id, ends):
+    """When its time is up, a boss still standing leaves its map, whoever fights it there goes back, and the members
+    online learn that today's boss is over: their panels would otherwise count on at 0 with an entry that leads
+    nowhere."""
+    guild = sandbox[Guilds].by_id.get(guild_id)
+    if not guild or guild.boss_ends != ends:
+        return  # it fell before, or the guild is gone
+    guild.boss_ends = min(ends, sandbox.clock.now())
+    if (stage := guild.boss_stage) is not None:
+        for monster in stage.all(actors.Monster):
+            world.remove(monster)
+        for player in stage.clients():
+            maps.send_back(player.session)
+    for each in _sessions(guild, sandbox):
         _send_boss(each, guild)
 
 
