@@ -7,6 +7,7 @@
 #include "items/collection/equip_gather_logic.h"
 #include "items/model/item_events.h"
 #include "items/model/item_info.h"
+#include "items/tips/item_tips.h"
 #include "startup/boot/base_assets.h"
 #include "support/assets.h"
 #include "support/core.h"
@@ -157,6 +158,29 @@ TEST_F(Collection, TheDialogDrawsTheChosenType) {
     EXPECT_TRUE(shows("content/txtSuitHint"));
     tap("content/btnActive");
     EXPECT_EQ(net.takeActions(), Lines{"3086(3, 2)"});
+}
+
+// The frames' light stands over every window, so it must leave with the models under any tip that covers them.
+TEST_F(Collection, TheFramesOfClaimableSlotsHideUnderTipsOverTheDialog) {
+    net.receiveString(QUERY_TEXT, "1 4093 0 0|2 4095 1 0");
+    const Ref<EquipGatherDialog> dialog = openDialog(GameFunID::EQUIPGATHER).as<EquipGatherDialog>();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->cell(0)->ShowsFrameEffect()) << "slot 1 is reached and not claimed";
+
+    ItemTips::Show({.id = 40002004});
+    settle();
+    ASSERT_TRUE(shows("ItemTips"));
+    EXPECT_FALSE(dialog->cell(0)->ShowsFrameEffect()) << "an item's tip over the cells";
+    ItemTips::Instance()->Close();
+    settle();
+    EXPECT_TRUE(dialog->cell(0)->ShowsFrameEffect());
+
+    tap("cells/column1/1/button");
+    ASSERT_TRUE(shows("equipGatherItemGuideTips"));
+    EXPECT_FALSE(dialog->cell(0)->ShowsFrameEffect()) << "the ways to a slot not reached";
+    EquipGatherItemGuideTips::TryClose();
+    settle();
+    EXPECT_TRUE(dialog->cell(0)->ShowsFrameEffect());
 }
 
 }  // namespace

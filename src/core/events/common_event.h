@@ -42,6 +42,8 @@ inline constexpr Event<int> DIALOG_ALL_CLOSED{"dialogAllClosed"};
 /// A result opened, and one closed; `UIMgr::HasResultOpened` tells whether another stays.
 inline constexpr Event<> RESULT_OPENED{"resultOpened"};
 inline constexpr Event<> RESULT_CLOSED{"resultClosed"};
+/// A piece that covers the models opened over them, or the last such closed: whether they are covered now.
+inline constexpr Event<bool> MODELS_COVERED{"modelsCovered"};
 /// Whether the activity list is unfolded now.
 inline constexpr Event<bool> MAIN_TOP_RIGHT_PANEL_UNFOLD{"main_top_right_panel_unfold"};
 inline constexpr Event<> ON_ROLEINFOPANEL_OPENED{"on_roleinfopanel_opened"};

@@ -5,6 +5,8 @@
 #include "assets/data/profession.h"
 #include "assets/textures/texture_slot.h"
 #include "core/constants/game_fun_id.h"
+#include "core/events/common_event.h"
+#include "core/game_main.h"
 #include "core/text/text.h"
 #include "items/collection/equip_gather_logic.h"
 #include "items/collection/equip_gather_strings.h"
@@ -102,6 +104,8 @@ void EquipGatherDialog::onUIReady() {
         itemRenderList_[static_cast<size_t>(k)] = render;
     }
     f.cellTemplate->setActive(false);
+    // The cells' frames stand over every window, so they hide under the tips that open over the dialog.
+    GameMain::evtMgr->listen(CommonEvent::MODELS_COVERED, this, &EquipGatherDialog::HideCellEffects);
 }
 
 void EquipGatherDialog::onOpened() {
@@ -349,12 +353,7 @@ void EquipGatherItemGuideTips::onUIReady() {
 }
 
 void EquipGatherItemGuideTips::onOpened() {
-    if (const Ref<EquipGatherDialog> dialog = EquipGatherDialog::opened()) dialog->HideCellEffects(true);
     buildContent();
-}
-
-void EquipGatherItemGuideTips::onClosed() {
-    if (const Ref<EquipGatherDialog> dialog = EquipGatherDialog::opened()) dialog->HideCellEffects(false);
 }
 
 void EquipGatherItemGuideTips::buildContent() {

@@ -64,8 +64,9 @@ public:
     void InitItemRender();
     void SetData(const std::string& way, const std::string& itemName, int itemID, bool reached, bool claimed);
     void ReleaseItemRender();
-    /// The frame's light stands over all windows: it hides while a tip covers the cells.
+    /// The frame's light stands over all windows: it hides while a piece that covers the models is open.
     void ShowFrameEffect(bool shown);
+    bool ShowsFrameEffect() const;
     const Ref<Node>& node() const { return node_; }
     EquipGatherItemRenderFields& fields() const { return *fields_; }
 
@@ -96,6 +97,7 @@ public:
     void UpdateTabNotice();
     /// While a tip covers the cells.
     void HideCellEffects(bool hidden);
+    const Ref<EquipGatherItemRender>& cell(size_t index) const { return itemRenderList_.at(index); }
 
 private:
     void init() override;
@@ -168,7 +170,6 @@ private:
     void onUIReady() override;
     void onOpened() override;
     void buildContent();
-    void onClosed() override;
 
     Ref<Row> itemData;
     std::vector<Ref<EquipGatherItemGuideRender>> ways_;

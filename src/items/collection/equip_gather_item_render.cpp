@@ -11,6 +11,7 @@
 #include "social/messages/message_logic.h"
 #include "ui/controls/profile_image_num_render.h"
 #include "ui/framework/dialog_header.h"
+#include "ui/framework/ui_mgr.h"
 #include "world/actors/role_player.h"
 
 namespace jade {
@@ -68,11 +69,19 @@ void EquipGatherItemRender::showFrameEffect(bool shown) {
         effect_ = nullptr;
         return;
     }
-    if (!effect_) effect_ = playEffectOver(fields_->imgEffect, FRAME_EFFECT, FRAME_EFFECT_SCALE);
+    if (effect_) return;
+    const Ref<Effect> effect = playEffectOver(fields_->imgEffect, FRAME_EFFECT, FRAME_EFFECT_SCALE);
+    effect->setActive(!UIMgr::ModelsCovered());
+    effect_ = effect;
 }
 
 void EquipGatherItemRender::ShowFrameEffect(bool shown) {
     if (const Ref<Effect> effect = effect_.lock()) effect->setActive(shown);
+}
+
+bool EquipGatherItemRender::ShowsFrameEffect() const {
+    const Ref<Effect> effect = effect_.lock();
+    return effect && effect->Active();
 }
 
 void EquipGatherItemRender::ReleaseItemRender() {

@@ -81,8 +81,11 @@ void uncover(const Ref<DialogBase>& top) {
 }
 
 void refreshModelCamera() {
-    const auto covers = [](const auto& entry) { return entry.piece->coversModels && entry.piece->alive(); };
-    GameMain::ui3DCamera->setEnabled(std::none_of(uiLayers.entries().begin(), uiLayers.entries().end(), covers));
+    const bool covered = UIMgr::ModelsCovered();
+    if (GameMain::ui3DCamera->enabled() != covered) return;
+    GameMain::ui3DCamera->setEnabled(!covered);
+    // The effects drawn over the widgets have a camera of their own, which the covering piece's effects share.
+    guarded("modelsCovered", [&] { GameMain::evtMgr->dispatch(CommonEvent::MODELS_COVERED, covered); });
 }
 
 /// Those that stay above the dialogs, over this piece on the dialogs' layer, which has just taken its depths. The
@@ -194,6 +197,11 @@ Ref<CoreUI> UIMgr::firstOpened(int funID) {
 
 bool UIMgr::HasDialogOpened() {
     return !dialogs.entries().empty();
+}
+
+bool UIMgr::ModelsCovered() {
+    const auto covers = [](const auto& entry) { return entry.piece->coversModels && entry.piece->alive(); };
+    return std::any_of(uiLayers.entries().begin(), uiLayers.entries().end(), covers);
 }
 
 bool UIMgr::HasResultOpened() {

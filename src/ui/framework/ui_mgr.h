@@ -67,6 +67,9 @@ public:
         return dialog && dialog->isOpened ? dialog : nullptr;
     }
     static bool HasDialogOpened();
+    /// Whether a piece that `coversModels` is open: the models among the widgets are hidden, and the effects that
+    /// stand over the widgets of the pieces below hide on `CommonEvent::MODELS_COVERED`.
+    static bool ModelsCovered();
     /// Whether a piece that `isResult` is open.
     static bool HasResultOpened();
     /// The stack, oldest first. The dialogs below the top are closed.
