@@ -1,5 +1,8 @@
+#include "combat/target/target_boss_panel.h"
 #include "core/constants/game_fun_id.h"
 #include "core/game_main.h"
+#include "core/time/date_time.h"
+#include "core/time/timer_mgr.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/render/camera.h"
 #include "items/slot/item_render.h"
@@ -20,6 +23,7 @@
 #include "support/ui.h"
 #include "support/world.h"
 #include "widgets/label.h"
+#include "widgets/panel.h"
 #include "world/hero/player_info.h"
 
 namespace jade {
@@ -294,6 +298,30 @@ TEST_F(BossScreens, TheDeathPanelHidesTheFigureOfTheBossDialogOpenedUnderIt) {
     settle();
     ASSERT_FALSE(GodBossDeadPanel::opened());
     EXPECT_TRUE(GameMain::ui3DCamera->enabled()) << "the figure shows again once the panel has gone";
+}
+
+// The inspire question belongs to the trace, and the boss's bar, opened on the same layer after the trace, lay over
+// the question and its close button.
+TEST_F(BossScreens, TheInspireQuestionStandsOverTheBossBar) {
+    constexpr int64_t KUNLUN = 30102;
+    const int64_t wall = DateTime::of(2026, 12, 29, 22, 5, 0).milliseconds();
+    GameMain::timerMgr->setServerTime(static_cast<double>(wall) - GameMain::timerMgr->serverZone());
+    addMap(KUNLUN, {{"exportsx", 52}, {"exportsy", 78}});
+    changeMap(KUNLUN, 40, 40);
+    finishMapChange();
+    settle();
+    net.receiveString(3015, "1=16101=1=");
+    ASSERT_TRUE(hub->worldBossTracePanel() && hub->worldBossTracePanel()->isOpened);
+    TargetBossPanel::instance()->Show(addMonster(900, 16101, 42, 42, 1000).as<Role>());
+    settle();
+    const auto rank = [](const char* piece) { return find(piece)->get<Panel>()->drawRank(); };
+    ASSERT_GT(rank("TargetBossPanel"), rank("WorldBossTracePanel")) << "the bar opened last";
+
+    tap("WorldBossTracePanel/btnInspire");
+    ASSERT_TRUE(shows("WorldBossTracePanel/goInspireTip"));
+    EXPECT_GT(rank("WorldBossTracePanel"), rank("TargetBossPanel"));
+    tap("WorldBossTracePanel/goInspireTip/btnTipClose");
+    EXPECT_FALSE(shows("WorldBossTracePanel/goInspireTip")) << "its close button takes the tap";
 }
 
 TEST_F(BossScreens, TheWorldBossMapKeepsItsTraceRankingAndLetsTheExitRunEndWithIt) {

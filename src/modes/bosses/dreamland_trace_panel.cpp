@@ -92,6 +92,8 @@ void DreamlandTracePanel::onOpened() {
                             if (!texture) return;
                             fields->texBg->setMainTexture(texture);
                             fields->centerPart->setActive(true);
+                            // Over the boss's bar and whatever else opened on the layer after the trace.
+                            raise();
                         }));
     }
     updateTracePanel();

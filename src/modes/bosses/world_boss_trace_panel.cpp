@@ -284,6 +284,9 @@ void WorldBossTracePanel::onBtnInspireClick() {
     if (inspireCount() >= ChallengeBossConst::MAX_INSPIRE_COUNT)
         return MessageLogic::ShowErrorMessage(ChallengeBossStrings::MAX_INSPIRE_COUNT);
     fields->goInspireTip->setActive(true);
+    // The question is a part of the trace: the boss's bar and the other pieces opened on the layer since would lie
+    // over it and its close button.
+    raise();
     UpdateInspireTip(false);
 }
 
