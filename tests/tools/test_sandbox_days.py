@@ -1,12 +1,12 @@
 """The sandbox's days, as a bare connection sees them: what a midnight, a weekend or a time away does."""
 
 import unittest
-from datetime import datetime
+from datetime import datetime, timedelta
 from unittest import mock
 
 from sandbox import clock, pack, wire
 from sandbox.client import Client
-from sandbox.features import dreamland, hero, items, levels, login, open_server, rebates, welfare
+from sandbox.features import dreamland, hero, items, levels, login, open_server, rebates, recovery, welfare
 from sandbox.testing import HeroInTown
 
 
@@ -126,3 +126,17 @@ class SandboxDays(HeroInTown, unittest.TestCase):
         self.client.send_action(welfare.ACTION_WELFARE_EXP, welfare.OFFLINE_QUERY)
         answer = self.client.expect_action(welfare.ACTION_WELFARE_EXP)
         self.assertEqual((answer.p2, answer.p5), (0, 1), "nothing to earn, the money still waits")
+
+    def test_a_hero_made_today_has_nothing_to_recover_until_his_second_day(self):
+        activities = [row["id"] for row in self.session.db.query("select id from client_findresources")]
+        self.client.send_action(recovery.ACTION_RESOURCE_RECOVER, recovery.QUERY_INFO)
+        self.assertEqual(self.client.expect_action(recovery.ACTION_RESOURCE_RECOVER).p1, recovery.YESTERDAY_LEVEL)
+        with self.sandbox.lock:
+            self.assertEqual(self.session.character[recovery.Recovery].missed, {}, "he had no yesterday to miss")
+            self.sandbox.clock.set(self.sandbox.clock.local() + timedelta(days=1))
+        # On the next day yesterday was his first, and what he left undone there can be taken back.
+        self.client.send_action(recovery.ACTION_RESOURCE_RECOVER, recovery.QUERY_INFO)
+        self.assertEqual(self.client.expect_action(recovery.ACTION_RESOURCE_RECOVER).p1, recovery.YESTERDAY_LEVEL)
+        records = [self.client.expect_action(recovery.ACTION_RESOURCE_RECOVER) for _ in activities]
+        self.assertEqual([(record.p1, record.p2, record.p3, record.p4) for record in records],
+                         [(recovery.QUERY_INFO, activity, recovery.DEFAULT_MISSED, 0) for activity in activities])

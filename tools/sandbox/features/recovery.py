@@ -2,12 +2,13 @@
 ingots an activity (the second), bound ingots first.
 
 The sandbox keeps no record of what the hero did yesterday: each new day every activity of the table counts as missed
-`DEFAULT_MISSED` times at the hero's level of that moment, unless a journey says otherwise with `miss`.
+`DEFAULT_MISSED` times at the hero's level of that moment, unless a journey says otherwise with `miss`. A hero made
+today had no yesterday, so his first day has nothing to take back.
 """
 
 from dataclasses import field
 
-from .. import action, saved
+from .. import action, hooks, saved
 from . import hero, items, levels, messages
 from .hero import Attr
 
@@ -28,6 +29,7 @@ class Recovery:
     level: int = 0
     missed: dict[int, int] = field(default_factory=dict)
     gained: list[int] = field(default_factory=list)
+    newborn: bool = False  # made on the day that has not begun for this record yet
 
 
 def _today(session):
@@ -39,8 +41,20 @@ def _state(session):
     if state.day != _today(session):
         rows = session.db.query("select id from client_findresources")
         state.day, state.level, state.gained = _today(session), session.character[hero.Hero].level, []
-        state.missed = {row["id"]: DEFAULT_MISSED for row in rows}
+        state.missed = {} if state.newborn else {row["id"]: DEFAULT_MISSED for row in rows}
+        state.newborn = False
     return state
+
+
+@hooks.created
+def born_today(character, db):
+    character[Recovery].newborn = True
+
+
+@hooks.veteran
+def been_around(character, db):
+    """The veteran has days behind him, and yesterday's misses to take back from the first login on."""
+    character[Recovery].newborn = False
 
 
 def miss(session, missed, level=None):
