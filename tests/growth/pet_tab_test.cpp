@@ -1,5 +1,7 @@
 #include "pets_fixture.h"
 
+#include <algorithm>
+
 namespace jade::test {
 namespace {
 
@@ -53,7 +55,7 @@ TEST_F(PetTab, WithoutPetsTheFirstIsShownFromItsRowAndTheLocksStand) {
     EXPECT_EQ(textOf("attributes/lifeAttr/txtAddValue"), "");
     EXPECT_EQ(textOf("txtPetAtkDmg"), "[f3ca7a]神将普攻会造成玩家攻击30%的伤害[-]");
     EXPECT_EQ(textOf("objAwardCondition/txtAwardCondition"),
-              fmt::format("[bdd6ea]{}[-][f53914] 0/10 [-][00ff01](天行第九关所得)[-]",
+              fmt::format("[bdd6ea]{}[-][f53914] 0/10 [-][00ff01](Quvarden试炼第九关所得)[-]",
                           MyJson::GetString(ItemUtils::GetItemData(NEZHA_SHARD), "name")));
     EXPECT_FALSE(shows("leftUpLevelPanel/btnActive"));
     EXPECT_EQ(textOf("togUpLevel/Label"), "[e1eaf1]升  星[-]");
@@ -177,6 +179,27 @@ TEST_F(PetTab, StarsRiseByHandOrAutomaticallyUntilARefusal) {
     EXPECT_TRUE(panel()->isAutoing());
     tap("rightUpLevelPanel/btnAutoUpLevel");
     EXPECT_FALSE(panel()->isAutoing());
+}
+
+TEST_F(PetTab, TheOverviewCountsThePetsOfTheTwoListsAlone) {
+    // The welfare hall's 齐天大圣 has a row among the pets; no list offers him, and no hero can have him.
+    const Ref<Row> showpiece = PetUtils::GetPetTypeData(114);
+    ASSERT_TRUE(showpiece);
+    EXPECT_FALSE(PetUtils::IsListed(showpiece));
+    EXPECT_TRUE(PetUtils::IsListed(PetUtils::GetPetTypeData(NEZHA)));
+
+    open();
+    tap("PetPanel/btnOverview");
+    settle();
+    ASSERT_TRUE(shows("ProfileCommonOverviewTip"));
+    std::vector<std::string> names;
+    for (int cell = 1; shows(fmt::format("cell{}", cell)); ++cell) {
+        names.push_back(textOf(fmt::format("cell{}/txtName", cell)));
+    }
+    EXPECT_EQ(std::ranges::count(names, "[bdd6ea]齐天大圣[-]"), 0);
+    EXPECT_EQ(textOf("txtTotalActiveCount"), fmt::format("[edc790]共激活神将([6bff1b]0[-]/{})[-]", names.size()));
+    const size_t listed = PetUtils::GET_PET_ARRAY(1)->size() + PetUtils::GET_PET_ARRAY(2)->size();
+    EXPECT_EQ(names.size(), listed) << "every pet of the two lists, and no other";
 }
 
 TEST_F(PetTab, TheNextFragmentsGainAndTheDamageLineFollowTheirRules) {

@@ -159,6 +159,20 @@ class ItemSources(unittest.TestCase):
             with self.subTest(weapon=row["name"]):
                 self.assertTrue(any(way in row["note"] for way in ways), f"{row['note']} names none of {ways}")
 
+    def test_a_pet_won_in_one_place_names_it_as_its_shards_sources_do(self):
+        """哪吒's tab read 天行第九关所得, a name that no screen of the game bears: his shards' tip says Quvarden试炼."""
+        checked = 0
+        for pet in CONTENT.table("client_zr_base_pet_type"):
+            if pet["needitem"] not in self.sources:
+                continue  # no shards: nothing for the tab to name
+            ways = [self.ways[int(way)] for way in str(self.sources[pet["needitem"]]["linktype"]).split("|")]
+            if any(not way["jointype"].startswith("dialog|") for way in ways):
+                continue  # the shards that grinding lays are had everywhere
+            checked += 1
+            with self.subTest(pet=pet["id"]):
+                self.assertTrue(any(pet["linktext"].startswith(way["txt"]) for way in ways), pet["linktext"])
+        self.assertGreater(checked, 0)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -261,7 +261,7 @@ void PetDialog::showSelfOverviewTip() {
     ActivationMap owned;
     for (const Ref<Row>& row : PetUtils::GetPetTypeDatas()) {
         const std::string name = MyJson::GetString(row, "name");
-        if (owned.find(name) != owned.end()) continue;
+        if (!PetUtils::IsListed(row) || owned.find(name) != owned.end()) continue;
         owned[name] = hero() && hero()->GetPetInfoByType(MyJson::GetInt(row, "id"));
     }
     ProfileCommonOverviewTip::Instance()->Open(std::string(ProfileStrings::PROFILE_PANEL_STRINGS[OVERVIEW_TITLE]),

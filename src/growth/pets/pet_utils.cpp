@@ -77,6 +77,10 @@ RowList PetUtils::GetPetTypeDatas() {
     return petTypes().rows();
 }
 
+bool PetUtils::IsListed(const Ref<Row>& petType) {
+    return MyJson::GetInt(petType, "array") > 0;
+}
+
 Ref<Row> PetUtils::GetPetStarData(int64_t id) {
     return petStars.row(id);
 }

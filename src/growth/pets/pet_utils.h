@@ -13,6 +13,9 @@ namespace PetUtils {
 Ref<Row> GetPetTypeData(int64_t petTypeID);
 /// Every pet type, those looked up singly before the first full read coming first.
 RowList GetPetTypeDatas();
+/// Whether a pet type stands in one of the two lists, and so can be had: the tables also hold pets that other
+/// screens only show, such as the welfare hall's.
+bool IsListed(const Ref<Row>& petType);
 /// id = type × 10000 + star. A missing star is remembered, so the last star is asked for once.
 Ref<Row> GetPetStarData(int64_t id);
 /// id = awakening level × 100 + star.

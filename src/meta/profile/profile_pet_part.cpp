@@ -110,6 +110,7 @@ void showOtherPetSkills(std::span<const Ref<PetSkillIconRender>> icons, int petT
 void openPetOverview(const OtherPet* other) {
     ActivationMap pets;
     for (const Ref<Row>& row : PetUtils::GetPetTypeDatas()) {
+        if (!PetUtils::IsListed(row)) continue;  // a showpiece of another screen, which no one has
         const int id = MyJson::GetInt(row, "id");
         addOnce(pets, MyJson::GetString(row, "name"),
                 other ? std::ranges::count(other->petList, id) > 0
