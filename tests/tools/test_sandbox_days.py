@@ -6,7 +6,7 @@ from unittest import mock
 
 from sandbox import clock, pack, wire
 from sandbox.client import Client
-from sandbox.features import dreamland, hero, items, levels, login, open_server, rebates, recovery, welfare
+from sandbox.features import dreamland, hero, items, levels, login, loop_tasks, open_server, rebates, recovery, welfare
 from sandbox.testing import HeroInTown
 
 
@@ -140,3 +140,25 @@ class SandboxDays(HeroInTown, unittest.TestCase):
         records = [self.client.expect_action(recovery.ACTION_RESOURCE_RECOVER) for _ in activities]
         self.assertEqual([(record.p1, record.p2, record.p3, record.p4) for record in records],
                          [(recovery.QUERY_INFO, activity, recovery.DEFAULT_MISSED, 0) for activity in activities])
+
+    def test_a_chain_done_to_its_end_yesterday_is_not_offered_for_recovery(self):
+        activities = [row["id"] for row in self.session.db.query("select id from client_findresources")]
+        daily_tasks = self.session.db.row("client_findresources", name="日常任务")["id"]  # the demon hunt's chain
+        with self.sandbox.lock:
+            recovery._state(self.session)  # today's records were made at the first look
+            chain = loop_tasks.today(self.session, loop_tasks.RootChain)
+            chain.done = loop_tasks.LOOPS - 1
+            chain.next_loop(self.session)
+            chain.complete(self.session)
+            self.sandbox.clock.set(self.sandbox.clock.local() + timedelta(days=1))
+            self.assertEqual(loop_tasks.today(self.session, loop_tasks.RootChain).done, 0, "a new day, a new chain")
+        # Whether the chain began anew before the hero looked or not, yesterday's was whole; the rest was missed.
+        self.client.send_action(recovery.ACTION_RESOURCE_RECOVER, recovery.QUERY_INFO)
+        self.assertEqual(self.client.expect_action(recovery.ACTION_RESOURCE_RECOVER).p1, recovery.YESTERDAY_LEVEL)
+        records = [self.client.expect_action(recovery.ACTION_RESOURCE_RECOVER) for _ in activities]
+        self.assertEqual({record.p2: record.p3 for record in records},
+                         {activity: 0 if activity == daily_tasks else recovery.DEFAULT_MISSED
+                          for activity in activities})
+        self.client.send_action(recovery.ACTION_RESOURCE_RECOVER, recovery.RECOVER, daily_tasks, 0)
+        reply = self.client.expect_action(recovery.ACTION_RESOURCE_RECOVER)
+        self.assertEqual((reply.p1, reply.p2, reply.p3), (recovery.RECOVER, daily_tasks, 0), "nothing to take back")

@@ -25,6 +25,7 @@ class Chain:
     monster: int = 0  # 0 until it is accepted
     kills: int = 0
     claimed: bool = False
+    full_day: str = ""  # the last day on which all twenty loops were done; kept when a new day begins
 
     def is_open_to(self, session):
         return session.character[hero.Hero].level >= session.db.row("client_distribute", id=self.FUNCTION)["level"]
@@ -54,6 +55,8 @@ class Chain:
         rank_gods.complete(session, self.RANK_SOURCE)
         if self.done < LOOPS:
             self.next_loop(session)
+        else:
+            self.full_day = self.day
 
     def serve(self, session, request):
         """An accept or a hand-in that changes nothing gets no answer: the client sends both after every report."""
@@ -129,7 +132,7 @@ def today(session, kind):
     """The character's chain of that class, begun anew if it is of another day."""
     chain, day = session.character[kind], session.clock.local().date().isoformat()
     if chain.day != day:
-        chain.__init__(day)
+        chain.__init__(day, full_day=chain.full_day)
     return chain
 
 

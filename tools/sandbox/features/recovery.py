@@ -3,13 +3,15 @@ ingots an activity (the second), bound ingots first.
 
 The sandbox keeps no record of what the hero did yesterday: each new day every activity of the table counts as missed
 `DEFAULT_MISSED` times at the hero's level of that moment, unless a journey says otherwise with `miss`. A hero made
-today had no yesterday, so his first day has nothing to take back.
+today had no yesterday, so his first day has nothing to take back. Only the two loop chains know their days: a chain
+that was done to its end yesterday was not missed.
 """
 
 from dataclasses import field
+from datetime import timedelta
 
 from .. import action, hooks, saved
-from . import hero, items, levels, messages
+from . import hero, items, levels, loop_tasks, messages
 from .hero import Attr
 
 ACTION_RESOURCE_RECOVER = 2010
@@ -21,6 +23,7 @@ UNIT_COLUMNS = {3: "money", 17: "exp", 33: "reiki", 34: "essence"}
 EXPERIENCE = 17
 GRANTED_AS = {33: Attr.REIKI, 34: Attr.ESSENCE}  # copper and the rest go through the bag
 ONCE = {33: 3, 34: 2}  # the activity whose reward of this kind does not grow with the missed runs
+CHAINS = {1: loop_tasks.RootChain, 4: loop_tasks.GuildChain}  # the daily tasks and the guild's, by activity
 
 
 @saved("recovery")
@@ -41,9 +44,16 @@ def _state(session):
     if state.day != _today(session):
         rows = session.db.query("select id from client_findresources")
         state.day, state.level, state.gained = _today(session), session.character[hero.Hero].level, []
-        state.missed = {} if state.newborn else {row["id"]: DEFAULT_MISSED for row in rows}
+        yesterday = (session.clock.local().date() - timedelta(days=1)).isoformat()
+        state.missed = {} if state.newborn else {
+            row["id"]: 0 if _done_on(session, row["id"], yesterday) else DEFAULT_MISSED for row in rows}
         state.newborn = False
     return state
+
+
+def _done_on(session, activity, day):
+    chain = CHAINS.get(activity)
+    return chain is not None and session.character[chain].full_day == day
 
 
 @hooks.created
