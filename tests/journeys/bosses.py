@@ -119,6 +119,12 @@ class Bosses(Journey):
         game.tap("DreamlandBossPanel/rightPanel/bottomBg/btnFight")
         game.wait_for_map(FOURTH_LAYER)
         game.see("DreamlandTracePanel/Panel/tracePart")
+        # The entry hint's answers stand on its picture, not below it over the chat.
+        hint = game.see("DreamlandTracePanel/Panel/centerPart/bg")["rect"]
+        for answer in ("togCheck", "btnConfirm"):
+            rect = game.see(f"DreamlandTracePanel/Panel/centerPart/{answer}")["rect"]
+            self.assertTrue(hint[0] <= rect[0] and rect[2] <= hint[2] and hint[1] <= rect[1] and rect[3] <= hint[3],
+                            f"{answer} at {rect} off the hint's picture {hint}")
         game.tap("DreamlandTracePanel/Panel/centerPart/btnConfirm")
         game.tap("DreamlandTracePanel/Panel/tracePart/list/grid/goDreamlandTraceRender")
         game.wait(f"not {DREAMLAND}:GetSelfBossInfo(4, {SKY_FOX}):isAlive()", "the sky fox to fall", seconds=60)
