@@ -1,6 +1,7 @@
 """Guild mates on one sandbox, each on a bare connection."""
 
 import unittest
+from datetime import timedelta
 
 from sandbox import pack
 from sandbox.client import Client
@@ -32,6 +33,9 @@ class SandboxGuild(HeroInTown, unittest.TestCase):
     def test_a_guild_boss_left_standing_leaves_when_its_time_is_up(self):
         """Those in its map go back, and the members' panels learn that today's boss is over."""
         with self.sandbox.lock:
+            # Early in the boss's evening hours, so that its half hour ends on the same day.
+            evening = (self.sandbox.clock.local() + timedelta(days=1)).replace(hour=21, minute=5, second=0)
+            self.sandbox.clock.set(evening.replace(microsecond=0))
             made = self.sandbox[guild.Guilds].new("青云观", camps.XIAN, self.session.character.id)
             made.level = 2
 
