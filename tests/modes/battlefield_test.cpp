@@ -2,13 +2,20 @@
 #include "core/events/common_event.h"
 #include "core/text/text.h"
 #include "engine/loop/frame_loop.h"
+#include "hud/notices/notify_logic.h"
+#include "hud/notices/remind_data.h"
+#include "hud/notices/remind_picture_tips.h"
+#include "items/logic/item_info_logic.h"
 #include "items/logic/item_logic.h"
+#include "items/model/item_info.h"
 #include "modes/battlefield/battle_field_logic.h"
 #include "modes/battlefield/battle_field_trace_panel.h"
+#include "support/items.h"
 #include "support/messages.h"
 #include "support/ui.h"
 #include "support/world.h"
 #include "ui/framework/dialog_utils.h"
+#include "widgets/widget.h"
 
 namespace jade::test {
 namespace {
@@ -135,6 +142,38 @@ TEST_F(Battlefield, TheTraceCountsTheExitDownOnceAndItsCloseKeepsTheBossList) {
     DialogUtils::ClosePanel(trace);
     settle();
     EXPECT_EQ(bosses(), (Lines{"16201 1 0", "16202 0 3725"})) << "followers still count the refresh down";
+}
+
+// The reminders' cards stand in the middle of the screen, over the trace, and would hide the count-down.
+TEST_F(Battlefield, TheExitCountdownStaysClearOfTheReminderCards) {
+    constexpr uint32_t HERB = 40001001;
+    DialogUtils::RegisterPanel<BattleFieldTracePanel>(GameFunID::TRACE_BATTLE_FIELD);
+    const Ref<BattleFieldTracePanel> panel = openPanel(GameFunID::TRACE_BATTLE_FIELD).as<BattleFieldTracePanel>();
+    ASSERT_TRUE(panel);
+    panel->RefreshXianqi(-1);
+    FrameLoop::advance(1000);
+    const Rect tip = find("BattleFieldTracePanel/Panel/TopTip/txtTip")->get<Widget>()->rectIn(nullptr);
+
+    // A reminder of an item that is not in the bag any more is dropped unseen: the herb is there.
+    const Ref<NotifyLogic> queue = addLogic<NotifyLogic>();
+    addLogic<ItemInfoLogic>();
+    receiveBagStack(net, 1, HERB, 1);
+    const Ref<RemindData> remind = make<RemindData>();
+    remind->mainID = 1;
+    remind->text = "立即使用";
+    remind->item = ItemInfo::FromTypeID(HERB);
+    queue->showRemind(remind);
+    RemindMonsterTip::Instance()->Open("首领现身", WorldTest::BOSS, unowned([](int) {}));
+    RemindImageTip::Instance()->Open("可以激活", "monsterIcon/monster_icon_bg", "赤狐",
+                                     unowned([](const ValueList&) {}));
+    settle();
+    FrameLoop::advance(500);
+    for (const char* card : {"remindItemTips/remindPart", "RemindMonsterTip/remindPart", "RemindImageTip/remindPart"}) {
+        const Rect over = find(card)->get<Widget>()->rectIn(nullptr);
+        const Vec2 overlap = glm::min(tip.max, over.max) - glm::max(tip.min, over.min);
+        EXPECT_FALSE(overlap.x > 0 && overlap.y > 0) << card << " covers the count-down";
+    }
+    EXPECT_TRUE(textOf("BattleFieldTracePanel/Panel/TopTip/txtTip").starts_with("即将退出：[6bff1b]"));
 }
 
 }  // namespace
