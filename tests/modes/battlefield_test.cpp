@@ -1,6 +1,8 @@
 #include "core/constants/game_fun_id.h"
 #include "core/events/common_event.h"
+#include "core/lua/lua_mgr.h"
 #include "core/text/text.h"
+#include "engine/data/files.h"
 #include "engine/loop/frame_loop.h"
 #include "hud/notices/notify_logic.h"
 #include "hud/notices/remind_data.h"
@@ -8,10 +10,12 @@
 #include "items/logic/item_info_logic.h"
 #include "items/logic/item_logic.h"
 #include "items/model/item_info.h"
+#include "modes/battlefield/battle_field_const.h"
 #include "modes/battlefield/battle_field_logic.h"
 #include "modes/battlefield/battle_field_trace_panel.h"
 #include "support/items.h"
 #include "support/messages.h"
+#include "support/paths.h"
 #include "support/ui.h"
 #include "support/world.h"
 #include "ui/framework/dialog_utils.h"
@@ -117,6 +121,20 @@ TEST_F(Battlefield, EnteringUsesAFreeEntryFirstAndWithoutTicketsGuidesToOne) {
     logic->OnQueryEnter();
     EXPECT_EQ(net.takeActions(), Lines{});
     EXPECT_EQ(guided, 95001112);
+}
+
+TEST_F(Battlefield, OnItsOwnMapTheEntrySaysTheHeroIsThereAlready) {
+    // The flight check refuses on every dungeon's map, the battlefield's too, in words that do not say why.
+    LuaMgr::DoString(files::readText(sourceDir() + "/content/scripts/world/flights.lua"));
+    addMap(BattleFieldConst::BATTLE_FIELD_MAPID);
+    changeMap(BattleFieldConst::BATTLE_FIELD_MAPID, START_X, START_Y);
+    finishMapChange();
+    net.receiveAction(BATTLE_FIELD, {BattleFieldLogic::QUERY_DATA, 0, 3, 2});
+    net.takeActions();
+    messages->take();
+    logic->OnQueryEnter();
+    EXPECT_EQ(messages->take(), Lines{"你已在Quvarden战场地图内"});
+    EXPECT_EQ(net.takeActions(), Lines{});
 }
 
 TEST_F(Battlefield, TheTraceCountsTheExitDownOnceAndItsCloseKeepsTheBossList) {

@@ -1,7 +1,9 @@
 #include "core/constants/game_fun_id.h"
 #include "core/game_main.h"
 #include "core/logic/logic_mgr.h"
+#include "core/lua/lua_mgr.h"
 #include "core/time/date_time.h"
+#include "engine/data/files.h"
 #include "engine/loop/frame_loop.h"
 #include "modes/bosses/challenge_boss_logic.h"
 #include "modes/bosses/challenge_boss_select_render.h"
@@ -12,6 +14,8 @@
 #include "startup/reconnect/error_logic.h"
 #include "support/assets.h"
 #include "support/fake_network.h"
+#include "support/messages.h"
+#include "support/paths.h"
 #include "support/ui.h"
 #include "support/world.h"
 
@@ -133,6 +137,19 @@ TEST_F(Dreamland, EntersALivingBossOfAReachableLayerOnly) {
                                           "38c4090000000000"});
     dreamland->ToExit();
     EXPECT_EQ(net.takeBodies(1134), Lines{}) << "nobody is inside";
+}
+
+TEST_F(Dreamland, FromADungeonTheEntrySaysThatTheDreamlandIsOutOfReach) {
+    // The flight check refuses in every dungeon, dreamland layers too, in words of its own.
+    LuaMgr::DoString(files::readText(sourceDir() + "/content/scripts/world/flights.lua"));
+    addMap(FIRST);
+    changeMap(FIRST, 64, 56);
+    finishMapChange();
+    net.takeSent();
+    Messages messages;
+    EXPECT_FALSE(dreamland->ToEnter(FIRST, 64, 56, STONE_MONKEY));
+    EXPECT_EQ(messages.take(), Lines{"当前地图无法前往幻境"});
+    EXPECT_EQ(net.takeBodies(1134), Lines{});
 }
 
 TEST_F(Dreamland, AReconnectOutsideTheLayerEndsTheStay) {

@@ -240,8 +240,9 @@ bool BattleFieldLogic::setFollowed(int32_t monsterType, bool follow) {
 // Entering and leaving
 
 void BattleFieldLogic::OnQueryEnter() {
-    if (!MapLogic::instance->IsCanFly(true, BATTLE_FIELD_STRINGS[0], -1)) return;
+    // Before the flight check, which refuses on the battlefield's map as on any dungeon's and would not say why.
     if (IsInMap()) return MessageLogic::ShowErrorMessage(BATTLE_FIELD_STRINGS[17]);
+    if (!MapLogic::instance->IsCanFly(true, BATTLE_FIELD_STRINGS[0], -1)) return;
     if (const Ref<Row> map = MapUtils::GetMapData(BattleFieldConst::BATTLE_FIELD_MAPID)) {
         const int level = MyJson::GetInt(map, "level");
         if (level > static_cast<int>(GameMain::playerInfo->level())) {

@@ -62,11 +62,12 @@ void ChallengeDreamlandLogic::ToExit() {
 
 bool ChallengeDreamlandLogic::ToEnter(int mapID, int posX, int posY, int monsterType) {
     MapLogic& map = *MapLogic::instance;
-    if (!map.IsCanFly(true)) return false;
+    // Before the flight check, which refuses in every dungeon with words of its own.
     if (map.IsDuplicate(0)) {
         MessageLogic::ShowErrorMessage(DREAMLAND_BOSS_STRINGS[5]);
         return false;
     }
+    if (!map.IsCanFly(true)) return false;
     const auto& list = GetSelfBossListByMap(mapID);
     if (list.empty() || PlayerInfo::heroLevel() < list.front()->level()) {
         MessageLogic::ShowErrorMessage(DREAMLAND_BOSS_STRINGS[6]);
