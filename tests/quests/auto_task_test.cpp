@@ -178,6 +178,20 @@ TEST_F(QuestTest, ABranchWithoutAnNPCIsAcceptedAndStarted) {
     EXPECT_EQ(steps(), (Lines{"run 1901 20,20", "talk 903"}));
 }
 
+TEST_F(QuestTest, ABranchAcceptedAtAnNPCStartsAfterASlowFrame) {
+    // One long frame brings the start of the new branch and the refresh that tracks it into the same step. Run as a
+    // task still to be accepted, it would go back to the elder, who would offer it again, and then stand.
+    addTask(1, {{"type", 4}, {"sort", 2}, {"monster1", WOLF}, {"amount1", 2}});
+    enterWorld();
+    hold({});
+    takeRequests();
+    report({{1, 1}});
+    FrameLoop::step(0.3);
+    EXPECT_EQ(steps(), (Lines{"run 1900 53,50", "kill 11004 x2", "run 1900 30,60"}));
+    settle();
+    EXPECT_FALSE(shows("NPCDialog"));
+}
+
 TEST_F(QuestTest, AChangeInADungeonWaitsForTheWayOut) {
     addTask(1, {{"finishnpc", NOBODY}});
     addMap(21001);

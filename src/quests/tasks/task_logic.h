@@ -154,6 +154,8 @@ private:
     void onLevelChanged();
 
     void delayRefreshTasks();
+    /// The refresh that `delayRefreshTasks` schedules.
+    void onRefreshDue();
     void refreshTasks();
     void refreshAvailTasks();
     bool canAccept(const Ref<Row>& task, bool isRepeatOfFinished) const;

@@ -136,7 +136,14 @@ void TaskLogic::refreshBranchTasksAndAutoAward() {
 
 void TaskLogic::delayAutoBranchTask(uint64_t taskID) {
     if (branchStartTimer_.pending()) return;
-    branchStartTimer_.setTimeout({this, [this, taskID] { StartAutoTask(taskID); }}, BRANCH_START_DELAY_MS);
+    branchStartTimer_.setTimeout({this,
+                                  [this, taskID] {
+                                      // After a slow frame the refresh falls due in the same step, behind this start:
+                                      // it goes first, or the task would be run as one still to be accepted.
+                                      if (refreshTimer_.pending()) onRefreshDue();
+                                      StartAutoTask(taskID);
+                                  }},
+                                 BRANCH_START_DELAY_MS);
 }
 
 // An idle beginner

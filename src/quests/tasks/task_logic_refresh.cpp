@@ -20,15 +20,17 @@ int heroLevel() {
 
 void TaskLogic::delayRefreshTasks() {
     if (refreshTimer_.pending()) return;
-    const auto refresh = [this] {
-        refreshTasks();
-        if (!branchPassTimer_.pending()) {
-            branchPassTimer_.setTimeout({this, &TaskLogic::refreshBranchTasksAndAutoAward}, BRANCH_PASS_DELAY_MS);
-        }
-        setNPCState();
-        checkAutoRun();
-    };
-    refreshTimer_.setTimeout({this, refresh}, REFRESH_DELAY_MS);
+    refreshTimer_.setTimeout({this, &TaskLogic::onRefreshDue}, REFRESH_DELAY_MS);
+}
+
+void TaskLogic::onRefreshDue() {
+    refreshTimer_.clear();
+    refreshTasks();
+    if (!branchPassTimer_.pending()) {
+        branchPassTimer_.setTimeout({this, &TaskLogic::refreshBranchTasksAndAutoAward}, BRANCH_PASS_DELAY_MS);
+    }
+    setNPCState();
+    checkAutoRun();
 }
 
 void TaskLogic::refreshTasks() {
