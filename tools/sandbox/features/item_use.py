@@ -33,6 +33,8 @@ PACKS.update({WORLD_BOSS_CHESTS + 3 * (n - 1) + rank: [(STONE, stones * n), (COP
 LUCKY_BOX = 95002003
 # The colour of the piece inside; the last is the seven targets' gift box, which holds a god piece.
 CHESTS = {95020013: 3, 95020014: 4, 95001691: 8}
+# Equipment comes in a tier every twenty levels (1, 20, 40 .. 120): a box gives the highest that the hero can wear.
+TIER_STEP, TOP_TIER = 20, 6
 
 used = Hook()  # (session, item type, amount)
 _effects = {}
@@ -194,17 +196,20 @@ def unpack(session, row, amount):
     return unpacked(session, [(item_type, each * amount) for item_type, each in PACKS[row["id"]]])
 
 
+def wearable_tier(character):
+    return min(character[hero.Hero].level // TIER_STEP, TOP_TIER)
+
+
 @effect(LUCKY_BOX)
 def draw_from_box(session, _, amount):
     dice, character = session[Luck].dice, session.character
-    piece = items.piece(dice.randint(1, 12), min(character[hero.Hero].level // 30, 6), dice.randint(1, 3),
-                        character.profession)
+    piece = items.piece(dice.randint(1, 12), wearable_tier(character), dice.randint(1, 3), character.profession)
     return unpacked(session, [(dice.choice([piece, STONE, KEY, MEDICINES[1]]), amount)])
 
 
 @effect(*CHESTS)
 def open_chest(session, row, amount):
     dice, character = session[Luck].dice, session.character
-    tier = min(character[hero.Hero].level // 30, 6)
+    tier = wearable_tier(character)
     return unpacked(session, [(items.piece(dice.randint(1, 12), tier, CHESTS[row["id"]], character.profession), 1)
                                for _ in range(amount)])
