@@ -14,7 +14,7 @@ NEXT_COLOR, NEXT_LEVEL = 1000, 1
 COLOR_GATES = {4: 60, 5: 60, 6: 80, 7: 100}
 FIRST_LEVELLED_COLOR, LEVEL_CAP = 5, 120
 BODY_SLOTS, RIDING_SLOTS = range(1, 13), range(16, 20)
-FIRST_WEAPONS = {10124101, 10124201, 10124401, 10124801}  # the first-recharge gift, a line of its own
+FIRST_WEAPONS = {10124101, 10124201, 10124401, 10124801}  # the first-recharge gift, golden and of level 1
 
 
 def cost_id(piece):
@@ -34,8 +34,8 @@ class EquipmentGrades(unittest.TestCase):
         return [piece for piece in self.pieces.values() if piece["reqlevel"] >= COLOR_GATES.get(piece["color"], 1000)]
 
     def levelled(self):
-        return [piece for piece in self.pieces.values() if piece["id"] not in FIRST_WEAPONS
-                and piece["color"] >= FIRST_LEVELLED_COLOR and piece["reqlevel"] < LEVEL_CAP]
+        return [piece for piece in self.pieces.values()
+                if piece["color"] >= FIRST_LEVELLED_COLOR and piece["reqlevel"] < LEVEL_CAP]
 
     def test_every_body_piece_that_a_colour_tab_takes_has_its_cost(self):
         # Without its row the picker greys the piece and the tab keeps silent about why.
@@ -64,10 +64,22 @@ class EquipmentGrades(unittest.TestCase):
         self.assertEqual(missing, [])
 
     def test_every_piece_that_the_level_tab_takes_becomes_its_own_piece_of_a_higher_level(self):
-        # The next id of a weapon was the same weapon of the next profession, at the same level.
+        # The next id of a weapon was the same weapon of the next profession, at the same level; the first-recharge
+        # weapons had no next id at all, and the level tab answered "数据错误，操作失败！".
+        self.assertTrue(FIRST_WEAPONS <= {piece["id"] for piece in self.levelled()})
         self.assertEqual(self.not_becoming(self.levelled(), self.level_costs, NEXT_LEVEL,
                                            ("equipposition", "profmask", "color"),
                                            lambda piece, after: after["reqlevel"] > piece["reqlevel"]), [])
+
+    def test_the_first_recharge_weapon_rises_in_a_line_of_its_own_look(self):
+        later = {(color, level) for color in range(5, 9) for level in (60, 80, 100, 120)}
+        for first in FIRST_WEAPONS:
+            line = [piece for piece in self.pieces.values() if piece["rid3d"] == str(first)]  # its model
+            with self.subTest(weapon=first):
+                self.assertEqual({(piece["color"], piece["reqlevel"]) for piece in line}, {(5, 1), *later})
+                self.assertEqual({(piece["name"], piece["profmask"]) for piece in line},
+                                 {(self.pieces[first]["name"], self.pieces[first]["profmask"])})
+
 
 if __name__ == "__main__":
     unittest.main()
