@@ -314,16 +314,36 @@ TEST_F(SealEvil, ATabClickChoosesItsDifficultyAndNoEntriesLeftReadsZero) {
 
 TEST_F(SealEvil, TheHerosRoomKeepsItsDifficultyOnANewShowing) {
     addLogic<RoomLogic>();
-    const auto room = make<RoomInfoAction>();
-    room->typeID = 3404001;
-    room->roomType = RoomInfoAction::TYPE_DUPLICATE;
-    RoomLogic::instance->myRoom = room;
-    const Ref<TeamSealEvilPanel> page = open(100);
-    EXPECT_EQ(page->selectDifficulty(), 4) << "the room's 地狱, not the highest open 终极";
-    EXPECT_FALSE(shows("SealEvilPanel/costPanel")) << "地狱 asks for no ticket";
-    const Ref<TeamDuplicatePanel> rooms = UIMgr::GetPanelByType<TeamDuplicatePanel>(GameFunID::DUPLICATE_TEAM);
-    ASSERT_TRUE(rooms);
-    EXPECT_EQ(rooms->duplicateID, 3404001 * 100 + 1);
+    struct Case {
+        int32_t typeID;
+        std::vector<std::string> tabs;
+        bool ticket;
+    };
+    // A hero of level 100 is shown 地狱, 深渊 and 终极; a room of 困难 or 简单, joined by its link, lies below them.
+    for (const Case& c : {
+             Case{3404001, {"[ff8916]地狱[-]", "[fff22a]深渊[-]", "[ff3838]终极[-]"}, false},
+             Case{3403001, {"[0ab7ff]普通[-]", "[a524ff]困难[-]", "[ff8916]地狱[-]"}, false},
+             Case{3401001, {"[6bff1b]简单[-]", "[0ab7ff]普通[-]", "[a524ff]困难[-]"}, false},
+             Case{3406001, {"[ff8916]地狱[-]", "[fff22a]深渊[-]", "[ff3838]终极[-]"}, true},
+         }) {
+        const auto room = make<RoomInfoAction>();
+        room->typeID = c.typeID;
+        room->roomType = RoomInfoAction::TYPE_DUPLICATE;
+        RoomLogic::instance->myRoom = room;
+        const Ref<TeamSealEvilPanel> page = open(100);
+        EXPECT_EQ(page->selectDifficulty(), c.typeID / 1000 % 100) << "the room's, not the highest open 终极";
+        std::vector<std::string> tabs;
+        for (int i = 1; i <= TeamSealEvilPanel::TAB_COUNT; ++i) {
+            const std::string tab = "SealEvilPanel/degree" + toText(i);
+            if (shows(tab + "/unlock")) tabs.push_back(textOf(tab + "/unlock/txtName"));
+        }
+        EXPECT_EQ(tabs, c.tabs) << c.typeID;
+        EXPECT_EQ(shows("SealEvilPanel/costPanel"), c.ticket) << "only 深渊 and 终极 ask for a ticket: " << c.typeID;
+        const Ref<TeamDuplicatePanel> rooms = UIMgr::GetPanelByType<TeamDuplicatePanel>(GameFunID::DUPLICATE_TEAM);
+        ASSERT_TRUE(rooms);
+        EXPECT_EQ(rooms->duplicateID, int64_t{c.typeID} * 100 + 1);
+        DialogUtils::ClosePanel(GameFunID::DUPLICATE_SEAL_EVIL);
+    }
 }
 
 }  // namespace

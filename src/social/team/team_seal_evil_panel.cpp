@@ -1,5 +1,7 @@
 #include "social/team/team_seal_evil_panel.h"
 
+#include <algorithm>
+
 #include "assets/textures/texture_slot.h"
 #include "core/constants/game_fun_id.h"
 #include "core/text/text.h"
@@ -37,6 +39,14 @@ int roomDifficulty(int duplicateID) {
     const Ref<RoomInfoAction> room = rooms ? rooms->myRoom : nullptr;
     if (!room || !RoomInfoAction::isDungeonRoom(room->roomType) || room->actType() != duplicateID) return 0;
     return DuplicateUtils::difficultyOf(room->typeID);
+}
+
+/// Three tabs with a difficulty among them, as near the middle as the first and the last allow.
+std::vector<int> tabsAround(int difficulty) {
+    const int first = std::clamp(difficulty - 1, DIFFICULTY_EASY, MAX_DIFFICULTY - TeamSealEvilPanel::TAB_COUNT + 1);
+    std::vector<int> tabs;
+    for (int i = 0; i < TeamSealEvilPanel::TAB_COUNT; ++i) tabs.push_back(first + i);
+    return tabs;
 }
 
 }  // namespace
@@ -94,10 +104,14 @@ void TeamSealEvilPanel::SelectDuplicate(int duplicateID) {
     updateBackgroundBy(duplicateID);
     currentDuplicateID_ = duplicateID;
     currentDupData_ = TeamDuplicateUtils::hallDungeon(duplicateID);
-    const std::vector<int> shown = getShowDifficultyDataBy(currentDupData_.get());
-    // A room's own rewards and ticket, not those of the highest difficulty open.
+    std::vector<int> shown = getShowDifficultyDataBy(currentDupData_.get());
+    // A room's own rewards and ticket, not those of the highest difficulty open. A room joined by its link or an
+    // invitation may lie below the tabs that the hero's level gives; its own tab and its neighbours show then.
     const int joined = roomDifficulty(duplicateID);
-    if (std::find(shown.begin(), shown.end(), joined) != shown.end()) selectDifficulty_ = joined;
+    if (joined > 0 && currentDupData_ && currentDupData_->difficultyData(joined)) {
+        if (std::find(shown.begin(), shown.end(), joined) == shown.end()) shown = tabsAround(joined);
+        selectDifficulty_ = joined;
+    }
     updateDifficultyRenderBy(shown);
     setDifficultyBy(selectDifficulty_);
 }
