@@ -1,3 +1,4 @@
+#include "assets/loading/load_mgr.h"
 #include "assets/sound/sound_mgr.h"
 #include "core/constants/game_fun_id.h"
 #include "core/events/system_event.h"
@@ -11,6 +12,7 @@
 #include "items/logic/item_logic.h"
 #include "items/model/item_info.h"
 #include "net/tcp_processor.h"
+#include "social/messages/message_floats.h"
 #include "support/core.h"
 #include "support/fake_network.h"
 #include "support/hero.h"
@@ -19,6 +21,7 @@
 #include "support/ui.h"
 #include "widgets/controls/text_input.h"
 #include "widgets/controls/toggle.h"
+#include "widgets/widget.h"
 #include "world/hero/player_info.h"
 #include "world/map/map_logic.h"
 
@@ -299,6 +302,21 @@ TEST_F(GiftCode, TheServicesAnswerIsShown) {
     EXPECT_EQ(http->requests().at(0).field("userid"), "1000001");
     EXPECT_EQ(exchange("a", R"({"errno":"3","error":"已过期"})"), Lines{"已过期"});
     for (const char* reply : {"error", "{}", "[1]", "<html>"}) EXPECT_EQ(exchange("a", reply), Lines{"无效的激活码"});
+}
+
+// The refusal rises over the box that it answers, below the box's title.
+TEST_F(GiftCode, TheRefusalRestsBelowTheTitle) {
+    LoadMgr::instance->LoadResource("ui/MessageUI", LoadType::PREFAB,
+                                    unowned([](LoadTask& task) { createMessageUI(task.getResource<Node>()); }));
+    settle();
+    EXPECT_EQ(exchange(""), Lines{"无效的激活码"});
+    FrameLoop::advance(400);
+    savePicture("settings_gift_code_refused");
+    const Rect title = find("giftCodeBox/txtTitle")->get<Widget>()->rectIn(nullptr);
+    const Rect prompt = find("giftCodeBox/txtPrompt")->get<Widget>()->rectIn(nullptr);
+    const float refusal = find("MessageErrorAndUserInfo/=无效的激活码")->get<Widget>()->worldCenter().y;
+    EXPECT_LT(refusal, title.min.y);
+    EXPECT_GT(refusal, prompt.max.y);
 }
 
 TEST_F(GiftCode, AFullBagIsToldAtEveryPress) {

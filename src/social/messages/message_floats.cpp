@@ -21,6 +21,8 @@ constexpr int ERROR_DEPTH = 1502;
 
 constexpr int GAIN_ROW = 36;
 constexpr int ERROR_ROW = 40;
+/// The refusals rest this far below where the layout puts them: under the title of a centred box, not on it.
+constexpr float ERROR_DROP = 60;
 /// The first line of a stack rises by this many rows.
 constexpr int ENTRY_ROWS = 2;
 
@@ -65,6 +67,8 @@ JADE_FIELDS(MessageError, "MessageUI", "MessageError");
 void createMessageUI(const Ref<Node>& layout) {
     MessageLogic::messageGain = addStack(layout, "MessageGain", GAIN_DEPTH, GAIN_ROW);
     MessageLogic::messageErrorAndUserInfo = addStack(layout, "MessageErrorAndUserInfo", ERROR_DEPTH, ERROR_ROW);
+    const Ref<Node> refusals = MessageLogic::messageErrorAndUserInfo->node();
+    setY(refusals, refusals->localPosition().y - ERROR_DROP);
     MessageLogic::messageSystemBroadcast = addFloat<MessageSystem>(layout, "MessageSystem", BANNER_DEPTH);
     MessageLogic::messageUserSpecial = addFloat<MessageSystem>(layout, "UserSpecial", BANNER_DEPTH);
     MessageLogic::messageFlowerBroadcast = addFloat<MessageSystem>(layout, "MessageFlower", BANNER_DEPTH);
