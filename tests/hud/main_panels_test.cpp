@@ -1,4 +1,7 @@
+#include "core/constants/game_fun_id.h"
 #include "core/text/text.h"
+#include "core/time/date_time.h"
+#include "core/time/timer_mgr.h"
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
 #include "hud/head/role_info_line_pop_list.h"
@@ -8,7 +11,12 @@
 #include "hud/panels/joystick_ctrl.h"
 #include "hud/panels/main_top_right_notice_time.h"
 #include "hud/panels/main_top_right_panel.h"
+#include "modes/battlefield/battle_field_trace_panel.h"
+#include "modes/bosses/challenge_boss_logic.h"
+#include "modes/bosses/challenge_dreamland_logic.h"
 #include "social/chat/chat_logic.h"
+#include "ui/framework/dialog_utils.h"
+#include "widgets/widget.h"
 
 namespace jade::test {
 namespace {
@@ -84,6 +92,34 @@ TEST_F(MainScreenTest, TheBossButtonCountsDownToTheFirstBoss) {
     notice->RemoveNoticeTime(1);
     notice->RemoveNoticeTime(2);
     EXPECT_FALSE(shows("noticeTime"));
+}
+
+TEST_F(MainScreenTest, TheTallTracesStandBelowThePKModesPill) {
+    // They take the task tracker's place, centred at its height, and are taller: their tops rose over the pill.
+    addLogic<ChallengeBossLogic>();
+    addLogic<ChallengeDreamlandLogic>();
+    DialogUtils::RegisterPanel<BattleFieldTracePanel>(GameFunID::TRACE_BATTLE_FIELD);
+    enter();
+    const Rect pill = find("RoleInfoPanel/btnPKModel")->get<Widget>()->rectIn(nullptr);
+    const auto standsBelow = [&](const char* top) {
+        EXPECT_LE(find(top)->get<Widget>()->rectIn(nullptr).max.y, pill.min.y) << top << " covers the pill";
+    };
+    for (const auto& [funID, top] : {std::pair{GameFunID::TRACE_BATTLE_FIELD, "BattleFieldTracePanel/tracePanel"},
+                                     {GameFunID::TRACE_DREAMLAND_BOSS, "DreamlandTracePanel/tracePart"}}) {
+        DialogUtils::OpenPanel(funID, GameMain::GameFixedUI, nullptr, {});
+        settle();
+        standsBelow(top);
+    }
+
+    // The world boss's shows its line of time in an arena, in the boss's evening.
+    constexpr int64_t KUNLUN = 30102;
+    const int64_t wall = DateTime::of(2026, 12, 29, 22, 5, 0).milliseconds();
+    GameMain::timerMgr->setServerTime(static_cast<double>(wall) - GameMain::timerMgr->serverZone());
+    addMap(KUNLUN, {{"exportsx", 52}, {"exportsy", 78}});
+    changeMap(KUNLUN, 40, 40);
+    finishMapChange();
+    settle();
+    standsBelow("WorldBossTracePanel/goTopPart");
 }
 
 TEST_F(MainScreenTest, AnIconShowsTheTextureLastAskedForAndSurvivesAMissingOne) {
