@@ -1,8 +1,11 @@
 #include "core/constants/game_fun_id.h"
 #include "engine/loop/frame_loop.h"
 #include "meta/camps/camp_choice_logic.h"
+#include "quests/tasks/task_events.h"
+#include "quests/tasks/task_utils.h"
 #include "support/quests.h"
 #include "support/ui.h"
+#include "ui/framework/dialog_utils.h"
 #include "ui/framework/ui_mgr.h"
 #include "widgets/widget.h"
 #include "world/actors/role_player.h"
@@ -44,6 +47,29 @@ TEST_F(CampChoice, OnlyTheCampQuestOfAHeroWithoutCampOpensTheWindow) {
     acceptCampTask();
     EXPECT_TRUE(windowOpen());
     EXPECT_EQ(textOf("CampChoiceTips/txtChoiceTime"), "60s");
+}
+
+TEST_F(CampChoice, TheQuestsLineOpensTheWindowAgainUntilACampIsChosen) {
+    const auto tapLine = [](uint64_t taskID) {
+        GameMain::evtMgr->dispatch(TaskEvents::TASK_PANEL_CLICK, TaskUtils::GetTaskData(taskID));
+        settle();
+    };
+    acceptCampTask();
+    // Another dialog, an NPC's talk say, closes the window before the choice.
+    DialogUtils::CloseDialog(GameFunID::CAMP_CHOICE_DIALOG);
+    settle();
+    ASSERT_FALSE(windowOpen());
+    tapLine(OTHER_TASK);
+    EXPECT_FALSE(windowOpen()) << "another quest's line";
+    tapLine(CAMP_TASK);
+    EXPECT_TRUE(windowOpen());
+    EXPECT_EQ(textOf("CampChoiceTips/txtChoiceTime"), "60s");
+
+    tap("CampChoiceTips/campChoice1/btnChoice");
+    settle();
+    GameMain::playerInfo->country = 1;
+    tapLine(CAMP_TASK);
+    EXPECT_FALSE(windowOpen()) << "the camp is chosen";
 }
 
 TEST_F(CampChoice, EachButtonSendsItsChoiceAndCloses) {

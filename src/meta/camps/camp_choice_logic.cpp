@@ -10,6 +10,7 @@
 #include "net/messages/msg_action.h"
 #include "quests/tasks/task_events.h"
 #include "quests/tasks/task_info.h"
+#include "quests/tasks/task_logic.h"
 #include "quests/tasks/task_utils.h"
 #include "social/messages/message_logic.h"
 #include "ui/framework/dialog_utils.h"
@@ -24,6 +25,7 @@ void CampChoiceLogic::init() {
     DialogUtils::Register<CampChoiceTips>(GameFunID::CAMP_CHOICE_DIALOG);
     MsgAction::route(MsgAction::ACTION_CAMP_CHOICE, {this, &CampChoiceLogic::UpdateCamp});
     evtMgr->listen(TaskEvents::TASK_ACCEPT, this, &CampChoiceLogic::onTaskChange);
+    evtMgr->listen(TaskEvents::TASK_PANEL_CLICK, this, &CampChoiceLogic::onTaskLineClick);
 }
 
 void CampChoiceLogic::onTaskChange(const Ref<TaskInfo>& task) {
@@ -33,6 +35,11 @@ void CampChoiceLogic::onTaskChange(const Ref<TaskInfo>& task) {
     if (MyJson::GetInt(row, "type") == CAMP_TASK_TYPE && task->state == TaskInfo::STATE_ACCEPT) {
         DialogUtils::OpenDialog(GameFunID::CAMP_CHOICE_DIALOG);
     }
+}
+
+void CampChoiceLogic::onTaskLineClick(const Ref<Row>& task) {
+    if (!TaskLogic::instance) return;
+    onTaskChange(TaskLogic::instance->GetTaskInfoFromAll(TaskUtils::idOf(task)));
 }
 
 void CampChoiceLogic::ChoiceCamp(int campId) {

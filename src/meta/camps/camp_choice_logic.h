@@ -5,6 +5,7 @@
 namespace jade {
 
 struct ActionInfo;
+class Row;
 class TaskInfo;
 
 /// The hero's camp: chosen once, when a hero without one accepts the camp quest. The camp lives in the hero's record;
@@ -26,6 +27,8 @@ private:
     /// Every answer of action 80, whether or not the window is open.
     void UpdateCamp(const ActionInfo& info);
     void onTaskChange(const Ref<TaskInfo>& task);
+    /// The window may have gone before the choice, closed by another: the quest's line opens it again.
+    void onTaskLineClick(const Ref<Row>& task);
 };
 
 }  // namespace jade
