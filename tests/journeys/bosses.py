@@ -192,6 +192,23 @@ class Bosses(Journey):
             self.assertEqual(game.character[dreamland.Barrier].seconds, seconds + dreamland.TOKEN_SECONDS)
         self.assertFalse(game.shows("=该物品不可以使用"))
 
+    def test_without_a_barrier_token_the_box_leads_to_the_mall_that_sells_them(self):
+        # 使用结界令 with none in the bag said 结界令不足, and no screen of the game sold or gave one.
+        game = self.play("veteran", map=TOWN)  # his tokens lie in the storage
+        game.tap("MainTopRightPanel/btnChallengeBoss")
+        game.tap("challengebossdialog/leftTab/togSelf")
+        game.tap("DreamlandBossPanel/rightPanel/bottomBg/btnAddTime")
+        game.see("DreamlandBarrierPanel/btnUse")
+        self.assertEqual(game.text("DreamlandBarrierPanel/txtTokens"), "拥有结界令：0")
+        game.tap("DreamlandBarrierPanel/btnUse")
+        game.see("ItemGuideTips/=结界令")
+        game.tap("ItemGuideTips/=绑元商城")
+        game.see_gone("ItemGuideTips")
+        game.tap("BindingMoneyPanel/=结界令")
+        game.tap("BindingMoneyPanel/btnBuy")
+        in_bag = f"jade.ItemLogic.instance:CheckItemCountInPackage({dreamland.TOKEN})"
+        game.wait(f"{in_bag} == 1", "the token bought")
+
     def test_a_trials_boss_falls_and_counts_as_fought(self):
         game = self.play("veteran", map=TOWN)
         game.wait(f"{TRIALS}:GetBossCanChallengeNum() > 0", "the open trials bosses")

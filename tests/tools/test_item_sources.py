@@ -22,6 +22,8 @@ COPPER = 1  # the source row of copper; the loops pay it as another of its virtu
 # Ways that hand out goods of their own: the mall, the sign-in, the daily chains, the mailbox, and the plains' boss
 # (蛮牛王, whom grinding does not count).
 MALL, SIGN_IN, DAILY_TASKS, MAIL = "dialog|60100", "dialog|70200", "dialog|270000", "dialog|140100"
+BOUND_MALL, BOUND_INGOTS = "dialog|60200", 2  # the bound-ingot mall, and the cost type of its rows
+DREAMLAND_TOKEN = 95020720  # 结界令, which the dreamland's barrier box spends
 PLAINS_BOSS = "getposition|1002|168|160"
 # The functions that a dress's where-to-get text opens.
 BOSSES, MALL_TAB, SMELTING = 330000, 60000, 30400
@@ -88,6 +90,8 @@ class ItemSources(unittest.TestCase):
         chains = {COPPER if item == loop_tasks.COPPER else item
                   for chain in (loop_tasks.RootChain, loop_tasks.GuildChain) for item, _ in chain.extra_rewards(unit)}
         gives = {MALL: {row["itemtype"] for row in CONTENT.table("client_shoppingmall")},
+                 BOUND_MALL: {row["itemtype"] for row in CONTENT.table("client_shoppingmall")
+                              if row["costtype"] == BOUND_INGOTS},
                  SIGN_IN: {int(str(row["item"]).split("*")[0]) for row in CONTENT.table("client_dailysign")},
                  DAILY_TASKS: chains | {COPPER},
                  MAIL: set(),  # it only holds what other features send
@@ -133,6 +137,13 @@ class ItemSources(unittest.TestCase):
                 self.assertIn(row["linktype"], gives, f"{row['param']} leads nowhere")
                 parts = [row[f"item{position}"] for position in range(1, 5)]
                 self.assertEqual([part for part in parts if not gives[row["linktype"]](part)], [])
+
+    def test_the_dreamland_token_is_sold_where_its_sources_lead(self):
+        """The barrier box's 使用结界令 answered 结界令不足 to a hero without one, and nothing in the game gave one."""
+        ways = [self.ways[int(way)]["jointype"] for way in str(self.sources[DREAMLAND_TOKEN]["linktype"]).split("|")]
+        self.assertEqual(ways, [BOUND_MALL])
+        sold = [row for row in CONTENT.table("client_shoppingmall") if row["itemtype"] == DREAMLAND_TOKEN]
+        self.assertEqual([row["costtype"] for row in sold], [BOUND_INGOTS])
 
     def test_the_god_travel_boxes_preview_items_of_the_tables(self):
         """A locked star box shows these goods; an id without a row would show an empty slot with no name."""

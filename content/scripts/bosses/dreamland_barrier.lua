@@ -26,7 +26,8 @@ function luaui6820000.luaUIReady()
     root:at("btnUse"):get("Button"):onClick(function()
         local token = jade.ItemLogic.instance:GetItemByType(TOKEN)
         if not token then
-            jade.MessageLogic.ShowErrorMessage("结界令不足")
+            -- None in the bag: the item's sources say where the tokens are had.
+            jade.GameMain.evtMgr:dispatch("msg_itemresource_guide", TOKEN)
             return
         end
         jade.ItemLogic.instance:UseItem(token, 0)
