@@ -86,6 +86,12 @@ class DivinationTravel(Journey):
             session = self.sandbox.session_of(game.character)
             room = items.free_slots(game.character) - 3
             items.give(session, FILLER, items.stack_limit(items.template(session.db, FILLER)) * room)
+            # A prize joins a stack of its kind that has room; with none, each one taken needs a slot.
+            for kind in {prize.type for prize in game.character[items.Inventory].at(divination.STORED)}:
+                limit = items.stack_limit(items.template(session.db, kind))
+                if top_up := sum(limit - stack.amount for stack in items.stacks_of(game.character, kind)
+                                 if not stack.bound):
+                    items.give(session, kind, top_up)
             fillers = items.count(game.character, FILLER)
         game.wait(f"jade.ItemLogic.instance:CheckItemCountInPackage({FILLER}) == {fillers}", "the bag nearly full")
         game.tap("divinationStoragePanel/btnPickAllToPackage")

@@ -133,12 +133,30 @@ def package(session, act, data):
             texts = [item.text(session.character) for item in listed[start:start + PACKET_ITEMS]]
             session.send(MSG_PACKAGE, pack(RECORD, PAGE, 0, LIST, data, 0, len(texts), "\x1b".join(texts)))
     elif act == CHECK_OUT:
-        item = inventory.get(data, STORED)
-        if not item or items.free_slots(session.character) < 1:
+        if item := inventory.get(data, STORED):
+            _take_out(session, item)
+
+
+def _take_out(session, prize):
+    """Moves a stored prize into the bag: onto the stacks of its kind that have room, as any gain goes, and what is
+    left into a slot of its own. Nothing moves when that slot is wanted and the bag has none free."""
+    character = session.character
+    limit = items.stack_limit(items.template(session.db, prize.type))
+    stacks = [item for item in items.stacks_of(character, prize.type)
+              if item.bound == prize.bound and item.amount < limit]
+    if prize.amount > sum(limit - item.amount for item in stacks) and items.free_slots(character) < 1:
+        return
+    session.send(MSG_PACKAGE, pack(RECORD, CHECK_OUT, prize.id, LIST))
+    for item in stacks:
+        added = min(prize.amount, limit - item.amount)
+        item.amount += added
+        prize.amount -= added
+        items.describe(session, item, items.INFO_UPDATE)
+        if not prize.amount:
+            character[items.Inventory].items.remove(prize)
             return
-        item.position = items.BAG
-        session.send(MSG_PACKAGE, pack(RECORD, CHECK_OUT, item.id, LIST))
-        items.describe(session, item)
+    prize.position = items.BAG
+    items.describe(session, prize)
 
 
 @hooks.veteran(order=1)
