@@ -209,6 +209,25 @@ class Bosses(Journey):
         in_bag = f"jade.ItemLogic.instance:CheckItemCountInPackage({dreamland.TOKEN})"
         game.wait(f"{in_bag} == 1", "the token bought")
 
+    def test_the_barrier_time_runs_on_in_its_box_inside_a_layer(self):
+        game = self.play("veteran", map=TOWN)
+        with self.sandbox.lock:
+            game.character[dreamland.Barrier].seconds = 600
+        game.wait(f"{DREAMLAND}:GetLeftTime() > 0", "the barrier time")
+        game.tap("MainTopRightPanel/btnChallengeBoss")
+        game.tap("challengebossdialog/leftTab/togSelf")
+        game.tap("DreamlandBossPanel/rightPanel/bottomBg/btnFight")
+        game.wait_for_map(FOURTH_LAYER)
+        game.tap("DreamlandTracePanel/Panel/centerPart/btnConfirm")
+        game.tap("DreamlandTracePanel/Panel/tracePart/duplicateTimePart/btnTicketNotice")
+        game.see("DreamlandBarrierPanel/txtLeft")
+        first = game.text("DreamlandBarrierPanel/txtLeft")
+        game.advance(3)
+        self.assertNotEqual(game.text("DreamlandBarrierPanel/txtLeft"), first, "the box kept the time it opened with")
+        game.tap("DreamlandBarrierPanel/btnClose")
+        game.see_gone("DreamlandBarrierPanel")
+        game.advance(2)  # its ticks end with it
+
     def test_a_trials_boss_falls_and_counts_as_fought(self):
         game = self.play("veteran", map=TOWN)
         game.wait(f"{TRIALS}:GetBossCanChallengeNum() > 0", "the open trials bosses")

@@ -35,6 +35,23 @@ function luaui6820000.luaUIReady()
     end)
 end
 
+-- Inside a layer the time runs out while the box is open, as the trace beside it shows.
+local ticker
+
+local function stopTicking()
+    if ticker then jade.GameMain.timerMgr:clearTask(ticker) end
+    ticker = nil
+end
+
 function luaui6820000.luaOpened()
     redraw(jade.UIMgr.GetPanel(BARRIER))
+    stopTicking()
+    ticker = jade.GameMain.timerMgr:setIntervalLua(function()
+        local panel = jade.UIMgr.GetPanel(BARRIER)
+        if panel then redraw(panel) else stopTicking() end
+    end, 1000)
+end
+
+function luaui6820000.luaClose()
+    stopTicking()
 end
