@@ -5,7 +5,7 @@ import unittest
 from pathlib import Path
 
 from pack.reader import PackedContent
-from sandbox.features import combat, fashion, items, loop_tasks
+from sandbox.features import combat, fashion, items, loop_tasks, recharge
 
 CONTENT = PackedContent(Path(os.environ["JADEWAY_BUILD"]) / "content")
 
@@ -144,6 +144,19 @@ class ItemSources(unittest.TestCase):
         self.assertEqual(ways, [BOUND_MALL])
         sold = [row for row in CONTENT.table("client_shoppingmall") if row["itemtype"] == DREAMLAND_TOKEN]
         self.assertEqual([row["costtype"] for row in sold], [BOUND_INGOTS])
+
+    def test_a_paid_gifts_good_that_nothing_spends_promises_no_use(self):
+        """The daily gifts' pet food, fodder, wing essence and lucky charm promised closeness, growth, wings and a surer
+        strengthening, while no screen spends them and the bag offers no use."""
+        spent = {row[column] for table, column in SPENT for row in CONTENT.table(table) if row[column] > 0} | FIXED
+        templates = {row["id"]: row for row in CONTENT.table("client_zr_base_itemtype")}
+        goods = {item for gift in recharge.DAILY_GIFT_ITEMS.values() for item, _ in gift}
+        idle = sorted(item for item in goods | {item for item, _ in recharge.FIRST_GIFT}
+                      if item not in spent and not templates[item]["flag"] & items.USABLE)
+        self.assertEqual(idle, [95001683, 95020032, 95020115, 95020128])
+        for item in idle:
+            with self.subTest(item=templates[item]["name"]):
+                self.assertIn("暂无用途", templates[item]["desc"])
 
     def test_the_god_travel_boxes_preview_items_of_the_tables(self):
         """A locked star box shows these goods; an id without a row would show an empty slot with no name."""
