@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <tuple>
 #include "core/constants/game_fun_id.h"
 #include "engine/loop/frame_loop.h"
@@ -208,6 +209,22 @@ TEST_F(DungeonPanels, LeavingADailyDungeonBringsItsCardsBackFromLevelFortyUnless
         settle();
         EXPECT_EQ(std::exchange(opened, 0), c.daily ? 1 : 0) << c.level << (c.failed ? ", failed" : "");
     }
+}
+
+TEST_F(DungeonPanels, TheRunsEndTakesBackTheQuestionOfGivingItUp) {
+    enterIsle();
+    step(ISLE_2, 1, {1, 0, 0}, 200);
+    steps->onExitDuplicate();
+    settle();
+    ASSERT_TRUE(shows("MessageBox3")) << "你要放弃本次挑战吗? is asked";
+    receive(5, {ISLE_2, 2, 0, 100}, "95000014 2|");
+    pass(200);
+    EXPECT_TRUE(shows("MessageBox3")) << "a step that does not end the run leaves the question";
+    receive(5, {ISLE_2, 1, 0, 100}, "95000014 2|");
+    pass(200);
+    EXPECT_FALSE(shows("MessageBox3")) << "the rewards are won: there is nothing left to give up";
+    const Lines requests = sent();
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), "3"), 0) << "taken back, not answered: no exit yet";
 }
 
 void addTeamDungeons() {

@@ -230,9 +230,10 @@ void CommonStepDuplicateLogic::onExitDuplicate() {
     const bool isUnlockDuplicate = curConfig_ && DuplicateLogic::instance &&
                                    DuplicateLogic::instance->lockDuplicateDatas().contains(currentDuplicateID());
     if (isShowExitDuplicateConfirm() && !isUnlockDuplicate) {
-        // The box outlives no one: the service is alive until exit.
+        // The service is alive until exit; the run's end withdraws the question (see `OnStepFinished`).
+        exitQuestion_ = make<Object>();
         return MessageBox3::instance()->Show2(ChallengeBossStrings::TRIALS_BOSS_STRINGS[5],
-                                              {this, &CommonStepDuplicateLogic::onConfirmExitDuplicate});
+                                              {exitQuestion_, [this](bool isShow) { onConfirmExitDuplicate(isShow); }});
     }
     exitTimer_.setTimeout({this, &CommonStepDuplicateLogic::onTimerToExit}, EXIT_DELAY);
 }

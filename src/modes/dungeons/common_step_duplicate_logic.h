@@ -207,6 +207,9 @@ private:
     Timer toNextStepLoopTimer_;
     Timer autoExitTimer_;
     Timer exitTimer_;
+    /// Owns the answer to the question of giving the run up while it is put; the run's end drops it, which takes
+    /// the question back.
+    Ref<Object> exitQuestion_;
 
     LuaHook luaDuplicateToEnter_;
     LuaHook exitDuplicateNeddCloseAllDialog_{"exitDuplicateNeddCloseAllDialog"};

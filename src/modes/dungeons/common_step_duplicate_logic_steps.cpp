@@ -157,6 +157,8 @@ void CommonStepDuplicateLogic::OnStepFinished(int64_t nConfigID, bool isAllFinis
         curStepStatus_ = STATUS_END;
         // Nor in the treasure cave or god travel, which chain on to their next floor or step.
         if (IsInDuplicateMap(0) && !TreasureCaveLogic::CheckInTreasureCaveMap(0) && !GodTravelLogic::IsInGodTravel(0)) {
+            // The run's rewards are won: a question of giving it up, still open, would promise to lose them.
+            exitQuestion_.reset();
             startAutoExit();
         }
         stopEndTimer();
