@@ -3,6 +3,7 @@
 #include "support/paths.h"
 #include "support/ui.h"
 #include "widgets/controls/grid.h"
+#include "widgets/controls/progress_bar.h"
 #include "widgets/controls/scroll_view.h"
 #include "widgets/fields.h"
 #include "widgets/label.h"
@@ -182,6 +183,43 @@ TEST(Layouts, TextsKeepOffTheEdgesOfPopupBands) {
             }
         }
     });
+}
+
+/// Where along its line a label puts its text: 0 from the left edge, 0.5 about the middle, 1 up to the right edge.
+float lineStartOf(const Label& label) {
+    switch (label.alignment()) {
+        case TextAlign::Left: return 0;
+        case TextAlign::Center: return 0.5f;
+        case TextAlign::Right: return 1;
+        case TextAlign::Automatic: break;
+    }
+    return pivotOffset(label.pivot()).x;
+}
+
+/// The labels laid over a bar, the bar's figure: its children and its siblings whose rectangle holds its middle.
+void barFiguresIn(const Ref<Node>& node, const std::string& layout) {
+    const Ref<Widget> bar = node->get<Widget>();
+    if (node->get<ProgressBar>() && bar && node->parent()) {
+        const Vec2 middle = pointOf(bar->rectIn(node->parent()), Pivot::Center);
+        std::vector<Ref<Node>> near = node->children();
+        for (const Ref<Node>& sibling : node->parent()->children()) near.push_back(sibling);
+        for (const Ref<Node>& other : near) {
+            const Ref<Label> label = other->get<Label>();
+            if (!label) continue;
+            const Rect rect = label->rectIn(node->parent());
+            if (rect.min.x > middle.x || middle.x > rect.max.x || rect.min.y > middle.y || middle.y > rect.max.y)
+                continue;
+            EXPECT_EQ(lineStartOf(*label), 0.5f) << layout << ": " << other->path() << " is not centred on its bar";
+        }
+    }
+    for (const Ref<Node>& child : node->children()) barFiguresIn(child, layout);
+}
+
+// A figure that starts at the bar's edge loses its first digit under the bar's rounded end, as the profile's
+// experience did: a bar's figure stands in its middle.
+TEST(Layouts, BarFiguresStandInTheMiddle) {
+    test::startUI();
+    forEachLayout([](const std::string& name, const Ref<Node>& layout) { barFiguresIn(layout, name); });
 }
 
 }  // namespace
