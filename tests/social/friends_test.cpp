@@ -213,6 +213,31 @@ TEST_F(Friends, ARefusedTextStaysInTheInput) {
     EXPECT_EQ(messages.take(), (Lines{"发言太过频繁，休息一下吧！", "普通频道发言请保持100字符以内！"}));
 }
 
+TEST_F(Friends, ARefusedTextStaysWithItsPartnerOnly) {
+    arrive({.id = 11, .name = "甲"});
+    arrive({.id = 12, .name = "乙"});
+    openDialog(GameFunID::SOCIALITY_FRIEND, "甲");
+    const auto input = find("inputPanel/txtInput")->get<TextInput>();
+    input->setValue("first");
+    tap("btnSend");
+    input->setValue("meant for 甲");
+    tap("btnSend");
+    EXPECT_EQ(input->value(), "meant for 甲") << "refused: too soon";
+    openDialog(GameFunID::SOCIALITY_FRIEND, "甲");
+    EXPECT_EQ(input->value(), "meant for 甲") << "the same conversation keeps it";
+
+    openDialog(GameFunID::SOCIALITY_FRIEND, "乙");
+    EXPECT_EQ(textOf("txtTitleName"), "与[6BFF1B]乙[-]对话");
+    EXPECT_EQ(input->value(), "");
+    EXPECT_EQ(textOf("txtInputWordNum"), "0/100");
+    FrameLoop::advance(3000);
+    tap("btnSend");
+    std::vector<SentPacket> sent = net.takeSent();
+    std::erase_if(sent, [](const SentPacket& packet) { return packet.cmd != TALK; });
+    ASSERT_EQ(sent.size(), 1u) << "only the first line went out";
+    EXPECT_EQ(TalkRecord::fromBytes(sent[0].body).receiverName, "甲");
+}
+
 TEST_F(Friends, PageOpensOnWhoeverWroteAndSortsTheGroup) {
     arrive({.id = 11, .name = "某甲", .level = 99, .online = false});
     arrive({.id = 12, .name = "某乙", .tail = {10}});

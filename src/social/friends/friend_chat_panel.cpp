@@ -51,6 +51,11 @@ void FriendChatPanel::onBound() {
 
 void FriendChatPanel::SelectFriendToChat(const std::string& name) {
     node()->setActive(true);
+    // A text left from a refusal was written to the last partner, not to this one.
+    if (name != chatFriendName_) {
+        txtInput->setValue("");
+        updateInputWordNum();
+    }
     chatFriendName_ = name;
     VoiceButton::on(btnVoice, MsgMessage::CHL_PRIVATE, name);
     if (btnVoiceNew) VoiceButton::on(btnVoiceNew, MsgMessage::CHL_PRIVATE, name);
