@@ -267,6 +267,16 @@ TEST(RankSamples, TheBossesStandAtTheHoursThatTheCalendarShows) {
               times("select time from client_dailyactivities where id = 15"));
 }
 
+// Draws are made in the welfare hall's divination, with boxes or with ingots: its source leads there, where it led
+// to the bag, which holds nothing to draw with for a hero without a box.
+TEST(RankSamples, TheDrawSourceLeadsToTheDivination) {
+    openGameDB();
+    const Ref<Row> draws = QuvardenbangUtils::GetQuvardenExpSourceData(3);
+    ASSERT_TRUE(draws);
+    EXPECT_EQ(MyJson::GetString(draws, "name"), "占卜祈福");
+    EXPECT_EQ(MyJson::GetString(draws, "linktype"), std::to_string(GameFunID::WELFARE_HALL_DIVINATION));
+}
+
 // Every slot of the week's calendar is one that a source of the rank opens, on that weekday and at that hour.
 TEST(RankSamples, TheCalendarShowsOnlyWhatTheRankOpens) {
     openGameDB();
