@@ -148,6 +148,8 @@ TEST_F(ProfilePanels, AnotherPlayersPetStandsItsStarsByItsTypeAndAPlayerWithoutO
     EXPECT_EQ(shown, 4);
     EXPECT_EQ(textOf("PetSkillIconRender_3/txtLevel"), "5");
     EXPECT_TRUE(find("PetSkillIconRender_2")->at<TextureWidget>("icon")->isGray()) << "no skill in slot 2";
+    // The plate under the stage's numeral is no empty frame: it says what the numeral counts.
+    EXPECT_EQ(textOf("ProfilePetPanel/imgPetLevelzi/txtAwake"), "觉醒");
     EXPECT_TRUE(messages.take().empty());
 
     // The record now says that no pet fights: the part closes with its reason.
