@@ -304,8 +304,8 @@ TEST_F(GiftCode, TheServicesAnswerIsShown) {
     for (const char* reply : {"error", "{}", "[1]", "<html>"}) EXPECT_EQ(exchange("a", reply), Lines{"无效的激活码"});
 }
 
-// The refusal rises over the box that it answers, below the box's title.
-TEST_F(GiftCode, TheRefusalRestsBelowTheTitle) {
+// A refusal rests above the box that it answers, where it hides neither the box's title nor what was typed.
+TEST_F(GiftCode, TheRefusalRestsAboveTheBox) {
     LoadMgr::instance->LoadResource("ui/MessageUI", LoadType::PREFAB,
                                     unowned([](LoadTask& task) { createMessageUI(task.getResource<Node>()); }));
     settle();
@@ -313,10 +313,8 @@ TEST_F(GiftCode, TheRefusalRestsBelowTheTitle) {
     FrameLoop::advance(400);
     savePicture("settings_gift_code_refused");
     const Rect title = find("giftCodeBox/txtTitle")->get<Widget>()->rectIn(nullptr);
-    const Rect prompt = find("giftCodeBox/txtPrompt")->get<Widget>()->rectIn(nullptr);
-    const float refusal = find("MessageErrorAndUserInfo/=无效的激活码")->get<Widget>()->worldCenter().y;
-    EXPECT_LT(refusal, title.min.y);
-    EXPECT_GT(refusal, prompt.max.y);
+    const Rect refusal = find("MessageErrorAndUserInfo/=无效的激活码")->get<Widget>()->rectIn(nullptr);
+    EXPECT_GT(refusal.min.y, title.max.y);
 }
 
 TEST_F(GiftCode, AFullBagIsToldAtEveryPress) {

@@ -21,7 +21,7 @@ constexpr int ERROR_DEPTH = 1502;
 
 constexpr int GAIN_ROW = 36;
 constexpr int ERROR_ROW = 40;
-/// The refusals rest this far below where the layout puts them: under the title of a centred box, not on it.
+/// The refusals and notes rest this far below where the layout puts their stack.
 constexpr float ERROR_DROP = 60;
 /// The first line of a stack rises by this many rows.
 constexpr int ENTRY_ROWS = 2;
