@@ -165,7 +165,7 @@ TEST_F(Friends, KeepsOnlyWelcomeMessages) {
     EXPECT_EQ(hint(GameFunID::SOCIALITY_FRIEND)->count(), 0);
 
     for (int i = 0; i < 51; ++i) hear(12, "b", std::to_string(i));
-    EXPECT_EQ(requests(), Lines{"060c00000000000000000000000000000062"});
+    EXPECT_EQ(requests(), (Lines{"060b000000000000000000000000000000e794b2", "060c00000000000000000000000000000062"}));
     ASSERT_EQ(logic->friendMessageDatas["b"].size(), 50u) << "a level that is not known yet drops nothing";
     EXPECT_EQ(hint(GameFunID::SOCIALITY_FRIEND)->count(), 1);
 
@@ -173,6 +173,29 @@ TEST_F(Friends, KeepsOnlyWelcomeMessages) {
     hear(12, "b", "unwanted");
     echo("b", "mine");
     EXPECT_EQ(logic->friendMessageDatas["b"].front()->message, "2");
+}
+
+// The lists are asked for at the login and while the page is open: a writer may have grown since.
+TEST_F(Friends, AWriterLastKnownTooLowIsAskedAboutFirst) {
+    arrive({.id = 11, .name = "甲", .level = 47});
+    arrive({.id = 12, .name = "乙", .level = 30});
+    requests();
+    hear(11, "甲", "grown");
+    hear(11, "甲", "since");
+    hear(12, "乙", "low");
+    EXPECT_EQ(requests(),
+              (Lines{"060b000000000000000000000000000000e794b2", "060c000000000000000000000000000000e4b999"}));
+    EXPECT_EQ(logic->friendMessageDatas["甲"].size(), 0u);
+    EXPECT_EQ(hint(GameFunID::SOCIALITY_FRIEND)->count(), 0);
+
+    arrive({.id = 11, .name = "甲", .level = 48});
+    arrive({.id = 12, .name = "乙", .level = 30});
+    ASSERT_EQ(logic->friendMessageDatas["甲"].size(), 2u);
+    EXPECT_EQ(logic->friendMessageDatas["甲"].back()->message, "since");
+    EXPECT_EQ(hint(GameFunID::SOCIALITY_FRIEND)->count(), 1);
+    EXPECT_EQ(logic->friendMessageDatas["乙"].size(), 0u) << "still too low: dropped";
+    arrive({.id = 11, .name = "甲", .level = 48});
+    EXPECT_EQ(logic->friendMessageDatas["甲"].size(), 2u) << "delivered once";
 }
 
 TEST_F(Friends, SendingIsChecked) {

@@ -34,6 +34,7 @@ LUA_CLASS(FriendLogic) {
     LUA_MEMBER(OnUpdataFriendInfo);
     LUA_MEMBER(OnUpdataFriendsInfo);
     LUA_MEMBER(OnFriendOffline);
+    LUA_MEMBER(OnFriendInfo);
 }
 
 LUA_CLASS(FriendInfo) {

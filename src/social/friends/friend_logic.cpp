@@ -76,6 +76,7 @@ void FriendLogic::onRelogin() {
     friendMessageDatas.clear();
     lastSendMessageFriend.clear();
     addMeList_.clear();
+    heldMessages_.clear();
     hintInfo_ = privateChatHintInfo_ = nullptr;
     lastSendTime_ = 0;
 }

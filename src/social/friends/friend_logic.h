@@ -67,6 +67,8 @@ public:
     void OnUpdataFriendInfo(uint64_t id, uint64_t data);
     void OnUpdataFriendsInfo(uint64_t id, bool isOnline);
     void OnFriendOffline(const std::string& name);
+    /// A fresh record of that player has come.
+    void OnFriendInfo(uint64_t id);
     /// Redraws whatever shows the store.
     void UpdateFriend();
     /// Whose message waits to be read, once; the hint that tells of it goes with it.
@@ -88,11 +90,17 @@ private:
     void showAddRequests();
     void openAddFriendMessageBox();
     void openFriendPanel();
+    /// Stores a private message that is welcome, and shows or signals it.
+    void keep(const Ref<ChatMessageData>& msg);
+    /// Keeps a message back until the server's record of its sender tells whether the sender may write.
+    void hold(const Ref<ChatMessageData>& msg);
 
     /// Oldest first.
     std::vector<AddRequest> addMeList_;
     Ref<HintMiniInfo> hintInfo_;
     Ref<HintMiniInfo> privateChatHintInfo_;
+    /// By sender id: messages from a sender last known below the chat level, until a fresh record of theirs.
+    std::map<uint64_t, ChatMessages> heldMessages_;
     /// Server time.
     double lastSendTime_ = 0;
     Timer delayCheck_;

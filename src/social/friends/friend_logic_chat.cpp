@@ -6,6 +6,7 @@
 #include "social/friends/friend_logic.h"
 #include "social/friends/friend_panel.h"
 #include "social/friends/friend_strings.h"
+#include "social/friends/msg_friend.h"
 #include "social/messages/message_logic.h"
 #include "social/messages/msg_message.h"
 #include "world/hero/player_info.h"
@@ -39,8 +40,29 @@ void FriendLogic::AddMessage(const Ref<ChatMessageData>& msg) {
         if (!isReciveFriendMessage()) return;
         AddStranger(msg->senderID, msg->senderName);
         const Ref<FriendInfo> sender = find(msg->senderID);
-        if (sender->isLevelKnown && sender->level < FRIEND_CHAT_LIMIT_LEVEL) return;
+        // The level may be that of the last list, from before the sender grew: ask again before dropping.
+        if (sender->isLevelKnown && sender->level < FRIEND_CHAT_LIMIT_LEVEL) return hold(msg);
     }
+    keep(msg);
+}
+
+void FriendLogic::hold(const Ref<ChatMessageData>& msg) {
+    ChatMessages& held = heldMessages_[msg->senderID];
+    if (held.empty()) MsgFriend::QueryStrangerInfo(msg->senderID, msg->senderName);
+    held.push_back(msg);
+}
+
+void FriendLogic::OnFriendInfo(uint64_t id) {
+    const auto found = heldMessages_.find(id);
+    if (found == heldMessages_.end()) return;
+    const ChatMessages held = std::move(found->second);
+    heldMessages_.erase(found);
+    const Ref<FriendInfo> sender = find(id);
+    if (!sender || sender->level < FRIEND_CHAT_LIMIT_LEVEL) return;
+    for (const Ref<ChatMessageData>& msg : held) keep(msg);
+}
+
+void FriendLogic::keep(const Ref<ChatMessageData>& msg) {
     ChatMessages& conversation = friendMessageDatas[partnerOf(*msg)];
     ChatLogic::CheckAndRemoveOverstepMessage(conversation);
     conversation.push_back(msg);

@@ -33,6 +33,7 @@ void MsgFriend::msgFriendsInfo(ByteArray& data) {
     FriendLogic& logic = *FriendLogic::instance;
     logic.friends.insert_or_assign(id, FriendInfo::FromBytes(data, id, logic.find(id)));
     logic.UpdateFriend();
+    logic.OnFriendInfo(id);
 }
 
 }  // namespace jade
