@@ -190,6 +190,23 @@ TEST_F(Rankings, APageOfAnotherListIsNotMixedIn) {
     EXPECT_EQ(dialog->rankInfos.back().type, 101);
 }
 
+// The player turns to another tab and back before the first asking is answered: its last pages come after the turn.
+TEST_F(Rankings, AListAskedAgainStandsInItsOrderThoughTheEarlierAskingEndsLate) {
+    const Ref<RankDialog> dialog = open();
+    net.receive(RANK_LIST, page(101, 1, players(1, 10), 50));
+    net.receive(RANK_LIST, page(101, 11, players(11, 10), 50));
+    tap("togEquip");
+    tap("togFightPower");
+    for (const int first : {21, 31, 41, 1, 11, 21, 31, 41}) {
+        net.receive(RANK_LIST, page(101, first, players(static_cast<uint64_t>(first), 10), 50));
+    }
+    settle();
+    ASSERT_EQ(dialog->rankInfos.size(), 50U);
+    for (size_t k = 0; k < dialog->rankInfos.size(); ++k) EXPECT_EQ(dialog->rankInfos[k].rankNo, int(k) + 1);
+    EXPECT_EQ(textOf("rankPage1/row1/txtName"), "玩家1");
+    EXPECT_TRUE(shows("rankPage1/row1/firstIcon")) << "the first place's medal, not the 21st place's number";
+}
+
 TEST_F(Rankings, TheOwnRankNamesTheListsValue) {
     open(GameFunID::RANK_XIANMENG);
     EXPECT_EQ(textOf("txtMyFightPower"), "");

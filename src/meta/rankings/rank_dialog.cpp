@@ -247,6 +247,9 @@ void RankDialog::moveContainers(int step) {
 void RankDialog::UpdateRankData(int type, const std::vector<RankInfo>& data, int totalNum) {
     // A page of a list that is no longer shown would mix two lists.
     if (type != rankID) return;
+    // Every asking starts at the first place, and the pages come in the order asked: one from there begins the list
+    // again, so that the late pages of an earlier asking of this list do not stay ahead of the places asked anew.
+    if (!data.empty() && data.front().rankNo == 1) rankInfos.clear();
     totalNums = totalNum;
     choiceType = type;
     rankInfos.insert(rankInfos.end(), data.begin(), data.end());
