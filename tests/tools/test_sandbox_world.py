@@ -170,6 +170,16 @@ class SandboxWorld(HeroInTown, unittest.TestCase):
             reply = self.client.expect(cross_server.MSG_CROSSSERVER).read(cross_server.RECORD)
             self.assertEqual(reply, (*asked[:5], self.server.port, self.server.host), other.name)
 
+    def test_a_player_on_the_lists_alone_is_befriended_from_his_row_and_stays_a_friend(self):
+        # 加为好友 in a rank row's menu said "没有找到该玩家" of a player whose profile the same menu opens.
+        listed = next(iter(rankings.listed(self.sandbox).values()))
+        self.client.send(friends.MSG_FRIENDS, pack("u8 u64 u64 text", friends.ADD, listed.id, 0, ""))
+        self.assertEqual(self.client.expect(friends.MSG_FRIENDSINFO).read("u64 name"), (listed.id, listed.name))
+        self.assertEqual(self.client.expect(friends.MSG_FRIENDS).read("u8 u64"), (friends.ADD, listed.id))
+        self.client.send(friends.MSG_FRIENDS, pack("u8 u64 u64 text", friends.QUERY, friends.FRIEND, 0, ""))
+        self.assertEqual(self.client.expect(friends.MSG_FRIENDSINFO).read("u64 name"), (listed.id, listed.name),
+                         "the friends' list names him at the next asking")
+
     def test_the_companion_points_at_the_settings_page_that_holds_the_voice_switches(self):
         # Her link opened the settings on their first page, of auto fight, where no voice switch is.
         def her_answer():

@@ -42,8 +42,12 @@ class Relations:
 
 
 def _everybody(session):
-    return [chat.COMPANION, *(each for each, _, _ in ACQUAINTANCES),
-            *session.sandbox.characters.find(server=session.character.server)]
+    """The made-up friends, and everyone of the server whom a rank row or the world can name: a row's menu befriends."""
+    from . import rankings  # the lists build on the profiles, which look this module up in turn
+    people = {each.id: each for each in (chat.COMPANION, *(each for each, _, _ in ACQUAINTANCES))}
+    for each in (*session.sandbox.characters.find(server=session.character.server), *rankings.everyone(session)):
+        people.setdefault(each.id, each)
+    return list(people.values())
 
 
 def _reply(session, act, other_id, value=0, text=""):
@@ -95,7 +99,7 @@ _ACTS = {ADD: _add, CHANGE: _change, REMOVE: _remove, STRANGER_INFO: lambda sess
 @command(MSG_FRIENDS)
 def act(session, reader):
     what, first, second, name = reader.read("u8 i64 i64 text")
-    others = [each for each in _everybody(session) if each is not session.character]
+    others = [each for each in _everybody(session) if each.id != session.character.id]
     if what == QUERY:
         for other in others:
             if session.character[Relations].kinds.get(other.id) == first:

@@ -47,8 +47,8 @@ def listed(sandbox):
     return known.players
 
 
-def _everyone(session):
-    """The players of the session's server: a list ranks its own server alone."""
+def everyone(session):
+    """The players of the session's server: a list ranks its own server alone, and they are whom its rows name."""
     sandbox, server = session.sandbox, session.character.server
     players = dict(listed(sandbox)) if server == HOME_SERVER else {}
     players.update({character.id: character for character in sandbox.characters if character.server == server})
@@ -84,7 +84,7 @@ def score(db, character, rank_id):
 
 def _player_entries(session, rank_id):
     """(id, name, score, 0, "") of everyone who scores, best first."""
-    scored = [(character, score(session.db, character, rank_id)) for character in _everyone(session)]
+    scored = [(character, score(session.db, character, rank_id)) for character in everyone(session)]
     scored = [(c, figure) for c, figure in scored if figure > 0]
     scored.sort(key=lambda pair: (-pair[1], pair[0].id))
     return [(c.id, c.name, figure, 0, "") for c, figure in scored]
