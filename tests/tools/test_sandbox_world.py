@@ -6,9 +6,9 @@ from unittest import mock
 
 from sandbox import Sandbox, clock, hooks, pack, wire
 from sandbox.client import Client
-from sandbox.features import (achievements, actors, chat, combat, cross_server, equipment, forge, friends, guild, hero,
-                              inhabitants, item_use, items, levels, login, maps, messages, pets, pk, profile, quiz,
-                              rankings, skills, titles, world)
+from sandbox.features import (achievements, actors, chat, combat, cross_server, equipment, forge, friends, god_weapons,
+                              guild, hero, inhabitants, item_use, items, levels, login, maps, messages, pets, pk, profile,
+                              quiz, rankings, skills, titles, world)
 from sandbox.testing import HeroInTown
 
 PLAINS = 1002
@@ -179,6 +179,19 @@ class SandboxWorld(HeroInTown, unittest.TestCase):
         self.client.send(friends.MSG_FRIENDS, pack("u8 u64 u64 text", friends.QUERY, friends.FRIEND, 0, ""))
         self.assertEqual(self.client.expect(friends.MSG_FRIENDSINFO).read("u64 name"), (listed.id, listed.name),
                          "the friends' list names him at the next asking")
+
+    def test_the_god_weapons_record_carries_the_awakening_and_its_talents(self):
+        # The rank list's and a profile's awakening tip said 0 of the veteran's awakening, whose own screen says 5250.
+        with self.sandbox.lock:
+            me = self.session.character
+            god_weapons.give_weapons(me, self.sandbox.db)  # four weapons, awakening level 1, talents 1 and 2
+        self.client.send(profile.MSG_QUERYOTHER, pack("u8 u64 u64", profile.GOD_WEAPON, me.id, 0))
+        record = self.client.expect(profile.MSG_QUERYOTHER).read("u8 u64 i32*9 i32*5 i32 i32 i32*9 i32*5")
+        weapons_power, (awake_power, *awake_values), talents = record[2], record[18:26], record[27:32]
+        self.assertGreater(awake_power, 0)
+        self.assertLess(awake_power, weapons_power, "a share of all that the weapons give")
+        self.assertTrue(all(value >= 0 for value in awake_values) and any(awake_values))
+        self.assertEqual(sorted(each for each in talents if each), [1001, 2001], "the talents 1 and 2 at level 1")
 
     def test_the_companion_points_at_the_settings_page_that_holds_the_voice_switches(self):
         # Her link opened the settings on their first page, of auto fight, where no voice switch is.

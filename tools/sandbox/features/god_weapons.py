@@ -122,16 +122,28 @@ def _weapon_gains(db, weapon_id, weapon):
     return gains
 
 
-@combat.grants
-def strength(character, db):
-    arsenal, totals = character[Arsenal], {}
-
+def _adder(totals):
     def add(gains):
         for kind, amount in gains.items():
             totals[kind] = totals.get(kind, 0) + amount
+    return add
 
-    for weapon_id, weapon in arsenal.weapons.items():
+
+@combat.grants
+def strength(character, db):
+    totals = {}
+    add = _adder(totals)
+    for weapon_id, weapon in character[Arsenal].weapons.items():
         add(_weapon_gains(db, weapon_id, weapon))
+    add(awakening(character, db))
+    return totals
+
+
+def awakening(character, db):
+    """What the awakening adds, as the client's awakening node counts it: the steps reached once four weapons are
+    owned, the shared talents, and the wake pills' share of the steps."""
+    arsenal, totals = character[Arsenal], {}
+    add = _adder(totals)
     steps = {}
     if len(arsenal.weapons) >= OPEN_AWAKENING:
         reached = arsenal.level * 100 + arsenal.star

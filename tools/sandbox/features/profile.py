@@ -135,7 +135,10 @@ def _god_weapons(db, character):
     keys = [key * 100 + arsenal.weapons[key][0] for key in ordered if key in arsenal.weapons]
     data = pack("u64", character.id) + block(god_weapons.strength(character, db))
     data += pack("i32*5", *(list(weapon[3:]) + [0] * WEAPON_SKILLS)[:WEAPON_SKILLS])
-    data += pack("i32 i32", arsenal.wake_pills, arsenal.level) + block({}) + pack("i32*5", *[0] * WEAPON_SKILLS)
+    # The awakening as others see it: its own attributes, and the shared talents learned, each as type × 1000 + level.
+    talents = [kind * 1000 + level for kind, level in arsenal.talents.items() if level][:WEAPON_SKILLS]
+    data += pack("i32 i32", arsenal.wake_pills, arsenal.level) + block(god_weapons.awakening(character, db))
+    data += pack("i32*5", *(talents + [0] * WEAPON_SKILLS)[:WEAPON_SKILLS])
     return data + pack("u8", len(keys)) + pack(f"i32*{len(keys)}", *keys) if keys else data + pack("u8", 0)
 
 
