@@ -8,7 +8,7 @@ from sandbox import Sandbox, clock, hooks, pack, wire
 from sandbox.client import Client
 from sandbox.features import (achievements, actors, chat, combat, cross_server, equipment, forge, friends, god_weapons,
                               guild, hero, inhabitants, item_use, items, levels, login, maps, messages, pets, pk, profile,
-                              quiz, rankings, skills, titles, world)
+                              quiz, rankings, skills, titles, treasure_cave, world)
 from sandbox.testing import HeroInTown
 
 PLAINS = 1002
@@ -217,6 +217,16 @@ class SandboxWorld(HeroInTown, unittest.TestCase):
             ranked = [row[0] for row in rankings.entries(self.session, rankings.FIGHT_POWER)]
         self.assertTrue(set(rankings.listed(self.sandbox)) <= set(ranked))
         self.assertNotIn(elsewhere.id, ranked)
+
+    def test_no_one_on_a_caves_list_passed_more_floors_than_the_cave_has(self):
+        # The listed players stood a floor higher for every four levels: 云中君 had passed 24 of the experience cave's
+        # fifteen floors, and as many of the money cave's ten.
+        with self.sandbox.lock:
+            for rank_id, kind in rankings.CAVE_KINDS.items():
+                floors = len(self.session.db.query(f"select id from {treasure_cave.FLOORS} where dtype = ?", kind))
+                figures = [row[2] for row in rankings.entries(self.session, rank_id)]
+                self.assertTrue(figures, rank_id)
+                self.assertEqual(max(figures), floors, rank_id)
 
     def test_a_side_link_from_another_server_is_told_about_a_player_of_this_one(self):
         link = self.enterContext(Client(self.server))

@@ -74,9 +74,12 @@ def score(db, character, rank_id):
     if rank_id == FASHION:
         return profile.power_of(fashion.gains(character, db))
     if rank_id in CAVE_KINDS:
+        kind = CAVE_KINDS[rank_id]
         if character.id >= FIRST_LISTED_ID and character.id < FIRST_LISTED_ID + len(LISTED):
-            return character[hero.Hero].level // CAVE_LEVELS_A_FLOOR
-        return treasure_cave.top_floor(db, character, CAVE_KINDS[rank_id])
+            # A floor for every few levels, and no more floors than the cave has.
+            floors = len(db.query(f"select id from {treasure_cave.FLOORS} where dtype = ?", kind))
+            return min(character[hero.Hero].level // CAVE_LEVELS_A_FLOOR, floors)
+        return treasure_cave.top_floor(db, character, kind)
     if rank_id == PET:
         return profile.pet_power(character, db)
     return 0
