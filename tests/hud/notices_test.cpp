@@ -74,6 +74,8 @@ TEST_F(Notices, TheFightPowerChangeWaitsUntilNothingCoversIt) {
         {"a dungeon's result", [] { DupoverSuccessPanel::instance()->ShowSuccessPanel("蓬莱仙岛", 3, 75, {}, {}); },
          [] { DupoverSuccessPanel::opened()->Close(); }},
         {"a lost run", [] { CommonFailTip::Instance()->Open(); }, [] { CommonFailTip::opened()->Close(); }},
+        {"the goods just gained", [] { AwardItemsTip::Instance()->Open("40001001*5|10123014*1"); },
+         [] { AwardItemsTip::opened()->Close(); }},
         // Shows for three seconds of its own, and is tapped away sooner here.
         {"a new function's banner",
          [] {

@@ -2,6 +2,7 @@
 #include "core/lua/lua_mgr.h"
 #include "core/web_param.h"
 #include "engine/loop/frame_loop.h"
+#include "hud/notices/award_items_tip.h"
 #include "hud/notices/notify_logic.h"
 #include "hud/notices/remind_picture_tips.h"
 #include "items/model/item_info.h"
@@ -132,27 +133,41 @@ TEST_F(Reminders, BoundEquipmentPutsItselfOnBelowLevelSixtyEvenUnderADialog) {
 }
 
 TEST_F(Reminders, TheTipStepsAsideWhileAResultIsUp) {
-    const auto result = [] { DupoverSuccessPanel::instance()->ShowSuccessPanel("蓬莱仙岛", 3, 75, {}, {}); };
-    remind(reminder("a", 1));
-    result();
-    settle();
-    EXPECT_FALSE(shows("remindItemTips")) << "the result's awards and buttons lie under it";
-    // A dialog that comes and goes over the result leaves it hidden.
-    GameMain::evtMgr->dispatch(CommonEvent::DIALOG_ONE_OPENED, 1);
-    GameMain::evtMgr->dispatch(CommonEvent::DIALOG_ALL_CLOSED, 1);
-    EXPECT_FALSE(shows("remindItemTips"));
-    DupoverSuccessPanel::opened()->Close();
-    settle();
-    EXPECT_EQ(button(), "a");
+    struct Cover {
+        const char* name;
+        std::function<void()> open, close;
+    };
+    const Cover covers[] = {
+        {"a dungeon's result", [] { DupoverSuccessPanel::instance()->ShowSuccessPanel("蓬莱仙岛", 3, 75, {}, {}); },
+         [] { DupoverSuccessPanel::opened()->Close(); }},
+        {"the goods just gained", [] { AwardItemsTip::Instance()->Open("40001001*5|10123014*1|3*1000"); },
+         [] { AwardItemsTip::opened()->Close(); }},
+    };
+    for (const Cover& cover : covers) {
+        SCOPED_TRACE(cover.name);
+        remind(reminder("a", 1));
+        cover.open();
+        settle();
+        EXPECT_FALSE(shows("remindItemTips")) << "its awards and buttons would lie under the tip";
+        // A dialog that comes and goes over it leaves the tip hidden.
+        GameMain::evtMgr->dispatch(CommonEvent::DIALOG_ONE_OPENED, 1);
+        GameMain::evtMgr->dispatch(CommonEvent::DIALOG_ALL_CLOSED, 1);
+        EXPECT_FALSE(shows("remindItemTips"));
+        cover.close();
+        settle();
+        EXPECT_EQ(button(), "a");
 
-    // One that comes while a result is up waits for it too.
-    tap("btnClose");
-    result();
-    remind(reminder("b", 2));
-    EXPECT_FALSE(shows("remindItemTips"));
-    DupoverSuccessPanel::opened()->Close();
-    settle();
-    EXPECT_EQ(button(), "b");
+        // One that comes while it is up waits for it too.
+        tap("btnClose");
+        cover.open();
+        settle();
+        remind(reminder("b", 2));
+        EXPECT_FALSE(shows("remindItemTips"));
+        cover.close();
+        settle();
+        EXPECT_EQ(button(), "b");
+        tap("btnClose");
+    }
 }
 
 struct CoverFields : Fields {};

@@ -275,6 +275,26 @@ TEST_F(BagTest, QuickUseRunsUntilStoppedAndSumsItsYield) {
     EXPECT_FALSE(FastUseItemsTip::existing());
 }
 
+TEST_F(BagTest, AnOfferThatABoxBringsWaitsForTheQuickUseWindow) {
+    // The offer's card would lie over the last goods of the grid, which the player has yet to read.
+    const Ref<ItemInfo> boxes = receive(BOX, 2);
+    items().FastUseItem(boxes, HERO_ID);
+    settle();
+    ASSERT_TRUE(FastUseItemsTip::opened());
+    const auto offered = receive(piece(2, 0, 1));
+    report(ItemAction::ITEMACT_DROP, boxes->id);
+    pass(500);
+    ASSERT_TRUE(shows("FastUseItemsTip/notice"));
+    EXPECT_FALSE(shows("remindItemTips"));
+
+    tap("FastUseItemsTip/bgMask");
+    pass(500);
+    EXPECT_FALSE(FastUseItemsTip::existing());
+    takeRequests();
+    tap("remindItemTips/btnConfirm");
+    EXPECT_EQ(takeRequests(), Lines{fmt::format("1012(2, {}, 1000001, 2)", offered->id)});
+}
+
 TEST_F(BagTest, QuickUseNeedsTheLevelAndTheRoom) {
     addRow("client_zr_base_itemtype", {{"id", 95009001}, {"reqlevel", 51}});
     addRow("client_zr_base_itemtype", {{"id", 95009002}, {"generatecount", 60}, {"rid", "key"}});

@@ -77,7 +77,8 @@ private:
 JADE_FIELDS(RowItems, "AwardItemsTip", "Panel/showWidget/Scroll View/content/row");
 
 void AwardItemsTip::init() {
-    disposesOnClose = true;
+    // The reminder cards that the goods bring would lie over its rows.
+    disposesOnClose = isResult = true;
     coversModels = true;
 }
 

@@ -23,7 +23,8 @@ public:
     void RefreshGemItemRenderData(const Ref<GemInfo>& gem, int previousAmount);
 
 private:
-    void init() override { disposesOnClose = coversModels = true; }
+    /// The reminder cards that the goods bring would lie over its grid.
+    void init() override { disposesOnClose = coversModels = isResult = true; }
     std::string getUIResource() override { return "FastUseItemsTip"; }
     void onUIReady() override;
     void onOpened() override;
