@@ -155,6 +155,22 @@ TEST_F(DungeonPanels, SevenDailyDungeonsTakeThreePages) {
     EXPECT_TRUE(faulted("rcfb_icon4")) << "the added dungeons have no pictures";
 }
 
+TEST_F(DungeonPanels, ADungeonWithoutAnUnlockDungeonOpensItsDifficultiesByLevel) {
+    openDialog(GameFunID::DUPLICATE_BASE);
+    openPanel(GameFunID::DUPLICATE_SELF_DAILY);
+    // 幽冥鬼域 has no unlock dungeon: at 50 it stands at 地狱 (50), and 深渊 waits for level 65.
+    EXPECT_EQ(textOf("dailyDupCatePanel-2/txtCurDifficulty"), "[ff8916]地狱[-]");
+    EXPECT_EQ(textOf("dailyDupCatePanel-2/txtNextNeedLevel"), "65级开启");
+    EXPECT_FALSE(shows("dailyDupCatePanel-2/canBeUnlock"));
+    EXPECT_FALSE(shows("dailyDupCatePanel-2/btnUnlock")) << "no unlock that names no monster and enters nothing";
+    EXPECT_TRUE(shows("dailyDupCatePanel-2/btnChanllenge"));
+    EXPECT_EQ(textOf("dailyDupCatePanel-2/txtChallengeCount"), "[6bff1b]今日可挑战：2[-]");
+    // 蓬莱仙岛's next difficulty still waits for its unlock dungeon.
+    EXPECT_TRUE(shows("dailyDupCatePanel-1/canBeUnlock"));
+    EXPECT_TRUE(shows("dailyDupCatePanel-1/btnChanllenge"));
+    EXPECT_TRUE(faulted("rcfb_icon4")) << "the added dungeons have no pictures";
+}
+
 TEST_F(DungeonPanels, OnlyTheLastStepOfAnUnlockDungeonShowsItsResult) {
     changeMap(20002, 64, 70, 880003);
     finishMapChange();

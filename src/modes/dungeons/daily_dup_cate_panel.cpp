@@ -145,7 +145,13 @@ void DailyDupCatePanel::registerHotspots() {
 int DailyDupCatePanel::checkDupDifficultyState(const DuplicateDifficultyData& data) const {
     if (data.difficulty() == DIFFICULTY_EASY) return STATE_DUP_DIFF_OPEN;
     if (PlayerInfo::heroLevel() < data.needLevel()) return STATE_DUP_DIFF_NOT_LEVEL;
-    return data.unLockTime == 0 ? STATE_DUP_DIFF_CAN_UNLOCKED : STATE_DUP_DIFF_OPEN;
+    return data.unLockTime == 0 && hasUnlockDungeon() ? STATE_DUP_DIFF_CAN_UNLOCKED : STATE_DUP_DIFF_OPEN;
+}
+
+bool DailyDupCatePanel::hasUnlockDungeon() const {
+    // Only an unlock dungeon's clearing unlocks a difficulty; a dungeon without one opens them by level alone.
+    const Ref<DuplicateData> dungeon = data();
+    return dungeon && dungeon->lockDuplicateID() >= 1;
 }
 
 int DailyDupCatePanel::checkDupDifficultyState(int difficulty) const {
@@ -225,7 +231,7 @@ void DailyDupCatePanel::resetCurAndNextDifficulty() {
 void DailyDupCatePanel::refreshDupStar() {
     const Ref<DuplicateDifficultyData> selected = getDuplicateDifficultyDataBy(mSelectDifficulty_);
     if (!selected) return;
-    const bool counts = selected->difficulty() == DIFFICULTY_EASY || selected->unLockTime != 0;
+    const bool counts = selected->difficulty() == DIFFICULTY_EASY || selected->unLockTime != 0 || !hasUnlockDungeon();
     mTStarRender_->Update(counts ? selected->star : 0, false);
 }
 

@@ -62,6 +62,7 @@ private:
     void refreshAwardItems(const std::vector<std::string>& items);
     void setPictureGray(bool gray);
     void setButton(const Ref<Node>& button, bool usable);
+    bool hasUnlockDungeon() const;
     Ref<DuplicateData> data() const;
     Ref<DuplicateDifficultyData> getDuplicateDifficultyDataBy(int difficulty) const;
 
