@@ -112,6 +112,21 @@ class SandboxBosses(HeroInTown, unittest.TestCase):
             pass
         self.assertEqual(reply.p2, 0, "leaving clears it")
 
+    def test_a_hero_without_qi_takes_one_point_a_blow_whatever_the_skill(self):
+        """A skill's fixed damage comes on top of the attack: a hero whose qi was used up still felled the bosses."""
+        with self.sandbox.lock:
+            battlefield._enter(self.session)
+            player = world.player_of(self.session)
+            boss = next(monster for monster in player.stage.all(actors.Monster) if monster.is_boss)
+            for qi in (battlefield.FULL_XIANQI, 0, battlefield.USED_UP):
+                with self.subTest(qi=qi):
+                    self.session.character[battlefield.Entries].qi = qi
+                    blows = [combat.roll(player, boss, 10000, extra).amount for extra in (0, 600)]
+                    if qi > 0:
+                        self.assertGreater(blows[1], 600)
+                    else:
+                        self.assertEqual(blows, [1, 1])
+
     def test_a_hero_killed_with_no_qi_left_goes_home_when_the_games_countdown_is_over(self):
         """The trace panel counts ten seconds down before it asks to leave; sent home a second after the death, the
         hero saw neither that countdown nor the revive panel. Without the game's request the map sends him itself."""

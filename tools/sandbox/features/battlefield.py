@@ -199,12 +199,14 @@ def hero_falls(killer, victim):
     _send_qi(session)
 
 
-@combat.arming(order=1)
-def spent(player, strength):
-    """With the qi used up, a hero's blows hurt nothing; the least a blow can do is one point."""
-    session = getattr(player, "session", None)
+@combat.capping
+def spent(attacker, victim):
+    """With the qi used up, a hero's blows hurt nothing; the least a blow can do is one point. A cap, not a weaker
+    attack: a skill's own fixed damage comes on top of the attack."""
+    session = getattr(attacker, "session", None)
     if session and _on_map(session) and session.character[Entries].qi <= 0:
-        strength.attack = 0
+        return 1
+    return None
 
 
 @maps.arrived
