@@ -75,7 +75,7 @@ class Appearance(Journey):
 
         game.tap("btnTitleTip")
         game.see("TitleTotalTip")
-        self.assertEqual(game.text("TitleTotalTip/txtTitleCount"), "共获得称号 8")
+        self.assertEqual(game.text("TitleTotalTip/txtTitleCount"), "共获得称号 9")  # VIP 7 brings 万界之主
         game.advance(0.5)
         game.picture("title_total")
         game.tap("TitleTotalTip/btnCloe")
@@ -195,7 +195,7 @@ class Appearance(Journey):
         game.wait_for_map()
         game.wait(lambda: game.eval("jade.FashionDressLogic.instance.myEquipDressID") == 6)
         game.wait(lambda: game.eval("jade.GameMain.player.titleID") == 2)
-        self.assertEqual(game.eval("#jade.ProfileTitleLogic.Instance:activeTitleIDs()"), 7)
+        self.assertEqual(game.eval("#jade.ProfileTitleLogic.Instance:activeTitleIDs()"), 8)
         game.wait(lambda: game.eval("jade.FashionDressLogic.instance.dressAttribute.fightPower") == power)
         game.wait(lambda: game.eval("jade.GameMain.playerInfo.fightPower") == hero, "the hero to count the new layer")
         self.assertEqual(game.eval("jade.GameMain.player.fashionDressTypeID"), "6")

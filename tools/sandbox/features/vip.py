@@ -2,14 +2,15 @@
 
 Every ingot spent is a point of growth; `client_vipprize` says from which growth each level is reached. The level
 travels twice: as the VIP information (action 131) and as the hero's status 151. Level rewards are taken once each,
-card rewards once a day while the card is in force. Payments deliver cards through `deliver_card`.
+card rewards once a day while the card is in force. Payments deliver cards through `deliver_card`. A level's
+featured reward, when it is a title or a dress, is the hero's from the moment the level is reached.
 """
 
 from dataclasses import dataclass, field
 from datetime import date, timedelta
 
 from .. import action, hooks, saved
-from . import hero, items, maps, messages, statuses, world
+from . import equipment, fashion, hero, items, maps, messages, statuses, titles, world
 
 ACTION_VIPINFO, ACTION_VIPCARDINFO, ACTION_VIP_CARD = 131, 132, 2035
 BUY, TAKE_CARD_REWARD, CARD_MASK, TAKE_LEVEL_REWARD, LEVEL_MASK = 1, 2, 3, 4, 5
@@ -21,6 +22,7 @@ INGOT_PRICES = {SILVER: 30, GOLDEN: 68, BIG: 98}
 BOUND_INGOTS = 4
 CARD_REWARDS = {SILVER: [(BOUND_INGOTS, 100)], GOLDEN: [(BOUND_INGOTS, 50), (95000014, 2)],
                 BIG: [(BOUND_INGOTS, 300), (95000011, 1)]}
+TITLE_REWARD, DRESS_REWARD = 10, 8  # the kinds of featured reward that a hero can hold
 
 
 @saved("vip")
@@ -44,6 +46,35 @@ def level_of(db, growth):
         if growth >= row["jindu"]:
             level = max(level, row["id"])
     return level
+
+
+def featured(db, kind, level):
+    """The ids of the featured rewards of a kind that VIP levels up to `level` bring."""
+    found = []
+    for row in db.rows("client_vipprize"):
+        reward = row["id"] <= level and db.row("client_virtualitem", id=row["sp_prize"])
+        if reward and reward["ridtype"] == kind and str(reward["rid"]).isdigit():
+            found.append(int(reward["rid"]))
+    return found
+
+
+def _missing_featured(session):
+    """The featured titles and dresses of the levels reached that the hero does not hold for good yet."""
+    character, db = session.character, session.db
+    level = level_of(db, character[Vip].growth)
+    held = {title.id for title in character[titles.Titles].held if not title.until}
+    lasting = {(part.dress, part.position) for part in character[fashion.Wardrobe].parts if not part.minutes}
+    return ([title for title in featured(db, TITLE_REWARD, level) if title not in held],
+            [(dress, position) for dress in featured(db, DRESS_REWARD, level)
+             for position in range(1, fashion.POSITIONS + 1) if (dress, position) not in lasting])
+
+
+def _give_featured(session):
+    wanted_titles, parts = _missing_featured(session)
+    for title in wanted_titles:
+        titles.grant(session, title)
+    for dress, position in parts:
+        fashion.activate(session, dress, position)
 
 
 def _today(session):
@@ -121,6 +152,24 @@ def count_from_here(session):
     session[Purse].ingots = session.character[hero.Hero][hero.Attr.EMONEY]
 
 
+@hooks.login
+def featured_before(session):
+    """A hero who reached a level before its featured reward was given has it by the time the client asks."""
+    wanted_titles, parts = _missing_featured(session)
+    character, now = session.character, session.clock.now()
+    owned = character[titles.Titles]
+    for title in wanted_titles:
+        if held := next((held for held in owned.held if held.id == title), None):
+            held.until = 0  # a title held for a time is kept for good
+        else:
+            owned.held.append(titles.Held(title))
+    wardrobe = character[fashion.Wardrobe]
+    wardrobe.parts = [part for part in wardrobe.parts if (part.dress, part.position) not in parts]
+    wardrobe.parts += [fashion.Part(dress, position, now) for dress, position in parts]
+    if wanted_titles or parts:
+        equipment.refit_hero(session)
+
+
 @maps.arrived
 def show_level(session):
     _send_status(session)
@@ -140,6 +189,7 @@ def count_spending(session, values):
     send_info(session)
     if level_of(session.db, vip.growth) != before:
         _send_status(session)
+        _give_featured(session)
 
 
 @action(ACTION_VIPINFO)
