@@ -90,6 +90,21 @@ TEST_F(ServerList, WithoutAChannelTheDeviceRemembersItsServers) {
     EXPECT_EQ(textOf("currentServer/txtServerName"), "旧服");
 }
 
+TEST_F(ServerList, AListFetchedAgainShowsItsOwnRecentServers) {
+    WebParam::sdkName = "beta";
+    openList();
+    tap("groupRender[1]");
+    tap("serverListPanel/btnClose");
+    login->SetLoginServerInfo(*login->GetServerInfoBy(5));
+    login->SaveLastLoginServer();
+
+    // Back on the login screen after playing on 一月: the list opens on what it held, then on what it fetched.
+    tap("currentServer");
+    reply("web/servers", FULL_LIST);
+    EXPECT_TRUE(find("groupRender[0]")->get<Toggle>()->value());
+    EXPECT_EQ(textsIn("serverList"), (Lines{"一月", "[FF0000]火爆"}));
+}
+
 TEST_F(ServerList, TheChannelsRecentServersChooseTheLatestAfterRetries) {
     WebParam::accountID = "a b&c";
     const auto dialog = openDialog(GameFunID::LOGIN).as<LoginDialog>();

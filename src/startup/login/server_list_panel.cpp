@@ -40,6 +40,8 @@ void ServerListPanel::Open() {
     UpdateServerList();
     if (!firstTab_) return;
     firstTab_->setValue(true);
+    // The groups may have been fetched anew since the first group was drawn: draw it from what is held now.
+    currentSelectedGroup_.reset();
     onSelectGroup(LoginLogic::instance->serverGroupInfoList.front());
 }
 
