@@ -12,6 +12,22 @@ HALL, TAB = "activityIconContainer/70000", "divinationPanel"
 
 
 class DivinationTravel(Journey):
+    def fill_bag(self, game, leave):
+        """Fills the bag up to `leave` free slots, and tops up the stacks of the stored kinds: a prize joins a stack
+        of its kind that has room, so each one taken then needs a slot."""
+        with self.sandbox.lock:
+            session = self.sandbox.session_of(game.character)
+            room = items.free_slots(game.character) - leave
+            items.give(session, FILLER, items.stack_limit(items.template(session.db, FILLER)) * room)
+            for kind in {prize.type for prize in game.character[items.Inventory].at(divination.STORED)}:
+                limit = items.stack_limit(items.template(session.db, kind))
+                for bound in (False, True):
+                    if top_up := sum(limit - stack.amount for stack in items.stacks_of(game.character, kind)
+                                     if stack.bound == bound):
+                        items.give(session, kind, top_up, bound=bound)
+            fillers = items.count(game.character, FILLER)
+        game.wait(f"jade.ItemLogic.instance:CheckItemCountInPackage({FILLER}) == {fillers}", "the bag filled")
+
     def stored(self, game):
         with self.sandbox.lock:
             return len(game.character[items.Inventory].at(divination.STORED))
@@ -81,21 +97,12 @@ class DivinationTravel(Journey):
         first = game.eval("jade.DivinationLogic.instance:divinationDialog():storagePanel():slots()[1].displayObject.name")
         game.tap(f"divinationStoragePanel/{first}")
         self.wait(lambda: self.stored(game) == 11, "one prize taken")
-        # With three slots left in the bag, taking all takes three, and then none.
-        with self.sandbox.lock:
-            session = self.sandbox.session_of(game.character)
-            room = items.free_slots(game.character) - 3
-            items.give(session, FILLER, items.stack_limit(items.template(session.db, FILLER)) * room)
-            # A prize joins a stack of its kind that has room; with none, each one taken needs a slot.
-            for kind in {prize.type for prize in game.character[items.Inventory].at(divination.STORED)}:
-                limit = items.stack_limit(items.template(session.db, kind))
-                if top_up := sum(limit - stack.amount for stack in items.stacks_of(game.character, kind)
-                                 if not stack.bound):
-                    items.give(session, kind, top_up)
-            fillers = items.count(game.character, FILLER)
-        game.wait(f"jade.ItemLogic.instance:CheckItemCountInPackage({FILLER}) == {fillers}", "the bag nearly full")
+        # With three slots left in the bag, taking all takes three; with none left, none.
+        self.fill_bag(game, leave=3)
         game.tap("divinationStoragePanel/btnPickAllToPackage")
         self.wait(lambda: self.stored(game) == 8, "three taken")
+        # Two of the three may have shared a slot: the bag is filled again.
+        self.fill_bag(game, leave=0)
         game.tap("divinationStoragePanel/btnPickAllToPackage")
         game.see("=背包空间不足，请先清理背包")
         self.assertEqual(self.stored(game), 8)
