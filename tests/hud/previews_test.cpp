@@ -1,3 +1,4 @@
+#include "core/events/common_event.h"
 #include "engine/platform/preferences.h"
 #include "hud/forecast/activity_predict_panel.h"
 #include "hud/main_screen_fixture.h"
@@ -40,6 +41,43 @@ TEST_F(MainScreenTest, OpeningsAreAnnouncedInTurnWithOrWithoutAnIcon) {
     FrameLoop::advance(800);
     EXPECT_EQ(opened, (std::vector{1, 2}));
     EXPECT_FALSE(shows("DistributePanel"));
+}
+
+TEST_F(MainScreenTest, AnOpeningWaitsForTheShowThatTheLastOneBrought) {
+    // The show of a new mount stands over the fly-ins, on the messages' layer: one that played under it went unread.
+    addRow("client_zr_base_ridingtype", {{"id", 1}, {"rid3d", "horse"}, {"scaleui", 1.5}, {"rotationui", 220}});
+    addFunction(1, OTHER, "", 51);
+    addFunction(2, OTHER, "", 51);
+    addFunction(3, OTHER, "", 52);
+    enter();
+    GameMain::evtMgr->listen(CommonEvent::DISTRIBUTE_OPEN_TAG, this, [](int id) {
+        if (id == 1) ActivityPreviewPanel::Show(ActivityPreviewPanel::RIDE, 1, 12345);
+    });
+    reach(51);
+    tap("DistributePanel/card");
+    wait(500);
+    ASSERT_TRUE(shows("ActivityPreviewPanel"));
+    EXPECT_FALSE(shows("DistributePanel"));
+    // However long the show stands, the next waits, rather than running out its three seconds under it.
+    wait(4000);
+    EXPECT_FALSE(shows("DistributePanel"));
+
+    tap("ActivityPreviewPanel/btnClose");
+    wait(100);
+    EXPECT_FALSE(ActivityPreviewPanel::existing());
+    EXPECT_TRUE(shows("DistributePanel"));
+    EXPECT_EQ(textOf("DistributePanel/txtTitle"), "功能2");
+
+    // A mount that opens without a fly-in of its own shows at once; a level won meanwhile waits for it the same way.
+    tap("DistributePanel/card");
+    ActivityPreviewPanel::Show(ActivityPreviewPanel::RIDE, 1, 12345);
+    wait(500);
+    reach(52);
+    wait(500);
+    EXPECT_FALSE(shows("DistributePanel"));
+    tap("ActivityPreviewPanel/btnClose");
+    wait(100);
+    EXPECT_EQ(textOf("DistributePanel/txtTitle"), "功能3");
 }
 
 TEST_F(MainScreenTest, TheNextGoalIsPreviewed) {

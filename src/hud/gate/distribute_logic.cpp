@@ -6,6 +6,7 @@
 #include "core/events/common_event.h"
 #include "core/text/text.h"
 #include "core/web_param.h"
+#include "hud/previews/activity_preview_panel.h"
 #include "social/messages/message_logic.h"
 #include "social/messages/message_utils.h"
 #include "ui/framework/dialog_utils.h"
@@ -41,10 +42,13 @@ void showWhyClosed(int funID) {
     MessageLogic::ShowErrorMessage(MessageUtils::FormatString(MyJson::GetString(row, "name") + error));
 }
 
-/// Read off the panel rather than kept in a flag, which a fly-in that is closed early would leave set.
+/// Read off the panels rather than kept in a flag, which a fly-in that is closed early would leave set. The show of
+/// a new mount or wing, which the last fly-in may have brought, stands over a fly-in on the messages' layer: the next
+/// waits for it too, and comes when it closes.
 bool isDistributeShowing() {
     const Ref<CoreUI> flyIn = UIMgr::GetPanel(GameFunID::DISTRIBUTE_PANEL);
-    return flyIn && flyIn->opensOrIsOpen();
+    const Ref<ActivityPreviewPanel> show = ActivityPreviewPanel::existing();
+    return (flyIn && flyIn->opensOrIsOpen()) || (show && show->opensOrIsOpen());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/platform/preferences.h"
 #include "growth/hallows/hallows_dresser.h"
 #include "growth/hallows/hallows_utils.h"
+#include "hud/gate/distribute_logic.h"
 #include "hud/notices/share_panel.h"
 #include "hud/panels/hud_panel.h"
 #include "meta/fashion/fashion_dress_utils.h"
@@ -173,6 +174,10 @@ void ActivityPreviewPanel::ActivityScreenShortPanel(bool isOn) {
 }
 
 void ActivityPreviewPanel::onClosed() {
+    // The announcements of functions opened meanwhile waited for the show to end.
+    if (DistributeLogic::instance) {
+        GameMain::timerMgr->setTimeout({DistributeLogic::instance.get(), &DistributeLogic::checkWaittingList}, 0);
+    }
     if (hallowsDresser_) hallowsDresser_->undress();
     RollNumberPanel::Release(fightPowerRender_);
     model_.release();
