@@ -20,12 +20,18 @@ KEPT = {
     "god-travel purchases (row 7)": r"可购买神游副本次数\+\d+",
     "exchange discounts (rows 8 to 10)": r"(仙盟|荣誉|战功|三大)商店[九八七六]折",
     "the battlefield's free entries": r"战场挑战次数\+1",
+    "the wild boss's purchases": r"野外BOSS购买次数\+\d+",
     "the top level's summary": r"尊享全部贵族特权",
 }
 
 
 def levels():
     return {row["id"]: (row["desc"] or "").split("|") for row in CONTENT.table("client_vipprize")}
+
+
+def wild_boss_purchases(level):
+    """The purchases of wild boss attacks a day that the boss panel allows, by VIP level."""
+    return 1 if level == 0 else 2 if level <= 2 else level
 
 
 def privilege(row_id):
@@ -55,8 +61,10 @@ class VipContent(unittest.TestCase):
     def test_counts_named_by_the_panel_are_the_counts_the_game_allows(self):
         # The panel said "可购买神游副本次数+2" at VIP 7 while three purchases were allowed, and nothing at VIP 4, 10
         # and 12, where one more purchase came each time.
+        # The wild boss's "查看VIP" opened VIP 3, whose page named no purchases while each level from 3 on adds one.
         counts = (("可购买神游副本次数+", privilege(7), 0), ("每日祈福铜币次数+", privilege(1), privilege(1)(0)),
-                  ("每日祈福经验次数+", privilege(2), privilege(2)(0)))
+                  ("每日祈福经验次数+", privilege(2), privilege(2)(0)),
+                  ("野外BOSS购买次数+", wild_boss_purchases, wild_boss_purchases(0)))
         for level, lines in levels().items():
             for text, value, base in counts:
                 named = [int(line[len(text):]) for line in lines if line.startswith(text)]
