@@ -5,7 +5,7 @@ from datetime import timedelta
 
 from sandbox import pack
 from sandbox.client import Client
-from sandbox.features import actors, camps, guild, login, world
+from sandbox.features import actors, camps, guild, hero, login, world
 from sandbox.testing import HeroInTown
 
 
@@ -57,6 +57,34 @@ class SandboxGuild(HeroInTown, unittest.TestCase):
         with self.sandbox.lock:
             self.assertNotEqual(world.player_of(self.session).stage.map, guild.BOSS_MAP)
             self.assertEqual(stage.all(actors.Monster), [])
+
+    def test_an_application_that_the_guild_no_longer_takes_says_why(self):
+        """The join panel judged the guild by the list it last had: the settings changed, it filled or it is gone."""
+        bob, _ = self.second_player()
+        with self.sandbox.lock:
+            numbers = self.session.character[hero.Hero]
+            numbers[hero.Attr.LEVEL], numbers.country = 50, camps.XIAN
+            made = self.sandbox[guild.Guilds].new("青云观", camps.XIAN, bob.id)
+            cap = guild._cap(self.session, made.level)
+
+        def fill():
+            for n in range(cap - len(made.members)):
+                made.members[self.sandbox.create_character(f"m{n}", f"盟众{n}").id] = guild.Member()
+
+        cases = (("a level above the hero's", lambda: setattr(made, "join", guild.JOIN_MODE + 60),
+                  "该仙盟需要等级[FF0000]60[-]以上的玩家才可以加入！"),
+                 ("nobody taken", lambda: setattr(made, "join", guild.NOT_ALLOWED * guild.JOIN_MODE),
+                  "该仙盟不允许任何人加入！"),
+                 ("full", lambda: (setattr(made, "join", guild.JOIN_MODE), fill()), "该仙盟人数已达上限， 无法加入！"),
+                 ("dissolved", lambda: self.sandbox[guild.Guilds].by_id.pop(made.id), "该仙盟已解散"))
+        for case, change, words in cases:
+            with self.subTest(case):
+                with self.sandbox.lock:
+                    change()
+                self.client.send(guild.MSG_GANG, pack(guild.ACTION, guild.JOIN, made.id, 0, 0, ""))
+                self.told(words)
+                with self.sandbox.lock:
+                    self.assertIsNone(guild.guild_of(self.session.character, self.sandbox))
 
 
 if __name__ == "__main__":

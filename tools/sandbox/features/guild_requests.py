@@ -74,12 +74,20 @@ def _create(session, guild, request):
 
 
 def _apply(session, guild, request):
+    """The join panel checks the guild as its list last showed it; since then the guild may have filled, changed its
+    recruitment or gone, and the applicant is told which, in the panel's own words."""
     wanted = _state(session.sandbox).by_id.get(request[1])
     numbers = session.character[hero.Hero]
-    if guild or not wanted or wanted.camp != numbers.country or len(wanted.members) >= _cap(session, wanted.level):
+    if guild or (wanted and wanted.camp != numbers.country):
         return
-    if wanted.join // JOIN_MODE == NOT_ALLOWED or numbers.level < wanted.join % 1000:
+    if not wanted:
+        return messages.tell(session, "该仙盟已解散")
+    if len(wanted.members) >= _cap(session, wanted.level):
+        return messages.tell(session, "该仙盟人数已达上限， 无法加入！")
+    if wanted.join // JOIN_MODE == NOT_ALLOWED:
         return messages.tell(session, "该仙盟不允许任何人加入！")
+    if numbers.level < (level := wanted.join % 1000):
+        return messages.tell(session, f"该仙盟需要等级[FF0000]{level}[-]以上的玩家才可以加入！")
     _join(session, wanted, session.character)
 
 
