@@ -5,7 +5,7 @@ from datetime import timedelta
 
 from sandbox import pack
 from sandbox.client import Client
-from sandbox.features import actors, camps, guild, hero, login, world
+from sandbox.features import actors, camps, chat, guild, hero, login, messages, world
 from sandbox.testing import HeroInTown
 
 
@@ -85,6 +85,25 @@ class SandboxGuild(HeroInTown, unittest.TestCase):
                 self.told(words)
                 with self.sandbox.lock:
                     self.assertIsNone(guild.guild_of(self.session.character, self.sandbox))
+
+    def test_a_line_to_the_guild_after_leaving_it_is_refused(self):
+        """The chat window stays on its guild tab when its hero is expelled: his next line there reaches nobody, and
+        he is told so rather than shown it as said."""
+        bob, mate = self.second_player()
+        me = self.session.character
+        with self.sandbox.lock:
+            made = self.sandbox[guild.Guilds].new("青云观", camps.XIAN, bob.id)
+            made.members[me.id] = guild.Member()
+
+        def say(text):
+            self.client.send(messages.MSG_TALK, pack(messages.RECORD, 0, chat.GUILD, 0, 0, 0, 0, 0, 0, "", "", 0, text))
+
+        say("still one of you")
+        self.told("still one of you", mate)
+        with self.sandbox.lock:
+            del made.members[me.id]
+        say("am I heard")
+        self.told("你未加入仙盟")
 
 
 if __name__ == "__main__":

@@ -44,7 +44,7 @@ def _audience(session, channel):
     if channel == TEAM:
         return teams.members_online(session)
     if channel == GUILD:
-        return guild.members_online(session.character, session.sandbox) or [session]
+        return guild.members_online(session.character, session.sandbox)
     if channel == WORLD:
         return players
     if channel == CAMP:
@@ -84,6 +84,9 @@ def talk(session, reader):
     if channel not in (ALL_TAB, WORLD, CAMP, TEAM, GUILD):
         return messages.tell(session, "此频道不能发言")
     channel = channel or WORLD
+    if channel == GUILD and not guild.guild_of(session.character, session.sandbox):
+        # A chat window left on the guild tab still sends after its hero has left or been expelled.
+        return messages.tell(session, "你未加入仙盟")
     audience = _audience(session, channel)
     say(audience, session.character, channel, text)
     if channel == WORLD and (len(audience) == 1 or COMPANION.name in text):
