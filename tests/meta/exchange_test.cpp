@@ -62,6 +62,23 @@ TEST_F(ShopTabs, TheFragmentTabCountsEachGoodAgainstItsOwnFragments) {
     EXPECT_EQ(textOf("itemPanelFields/imgNumberBg/txtNumber"), "10");
 }
 
+TEST_F(ShopTabs, OnlyShopsWhoseCurrencyIsEarnedNameASource) {
+    struct Case {
+        int shop;
+        bool named;
+    };
+    // Medals, honour, war merit and conquest points come from no activity here; the fragments from the bosses.
+    for (const Case& c :
+         {Case{GameFunID::SHOP_MEDAL, false}, Case{GameFunID::SHOP_HONOR, false}, Case{GameFunID::SHOP_BATTLE, false},
+          Case{GameFunID::SHOP_CONQUEPOINT, false}, Case{GameFunID::SHOP_EQUIPCHANGE, true}}) {
+        openDialog(c.shop);
+        ASSERT_TRUE(exchange()) << c.shop;
+        EXPECT_EQ(shows("ExchangePanel/underPanel/txtOutPut"), c.named) << c.shop;
+        UIMgr::CloseAllDialog();
+        settle();
+    }
+}
+
 TEST_F(ShopTabs, AGoodsTipOnlyReads) {
     // Held down, a good's slot opens the item tip; the good is not in the bag, so nothing may be used or dropped.
     constexpr int GILDING_STONE = 95000062, INGOTS = 1;

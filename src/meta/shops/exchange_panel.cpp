@@ -45,6 +45,12 @@ const char* outputOf(int tab) {
     return isTab(tab) ? ShopStrings::STRING_OUT_PUT[tab - 1] : "";
 }
 
+/// Guild contribution and the bosses' fragments are earned here; medals, honour, war merit and conquest points come
+/// from no activity of this game, so their shops name no source rather than one the player cannot find.
+bool hasSource(int tab) {
+    return tab == TAB_XIANMENG || tab == TAB_EQUIP;
+}
+
 float discountOf(int tab) {
     if (tab == TAB_EQUIP || !ShopLogic::instance) return 1.0f;
     return ShopLogic::instance->CheckHasVipCardAndDiscount(sortOf(tab));
@@ -151,6 +157,7 @@ void ExchangePanel::UpdatePlayerResource() {
 }
 
 void ExchangePanel::updateTxtOutPut(int tab) {
+    fields->txtOutPut->node()->setActive(hasSource(tab));
     fields->txtOutPut->setText(std::string(ShopStrings::STRING_OUT_PUT_LABEL) + outputOf(tab));
 }
 
