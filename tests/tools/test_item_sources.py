@@ -27,6 +27,8 @@ DREAMLAND_TOKEN = 95020720  # 结界令, which the dreamland's barrier box spend
 PLAINS_BOSS = "getposition|1002|168|160"
 # The functions that a dress's where-to-get text opens.
 BOSSES, MALL_TAB, SMELTING = 330000, 60000, 30400
+# The exchanges whose scores no activity of the game pays: medals, honour, war merit and conquest points.
+UNEARNED_EXCHANGES = {"dialog|60500", "dialog|60600", "dialog|60700", "dialog|60900"}
 
 
 class ItemSources(unittest.TestCase):
@@ -105,6 +107,13 @@ class ItemSources(unittest.TestCase):
                 if kind in gives:
                     with self.subTest(item=item, way=kind):
                         self.assertIn(item, gives[kind])
+
+    def test_no_source_is_an_exchange_whose_score_nothing_pays(self):
+        """The refining stones' tips sent the player to 勋章兑换 and 荣誉兑换, whose medals and honour no screen gives."""
+        for item, row in self.sources.items():
+            ways = [self.ways[int(way)]["jointype"] for way in str(row["linktype"]).split("|") if way]
+            with self.subTest(item=item):
+                self.assertEqual([way for way in ways if way in UNEARNED_EXCHANGES], [])
 
     def test_every_dress_whose_way_is_the_mall_has_its_parts_sold_there(self):
         """The where-to-get link of a dress opens the mall: with none of its parts there it led nowhere. A festival
