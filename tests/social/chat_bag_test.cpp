@@ -1,0 +1,49 @@
+#include "chat_fixture.h"
+
+#include "items/logic/item_logic.h"
+#include "items/model/item_info.h"
+#include "social/chat/chat_dialog.h"
+#include "widgets/widget.h"
+
+namespace jade::test {
+namespace {
+
+constexpr int STONE = 95000014;
+
+// The bag beside the chat shows the slots of one page with their glow, and no glow of the pages beside it.
+TEST_F(ChatTest, TheBagsNeighbouringPagesKeepTheirGlowOutOfItsWindow) {
+    for (uint64_t id = 1; id <= 106; ++id) {
+        const Ref<ItemInfo> item = ItemInfo::FromTypeID(STONE);
+        item->id = id;
+        ItemLogic::instance->itemPack[id] = item;
+    }
+    openChat();
+    ChatLogic::chatDialog()->onOpenPackagePanel();
+    wait(300);
+    pressAt(screenPointOf(find("packagePanel/scrollView")));
+    dragBy({-100, 0});
+    release();
+    wait(1500);
+
+    const Rect window = find("packagePanel")->get<Widget>()->rectIn(nullptr);
+    size_t shown = 0, beside = 0;
+    for (const Ref<Node>& page : find("packagePanel/itemPage")->parent()->children()) {
+        if (!page->activeSelf()) continue;
+        for (const Ref<Node>& slot : page->children()) {
+            const Ref<Node> effect = slot->find("effect");
+            if (!effect) continue;
+            const Rect glow = effect->get<Widget>()->rectIn(nullptr);
+            const bool inside = glow.min.x >= window.min.x && glow.max.x <= window.max.x;
+            const bool outside = glow.max.x <= window.min.x || glow.min.x >= window.max.x;
+            const bool onShownPage = glow.center().x > window.min.x && glow.center().x < window.max.x;
+            ++(onShownPage ? shown : beside);
+            EXPECT_TRUE(onShownPage ? inside : outside) << page->path() << ": " << glow.min.x << ".." << glow.max.x
+                                                        << " in " << window.min.x << ".." << window.max.x;
+        }
+    }
+    EXPECT_EQ(shown, size_t{ChatPackagePanel::COUNT_ONE_PAGE});
+    EXPECT_EQ(beside, size_t{2 * ChatPackagePanel::COUNT_ONE_PAGE});
+}
+
+}  // namespace
+}  // namespace jade::test
