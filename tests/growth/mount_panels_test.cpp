@@ -6,6 +6,7 @@
 #include "growth/hallows/hallows_const.h"
 #include "growth/hallows/msg_hallows.h"
 #include "items/tips/item_tips.h"
+#include "widgets/widget.h"
 
 namespace jade::test {
 namespace {
@@ -146,6 +147,28 @@ TEST_F(Mounts, APageOnItsWayGoesWithTheWindow) {
     DialogUtils::CloseAllDialog();
     settle();
     EXPECT_FALSE(UIMgr::GetOpenedUI<CoreUI>(GameFunID::RIDE_UNREAL_PANEL));
+}
+
+// The skins page's button and the way to a skin not owned stand between the skin's name and the ground that the
+// mount stands on, clear of both: not over its hooves.
+TEST_F(Mounts, TheSkinButtonAndItsSourceStandClearOfTheMount) {
+    own(20);
+    openDialog(GameFunID::RIDE_BASE);
+    find("RidePanel/togUnreal")->get<Toggle>()->setValue(true);
+    finishLoads();
+    settle();
+    const Ref<RideUnrealPanel> skins = UIMgr::GetOpenedUI<RideUnrealPanel>(GameFunID::RIDE_UNREAL_PANEL);
+    ASSERT_TRUE(skins);
+    const auto rectOf = [](const Ref<Node>& node) { return node->get<Widget>()->rectIn(nullptr); };
+    const auto apart = [](const Rect& a, const Rect& b) { return a.max.y <= b.min.y || b.max.y <= a.min.y; };
+    const Rect ground = rectOf(find("RidePanel/slidingModelPart/ground"));
+    const Rect name = rectOf(Ref<Node>(skins->fields->imgRideName->node()));
+    for (const Ref<Node>& part :
+         {Ref<Node>(skins->fields->btnUnreal->node()), Ref<Node>(skins->fields->objAwardCondition)}) {
+        const Rect rect = rectOf(part);
+        EXPECT_TRUE(apart(rect, ground) && apart(rect, name)) << part->path();
+        EXPECT_LT((rect.center().y - ground.center().y) * (rect.center().y - name.center().y), 0) << part->path();
+    }
 }
 
 TEST_F(Mounts, ASkillIsLearnedWithItsBookOrItsSourceIsShownBesideIt) {
