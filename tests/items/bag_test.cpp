@@ -151,6 +151,26 @@ TEST_F(BagTest, ThePagesBesideTheShownOneKeepOutOfItsWindow) {
     }
 }
 
+// The storage's window shows no glow of the pages beside the shown one, on either side.
+TEST_F(BagTest, TheStoragePagesBesideTheShownOneKeepTheirGlowOut) {
+    openBag();
+    tap("btnStorage");
+    pass(1000);
+    const PagedSlots& pages = *UIMgr::GetOpenedUI<StoragePanel>(PACAKGE_STORAGE)->fields->pages;
+    pressAt(screenPointOf(find("StoragePanel/scrollView")));
+    dragBy({-100, 0});
+    release();
+    pass(1500);
+    const Rect window = find("StoragePanel/pages")->get<Widget>()->rectIn(nullptr);
+    const auto shown = pages.shownSlots();
+    ASSERT_EQ(shown.front()->data.index, 30);
+    for (const Ref<ItemRender>& slot : pages.slots()) {
+        if (std::ranges::find(shown, slot) != shown.end()) continue;
+        const Rect glow = slot->displayObject()->find("effect")->get<Widget>()->rectIn(nullptr);
+        EXPECT_TRUE(glow.max.x <= window.min.x || glow.min.x >= window.max.x) << slot->data.index;
+    }
+}
+
 TEST_F(BagTest, ArrangingStopsAtAnUnmergedPairAndCoolsDownWhileClosed) {
     receive(STONE, 5);
     receive(STONE, 7);

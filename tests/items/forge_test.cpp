@@ -1,5 +1,7 @@
 // The forge dialog, its worn picker and its pages, against the sample tables.
 
+#include <algorithm>
+
 #include "core/constants/game_fun_id.h"
 #include "engine/loop/frame_loop.h"
 #include "hud/gate/distribute_logic.h"
@@ -16,6 +18,7 @@
 #include "support/items.h"
 #include "support/pointer.h"
 #include "support/ui.h"
+#include "widgets/widget.h"
 #include "world/hero/player_info.h"
 
 namespace jade::test {
@@ -209,6 +212,25 @@ TEST_F(ExtractionTest, TheBoxesMarkByColourAndKindAndAreSaved) {
     EXPECT_EQ(takeRequests(), (Lines{"1065(2, 14, 8-0-0-0)", "1065(2, 14, 8-4-0-0)"}));
     EXPECT_TRUE(shows("equipExtranctionPanle/gainPanel"));
     (void)ring;
+}
+
+// The picker's window shows no glow of the pages beside the shown one, on either side.
+TEST_F(ExtractionTest, ThePickersPagesBesideTheShownOneKeepTheirGlowOut) {
+    openForge(EQUIP_EXTRACTION);
+    const PagedSlots& pages = *EquipDialog::opened()->equipPackagePanel->fields->pages;
+    pressAt(screenPointOf(find("equipPackagePanel/scrollView")));
+    dragBy({-100, 0});
+    release();
+    FrameLoop::advance(1500);
+    settle();
+    const Rect window = find("equipPackagePanel/pages")->get<Widget>()->rectIn(nullptr);
+    const auto shown = pages.shownSlots();
+    ASSERT_EQ(shown.front()->data.index, EquipPackagePanel::COUNT_ONE_PAGE);
+    for (const Ref<ItemRender>& slot : pages.slots()) {
+        if (std::ranges::find(shown, slot) != shown.end()) continue;
+        const Rect glow = slot->displayObject()->find("effect")->get<Widget>()->rectIn(nullptr);
+        EXPECT_TRUE(glow.max.x <= window.min.x || glow.min.x >= window.max.x) << slot->data.index;
+    }
 }
 
 TEST_F(ExtractionTest, ClosingTheQuestionUnmarksTheHeldPiecesAndSendsNothing) {
