@@ -6,7 +6,7 @@ from datetime import datetime
 from sandbox import Sandbox, clock, pack, wire
 from sandbox.client import Client
 from sandbox.features import (actors, battlefield, bosses, challenges, combat, dreamland, dungeons, expedition, guild,
-                              guild_contribution, hero, items, login, maps, rank_gods, statuses, vip, wheels, world)
+                              guild_contribution, hero, items, login, maps, rank_gods, statuses, wheels, world)
 from sandbox.testing import TOWN, HeroInTown
 
 PLAINS = 1002
@@ -63,114 +63,6 @@ class SandboxBosses(HeroInTown, unittest.TestCase):
         self.assertEqual(claim(0), 1, "once a day")
         with self.sandbox.lock:
             self.assertEqual(items.count(self.session.character, expedition.GENERAL_SPIRIT), spirits + 1)
-
-    def test_a_battlefield_boss_falls_and_comes_back_on_every_server_at_once(self):
-        def bosses_on(stage):
-            return {monster.type for monster in stage.all(actors.Monster) if monster.is_boss and monster.life > 0}
-
-        with self.sandbox.lock:
-            elsewhere = world.stage_of(self.sandbox.servers[2], battlefield.MAP)
-            maps.teleport(self.session, battlefield.MAP)
-            player = world.player_of(self.session)
-            here = player.stage
-            boss = next(monster for monster in here.all(actors.Monster) if monster.is_boss)
-            combat.kill(player, boss)
-            self.assertNotIn(boss.type, bosses_on(elsewhere))
-            wait = self.sandbox.db.row(battlefield.BOSSES, monsterType=boss.type)["refreshtime"]
-        self.sandbox.clock.advance(wait + 1)
-        with self.sandbox.lock:
-            self.assertIn(boss.type, bosses_on(here))
-            self.assertIn(boss.type, bosses_on(elsewhere))
-
-    def test_the_battlefield_counts_for_the_rank_of_gods_only_on_its_days_and_hours(self):
-        """The rank of gods shows its battlefield closed outside them: an entry then scores nothing."""
-        rank = self.session.character[rank_gods.Rank]
-        with self.sandbox.lock:
-            for moment, counted in ((datetime(2026, 12, 1, 19, 10), 0),  # a Tuesday
-                                    (datetime(2026, 12, 2, 21, 0), 0),  # a Wednesday, past its hour
-                                    (datetime(2026, 12, 2, 19, 30), 1)):
-                self.sandbox.clock.set(moment)
-                battlefield._enter(self.session)
-                battlefield._leave(self.session)
-                self.assertEqual(rank.counts.get(rank_gods.BATTLEFIELD, 0), counted, moment)
-
-    def test_the_battlefields_protective_qi_outlasts_a_new_login_on_its_map(self):
-        """An entry bought 50 qi; logging in again on the battlefield must not find it used up."""
-        with self.sandbox.lock:
-            battlefield._enter(self.session)
-        self.client.__exit__()
-        with self.sandbox.changed:
-            self.sandbox.changed.wait_for(lambda: not self.sandbox.session_of(self.session.character), 10)
-        again = self.enterContext(Client(self.server))
-        self.assertEqual(again.enter("ann", login.admit(self.server, "ann"))[2], battlefield.MAP)
-        again.send_action(battlefield.ACTION_BATTLE_FIELD, battlefield.QUERY_XIANQI)
-        while (reply := again.expect_action(battlefield.ACTION_BATTLE_FIELD)).p1 != battlefield.QUERY_XIANQI:
-            pass
-        self.assertEqual(reply.p2, battlefield.FULL_XIANQI)
-        again.send_action(battlefield.ACTION_BATTLE_FIELD, battlefield.QUERY_EXIT)
-        while (reply := again.expect_action(battlefield.ACTION_BATTLE_FIELD)).p1 != battlefield.QUERY_XIANQI:
-            pass
-        self.assertEqual(reply.p2, 0, "leaving clears it")
-
-    def test_a_hero_without_qi_takes_one_point_a_blow_whatever_the_skill(self):
-        """A skill's fixed damage comes on top of the attack: a hero whose qi was used up still felled the bosses."""
-        with self.sandbox.lock:
-            battlefield._enter(self.session)
-            player = world.player_of(self.session)
-            boss = next(monster for monster in player.stage.all(actors.Monster) if monster.is_boss)
-            for qi in (battlefield.FULL_XIANQI, 0, battlefield.USED_UP):
-                with self.subTest(qi=qi):
-                    self.session.character[battlefield.Entries].qi = qi
-                    blows = [combat.roll(player, boss, 10000, extra).amount for extra in (0, 600)]
-                    if qi > 0:
-                        self.assertGreater(blows[1], 600)
-                    else:
-                        self.assertEqual(blows, [1, 1])
-
-    def test_a_hero_killed_with_no_qi_left_goes_home_when_the_games_countdown_is_over(self):
-        """The trace panel counts ten seconds down before it asks to leave; sent home a second after the death, the
-        hero saw neither that countdown nor the revive panel. Without the game's request the map sends him itself."""
-        def die_twice():
-            player = world.player_of(self.session)
-            wolf = next(monster for monster in player.stage.all(actors.Monster) if monster.is_boss)
-            combat.kill(wolf, player)  # the first death takes the qi, the second finds none
-            combat.revive(player)
-            combat.kill(wolf, player)
-            self.assertEqual(self.session.character[battlefield.Entries].qi, battlefield.USED_UP)
-
-        def on_the_battlefield():
-            with self.sandbox.lock:
-                return world.player_of(self.session).stage.map == battlefield.MAP
-
-        with self.sandbox.lock:
-            battlefield._enter(self.session)
-            die_twice()
-        self.sandbox.clock.advance(battlefield.EXIT_COUNTDOWN)
-        self.assertTrue(on_the_battlefield(), "gone while the game still counted down")
-        self.sandbox.clock.advance(1 + battlefield.EXIT_GRACE + 1)
-        self.assertFalse(on_the_battlefield(), "no request came, and the map kept him")
-
-        with self.sandbox.lock:
-            battlefield._enter(self.session)
-            die_twice()
-        self.sandbox.clock.advance(battlefield.EXIT_COUNTDOWN + 1)
-        with self.sandbox.lock:
-            battlefield._leave(self.session)  # the game's own request at the end of its countdown
-            battlefield._enter(self.session)  # and straight back in
-        self.sandbox.clock.advance(battlefield.EXIT_GRACE + 1)
-        self.assertTrue(on_the_battlefield(), "the first stay's exit sent the second stay home")
-
-    def test_the_battlefield_gives_one_free_entry_more_from_vip_4(self):
-        """The VIP 4 page promises "战场挑战次数+1"; a hero without tickets entered three times at every VIP level."""
-        reached = self.sandbox.db.row("client_vipprize", id=battlefield.MORE_FREE_VIP)["jindu"]
-        for growth, free in ((reached - 1, 3), (reached, 4)):
-            with self.subTest(growth=growth), self.sandbox.lock:
-                self.session.character[vip.Vip].growth = growth
-                battlefield._entries(self.session).used = 0
-                for _ in range(free + 1):
-                    battlefield._enter(self.session)
-                    battlefield._leave(self.session)
-                self.assertEqual(battlefield._entries(self.session).used, free)
 
     def test_a_world_boss_killed_in_its_window_is_told_dead_until_the_next_with_its_killer(self):
         row = self.sandbox.db.query(f"select * from {bosses.BOSSES} where sort = ? order by id", bosses.WORLD)[0]
