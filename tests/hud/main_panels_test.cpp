@@ -1,7 +1,5 @@
 #include "core/constants/game_fun_id.h"
 #include "core/text/text.h"
-#include "core/time/date_time.h"
-#include "core/time/timer_mgr.h"
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
 #include "hud/head/role_info_line_pop_list.h"
@@ -112,13 +110,7 @@ TEST_F(MainScreenTest, TheTallTracesStandBelowThePKModesPill) {
     }
 
     // The world boss's shows its line of time in an arena, in the boss's evening.
-    constexpr int64_t KUNLUN = 30102;
-    const int64_t wall = DateTime::of(2026, 12, 29, 22, 5, 0).milliseconds();
-    GameMain::timerMgr->setServerTime(static_cast<double>(wall) - GameMain::timerMgr->serverZone());
-    addMap(KUNLUN, {{"exportsx", 52}, {"exportsy", 78}});
-    changeMap(KUNLUN, 40, 40);
-    finishMapChange();
-    settle();
+    enterWorldBossArena();
     standsBelow("WorldBossTracePanel/goTopPart");
 }
 

@@ -20,6 +20,16 @@ def fold_stands_clear(test, game, trace):
 
 
 class Bosses(Journey):
+    def open_dreamland(self, seconds):
+        """The veteran in town with `seconds` of barrier time, on the BOSS dialog's dreamland tab."""
+        game = self.play("veteran", map=TOWN)
+        with self.sandbox.lock:
+            game.character[dreamland.Barrier].seconds = seconds
+        game.wait(f"{DREAMLAND}:GetLeftTime() > 0", "the barrier time")
+        game.tap("MainTopRightPanel/btnChallengeBoss")
+        game.tap("challengebossdialog/leftTab/togSelf")
+        return game
+
     def test_follow_a_wild_boss_relog_buy_a_kill_and_kill_it(self):
         game = self.play("veteran", map=PLAINS, cell=(150, 150))
         game.wait(f"{HUB}.leftWildAtkNum == 5", "the kill chances")
@@ -106,12 +116,7 @@ class Bosses(Journey):
         game.picture("world_boss_killers")
 
     def test_a_dreamland_layer_fought_until_its_time_runs_out(self):
-        game = self.play("veteran", map=TOWN)
-        with self.sandbox.lock:
-            game.character[dreamland.Barrier].seconds = 40
-        game.wait(f"{DREAMLAND}:GetLeftTime() > 0", "the barrier time")
-        game.tap("MainTopRightPanel/btnChallengeBoss")
-        game.tap("challengebossdialog/leftTab/togSelf")
+        game = self.open_dreamland(seconds=40)
         game.see("DreamlandBossPanel/rightPanel/bottomBg/btnFight")
         self.assertEqual(game.text("DreamlandBossPanel/rightPanel/bottomBg/btnSelectLayer/txtSelectLayer"), "第四层")
         game.advance(1)
@@ -210,12 +215,7 @@ class Bosses(Journey):
         game.wait(f"{in_bag} == 1", "the token bought")
 
     def test_the_barrier_time_runs_on_in_its_box_inside_a_layer(self):
-        game = self.play("veteran", map=TOWN)
-        with self.sandbox.lock:
-            game.character[dreamland.Barrier].seconds = 600
-        game.wait(f"{DREAMLAND}:GetLeftTime() > 0", "the barrier time")
-        game.tap("MainTopRightPanel/btnChallengeBoss")
-        game.tap("challengebossdialog/leftTab/togSelf")
+        game = self.open_dreamland(seconds=600)
         game.tap("DreamlandBossPanel/rightPanel/bottomBg/btnFight")
         game.wait_for_map(FOURTH_LAYER)
         game.tap("DreamlandTracePanel/Panel/centerPart/btnConfirm")

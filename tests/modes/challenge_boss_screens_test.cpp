@@ -1,8 +1,6 @@
 #include "combat/target/target_boss_panel.h"
 #include "core/constants/game_fun_id.h"
 #include "core/game_main.h"
-#include "core/time/date_time.h"
-#include "core/time/timer_mgr.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/render/camera.h"
 #include "items/slot/item_render.h"
@@ -303,13 +301,7 @@ TEST_F(BossScreens, TheDeathPanelHidesTheFigureOfTheBossDialogOpenedUnderIt) {
 // The inspire question belongs to the trace, and the boss's bar, opened on the same layer after the trace, lay over
 // the question and its close button.
 TEST_F(BossScreens, TheInspireQuestionStandsOverTheBossBar) {
-    constexpr int64_t KUNLUN = 30102;
-    const int64_t wall = DateTime::of(2026, 12, 29, 22, 5, 0).milliseconds();
-    GameMain::timerMgr->setServerTime(static_cast<double>(wall) - GameMain::timerMgr->serverZone());
-    addMap(KUNLUN, {{"exportsx", 52}, {"exportsy", 78}});
-    changeMap(KUNLUN, 40, 40);
-    finishMapChange();
-    settle();
+    enterWorldBossArena();
     net.receiveString(3015, "1=16101=1=");
     ASSERT_TRUE(hub->worldBossTracePanel() && hub->worldBossTracePanel()->isOpened);
     TargetBossPanel::instance()->Show(addMonster(900, 16101, 42, 42, 1000).as<Role>());

@@ -7,6 +7,8 @@
 #include "combat/status/status_logic.h"
 #include "combat/use/battle_logic.h"
 #include "core/constants/actor_enum.h"
+#include "core/time/date_time.h"
+#include "core/time/timer_mgr.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
@@ -131,6 +133,16 @@ void WorldTest::finishMapChange() {
         finishLoads();
         FrameLoop::advance(STEP_MS);
     }
+}
+
+void WorldTest::enterWorldBossArena() {
+    constexpr int64_t KUNLUN = 30102;
+    const int64_t wall = DateTime::of(2026, 12, 29, 22, 5, 0).milliseconds();
+    GameMain::timerMgr->setServerTime(static_cast<double>(wall) - GameMain::timerMgr->serverZone());
+    addMap(KUNLUN, {{"exportsx", 52}, {"exportsy", 78}});
+    changeMap(KUNLUN, 40, 40);
+    finishMapChange();
+    settle();
 }
 
 Ref<RoleMonster> WorldTest::addMonster(uint64_t id, uint32_t type, uint16_t x, uint16_t y, int life) {

@@ -51,6 +51,8 @@ public:
     void changeMap(int64_t mapID, uint16_t x, uint16_t y, int64_t serverID = 0);
     /// Lets loads and time pass until no change is under way and the loading screen has gone.
     static void finishMapChange();
+    /// In the world boss's arena of 昆仑 at 22:05 of the sample's first day, inside the boss's evening window.
+    void enterWorldBossArena();
 
     // These send the server's record, and give the actor once its model is there; null when none was made.
     Ref<RoleMonster> addMonster(uint64_t id, uint32_t type, uint16_t x, uint16_t y, int life = 100);
