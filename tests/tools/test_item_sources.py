@@ -29,6 +29,8 @@ PLAINS_BOSS = "getposition|1002|168|160"
 BOSSES, MALL_TAB, SMELTING = 330000, 60000, 30400
 # The exchanges whose scores no activity of the game pays: medals, honour, war merit and conquest points.
 UNEARNED_EXCHANGES = {"dialog|60500", "dialog|60600", "dialog|60700", "dialog|60900"}
+# The sorts that the item tip names as a good's 类型 (装备, 药品, 道具, 可使用, 神翼 ... 元神); the others it leaves blank.
+NAMED_SORTS = {1, 2, 4, 5, 10, 11, 12, 13, 15, 16, 17, 18}
 
 
 class ItemSources(unittest.TestCase):
@@ -153,6 +155,12 @@ class ItemSources(unittest.TestCase):
         self.assertEqual(ways, [BOUND_MALL])
         sold = [row for row in CONTENT.table("client_shoppingmall") if row["itemtype"] == DREAMLAND_TOKEN]
         self.assertEqual([row["costtype"] for row in sold], [BOUND_INGOTS])
+
+    def test_every_good_names_its_kind_in_its_tip(self):
+        """The tips of 结界令, 将灵, 封妖令, 觉醒石, the exchange fragments and the talent books showed 类型 with nothing."""
+        blank = [row["name"] for row in CONTENT.table("client_zr_base_itemtype")
+                 if row["equipposition"] == 0 and row["sort"] not in NAMED_SORTS]
+        self.assertEqual(blank, [])
 
     def test_a_paid_gifts_good_that_nothing_spends_promises_no_use(self):
         """The daily gifts' pet food, fodder, wing essence and lucky charm promised closeness, growth, wings and a surer
