@@ -3,6 +3,7 @@
 #include "core/time/date_time.h"
 #include "guild_fixture.h"
 #include "items/logic/item_info_logic.h"
+#include "social/guild/xianmeng_join_panel.h"
 #include "support/items.h"
 
 namespace jade::test {
@@ -99,6 +100,24 @@ TEST_F(Guild, FoundingChecksNameLevelCampAndCopper) {
     hero->SetIdealItemCount(PlayerInfo::ATTRIB_MONEY, 500'000);
     logic->CreatXianmeng(1, "青云");
     EXPECT_EQ(sent(), std::vector<std::string>{"5 1 0 0 青云"});
+}
+
+TEST_F(Guild, TheFoundingFormAsksThePriceThatFoundingCharges) {
+    DialogUtils::RegisterPanel<XianmengJoinPanel>(GameFunID::XIANMENG_JOIN);
+    const Ref<XianmengJoinPanel> panel = openPanel(GameFunID::XIANMENG_JOIN).as<XianmengJoinPanel>();
+    tap("btnOpenCreate");
+    EXPECT_TRUE(shows("txtTipsOfCreateForFree"));
+    EXPECT_EQ(textOf("txtCost"), "创建消耗：0铜币") << "the camp's first guilds are founded for nothing";
+    sent();  // the panel's own asks for the camp's guilds
+    logic->CreatXianmeng(1, "青云");
+    EXPECT_EQ(sent(), std::vector<std::string>{"5 1 0 0 青云"}) << "and a hero without copper founds one";
+
+    for (int64_t id : {1, 2, 3}) net.receive(GANG_INFO, guildInfo(1, id, "他盟"));
+    panel->UpdateList();
+    settle();
+    EXPECT_EQ(textOf("txtCost"), "创建消耗：500000铜币");
+    logic->CreatXianmeng(1, "青云");
+    EXPECT_EQ(messages->take(), std::vector<std::string>{"铜币不足， 无法创建仙盟！"});
 }
 
 TEST_F(Guild, ApplyingHonoursTheJoinSetting) {

@@ -60,6 +60,7 @@ LUA_CLASS(XianmengLogic) {
     LUA_MEMBER(CheckSkillLevelUpRedPoint);
     LUA_MEMBER(CheckBossStatePoint);
     LUA_MEMBER(CreatXianmeng);
+    LUA_MEMBER(createCost);
     LUA_MEMBER(JoinXianmeng);
     LUA_MEMBER(autoJoinXianmeng);
     LUA_MEMBER(checkCanJoin);

@@ -171,6 +171,7 @@ void XianmengJoinPanel::UpdateList() {
     std::erase_if(XianmengLogic::instance->xianmengList,
                   [this](const Ref<XianmengInfomation>& guild) { return guild->camp != playerCountry; });
     showPage(*this, *fields->list, *fields->pageTurnRender, true);
+    showCreateCost();
 }
 
 void XianmengJoinPanel::onJoin(int64_t guildID) {
@@ -185,7 +186,12 @@ void XianmengJoinPanel::onOpenCreatePanel() {
     if (XianmengLogic::instance->allXianmengCount <= static_cast<int32_t>(XianmengConst::FREE_GUILDS)) {
         fields->txtTipsOfCreateForFree->setActive(true);
     }
+    showCreateCost();
     fields->createPanel->setActive(true);
+}
+
+void XianmengJoinPanel::showCreateCost() {
+    fields->txtCost->setText(formatText(XianmengString::XIANMENG_CREATE_COST, XianmengLogic::instance->createCost()));
 }
 
 void XianmengJoinPanel::onCreate() {

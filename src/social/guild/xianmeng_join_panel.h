@@ -99,6 +99,8 @@ private:
     void onJoin(int64_t guildID) override;
     void onAutoJoin();
     void onOpenCreatePanel();
+    /// The price that founding asks now, which a page of guilds may change while the form is open.
+    void showCreateCost();
     void onCreate();
 
     uint32_t playerCountry = 0;

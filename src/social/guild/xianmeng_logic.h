@@ -106,6 +106,8 @@ public:
     // Requests, after their checks
 
     void CreatXianmeng(int type, const std::string& name);
+    /// The copper that founding a guild costs now: nothing while the camp has fewer than three.
+    int64_t createCost() const;
     void JoinXianmeng(int64_t id);
     bool checkCanJoin(const XianmengInfomation* guild);
     void autoJoinXianmeng();

@@ -70,10 +70,13 @@ void XianmengLogic::CreatXianmeng(int type, const std::string& rawName) {
         return refuse(formatText(said(21), MyJson::GetString(ItemUtils::GetItemData(CREAT_ITEM), "name"), 1));
     }
     if (type == CREAT_XIANMENG_TYPE_MONEY) {
-        const int64_t cost = xianmengList.size() > FREE_GUILDS ? CREAT_MONEY : 0;
-        if (!GameMain::playerInfo->HasEnoughMoney(cost)) return refuse(said(22));
+        if (!GameMain::playerInfo->HasEnoughMoney(createCost())) return refuse(said(22));
     }
     MsgXianmeng::onCreatXianmeng(type, name);
+}
+
+int64_t XianmengLogic::createCost() const {
+    return xianmengList.size() > FREE_GUILDS ? CREAT_MONEY : 0;
 }
 
 void XianmengLogic::JoinXianmeng(int64_t id) {

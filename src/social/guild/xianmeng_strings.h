@@ -12,6 +12,7 @@ inline constexpr auto XIANMENG_ZHENYING_XIAN = "[c][fff22a]【仙】[-][/c]{0}";
 inline constexpr auto XIANMENG_ZHENYING_YAO = "[c][a524ff]【妖】[-][/c]{0}";
 inline constexpr auto XIANMENG_INVITE_ME = "玩家[00ff00]{0}[-]邀请你加入仙盟[00ff00]{1}[-]";
 inline constexpr auto XIANMENG_CREATE_ERROR = "含有非法字符";
+inline constexpr auto XIANMENG_CREATE_COST = "创建消耗：{0}铜币";
 inline constexpr auto XIANMENG_HALL_BOX_COUNT = "X{0}";
 inline constexpr auto EXCHARGE_EQUIP_PRICE = "[bdd6ea]银票[-] [ff8916]{0}[-]";
 inline constexpr auto STORAGE_EQUIP_DAY = "{0}天";
