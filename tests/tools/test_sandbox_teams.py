@@ -1,9 +1,10 @@
-"""Teams of the hero and Bob, each on a bare connection: a leader who goes, an invitation to one away."""
+"""Teams of the hero and Bob, each on a bare connection: a leader who goes, an invitation to one away, the team chat
+of one who has left."""
 
 import unittest
 
 from sandbox import pack, wire
-from sandbox.features import friends, teams
+from sandbox.features import chat, friends, messages, teams
 from sandbox.testing import HeroInTown
 
 
@@ -25,6 +26,27 @@ class SandboxTeams(HeroInTown, unittest.TestCase):
                          "the new leader is named, as at a hand-over")
         *_, leader, count = mate.expect(teams.MSG_TEAMINFO).read("u64 i32 u64 u8")
         self.assertEqual((leader, count), (bob.id, 1))
+
+    def test_a_line_to_the_team_after_leaving_it_is_refused(self):
+        """The chat window stays on its team tab when its hero leaves or is expelled: his next line there is not
+        shown him as said to a team, he is told that he has none."""
+        bob, mate = self.second_player()
+        me = self.session.character.id
+
+        def say(text):
+            self.client.send(messages.MSG_TALK, pack(messages.RECORD, 0, chat.TEAM, 0, 0, 0, 0, 0, 0, "", "", 0, text))
+
+        self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.CREATE, 0, 0))
+        self.client.expect(teams.MSG_TEAMINFO)
+        self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.INVITE, bob.id, 0))
+        mate.expect(wire.MSG_STRING)
+        mate.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.APPLY_MEMBER, me, 0))
+        mate.expect(teams.MSG_TEAMINFO)
+        say("still one of you")
+        self.told("still one of you", mate)
+        self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.LEAVE, 0, 0))
+        say("am I heard")
+        self.told("你未加入队伍")
 
     def test_an_invitation_to_a_player_away_says_so(self):
         # The friends' list offers an invitation to an absent friend too, and the client has said that it was sent.

@@ -84,8 +84,10 @@ def talk(session, reader):
     if channel not in (ALL_TAB, WORLD, CAMP, TEAM, GUILD):
         return messages.tell(session, "此频道不能发言")
     channel = channel or WORLD
+    # A chat window left on the team or guild tab still sends after its hero has left or been expelled.
+    if channel == TEAM and not teams.team_of(session):
+        return messages.tell(session, "你未加入队伍")
     if channel == GUILD and not guild.guild_of(session.character, session.sandbox):
-        # A chat window left on the guild tab still sends after its hero has left or been expelled.
         return messages.tell(session, "你未加入仙盟")
     audience = _audience(session, channel)
     say(audience, session.character, channel, text)
