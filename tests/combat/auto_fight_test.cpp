@@ -6,7 +6,9 @@
 #include "combat/use/battle_logic.h"
 #include "core/constants/game_fun_id.h"
 #include "core/events/common_event.h"
+#include "core/map/map_id_const.h"
 #include "hud/settings/system_set_logic.h"
+#include "social/team/room_logic.h"
 #include "support/combat.h"
 #include "support/messages.h"
 #include "world/actors/map_item.h"
@@ -146,6 +148,29 @@ TEST_F(AutoFight, ComesBackAfterTheMapsIdleTimeButNotToABeginner) {
     EXPECT_FALSE(AutoFightLogic::isAutoFighting());
     pass(1100);
     EXPECT_TRUE(AutoFightLogic::isAutoFighting());
+}
+
+TEST_F(AutoFight, TheIdleHeroOfTheMainCityGoesToGrindButNotOutOfADungeonsRoom) {
+    // The first login's six idle minutes, and the next check.
+    constexpr int LEVEL = 50, WAIT_MS = 362'000;
+    constexpr int64_t CITY = MapIDConst::MAINCITY_MAPID;
+    addMap(CITY);
+    // The grinding spot of the hero's level lies in the city itself, so that the run off to it shows there.
+    clearTable("client_hangmonster");
+    clearTable("client_zr_base_monstergenerator");
+    addRow("client_hangmonster", {{"id", LEVEL}, {"monster", WOLF}});
+    addRow("client_zr_base_monstergenerator", {{"monster", WOLF}, {"mapid", CITY}, {"x", 40}, {"y", 30}});
+    addLogic<RoomLogic>();
+    enterArmed(1, LEVEL);
+    goTo(CITY);
+    const auto sentOff = [] { return map().isAutoRuning() || AutoFightLogic::isAutoFighting(); };
+
+    RoomLogic::instance->myRoom = make<RoomInfoAction>();
+    pass(WAIT_MS);
+    EXPECT_FALSE(sentOff()) << "the room's leader waits for his mates, or its start finds him fighting";
+    RoomLogic::instance->myRoom.reset();
+    pass(WAIT_MS);
+    EXPECT_TRUE(sentOff());
 }
 
 TEST_F(AutoFight, PicksUpByTheSettings) {

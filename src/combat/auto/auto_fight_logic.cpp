@@ -16,6 +16,7 @@
 #include "quests/tasks/auto_task.h"
 #include "quests/tasks/task_logic.h"
 #include "social/messages/message_logic.h"
+#include "social/team/room_logic.h"
 #include "social/team/team_logic.h"
 #include "startup/reconnect/error_logic.h"
 #include "startup/telemetry/report_player_action_point_utils.h"
@@ -185,8 +186,10 @@ void AutoFightLogic::autoRunning() {
         StatusLogic::heroHas(StatusTypes::STATUS_ESCORTBEAUTY)) {
         return;
     }
-    // A teammate goes where the team goes.
+    // A teammate goes where the team goes; one in a dungeon's room waits there for its start, which cannot fly him
+    // in from a fight.
     if (TeamLogic::instance && TeamLogic::instance->myTeam()) return ResetAutoRunningTime();
+    if (RoomLogic::instance && RoomLogic::instance->hasRoom()) return ResetAutoRunningTime();
     AutoRunningLogic::instance->StartFindMonsterAndHook();
     ResetAutoFightTime();
 }
