@@ -63,6 +63,16 @@ TEST_F(Welfare, ThePrayTabCountsDownToItsGreyButton) {
     EXPECT_EQ(messages.take(), Lines{"您的VIP等级不足。"});
 }
 
+TEST_F(Welfare, ThePrayTabLightsWhenTheMidnightCountsFreeThePrayWhileAnotherTabIsShown) {
+    net.receiveAction(PRAY, {1, 1, 0});
+    openHall(GameFunID::WELFARE_HALL_SIGN);
+    EXPECT_FALSE(shows("toPray/imgredPoint"));
+    net.receiveAction(PRAY, {1, 0, 0});
+    EXPECT_TRUE(shows("toPray/imgredPoint"));
+    net.receiveAction(PRAY, {1, 1, 0});
+    EXPECT_FALSE(shows("toPray/imgredPoint"));
+}
+
 TEST_F(Welfare, AFreePrayTappedAgainBeforeItsAnswerIsAskedOnce) {
     // The second tap would find the count still free, and the server would charge it unasked.
     net.receiveAction(PRAY, {1, 0, 0});

@@ -138,7 +138,9 @@ void PrayLogic::refreshNotice() {
 void PrayLogic::refreshOpenHall(bool withMessage) {
     const Ref<PrayDialog> hall = openedHall();
     prayDialog = hall;
-    if (!hall || hall->tabLeft->selectedIndex != PrayDialog::TAB_PRAY) return;
+    if (!hall) return;
+    // The tab's red point follows the counts whichever tab is shown, as the midnight counts free the pray anew.
+    if (hall->tabLeft->selectedIndex != PrayDialog::TAB_PRAY) return hall->UpdatePrayNotice();
     hall->UpdateStatus();
     // A panel made after the pray was asked for knows nothing of it, and says nothing.
     const Ref<PrayPanel> panel = UIMgr::GetOpenedUI<PrayPanel>(WELFARE_HALL_PRAY);
