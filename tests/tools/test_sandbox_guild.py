@@ -5,7 +5,7 @@ from datetime import timedelta
 
 from sandbox import pack
 from sandbox.client import Client
-from sandbox.features import actors, camps, chat, guild, hero, login, messages, world
+from sandbox.features import actors, camps, chat, guild, guild_requests, hero, login, messages, world
 from sandbox.testing import HeroInTown
 
 
@@ -57,6 +57,32 @@ class SandboxGuild(HeroInTown, unittest.TestCase):
         with self.sandbox.lock:
             self.assertNotEqual(world.player_of(self.session).stage.map, guild.BOSS_MAP)
             self.assertEqual(stage.all(actors.Monster), [])
+
+    def test_the_guild_boss_stays_the_guilds_when_a_fighter_is_expelled(self):
+        """One expelled on the boss's map goes back, and a last blow that he landed before still ends the boss for the
+        members: it fell, and those on its map are paid."""
+        bob, mate = self.second_player()
+        with self.sandbox.lock:
+            evening = (self.sandbox.clock.local() + timedelta(days=1)).replace(hour=21, minute=5, second=0)
+            self.sandbox.clock.set(evening.replace(microsecond=0))
+            made = self.sandbox[guild.Guilds].new("青云观", camps.XIAN, self.session.character.id)
+            made.level = 2
+            made.members[bob.id] = guild.Member()
+        self.client.send(guild.MSG_GANG, pack(guild.ACTION, guild.SUMMON, 0, 0, 0, ""))
+        self.sandbox.settle([self.client.link])
+        for each in (self.client, mate):
+            each.send(guild.MSG_GANG, pack(guild.ACTION, guild.ENTER_BOSS, 0, 0, 0, ""))
+        self.sandbox.settle([self.client.link, mate.link])
+        with self.sandbox.lock:
+            stage, fighter = made.boss_stage, self.sandbox.session_of(bob)
+            self.assertIs(world.player_of(fighter).stage, stage)
+        self.client.send(guild.MSG_GANG, pack(guild.ACTION, guild.KICK, bob.id, 0, 0, ""))
+        self.sandbox.settle([self.client.link, mate.link])
+        with self.sandbox.lock:
+            self.assertIsNot(world.player_of(fighter).stage, stage)
+            boss, = stage.all(actors.Monster)
+            guild_requests.boss_killed(fighter, boss)
+            self.assertEqual(guild._boss_state(self.session, made), guild.BOSS_SUMMONED)
 
     def test_an_application_that_the_guild_no_longer_takes_says_why(self):
         """The join panel judged the guild by the list it last had: the settings changed, it filled or it is gone."""

@@ -103,6 +103,7 @@ def _exit(session, guild, _):
         return
     _event(session, guild, EVENT_LEAVE, session.character)
     _to_all(guild, session, EXIT, len(guild.members) - 1, session.character.id)
+    _out_of_the_boss(session.sandbox, guild, session.character)
     _leave(session, guild, session.character)
 
 
@@ -115,7 +116,16 @@ def _kick(session, guild, request):
     # The client's line of an expulsion names its source as the one expelled and its target as the one who did it.
     _event(session, guild, EVENT_KICK, session.character, target)
     _to_all(guild, session, KICK, target.id, len(guild.members) - 1)
+    _out_of_the_boss(session.sandbox, guild, target)
     _leave(session, guild, target)
+
+
+def _out_of_the_boss(sandbox, guild, character):
+    """The boss is the guild's own: one who leaves the guild or is expelled while on its map goes back, and cannot
+    take from the members the boss that they summoned."""
+    gone = sandbox.session_of(character)
+    if gone and guild.boss_stage is not None and (player := world.player_of(gone)) and player.stage is guild.boss_stage:
+        maps.send_back(gone)
 
 
 def _post(session, guild, request):
@@ -308,8 +318,10 @@ guild_boss_fallen = Hook()  # (session): the guild's boss, fought on its map by 
 
 @combat.killed
 def boss_killed(session, monster):
-    guild = guild_of(session.character, session.sandbox)
-    if guild and monster.stage is guild.boss_stage and monster.row["id"] == BOSS_MONSTER:
+    # The boss's guild is the one whose map it stands on, whoever lands the last blow.
+    guild = next((each for each in _state(session.sandbox).by_id.values()
+                  if each.boss_stage is not None and each.boss_stage is monster.stage), None)
+    if guild and monster.row["id"] == BOSS_MONSTER:
         guild.boss_ends = session.clock.now()
         for each in _sessions(guild, session.sandbox):
             if (player := world.player_of(each)) and player.stage is monster.stage:
