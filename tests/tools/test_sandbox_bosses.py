@@ -28,7 +28,32 @@ class SandboxBosses(HeroInTown, unittest.TestCase):
             record = self.sandbox[battlefield.Bosses].killers[boss][0]
             self.assertEqual(record.split("-")[1:], [str(character.id), "云中君", str(power)])
             boss, power = kill_a_boss(PLAINS)
-            self.assertEqual(self.session[bosses.Hub].wild[boss].killers[0][1:], ("云中君", character.id, power))
+            killers = self.sandbox[bosses.WildBosses].by_server[self.server.id][boss].killers
+            self.assertEqual(killers[0][1:], ("云中君", character.id, power))
+
+    def test_a_wild_boss_felled_by_one_hero_is_told_dead_to_every_hub_until_it_returns(self):
+        """The plains have one ox king for all: another hero's hub shows it fallen, with its killer, and back."""
+        row = self.sandbox.db.query(f"select * from {bosses.BOSSES} where sort = ? order by id", bosses.WILD)[0]
+        told = f"{bosses.WILD}={row['monsterType']}="
+
+        def wild_record(client):
+            while not (text := client.expect(wire.MSG_STRING).read("u32 text")[1]).startswith(told):
+                pass
+            return text
+
+        _, mate = self.second_player()
+        with self.sandbox.lock:
+            maps.teleport(self.session, row["mapid"])
+            player = world.player_of(self.session)
+            boss = next(monster for monster in player.stage.all(actors.Monster) if monster.type == row["monsterType"])
+            combat.kill(player, boss)
+        fallen = wild_record(mate)
+        self.assertTrue(fallen.startswith(told + "0="), fallen)
+        self.assertIn(f"=云中君={self.session.character.id}=", fallen)
+        mate.send_action(bosses.ACTION_CHALLENGEBOSS, bosses.QUERY, bosses.WILD)
+        self.assertEqual(wild_record(mate), fallen, "asked again, the hub hears the same")
+        self.sandbox.clock.advance(row["refreshtime"] + 1)
+        self.assertTrue(wild_record(mate).startswith(told + "1="), "back after its refresh time")
 
     def test_an_award_count_is_bought_with_bound_ingots_that_cover_it_else_with_ingots(self):
         numbers = self.session.character[hero.Hero]

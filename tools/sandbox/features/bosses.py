@@ -83,9 +83,9 @@ class Arenas:
 
 
 @dataclass
-class Hub:
-    """The wild bosses of this server as this connection knows them."""
-    wild: dict[int, WildBoss] = field(default_factory=dict)
+class WildBosses:
+    """A wild boss is one for everyone on its server: who felled it, and since when it is dead."""
+    by_server: dict[int, dict[int, WildBoss]] = field(default_factory=dict)  # server id -> monster type -> boss
 
 
 def _record(session):
@@ -143,8 +143,12 @@ def _boss_text(pieces, killers):
     return "=".join(str(piece) for piece in pieces) + "="
 
 
+def _wild_bosses(session):
+    return session.sandbox[WildBosses].by_server.setdefault(session.server.id, {})
+
+
 def _wild_text(session, row):
-    boss = session[Hub].wild.setdefault(row["monsterType"], WildBoss())
+    boss = _wild_bosses(session).setdefault(row["monsterType"], WildBoss())
     alive = int(boss.dead_since == "0" or _revived(session, row, boss))
     return _boss_text([WILD, row["monsterType"], alive, boss.dead_since], boss.killers)
 
@@ -202,7 +206,7 @@ def challenge_boss(session, request):
         session.send_string(STRING_WORLD_BURST, "0|")
     elif sub == OUT_BURST:
         session.send_string(STRING_WORLD_BURST, "0|")
-        session.send_string(STRING_WILD_BURST, f"{sum(len(b.killers) for b in session[Hub].wild.values())}|")
+        session.send_string(STRING_WILD_BURST, f"{sum(len(b.killers) for b in _wild_bosses(session).values())}|")
     elif sub == ENTER_TIMES:
         session.send_action(ACTION_CHALLENGEBOSS, ENTER_TIMES, record.world_entries)
     elif sub == BUY_QUERY:
@@ -373,7 +377,7 @@ def wild_boss_falls(session, monster):
         return
     record = _record(session)
     now = session.clock.local()
-    boss = session[Hub].wild.setdefault(row["monsterType"], WildBoss())
+    boss = _wild_bosses(session).setdefault(row["monsterType"], WildBoss())
     boss.dead_since = now.strftime(MOMENT)
     character = session.character
     killer = (boss.dead_since, character.name, character.id, combat.fight_power(character, session.db))
@@ -383,6 +387,13 @@ def wild_boss_falls(session, monster):
             record.refill = (now + REFILL).strftime(MOMENT)
         record.chances -= 1
         lay_drops(session, monster, row)
-    session.send_string(STRING_BOSS, _wild_text(session, row))
+    _tell_wild(session.server, row)
     _send_chances(session)
-    session.after(row["refreshtime"] or 0, lambda: session.send_string(STRING_BOSS, _wild_text(session, row)))
+    server = session.server
+    session.sandbox.clock.after(row["refreshtime"] or 0, lambda: _tell_wild(server, row))
+
+
+def _tell_wild(server, row):
+    """Every hub on the server shows the fall and the return at once, with the last killers."""
+    for each in server.players():
+        each.send_string(STRING_BOSS, _wild_text(each, row))
