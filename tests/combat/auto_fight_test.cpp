@@ -150,11 +150,12 @@ TEST_F(AutoFight, ComesBackAfterTheMapsIdleTimeButNotToABeginner) {
     EXPECT_TRUE(AutoFightLogic::isAutoFighting());
 }
 
-TEST_F(AutoFight, TheIdleHeroOfTheMainCityGoesToGrindButNotOutOfADungeonsRoom) {
-    // The first login's six idle minutes, and the next check.
+TEST_F(AutoFight, AHeroWaitingInADungeonsRoomIsNeitherStartedNorSentToGrind) {
+    // The first login's six idle minutes in the city, and the next check.
     constexpr int LEVEL = 50, WAIT_MS = 362'000;
     constexpr int64_t CITY = MapIDConst::MAINCITY_MAPID;
     addMap(CITY);
+    addMap(WILDS, {{"autofighttime", 15}});
     // The grinding spot of the hero's level lies in the city itself, so that the run off to it shows there.
     clearTable("client_hangmonster");
     clearTable("client_zr_base_monstergenerator");
@@ -162,12 +163,16 @@ TEST_F(AutoFight, TheIdleHeroOfTheMainCityGoesToGrindButNotOutOfADungeonsRoom) {
     addRow("client_zr_base_monstergenerator", {{"monster", WOLF}, {"mapid", CITY}, {"x", 40}, {"y", 30}});
     addLogic<RoomLogic>();
     enterArmed(1, LEVEL);
-    goTo(CITY);
     const auto sentOff = [] { return map().isAutoRuning() || AutoFightLogic::isAutoFighting(); };
 
+    // The room's start would find him fighting, and refuse to fly him in.
     RoomLogic::instance->myRoom = make<RoomInfoAction>();
+    goTo(WILDS);
+    pass(20'000);
+    EXPECT_FALSE(AutoFightLogic::isAutoFighting()) << "the wilds' idle time starts no fight";
+    goTo(CITY);
     pass(WAIT_MS);
-    EXPECT_FALSE(sentOff()) << "the room's leader waits for his mates, or its start finds him fighting";
+    EXPECT_FALSE(sentOff()) << "nor does the city send him off";
     RoomLogic::instance->myRoom.reset();
     pass(WAIT_MS);
     EXPECT_TRUE(sentOff());

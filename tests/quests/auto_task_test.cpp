@@ -5,6 +5,7 @@
 #include "core/constants/game_fun_id.h"
 #include "quests/npc/npc_logic.h"
 #include "quests/pickup/drop_item_logic.h"
+#include "social/team/room_logic.h"
 #include "support/logs.h"
 #include "support/quests.h"
 #include "ui/framework/dialog_utils.h"
@@ -165,6 +166,19 @@ TEST_F(QuestTest, AnIdleBeginnerIsSentOnTheMainTask) {
     GameMain::playerInfo->SetIdealItemCount(PlayerInfo::ATTRIB_LEV, 40);
     FrameLoop::advance(20000);
     EXPECT_EQ(takeRequests(), Lines{});
+}
+
+TEST_F(QuestTest, ABeginnerWaitingInADungeonsRoomIsNotSentOnTheMainTask) {
+    addTask(1, {{"startnpc", NOBODY}});
+    addMap(1005);
+    addLogic<RoomLogic>();
+    enterWorld(35, 1, 1005);
+    RoomLogic::instance->myRoom = make<RoomInfoAction>();
+    FrameLoop::advance(20000);
+    EXPECT_EQ(takeRequests(), Lines{}) << "the room's leader waits for his mates";
+    RoomLogic::instance->myRoom.reset();
+    FrameLoop::advance(16000);
+    EXPECT_EQ(takeRequests(), Lines{"npc(10, 5, 1000, 1)"});
 }
 
 TEST_F(QuestTest, ABranchWithoutAnNPCIsAcceptedAndStarted) {

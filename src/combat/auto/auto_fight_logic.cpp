@@ -36,6 +36,11 @@ constexpr int LATER_AUTO_RUNNING_MS = 60'000;
 /// The boss of the opening story, whose fight the telemetry follows.
 constexpr uint64_t REPORTED_MONSTER = 10043;
 
+/// A hero in a dungeon's room waits there for its start, which cannot fly him in from a fight.
+bool waitsInRoom() {
+    return RoomLogic::instance && RoomLogic::instance->hasRoom();
+}
+
 void announce(const char* text) {
     if (GameMain::playerInfo->level() >= AutoFightLogic::AUTO_FIGHT_REMIND_LEVEL)
         MessageLogic::ShowUserInfoMessage(text);
@@ -176,6 +181,7 @@ bool AutoFightLogic::isIdleFor(double since, int milliseconds) const {
 }
 
 void AutoFightLogic::autoStart() {
+    if (waitsInRoom()) return ResetAutoFightTime();
     const bool isReconnecting = ErrorLogic::instance && ErrorLogic::instance->isReConnect;
     if (isIdleFor(recordTime_, autoFightTimeDelay_) && !isReconnecting) StartFight();
 }
@@ -186,10 +192,8 @@ void AutoFightLogic::autoRunning() {
         StatusLogic::heroHas(StatusTypes::STATUS_ESCORTBEAUTY)) {
         return;
     }
-    // A teammate goes where the team goes; one in a dungeon's room waits there for its start, which cannot fly him
-    // in from a fight.
-    if (TeamLogic::instance && TeamLogic::instance->myTeam()) return ResetAutoRunningTime();
-    if (RoomLogic::instance && RoomLogic::instance->hasRoom()) return ResetAutoRunningTime();
+    // A teammate goes where the team goes.
+    if ((TeamLogic::instance && TeamLogic::instance->myTeam()) || waitsInRoom()) return ResetAutoRunningTime();
     AutoRunningLogic::instance->StartFindMonsterAndHook();
     ResetAutoFightTime();
 }

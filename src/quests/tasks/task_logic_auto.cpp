@@ -19,6 +19,7 @@
 #include "quests/tasks/task_logic.h"
 #include "quests/tasks/task_utils.h"
 #include "social/messages/message_logic.h"
+#include "social/team/room_logic.h"
 #include "startup/reconnect/error_logic.h"
 #include "ui/framework/dialog_base.h"
 #include "ui/framework/dialog_utils.h"
@@ -167,6 +168,8 @@ bool TaskLogic::checkNothingTODO() const {
     if (autoTask_->isProcessing() || !GameMain::player || isHeroMoving() || AutoFightLogic::isAutoFighting())
         return false;
     if (GuideLogic::curGuide()) return false;
+    // Waiting in a dungeon's room is something to do: its start cannot find the hero out on a task.
+    if (RoomLogic::instance && RoomLogic::instance->hasRoom()) return false;
     const int64_t mapID = MapLogic::instance->pMapID();
     const bool isReconnecting = ErrorLogic::instance && ErrorLogic::instance->isReConnect;
     return mapID >= MapIDConst::FIRST_MAP && mapID <= MapIDConst::MAINCITY_MAPID && !isInDuplicate() &&
