@@ -79,6 +79,17 @@ TEST_F(ShopTabs, OnlyShopsWhoseCurrencyIsEarnedNameASource) {
     }
 }
 
+TEST_F(ShopTabs, TheHelpButtonShowsWhereTheShopHasHelp) {
+    // The help table explains none of the shops: a help button would answer nothing.
+    openDialog(GameFunID::SHOP_SHOPPINGMALL);
+    EXPECT_FALSE(shows("ShopDialog/header/btnQuestion"));
+    UIMgr::CloseAllDialog();
+    settle();
+    addRow("client_helpnotice", {{"id", GameFunID::SHOP_HONOR}, {"title", "荣誉兑换"}, {"desc", "说明"}});
+    openDialog(GameFunID::SHOP_SHOPPINGMALL);
+    EXPECT_TRUE(shows("ShopDialog/header/btnQuestion")) << "a tab's help is the shop's";
+}
+
 TEST_F(ShopTabs, AGoodsTipOnlyReads) {
     // Held down, a good's slot opens the item tip; the good is not in the bag, so nothing may be used or dropped.
     constexpr int GILDING_STONE = 95000062, INGOTS = 1;
