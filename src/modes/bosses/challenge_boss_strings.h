@@ -27,9 +27,11 @@ inline constexpr auto BUY_ATK_NUM_CANCEL = "取消";
 inline constexpr auto BUY_ATK_NUM_MAX = "今日购买次数已用完，请大仙明日再来";
 inline constexpr auto BUY_ATK_NUM_UP_VIP = "[bdd6ea]今日购买次数已用完，提升VIP等级可增加购买次数[-]";
 inline constexpr auto BUY_ATK_NUM_OVERVIEW_VIP = "查看VIP";
+/// {0} the price of the next kill bought today, {1} what pays it: the buy-one button charges what the buy box asks.
 inline constexpr auto WILD_BOSS_GO_TIP =
-    "当前[ff3838]击杀次数不足[-]，对BOSS[ff3838]造成1点伤害[-]！\n[6bff1b](可花费20绑元购买一次BOSS击杀次数)[-]"
+    "当前[ff3838]击杀次数不足[-]，对BOSS[ff3838]造成1点伤害[-]！\n[6bff1b](可花费{0}{1}购买一次BOSS击杀次数)[-]"
     "\n\n是否继续前往？";
+inline constexpr std::array GO_TIP_MONEY{"绑元", "元宝"};
 inline constexpr auto ADD_ONE_TIMES = "购买一次";
 
 inline constexpr std::array WORLD_BOSS_TRACE_PANEL{

@@ -242,7 +242,9 @@ void WildBossPanel::askToBuy() {
 
 void WildBossPanel::onBtnGoClick() {
     if (hub() && hub()->luaAddWildBossAtkTimes > 0) return goToBoss();
-    MessageBox4::instance()->Show(WILD_BOSS_GO_TIP,
+    const int cost = ChallengeBossLogic::GetWildBuyAtkNumCost((hub() ? hub()->hasBuyAtkNum : 0) + 1);
+    const bool inIngots = GameMain::playerInfo->emoney2() < static_cast<uint32_t>(cost);
+    MessageBox4::instance()->Show(formatText(WILD_BOSS_GO_TIP, cost, GO_TIP_MONEY[inIngots ? 1 : 0]),
                                   {this,
                                    [this](bool go) {
                                        if (go) return goToBoss();
