@@ -4,6 +4,7 @@ from journey import Journey
 from sandbox.features import hero, items, messages
 
 SYSTEM_SETTINGS = 400200
+TOWN = 1012
 STORE = "jade.SystemSetLogic.instance"
 
 
@@ -112,6 +113,27 @@ class Notices(Journey):
                 and icon[1] < caption[3]]
         self.assertEqual(over, [], f"the caption at {caption}")
         game.wait_for_map(1002)
+
+    def test_the_fight_power_banner_keeps_off_a_talk_that_opens_under_it(self):
+        # A reward raises the fight power as the hero sets out for the next NPC, whose talk opens while the banner still
+        # stands: it moves clear of the words, as it stands clear of a talk already open.
+        game = self.play("veteran", map=TOWN, cell=(120, 96))
+        game.wait("jade.MapLogic.instance:GetActorByType(2004).isReady")
+        game.advance(4)
+        game.tap("firstChargeTips/btnClose")
+        game.tap("remindItemTips/btnClose")
+        game.see_gone("remindItemTips")
+        game.tap_cell(120, 89, 1)
+        game.lua("jade.PowerUpdatePanel.instance:UpdateFightPower(jade.GameMain.playerInfo.fightPower + 100, "
+                 "jade.GameMain.playerInfo.fightPower)")
+        game.see("PowerUpdatePanel/goTotalFightPower")
+        self.assertFalse(game.shows("NPCDialog"), "the talk opens after the banner")
+        game.see("NPCDialog/~云鹤")
+        game.advance(0.3)
+        talk, banner = game.see("NPCDialog/bg")["rect"], game.see("PowerUpdatePanel/goTotalFightPower")["rect"]
+        game.picture("fight_power_over_a_talk")
+        apart = banner[2] <= talk[0] or talk[2] <= banner[0] or banner[3] <= talk[1] or talk[3] <= banner[1]
+        self.assertTrue(apart, f"the banner at {banner} over the talk at {talk}")
 
     def test_the_developers_windows(self):
         game = self.play("ann")

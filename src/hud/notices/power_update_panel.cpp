@@ -95,7 +95,11 @@ bool PowerUpdatePanel::covered() const {
 }
 
 void PowerUpdatePanel::onWatchTimer() {
-    if (covered() == waiting_) return;
+    if (covered() == waiting_) {
+        // A talk that opens while the banner stands, as the next NPC's after a reward, is cleared as at the start.
+        if (!waiting_) place();
+        return;
+    }
     waiting_ = !waiting_;
     if (!waiting_) return begin();
     resetPanel();
