@@ -75,6 +75,19 @@ class Bosses(Journey):
         self.assertEqual(game.character[bosses.BossRecord].chances, 5)
         game.picture("wild_boss_killed")
 
+    def test_with_no_kills_left_a_wild_boss_is_fought_for_a_point_a_blow_and_the_hero_is_told(self):
+        game = self.play("veteran", map=PLAINS, cell=(150, 150))
+        with self.sandbox.lock:
+            game.character[bosses.BossRecord].chances = 0
+        game.close()
+        game = self.play("veteran", map=PLAINS, cell=(150, 150))
+        game.wait(f"{HUB}.leftWildAtkNum == 0", "no kill chances")
+        game.tap("MainTopRightPanel/btnChallengeBoss")
+        game.tap("WildBossPanel/btnGo")
+        game.tap("MessageBox4/Panel/btnConfirm")
+        # The reminder waited for an answer of the content's monster check, which no script gave.
+        game.see("MessageErrorAndUserInfo/=剩余击杀次数为0，造成1点成伤害", seconds=60)
+
     def test_a_world_boss_in_its_window_inspired_ranked_killed_and_left(self):
         self.sandbox.clock.set(self.sandbox.clock.local().replace(hour=16, minute=5, second=0))
         game = self.play("veteran", map=TOWN)
