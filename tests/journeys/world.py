@@ -1,7 +1,7 @@
 """The open world: walking, transports, jumps, flights, lines and the way back to the login."""
 
 from journey import Journey
-from sandbox.features import inhabitants, maps, story, world
+from sandbox.features import inhabitants, maps, statuses, story, world
 
 
 def log_in_again(game):
@@ -107,6 +107,18 @@ class Travel(Journey):
         game.advance(0.4)
         game.picture("jump")
         game.wait_for_cell(147, 70)
+
+    def test_a_walk_held_on_a_transport_by_a_fight_goes_through_when_it_ends(self):
+        # The last blows of a fight follow the hero onto the transport: it refuses him while he fights, and lets him
+        # through as soon as the fight is over, without another tap.
+        game = self.play("ann", level=12, map=1012, cell=(163, 110))
+        with self.sandbox.lock:
+            statuses.attach(world.player_of(self.sandbox.session_of(game.character)), statuses.Status.FIGHT, 5)
+        game.advance(0.5)
+        game.tap_cell(168, 110)
+        game.see("=战斗状态不能切换地图")
+        game.wait_for_cell(168, 110)
+        game.wait_for_map(1003, seconds=15)
 
     def test_an_auto_run_crosses_two_maps(self):
         game = self.play("ann", level=12, map=1002, cell=(140, 70))

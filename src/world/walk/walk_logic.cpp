@@ -37,6 +37,8 @@ constexpr int64_t NO_MOUNT_WALK_MAP = 40000;
 
 constexpr auto LEVEL_TOO_LOW_TEXT = SystemStrings::TRANSFER_TEXTS[10];
 constexpr auto IN_A_FIGHT_TEXT = SystemStrings::TRANSFER_TEXTS[11];
+/// How often a hero held on a transport by a fight looks whether it is over.
+constexpr int FIGHT_OVER_CHECK_MS = 500;
 
 /// The hero's `nodeX` and `nodeY` run ahead of this at the start of a stretch.
 glm::u16vec2 cellUnderHero() {
@@ -261,7 +263,14 @@ bool WalkLogic::isTargetPosition(uint16_t nodeX, uint16_t nodeY) const {
 void WalkLogic::doCheckChangeMap(uint16_t nodeX, uint16_t nodeY) {
     if (!isTargetPosition(nodeX, nodeY) || ignoreWalking()) return;
     if (MapLogic::instance->IsTansport(nodeX, nodeY)) {
-        if (StatusLogic::heroHas(StatusCellInfo::STATUS_FIGHT)) return MessageLogic::ShowErrorMessage(IN_A_FIGHT_TEXT);
+        if (StatusLogic::heroHas(StatusCellInfo::STATUS_FIGHT)) {
+            MessageLogic::ShowErrorMessage(IN_A_FIGHT_TEXT);
+            // A run that the last blows of a fight follow onto the transport goes through it once they are over, as
+            // long as the hero still stands there; else it stood on the transport for good, still 自动寻路中.
+            fightOverTimer_.setInterval({this, [this, nodeX, nodeY] { transportAfterFight(nodeX, nodeY); }},
+                                        FIGHT_OVER_CHECK_MS);
+            return;
+        }
         tryTransport(nodeX, nodeY);
     } else if (MapLogic::instance->IsJump(nodeX, nodeY)) {
         if (StatusLogic::heroHas(StatusCellInfo::STATUS_RIDE)) {
@@ -269,6 +278,16 @@ void WalkLogic::doCheckChangeMap(uint16_t nodeX, uint16_t nodeY) {
         }
         TryJump();
     }
+}
+
+void WalkLogic::transportAfterFight(uint16_t nodeX, uint16_t nodeY) {
+    const Handle<RolePlayer>& hero = GameMain::player;
+    if (!hero || hero->nodeX != nodeX || hero->nodeY != nodeY || MapLogic::instance->isChangingMap) {
+        return fightOverTimer_.clear();
+    }
+    if (StatusLogic::heroHas(StatusCellInfo::STATUS_FIGHT) || hero->isMoving()) return;
+    fightOverTimer_.clear();
+    tryTransport(nodeX, nodeY);
 }
 
 bool WalkLogic::tryTransport(uint16_t nodeX, uint16_t nodeY) {

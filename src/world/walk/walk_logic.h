@@ -80,6 +80,8 @@ public:
     void checkStaticNPC();
 
 private:
+    /// The transport refused for a fight, once the fight is over and the hero has not walked off it.
+    void transportAfterFight(uint16_t nodeX, uint16_t nodeY);
     using Cell = glm::u16vec2;
 
     void init() override;
@@ -117,6 +119,7 @@ private:
     Timer jumpAnswerTimer_;
     Timer delayCheckMovingTimer_;
     Timer checkingNPCTimer_;
+    Timer fightOverTimer_;
     LuaHook tryTranportLua_{"tryTranport"};
     LuaHook walkMaskCheckLua_{"walkMaskCheck"};
 };
