@@ -11,7 +11,9 @@
 #include "widgets/sprite.h"
 #include "widgets/widget.h"
 
+#include <array>
 #include <filesystem>
+#include <utility>
 
 namespace jade {
 namespace {
@@ -220,6 +222,30 @@ void barFiguresIn(const Ref<Node>& node, const std::string& layout) {
 TEST(Layouts, BarFiguresStandInTheMiddle) {
     test::startUI();
     forEachLayout([](const std::string& name, const Ref<Node>& layout) { barFiguresIn(layout, name); });
+}
+
+// The count under the demon pill stood on the arrow to the next order's model, in the mount's tab and the wings': the
+// pills and the two arrows share the model's right, and a count belongs clear of what the player taps beside it.
+TEST(Layouts, PillCountsKeepOffTheModelArrows) {
+    test::startUI();
+    const std::array<std::pair<std::string, std::string>, 2> panels{
+        {{"RidePanel", "BtnNextModel"}, {"WingPanel", "btnNextModel"}}};
+    for (const auto& [name, arrowName] : panels) {
+        const Ref<Node> layout = Bundle::fromFile(bundleOf(name))->require<Node>(name);
+        const Ref<Node> arrowNode = layout->findDescendant(arrowName);
+        ASSERT_NE(arrowNode, nullptr) << name << " has no " << arrowName;
+        const Rect arrow = arrowNode->get<Widget>()->rectIn(layout.get());
+        for (const std::string pill : {"btnGodPill", "btnDemonPill"}) {
+            const Ref<Node> pillNode = layout->findDescendant(pill);
+            ASSERT_NE(pillNode, nullptr) << name << " has no " << pill;
+            const Ref<Label> count = pillNode->find("txtUseCount")->get<Label>();
+            count->setText("200");  // the most pills an order allows
+            const Rect text = count->rectIn(layout.get());
+            const Vec2 overlap = glm::min(text.max, arrow.max) - glm::max(text.min, arrow.min);
+            EXPECT_FALSE(overlap.x > 0 && overlap.y > 0)
+                << name << ": the count of " << pill << " lies on " << arrowName;
+        }
+    }
 }
 
 }  // namespace
