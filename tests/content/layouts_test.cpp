@@ -248,5 +248,22 @@ TEST(Layouts, PillCountsKeepOffTheModelArrows) {
     }
 }
 
+// The arrow that marks a god weapon's next star stood on its fight power, over the third and fourth digits.
+TEST(Layouts, TheGodWeaponsNextStarArrowKeepsOffItsFightPower) {
+    test::startUI();
+    const Ref<Node> layout = Bundle::fromFile(bundleOf("GodWeaponPanel"))->require<Node>("GodWeaponPanel");
+    const Ref<Node> digits = layout->findDescendant("rollNums");
+    ASSERT_NE(digits, nullptr);
+    const Ref<Node> digit = digits->findDescendant("num1");
+    ASSERT_NE(digit, nullptr);
+    // The digits run to the right from the figure's left end; a weapon's own power keeps within seven of them.
+    const Vec2 start = Vec2(layout->toLocal(digits->toWorld({0, 0, 0})));
+    const glm::ivec2 each = digit->get<Widget>()->size();
+    const Rect figure{start - Vec2(0, each.y / 2.0f), start + Vec2(7.0f * each.x, each.y / 2.0f)};
+    const Rect arrow = layout->findDescendant("imgNext")->get<Widget>()->rectIn(layout.get());
+    const Vec2 overlap = glm::min(figure.max, arrow.max) - glm::max(figure.min, arrow.min);
+    EXPECT_FALSE(overlap.x > 0 && overlap.y > 0) << "imgNext lies on the fight power's digits";
+}
+
 }  // namespace
 }  // namespace jade
