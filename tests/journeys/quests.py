@@ -12,6 +12,8 @@ BRANCH_TASKS = FEATHERS, LANTERN, 6101, 4253
 DREAMLAND_LEVEL = 40
 STONE = 95000014
 GUIDES_SLOT, BEFORE_FAIRY_ISLAND = 4, "1-2-8-7-10-6-5"
+# The ox king's task, after which the skills' guide starts, and the first guides, which the valley ends.
+OX_KING, VALLEY_GUIDES = 4058, "1-2-8"
 
 
 class Quest(Journey):
@@ -160,6 +162,21 @@ class MainChain(Quest):
         game.see_gone("ActivityPreviewPanel")
         game.see("GuideHotspotNewPanel/=点击这里挑战BOSS")
         game.picture("dreamland_guide_before_the_fairy_island")
+
+    def test_the_skills_guide_waits_for_a_hero_whom_the_story_lifts_past_it(self):
+        # The skills' guide starts at the ox king's fall, and the story's talks that follow, each taken up by itself
+        # after a few seconds, stand over its finger while they lift the hero past 16 within a minute: at 17 the guide
+        # is still there to be followed.
+        with self.sandbox.lock:
+            character = self.sandbox.create_character("pupil", "pupil")
+            tasks.skip_to(character, self.sandbox.db, OX_KING)
+            character[tasks.Journal].tasks[OX_KING] = tasks.Task(tasks.State.FINISHED, times=1)
+            character[client_control.Slots].texts[GUIDES_SLOT] = VALLEY_GUIDES
+        game = self.play("pupil", level=17, map=TOWN)
+        game.see("GuideHotspotNewPanel/=开始技能升级")
+        game.tap("btnOpenModuleIcons")
+        game.see("GuideHotspotNewPanel/=点击这里打开技能")
+        game.picture("skills_guide_at_17")
 
     def test_a_flight_to_an_npc_walks_on_up_to_him(self):
         game = self.set_out(ALLIANCE, level=40, map=ISLES, cell=(90, 112))

@@ -78,7 +78,8 @@ class SandboxQuests(unittest.TestCase):
 
         guide = db.row("client_guide", task=4058)
         for reached in level(rewards), level(rewards + kills):
-            self.assertTrue(guide["needlev"] <= reached < guide["upperlev"], reached)
+            self.assertTrue(guide["needlev"] <= reached and (guide["upperlev"] == 0 or reached < guide["upperlev"]),
+                            reached)
 
     def test_the_rewards_of_the_main_story_lift_the_hero_to_each_next_task(self):
         db, experience = self.sandbox.db, 0
