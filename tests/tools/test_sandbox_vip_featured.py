@@ -43,6 +43,17 @@ class SandboxVipFeatured(HeroInTown, unittest.TestCase):
             parts = [(part.dress, part.position) for part in self.session.character[fashion.Wardrobe].parts]
             self.assertEqual(len(parts), len(set(parts)))
 
+    def test_a_levels_dress_comes_whole_and_is_heard_once(self):
+        """VIP 2's 七夕霓裳 came a part at a time, and the client led the player from the screen that he paid in to
+        where the second part would come from."""
+        with self.sandbox.lock:
+            self.spend_to(2)
+        while (action := self.client.expect_action(fashion.ACTION_DRESS)).p1 != fashion.ACTIVATED:
+            pass
+        self.assertEqual((action.p2, action.p3), (FESTIVAL_DRESSES[2], fashion.POSITIONS))
+        with self.sandbox.lock:
+            self.assertTrue(self.complete(FESTIVAL_DRESSES[2]))
+
     def test_a_level_reached_before_brings_its_rewards_at_the_login_and_makes_a_timed_title_lasting(self):
         character = self.session.character
         with self.sandbox.lock:

@@ -86,6 +86,20 @@ def activate(session, dress, position, minutes=0):
         session.after(minutes * 60, lambda: _lapse(session, dress, position))
 
 
+def activate_together(session, dress, positions):
+    """Parts that come at once, as a box's or a VIP level's whole dress: the client takes in all but the last without a
+    word, and hears the last as activated. One part at a time, the first of them led the player off to where the next
+    would come from."""
+    *quiet, last = positions
+    wardrobe, now = session.character[Wardrobe], session.clock.now()
+    for position in quiet:
+        wardrobe.parts = [part for part in wardrobe.parts if (part.dress, part.position) != (dress, position)]
+        wardrobe.parts.append(Part(dress, position, now))
+    if quiet:
+        tell_wardrobe(session)
+    activate(session, dress, last)
+
+
 def _lapse(session, dress, position):
     wardrobe = session.character[Wardrobe]
     part = _active(wardrobe, dress).get(position)
@@ -195,8 +209,7 @@ _register_parts()
 def _unbox_dress(session, _, amount):
     if amount != 1 or complete(session.character, FIRST_CHARGE_DRESS):
         return False
-    for position in range(1, POSITIONS + 1):
-        activate(session, FIRST_CHARGE_DRESS, position)
+    activate_together(session, FIRST_CHARGE_DRESS, range(1, POSITIONS + 1))
     return True
 
 

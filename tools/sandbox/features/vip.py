@@ -73,8 +73,8 @@ def _give_featured(session):
     wanted_titles, parts = _missing_featured(session)
     for title in wanted_titles:
         titles.grant(session, title)
-    for dress, position in parts:
-        fashion.activate(session, dress, position)
+    for dress in dict.fromkeys(dress for dress, _ in parts):
+        fashion.activate_together(session, dress, [position for each, position in parts if each == dress])
 
 
 def _today(session):
