@@ -334,6 +334,14 @@ def refill(session, values):
         set_life(player, strength_of(player).life)
 
 
+@hero.on_level
+def show_level(session):
+    """Those who see the hero read his level, in their target frames, from his record."""
+    player = world.player_of(session)
+    if player and player.stage:
+        world.refresh(player)
+
+
 @hooks.tick
 def recover(session):
     player, now = world.player_of(session), session.clock.now()
