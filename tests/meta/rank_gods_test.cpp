@@ -277,12 +277,32 @@ TEST(RankSamples, TheDrawSourceLeadsToTheDivination) {
     EXPECT_EQ(MyJson::GetString(draws, "linktype"), std::to_string(GameFunID::WELFARE_HALL_DIVINATION));
 }
 
-// Every slot of the week's calendar is one that a source of the rank opens, on that weekday and at that hour.
-TEST(RankSamples, TheCalendarShowsOnlyWhatTheRankOpens) {
+// Every slot of the week's calendar is one that a source of the rank opens, on that weekday and at that hour; and
+// every hour a timed source of the rank opens stands in the calendar on each of its weekdays. The guild boss, which
+// a leader may call every day from 21:00 to 23:30, stood only on three weekdays at 22:00-22:30.
+TEST(RankSamples, TheCalendarShowsWhatTheRankOpens) {
     openGameDB();
     const std::map<std::string, int> sources{{"答题", 14}, {"午后悟道", 12}, {"世界首领", 15},
                                              {"战场", 18}, {"月下悟道", 13}, {"仙盟首领", 17}};
-    for (const Ref<Row>& slot : GameDB::db->ExecuteQuery("select * from client_weekly order by id")) {
+    const std::vector<Ref<Row>> slots = GameDB::db->ExecuteQuery("select * from client_weekly order by id");
+    for (const auto& [name, id] : sources) {
+        const Ref<Row> source = QuvardenbangUtils::GetQuvardenExpSourceData(id);
+        ASSERT_TRUE(source);
+        const std::vector<std::string> days = split(MyJson::GetString(source, "day"), ',');
+        for (const std::string& time : split(MyJson::GetString(source, "time"), '|')) {
+            for (int day = 1; day <= 7; ++day) {
+                if (days.front() != "0" && std::ranges::count(days, std::to_string(day)) == 0) continue;
+                SCOPED_TRACE(fmt::format("{} at {} on day {}", name, time, day));
+                EXPECT_EQ(std::ranges::count_if(slots,
+                                                [&](const Ref<Row>& slot) {
+                                                    return MyJson::GetString(slot, "time") == time &&
+                                                           MyJson::GetString(slot, fmt::format("activ{}", day)) == name;
+                                                }),
+                          1);
+            }
+        }
+    }
+    for (const Ref<Row>& slot : slots) {
         const std::string time = MyJson::GetString(slot, "time");
         for (int day = 1; day <= 7; ++day) {
             const std::string name = MyJson::GetString(slot, fmt::format("activ{}", day));
@@ -293,8 +313,6 @@ TEST(RankSamples, TheCalendarShowsOnlyWhatTheRankOpens) {
             ASSERT_TRUE(source);
             const std::vector<std::string> days = split(MyJson::GetString(source, "day"), ',');
             EXPECT_TRUE(days.front() == "0" || std::ranges::count(days, std::to_string(day)) == 1);
-            // The guild boss may be called at any time of its hours.
-            if (name == "仙盟首领") continue;
             EXPECT_EQ(std::ranges::count(split(MyJson::GetString(source, "time"), '|'), time), 1);
         }
     }
