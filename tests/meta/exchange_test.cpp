@@ -87,7 +87,12 @@ TEST_F(ShopTabs, TheHelpButtonShowsWhereTheShopHasHelp) {
     settle();
     addRow("client_helpnotice", {{"id", GameFunID::SHOP_HONOR}, {"title", "荣誉兑换"}, {"desc", "说明"}});
     openDialog(GameFunID::SHOP_SHOPPINGMALL);
-    EXPECT_TRUE(shows("ShopDialog/header/btnQuestion")) << "a tab's help is the shop's";
+    EXPECT_FALSE(shows("ShopDialog/header/btnQuestion")) << "the help of a tab not shown is not the mall's";
+    UIMgr::CloseAllDialog();
+    settle();
+    addRow("client_helpnotice", {{"id", GameFunID::SHOP_SHOPPINGMALL}, {"title", "商城"}, {"desc", "说明"}});
+    openDialog(GameFunID::SHOP_SHOPPINGMALL);
+    EXPECT_TRUE(shows("ShopDialog/header/btnQuestion"));
 }
 
 TEST_F(ShopTabs, AGoodsTipOnlyReads) {

@@ -132,6 +132,8 @@ TEST_F(MapTravel, TheTabOpensOnACollectionThatCanTakeAStone) {
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->selected(), ISLES);
     EXPECT_TRUE(shows("gemdialog/tabs/tabMapTravel/redPoint"));
+    EXPECT_FALSE(shows("gemdialog/header/btnQuestion"))
+        << "the gem page's help is the only one: here it answered nothing";
     EXPECT_TRUE(shows("btnMapTravelType_3/notice"));
     EXPECT_FALSE(shows("btnMapTravelType_2/notice"));
     EXPECT_EQ(textsIn("MapTravelPanel/listPanel"), (Lines{"桃溪村", "云海洲", "云海洲"}));

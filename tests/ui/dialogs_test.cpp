@@ -290,5 +290,23 @@ TEST_F(Dialogs, TheHeaderLeadsToHelpAndToTheResourceGuide) {
     EXPECT_FALSE(UIMgr::HasDialogOpened());
 }
 
+TEST_F(Dialogs, TheHelpButtonShowsOnlyWhileAnOpenPieceHasHelp) {
+    addRow("client_helpnotice", {{"id", CHAT + 100}, {"title", "聊天"}, {"desc", "说明"}});
+    registerScriptedUI();
+    const Ref<DialogHeader> header = openDialog(HANDBOOK)->header;
+    header->SetBtnQuestionActive(true);
+    EXPECT_FALSE(shows("btnQuestion")) << "the table explains none of the open pieces: a tap would answer nothing";
+    const Ref<ProbePanel> chat = openWithMask(CHAT + 100, 0);
+    EXPECT_TRUE(shows("btnQuestion"));
+    header->SetBtnQuestionActive(false);
+    EXPECT_FALSE(shows("btnQuestion")) << "the dialog withdrew it";
+    header->SetBtnQuestionActive(true);
+    chat->Close();
+    settle();
+    EXPECT_FALSE(shows("btnQuestion")) << "its help closed with the panel";
+    header->KeepOwnHelp();
+    EXPECT_TRUE(shows("btnQuestion")) << "the dialog answers it itself";
+}
+
 }  // namespace
 }  // namespace jade::test

@@ -26,12 +26,12 @@ struct TabRow {
     bool showsHelp;
 };
 
-/// In the order of the bar.
+/// In the order of the bar. Only the gem page has a help, which the dialog gives itself.
 constexpr std::array<TabRow, GemDialog::TAB_COUNT> TABS{{
     {GEM_PANEL, 2, true},
-    {MAP_TRAVEL_PANEL, 1, true},
+    {MAP_TRAVEL_PANEL, 1, false},
     {SYNTHESIS_PANEL, 0, false},
-    {FASHION_DRESS_COMBINE, 3, true},
+    {FASHION_DRESS_COMBINE, 3, false},
 }};
 
 constexpr auto SELECTED_LABEL = "[f7fafb]{0}[-]";
@@ -76,6 +76,7 @@ void GemDialog::onUIReady() {
     tabLeft_ = make<Tabbar>(std::vector<Ref<Toggle>>(toggles_.begin(), toggles_.end()), 0);
     tabLeft_->selectHandler = {this, &GemDialog::onSelectTab};
     PointerListener::of(fields->btnQuestion)->onClick.set(this, &GemDialog::onHelp);
+    header->KeepOwnHelp();
 }
 
 void GemDialog::onOpened() {

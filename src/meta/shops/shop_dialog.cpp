@@ -1,8 +1,5 @@
 #include "meta/shops/shop_dialog.h"
 
-#include <algorithm>
-
-#include "assets/data/common_tables.h"
 #include "assets/loading/load_mgr.h"
 #include "assets/sound/sound_mgr.h"
 #include "core/constants/game_fun_id.h"
@@ -14,7 +11,6 @@
 #include "meta/shops/msg_shop.h"
 #include "meta/shops/shop_strings.h"
 #include "ui/controls/tabbar.h"
-#include "ui/framework/dialog_header.h"
 #include "ui/framework/dialog_utils.h"
 #include "ui/framework/ui_mgr.h"
 #include "widgets/input/pointer_listener.h"
@@ -52,12 +48,6 @@ constexpr int offerLevelOf(int tab) {
 constexpr int OFFER_FONT_SIZE = 28, PLAIN_FONT_SIZE = 36;
 constexpr std::array HEADER_MONEY{"emoneyBg", "emoney2Bg"};
 
-/// Whether the help table explains the shop or one of its tabs: the header's help button shows nothing otherwise.
-bool hasHelp() {
-    return HelpNoticeUtils::GetData(SHOP_MALL) ||
-           std::ranges::any_of(FUN_IDS, [](int id) { return HelpNoticeUtils::GetData(id) != nullptr; });
-}
-
 }  // namespace
 
 Ref<ShopDialog> ShopDialog::opened() {
@@ -76,7 +66,7 @@ void ShopDialog::onUIReady() {
     itemPanel = fields->itemPanelFields;
     tabLeft = make<Tabbar>(fields->tabs, Tabbar::NO_SELECTION);
     tabLeft->selectHandler = {this, &ShopDialog::onSelectTabLeft};
-    useHeader(fields->header)->SetBtnQuestionActive(hasHelp());
+    useHeader(fields->header);
     // The close button takes the shop away alone, leaving the dialogs below it.
     if (const Ref<Node> close = fields->header->findDescendant("btnClose"))
         PointerListener::of(close)->onClick.set(this, [this] { CloseShop(); });

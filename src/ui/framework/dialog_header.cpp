@@ -32,12 +32,18 @@ void showCount(Label& label, int type) {
     if (const auto count = DialogHeader::heroCount(type)) label.setText(shortForm(static_cast<double>(*count)));
 }
 
-void showHelpOfOpenUI() {
+/// The help of the first open piece that the help table explains; none when it explains none of them.
+Ref<Row> helpOfOpenUI() {
     for (const int funID : UIMgr::openedFunIDs()) {
         if (funID > LAST_FUN_ID_WITH_HELP) continue;
-        if (const Ref<Row> help = HelpNoticeUtils::GetData(funID)) {
-            return DialogHeader::showHelp(MyJson::GetString(help, "title"), MyJson::GetString(help, "desc"));
-        }
+        if (Ref<Row> help = HelpNoticeUtils::GetData(funID)) return help;
+    }
+    return nullptr;
+}
+
+void showHelpOfOpenUI() {
+    if (const Ref<Row> help = helpOfOpenUI()) {
+        DialogHeader::showHelp(MyJson::GetString(help, "title"), MyJson::GetString(help, "desc"));
     }
 }
 
@@ -93,7 +99,20 @@ void DialogHeader::SetModuleIdealItemCount(int count) {
 }
 
 void DialogHeader::SetBtnQuestionActive(bool active) {
-    if (fields_ && fields_->btnQuestion) fields_->btnQuestion->setActive(active);
+    questionWanted_ = active;
+    RefreshBtnQuestion();
+}
+
+void DialogHeader::KeepOwnHelp() {
+    ownHelp_ = true;
+    RefreshBtnQuestion();
+}
+
+void DialogHeader::RefreshBtnQuestion() {
+    // A button that found no help would answer the tap with nothing.
+    if (fields_ && fields_->btnQuestion) {
+        fields_->btnQuestion->setActive(questionWanted_ && (ownHelp_ || helpOfOpenUI()));
+    }
 }
 
 void DialogHeader::changeLabelValue() {

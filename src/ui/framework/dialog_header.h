@@ -51,7 +51,13 @@ public:
     void SetModuleIdealItemType(int type);
     /// Writes the fourth counter directly.
     void SetModuleIdealItemCount(int count);
+    /// Offers or withdraws the help button, if the header has one. Offered, it shows while an open piece has a help
+    /// text, or always once the dialog answers it itself.
     void SetBtnQuestionActive(bool active);
+    /// The dialog has taken the help button's tap for a help of its own.
+    void KeepOwnHelp();
+    /// Shows the offered help button again as the open pieces have help or not; the UI manager calls it as they change.
+    void RefreshBtnQuestion();
     /// Null until the widgets are bound.
     Ref<Node> closeButton() const { return fields_ ? Ref<Node>(fields_->btnClose) : Ref<Node>(); }
 
@@ -62,6 +68,8 @@ private:
     Ref<DialogHeaderField> fields_;
     int moduleMoneyType_ = NO_MODULE_MONEY;
     bool isShow_ = false;
+    bool questionWanted_ = true;
+    bool ownHelp_ = false;
 };
 
 }  // namespace jade

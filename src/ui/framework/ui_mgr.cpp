@@ -5,6 +5,7 @@
 
 #include "core/events/common_event.h"
 #include "scene/camera/image_effects.h"
+#include "ui/framework/dialog_header.h"
 
 namespace jade {
 namespace {
@@ -99,6 +100,13 @@ void raiseQuestionsOver(const CoreUI& newcomer) {
             questions.push_back(piece);
     }
     for (const Ref<CoreUI>& question : questions) question->raise();
+}
+
+/// The help buttons of the open dialogs show the help of the pieces open now, and so follow them.
+void refreshHelpButtons() {
+    for (const auto& entry : std::vector(dialogs.entries())) {
+        if (entry.piece->header) entry.piece->header->RefreshBtnQuestion();
+    }
 }
 
 }  // namespace
@@ -252,9 +260,13 @@ void UIMgr::AddUI(const Ref<CoreUI>& ui) {
     if (ui->coversModels) refreshModelCamera();
     if (ui->isResult) guarded("resultOpened", [] { GameMain::evtMgr->dispatch(CommonEvent::RESULT_OPENED); });
     raiseQuestionsOver(*ui);
-    if (const Ref<DialogBase> dialog = ui.as<DialogBase>()) return OnDialogOpened(dialog);
-    allOpenedUI.remove(ui);
-    allOpenedUI.add(ui->funID, ui);
+    if (const Ref<DialogBase> dialog = ui.as<DialogBase>()) {
+        OnDialogOpened(dialog);
+    } else {
+        allOpenedUI.remove(ui);
+        allOpenedUI.add(ui->funID, ui);
+    }
+    refreshHelpButtons();
 }
 
 void UIMgr::RemoveUI(const Ref<CoreUI>& ui) {
@@ -265,6 +277,7 @@ void UIMgr::RemoveUI(const Ref<CoreUI>& ui) {
         guarded("resultClosed", [] { GameMain::evtMgr->dispatch(CommonEvent::RESULT_CLOSED); });
     }
     if (const Ref<DialogBase> dialog = ui.as<DialogBase>()) OnDialogClosed(dialog);
+    refreshHelpButtons();
 }
 
 void UIMgr::OnDialogOpened(const Ref<DialogBase>& dialog) {
