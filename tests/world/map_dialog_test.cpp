@@ -167,6 +167,18 @@ TEST_F(MapDialogTest, MonstersAreListedByLevelAndTheSuitedOneCanBeChosenAtOnce) 
     EXPECT_FALSE(shows("MapDialog"));
 }
 
+TEST_F(MapDialogTest, AMonsterOfAnotherMapsTypeIsFlownToOnTheMapShown) {
+    // 人参娃 is a monster of 桃溪村; a map that stands it too lists it for its own place.
+    addRow("client_zr_base_monstergenerator", {{"mapid", 1003}, {"monster", 11001}, {"showposition", 1}});
+    enterWorld(16, 1, 1003, 78, 122);
+    openSmallMap();
+    EXPECT_EQ(textOf("MapMonsterRender/txtName"), "人参娃");
+    const Ref<AutoTransferInfo> target = find("MapMonsterRender/btnFly")->get<AutoTransferButton>()->info;
+    EXPECT_EQ(target->mapID, 1003);
+    EXPECT_EQ(target->nodeX, 98);
+    EXPECT_EQ(target->nodeY, 80);
+}
+
 TEST_F(MapDialogTest, ABossMapListsBossesToGrindOn) {
     LuaMgr::DoString("function maplogicIsBossMap(id) return id == 2009 end");
     addRow("client_zr_base_monstergenerator", {{"mapid", 2009}, {"monster", 12101}, {"showposition", 1}});

@@ -24,7 +24,9 @@ struct MapMonsterRender : Fields {
     /// The monster type or the NPC that it shows.
     int id = 0;
 
-    void SetData(const Ref<Row>& data, bool isMonster);
+    /// Its fly button aims at the row's place on the map shown, which a monster type of several maps does not
+    /// name.
+    void SetData(const Ref<Row>& data, bool isMonster, int64_t mapID);
 };
 
 /// What grinding on a monster asks for and brings.

@@ -40,14 +40,14 @@ std::string requirement(const std::string& text, bool isMet) {
 
 }  // namespace
 
-void MapMonsterRender::SetData(const Ref<Row>& data, bool isMonster) {
+void MapMonsterRender::SetData(const Ref<Row>& data, bool isMonster, int64_t mapID) {
     const std::string level = MyJson::GetString(data, "level");
     id = MyJson::GetInt(data, "id");
     txtName->setText(isMonster && !levelOf(data) ? level : MyJson::GetString(data, "name"));
     txtLevel->setText(isMonster ? formatText(SystemStrings::LEVEL_TEXT, level) : "");
     btnAutoFly->keepsInfo = true;
-    btnAutoFly->info = make<AutoTransferInfo>(MyJson::GetLong(data, "mapid"), MyJson::GetUShort(data, "posx"),
-                                              MyJson::GetUShort(data, "posy"), AutoTransferInfo::MPOS);
+    btnAutoFly->info = make<AutoTransferInfo>(mapID, MyJson::GetUShort(data, "posx"), MyJson::GetUShort(data, "posy"),
+                                              AutoTransferInfo::MPOS);
 }
 
 void MonsterTipsFields::setData(int monsterID) {
@@ -102,7 +102,7 @@ void MapPanel::showRenders(const RowList& rows, bool isMonster) {
         MapMonsterRender& render = renderAt(i);
         render.node()->setActive(i < rows.size());
         if (i >= rows.size()) continue;
-        render.SetData(rows[i], isMonster);
+        render.SetData(rows[i], isMonster, mapID());
         allToggles_->AddTab(render.toggle);
     }
     fields->list->ResetPosition();

@@ -1,9 +1,9 @@
-"""The seal monsters: a boss and a monster of sort 58 on each of the six field maps 1006 to 1011. A team of two or more
-whose leader stands by one enters its team dungeon on map 21003; the monster is gone meanwhile and comes back later,
-as one felled in the field does."""
+"""The seal monsters: a boss and a monster of sort 58 on each of the six field maps 1006 to 1011, where their spawn
+rows stand them, as every map's monsters. A team of two or more whose leader stands by one enters its team dungeon on
+map 21003; the monster is gone meanwhile and comes back later, as one felled in the field does."""
 
 from .. import action
-from . import combat, dungeons, teams, terrain, world
+from . import combat, dungeons, inhabitants, teams, terrain, world
 from .actors import Monster
 
 ACTION_QUERY_SEAL, ACTION_SEAL_CHANGED = 147, 148
@@ -19,17 +19,6 @@ NEAR = 6
 
 def _seal_monsters(stage):
     return [actor for actor in stage.all(Monster) if actor.row["sort"] == SEAL_SORT]
-
-
-@world.opened
-def place_seal_monsters(stage):
-    """A boss and a monster by each field map's landing point."""
-    if stage.is_instance or stage.line != 1 or stage.map not in SEAL_MAPS:
-        return
-    index = SEAL_MAPS.index(stage.map) % 5
-    x, y = stage.terrain.landing
-    for monster_type, cell in ((4010101 + index * 100, (x + 8, y)), (4010601 + index * 100, (x, y + 8))):
-        world.spawn(stage, monster_type, stage.terrain.spot_near(cell, 2, stage.random), radius=0)
 
 
 @action(ACTION_QUERY_SEAL)
@@ -54,7 +43,9 @@ def _subdue(monster):
 
 
 def _went(monster):
+    """It comes back here, once, whatever its spawn row would do."""
     stage, monster_type, cell = monster.stage, monster.type, monster.cell
+    monster[inhabitants.Roaming].spawn = None
     _tell_map(stage, WENT, monster_type, cell)
 
     def come_back():
