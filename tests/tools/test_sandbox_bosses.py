@@ -55,6 +55,20 @@ class SandboxBosses(HeroInTown, unittest.TestCase):
         self.sandbox.clock.advance(row["refreshtime"] + 1)
         self.assertTrue(wild_record(mate).startswith(told + "1="), "back after its refresh time")
 
+    def test_a_wild_boss_keeps_the_five_killers_that_its_kill_record_lists(self):
+        """Six falls: the record told to the hubs holds the five newest killers, newest first."""
+        row = self.sandbox.db.query(f"select * from {bosses.BOSSES} where sort = ? order by id", bosses.WILD)[0]
+        with self.sandbox.lock:
+            maps.teleport(self.session, row["mapid"])
+            player = world.player_of(self.session)
+            boss = next(monster for monster in player.stage.all(actors.Monster) if monster.type == row["monsterType"])
+            for _ in range(6):  # each fall a minute after the last, so that their moments differ
+                bosses.wild_boss_falls(self.session, boss)
+                self.sandbox.clock.advance(61)
+            killers = self.sandbox[bosses.WildBosses].by_server[self.server.id][row["monsterType"]].killers
+        self.assertEqual(len(killers), 5)
+        self.assertEqual([killer[0] for killer in killers], sorted((killer[0] for killer in killers), reverse=True))
+
     def test_an_award_count_is_bought_with_bound_ingots_that_cover_it_else_with_ingots(self):
         numbers = self.session.character[hero.Hero]
         # (bound ingots, ingots) before a purchase of 50: what is left, and whether the count came

@@ -38,7 +38,7 @@ BOSSES = "client_challengeboss"
 MAX_CHANCES = 5
 REFILL = timedelta(hours=1)
 WINDOWS = ((time(16, 0), time(16, 20)), (time(22, 0), time(22, 20)))
-KILLERS_KEPT = 3
+KILLERS_KEPT = 5  # the kill record tip lists a boss's five newest killers
 # The kill's reward, as its panel shows it: by place (the first, the second to the tenth, any other) and level class
 # (below 60, then one every 20 levels up to 120 and above).
 PLACE_AWARDS = ((95020283, 95020286, 95020289, 95020292, 95020295), (95020282, 95020285, 95020288, 95020291, 95020294),
