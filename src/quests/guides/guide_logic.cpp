@@ -68,11 +68,15 @@ void pointThroughMenu(const MenuGuideSteps& steps) {
     // An open menu is the first step done. Reported through `FinishStep`, that would close the pointer, which ends the
     // whole guide while another step is pointed at: this guide's own on a later check, or the last guide's.
     HotspotMgr& spots = HotspotMgr::Instance();
-    if (WorldLogic::bottomRightPanel && WorldLogic::bottomRightPanel->isMenuOpened &&
-        !spots.IsHotspotCompleted(steps.openMenu)) {
+    const bool isMenuOpened = WorldLogic::bottomRightPanel && WorldLogic::bottomRightPanel->isMenuOpened;
+    if (isMenuOpened && !spots.IsHotspotCompleted(steps.openMenu)) {
         spots.SetHotspotCompleted(steps.openMenu);
         if (TaskLogic::instance) TaskLogic::instance->StopAutoTask();
         AutoFightLogic::Stop();
+    } else if (!isMenuOpened && !spots.IsHotspotCompleted(steps.mainIcon)) {
+        // The menu was folded while another guide ran, or as the hero changed maps before this guide came back: its
+        // icon is out of sight, and the finger goes back to the menu button.
+        spots.reopen(steps.openMenu);
     }
     pointAt({steps.openMenu, steps.mainIcon, steps.button, steps.closeDialog, steps.closeMenu, steps.goOnTask});
 }

@@ -70,6 +70,10 @@ bool HotspotMgr::IsHotspotCompleted(const std::string& id) const {
     return spot && spot->isCompleted;
 }
 
+void HotspotMgr::reopen(const std::string& id) {
+    if (const Ref<Hotspot> spot = find(id)) spot->isCompleted = false;
+}
+
 void HotspotMgr::markCurrentSteps(bool isCompleted) {
     for (const std::string& id : currentIDs_) {
         if (const Ref<Hotspot> spot = find(id)) spot->isCompleted = isCompleted && id != GuideConst::DLG_CLOSE_BUTTON;

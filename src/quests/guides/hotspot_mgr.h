@@ -49,6 +49,8 @@ public:
 
     void SetHotspotCompleted(const std::string& id);
     bool IsHotspotCompleted(const std::string& id) const;
+    /// Takes the completed mark off a registered hotspot: its step is to be done again.
+    void reopen(const std::string& id);
     /// Makes the current steps open again.
     void ResetCurIDs() { markCurrentSteps(false); }
     /// Ends the running guide. With `isAutoTask` a hero who then stands idle for 10 s goes on with the main task.

@@ -1,0 +1,54 @@
+#include "core/constants/game_fun_id.h"
+#include "hud/main_screen_fixture.h"
+#include "quests/guides/guide_logic.h"
+#include "quests/guides/hotspot_mgr.h"
+#include "support/ui.h"
+
+namespace jade::test {
+namespace {
+
+constexpr int TOOL = 2, FORGE_GUIDE = 3, OTHER_GUIDE = 11;
+constexpr auto TIP = "GuideHotspotNewPanel/txtContent";
+
+/// The forge's guide, through the module menu from level 35, and a guide of the scripts that comes before it from 36.
+class MenuGuideTest : public MainScreenTest {
+protected:
+    MenuGuideTest() {
+        addLogic<GuideLogic>();
+        addFunction(GameFunID::EQUIP_BASE, TOOL, "1|1", 1);
+        clearTable("client_guide");
+        addRow("client_guide",
+               {{"id", FORGE_GUIDE}, {"type", FORGE_GUIDE}, {"needlev", 35}, {"upperlev", 40}, {"priority", 60}});
+        addRow("client_guide", {{"id", OTHER_GUIDE}, {"type", OTHER_GUIDE}, {"needlev", 36}, {"priority", 70}});
+    }
+};
+
+TEST_F(MenuGuideTest, AMenuFoldedUnderAnotherGuideLeadsBackToItsButton) {
+    enter(34);
+    HotspotMgr::Instance().RegisterHotspot("other_spot", "别处", nullptr, {}, GuideConst::LAYER_TYPE_SCENE_TASK,
+                                           GuideConst::DIR_TYPE_LEFT_DOWN);
+    LuaMgr::DoString(
+        "function processCheckGuideActive(row) jade.HotspotMgr.Instance():PointerToSpotLua('other_spot') end");
+    tap("btnOpenModuleIcons");
+    reach(35);
+    wait(900);
+    ASSERT_EQ(textOf(TIP), "点击查看锻造界面") << "the open menu is the first step done";
+
+    // Another guide comes first for a while, the menu is folded under it, and then it ends.
+    reach(36);
+    wait(900);
+    ASSERT_EQ(textOf(TIP), "别处");
+    tap("btnCloseModuleIcons");
+    GuideLogic::Finished(GuideLogic::curGuide(), true, false);
+    wait(900);
+    ASSERT_TRUE(GuideLogic::isRunning(FORGE_GUIDE));
+    EXPECT_EQ(textOf(TIP), "点击切换功能界面") << "the forge's icon is folded away";
+
+    tap("btnOpenModuleIcons");
+    wait(900);
+    EXPECT_EQ(textOf(TIP), "点击查看锻造界面");
+    EXPECT_TRUE(GuideLogic::isRunning(FORGE_GUIDE)) << "not ended unseen by the menu that it asked for";
+}
+
+}  // namespace
+}  // namespace jade::test
