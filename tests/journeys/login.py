@@ -77,6 +77,27 @@ class Login(Journey):
         game.close()
         self.launch("ann", data="another device").see("currentServer/=碧落海")
 
+    def test_the_account_button_logs_out_of_the_channel(self):
+        """账号 only logs the channel out: the next 进入游戏 logs it in again and stays, the one after plays."""
+        role = self.sandbox.create_character("ann", "云中君")
+        game = self.launch("ann")
+        game.see("currentServer/=青玉京")
+        self.sandbox.web.history.clear()
+        game.tap("btnAccountID")
+        game.advance(1)
+        self.assertEqual(self.sandbox.web.requests("/checksdk.php"), [])
+
+        game.tap("btnLogin")
+        game.wait(lambda: self.sandbox.web.requests("/checksdk.php"), "the channel's login")
+        game.locate("btnLogin")  # the recent servers have come
+        game.advance(1)
+        game.see("currentServer/=青玉京")
+        self.assertEqual(self.sandbox.web.requests("/login/1"), [])
+        self.assertTrue(game.shows("loginDialog"))
+
+        game.tap("btnLogin")
+        self.assert_plays(game, role)
+
     def test_typed_account_and_a_closed_server(self):
         role = self.sandbox.create_character("typed", "云中君")
         server = self.sandbox.servers[1]
