@@ -13,6 +13,11 @@ WOLF_KING, FROST_DRAGON = 16201, 16202
 
 
 class Battlefield(Journey):
+    def setUp(self):
+        super().setUp()
+        # A Monday evening, within the battlefield's hour.
+        self.sandbox.clock.set(self.sandbox.clock.local().replace(hour=19, minute=5, second=0))
+
     def open_tab(self, game):
         game.tap("MainTopRightPanel/btnChallengeBoss")
         # Both boss lists stand at one place on the dialog's left.

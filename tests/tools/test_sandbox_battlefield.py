@@ -4,11 +4,27 @@ import unittest
 from datetime import datetime
 
 from sandbox.client import Client
-from sandbox.features import actors, battlefield, combat, login, maps, rank_gods, vip, world
+from sandbox.features import actors, battlefield, bosses, combat, login, maps, messages, rank_gods, vip, world
 from sandbox.testing import HeroInTown
+
+OPEN = datetime(2026, 12, 2, 19, 5)  # a Wednesday, within the battlefield's hour
 
 
 class SandboxBattlefield(HeroInTown, unittest.TestCase):
+    def setUp(self):
+        super().setUp()
+        with self.sandbox.lock:
+            self.sandbox.clock.set(OPEN)
+
+    def said(self, client, text):
+        while (line := client.expect(messages.MSG_TALK).read(messages.RECORD)[-1]) != text:
+            pass
+        return line
+
+    def on_the_battlefield(self, session=None):
+        with self.sandbox.lock:
+            return world.player_of(session or self.session).stage.map == battlefield.MAP
+
     def test_a_battlefield_boss_falls_and_comes_back_on_every_server_at_once(self):
         def bosses_on(stage):
             return {monster.type for monster in stage.all(actors.Monster) if monster.is_boss and monster.life > 0}
@@ -33,11 +49,56 @@ class SandboxBattlefield(HeroInTown, unittest.TestCase):
         with self.sandbox.lock:
             for moment, counted in ((datetime(2026, 12, 1, 19, 10), 0),  # a Tuesday
                                     (datetime(2026, 12, 2, 21, 0), 0),  # a Wednesday, past its hour
-                                    (datetime(2026, 12, 2, 19, 30), 1)):
+                                    (datetime(2026, 12, 2, 19, 29), 1)):
                 self.sandbox.clock.set(moment)
                 battlefield._enter(self.session)
                 battlefield._leave(self.session)
                 self.assertEqual(rank.counts.get(rank_gods.BATTLEFIELD, 0), counted, moment)
+
+    def test_the_battlefield_lets_heroes_in_only_within_its_hour_and_sends_them_back_at_its_end(self):
+        """The calendar and the rank of gods give it 19:00-19:30 on Mondays, Wednesdays, Fridays and Sundays; a hero
+        got in at any hour of any day, and one inside stayed on past the close."""
+        home = self.session.character[maps.Position].map
+        for moment in (datetime(2026, 12, 1, 19, 10),  # a Tuesday
+                       datetime(2026, 12, 2, 18, 59, 59), datetime(2026, 12, 2, 19, 30), datetime(2026, 12, 2, 23)):
+            with self.subTest(moment=moment):
+                with self.sandbox.lock:
+                    self.sandbox.clock.set(moment)
+                self.client.send_action(battlefield.ACTION_BATTLE_FIELD, battlefield.QUERY_ENTER)
+                self.said(self.client, battlefield.NOT_OPEN)
+                self.assertFalse(self.on_the_battlefield())
+                with self.sandbox.lock:
+                    self.assertEqual(battlefield._entries(self.session).used, 0, "a free entry spent on nothing")
+
+        with self.sandbox.lock:
+            self.sandbox.clock.set(datetime(2026, 12, 6, 19, 29, 50))  # a Sunday, ten seconds before the close
+            battlefield._enter(self.session)
+        self.assertTrue(self.on_the_battlefield())
+        self.sandbox.clock.advance(9)
+        self.assertTrue(self.on_the_battlefield(), "sent out before the hour was over")
+        self.sandbox.clock.advance(2)
+        self.said(self.client, bosses.CLOSED)
+        self.assertFalse(self.on_the_battlefield(), "kept on after the close")
+        with self.sandbox.lock:
+            self.assertEqual(world.player_of(self.session).stage.map, home)
+            self.assertEqual(self.session.character[battlefield.Entries].qi, 0)
+
+    def test_a_login_on_the_battlefield_after_its_close_finds_it_over(self):
+        """Away at the close, the hero came back to a battlefield whose hour had passed, and stayed there."""
+        with self.sandbox.lock:
+            battlefield._enter(self.session)
+        self.client.__exit__()
+        with self.sandbox.changed:
+            self.sandbox.changed.wait_for(lambda: not self.sandbox.session_of(self.session.character), 10)
+        with self.sandbox.lock:
+            self.sandbox.clock.set(datetime(2026, 12, 2, 19, 45))
+        again = self.enterContext(Client(self.server))
+        self.assertEqual(again.enter("ann", login.admit(self.server, "ann"))[2], battlefield.MAP)
+        self.sandbox.clock.advance(1)
+        self.said(again, bosses.CLOSED)
+        with self.sandbox.lock:
+            session = next(each for each in self.server.players() if each.character.name == "云中君")
+        self.assertFalse(self.on_the_battlefield(session))
 
     def test_the_battlefields_protective_qi_outlasts_a_new_login_on_its_map(self):
         """An entry bought 50 qi; logging in again on the battlefield must not find it used up."""

@@ -4,13 +4,16 @@ a day for free (once more from VIP 4, as its VIP page promises) and then with a 
 On the map a hero carries protective qi: each death costs 50 of it and the hero rises in the safe area; with none left
 it hurts nothing, and dying again sends it home once the game has counted down the seconds before it. Leaving clears
 the qi. A boss leaves its row's drops for its killer and comes back its row's "refreshtime" after it fell; everyone
-online hears of the deaths and returns."""
+online hears of the deaths and returns.
+
+The map is open at the hours and on the weekdays that the rank of gods and the week's calendar give it: outside them
+an entry is refused, and when its hour is over everyone still there is sent back as if he had left."""
 
 from dataclasses import field
 
 from .. import action, hooks, kept, saved
 from ..characters import NOT_KEPT
-from . import bosses, combat, hero, items, maps, rank_gods, vip, world
+from . import bosses, combat, hero, items, maps, messages, rank_gods, vip, world
 from .actors import Monster, Player
 
 ACTION_BATTLE_FIELD = 3077
@@ -25,6 +28,7 @@ FULL_XIANQI, DEATH_COST, USED_UP = 50, 50, -1
 # sends him home itself only when no such request comes.
 EXIT_COUNTDOWN, EXIT_GRACE = 10, 3
 KILLERS_KEPT = 10
+NOT_OPEN = "当前不在活动时间段内，无法进入"
 MOMENT = "%Y%m%d%H%M%S"
 BOSSES = "client_challengeboss"
 MONSTERS = "client_zr_base_monstertype"
@@ -129,6 +133,9 @@ def _enter(session):
     player = world.player_of(session)
     if not player or _on_map(session) or player.stage.is_instance:
         return
+    if rank_gods.closing(session, rank_gods.BATTLEFIELD) is None:
+        messages.tell(session, NOT_OPEN)
+        return
     record = _entries(session)
     if record.used < free_entries(session.character, session.db):
         record.used += 1
@@ -213,6 +220,18 @@ def spent(attacker, victim):
 def arrived(session):
     if not _on_map(session):
         session.character[Entries].qi = 0
+        return
+    # Once here, on an entry or at a login on the map, the hero stays until the hour's end; a login after it finds
+    # the battlefield over at once.
+    closing = rank_gods.closing(session, rank_gods.BATTLEFIELD)
+    left = (closing - session.clock.local()).total_seconds() if closing else 0
+    session.after(left, lambda: _close(session))
+
+
+def _close(session):
+    if _on_map(session) and rank_gods.closing(session, rank_gods.BATTLEFIELD) is None:
+        messages.tell(session, bosses.CLOSED)
+        _leave(session)
 
 
 def slay(sandbox, monster_type, killer_name, killer_id=0, power=0):

@@ -83,12 +83,32 @@ def running(session, source_id):
     if not row or row["type"] != TIMED:
         return bool(row)
     now = session.clock.local()
-    days = [int(day) for day in str(row["day"] or 0).split(",") if day.strip().isdigit()]
-    if days and days[0] != 0 and now.isoweekday() not in days:
-        return False
     minute = now.strftime("%H:%M")
-    periods = [period.split("-") for period in (row["time"] or "").split("|") if period.count("-") == 1]
-    return any(start <= minute <= end for start, end in periods)
+    return _on_its_day(row, now) and any(start <= minute <= end for start, end in _periods(row))
+
+
+def closing(session, source_id):
+    """When the hour under way of a timed source ends, to the second, or None outside its weekdays and hours. An
+    event held at these hours opens at its first minute and is over when its last one strikes."""
+    row = _sources(session).get(source_id)
+    now = session.clock.local()
+    if not row or row["type"] != TIMED or not _on_its_day(row, now):
+        return None
+    for start, end in _periods(row):
+        opens, ends = (now.replace(hour=int(at.split(":")[0]), minute=int(at.split(":")[1]), second=0, microsecond=0)
+                       for at in (start, end))
+        if opens <= now < ends:
+            return ends
+    return None
+
+
+def _on_its_day(row, now):
+    days = [int(day) for day in str(row["day"] or 0).split(",") if day.strip().isdigit()]
+    return not days or days[0] == 0 or now.isoweekday() in days
+
+
+def _periods(row):
+    return [period.split("-") for period in (row["time"] or "").split("|") if period.count("-") == 1]
 
 
 def complete(session, source_id, times=1):
