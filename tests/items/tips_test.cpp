@@ -1,12 +1,18 @@
+#include "assets/loading/load_mgr.h"
 #include "combat/auto/auto_fight_logic.h"
 #include "core/events/common_event.h"
 #include "core/web_param.h"
+#include "engine/loop/frame_loop.h"
 #include "items/panels/item_guide_tips.h"
 #include "items/tips/equip_tips.h"
 #include "items/tips/item_tips.h"
 #include "meta/shops/consumer_guide_logic.h"
+#include "social/messages/message_floats.h"
+#include "social/messages/message_logic.h"
 #include "support/combat.h"
 #include "support/items.h"
+#include "support/ui.h"
+#include "widgets/widget.h"
 
 namespace jade::test {
 namespace {
@@ -169,6 +175,19 @@ TEST_F(TipsTest, SourcesComeAndGoWithTheServersDayAndTheBuild) {
     WebParam::isAppleReviewVersion = true;
     showSources("2");
     EXPECT_FALSE(shows("ItemGuideTips"));
+}
+
+// A refusal for want of copper opens where copper comes from, and rests above that tall box's title.
+TEST_F(TipsTest, TheRefusalThatOpensTheSourcesLeavesTheirTitleFree) {
+    LoadMgr::instance->LoadResource("ui/MessageUI", LoadType::PREFAB,
+                                    unowned([](LoadTask& task) { createMessageUI(task.getResource<Node>()); }));
+    settle();
+    MessageLogic::ShowErrorMessage("角色铜币不够");
+    showSources("1|2");
+    FrameLoop::advance(400);
+    const Rect title = find("ItemGuideTips/txtItemName")->get<Widget>()->rectIn(nullptr);
+    const Rect refusal = find("MessageErrorAndUserInfo/=角色铜币不够")->get<Widget>()->rectIn(nullptr);
+    EXPECT_GT(refusal.min.y, title.max.y);
 }
 
 class GrindingTest : public CombatTest, public testing::WithParamInterface<bool> {};
