@@ -80,8 +80,12 @@ class Opening(Story):
         game.tap(f"{NARRATION}/box")
         game.see(f"{NARRATION}/modelPosRight/={game.character.name}")
         self.shoot(game, "05_narration_hero")
+        left, bottom, right, top = game.see(f"{NARRATION}/btnEndSituation")["rect"]
         game.see_gone(NARRATION)
         self.shoot(game, "06_first_fight", 1.6)
+        # This narration ends by itself: a skip tapped a moment too late falls on the main screen.
+        late = game.ask("taker", x=(left + right) / 2, y=(bottom + top) / 2) or ""
+        self.assertNotIn("activityIconContainer", late)
         game.wait(RIDING, seconds=90)
         self.shoot(game, "07_phoenix", 1.5)
         game.tap(f"{NARRATION}/btnEndSituation")
