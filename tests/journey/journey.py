@@ -118,6 +118,16 @@ class Journey(unittest.TestCase):
             levels.gain_experience(self.sandbox.session_of(game.character), self.sandbox.db.row(levels.LEVELS, id=level)["exp"])
         game.wait(lambda: game.eval("jade.GameMain.playerInfo.level") == level + 1, f"level {level + 1}")
 
+    def veteran_by_the_healer(self):
+        """The veteran in the town beside 云鹤, the login's first-recharge bubble and offer of goods put away."""
+        game = self.play("veteran", map=1012, cell=(120, 96))
+        game.wait("jade.MapLogic.instance:GetActorByType(2004).isReady")
+        game.advance(4)
+        game.tap("firstChargeTips/btnClose")
+        game.tap("remindItemTips/btnClose")
+        game.see_gone("remindItemTips")
+        return game
+
     def rise_behind_preview(self, game, opening, more):
         """From the level before a feature's `opening` to `more` levels past it while its preview stands, then closes
         the preview, as a player who reads it while auto fight goes on."""

@@ -4,7 +4,6 @@ from journey import Journey
 from sandbox.features import hero, items, messages
 
 SYSTEM_SETTINGS = 400200
-TOWN = 1012
 STORE = "jade.SystemSetLogic.instance"
 
 
@@ -117,12 +116,7 @@ class Notices(Journey):
     def test_the_fight_power_banner_keeps_off_a_talk_that_opens_under_it(self):
         # A reward raises the fight power as the hero sets out for the next NPC, whose talk opens while the banner still
         # stands: it moves clear of the words, as it stands clear of a talk already open.
-        game = self.play("veteran", map=TOWN, cell=(120, 96))
-        game.wait("jade.MapLogic.instance:GetActorByType(2004).isReady")
-        game.advance(4)
-        game.tap("firstChargeTips/btnClose")
-        game.tap("remindItemTips/btnClose")
-        game.see_gone("remindItemTips")
+        game = self.veteran_by_the_healer()
         game.tap_cell(120, 89, 1)
         game.lua("jade.PowerUpdatePanel.instance:UpdateFightPower(jade.GameMain.playerInfo.fightPower + 100, "
                  "jade.GameMain.playerInfo.fightPower)")

@@ -202,13 +202,8 @@ class MainChain(Quest):
 
 class Errands(Quest):
     def test_a_tap_on_an_npc_starts_one(self):
-        game = self.play("veteran", map=TOWN, cell=(120, 96))
-        game.wait("jade.MapLogic.instance:GetActorByType(2004).isReady")
-        game.advance(4)
         # The veteran's wing materials are offered at login, over the NPC: a player puts the bubble and the offer away.
-        game.tap("firstChargeTips/btnClose")
-        game.tap("remindItemTips/btnClose")
-        game.see_gone("remindItemTips")
+        game = self.veteran_by_the_healer()
         game.picture("npc_mark")
         game.tap_cell(120, 89, 1)
         game.see("NPCDialog/~云鹤")

@@ -9,8 +9,8 @@ from sandbox.testing import HeroInTown
 
 
 class SandboxTeams(HeroInTown, unittest.TestCase):
-    def test_the_members_hear_who_leads_them_after_the_leader_leaves(self):
-        bob, mate = self.second_player()
+    def team_up(self, bob, mate):
+        """The hero makes a team and Bob, invited, joins it."""
         me = self.session.character.id
         self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.CREATE, 0, 0))
         self.client.expect(teams.MSG_TEAMINFO)
@@ -18,6 +18,11 @@ class SandboxTeams(HeroInTown, unittest.TestCase):
         mate.expect(wire.MSG_STRING)
         mate.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.APPLY_MEMBER, me, 0))
         mate.expect(teams.MSG_TEAMINFO)
+
+    def test_the_members_hear_who_leads_them_after_the_leader_leaves(self):
+        bob, mate = self.second_player()
+        me = self.session.character.id
+        self.team_up(bob, mate)
         with self.sandbox.lock:
             team = teams.team_of(self.session).id
         self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.LEAVE, 0, 0))
@@ -31,17 +36,11 @@ class SandboxTeams(HeroInTown, unittest.TestCase):
         """The chat window stays on its team tab when its hero leaves or is expelled: his next line there is not
         shown him as said to a team, he is told that he has none."""
         bob, mate = self.second_player()
-        me = self.session.character.id
 
         def say(text):
             self.client.send(messages.MSG_TALK, pack(messages.RECORD, 0, chat.TEAM, 0, 0, 0, 0, 0, 0, "", "", 0, text))
 
-        self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.CREATE, 0, 0))
-        self.client.expect(teams.MSG_TEAMINFO)
-        self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.INVITE, bob.id, 0))
-        mate.expect(wire.MSG_STRING)
-        mate.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.APPLY_MEMBER, me, 0))
-        mate.expect(teams.MSG_TEAMINFO)
+        self.team_up(bob, mate)
         say("still one of you")
         self.told("still one of you", mate)
         self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.LEAVE, 0, 0))
