@@ -21,6 +21,9 @@
 #include "support/ui.h"
 #include "ui/framework/dialog_utils.h"
 #include "ui/framework/ui_mgr.h"
+#include "widgets/controls/scroll_view.h"
+#include "widgets/panel.h"
+#include "widgets/widget.h"
 
 namespace jade::test {
 namespace {
@@ -218,6 +221,21 @@ TEST_F(Achievements, ACellListsClaimableThenInProgressThenTaken) {
     leaveFreeSlots(2);
     tap("btnAutoGet");
     EXPECT_EQ(requests(), (Lines{"04ca0001"}));
+}
+
+// A long group opens its cells in a window of their own: the first cell's red point stood half above that window,
+// clipped, and the window must not reach over the group's header either.
+TEST_F(Achievements, TheFirstCellOfALongGroupShowsItsWholeRedPoint) {
+    list(2, {stage(LEVELS, 1, 120, 1)});
+    openPanel(GameFunID::ACHIEVE);
+    tap("groupItem1");
+    const std::optional<Rect> window = find("leftPanel/scrollView")->get<ScrollView>()->panel()->worldClip();
+    ASSERT_TRUE(window);
+    const Rect point = find("achieveListRender1/imgNotice")->get<Widget>()->rectIn(nullptr);
+    EXPECT_LE(point.max.y, window->max.y + 0.01f) << "the point's top is cut off";
+    EXPECT_LE(point.max.x, window->max.x + 0.01f);
+    const Rect header = find("groupItem1")->get<Widget>()->rectIn(nullptr);
+    EXPECT_LE(window->max.y, header.min.y + 0.01f) << "the cells would run over the header";
 }
 
 TEST_F(Achievements, TheLevelPageAsksForEnoughPoints) {
