@@ -19,6 +19,7 @@
 #include "support/items.h"
 #include "support/ui.h"
 #include "ui/framework/ui_mgr.h"
+#include "widgets/widget.h"
 
 namespace jade::test {
 namespace {
@@ -319,6 +320,30 @@ TEST_F(SevenTargetDialogs, BoxesFollowThePointsAndAFullBagOpensNoPopup) {
     tap(box(2) + "btnBox");
     EXPECT_TRUE(actions().empty());
     EXPECT_FALSE(AwardItemsTip::opened()) << "nothing was sent";
+}
+
+// The goods of a box stood on its chest and hid half of it: they keep clear of every chest and of the points.
+TEST_F(SevenTargetDialogs, EachBoxsGoodsStandClearOfTheChests) {
+    open();
+    const auto rectOf = [](const Ref<Node>& node) { return node->get<Widget>()->rectIn(nullptr); };
+    std::vector<Rect> chests;
+    for (int n = 1; n <= 7; ++n) {
+        const Ref<Node> box = find(fmt::format("sevenTargetDialog/BoxAwardProgress/box{}", n));
+        chests.push_back(rectOf(box->find("imgBox")));
+        chests.push_back(rectOf(box->find("valueBg")));
+    }
+    for (int n = 1; n <= 7; ++n) {
+        const Ref<Node> box = find(fmt::format("sevenTargetDialog/BoxAwardProgress/box{}", n));
+        Ref<Node> goods;
+        for (const Ref<Node>& child : box->children())
+            if (child->name().starts_with("ItemRender") && child->activeSelf()) goods = child;
+        ASSERT_TRUE(goods) << "box " << n << " shows no goods";
+        const Rect item = rectOf(goods);
+        for (const Rect& other : chests) {
+            const Vec2 overlap = glm::min(item.max, other.max) - glm::max(item.min, other.min);
+            EXPECT_FALSE(overlap.x > 0 && overlap.y > 0) << "the goods of box " << n << " lie on a chest";
+        }
+    }
 }
 
 TEST_F(SevenTargetDialogs, ATimeLimitedTabCountsDownAndStopsWithTheDialog) {
