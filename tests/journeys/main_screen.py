@@ -99,14 +99,19 @@ class MainScreen(Journey):
             self.assertEqual((round(bottom), round(top)), (0, size[1]), shape)
             game.close()
 
-    def test_the_guild_boss_fits_its_row_of_the_timed_activities(self):
+    def test_the_forecast_opens_on_its_activity_which_fits_its_row(self):
         self.sandbox.clock.set(self.sandbox.clock.local().replace(hour=21, minute=5, second=0))
         game = self.play("veteran")
+        game.see("forecast/~仙盟BOSS")
         game.tap("forecast")
         game.see("TimedActivityDialog/=仙盟BOSS")
-        game.drag("TimedActivityDialog", 0, 400)
         game.advance(1)
         game.picture("the_guild_boss")
+        # Every activity of the day shows without a drag, the one the forecast named among them.
+        left, bottom, right, top = game.see("TimedActivityDialog/view")["window"]
+        for row in ("row1", "row2", "row3"):
+            card = game.see(f"TimedActivityDialog/{row}")["rect"]
+            self.assertTrue(left <= card[0] and bottom <= card[1] and card[2] <= right and card[3] <= top, row)
         card, text = game.see("TimedActivityDialog/row3")["rect"], game.see("TimedActivityDialog/row3/txtDesc")["rect"]
         self.assertLessEqual(text[2], card[2] - 36, "the description ends short of the state")
 
