@@ -120,7 +120,10 @@ class Quiz(Journey):
         game.see(f"{QUESTION}/phase1/answerRight", quiz.QUESTION_SECONDS + 5)
         game.advance(0.3)
         game.picture("quiz_right")
-        game.see(f"{QUESTION}/phase1/~月宫")
+        # The mark stands over the question it judges, and is gone before the next one comes.
+        game.see(f"{QUESTION}/phase1/~哪吒的法宝")
+        game.see(f"{QUESTION}/phase1/~月宫", quiz.MARK_SECONDS + 2)
+        self.assertFalse(game.shows(f"{QUESTION}/phase1/answerRight"), "the last question's mark")
         game.see("answerDialog/Panel/frontpanel/rank/rankItemContainer/rankItem/=凌霄老祖")
         # Each of the row's columns stands under its heading.
         rank = "answerDialog/Panel/frontpanel/rank"

@@ -9,6 +9,7 @@ from sandbox.features import dungeons, maps, quiz, world
 from sandbox.testing import HeroInTown
 
 TEN_QUESTIONS = 10  # the quiz panel's count of a run's questions
+A_QUESTION = quiz.QUESTION_SECONDS + quiz.MARK_SECONDS  # its time, then its judgement's mark
 
 
 class SandboxQuiz(HeroInTown, unittest.TestCase):
@@ -21,7 +22,7 @@ class SandboxQuiz(HeroInTown, unittest.TestCase):
             run = self.session[quiz.Run]
             for _, _, _, right in quiz.QUESTIONS:
                 self.session[quiz.Run].choice = right
-                self.sandbox.clock.advance(quiz.QUESTION_SECONDS)
+                self.sandbox.clock.advance(A_QUESTION)
             record = self.session.character[quiz.Record]
             self.assertEqual(record.score, whole)
             self.assertEqual((run.question, run.state), (TEN_QUESTIONS, quiz.ENDING), "the ten that the panel counts")
@@ -31,6 +32,34 @@ class SandboxQuiz(HeroInTown, unittest.TestCase):
             self.sandbox.clock.advance(3600)
             act(quiz.ENTER)
             self.assertEqual(self.session[quiz.Run].state, quiz.ANSWERING, "the next sitting")
+
+    def test_the_next_question_waits_for_the_mark_of_the_judged_one(self):
+        """The game shows a judgement's mark over the answer chosen, three seconds, with the answers closed: a next
+        question that came with the judgement put the mark over its own answer and left it two seconds' less time."""
+        heard = []
+
+        def listen(command, *parts):
+            body = wire.Reader(b"".join(parts))
+            if command == wire.MSG_STRING and body.read("u32") == quiz.STRING_QUESTION:
+                heard.append(("question", int(body.read("text").split("#")[0])))
+            elif command == quiz.MSG_ANSWER and body.read("u8") == quiz.ANSWER:
+                heard.append(("judged", body.read("i32")))
+
+        with self.sandbox.lock, mock.patch.object(self.session, "send", side_effect=listen):
+            quiz.answer(self.session, wire.Reader(pack("u8 i64 i64 i64 i64", quiz.ENTER, 0, 0, 0, 0)))
+            self.session[quiz.Run].choice = quiz.QUESTIONS[0][3]
+            self.sandbox.clock.advance(quiz.QUESTION_SECONDS)
+            right = quiz.QUESTIONS[0][3]
+            self.assertEqual(heard, [("question", 1), ("judged", right * 10 + right)])
+            self.sandbox.clock.advance(quiz.MARK_SECONDS - 0.5)
+            self.assertEqual(heard[-1], ("judged", right * 10 + right), "the mark still shows")
+            self.sandbox.clock.advance(0.5)
+            self.assertEqual(heard[-1], ("question", 2))
+            run = self.session[quiz.Run]
+            self.assertEqual(round(run.ends - self.sandbox.clock.now()), quiz.QUESTION_SECONDS, "its whole time")
+            quiz.answer(self.session, wire.Reader(pack("u8 i64 i64 i64 i64", quiz.EXIT, 0, 0, 0, 0)))
+            self.sandbox.clock.advance(quiz.QUESTION_SECONDS + quiz.MARK_SECONDS)
+            self.assertEqual(heard[-1], ("question", 2), "nothing after leaving")
 
     def test_every_judged_answer_shows_all_in_the_quiz_the_same_ranking_of_this_sitting(self):
         """Each run is judged on its own clock: a hero whose run began first must still learn of later scores."""
@@ -59,7 +88,7 @@ class SandboxQuiz(HeroInTown, unittest.TestCase):
                 enter(self.session)
                 for _, _, _, right in quiz.QUESTIONS:
                     self.session[quiz.Run].choice = right
-                    self.sandbox.clock.advance(quiz.QUESTION_SECONDS)
+                    self.sandbox.clock.advance(A_QUESTION)
         self.assertEqual(rankings[-1], [("云中君", quiz.SCORE_A_RIGHT * len(quiz.QUESTIONS)), ("山鬼", 0)])
         self.assertEqual(places[-1:], [(2, 0)])
 
@@ -80,7 +109,7 @@ class SandboxQuiz(HeroInTown, unittest.TestCase):
             self.sandbox.clock.set(datetime(2026, 12, 1, 12, 5))
         act(quiz.ENTER)
         self.assertEqual(next_state(), quiz.ANSWERING)
-        self.sandbox.clock.advance(quiz.QUESTION_SECONDS * len(quiz.QUESTIONS))
+        self.sandbox.clock.advance(A_QUESTION * len(quiz.QUESTIONS))
         self.assertEqual(next_state(), quiz.ENDING)
         act(quiz.EXIT)
         self.sandbox.clock.advance(60)  # the same sitting: nothing new

@@ -18,6 +18,9 @@ INFO, QUEST, ANSWER, ENTER, STATE, EXIT, RANK, MYINFO = 1, 2, 3, 5, 6, 7, 8, 9
 NONE, PREPARE, ANSWERING, REWARD, ENDING = 0, 1, 2, 3, 4
 MAP = 25001
 QUESTION_SECONDS = 15
+# The game marks a judged answer right or wrong and closes the answers for three seconds: the next question waits for
+# the mark to go, so that the mark stands over the question it judges.
+MARK_SECONDS = 3
 SCORE_A_RIGHT = 10
 EXPERIENCE_A_RIGHT = 2000
 SITTING = "%Y%m%d%H"  # a sitting lies within one hour
@@ -133,7 +136,8 @@ def _judge(session):
         if other is not session:
             _send_standing(other)
     if run.question < len(QUESTIONS):
-        return _ask(session, run.question + 1)
+        run.timer = session.after(MARK_SECONDS, lambda: _ask(session, run.question + 1))
+        return
     run.timer = None
     record.finished = run.ended = _sitting(session)
     _set_state(session, ENDING)
