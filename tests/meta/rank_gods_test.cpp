@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <map>
+#include <string>
 
 #include "assets/data/game_db.h"
 #include "assets/data/my_json.h"
@@ -275,6 +277,32 @@ TEST(RankSamples, TheDrawSourceLeadsToTheDivination) {
     ASSERT_TRUE(draws);
     EXPECT_EQ(MyJson::GetString(draws, "name"), "占卜祈福");
     EXPECT_EQ(MyJson::GetString(draws, "linktype"), std::to_string(GameFunID::WELFARE_HALL_DIVINATION));
+}
+
+// A source shows its go button only from the level at which what it leads to opens. The quiz and the battlefield, which
+// open at 40, stood at 30: a hero of 30 to 39 saw their go buttons, and the quiz's answered only 40级开放.
+TEST(RankSamples, ASourceAsksAtLeastTheLevelOfWhereItLeads) {
+    openGameDB();
+    const auto opensAt = [](int function) {
+        const std::vector<Ref<Row>> rows =
+            GameDB::db->ExecuteQuery(fmt::format("select level from client_distribute where id = {}", function));
+        return rows.empty() ? -1 : MyJson::GetInt(rows.front(), "level");
+    };
+    const int rank = opensAt(GameFunID::QUVAR_DEN_BASE);
+    ASSERT_GT(rank, 0);
+    const std::vector<Ref<Row>> sources = GameDB::db->ExecuteQuery("select * from client_godexpsource");
+    ASSERT_FALSE(sources.empty());
+    for (const Ref<Row>& source : sources) {
+        const int id = MyJson::GetInt(source, "id");
+        // The battlefield's source goes by its own event, to the boss hall's battlefield tab.
+        const std::string link = MyJson::GetString(source, "linktype");
+        const int function = id == 18 ? GameFunID::CHALLENGE_BOSS_BATTLE_FIELD : std::stoi(split(link, '|').front());
+        if (function == 0) continue;
+        SCOPED_TRACE(fmt::format("{} leads to {}", MyJson::GetString(source, "name"), function));
+        const int needed = opensAt(function);
+        ASSERT_GE(needed, 0);
+        EXPECT_GE(std::max(MyJson::GetInt(source, "level"), rank), needed);
+    }
 }
 
 // Every slot of the week's calendar is one that a source of the rank opens, on that weekday and at that hour; and
