@@ -9,6 +9,9 @@
 #include "support/items.h"
 #include "support/ui.h"
 #include "ui/framework/ui_mgr.h"
+#include "widgets/controls/scroll_view.h"
+#include "widgets/panel.h"
+#include "widgets/widget.h"
 #include "world/hero/player_info.h"
 
 namespace jade::test {
@@ -108,6 +111,21 @@ TEST_F(Synthesis, OpensWithEveryGroupClosedAndNothingChosen) {
     EXPECT_EQ(textOf("SynthesisPanel/txtMoney"), "[6bff1b]0[-]");
     EXPECT_TRUE(shows("btnSyntGray"));
     EXPECT_FALSE(shows("btnSynt"));
+}
+
+// The header at the top of the list, the first on opening and an opened one brought up there, stood flush with the
+// list's window, which cut off the top of its red point.
+TEST_F(Synthesis, TheTopHeadersRedPointShowsWhole) {
+    receive(STONE, 30);
+    open();
+    const std::optional<Rect> window = find("left/scrollView")->get<ScrollView>()->panel()->worldClip();
+    ASSERT_TRUE(window);
+    for (const int group : {1, 3}) {
+        if (group == 3) tap("SyntGroupRender-3");
+        const Ref<Node> point = find("SyntGroupRender-" + std::to_string(group))->find("imgNotice");
+        ASSERT_TRUE(point);
+        EXPECT_LE(point->get<Widget>()->rectIn(nullptr).max.y, window->max.y + 0.01f) << "group " << group;
+    }
 }
 
 TEST_F(Synthesis, TheCopiesStayWithinWhatCanBeMadeAndTen) {
