@@ -166,6 +166,22 @@ class SandboxBattlefield(HeroInTown, unittest.TestCase):
         self.sandbox.clock.advance(battlefield.EXIT_GRACE + 1)
         self.assertTrue(on_the_battlefield(), "the first stay's exit sent the second stay home")
 
+    def test_a_used_up_qi_is_told_as_one_for_which_the_game_refuses_the_bosses(self):
+        """The game refuses a boss below -1 with "护体仙气为0，无法对战场BOSS造成伤害"; at -1 a hero who struck a boss
+        during his exit's countdown was told that he could not hurt the small monsters, and the map has only bosses."""
+        refuses_bosses_below = -1  # the game's threshold for its boss reminder
+        with self.sandbox.lock:
+            battlefield._enter(self.session)
+            player = world.player_of(self.session)
+            wolf = next(monster for monster in player.stage.all(actors.Monster) if monster.is_boss)
+            combat.kill(wolf, player)  # the first death takes the qi, the second finds none
+            combat.revive(player)
+            combat.kill(wolf, player)
+        while (reply := self.client.expect_action(battlefield.ACTION_BATTLE_FIELD)).p1 != battlefield.QUERY_XIANQI or \
+                reply.p2 >= 0:
+            pass
+        self.assertLess(reply.p2, refuses_bosses_below)
+
     def test_the_battlefield_gives_one_free_entry_more_from_vip_4(self):
         """The VIP 4 page promises "战场挑战次数+1"; a hero without tickets entered three times at every VIP level."""
         reached = self.sandbox.db.row("client_vipprize", id=battlefield.MORE_FREE_VIP)["jindu"]

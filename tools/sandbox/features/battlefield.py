@@ -23,7 +23,9 @@ MAP = 30123
 TICKET = 95001112
 FREE_ENTRIES = 3
 MORE_FREE_VIP = 4  # the VIP level from which a hero has one free entry more
-FULL_XIANQI, DEATH_COST, USED_UP = 50, 50, -1
+# A used-up qi goes out as -2: the game refuses a strike at a boss from there with its boss reminder, where at -1 it
+# told a hero striking one that he could not hurt the small monsters, which this map has none of.
+FULL_XIANQI, DEATH_COST, USED_UP = 50, 50, -2
 # A hero whose qi is used up is told so, and his trace panel counts ten seconds down before it asks to leave; the map
 # sends him home itself only when no such request comes.
 EXIT_COUNTDOWN, EXIT_GRACE = 10, 3
