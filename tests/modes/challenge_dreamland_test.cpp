@@ -11,6 +11,9 @@
 #include "modes/bosses/dreamland_boss_panel.h"
 #include "net/byte_array.h"
 #include "net/messages/msg_action.h"
+#include "quests/guides/guide_const.h"
+#include "quests/guides/guide_logic.h"
+#include "quests/guides/hotspot_mgr.h"
 #include "startup/reconnect/error_logic.h"
 #include "support/assets.h"
 #include "support/fake_network.h"
@@ -41,9 +44,18 @@ std::string inMs(double ms) {
 
 class Dreamland : public WorldTest {
 protected:
-    Dreamland() {
+    /// `guided`: with the dreamland's guide, from the first layer's level, as the only one.
+    explicit Dreamland(bool guided = false) {
         addLogic<ChallengeBossLogic>();
         dreamland = addLogic<ChallengeDreamlandLogic>();
+        if (guided) {
+            addLogic<GuideLogic>();
+            clearTable("client_guide");
+            addRow("client_guide", {{"id", GuideConst::GUIDE_TYPE_DREAMBOSS},
+                                    {"type", GuideConst::GUIDE_TYPE_DREAMBOSS},
+                                    {"needlev", 40},
+                                    {"priority", 58}});
+        }
         enterWorld(55);
         net.takeSent();
     }
@@ -56,6 +68,11 @@ protected:
     Ref<Info> boss(int layer, int type) { return dreamland->GetSelfBossInfo(layer, type); }
 
     Ref<ChallengeDreamlandLogic> dreamland;
+};
+
+class DreamlandGuide : public Dreamland {
+protected:
+    DreamlandGuide() : Dreamland(true) {}
 };
 
 TEST_F(Dreamland, ReadsTheDeadBossesOfALayerAndSurvivesBadEntries) {
@@ -181,6 +198,37 @@ TEST_F(Dreamland, TheTabBuildsCellsForTheLayerItShows) {
     EXPECT_EQ(tab->cells().size(), 2u) << "a layer of two bosses";
     EXPECT_EQ(tab->cells().at(0)->monsterType, 4130101);
     EXPECT_EQ(textOf("DreamlandBossPanel/rightPanel/bottomBg/btnSelectLayer/txtSelectLayer"), "第二层");
+}
+
+TEST_F(DreamlandGuide, TheFingerStaysOnTheFightButtonUntilTheHeroIsLetIn) {
+    reply(2, 3590, std::stoll(inMs(3590000)));
+    reply(1, FIRST, 0, fmt::format("{}|{}", OX, inMs(90000)));
+    openPanel(GameFunID::CHALLENGE_BOSS_DREAMLAND, "1-3");
+    settle();
+    const Ref<DreamlandBossPanel> tab = UIMgr::GetPanel(GameFunID::CHALLENGE_BOSS_DREAMLAND).as<DreamlandBossPanel>();
+    ASSERT_TRUE(tab && tab->isOpened);
+    HotspotMgr& spots = HotspotMgr::Instance();
+    spots.forgetProgress();  // the registry lives on from the tests before
+    GuideLogic::CheckAllGuide();
+    pass(600);
+    ASSERT_TRUE(GuideLogic::isRunning(GuideConst::GUIDE_TYPE_DREAMBOSS));
+    ASSERT_EQ(tab->selectMonsterType(), OX);
+    net.takeSent();
+
+    // A refused way in: the step is still to do, and the guide does not go on to the exit of a dreamland not reached.
+    Messages messages;
+    tab->onShowSelfBossTokenTips();
+    EXPECT_EQ(messages.take(), Lines{"该BOSS已死亡，请耐心等待刷新"});
+    EXPECT_EQ(net.takeBodies(1134), Lines{});
+    EXPECT_FALSE(spots.IsHotspotCompleted(GuideConst::CHALLENGE_BOSS_BTN_CHALLENGE));
+    EXPECT_TRUE(GuideLogic::isRunning(GuideConst::GUIDE_TYPE_DREAMBOSS));
+
+    tab->onBossSelectRenderClick(0);
+    ASSERT_EQ(tab->selectMonsterType(), STONE_MONKEY);
+    tab->onShowSelfBossTokenTips();
+    EXPECT_EQ(net.takeBodies(1134).size(), 1u) << "the stone monkey lives";
+    EXPECT_TRUE(spots.IsHotspotCompleted(GuideConst::CHALLENGE_BOSS_BTN_CHALLENGE));
+    spots.forgetProgress();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "quests/guides/guide_const.h"
 #include "quests/guides/guide_logic.h"
 #include "quests/guides/hotspot_mgr.h"
+#include "quests/tasks/task_logic.h"
 #include "social/messages/message_logic.h"
 #include "social/team/room_logic.h"
 #include "ui/boxes/message_box.h"
@@ -298,7 +299,14 @@ void DreamlandBossPanel::onShowSelfBossTokenTips() {
 
 void DreamlandBossPanel::challengeBoss() {
     const bool inside = ChallengeDreamlandLogic::CheckIsInDreamlandMap(0);
-    if (guideOfDreamland() && !inside) GuideLogic::FinishStep(GuideConst::CHALLENGE_BOSS_BTN_CHALLENGE, false, true);
+    const bool guided = guideOfDreamland() && !inside;
+    if (guided) {
+        // Auto fight stops at the tap, so that a hero whom it held in combat can fly in at the next one; the step
+        // waits for the way in, or its finger would be gone and the guide left at the exit of a dreamland never
+        // reached.
+        if (TaskLogic::instance) TaskLogic::instance->StopAutoTask();
+        AutoFightLogic::Stop();
+    }
     const Ref<Row> row = ChallengeBossUtils::GetBossDataByMonsterType(mSelectMonsterType);
     if (!row) return logError("Error:进入副本异常，monsterType = {}", mSelectMonsterType);
     const auto x = MyJson::GetUShort(row, "targetx"), y = MyJson::GetUShort(row, "targety");
@@ -311,6 +319,7 @@ void DreamlandBossPanel::challengeBoss() {
     } else if (!dreamland()->ToEnter(MyJson::GetInt(row, "mapid"), x, y, mSelectMonsterType)) {
         return;
     }
+    if (guided) GuideLogic::FinishStep(GuideConst::CHALLENGE_BOSS_BTN_CHALLENGE, false, true);
     if (const Ref<ChallengeBossDialog> dialog = ChallengeBossDialog::opened()) DialogUtils::CloseDialog(dialog, true);
 }
 
