@@ -294,6 +294,25 @@ class SandboxBosses(HeroInTown, unittest.TestCase):
             self.assertEqual((player.stage.is_instance, player.life > 0), (False, True))
             self.assertFalse(statuses.has(player, combat.Status.DIE))
 
+    def test_a_dreamland_stay_cut_off_by_a_new_login_spends_the_time_stood_there(self):
+        """The game closed or lost its connection in a layer: the hero comes back in town with that time gone."""
+        layer = self.sandbox.db.query(f"select mapid from {dreamland.BOSSES} where sort = ?",
+                                      dreamland.SORT_DREAMLAND)[0]["mapid"]
+        with self.sandbox.lock:
+            dreamland._record(self.session).seconds = 600
+            dreamland._enter(self.session, layer, 0)
+            self.sandbox.clock.advance(100)
+        self.client = self.enterContext(Client(self.server))
+        self.assertEqual(self.client.enter("ann", login.admit(self.server, "ann"))[2], TOWN)
+        self.client.send(dreamland.MSG_DREAMLAND, pack("u8 i64 i64 text", dreamland.QUERY_TIME, 0, 0, ""))
+        answer = None
+        while not answer or answer[0] != dreamland.QUERY_TIME:
+            answer = self.client.expect(dreamland.MSG_DREAMLAND).read("u8 i64 i64 text")
+        self.assertEqual(answer[1:3], (500, 0), "the stay's hundred seconds were given back")
+        with self.sandbox.lock:
+            self.sandbox.clock.advance(600)  # the old stay's clock, had it kept running, would send nobody out now
+        self.assertEqual(self.sandbox.faults, [])
+
     def test_a_revival_at_the_revive_point_keeps_the_fight_of_a_private_arena_going(self):
         """The revive point of an arena lies within it: rising there neither ends the fight nor its clock."""
         level = self.sandbox.db.query(f"select id from {challenges.LEVELS} order by id")[0]["id"]

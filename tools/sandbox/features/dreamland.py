@@ -131,26 +131,35 @@ def _leave(session):
     stay = session[Stay]
     if stay.stage is None:
         return
-    record = _record(session)
-    record.seconds = _seconds_left(session)
-    if stay.timer:
-        stay.timer.cancel()
-    stay.stage = stay.since = stay.timer = None
+    _end_stay(session)
     player = world.player_of(session)
     if player and player.stage.is_instance:
         maps.send_back(session)
     _send_time(session)
 
 
+def _end_stay(session):
+    """Spends the time that the stay took, and stops its clock."""
+    stay = session[Stay]
+    record = _record(session)
+    record.seconds = _seconds_left(session)
+    if stay.timer:
+        stay.timer.cancel()
+    stay.stage = stay.since = stay.timer = None
+
+
 @maps.leaving
 def left_layer(session):
     stay = session[Stay]
     if stay.stage is not None and (player := world.player_of(session)) and player.stage is stay.stage:
-        record = _record(session)
-        record.seconds = _seconds_left(session)
-        if stay.timer:
-            stay.timer.cancel()
-        stay.stage = stay.since = stay.timer = None
+        _end_stay(session)
+
+
+@hooks.logout
+def dropped_in_layer(session):
+    """A hero who quits or loses the connection in a layer has spent the time he stood there; he comes back in town."""
+    if session[Stay].stage is not None:
+        _end_stay(session)
 
 
 @combat.killed
