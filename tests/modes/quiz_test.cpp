@@ -120,6 +120,35 @@ TEST_F(Quiz, ArrivingTwiceStartsOneClockAndListensForJumpsOnce) {
     EXPECT_EQ(requests(), Lines{"3 0 1"}) << "one answer for one jump";
 }
 
+// The evening's sitting showed 用时 09:02:46 to a hero who had answered the noon's through.
+TEST_F(Quiz, ASittingAfterOneAnsweredThroughCountsItsOwnTime) {
+    changeMap(QUIZ_MAP, 20, 20);
+    finishMapChange();
+    FrameLoop::advance(5000);
+    EXPECT_NEAR(logic->TotalUseTime(), 5, 1);
+    reply(6, AnswerLogic::STATE_ENDING, 0, 30);
+    changeMap(FIELD, 20, 20);
+    finishMapChange();
+    FrameLoop::advance(60'000);
+    EXPECT_GE(logic->TotalUseTime(), 65) << "off the map the clock goes on";
+
+    reply(6, AnswerLogic::STATE_NONE);
+    changeMap(QUIZ_MAP, 20, 20);
+    finishMapChange();
+    EXPECT_LE(logic->TotalUseTime(), 1);
+    FrameLoop::advance(2000);
+    EXPECT_LE(logic->TotalUseTime(), 3) << "from this arrival";
+    EXPECT_GE(logic->TotalUseTime(), 1);
+    EXPECT_FALSE(logic->showedResult());
+
+    changeMap(FIELD, 20, 20);
+    finishMapChange();
+    FrameLoop::advance(3000);
+    changeMap(QUIZ_MAP, 20, 20);
+    finishMapChange();
+    EXPECT_GE(logic->TotalUseTime(), 4) << "a sitting left and entered again keeps its time";
+}
+
 TEST_F(Quiz, TheQuizWindowClosesWhenTheHeroDies) {
     changeMap(QUIZ_MAP, 20, 20);
     finishMapChange();

@@ -121,6 +121,13 @@ void AnswerLogic::onMapChanged(int64_t, int64_t pMapID, int64_t) {
         if (!listensForJumps_) evtMgr->listen(PlayerEvents::PLAYER_JUMP_END, this, &AnswerLogic::onJumpEnd);
         listensForJumps_ = true;
         if (quiz) DialogUtils::OpenDialog(GameFunID::ANSWER);
+        // The clock goes on off the map, so that a sitting counts its time from the first arrival; a sitting after one
+        // answered through counts from its own, not from hours before.
+        if (_showedResult) {
+            _showedResult = false;
+            _startTime = timerMgr->serverTime();
+            _totalUseTime = 0;
+        }
         initSecondClock();
         return;
     }
