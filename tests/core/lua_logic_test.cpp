@@ -6,9 +6,29 @@
 #include "core/lua/lua_mgr.h"
 #include "engine/loop/clock.h"
 #include "engine/loop/frame_loop.h"
+#include "engine/scene/node.h"
 #include "support/core.h"
 
 namespace jade {
+namespace {
+
+struct Keepsake final : Object {};
+
+}  // namespace
+
+TEST(LuaMgr, StepsTheCollectorSoThatWhatTheScriptsDroppedGoesWithinSeconds) {
+    const Ref<LuaMgr> manager = Node::create("startup")->add<LuaMgr>();
+    // Past a full collection the collector waits for the heap to double, which these scripts never make it do.
+    LuaMgr::luaEnv().collect();
+    Ref<Keepsake> keepsake = make<Keepsake>();
+    const Handle<Keepsake> watched = keepsake;
+    LuaMgr::GetEnv()->set("keepsake", keepsake);
+    keepsake.reset();
+    LuaMgr::DoString("keepsake = nil");
+    FrameLoop::advance(30'000);
+    EXPECT_FALSE(watched) << "what the scripts dropped waits for their heap to double";
+    manager->node()->destroyNow();
+}
 
 TEST(LuaLogic, PassesTheStepsOfALoginToScriptsThatArriveAfterIt) {
     test::addLogic<LuaLogic>();

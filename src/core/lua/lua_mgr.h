@@ -18,6 +18,13 @@ public:
 
 protected:
     void awake() override;
+
+private:
+    /// Steps the collector once a second of game time. Left to itself it comes only when the heap has doubled, and
+    /// the userdata of every monster that a hook was asked about would pile up until then.
+    void update() override;
+
+    double lastStep_ = 0;
 };
 
 }  // namespace jade
