@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/constants/game_fun_id.h"
 #include "engine/render/camera.h"
 #include "hud/gate/distribute_logic.h"
@@ -217,6 +219,19 @@ TEST_F(BagTest, TheSidePanelDecidesWhatATapDoes) {
     EXPECT_TRUE(shows("ItemTips"));
     DialogUtils::CloseAllDialog();
     EXPECT_FALSE(shows("ItemTips"));
+}
+
+TEST_F(BagTest, TheShopRefusesAGiftWithoutAPriceWithoutAskingFirst) {
+    receive(95001369);  // 首充感恩礼包: orange, and "不可出售" in its tip
+    const PagedSlots& pages = openBag();
+    tap("btnShop");
+    takeRequests();
+    messages->take();
+    tapSlot(pages, 0);
+    EXPECT_FALSE(shows("MessageBox"));
+    const Lines sent = takeRequests();
+    EXPECT_EQ(std::ranges::count_if(sent, [](const std::string& line) { return line.starts_with("1016(3,"); }), 0);
+    EXPECT_EQ(messages->take(), Lines{"该物品不能进行买卖"});
 }
 
 TEST_F(BagTest, TheFunctionIdChoosesTheTabAndTheModel) {

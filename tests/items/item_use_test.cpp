@@ -251,6 +251,13 @@ TEST_F(ItemUse, BuyingAndSelling) {
     items().SellItem(receive(TOKEN));
     EXPECT_EQ(outcome(), (Lines{"铜币不足，无法购买", "你的背包空间不足61格, 请清理背包", "当前铜币不足[FF0000]101[-]",
                                 "该物品不能进行买卖"}));
+
+    // The first recharge's gift and weapon have no price ("不可出售") though nothing else forbids their sale: they were
+    // sold for nothing, "出售成功，获得铜币0".
+    for (const uint32_t gift : {95001369u, 10124101u}) {
+        items().SellItem(receive(gift));
+        EXPECT_EQ(outcome(), Lines{"该物品不能进行买卖"}) << gift;
+    }
 }
 
 TEST_F(ItemUse, UnlockingCostsTimeKeysOrGold) {

@@ -233,7 +233,10 @@ bool PackagePanel::onClickItemRender(const Ref<ItemRender>& slot) {
 }
 
 void PackagePanel::sell(const Ref<ItemInfo>& item) {
-    if (item->color() < EQUIP_COLOR_PURPLE || !isShowConfirmBoxNext_) return ItemLogic::instance->SellItem(item);
+    // One that no shop buys is refused at once rather than asked about.
+    if (!item->sellable() || item->color() < EQUIP_COLOR_PURPLE || !isShowConfirmBoxNext_) {
+        return ItemLogic::instance->SellItem(item);
+    }
     const auto onConfirm = [this, item](bool asksAgain) {
         isShowConfirmBoxNext_ = asksAgain;
         ItemLogic::instance->SellItem(item);

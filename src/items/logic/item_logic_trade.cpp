@@ -85,7 +85,7 @@ void ItemLogic::BuyItemOwn(uint64_t id, uint32_t amount, uint32_t price) {
 
 void ItemLogic::SellItem(const Ref<ItemInfo>& item) {
     if (!item) return;
-    if (item->typeFlag() & ItemInfo::ITEMTYPEFLAG_SELL_DISABLE) return MessageLogic::ShowErrorMessage(NOT_SELLABLE);
+    if (!item->sellable()) return MessageLogic::ShowErrorMessage(NOT_SELLABLE);
     MsgItem::sellItem(goodsLogic_->idNPC, item->id, SOLD);
 }
 

@@ -118,6 +118,8 @@ public:
     uint32_t resid() const { return templateValue("resid"); }
     uint32_t suitTypeID() const { return templateValue("equipsettype"); }
     uint32_t price() const { return templateValue("price"); }
+    /// A shop buys it: one without a price (a gift such as the first recharge's) reads "不可出售" in its tip.
+    bool sellable() const { return !(typeFlag() & ITEMTYPEFLAG_SELL_DISABLE) && price() > 0; }
     uint32_t star() const { return templateValue("star"); }
     uint32_t reqLevel() const { return templateValue("reqlevel"); }
 

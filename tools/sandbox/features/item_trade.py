@@ -50,6 +50,9 @@ def _check_in(session, number, item_id):
     item = inventory.get(item_id, BAG)
     if not item or items.has_flag(session.db, item, items.NO_SELLING if position == SOLD else items.NO_STORING):
         return
+    if position == SOLD and _price(session, item.type, 1) < 1:
+        # Its tip says it cannot be sold (a gift such as the first recharge's): it is not given away for nothing.
+        return messages.tell(session, "该物品不能进行买卖")
     if position == STORAGE and items.free_slots(session.character, STORAGE) < 1:
         return
     inventory.items.remove(item)
