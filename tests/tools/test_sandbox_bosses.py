@@ -6,7 +6,7 @@ from datetime import datetime
 from sandbox import Sandbox, clock, pack, wire
 from sandbox.client import Client
 from sandbox.features import (actors, battlefield, bosses, challenges, combat, dreamland, dungeons, expedition, guild,
-                              guild_contribution, hero, items, login, maps, rank_gods, statuses, wheels, world)
+                              guild_contribution, hero, items, login, maps, rank_gods, rooms, statuses, wheels, world)
 from sandbox.testing import TOWN, HeroInTown
 
 PLAINS = 1002
@@ -312,6 +312,25 @@ class SandboxBosses(HeroInTown, unittest.TestCase):
         with self.sandbox.lock:
             self.sandbox.clock.advance(600)  # the old stay's clock, had it kept running, would send nobody out now
         self.assertEqual(self.sandbox.faults, [])
+
+    def test_a_room_waits_for_a_member_who_stands_in_a_dreamland_layer(self):
+        """A member may join a room from a layer by its chat link: the leader's start names him, and he stays."""
+        layer = self.sandbox.db.query(f"select mapid from {dreamland.BOSSES} where sort = ?",
+                                      dreamland.SORT_DREAMLAND)[0]["mapid"]
+        bob, mate = self.second_player()
+        self.client.send(rooms.MSG_ROOM, pack(rooms.ROOM_ACTION, rooms.ROOM_CREATE, 3404001, 0, 0, 1), b"\0")
+        self.client.expect(rooms.MSG_ROOMINFO)
+        with self.sandbox.lock:
+            room, mates_session = rooms.room_of(self.session), self.sandbox.session_of(bob)
+            dreamland._enter(mates_session, layer, 0)
+            stay = world.player_of(mates_session).stage
+        mate.send(rooms.MSG_ROOM, pack(rooms.ROOM_ACTION, rooms.ROOM_JOIN, room.id, 0, 0, 1), b"\0")
+        mate.expect(rooms.MSG_ROOMINFO)
+        self.client.send(dungeons.MSG_DUPLICATE, pack("u8 i64*6 text", dungeons.ENTER, 34, 4))
+        self.told(bob.name)
+        with self.sandbox.lock:
+            self.assertEqual(self.session[dungeons.Run].config, 0)
+            self.assertIs(world.player_of(mates_session).stage, stay, "taken out of his layer")
 
     def test_a_revival_at_the_revive_point_keeps_the_fight_of_a_private_arena_going(self):
         """The revive point of an arena lies within it: rising there neither ends the fight nor its clock."""

@@ -117,6 +117,11 @@ def _entries_left(session, dungeon):
     return not hall or _record(session).used.get(dungeon, 0) < hall["times"]
 
 
+def _in_instance(session):
+    player = world.player_of(session)
+    return bool(player and player.stage.is_instance)
+
+
 def _enter(session, dungeon, difficulty, relation=0):
     row = session.db.row(STEPS, id=_config_id(dungeon, difficulty, 1))
     run = session[Run]
@@ -124,9 +129,10 @@ def _enter(session, dungeon, difficulty, relation=0):
     if not row or (run.config and run.status != 2):
         return
     # A room's leader brings the room along into a room dungeon, and each member pays an entry of his own. A member
-    # still inside another dungeon keeps the room out: the leader would fight alone, and the member stay listed.
+    # still inside another dungeon, or in any other instance (a dreamland layer, an arena, which he may have joined
+    # the room from by its chat link), keeps the room out: the leader would fight alone, or the member be taken away.
     mates = rooms.room_mates(session) if row["teamtype"] == ROOM_DUNGEON else []
-    if busy := [mate.character.name for mate in mates if mate[Run].config]:
+    if busy := [mate.character.name for mate in mates if mate[Run].config or _in_instance(mate)]:
         return messages.tell(session, f"{'、'.join(busy)}正在副本中，无法进入副本")
     if spent := [each.character.name for each in [session, *mates] if not _entries_left(each, dungeon)]:
         return messages.tell(session, f"{'、'.join(spent)}今日可参与次数已耗尽，无法进入副本")
