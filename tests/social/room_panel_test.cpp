@@ -128,6 +128,12 @@ TEST_F(RoomPanel, TheRoomListKeepsPagesByNumberAndJoinsWithTheChecks) {
     tap("room1/btnJoin");
     ASSERT_TRUE(shows("TeamDuplicatePasswordPanel")) << "a locked room asks first";
     EXPECT_TRUE(sentRoom().empty());
+    // The maker of a room could type only digits, so six other characters are no password to send.
+    find("txtJoinInputPassWord")->get<TextInput>()->setValue("一二三abc");
+    tap("TeamDuplicatePasswordPanel/btnConfirmJoin");
+    EXPECT_EQ(messages->take(), std::vector<std::string>{"请您输入六位数字密码!"});
+    EXPECT_TRUE(sentRoom().empty());
+    EXPECT_TRUE(shows("TeamDuplicatePasswordPanel")) << "the panel stays for the digits";
     tap("TeamDuplicatePasswordPanel/btnClose");
 
     GameMain::playerInfo->SetIdealItemCount(PlayerInfo::ATTRIB_LEV, 30);

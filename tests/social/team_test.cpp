@@ -247,11 +247,11 @@ TEST_F(Teams, ALockedRoomsInvitationAsksSixCharactersAndJoinsByTheFullID) {
     ASSERT_TRUE(shows("TeamDuplicatePasswordPanel"));
     EXPECT_TRUE(team->inviteList().empty());
 
-    find("txtJoinInputPassWord")->get<TextInput>()->setValue("一二三四五");
+    find("txtJoinInputPassWord")->get<TextInput>()->setValue("12345");
     tap("btnConfirmJoin");
     EXPECT_EQ(messages->take().back(), "请您输入六位数字密码!");
     EXPECT_TRUE(sentRoom().empty());
-    find("txtJoinInputPassWord")->get<TextInput>()->setValue("一二三四五六");
+    find("txtJoinInputPassWord")->get<TextInput>()->setValue("123456");
     tap("btnConfirmJoin");
     EXPECT_EQ(sentRoom(), std::vector<std::string>{"7 4294967553 0 0"}) << "six characters, the id whole";
 }
