@@ -56,7 +56,8 @@ class SandboxBosses(HeroInTown, unittest.TestCase):
         self.assertTrue(wild_record(mate).startswith(told + "1="), "back after its refresh time")
 
     def test_a_wild_boss_keeps_the_five_killers_that_its_kill_record_lists(self):
-        """Six falls: the record told to the hubs holds the five newest killers, newest first."""
+        """Six falls: the record told to the hubs holds the five newest killers, newest first, and the lucky burst
+        counts all six, where it counted the record's lines and stopped at five."""
         row = self.sandbox.db.query(f"select * from {bosses.BOSSES} where sort = ? order by id", bosses.WILD)[0]
         with self.sandbox.lock:
             maps.teleport(self.session, row["mapid"])
@@ -68,6 +69,10 @@ class SandboxBosses(HeroInTown, unittest.TestCase):
             killers = self.sandbox[bosses.WildBosses].by_server[self.server.id][row["monsterType"]].killers
         self.assertEqual(len(killers), 5)
         self.assertEqual([killer[0] for killer in killers], sorted((killer[0] for killer in killers), reverse=True))
+        self.client.send_action(bosses.ACTION_CHALLENGEBOSS, bosses.OUT_BURST)
+        while (told := self.client.expect(wire.MSG_STRING).read("u32 text"))[0] != bosses.STRING_WILD_BURST:
+            pass
+        self.assertEqual(told[1], "6|")
 
     def test_an_award_count_is_bought_with_bound_ingots_that_cover_it_else_with_ingots(self):
         numbers = self.session.character[hero.Hero]

@@ -61,6 +61,7 @@ class BossRecord:
 class WildBoss:
     dead_since: str = "0"
     killers: list = field(default_factory=list)  # (moment, name, id, fight power), newest first
+    falls: int = 0  # every fall, which the lucky burst counts: the record keeps only the last killers
 
 
 @dataclass
@@ -206,7 +207,7 @@ def challenge_boss(session, request):
         session.send_string(STRING_WORLD_BURST, "0|")
     elif sub == OUT_BURST:
         session.send_string(STRING_WORLD_BURST, "0|")
-        session.send_string(STRING_WILD_BURST, f"{sum(len(b.killers) for b in _wild_bosses(session).values())}|")
+        session.send_string(STRING_WILD_BURST, f"{sum(b.falls for b in _wild_bosses(session).values())}|")
     elif sub == ENTER_TIMES:
         session.send_action(ACTION_CHALLENGEBOSS, ENTER_TIMES, record.world_entries)
     elif sub == BUY_QUERY:
@@ -378,7 +379,7 @@ def wild_boss_falls(session, monster):
     record = _record(session)
     now = session.clock.local()
     boss = _wild_bosses(session).setdefault(row["monsterType"], WildBoss())
-    boss.dead_since = now.strftime(MOMENT)
+    boss.dead_since, boss.falls = now.strftime(MOMENT), boss.falls + 1
     character = session.character
     killer = (boss.dead_since, character.name, character.id, combat.fight_power(character, session.db))
     boss.killers = [killer] + boss.killers[:KILLERS_KEPT - 1]
