@@ -19,7 +19,7 @@ namespace jade::test {
 namespace {
 
 constexpr int16_t GEM = 1089;
-constexpr int ATK1 = 910101, ATK2 = 910102, ATK3 = 910103, ATK5 = 910105, ATK12 = 910112, DEF1 = 910201, DEF2 = 910202;
+constexpr int ATK1 = 1101, ATK2 = 1102, ATK3 = 1103, ATK5 = 1105, ATK12 = 1112, DEF1 = 1301, DEF2 = 1302;
 /// The weapon's holes: slot 1, position 12. Slot 2 is the armour, position 6, for defence gems.
 constexpr int WEAPON_HOLE1 = 56;
 
@@ -113,7 +113,7 @@ TEST_F(GemWindows, TheHolesShowWhatCanBeDoneWithThem) {
 
     tap(hole(2, "imgGreenAdd"));
     EXPECT_EQ(requests(), Lines{"02"
-                                "19e30d0000000000"
+                                "5104000000000000"
                                 "3900000000000000"
                                 "0000000000000000"});
     tap(hole(1, "btnReplace"));
@@ -122,7 +122,7 @@ TEST_F(GemWindows, TheHolesShowWhatCanBeDoneWithThem) {
                                  "0000000000000000"
                                  "0000000000000000",
                                  "02"
-                                 "19e30d0000000000"
+                                 "5104000000000000"
                                  "3800000000000000"
                                  "0000000000000000"}))
         << "out, then the best of the bag in";
@@ -151,7 +151,7 @@ TEST_F(GemWindows, UpgradingAsksFirstUntilTheBoxSaysNot) {
     tap("GemUpgradeConfirmDialog/btnConfirm");
     EXPECT_EQ(requests(), Lines{"0b"
                                 "3800000000000000"
-                                "18e30d0000000000"
+                                "5004000000000000"
                                 "0000000000000000"});
     EXPECT_FALSE(logic->isShowUpgradeConfirm);
     tap(hole(1, "btnUpLevel"));
@@ -181,7 +181,7 @@ TEST_F(GemWindows, TheBagShowsTheSlotsKindFirstAndItsTipsOfferTheInlay) {
     EXPECT_FALSE(shows("GemTip/attr2"));
     tap("GemTip/btnInlay");
     EXPECT_EQ(requests(), Lines{"02"
-                                "15e30d0000000000"
+                                "4d04000000000000"
                                 "3800000000000000"
                                 "0000000000000000"})
         << "into the first hole that can take a gem";

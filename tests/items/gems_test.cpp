@@ -17,7 +17,7 @@ namespace {
 
 constexpr int16_t GEM = 1089;
 /// Attack gems of levels 1, 2, 3 and 12; the first defence gem. The weapon's slot 1 takes attack gems.
-constexpr int ATK1 = 910101, ATK2 = 910102, ATK3 = 910103, ATK5 = 910105, ATK12 = 910112, DEF1 = 910201;
+constexpr int ATK1 = 1101, ATK2 = 1102, ATK3 = 1103, ATK5 = 1105, ATK12 = 1112, DEF1 = 1301;
 constexpr int WEAPON = 1;
 /// The hole keys of the weapon, position 12.
 constexpr int WEAPON_HOLE1 = 56, WEAPON_HOLE2 = 57;
@@ -127,7 +127,7 @@ TEST_F(Gems, InlaysTheBestGemOfTheSlotsKindAndIgnoresEmptyStacks) {
     bag(DEF1, 4);
     EXPECT_TRUE(logic->CheckEquipPosGemInlay(WEAPON, 1));
     logic->GemInlay(WEAPON, 1);
-    EXPECT_EQ(sent(), (std::vector<std::string>{"2 910101 56 0"})) << "not the empty level-5 stack";
+    EXPECT_EQ(sent(), (std::vector<std::string>{"2 1101 56 0"})) << "not the empty level-5 stack";
 
     logic->GemInlay(WEAPON, 5);
     EXPECT_EQ(sent(), std::vector<std::string>{}) << "hole 5 opens at level 80";
@@ -144,7 +144,7 @@ TEST_F(Gems, InlaysTheBestGemOfTheSlotsKindAndIgnoresEmptyStacks) {
     bag(ATK2, 1);
     inlay(ATK2, WEAPON_HOLE1);
     logic->GemInlay(WEAPON, logic->bagGem(ATK2));
-    EXPECT_EQ(sent(), (std::vector<std::string>{"2 910102 57 0"})) << "the first empty open hole";
+    EXPECT_EQ(sent(), (std::vector<std::string>{"2 1102 57 0"})) << "the first empty open hole";
 }
 
 TEST_F(Gems, UpgradeNeedsTheWorthOfTheInlaidGem) {
@@ -165,7 +165,7 @@ TEST_F(Gems, UpgradeNeedsTheWorthOfTheInlaidGem) {
     EXPECT_EQ(logic->GetMaxReplaceGem(WEAPON_HOLE1)->id, ATK5);
     logic->GemUpgrade(WEAPON, 1);
     logic->GemReplace(WEAPON, 1);
-    EXPECT_EQ(sent(), (std::vector<std::string>{"11 56 910104 0", "5 56 0 0", "2 910105 56 0"}));
+    EXPECT_EQ(sent(), (std::vector<std::string>{"11 56 1104 0", "5 56 0 0", "2 1105 56 0"}));
     EXPECT_TRUE(logic->GetGemUpgradeCost(WEAPON, 2).empty());
 
     inlay(ATK12, WEAPON_HOLE2);

@@ -6,7 +6,7 @@ from sandbox.features.hero import Attr
 
 HALL = "activityIconContainer/70000"
 STONE, GUARD = 95000014, 95000015
-ATK_4, ATK_5, ATK_6 = 910104, 910105, 910106
+ATK_4, ATK_5, ATK_6 = 1104, 1105, 1106
 WEAPON_HOLE_1, WEAPON_HOLE_2 = 56, 57
 GATHER = "equipGatherDialog"
 PURPLE_AWARD, ORANGE_AWARD, DEMON_BRACERS = 99010073, 99010083, items.piece(2, 4, 7)

@@ -12,7 +12,7 @@ TABS = f"{DIALOG}/Panel/frontpanel/tabLeft/ScrollView/grid"
 FIRST = f"{PAGE}/itemObjFirst"
 MOUNT_RACE, GEM_RACE = 2, 6
 TARGET_BIT = 1 << 4  # the target reward, the fifth
-STRONG_GEM = 910104  # a level 4 attack gem: 480 attack, 2400 fight power
+STRONG_GEM = 1104  # a level 4 attack gem: 480 attack, 2400 fight power
 
 
 class SevenRank(Journey):

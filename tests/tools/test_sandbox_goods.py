@@ -251,7 +251,7 @@ class SandboxGoods(HeroInTown, unittest.TestCase):
     def test_a_gem_of_another_kind_is_refused_a_slot_with_the_kind_that_it_takes(self):
         # The gem tip offers to inlay a defence gem into the weapon while the bag holds an attack gem; the request
         # was dropped without a word, and the tip closed on nothing.
-        defence, attack, weapon_hole = 910201, 910101, 56
+        defence, attack, weapon_hole = 1301, 1101, 56
         with self.sandbox.lock:
             hoard = self.session.character[gems.Gems]
             hoard.bag.update({defence: 1, attack: 1})

@@ -4,11 +4,11 @@ import unittest
 from datetime import datetime
 from unittest import mock
 
-from sandbox import Sandbox, clock, hooks, pack, wire
+from sandbox import Sandbox, characters, clock, hooks, pack, wire
 from sandbox.client import Client
-from sandbox.features import (achievements, actors, chat, combat, cross_server, equipment, forge, friends, god_weapons,
-                              guild, hero, inhabitants, item_use, items, levels, login, maps, messages, pets, pk, profile,
-                              quiz, rankings, skills, titles, treasure_cave, world)
+from sandbox.features import (achievements, actors, chat, combat, cross_server, equipment, forge, friends, gems,
+                              god_weapons, guild, hero, inhabitants, item_use, items, levels, login, maps, messages,
+                              pets, pk, profile, quiz, rankings, skills, titles, treasure_cave, world)
 from sandbox.testing import HeroInTown
 
 PLAINS = 1002
@@ -192,6 +192,21 @@ class SandboxWorld(HeroInTown, unittest.TestCase):
         self.assertLess(awake_power, weapons_power, "a share of all that the weapons give")
         self.assertTrue(all(value >= 0 for value in awake_values) and any(awake_values))
         self.assertEqual(sorted(each for each in talents if each), [1001, 2001], "the talents 1 and 2 at level 1")
+
+    def test_the_gems_record_carries_every_inlaid_gem(self):
+        # Another player's equipment tips showed no gem, even on the 宝石 tab: the record's two bytes held no gem id.
+        with self.sandbox.lock:
+            me = self.session.character
+            me[gems.Gems].inlaid.update(gems.VETERAN_INLAID)  # the weapon's (slot 12) first hole, the armour's (6)
+        self.client.send(profile.MSG_QUERYOTHER, pack("u8 u64 u64", profile.GEMSTONE, me.id, 0))
+        reply = self.client.expect(profile.MSG_QUERYOTHER)
+        self.assertEqual(reply.read("u8 u64 u8"), (profile.GEMSTONE, me.id, 2))
+        self.assertEqual(sorted(reply.read("u8 u16") for _ in range(2)), [(6, 1302), (12, 1103)])
+        self.assertLessEqual(max(row["id"] for row in self.sandbox.db.rows("client_zr_base_gem")), 0xFFFF)
+        # A file of the old numbering keeps its gems.
+        old = {"bag": {"910101": 6, "910712": 1}, "inlaid": {"56": 910103}, "best_total": 3}
+        self.assertEqual(characters.read(gems.Gems, old), gems.Gems(bag={1101: 6, 2412: 1}, inlaid={56: 1103},
+                                                                    best_total=3))
 
     def test_the_companion_points_at_the_settings_page_that_holds_the_voice_switches(self):
         # Her link opened the settings on their first page, of auto fight, where no voice switch is.

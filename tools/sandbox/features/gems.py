@@ -16,11 +16,25 @@ FROM_INIT, FROM_NEW, FROM_UNEQUIP, FROM_SYNTHESIS = 0, 1, 2, 3
 HOLES, TOP_LEVEL = 5, 12
 SUIT_COLUMNS = {"atk": 11, "def": 13, "life": 15, "hit": 21, "dodge": 22, "crit": 23, "critenacity": 24}
 KINDS = {11: "攻击", 13: "防御", 15: "生命", 21: "命中", 22: "闪避", 23: "暴击", 24: "抗暴"}  # by the slots' "gemtype"
-VETERAN_BAG = {910101: 6, 910102: 2, 910103: 1, 910105: 1, 910201: 4, 910202: 1}
-VETERAN_INLAID = {56: 910103, 26: 910202}  # the weapon's first hole; the armour's first
+VETERAN_BAG = {1101: 6, 1102: 2, 1103: 1, 1105: 1, 1301: 4, 1302: 1}
+VETERAN_INLAID = {56: 1103, 26: 1302}  # the weapon's first hole; the armour's first
+OLD_FIRST_ID = 910000  # files written before a gem's id became its kind × 100 + its level hold 910000 + k × 100 + level
 
 
-@saved("gems")
+def _renumbered(gem_id):
+    """A gem id as files of the old numbering hold it (the kind's place k in KINDS from 1), in the present one."""
+    place, level = divmod(int(gem_id) - OLD_FIRST_ID, 100)
+    kinds = list(KINDS)
+    return kinds[place - 1] * 100 + level if 1 <= place <= len(kinds) and 1 <= level <= TOP_LEVEL else gem_id
+
+
+def _renumber(state):
+    bag = {type(gem)(_renumbered(gem)): amount for gem, amount in state.get("bag", {}).items()}
+    inlaid = {key: _renumbered(gem) for key, gem in state.get("inlaid", {}).items()}
+    return {**state, "bag": bag, "inlaid": inlaid}
+
+
+@saved("gems", upgrade=_renumber)
 class Gems:
     bag: dict[int, int] = field(default_factory=dict)  # amount by gem id, in arrival order
     inlaid: dict[int, int] = field(default_factory=dict)  # gem id by hole key

@@ -12,7 +12,6 @@ ATTACK, DEFENCE, LIFE, HIT, DODGE, CRIT, CRIT_RESIST = 11, 13, 15, 21, 22, 23, 2
 BLOCK = "i32*9"
 DETAIL_TYPES = (27, 30, 36, 40, 28, 29, 34, 35, 38, 39, 31, 32, 61, 65, 62, 66, 63, 67, 64, 68, 51, 56, 52, 57, 53, 58,
                 55, 60, 26, 25, 69, 70, 45, 46)
-GEM_TYPE_LIMIT = 0xFFFF
 SKILL_SLOTS, RIDE_SOULS, RIDE_SKINS, WEAPON_SKILLS, HALLOWS_SOULS = 6, 15, 50, 5, 8
 PET_SLOTS, PET_EQUIPS = 4, 10
 # The scripted players' growth, by how far their level has come.
@@ -97,9 +96,7 @@ def _equips(character):
 
 
 def _gems(character):
-    # The record gives a gem type two bytes, which the sample gems' ids outgrow: those are left out.
-    entries = [pack("u8 u16", (key - 1) // 5 + 1, gem) for key, gem in character[gems.Gems].inlaid.items()
-               if gem <= GEM_TYPE_LIMIT]
+    entries = [pack("u8 u16", (key - 1) // 5 + 1, gem) for key, gem in character[gems.Gems].inlaid.items()]
     return pack("u64 u8", character.id, len(entries)) + b"".join(entries)
 
 
