@@ -90,16 +90,16 @@ TEST_F(Fashion, AListMakesOneRecomputationOfTheLayer) {
     EXPECT_EQ(logic->getDressCount(), 2);
 }
 
-TEST_F(Fashion, EveryDressOfFourPartsPromisesTheFightPowerThatTheyGrant) {
-    // The dress panel shows the row's "fightpower"; once complete, the dress grants its parts, bonuses and skill.
+TEST_F(Fashion, EveryDressPromisesTheFightPowerThatItGrants) {
+    // The dress panel shows the row's "fightpower"; once complete, the dress grants its parts, bonuses and skill. A
+    // dress of one piece (开服礼服, 首充霓裳) comes whole and has none of them: 开服礼服 promised 2000.
     int dresses = 0;
     for (const auto& [id, row] : FashionDressUtils::ReadAllFashionDressDatasOrderByRank()) {
-        if (MyJson::GetInt(row, "type") != 1) continue;
         net.receiveString(DRESSES, id + ",15,0,0,0,0");
         EXPECT_EQ(dress(std::stoi(id))->fightPower(), MyJson::GetLong(row, "fightpower")) << "dress " << id;
         ++dresses;
     }
-    EXPECT_EQ(dresses, 11);
+    EXPECT_EQ(dresses, 13);
 }
 
 TEST_F(Fashion, FindsTheSuitReachedAndTheNext) {
