@@ -3,6 +3,7 @@
 #include "core/text/text.h"
 #include "core/web_param.h"
 #include "engine/loop/frame_loop.h"
+#include "engine/render/camera.h"
 #include "hud/notices/attr_activation_panel.h"
 #include "hud/notices/award_items_tip.h"
 #include "hud/notices/common_fail_tip.h"
@@ -54,6 +55,23 @@ TEST_F(Notices, TheFightPowerChangeShowsExactDigitsAndFadesAway) {
     EXPECT_EQ(find("goTotalFightPower")->get<Widget>()->alpha(), 1);
     FrameLoop::advance(1200);
     EXPECT_FALSE(shows("PowerUpdatePanel"));
+}
+
+// A dialog's figures and effects stand over its widgets; the change stands over them, as the guild boss stood over
+// its digits.
+TEST_F(Notices, TheFightPowerChangeStandsOverTheFiguresAndEffects) {
+    withLayout("PowerUpdatePanel", &PowerUpdatePanel::create);
+    PowerUpdatePanel::instance->UpdateFightPower(1250, 1000);
+    FrameLoop::advance(400);
+    ASSERT_TRUE(shows("PowerUpdatePanel"));
+    const Ref<Node> banner = find("PowerUpdatePanel");
+    const Ref<Camera> camera = Camera::forLayer(banner->layer());
+    ASSERT_TRUE(camera);
+    EXPECT_GT(camera->depth, GameMain::ui3DCamera->depth);
+    EXPECT_GT(camera->depth, GameMain::uiEffect3DCamera->depth);
+    for (const Ref<Sprite>& picture : banner->getAllInChildren<Sprite>()) {
+        EXPECT_EQ(picture->node()->layer(), banner->layer()) << picture->node()->path();
+    }
 }
 
 TEST_F(Notices, TheFightPowerChangeWaitsUntilNothingCoversIt) {

@@ -1,6 +1,7 @@
 #include "hud/notices/power_update_panel.h"
 
 #include "core/constants/game_fun_id.h"
+#include "core/constants/game_layer.h"
 #include "growth/pets/pet_dialog.h"
 #include "hud/notices/notice_support.h"
 #include "hud/previews/distribute_panel.h"
@@ -58,6 +59,8 @@ void PowerUpdatePanel::create(const Ref<Node>& layout) {
 }
 
 void PowerUpdatePanel::onBound() {
+    // Drawn after the dialogs' figures and effects, as the refusals are: a dialog's figure stood over the digits.
+    node()->setLayerRecursively(GameLayer::UIMessage);
     node()->setActive(false);
     node()->setLocalPosition(PANEL_POSITION);
     node()->at<Panel>("")->setDepth(PANEL_DEPTH);
