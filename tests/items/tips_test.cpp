@@ -9,6 +9,7 @@
 #include "meta/shops/consumer_guide_logic.h"
 #include "social/messages/message_floats.h"
 #include "social/messages/message_logic.h"
+#include "support/assets.h"
 #include "support/combat.h"
 #include "support/items.h"
 #include "support/ui.h"
@@ -151,6 +152,28 @@ TEST_F(TipsTest, AGemRowsGemLockAndTapFollowOneHole) {
     EXPECT_EQ(opened, 0);
     tap("gem2");
     EXPECT_EQ(opened, 2);
+}
+
+TEST_F(TipsTest, AnotherPlayersWornPieceShowsTheGemsThatHisRecordSetInIt) {
+    // His tips showed empty holes, on the 宝石 rank tab too: the rows came only from the hero's own holes.
+    constexpr uint64_t STRANGER = 77;
+    constexpr int FIFTH = 4105, FOURTH = 4104;
+    addRow("client_zr_base_gem", {{"id", FIFTH}, {"level", 5}, {"rid", "9101"}});
+    addRow("client_zr_base_gem", {{"id", FOURTH}, {"level", 4}, {"rid", "9101"}});
+    EquipTips::gemHole = unowned([](uint32_t, int) { return EquipTips::GemHole{true, Row::of({{"level", 9}})}; });
+    int opened = 0;
+    EquipTips::openGemTip = unowned([&](uint32_t, int hole) { opened = hole; });
+    items().AddOtherPlayerEquips({.ownerId = STRANGER, .type = piece(1, 0, 1), .position = 1});
+    const Ref<ItemInfo> his = items().wornAt(1, STRANGER);
+    ASSERT_TRUE(his);
+    his->gems = {FIFTH, FOURTH};
+    showPiece(his, OPERATION_TYPE::NORMAL, true);
+    EXPECT_EQ(textsIn("gem1"), Lines{"5"});
+    EXPECT_EQ(textsIn("gem2"), Lines{"4"});
+    EXPECT_FALSE(shows("gem3/iconLock"));
+    EXPECT_FALSE(shows("gem3/icon")) << "not the hero's own gem of that hole";
+    tap("gem1");
+    EXPECT_EQ(opened, 0) << "the hero's gem tips know nothing of his holes";
 }
 
 void showSources(const char* links) {

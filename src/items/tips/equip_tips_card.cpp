@@ -4,10 +4,12 @@
 #include "combat/skills/skill_utils.h"
 #include "core/constants/system_const.h"
 #include "core/constants/system_strings.h"
+#include "core/game_main.h"
 #include "core/text/text.h"
 #include "items/equip/equip_part_logic.h"
 #include "items/equip/equip_string.h"
 #include "items/equip/equip_utils.h"
+#include "items/gems/gem_info.h"
 #include "items/logic/item_logic.h"
 #include "social/guild/xianmeng_const.h"
 #include "social/messages/message_utils.h"
@@ -99,7 +101,9 @@ void EquipTipsCard::onBound() {
     scrollView->onDragFinished.connect(this, [this] { onDragScrollFinished(); });
     for (size_t i = 0; i < gemList.size(); ++i) {
         PointerListener::of(gemList[i]->node())->onClick.connect(this, [this, i] {
-            if (gemList[i]->state() == EquipTipsGemRender::State::HAS_GEM) onGem(static_cast<int>(i) + 1);
+            if (!othersGems_ && gemList[i]->state() == EquipTipsGemRender::State::HAS_GEM) {
+                onGem(static_cast<int>(i) + 1);
+            }
         });
     }
 }
@@ -233,11 +237,24 @@ void EquipTipsCard::setBlessInfo(const ItemInfo& item) const {
     showLevelLine(*blessProperty, true, BLESS, item.bless(), item, column ? MyJson::GetInt(bless, *column) : 0);
 }
 
-/// Gems belong to the hero's slot, so only the piece that is worn there shows them.
+/// Gems belong to the hero's slot, so only the piece that is worn there shows them; a piece that another player
+/// wears shows the gems that his record set in it, in their order.
 void EquipTipsCard::setGemInfo(const ItemInfo& item) const {
     using State = EquipTipsGemRender::State;
+    const uint32_t slot = item.equipposition();
+    othersGems_ = item.ownerid != 0 && item.ownerid != GameMain::heroId() &&
+                  ItemLogic::instance->wornAt(slot, item.ownerid).get() == &item;
     for (size_t i = 0; i < gemList.size(); ++i) {
-        const EquipTips::GemHole hole = EquipTips::gemHole(item.equipposition(), static_cast<int>(i) + 1);
+        if (othersGems_) {
+            const Ref<Row> gem = i < item.gems.size() ? GemUtils::GetGemData(item.gems[i]) : nullptr;
+            if (gem) {
+                gemList[i]->SetGemInfo(gem);
+            } else {
+                gemList[i]->setState(State::NONE);
+            }
+            continue;
+        }
+        const EquipTips::GemHole hole = EquipTips::gemHole(slot, static_cast<int>(i) + 1);
         if (hole.isUnlocked && hole.gem && imgEquipedTag->activeSelf()) {
             gemList[i]->SetGemInfo(hole.gem);
         } else {

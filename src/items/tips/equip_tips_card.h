@@ -93,6 +93,8 @@ private:
     Field<Label> txtSuitSkillDiscription{this, "txtSuitSkillDiscription"};
 
     Ref<RollNumberPanel> fightPowerRender_;
+    /// The gems shown are another player's, whose holes the hero's gem tips do not know.
+    mutable bool othersGems_ = false;
 };
 
 }  // namespace jade
