@@ -5,12 +5,13 @@ its guide."""
 import re
 
 from journey import Journey
-from sandbox.features import client_control, dungeons, tasks
+from sandbox.features import client_control, dungeons, statuses, tasks, world
 
 TOWN, ISLE, GHOSTS, FLAMES, HERALD, VAULT = 1012, 20001, 20003, 20004, 20002, 22800
 HALL = "jade.UIMgr.GetOpenedUI(jade.GameFunID.DUPLICATE_BASE)"
 FIGHTING = "jade.AutoFightLogic.isAutoFighting()"
 ALLIANCE_TASK, FIRST_DUNGEON_TASK = 4209, 4210
+FIRST_DUNGEON_GUIDE, FAIRY_ISLAND_GUIDE, GUIDES_SLOT = 5, 9, 4
 
 
 def fold_stands_clear(test, game, trace):
@@ -125,6 +126,49 @@ class Dungeons(Journey):
         game.wait_for_map(ISLE)
         self.wait(lambda: character[tasks.Journal].state_of(FIRST_DUNGEON_TASK) == tasks.State.FINISHABLE,
                   "the guardian fallen", 120)
+
+    def test_the_first_dungeons_guides_outlast_a_challenge_refused_in_a_fight(self):
+        # The first dungeon's guide from its task, and the fairy island's after it: a hero still in a fight is refused
+        # the way in, and the finger stays on the challenge with the guide not done; once the fight is over the same
+        # tap takes him in and ends the guide.
+        for guide in FIRST_DUNGEON_GUIDE, FAIRY_ISLAND_GUIDE:
+            with self.subTest(guide=guide):
+                account = f"fighter{guide}"
+                with self.sandbox.lock:
+                    character = self.sandbox.create_character(account, account)
+                    tasks.skip_to(character, self.sandbox.db, FIRST_DUNGEON_TASK)
+                    done = guide == FAIRY_ISLAND_GUIDE
+                    character[tasks.Journal].tasks[FIRST_DUNGEON_TASK] = tasks.Task(
+                        tasks.State.FINISHED, times=1) if done else tasks.Task()
+                    character[client_control.Slots].texts[GUIDES_SLOT] = "1-2-8-7-10-6-5" if done else ""
+                game = self.play(account, level=30, map=TOWN)
+                if done:
+                    game.see("GuideHotspotNewPanel/=支线奖励大量经验")
+                    self.open_daily(game)
+                else:
+                    game.tap("MainQuick/~击败守岛神将")
+                    game.see("DailyDuplicatePanel")
+                    game.advance(1.2)
+                game.see("GuideHotspotNewPanel/=点击挑战")
+                with self.sandbox.lock:
+                    hero = world.player_of(self.sandbox.session_of(game.character))
+                    statuses.attach(hero, statuses.Status.FIGHT, 3)
+                game.advance(0.5)
+                game.tap("dailyDupCatePanel-1/btnChanllenge")
+                game.see("=战斗状态下无法飞行")
+                game.advance(0.5)
+                game.see("GuideHotspotNewPanel/=点击挑战")
+                game.picture(f"guide_{guide}_after_a_refused_challenge")
+                recorded = lambda: character[client_control.Slots].texts.get(GUIDES_SLOT, "").split("-")
+                with self.sandbox.lock:
+                    self.assertNotIn(str(guide), recorded(), "not done while the hero is refused")
+                game.advance(3)
+                game.tap("dailyDupCatePanel-1/btnChanllenge")
+                game.wait_for_map(ISLE)
+                game.see_gone("GuideHotspotNewPanel")
+                with self.sandbox.lock:
+                    self.assertIn(str(guide), recorded(), "done with the way in")
+                game.close()
 
     def test_a_hero_who_stands_idle_is_taken_in_with_no_guide_over_his_run(self):
         with self.sandbox.lock:

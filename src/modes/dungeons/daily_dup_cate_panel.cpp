@@ -2,6 +2,7 @@
 
 #include "assets/data/my_json.h"
 #include "assets/textures/texture_slot.h"
+#include "combat/auto/auto_fight_logic.h"
 #include "core/constants/game_fun_id.h"
 #include "core/text/text.h"
 #include "modes/dungeons/duplicate_cells.h"
@@ -13,6 +14,7 @@
 #include "quests/guides/guide_const.h"
 #include "quests/guides/guide_logic.h"
 #include "quests/guides/hotspot_mgr.h"
+#include "quests/tasks/task_logic.h"
 #include "social/messages/message_logic.h"
 #include "ui/controls/sigle_ui_animation.h"
 #include "ui/controls/tab_animation.h"
@@ -77,6 +79,22 @@ bool isGuidedToChallenge(int duplicateID) {
     const int type = MyJson::GetInt(GuideLogic::curGuide(), "type");
     return duplicateID == XIANDAO_DUPLICATE_ID &&
            (type == GUIDE_TYPE_DAILYDUPLICATE || type == GUIDE_TYPE_BRANCH_TASK_FAIRY_ISLAND);
+}
+
+/// The tap on the first dungeon's challenge that its guide asked for was taken.
+void reportGuidedChallenge() {
+    using namespace GuideConst;
+    const int type = MyJson::GetInt(GuideLogic::curGuide(), "type");
+    if (type == GUIDE_TYPE_DAILYDUPLICATE) GuideLogic::FinishStep(QUVARDEN_BTN_CHALLENGE_DAILYDUPLICATE, true, true);
+    if (type == GUIDE_TYPE_BRANCH_TASK_FAIRY_ISLAND) {
+        GuideLogic::FinishStep(FAIRY_ISLAND_CHALLENGE_BUTTON, true, true);
+        GuideLogic::Finished(GuideLogic::curGuide(), true, true);
+    }
+}
+
+void stopAutoPlay() {
+    if (TaskLogic::instance) TaskLogic::instance->StopAutoTask();
+    AutoFightLogic::Stop();
 }
 
 }  // namespace
@@ -313,16 +331,11 @@ void DailyDupCatePanel::setPictureGray(bool gray) {
 }
 
 void DailyDupCatePanel::onBtnChallengeClick() {
-    using namespace GuideConst;
-    if (duplicateID_ == XIANDAO_DUPLICATE_ID) {
-        const int type = MyJson::GetInt(GuideLogic::curGuide(), "type");
-        if (type == GUIDE_TYPE_DAILYDUPLICATE)
-            GuideLogic::FinishStep(QUVARDEN_BTN_CHALLENGE_DAILYDUPLICATE, true, true);
-        if (type == GUIDE_TYPE_BRANCH_TASK_FAIRY_ISLAND) {
-            GuideLogic::FinishStep(FAIRY_ISLAND_CHALLENGE_BUTTON, true, true);
-            GuideLogic::Finished(GuideLogic::curGuide(), true, true);
-        }
-    }
+    // A guided tap stops the auto play at once, so that a fight that refuses the entry can end before the next tap;
+    // the step is reported only once the way in is taken, or where no run is left today, and a refusal keeps the
+    // finger on the button.
+    const bool guided = isGuidedToChallenge(duplicateID_);
+    if (guided) stopAutoPlay();
     if (onDuplicateMap()) return MessageLogic::ShowErrorMessage(DuplicateStrings::DAILY_DUPLICATE_MSG_STRINGS[2]);
     const Ref<DuplicateData> dungeon = data();
     const Ref<DuplicateDifficultyData> selected = getDuplicateDifficultyDataBy(mSelectDifficulty_);
@@ -331,6 +344,7 @@ void DailyDupCatePanel::onBtnChallengeClick() {
         return MessageLogic::ShowErrorMessage(
             formatText(DuplicateStrings::DAILY_DUPLICATE_MSG_STRINGS[3], selected->needLevel()));
     }
+    const bool hasEntries = dungeon->enterTimes() - dungeon->usedTimes() >= 1;
     const Ref<DuplicateLogic> hall = DuplicateLogic::instance;
     bool entered = false;
     switch (checkDupDifficultyState(*selected)) {
@@ -340,6 +354,7 @@ void DailyDupCatePanel::onBtnChallengeClick() {
             break;
         default: return;
     }
+    if (guided && (entered || !hasEntries)) reportGuidedChallenge();
     if (!entered) return;
     // The card goes with its panel: keep what is needed here.
     const Ref<DailyDupCatePanel> self = this;
