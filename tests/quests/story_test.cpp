@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/ui/skill_item_guide_tips.h"
 #include "core/game_main.h"
 #include "core/logic/logic_mgr.h"
 #include "engine/loop/frame_loop.h"
@@ -176,6 +177,41 @@ TEST_F(StoryTest, APointerWaitsWhileItsButtonIsHidden) {
     EXPECT_FALSE(shows("GuideHotspotNewPanel")) << "it would point at the place where the button was";
     button->setActive(true);
     FrameLoop::advance(200);
+    settle();
+    EXPECT_TRUE(shows("GuideHotspotNewPanel"));
+}
+
+TEST_F(StoryTest, APointerWaitsWhileATipCoversItsButton) {
+    enterWorld();
+    addRow("client_itemresource", Row::of({{"id", 777}, {"note", "强化石"}, {"linktype", "1|2"}}));
+    const Ref<Node> button = Node::create("button", GameMain::GameFixedUI);
+    HotspotMgr& spots = HotspotMgr::Instance();
+    spots.RegisterHotspot("story_spot", "", button->add<Widget>(), {}, GuideConst::LAYER_TYPE_SCENE_TOP_RIGHT,
+                          GuideConst::DIR_TYPE_RIGHT_UP, false, false, true);
+    spots.PointerToSpot({"story_spot"});
+    FrameLoop::advance(300);
+    settle();
+    ASSERT_TRUE(shows("GuideHotspotNewPanel"));
+
+    // The sources of a missing stone open over the window whose button the guide asks for.
+    SkillItemGuideTips::Show(777, {});
+    FrameLoop::advance(200);
+    settle();
+    EXPECT_FALSE(shows("GuideHotspotNewPanel")) << "it would point through the tip at a button that takes no tap";
+    tap("ItemGuideTips/btnClose");
+    FrameLoop::advance(200);
+    settle();
+    EXPECT_TRUE(shows("GuideHotspotNewPanel"));
+
+    // A button of the covering tip itself stays pointed at.
+    spots.CloseGuideHotspotPanel();
+    SkillItemGuideTips::Show(777, {});
+    settle();
+    spots.forgetProgress();
+    spots.RegisterHotspot("story_spot", "", find("ItemGuideTips/btnClose")->get<Widget>(), {},
+                          GuideConst::LAYER_TYPE_DIALOG, GuideConst::DIR_TYPE_RIGHT_UP, false, false, true);
+    spots.PointerToSpot({"story_spot"});
+    FrameLoop::advance(300);
     settle();
     EXPECT_TRUE(shows("GuideHotspotNewPanel"));
 }

@@ -103,7 +103,10 @@ void GuideHotspotPanel::refreshShown() {
     const Ref<Hotspot> spot = data.objectIf<Hotspot>();
     const Ref<Widget> target = spot ? spot->target.lock() : nullptr;
     const bool isTargetHidden = target && !target->node()->activeInHierarchy();
-    const bool isShown = !isUnderDialog_ && !isLoading && !isTargetHidden;
+    // A tip or popup opened over the target's window, as the sources of a missing stone over the forge, takes the taps
+    // that the arrow asks for: the arrow would point through it.
+    const bool isTargetCovered = target && UIMgr::CoversFromAbove(*target->node());
+    const bool isShown = !isUnderDialog_ && !isLoading && !isTargetHidden && !isTargetCovered;
     if (isShown && target) followTarget(*spot, target);
     if (displayObject->activeSelf() != isShown) displayObject->setActive(isShown);
 }

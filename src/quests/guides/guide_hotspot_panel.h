@@ -33,7 +33,8 @@ private:
     void onClosed() override;
     /// Gives the way from the panel's origin to the point of the arrow, in the world.
     Vec3 showArrow(const Hotspot& spot);
-    /// Hidden while a dialog or the loading screen stands over what it points at, or its target is hidden.
+    /// Hidden while a dialog, a covering tip or the loading screen stands over what it points at, or its target is
+    /// hidden.
     void refreshShown();
     /// Keeps the arrow against a target that has moved since the opening.
     void followTarget(const Hotspot& spot, const Ref<Widget>& target);

@@ -212,6 +212,32 @@ bool UIMgr::ModelsCovered() {
     return std::any_of(uiLayers.entries().begin(), uiLayers.entries().end(), covers);
 }
 
+bool UIMgr::CoversFromAbove(const Node& node) {
+    const auto& entries = uiLayers.entries();
+    const auto holds = [&](const CoreUI& piece) {
+        return piece.alive() && piece.displayObject && node.isInside(piece.displayObject.get());
+    };
+    // The innermost holder: a tip may hang inside the layout of the dialog that opened it.
+    std::optional<size_t> holder;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const CoreUI& piece = *entries[i].piece;
+        if (holds(piece) && (!holder || piece.displayObject->isInside(entries[*holder].piece->displayObject.get())))
+            holder = i;
+    }
+    // Drawn over the holder: on a higher layer, or higher on the same one, or as high and entered after it.
+    const auto isAbove = [&](size_t i) {
+        if (!holder) return true;
+        const CoreUI &piece = *entries[i].piece, &below = *entries[*holder].piece;
+        if (piece.parentLayer != below.parentLayer) return piece.parentLayer > below.parentLayer;
+        return piece.maxOriginLayer != below.maxOriginLayer ? piece.maxOriginLayer > below.maxOriginLayer : i > *holder;
+    };
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const CoreUI& piece = *entries[i].piece;
+        if (piece.coversModels && piece.alive() && !holds(piece) && isAbove(i)) return true;
+    }
+    return false;
+}
+
 bool UIMgr::HasResultOpened() {
     const auto isResult = [](const auto& entry) { return entry.piece->isResult && entry.piece->alive(); };
     return std::any_of(uiLayers.entries().begin(), uiLayers.entries().end(), isResult);
