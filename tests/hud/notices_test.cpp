@@ -193,6 +193,33 @@ TEST_F(Notices, TheFightPowerChangeKeepsToTheScreenWhereItCame) {
     EXPECT_EQ(spritesIn("goAddValues"), "zl_jiantou_add zl_add_2 zl_add_5 zl_add_0");
 }
 
+TEST_F(Notices, TheFightPowerChangeWaitsForATipOpenedOverIt) {
+    withLayout("PowerUpdatePanel", &PowerUpdatePanel::create);
+    const auto showsWhole = [] {
+        FrameLoop::advance(400);
+        return shows("PowerUpdatePanel") && find("goTotalFightPower")->get<Widget>()->alpha() == 1;
+    };
+
+    // A bag slot opened raises the power, and the next locked slot's question opens where the change stands.
+    PowerUpdatePanel::instance->UpdateFightPower(1250, 1000);
+    EXPECT_TRUE(showsWhole());
+    EmoneyShortageDialog::Instance()->Open();
+    settle();
+    FrameLoop::advance(200);
+    EXPECT_FALSE(shows("PowerUpdatePanel")) << "it would lie over the question's buttons";
+    tap("btnCancel");
+    settle();
+    EXPECT_TRUE(showsWhole());
+    FrameLoop::advance(4000);
+
+    // A change made while the tip stands, by its own buttons, belongs over it.
+    EmoneyShortageDialog::Instance()->Open();
+    settle();
+    PowerUpdatePanel::instance->UpdateFightPower(1500, 1250);
+    EXPECT_TRUE(showsWhole());
+    tap("btnCancel");
+}
+
 class Awards : public Notices {
 protected:
     static std::string medicines(int count) {

@@ -73,6 +73,7 @@ void PowerUpdatePanel::UpdateFightPower(int64_t newFightPower, int64_t oldFightP
     waiting_ = false;
     // The first report after a login rises from nothing: it is the login's, and belongs to the main screen.
     shownOver_ = oldFightPower > 0 ? topFullScreenDialog() : nullptr;
+    isOverCover_ = UIMgr::ModelsCovered();
     if (!watchTimer_.pending()) watchTimer_.setInterval({this, &PowerUpdatePanel::onWatchTimer}, WATCH_PERIOD);
     onWatchTimer();
     if (!waiting_) begin();
@@ -89,12 +90,14 @@ Handle<DialogBase> PowerUpdatePanel::topFullScreenDialog() {
 bool PowerUpdatePanel::covered() const {
     // The banner and a result stand where the panel does, their buttons under it; the loading screen and a story
     // leave the main screen to come back to. A change belongs over the screen where it came, which may be a dialog
-    // that raises the fight power; a full-screen dialog opened after it has rows and models of its own there. Out of
-    // the game, the login stands there.
+    // that raises the fight power; a full-screen dialog opened after it has rows and models of its own there, and a
+    // tip or a question opened after it, as the next locked bag slot's, has its buttons there. Out of the game, the
+    // login stands there.
     const Handle<DialogBase> fullScreen = topFullScreenDialog();
     return !GameMain::isLoginOK || (LoadScenePanel::Instance && LoadScenePanel::Instance->isOpened()) ||
            SituationLogic::IsInSituation || UIMgr::GetOpenedUI(GameFunID::DISTRIBUTE_PANEL) ||
-           UIMgr::HasResultOpened() || (fullScreen && fullScreen.get() != shownOver_.get());
+           UIMgr::HasResultOpened() || (fullScreen && fullScreen.get() != shownOver_.get()) ||
+           (!isOverCover_ && UIMgr::ModelsCovered());
 }
 
 void PowerUpdatePanel::onWatchTimer() {

@@ -72,6 +72,9 @@ private:
     bool waiting_ = false;
     /// The full-screen dialog over which the change came, if any.
     Handle<DialogBase> shownOver_;
+    /// Whether the change came while a tip or question stood open, as a pill's tip that raises the power: then it
+    /// belongs over them.
+    bool isOverCover_ = false;
 };
 
 }  // namespace jade
