@@ -1,10 +1,13 @@
+#include "core/constants/game_fun_id.h"
 #include "core/events/common_event.h"
 #include "core/lua/lua_mgr.h"
 #include "core/web_param.h"
 #include "engine/loop/frame_loop.h"
+#include "hud/gate/distribute_utils.h"
 #include "hud/notices/award_items_tip.h"
 #include "hud/notices/notify_logic.h"
 #include "hud/notices/remind_picture_tips.h"
+#include "hud/previews/distribute_panel.h"
 #include "items/model/item_info.h"
 #include "modes/dungeons/dupover_success_panel.h"
 #include "support/core.h"
@@ -12,6 +15,7 @@
 #include "support/messages.h"
 #include "support/ui.h"
 #include "ui/framework/dialog_base.h"
+#include "ui/framework/dialog_utils.h"
 #include "ui/framework/ui_mgr.h"
 #include "widgets/controls/toggle.h"
 
@@ -133,6 +137,7 @@ TEST_F(Reminders, BoundEquipmentPutsItselfOnBelowLevelSixtyEvenUnderADialog) {
 }
 
 TEST_F(Reminders, TheTipStepsAsideWhileAResultIsUp) {
+    constexpr int TIMED_ACTIVITY = 6890000;
     struct Cover {
         const char* name;
         std::function<void()> open, close;
@@ -142,6 +147,13 @@ TEST_F(Reminders, TheTipStepsAsideWhileAResultIsUp) {
          [] { DupoverSuccessPanel::opened()->Close(); }},
         {"the goods just gained", [] { AwardItemsTip::Instance()->Open("40001001*5|10123014*1|3*1000"); },
          [] { AwardItemsTip::opened()->Close(); }},
+        // Its card stands in the middle of the screen, whose right part the tip slides over.
+        {"a new function's banner",
+         [] {
+             UIMgr::OpenPanel<DistributePanel>(GameFunID::DISTRIBUTE_PANEL, nullptr, nullptr,
+                                               DistributeUtils::GetDistributeData(TIMED_ACTIVITY));
+         },
+         [] { DialogUtils::ClosePanel(GameFunID::DISTRIBUTE_PANEL); }},
     };
     for (const Cover& cover : covers) {
         SCOPED_TRACE(cover.name);

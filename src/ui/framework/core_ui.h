@@ -59,8 +59,9 @@ public:
     bool disposesOnClose = false;
     /// The models that stand over widgets would show through this piece, so they are not drawn while it is open.
     bool coversModels = false;
-    /// The outcome of a fight or a run, or a panel of the goods just gained, standing over the main screen until it is
-    /// tapped away: the notices that would lie over it wait while one is open.
+    /// The outcome of a fight or a run, a panel of the goods just gained, or the announcement of a function just
+    /// opened, standing over the main screen until it is tapped away or done: the notices that would lie over it wait
+    /// while one is open.
     bool isResult = false;
 
     // State
