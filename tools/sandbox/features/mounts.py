@@ -162,11 +162,8 @@ def riding(session, reader):
         _seat(session)
     elif what == DISMOUNT and player:
         statuses.detach(player, RIDING)
-    elif what == SHOW_SKIN and data1 in mount.skins:
-        mount.shown = data1
-        _send(session, SHOW_SKIN, data1)
-        if _rider(session):
-            _seat(session)
+    elif what == SHOW_SKIN:
+        _show_skin(session, mount, data1)
     elif what == GROW:
         _grow(session, mount)
     elif what == SKIN_STAR:
@@ -205,6 +202,15 @@ def _give_level_skins(session, mount):
             _send(session, SKIN, row["id"], 0)
 
 
+def _show_skin(session, mount, skin):
+    # Always an answer, so that the skins panel takes taps again: a skin not had leaves the shown one shown.
+    if skin in mount.skins:
+        mount.shown = skin
+    _send(session, SHOW_SKIN, mount.shown)
+    if skin == mount.shown and _rider(session):
+        _seat(session)
+
+
 def _raise_skin(session, mount, skin):
     star = mount.skins.get(skin)
     row = star is not None and star < TOP_SKIN_STAR and session.db.row("client_zr_base_ridingunreal",
@@ -213,6 +219,10 @@ def _raise_skin(session, mount, skin):
         mount.skins[skin] = star + 1
         _send(session, SKIN, skin, star + 1)
         _refit(session)
+    else:
+        # A refusal answers too, as the shown skin, which changes nothing: the skins panel waits for an answer to
+        # each request before it sends another.
+        _send(session, SHOW_SKIN, mount.shown)
 
 
 def _learn(session, mount, index):
