@@ -165,13 +165,15 @@ def wing_action(session, reader):
 def _up_level(session, wing):
     row = session.db.row("client_zr_base_wing", id=wing.level + 1)
     if not row or not items.take(session, row["material"], row["materialcount"]):
-        return
+        # A refusal answers with the wish as it stands: the up-stage panel waits for an answer to each try before it
+        # takes the next tap.
+        return _send_wish(session, wing)
     if wing.level <= 9:
         gain = row["min"] * session[Luck].dice.choice(LUCK)
         wing.wish += gain
         if wing.wish < row["maxwish"]:
             wing.wish_time = int(session.clock.local().strftime("%Y%m%d%H%M%S"))
-            return _send(session, WISH, pack("i32 " * 9 + "u8 i64", wing.wish, *([0] * 8), 0, wing.wish_time))
+            return _send_wish(session, wing)
     else:
         multiplier = session[Luck].dice.choice(MULTIPLIERS)
         _send(session, MULTIPLIER, pack("i32", multiplier))
@@ -183,6 +185,10 @@ def _up_level(session, wing):
             wing.skins[skin] = 0
             _send(session, SKIN, _skin_record(wing, skin))
     equipment.refit_hero(session)
+
+
+def _send_wish(session, wing):
+    _send(session, WISH, pack("i32 " * 9 + "u8 i64", wing.wish, *([0] * 8), 0, wing.wish_time))
 
 
 def _regular_skins(db):
