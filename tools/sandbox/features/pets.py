@@ -239,7 +239,8 @@ def _up_star(session, pet_id):
     pet_type, pet = _pet_by_id(session, pet_id)
     following = pet and session.db.row("client_zr_base_pet_star", id=pet_type * 10000 + pet.star + 1)
     if not following or not items.take(session, following["needitem1"], 1):
-        return
+        # A refusal answers too, with the pet as it stands: the star panel waits for an answer to each try.
+        return pet and _send(session, UP_STAR, pet_id, pet.star, 0, pet.fragments)
     pet.fragments += 1
     new_skill = 0
     if pet.fragments >= following["needcount1"]:
@@ -266,8 +267,10 @@ def _feed(session, pet_type):
 def _awaken(session, pet_id):
     """One star of the awakening level, with the step's chance."""
     pet_type, pet = _pet_by_id(session, pet_id)
-    if not pet or pet.level < 1 or pet.awake_star >= TOP_AWAKE_STAR:
+    if not pet:
         return
+    if pet.level < 1 or pet.awake_star >= TOP_AWAKE_STAR:
+        return _send(session, AWAKEN, pet_id, pet.level, pet.awake_star, 0)
     row = session.db.row("client_zr_base_petawaken", id=pet.level * 100 + pet.awake_star + 1)
     if not row or not items.take(session, row["needitem"], row["needitemcount"]):
         # Still an answer, so that the client's attempt ends: a stone that a full bag kept out leaves it waiting.
@@ -282,10 +285,10 @@ def _awaken(session, pet_id):
 def _breach(session, pet_id):
     """Into the next level, once the last one's stars are all lit; bless makes the next try surer."""
     pet_type, pet = _pet_by_id(session, pet_id)
-    if not pet or (pet.level >= 1 and pet.awake_star < TOP_AWAKE_STAR):
+    if not pet:
         return
-    if pet.level >= _type_row(session.db, pet_type)["awakemax"]:
-        return
+    if pet.level >= 1 and pet.awake_star < TOP_AWAKE_STAR or pet.level >= _type_row(session.db, pet_type)["awakemax"]:
+        return _send(session, BREACH, pet_id, pet.level, pet.bless, pet.awake_star)
     row = session.db.row("client_petbreach", id=pet.level + 1)
     if not row or not items.take(session, row["needitem"], row["needitemcount"]):
         return _send(session, BREACH, pet_id, pet.level, pet.bless, pet.awake_star)
@@ -306,27 +309,36 @@ def _raise_skills(session, kind, level):
 
 
 def _up_talent(session, kind):
-    kennel, numbers = session.character[Kennel], session.character[hero.Hero]
-    if not kennel.pets:
-        return
-    level = kennel.talents.get(kind, 0) + 1
-    row = session.db.row("client_zr_base_petsharemagic", id=kind * 1000 + level)
-    if not row or numbers[Attr.ESSENCE] < row["costsy"] or sum(kennel.talents.values()) < row["totallevel"]:
-        return
-    if (need := row["proid"]) >= 1 and kennel.talents.get(need // 1000, 0) < need % 1000:
-        return
-    if row["costitem"] > 0 and items.count(session.character, row["costitem"]) < row["costnum"]:
-        return
-    if not items.pay_copper(session, row["costtb"]):
-        return
-    hero.spend(session, Attr.ESSENCE, row["costsy"])
-    if row["costitem"] > 0:
-        items.take(session, row["costitem"], row["costnum"])
+    if not _talent_paid(session, kind):
+        # A refusal answers with the talent as it stands (0, one not had): the talent panel waits for an answer.
+        return _send(session, UP_TALENT, kind, session.character[Kennel].talents.get(kind, 0))
+    kennel, level = session.character[Kennel], session.character[Kennel].talents.get(kind, 0) + 1
     kennel.talents[kind] = level
     if kind in BIG_TALENTS:
         _raise_skills(session, kind, level)
     _send(session, UP_TALENT, kind, level)
     equipment.refit_hero(session)
+
+
+def _talent_paid(session, kind):
+    """Whether the talent's next level is open and paid for."""
+    kennel, numbers = session.character[Kennel], session.character[hero.Hero]
+    if not kennel.pets:
+        return False
+    level = kennel.talents.get(kind, 0) + 1
+    row = session.db.row("client_zr_base_petsharemagic", id=kind * 1000 + level)
+    if not row or numbers[Attr.ESSENCE] < row["costsy"] or sum(kennel.talents.values()) < row["totallevel"]:
+        return False
+    if (need := row["proid"]) >= 1 and kennel.talents.get(need // 1000, 0) < need % 1000:
+        return False
+    if row["costitem"] > 0 and items.count(session.character, row["costitem"]) < row["costnum"]:
+        return False
+    if not items.pay_copper(session, row["costtb"]):
+        return False
+    hero.spend(session, Attr.ESSENCE, row["costsy"])
+    if row["costitem"] > 0:
+        items.take(session, row["costitem"], row["costnum"])
+    return True
 
 
 def _reset_talents(session):
