@@ -129,6 +129,12 @@ def _pray_state(session):
     return pray
 
 
+def _refuse(session, state, words):
+    """Says why, and sends the day's counts: the client holds a free pray it asked for until counts come."""
+    messages.tell(session, words)
+    session.send_action(ACTION_PRAY, 1, state.used.get(PRAY_COPPER, 0), state.used.get(PRAY_EXP, 0))
+
+
 @action(ACTION_PRAY)
 def pray(session, request):
     state = _pray_state(session)
@@ -137,9 +143,9 @@ def pray(session, request):
         used = state.used.get(kind, 0)
         price = PRICES[kind][min(used, len(PRICES[kind]) - 1)]
         if used >= _privilege(session, PRAYS_A_DAY[kind]):
-            return messages.tell(session, "今日次数已用完，请大仙明日再来。")
+            return _refuse(session, state, "今日次数已用完，请大仙明日再来。")
         if not hero.spend(session, Attr.EMONEY, price):
-            return messages.tell(session, "元宝不足")
+            return _refuse(session, state, "元宝不足")
         column, multiple = YIELD[kind]
         unit = _unit(session)
         amount = (unit[column] if unit else 0) * multiple
