@@ -1,5 +1,5 @@
 """Teams of the hero and Bob, each on a bare connection: a leader who goes, an invitation to one away, the team chat
-of one who has left."""
+of one who has left, requests to one who has blacklisted the hero."""
 
 import unittest
 
@@ -56,3 +56,17 @@ class SandboxTeams(HeroInTown, unittest.TestCase):
         for away in (bob.id, friends.ACQUAINTANCES[0][0].id):
             self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.INVITE, away, 0))
             self.told("对方不在线")
+
+    def test_one_who_blacklisted_the_asker_hears_of_no_invitation_or_application(self):
+        # A client that accepts invitations or applications by itself would otherwise team its hero up with him.
+        bob, mate = self.second_player()
+        me = self.session.character.id
+        with self.sandbox.lock:
+            bob[friends.Relations].kinds[me] = friends.BLACKLISTED
+        mate.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.CREATE, 0, 0))
+        mate.expect(teams.MSG_TEAMINFO)
+        for act in (teams.INVITE, teams.JOIN_USER):
+            self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, act, bob.id, 0))
+            self.told("对方已将你加入黑名单")
+        with self.sandbox.lock:
+            self.assertEqual(teams._state(self.session).asked, set(), "a request waits for the blacklister's answer")

@@ -3,7 +3,7 @@
 from dataclasses import field
 
 from .. import Character, command, hooks, pack, saved
-from . import chat, combat, hero, messages
+from . import chat, combat, hero, messages, teams
 from .actors import Player
 
 MSG_FRIENDS, MSG_FRIENDSINFO = 1074, 1075
@@ -111,7 +111,9 @@ def act(session, reader):
 
 
 @chat.may_whisper
+@teams.may_ask
 def keep_out_the_blacklisted(session, receiver, refusals):
+    """Neither private lines nor team or room requests reach one who has blacklisted their sender."""
     if receiver[Relations].kinds.get(session.character.id) == BLACKLISTED:
         refusals.append("对方已将你加入黑名单")
 

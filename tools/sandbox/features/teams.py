@@ -4,7 +4,7 @@ are not saved. The rooms of team dungeons are in `rooms`."""
 import itertools
 from dataclasses import dataclass, field
 
-from .. import action, command, hooks, pack
+from .. import Hook, action, command, hooks, pack
 from . import combat, hero, maps, messages, statuses, world
 
 MSG_TEAMLIST, MSG_TEAM, MSG_TEAMINFO, MSG_TEAMUSERLIST = 1019, 1020, 1021, 1034
@@ -18,6 +18,10 @@ PAGE_SIZE = 7
  VOTE_QUERY) = 1, 2, 3, 4, 5, 7, 8, 9, 11, 13, 14, 15, 16
 TEAM_ACTION = "u8 u64 u64"
 MEMBER = "u64 name u8 i16 i32 i32 i32 u8 i32 i32 i32"
+
+# (session, asked one's character, refusals): whoever appends a text keeps an invitation or application from being
+# passed on. A client may accept either by itself, so a refusal must come before the asked one hears of it.
+may_ask = Hook()
 
 
 @dataclass
@@ -162,10 +166,21 @@ def _present(session, character_id):
     return character_id == chat.COMPANION.id or session_of(session, character_id) is not None
 
 
+def refused(session, asked):
+    """Whether something keeps the asked one from hearing of this request; the asker is told what."""
+    refusals = []
+    may_ask.run(session, asked, refusals)
+    if refusals:
+        messages.tell(session, refusals[0])
+    return bool(refusals)
+
+
 def _apply(session, wanted, refusal):
     """An application goes to the team's leader; one to a team that is gone, or to a player who has none, says so."""
     if not wanted or not (leader := session_of(session, wanted.leader)):
         return messages.tell(session, refusal)
+    if refused(session, leader.character):
+        return
     _state(session).asked.add((session.character.id, leader.character.id))
     leader.send_string(STRING_APPLY, introduce(session.character))
 
@@ -183,9 +198,9 @@ def team_action(session, reader):
     elif act == ACCEPT and team and team.leader == me.id and _answered(session, first, me.id):
         _add(session, team, first)
     elif act == INVITE and (invitee := session_of(session, first)):
-        _state(session).asked.add((me.id, first))
-        kind = STRING_INVITE if team else STRING_INVITE_CREATE
-        invitee.send_string(kind, introduce(me))
+        if not refused(session, invitee.character):
+            _state(session).asked.add((me.id, first))
+            invitee.send_string(STRING_INVITE if team else STRING_INVITE_CREATE, introduce(me))
     elif act == INVITE and not _present(session, first):
         # The inviter's client has said "邀请发送成功"; no answer would ever come.
         messages.tell(session, "对方不在线")
