@@ -162,6 +162,13 @@ class SandboxWorld(HeroInTown, unittest.TestCase):
             self.assertNotIn(other.id, listed)
             self.assertIs(profile.find(self.sandbox, other.id), other)
 
+    def test_no_two_made_up_players_share_a_name(self):
+        # The veteran's friend 东皇太一 (Lv.118) had a namesake of Lv.94 on the rank lists, whose row offered 加为好友
+        # and whose private lines went into the friend's conversation, which the client keeps by name.
+        names = [each.name for each in (chat.COMPANION, *(each for each, _, _ in friends.ACQUAINTANCES),
+                                        *rankings.listed(self.sandbox).values())]
+        self.assertEqual(sorted(name for name in set(names) if names.count(name) > 1), [])
+
     def test_a_made_up_friend_is_asked_for_on_the_askers_server(self):
         # Their profiles stayed empty behind "请求跨服失败（错误码：1）": the way to them named no server.
         for other in (chat.COMPANION, *(each for each, _, _ in friends.ACQUAINTANCES)):

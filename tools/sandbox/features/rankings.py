@@ -18,9 +18,10 @@ CAVE_KINDS = {CAVE_EXP: 1, CAVE_MONEY: 3}
 CAVE_LEVELS_A_FLOOR = 4
 # Clear of the companion and the veteran's acquaintances, who take the ids from 9_100_001.
 FIRST_LISTED_ID = 9_200_001
-# Players who are only on the lists: name, profession, level. Enough for several pages.
-LISTED = (("云中君", 1, 96), ("东皇太一", 2, 94), ("湘夫人", 4, 91), ("少司命", 3, 89), ("大司命", 1, 87),
-          ("河伯", 2, 84), ("山鬼", 4, 82), ("东君", 3, 80), ("国殇", 1, 78), ("礼魂", 2, 75), ("九歌", 4, 73),
+# Players who are only on the lists: name, profession, level. Enough for several pages. A name is a player's own: none
+# is the companion's or an acquaintance's, whom private chat and a search by name would take for the listed one.
+LISTED = (("云中君", 1, 96), ("湘君", 2, 94), ("九辩", 4, 91), ("大招", 3, 89), ("大司命", 1, 87),
+          ("九怀", 2, 84), ("山鬼", 4, 82), ("东君", 3, 80), ("国殇", 1, 78), ("礼魂", 2, 75), ("九歌", 4, 73),
           ("天问", 3, 71), ("离骚", 1, 69), ("招魂", 2, 66), ("卜居", 4, 64), ("渔父", 3, 62), ("橘颂", 1, 60),
           ("惜诵", 2, 57), ("涉江", 4, 55), ("哀郢", 3, 53), ("抽思", 1, 50), ("怀沙", 2, 48), ("思美人", 4, 46),
           ("惜往日", 3, 43), ("悲回风", 1, 41), ("远游", 2, 38))
