@@ -160,15 +160,21 @@ TEST_F(StoryTest, APointerWaitsBehindTheLoadingScreen) {
     EXPECT_TRUE(shows("GuideHotspotNewPanel"));
 }
 
-TEST_F(StoryTest, APointerWaitsWhileItsButtonIsHidden) {
-    enterWorld();
+/// A button of the main screen that a guide's pointer points at.
+Ref<Node> pointAtAButton() {
     const Ref<Node> button = Node::create("button", GameMain::GameFixedUI);
-    HotspotMgr& spots = HotspotMgr::Instance();
-    spots.RegisterHotspot("story_spot", "", button->add<Widget>(), {}, GuideConst::LAYER_TYPE_SCENE_TOP_RIGHT,
-                          GuideConst::DIR_TYPE_RIGHT_UP, false, false, true);
-    spots.PointerToSpot({"story_spot"});
+    HotspotMgr::Instance().RegisterHotspot("story_spot", "", button->add<Widget>(), {},
+                                           GuideConst::LAYER_TYPE_SCENE_TOP_RIGHT, GuideConst::DIR_TYPE_RIGHT_UP, false,
+                                           false, true);
+    HotspotMgr::Instance().PointerToSpot({"story_spot"});
     FrameLoop::advance(300);
     settle();
+    return button;
+}
+
+TEST_F(StoryTest, APointerWaitsWhileItsButtonIsHidden) {
+    enterWorld();
+    const Ref<Node> button = pointAtAButton();
     ASSERT_TRUE(shows("GuideHotspotNewPanel"));
 
     button->setActive(false);
@@ -184,13 +190,7 @@ TEST_F(StoryTest, APointerWaitsWhileItsButtonIsHidden) {
 TEST_F(StoryTest, APointerWaitsWhileATipCoversItsButton) {
     enterWorld();
     addRow("client_itemresource", Row::of({{"id", 777}, {"note", "强化石"}, {"linktype", "1|2"}}));
-    const Ref<Node> button = Node::create("button", GameMain::GameFixedUI);
-    HotspotMgr& spots = HotspotMgr::Instance();
-    spots.RegisterHotspot("story_spot", "", button->add<Widget>(), {}, GuideConst::LAYER_TYPE_SCENE_TOP_RIGHT,
-                          GuideConst::DIR_TYPE_RIGHT_UP, false, false, true);
-    spots.PointerToSpot({"story_spot"});
-    FrameLoop::advance(300);
-    settle();
+    pointAtAButton();
     ASSERT_TRUE(shows("GuideHotspotNewPanel"));
 
     // The sources of a missing stone open over the window whose button the guide asks for.
@@ -204,6 +204,7 @@ TEST_F(StoryTest, APointerWaitsWhileATipCoversItsButton) {
     EXPECT_TRUE(shows("GuideHotspotNewPanel"));
 
     // A button of the covering tip itself stays pointed at.
+    HotspotMgr& spots = HotspotMgr::Instance();
     spots.CloseGuideHotspotPanel();
     SkillItemGuideTips::Show(777, {});
     settle();
