@@ -221,5 +221,31 @@ TEST_F(Notices, TheFightPowerChangeWaitsForATipOpenedOverIt) {
     tap("btnCancel");
 }
 
+// The power is counted half a second after the hero changes; a player who opens a bag slot with a key and at once
+// taps the next locked one has its question open by then, and the banner lay over its 确认.
+TEST_F(Notices, TheFightPowerChangeWaitsForATipOpenedBeforeItIsCounted) {
+    withLayout("PowerUpdatePanel", &PowerUpdatePanel::create);
+    PowerUpdatePanel::instance->NoteChange();
+    EmoneyShortageDialog::Instance()->Open();
+    settle();
+    PowerUpdatePanel::instance->UpdateFightPower(1250, 1000);
+    FrameLoop::advance(400);
+    EXPECT_FALSE(shows("PowerUpdatePanel")) << "it would lie over the question's buttons";
+    tap("btnCancel");
+    settle();
+    FrameLoop::advance(400);
+    EXPECT_TRUE(shows("PowerUpdatePanel"));
+    FrameLoop::advance(4000);
+
+    // A change that came while the tip stood, by its own buttons, still belongs over it.
+    EmoneyShortageDialog::Instance()->Open();
+    settle();
+    PowerUpdatePanel::instance->NoteChange();
+    PowerUpdatePanel::instance->UpdateFightPower(1500, 1250);
+    FrameLoop::advance(400);
+    EXPECT_TRUE(shows("PowerUpdatePanel"));
+    tap("btnCancel");
+}
+
 }  // namespace
 }  // namespace jade::test

@@ -171,6 +171,8 @@ void WorldLogic::resetPanels() {
 
 void WorldLogic::onHeroChanged() {
     if (updateTimer_.pending()) return;
+    // Where the change of power belongs is a matter of what stood when the change came, not when it is counted.
+    if (PowerUpdatePanel::instance) PowerUpdatePanel::instance->NoteChange();
     const auto update = [] {
         UpdateFightPower();
         OnSelfAttributeChange(PlayerInfo::ATTRIB_MAXLIFE);

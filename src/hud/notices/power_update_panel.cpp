@@ -1,5 +1,7 @@
 #include "hud/notices/power_update_panel.h"
 
+#include <utility>
+
 #include "core/constants/game_fun_id.h"
 #include "core/constants/game_layer.h"
 #include "growth/pets/pet_dialog.h"
@@ -73,10 +75,15 @@ void PowerUpdatePanel::UpdateFightPower(int64_t newFightPower, int64_t oldFightP
     waiting_ = false;
     // The first report after a login rises from nothing: it is the login's, and belongs to the main screen.
     shownOver_ = oldFightPower > 0 ? topFullScreenDialog() : nullptr;
-    isOverCover_ = UIMgr::ModelsCovered();
+    // A locked bag slot's question, tapped at once after the slot before it opened, stands before the power is counted.
+    isOverCover_ = std::exchange(coveredAtChange_, std::nullopt).value_or(UIMgr::ModelsCovered());
     if (!watchTimer_.pending()) watchTimer_.setInterval({this, &PowerUpdatePanel::onWatchTimer}, WATCH_PERIOD);
     onWatchTimer();
     if (!waiting_) begin();
+}
+
+void PowerUpdatePanel::NoteChange() {
+    coveredAtChange_ = UIMgr::ModelsCovered();
 }
 
 Handle<DialogBase> PowerUpdatePanel::topFullScreenDialog() {

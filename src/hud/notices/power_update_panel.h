@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/time/timer_mgr.h"
 #include "widgets/fields.h"
 #include "widgets/sprite.h"
@@ -23,6 +25,9 @@ public:
 
     /// Starts over, whatever it is showing.
     void UpdateFightPower(int64_t newFightPower, int64_t oldFightPower);
+    /// The hero has changed, and the power is counted once the burst of changes has passed: whether a tip or question
+    /// stands now, not then, decides whether the change belongs over it.
+    void NoteChange();
 
 private:
     static constexpr int DIGIT_COUNT = 12;
@@ -75,6 +80,8 @@ private:
     /// Whether the change came while a tip or question stood open, as a pill's tip that raises the power: then it
     /// belongs over them.
     bool isOverCover_ = false;
+    /// Whether a tip or question stood when the hero changed, until the power that change makes is counted.
+    std::optional<bool> coveredAtChange_;
 };
 
 }  // namespace jade
