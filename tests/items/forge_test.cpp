@@ -13,6 +13,9 @@
 #include "items/forge/equip_player_panel.h"
 #include "items/logic/item_actions.h"
 #include "items/slot/item_render_fields.h"
+#include "meta/shops/consumer_guide_logic.h"
+#include "quests/guides/guide_logic.h"
+#include "quests/guides/hotspot_mgr.h"
 #include "startup/boot/base_assets.h"
 #include "support/core.h"
 #include "support/items.h"
@@ -167,6 +170,28 @@ TEST_F(ForgeTest, AddingAllRaisesOnlyTheLowestSlots) {
     EXPECT_EQ(takeRequests(), (Lines{"1120(2, 2, 0, 0, 0)", "1120(2, 3, 0, 0, 0)"}));
     reportForge(2, 0, 0, 0);
     EXPECT_TRUE(shows("equipSuperAdditionPanel/failedEffect"));
+}
+
+TEST_F(ForgeTest, ThePointerOnTheAdditionWaitsWhileTheSourcesOfEssenceCoverIt) {
+    addLogic<ConsumerGuideLogic>();
+    addLogic<GuideLogic>();
+    wear(piece(12, 4, 4));
+    openForge(EQUIP_SUPER_ADDITION);
+    tapSlot(12);
+    tap("equipSuperAdditionPanel/btnAdd");
+    ASSERT_TRUE(shows("ItemGuideTips")) << "no essence";
+
+    // The step stands at a place of the window, not on the button's widget.
+    HotspotMgr& spots = HotspotMgr::Instance();
+    spots.PointerToSpot({"equip_btn_addition"});
+    FrameLoop::advance(300);
+    settle();
+    EXPECT_FALSE(shows("GuideHotspotNewPanel")) << "it would point through the sources at a button that takes no tap";
+    tap("ItemGuideTips/btnClose");
+    FrameLoop::advance(200);
+    settle();
+    EXPECT_TRUE(shows("GuideHotspotNewPanel"));
+    spots.forgetProgress();
 }
 
 TEST_F(ForgeTest, ABurstOfBlessingsMakesOneRefresh) {

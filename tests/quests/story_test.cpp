@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "combat/ui/skill_item_guide_tips.h"
+#include "core/constants/game_fun_id.h"
 #include "core/game_main.h"
 #include "core/logic/logic_mgr.h"
 #include "engine/loop/frame_loop.h"
+#include "modes/bosses/challenge_boss_logic.h"
 #include "net/commands.h"
+#include "quests/guides/guide_const.h"
 #include "quests/guides/guide_logic.h"
 #include "quests/guides/hotspot_mgr.h"
 #include "quests/story/situation_logic.h"
@@ -213,6 +216,28 @@ TEST_F(StoryTest, APointerWaitsWhileATipCoversItsButton) {
                           GuideConst::LAYER_TYPE_DIALOG, GuideConst::DIR_TYPE_RIGHT_UP, false, false, true);
     spots.PointerToSpot({"story_spot"});
     FrameLoop::advance(300);
+    settle();
+    EXPECT_TRUE(shows("GuideHotspotNewPanel"));
+}
+
+TEST_F(StoryTest, APointerPlacedInAWindowWaitsWhileATipCoversIt) {
+    addLogic<ChallengeBossLogic>();
+    enterWorld();
+    addRow("client_itemresource", Row::of({{"id", 777}, {"note", "强化石"}, {"linktype", "1|2"}}));
+    // The BOSS window's 点击个人 is placed in the window by its place alone, with no button named.
+    openDialog(GameFunID::CHALLENGE_BOSS_BASE);
+    settle();
+    HotspotMgr::Instance().PointerToSpot({GuideConst::CHALLENGE_BOSS_TOGGLE_DREAMBOSS});
+    FrameLoop::advance(300);
+    settle();
+    ASSERT_TRUE(shows("GuideHotspotNewPanel"));
+
+    SkillItemGuideTips::Show(777, {});
+    FrameLoop::advance(200);
+    settle();
+    EXPECT_FALSE(shows("GuideHotspotNewPanel")) << "it pointed through the tip, dimmed by its mask";
+    tap("ItemGuideTips/btnClose");
+    FrameLoop::advance(200);
     settle();
     EXPECT_TRUE(shows("GuideHotspotNewPanel"));
 }

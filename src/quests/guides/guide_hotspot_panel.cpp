@@ -49,6 +49,15 @@ Ref<Widget> closeButtonFor(const Hotspot& spot) {
     return button && button->activeInHierarchy() ? button->get<Widget>() : nullptr;
 }
 
+/// What a step points at, for the tips that may cover it: its button, or the window on top for a step placed in a
+/// window by its place alone, as the BOSS window's 点击个人.
+Ref<Node> pointedAt(const Hotspot& spot, const Ref<Widget>& target) {
+    if (target) return target->node();
+    const auto& dialogs = UIMgr::linkedDialog();
+    if (spot.layerType != GuideConst::LAYER_TYPE_DIALOG || dialogs.empty() || !dialogs.back()->isOpened) return nullptr;
+    return dialogs.back()->displayObject;
+}
+
 }  // namespace
 
 Pivot GuideHotspotPanel::aimedEdge(int dirType) {
@@ -105,7 +114,8 @@ void GuideHotspotPanel::refreshShown() {
     const bool isTargetHidden = target && !target->node()->activeInHierarchy();
     // A tip or popup opened over the target's window, as the sources of a missing stone over the forge, takes the taps
     // that the arrow asks for: the arrow would point through it.
-    const bool isTargetCovered = target && UIMgr::CoversFromAbove(*target->node());
+    const Ref<Node> pointed = spot ? pointedAt(*spot, target) : nullptr;
+    const bool isTargetCovered = pointed && UIMgr::CoversFromAbove(*pointed);
     const bool isShown = !isUnderDialog_ && !isLoading && !isTargetHidden && !isTargetCovered;
     if (isShown && target) followTarget(*spot, target);
     if (displayObject->activeSelf() != isShown) displayObject->setActive(isShown);
