@@ -6,7 +6,8 @@ from datetime import datetime
 from sandbox import Sandbox, clock, pack, wire
 from sandbox.client import Client
 from sandbox.features import (actors, battlefield, bosses, challenges, combat, dreamland, dungeons, expedition, guild,
-                              guild_contribution, hero, items, login, maps, rank_gods, rooms, statuses, wheels, world)
+                              guild_contribution, hero, items, login, lucky_burst, maps, rank_gods, rooms, statuses,
+                              wheels, world)
 from sandbox.testing import TOWN, HeroInTown
 
 PLAINS = 1002
@@ -57,7 +58,7 @@ class SandboxBosses(HeroInTown, unittest.TestCase):
 
     def test_a_wild_boss_keeps_the_five_killers_that_its_kill_record_lists(self):
         """Six falls: the record told to the hubs holds the five newest killers, newest first, and the lucky burst
-        counts all six, where it counted the record's lines and stopped at five."""
+        counts all six, at each fall and when asked, where it counted the record's lines and stopped at five."""
         row = self.sandbox.db.query(f"select * from {bosses.BOSSES} where sort = ? order by id", bosses.WILD)[0]
         with self.sandbox.lock:
             maps.teleport(self.session, row["mapid"])
@@ -70,9 +71,11 @@ class SandboxBosses(HeroInTown, unittest.TestCase):
         self.assertEqual(len(killers), 5)
         self.assertEqual([killer[0] for killer in killers], sorted((killer[0] for killer in killers), reverse=True))
         self.client.send_action(bosses.ACTION_CHALLENGEBOSS, bosses.OUT_BURST)
-        while (told := self.client.expect(wire.MSG_STRING).read("u32 text"))[0] != bosses.STRING_WILD_BURST:
-            pass
-        self.assertEqual(told[1], "6|")
+        heard = []
+        while len(heard) < 7:
+            if (told := self.client.expect(wire.MSG_STRING).read("u32 text"))[0] == lucky_burst.STRING_WILD_BURST:
+                heard.append(told[1])
+        self.assertEqual(heard, [f"{falls}|" for falls in range(1, 7)] + ["6|"])
 
     def test_an_award_count_is_bought_with_bound_ingots_that_cover_it_else_with_ingots(self):
         numbers = self.session.character[hero.Hero]

@@ -1,5 +1,5 @@
-"""The boss hub: world and wild bosses (action 2031 and its string messages 3015, 3087, 3088) and the hero's wild
-kill chances (action 146).
+"""The boss hub: world and wild bosses (action 2031 and its string messages 3015 and 3092) and the hero's wild kill
+chances (action 146); the hub's lucky burst is `lucky_burst`'s.
 
 A wild boss dies when a character kills it and returns after its row's "refreshtime"; each change goes out as a
 boss record. Kills of a wild boss use up a chance, which comes back an hour later, and pay the drops of its row;
@@ -15,12 +15,12 @@ from datetime import datetime, time, timedelta
 
 from .. import Hook, action, kept, saved, wire
 from ..characters import NOT_KEPT
-from . import combat, guild_contribution, hero, items, maps, messages, vip, world
+from . import combat, guild_contribution, hero, items, lucky_burst, maps, messages, vip, world
 
 ACTION_WILD_ATK_NUM, ACTION_CHALLENGEBOSS = 146, 2031
 QUERY, ENTER, LEAVE, LUCKY_LIST, OUT_BURST, ENTER_TIMES, BUY_QUERY, BUY, INSPIRE_BACK, INSPIRE = 1, 3, 4, 5, 6, 8, \
     9, 10, 11, 12
-STRING_BOSS, STRING_WORLD_BURST, STRING_WILD_BURST, STRING_BOSS_DEAD = 3015, 3087, 3088, 3092
+STRING_BOSS, STRING_BOSS_DEAD = 3015, 3092
 MSG_BATTLEFIELD = 1031
 RANK_MINE, RANK_TOP, ACTIVITY_WORLD_BOSS = 1, 2, 12
 RANK_FORMAT = "u8 u8 i64 u16 i64 u32 u32 u32 text"
@@ -61,7 +61,6 @@ class BossRecord:
 class WildBoss:
     dead_since: str = "0"
     killers: list = field(default_factory=list)  # (moment, name, id, fight power), newest first
-    falls: int = 0  # every fall, which the lucky burst counts: the record keeps only the last killers
 
 
 @dataclass
@@ -204,10 +203,9 @@ def challenge_boss(session, request):
     if sub == QUERY and value in (WORLD, WILD):
         _send_bosses(session, value)
     elif sub == LUCKY_LIST:
-        session.send_string(STRING_WORLD_BURST, "0|")
+        lucky_burst.tell_world(session)
     elif sub == OUT_BURST:
-        session.send_string(STRING_WORLD_BURST, "0|")
-        session.send_string(STRING_WILD_BURST, f"{sum(b.falls for b in _wild_bosses(session).values())}|")
+        lucky_burst.tell(session)
     elif sub == ENTER_TIMES:
         session.send_action(ACTION_CHALLENGEBOSS, ENTER_TIMES, record.world_entries)
     elif sub == BUY_QUERY:
@@ -379,7 +377,7 @@ def wild_boss_falls(session, monster):
     record = _record(session)
     now = session.clock.local()
     boss = _wild_bosses(session).setdefault(row["monsterType"], WildBoss())
-    boss.dead_since, boss.falls = now.strftime(MOMENT), boss.falls + 1
+    boss.dead_since = now.strftime(MOMENT)
     character = session.character
     killer = (boss.dead_since, character.name, character.id, combat.fight_power(character, session.db))
     boss.killers = [killer] + boss.killers[:KILLERS_KEPT - 1]
@@ -389,6 +387,7 @@ def wild_boss_falls(session, monster):
         record.chances -= 1
         lay_drops(session, monster, row)
     _tell_wild(session.server, row)
+    lucky_burst.wild_boss_fell(session.server)
     _send_chances(session)
     server = session.server
     session.sandbox.clock.after(row["refreshtime"] or 0, lambda: _tell_wild(server, row))

@@ -1,0 +1,42 @@
+"""The boss hub's lucky burst, as bare connections hear it: every hub on the server follows the wild bosses' falls."""
+
+import unittest
+
+from sandbox import wire
+from sandbox.features import actors, bosses, combat, inhabitants, lucky_burst, maps, world
+from sandbox.testing import HeroInTown
+
+
+class SandboxLuckyBurst(HeroInTown, unittest.TestCase):
+    @staticmethod
+    def wild_burst(client):
+        """The next count of the wild bosses' lucky burst that the connection hears."""
+        while (told := client.expect(wire.MSG_STRING).read("u32 text"))[0] != lucky_burst.STRING_WILD_BURST:
+            pass
+        return told[1]
+
+    def test_each_fall_of_a_wild_boss_is_counted_on_every_hub_of_the_server_unasked(self):
+        """Another hero's wild tab, opened before the falls, shows each of them as it comes, where it kept the count
+        that it opened with until it was opened again."""
+        row = self.sandbox.db.query(f"select * from {bosses.BOSSES} where sort = ? order by id", bosses.WILD)[0]
+        _, mate = self.second_player()
+        mate.send_action(bosses.ACTION_CHALLENGEBOSS, bosses.OUT_BURST)  # as the wild tab opens
+        self.assertEqual(self.wild_burst(mate), "0|")
+        with self.sandbox.lock:
+            maps.teleport(self.session, row["mapid"])
+        for falls in (1, 2):
+            with self.sandbox.lock:
+                player = world.player_of(self.session)
+                boss = next(monster for monster in player.stage.all(actors.Monster)
+                            if monster.type == row["monsterType"] and monster.life > 0)
+                combat.kill(player, boss)
+            self.assertEqual(self.wild_burst(mate), f"{falls}|", "the other hero's hub")
+            self.assertEqual(self.wild_burst(self.client), f"{falls}|", "the killer's own")
+            # the body goes, and the boss comes back
+            self.sandbox.clock.advance(combat.CORPSE_SECONDS + inhabitants.BOSS_RESPAWN_SECONDS + 1)
+        mate.send_action(bosses.ACTION_CHALLENGEBOSS, bosses.OUT_BURST)
+        self.assertEqual(self.wild_burst(mate), "2|", "asked again, the same count")
+
+
+if __name__ == "__main__":
+    unittest.main()
