@@ -189,6 +189,16 @@ class MainScreen(Journey):
             self.assertTrue(statuses.has(world.player_of(self.session(game)), statuses.Status.DOUBLE_EXP))
         game.see("forecast/~月下悟道", seconds=70)
 
+    def test_the_open_activity_list_follows_midnight(self):
+        self.sandbox.clock.set(self.sandbox.clock.local().replace(hour=23, minute=59, second=0))
+        game = self.play("veteran")
+        game.tap("forecast")
+        for row in ("row1", "row2", "row3"):
+            game.see(f"TimedActivityDialog/{row}/~已结束")
+        # The day begins again while the list shows: every activity is still to come.
+        for row in ("row1", "row2", "row3"):
+            game.see(f"TimedActivityDialog/{row}/=未开始", seconds=90)
+
     def test_low_life_warns_and_medicine_is_used(self):
         game = self.idler(level=10)
         game.advance(2)

@@ -10,6 +10,22 @@ local function standing(activity)
     return now < activity.finish and "[6bff1b]进行中[-]" or "[8794c4]已结束[-]"
 end
 
+-- An open dialog follows the clock: an activity starts and ends while it shows, and at midnight the day begins again.
+local ticker
+
+local function showStandings()
+    local rows = dialog.displayObject:at("view/rows")
+    for index, activity in ipairs(TimedActivities.today()) do
+        local row = rows:find("row" .. index)
+        if row then row:at("txtState"):get("Label").text = standing(activity) end
+    end
+end
+
+local function stopTicking()
+    if ticker then jade.GameMain.timerMgr:clearTask(ticker) end
+    ticker = nil
+end
+
 function luaui6890000.luaInit()
     dialog = jade.UIMgr.GetDialogLua(jade.GameFunID.TIME_LIMITED_ACTIVITY)
 end
@@ -26,7 +42,13 @@ function luaui6890000.luaOpened()
         row:at("txtName"):get("Label").text = activity.name
         row:at("txtHours"):get("Label").text = activity.time:gsub("(%d+:%d+):%d+", "%1")
         row:at("txtDesc"):get("Label").text = activity.desc
-        row:at("txtState"):get("Label").text = standing(activity)
     end
     rows:get("Grid"):Reposition()
+    showStandings()
+    stopTicking()
+    ticker = jade.GameMain.timerMgr:setIntervalLua(showStandings, 1000)
+end
+
+function luaui6890000.luaClose()
+    stopTicking()
 end
