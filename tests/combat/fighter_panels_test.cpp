@@ -19,6 +19,7 @@
 #include "modes/battlefield/battle_field_logic.h"
 #include "support/combat.h"
 #include "support/messages.h"
+#include "support/ui.h"
 #include "world/hero/player_events.h"
 #include "world/hero/player_info.h"
 
@@ -252,6 +253,33 @@ TEST_F(FighterPanels, ThePenaltyRunsFirstAndThenTheMapsWaitRevivesTheHero) {
     pass(31'000);
     EXPECT_EQ(net.takeActions(), Lines{"21(2)"});
     EXPECT_FALSE(shows("RebornPanel"));
+}
+
+TEST_F(FighterPanels, TheChoiceStaysAboveANoticeOfTheDeathAndUnderItsOwnQuestion) {
+    // The dreamland tells of a death in a box of its own, with a mask, after the revive panel opened: the box hid
+    // both ways back and the count-down, and the wait revived the hero before he saw them.
+    constexpr int DREAMLAND_KILLED = 6840000;
+    registerScriptedUI();
+    addMap(ARENA, {{"reborntype", 2}, {"autorevive", 10}});
+    enterWorld(50, 1, ARENA);
+    for (const int kind : {PlayerInfo::ATTRIB_EMONEY, PlayerInfo::ATTRIB_EMONEY2}) {
+        GameMain::playerInfo->SetIdealItemCount(kind, 0);
+    }
+    die(0);
+    DialogUtils::OpenPanel(DREAMLAND_KILLED, GameMain::GameDialogUI, nullptr,
+                           std::string("你在幻境中被幻境蛟王击败了"));
+    settle();
+    EXPECT_EQ(textOf("txtInfo"), "你在幻境中被幻境蛟王击败了");
+    EXPECT_EQ(textOf("txtBackRebornCountDown"), "[6BFF1B]10s[-][BDD6EA]后自动复活[-]");
+    // Without the ingots, the question of the recharge comes over the panel that asked it.
+    tap("btnRebornInWild");
+    tap("emoneyshortagedialog/btnCancel");
+    EXPECT_EQ(net.takeActions(), Lines{});
+    tap("btnBackReborn");
+    EXPECT_EQ(net.takeActions(), Lines{"21(2)"});
+    EXPECT_FALSE(shows("RebornPanel"));
+    tap("btnConfirm");
+    EXPECT_FALSE(shows("txtInfo"));
 }
 
 TEST_F(FighterPanels, TheBattlefieldsReviveTextCountsAUsedUpQiAsNoneLeft) {

@@ -44,6 +44,9 @@ void riseByItself() {
 void RebornPanel::init() {
     disposesOnClose = true;
     coversModels = true;
+    // The dead hero's choice, with its count-down: a notice of the death that a mode opens after it, as the
+    // dreamland's with its mask, hid both buttons until the wait had revived him.
+    staysAboveDialogs = true;
 }
 
 void RebornPanel::Show(const std::string& killerName, const std::string&, int type, int autoRebornTime, int punishTime,

@@ -14,7 +14,11 @@ public:
     void Close() override;
 
 private:
-    void init() override { coversModels = true; }
+    void init() override {
+        coversModels = true;
+        // A question too: asked from the revive panel, which stays above the dialogs, it went under it.
+        staysAboveDialogs = true;
+    }
     std::string getUIResource() override { return "emoneyshortagedialog"; }
     void onUIReady() override;
 
