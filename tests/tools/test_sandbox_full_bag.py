@@ -54,6 +54,22 @@ class SandboxFullBag(HeroInTown, unittest.TestCase):
             self.assertEqual(numbers[hero.Attr.EMONEY2], ingots)
             self.assertEqual(items.count(self.session.character, stone), 1)
 
+    def test_a_stack_above_its_limit_leaves_the_free_slot_to_a_purchase(self):
+        oil, mall_row, price = 95000157, 1006, 25  # 高级祝福油 stacks by 99; the veteran holds 400 in one stack
+        character = self.session.character
+        with self.sandbox.lock:
+            items.stock(character, self.session.db, oil, 400)
+            for _ in range(items.free_slots(character) - 1):
+                items.stock(character, self.session.db, items.piece(1, 0, 0))
+            numbers = character[hero.Hero]
+            numbers[hero.Attr.EMONEY] = ingots = 100
+        self.client.send_action(shops.ACTION_MALL, shops.BUY, mall_row, oil, 2)
+        self.client.expect_action(shops.ACTION_MALL)
+        with self.sandbox.lock:
+            self.assertEqual(numbers[hero.Attr.EMONEY], ingots - 2 * price)
+            self.assertEqual(items.count(character, oil), 402)
+            self.assertEqual(items.free_slots(character), 0)
+
     def test_a_recovery_that_a_full_bag_cannot_hold_costs_nothing_and_says_why(self):
         dungeons = 2  # essence, and pearls that need a slot of their own
         with self.sandbox.lock:

@@ -147,7 +147,9 @@ def fits(session, goods, bound=False):
     for item_type, amount in goods:
         if item_type not in CURRENCIES:
             limit = stack_limit(template(session.db, item_type))
-            room = sum(limit - item.amount for item in stacks_of(session.character, item_type) if item.bound == bound)
+            # A stack stocked above its limit (the veteran's) has no room, and takes none from the others.
+            room = sum(max(limit - item.amount, 0) for item in stacks_of(session.character, item_type)
+                       if item.bound == bound)
             needed += -(-max(amount - room, 0) // limit)
     return needed <= max(free_slots(session.character), 0)
 
