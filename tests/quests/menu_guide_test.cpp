@@ -1,7 +1,9 @@
 #include "core/constants/game_fun_id.h"
+#include "engine/loop/clock.h"
 #include "hud/main_screen_fixture.h"
 #include "quests/guides/guide_logic.h"
 #include "quests/guides/hotspot_mgr.h"
+#include "startup/loading/load_scene_panel.h"
 #include "support/ui.h"
 
 namespace jade::test {
@@ -48,6 +50,26 @@ TEST_F(MenuGuideTest, AMenuFoldedUnderAnotherGuideLeadsBackToItsButton) {
     wait(900);
     EXPECT_EQ(textOf(TIP), "点击查看锻造界面");
     EXPECT_TRUE(GuideLogic::isRunning(FORGE_GUIDE)) << "not ended unseen by the menu that it asked for";
+}
+
+// A map's own loading holds the frames back once its screen has come up, so the arrow must be gone by then, not at
+// its next look.
+TEST_F(MenuGuideTest, AnArrowLeavesAsTheLoadingScreenComes) {
+    enter(34);
+    HotspotMgr::Instance().RegisterHotspot("other_spot", "别处", nullptr, {}, GuideConst::LAYER_TYPE_SCENE_TASK,
+                                           GuideConst::DIR_TYPE_LEFT_DOWN);
+    HotspotMgr::Instance().PointerToSpotLua("other_spot");
+    wait(900);
+    ASSERT_EQ(textOf(TIP), "别处");
+
+    LoadScenePanel::Instance->Show(LOAD_SHOWTYPE::ChangeMap);
+    EXPECT_FALSE(shows(TIP)) << "drawn over the loading screen";
+    FrameLoop::advance(Clock::FIXED_STEP_MS);
+    EXPECT_FALSE(shows(TIP));
+
+    LoadScenePanel::Instance->Close();
+    wait(200);
+    EXPECT_EQ(textOf(TIP), "别处") << "back over the map";
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ inline constexpr Event<> RESULT_OPENED{"resultOpened"};
 inline constexpr Event<> RESULT_CLOSED{"resultClosed"};
 /// A piece that covers the models opened over them, or the last such closed: whether they are covered now.
 inline constexpr Event<bool> MODELS_COVERED{"modelsCovered"};
+/// The loading screen has just come up over everything below it.
+inline constexpr Event<> LOADING_SCREEN_SHOWN{"loadingScreenShown"};
 /// Whether the activity list is unfolded now.
 inline constexpr Event<bool> MAIN_TOP_RIGHT_PANEL_UNFOLD{"main_top_right_panel_unfold"};
 inline constexpr Event<> ON_ROLEINFOPANEL_OPENED{"on_roleinfopanel_opened"};

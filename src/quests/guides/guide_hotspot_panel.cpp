@@ -19,7 +19,7 @@ struct Pointing {
     Vec3 slide;
 };
 
-/// The loading screen tells nobody when it goes, so the panel looks.
+/// The loading screen tells nobody when it goes, so the panel looks; it says when it comes.
 constexpr int COVER_CHECK_MS = 100;
 
 constexpr Vec3 TWEEN_CONTENT_LEFT_TO{-28, 0, 0};
@@ -81,6 +81,7 @@ void GuideHotspotPanel::onOpened() {
         isUnderDialog_ = false;
         refreshShown();
     });
+    listenWhileOpen(CommonEvent::LOADING_SCREEN_SHOWN, [this] { refreshShown(); });
     every(COVER_CHECK_MS, &GuideHotspotPanel::refreshShown);
 
     arrowOffset_ = showArrow(*spot);

@@ -6,6 +6,8 @@
 #include "assets/ui_atlas_utils.h"
 #include "core/constants/game_layer.h"
 #include "core/constants/system_strings.h"
+#include "core/events/common_event.h"
+#include "core/events/event_mgr.h"
 #include "core/game_main.h"
 #include "core/numbers.h"
 #include "core/text/text.h"
@@ -92,12 +94,15 @@ void LoadScenePanel::open() {
     fields_->texWaterWaveBg->node()->setActive(false);
     if (showType_ == LOAD_SHOWTYPE::ChangeMapByWaterWave) {
         setCovering(false);
-        return openRipple();
+        openRipple();
+    } else {
+        setCovering(true);
+        const bool toDungeon =
+            showType_ == LOAD_SHOWTYPE::ChangeMap && mapChange().frontflag & FRONTFLAG_USE_SWORD_LOADING_PANEL;
+        toDungeon ? openDungeon() : openPlain();
     }
-    setCovering(true);
-    const bool toDungeon =
-        showType_ == LOAD_SHOWTYPE::ChangeMap && mapChange().frontflag & FRONTFLAG_USE_SWORD_LOADING_PANEL;
-    toDungeon ? openDungeon() : openPlain();
+    // The map's own loading holds the next frames back: what would stand over the screen steps aside now.
+    GameMain::evtMgr->dispatch(CommonEvent::LOADING_SCREEN_SHOWN);
 }
 
 void LoadScenePanel::openPlain() {
