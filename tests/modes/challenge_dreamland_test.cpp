@@ -231,5 +231,31 @@ TEST_F(DreamlandGuide, TheFingerStaysOnTheFightButtonUntilTheHeroIsLetIn) {
     spots.forgetProgress();
 }
 
+TEST_F(DreamlandGuide, ALayerLeftByAReconnectEndsTheGuideThatLedTheHeroIn) {
+    reply(2, 3590, std::stoll(inMs(3590000)));
+    openPanel(GameFunID::CHALLENGE_BOSS_DREAMLAND, "1-3");
+    settle();
+    const Ref<DreamlandBossPanel> tab = UIMgr::GetPanel(GameFunID::CHALLENGE_BOSS_DREAMLAND).as<DreamlandBossPanel>();
+    ASSERT_TRUE(tab && tab->isOpened);
+    HotspotMgr& spots = HotspotMgr::Instance();
+    spots.forgetProgress();
+    GuideLogic::CheckAllGuide();
+    pass(600);
+    ASSERT_TRUE(GuideLogic::isRunning(GuideConst::GUIDE_TYPE_DREAMBOSS));
+    tab->onShowSelfBossTokenTips();
+    ASSERT_TRUE(spots.IsHotspotCompleted(GuideConst::CHALLENGE_BOSS_BTN_CHALLENGE));
+    addMap(FIRST);
+    changeMap(FIRST, 64, 56);
+    finishMapChange();
+    EXPECT_TRUE(GuideLogic::isRunning(GuideConst::GUIDE_TYPE_DREAMBOSS)) << "its last step: the exit";
+
+    // Back in the field by a reconnect, the step was left to do: "点击离开" stood on the exit of the next dungeon.
+    ErrorLogic::instance->tcpBreakMapId = FIRST;
+    net.receiveAction(MsgAction::ACTION_ENTERMAP, {FIELD, FIELD, START_X, START_Y, 0, FIELD});
+    finishMapChange();
+    EXPECT_FALSE(GuideLogic::isRunning(GuideConst::GUIDE_TYPE_DREAMBOSS));
+    spots.forgetProgress();
+}
+
 }  // namespace
 }  // namespace jade

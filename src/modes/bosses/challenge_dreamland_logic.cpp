@@ -50,6 +50,13 @@ constexpr int EXIT_DELAY_MS = 1000;
 /// Below this much time left the dreamland asks for no attention.
 constexpr double RED_POINT_TIME = 20000;
 
+/// The dreamland's guide ends with the way out: the whole of it when the hero was led in by it.
+void finishGuideOnLeaving() {
+    if (!guideOfDreamland()) return;
+    GuideLogic::Finished(GuideLogic::curGuide(),
+                         HotspotMgr::Instance().IsHotspotCompleted(GuideConst::CHALLENGE_BOSS_BTN_CHALLENGE), true);
+}
+
 }  // namespace
 
 // The logic: its life
@@ -303,7 +310,9 @@ void ChallengeDreamlandLogic::onMapChanged(int64_t mapID, int64_t pMapID, int64_
         }
         checkAutoQuit();
     } else if (_inDuplicate || CheckIsInDreamlandMap(lastMapID)) {
-        // A reconnect that finds the hero out of the layer names no map it came from.
+        // A reconnect that finds the hero out of the layer names no map it came from. Out by another way than the
+        // exit button, the guide's last step pointed at the exit of the next dungeon, and led him out of that one.
+        finishGuideOnLeaving();
         DialogUtils::OpenPanel(GameFunID::MAIN_QUICK, GameMain::GameFixedUI, nullptr, {});
         if (_TracelPanel && _TracelPanel->isOpened) _TracelPanel->Close();
         removeCheck();
@@ -339,10 +348,7 @@ void ChallengeDreamlandLogic::removeCheck() {
 }
 
 void ChallengeDreamlandLogic::onExitDuplicate() {
-    if (guideOfDreamland()) {
-        GuideLogic::Finished(GuideLogic::curGuide(),
-                             HotspotMgr::Instance().IsHotspotCompleted(GuideConst::CHALLENGE_BOSS_BTN_CHALLENGE), true);
-    }
+    finishGuideOnLeaving();
     timerMgr->setTimeout({this, [this] { ToExit(); }}, EXIT_DELAY_MS);
 }
 
