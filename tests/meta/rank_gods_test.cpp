@@ -5,6 +5,7 @@
 #include "assets/data/game_db.h"
 #include "assets/data/my_json.h"
 #include "core/constants/game_fun_id.h"
+#include "core/events/system_event.h"
 #include "core/lua/lua_mgr.h"
 #include "core/text/text.h"
 #include "core/time/time_utils.h"
@@ -94,6 +95,22 @@ TEST_F(RankOfGods, TheFirstLoginAsksForTheRankTheBoxesAndYesterday) {
     MsgQuvardenbang::sendQuvardenbangAction(MsgQuvardenbang::GET_TARGET_AWARD, -2);
     EXPECT_EQ(net.takeBodies(RANK), (std::vector<std::string>{"020000000000000000", "03feffffffffffffff"}));
     EXPECT_EQ(net.takeActions(), (std::vector<std::string>{"3084(5, 3)", "3084(2)"}));
+}
+
+TEST_F(RankOfGods, MidnightAsksForTheNewDaysScoreBoxesAndCounts) {
+    logIn();
+    net.receiveAction(DAILY, {4, 1, 40});
+    net.receiveString(PROGRESS, "0|0|1");
+    net.takeBodies(RANK);
+    net.takeActions();
+
+    GameMain::evtMgr->dispatch(SystemEvent::GAME_MID_NIGHT);
+    FrameLoop::advance(100);
+    EXPECT_EQ(net.takeActions(), (std::vector<std::string>{"3084(4)", "3084(2)", "3084(1)"}));
+    net.receiveAction(DAILY, {4, 0, 0});
+    net.receiveString(PROGRESS, "0|0|0");
+    EXPECT_EQ(std::tuple(logic->activeValue, logic->boxAwardStates[0], record(3).completedTimes),
+              std::tuple(0, false, 0));
 }
 
 TEST_F(RankOfGods, ALevelTitlesTheHeroAndOpensFunctionsWheneverItChanges) {

@@ -71,6 +71,13 @@ void QuvardenbangLogic::askAll() {
     QureyYesExp();
 }
 
+/// The day's score, boxes and counts start again: an open daily page and the box reminder follow the new ones.
+void QuvardenbangLogic::MidNight() {
+    QueryDailyBox();
+    QueryTodayProgress();
+    QureyYesExp();
+}
+
 void QuvardenbangLogic::buildDailyDatas() {
     for (const Ref<Row>& row : QuvardenbangUtils::GetAllQuvardenExpSourceData()) {
         const Ref<QuvardenexpDailyData> source = make<QuvardenexpDailyData>();

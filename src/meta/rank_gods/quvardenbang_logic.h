@@ -87,7 +87,7 @@ private:
     void init() override;
     void initLogin() override;
     void initReConnect() override;
-    void MidNight() override { QureyYesExp(); }
+    void MidNight() override;
     void onRelogin() override;
 
     void buildDailyDatas();
