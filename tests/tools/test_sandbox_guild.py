@@ -5,7 +5,7 @@ from datetime import timedelta
 
 from sandbox import pack
 from sandbox.client import Client
-from sandbox.features import actors, camps, chat, guild, guild_requests, hero, login, messages, world
+from sandbox.features import actors, camps, chat, combat, guild, guild_requests, hero, login, messages, world
 from sandbox.testing import HeroInTown
 
 
@@ -29,6 +29,32 @@ class SandboxGuild(HeroInTown, unittest.TestCase):
         again = self.enterContext(Client(self.server))
         again.enter("bob", login.admit(self.server, "bob"))
         self.assertEqual(presence(), guild.ONLINE)
+
+    def test_open_member_lists_follow_the_strength_that_a_new_guild_level_lends(self):
+        """The god animal of the new level adds to every member's fight power at once: a mate's open member list is
+        told each member's new figure, the donor's as well as one who is away, without asking for the list again."""
+        bob, mate = self.second_player()
+        me, away = self.session.character, self.sandbox.create_character("away", "远客")
+        with self.sandbox.lock:
+            made = self.sandbox[guild.Guilds].new("青云观", camps.XIAN, me.id)
+            made.members[bob.id], made.members[away.id] = guild.Member(), guild.Member()
+            for each in (me, bob, away):
+                guild.standing.run(self.sandbox, each)  # as their joining runs it
+            me[hero.Hero][hero.Attr.EMONEY] = 100
+            before = {each.id: combat.fight_power(each, self.session.db) for each in (me, away)}
+        self.client.send_action(guild.ACTION_XIANMENG, 1, 0, 1)  # 100 ingots bring the guild a level
+        told = {}
+        while set(told) != set(before):
+            reader = mate.expect(guild.MSG_GANGMEMBERLIST)
+            if reader.read("u8 u8") == (guild.MEMBERS_UPDATE, 1):
+                member, *_, power = reader.read("u64 u8 i16 u8 u8 u8 u32 i64 i64 u32")
+                if member in before:
+                    told[member] = power
+        with self.sandbox.lock:
+            self.assertGreater(made.level, 1)
+            for each in (me, away):
+                self.assertEqual(told[each.id], combat.fight_power(each, self.session.db))
+                self.assertGreater(told[each.id], before[each.id])
 
     def test_a_guild_boss_left_standing_leaves_when_its_time_is_up(self):
         """Those in its map go back, and the members' panels learn that today's boss is over."""

@@ -5,7 +5,7 @@ attributes of its row."""
 import re
 from collections import Counter
 
-from .. import hooks, saved
+from .. import hooks, pack, saved
 from . import combat, equipment, guild, skills
 
 TOTEMS, EFFECTS, BONUSES = "client_xianmengtotem", "client_zr_base_magictypeeffect", "client_zr_base_otherattrib"
@@ -21,9 +21,20 @@ class Totem:
 @guild.standing
 def follow(sandbox, character):
     own = guild.guild_of(character, sandbox)
+    was_member = character[Totem].level > 0
     character[Totem].level = own.level if own else 0
     if session := sandbox.session_of(character):
         equipment.refit_hero(session)
+    if own and was_member:  # a joiner's record goes out with his joining
+        _tell_strength(sandbox, own, character)
+
+
+def _tell_strength(sandbox, own, character):
+    """The member lists open on the mates' screens show the fight power that this node changed: a new level of the
+    guild lends every member more at once, online or not, and the client asks for the list only when it opens."""
+    for each in guild._sessions(own, sandbox):
+        record = guild._member_record(each, character, own.members[character.id])
+        each.send(guild.MSG_GANGMEMBERLIST, pack("u8 u8", guild.MEMBERS_UPDATE, 1), record)
 
 
 @hooks.start(order=1)  # after the members whose characters are gone have left
