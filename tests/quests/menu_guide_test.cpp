@@ -1,4 +1,5 @@
 #include "core/constants/game_fun_id.h"
+#include "core/lua/lua_mgr.h"
 #include "engine/loop/clock.h"
 #include "hud/main_screen_fixture.h"
 #include "quests/guides/guide_logic.h"
@@ -70,6 +71,42 @@ TEST_F(MenuGuideTest, AnArrowLeavesAsTheLoadingScreenComes) {
     LoadScenePanel::Instance->Close();
     wait(200);
     EXPECT_EQ(textOf(TIP), "别处") << "back over the map";
+}
+
+/// Two guides of the scripts: the record names the first one done while its pointer is up, and the next one points
+/// at a button of a window that no panel has registered yet, as the fairy island's challenge before the daily dungeons
+/// open.
+class GuideAfterTheRecordTest : public MainScreenTest {
+protected:
+    static constexpr int FIRST = 21, NEXT = 22;
+
+    GuideAfterTheRecordTest() {
+        addLogic<GuideLogic>();
+        clearTable("client_guide");
+        addRow("client_guide", {{"id", FIRST}, {"type", FIRST}, {"needlev", 41}, {"priority", 58}});
+        addRow("client_guide", {{"id", NEXT}, {"type", NEXT}, {"needlev", 41}, {"priority", 55}});
+    }
+};
+
+TEST_F(GuideAfterTheRecordTest, TheNextGuideWaitsForItsStepsInsteadOfEndingAtOnce) {
+    enter(40);
+    HotspotMgr& spots = HotspotMgr::Instance();
+    spots.forgetProgress();
+    spots.RegisterHotspot("first_spot", "先", nullptr, {}, GuideConst::LAYER_TYPE_SCENE_TASK,
+                          GuideConst::DIR_TYPE_LEFT_DOWN);
+    LuaMgr::DoString(
+        "function processCheckGuideActive(row) "
+        "jade.HotspotMgr.Instance():PointerToSpotLua(row.type == 21 and 'first_spot' or 'unregistered_spot') end");
+    reach(41);
+    wait(900);
+    ASSERT_TRUE(GuideLogic::isRunning(FIRST));
+    ASSERT_EQ(textOf(TIP), "先");
+
+    GuideLogic::Instance->OnQueryFinishedGuides(std::to_string(FIRST));
+    wait(900);
+    EXPECT_TRUE(GuideLogic::isRunning(NEXT)) << "ended by the pointer of the guide before it, and saved as done";
+    EXPECT_FALSE(shows("GuideHotspotNewPanel"));
+    spots.forgetProgress();
 }
 
 }  // namespace

@@ -244,8 +244,12 @@ void GuideLogic::OnQueryFinishedGuides(const std::string& text) {
     for (const std::string& item : splitNonEmpty(text, '-')) readRecordItem(item);
     for (const int type : unsaved) finishGuides_[type] = {.isFinished = true, .count = 1};
     if (!unsaved.empty()) saveRecord();
-    // It was chosen before the record came.
-    if (curGuide_ && isFinished(curGuide_)) CheckAllGuide();
+    // It was chosen before the record came. Its pointer goes with it: left standing on its step, it would end the
+    // next guide as soon as that one finds none of its own buttons out yet.
+    if (curGuide_ && isFinished(curGuide_)) {
+        HotspotMgr::Instance().dropPointer();
+        CheckAllGuide();
+    }
 }
 
 void GuideLogic::readRecordItem(const std::string& item) {

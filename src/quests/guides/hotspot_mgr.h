@@ -61,6 +61,8 @@ public:
     void RefreshPointer(const std::string& id);
     /// For the next character. The hotspots stay registered.
     void forgetProgress();
+    /// Takes the pointer down and leaves its guide's steps as they are.
+    void dropPointer();
 
 private:
     Ref<Hotspot> find(const std::string& id) const;
@@ -68,7 +70,6 @@ private:
     Ref<Hotspot> firstOpenStep() const;
     void delayCheck();
     void openPointer();
-    void dropPointer();
     static void resumeAutoTask();
 
     std::map<std::string, Ref<Hotspot>> hotspots_;
