@@ -3,7 +3,8 @@
 import unittest
 from collections import Counter
 
-from sandbox.features import actors, battlefield, bosses, combat, dreamland, hero, items, maps, shops, world
+from sandbox.features import (actors, battlefield, bosses, combat, dreamland, hero, items, maps, shops, world,
+                              world_boss_rewards)
 from sandbox.testing import TOWN, HeroInTown
 
 PLAINS = 1002
@@ -55,7 +56,7 @@ class SandboxBossDrops(HeroInTown, unittest.TestCase):
         for row in rows:
             tiers = str(row["itemType"]).split(",")
             drops[row["sort"]] |= {item for tier in tiers for item, _ in items.parse_goods(tier)}
-        drops[bosses.WORLD].add(bosses.SHARE_ITEM)
+        drops[bosses.WORLD].add(world_boss_rewards.SHARE_ITEM)
         won = drops[bosses.WORLD] | drops[bosses.WILD] | drops[dreamland.SORT_DREAMLAND]
         self.assertEqual(sorted(set(shops.ITEM_SCORES.values()) - won), [])
 

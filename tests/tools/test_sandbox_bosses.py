@@ -7,7 +7,7 @@ from sandbox import Sandbox, clock, pack, wire
 from sandbox.client import Client
 from sandbox.features import (actors, battlefield, bosses, challenges, combat, dreamland, dungeons, expedition, guild,
                               guild_contribution, hero, items, login, lucky_burst, maps, rank_gods, rooms, statuses,
-                              wheels, world)
+                              wheels, world, world_boss_rewards)
 from sandbox.testing import TOWN, HeroInTown
 
 PLAINS = 1002
@@ -78,15 +78,21 @@ class SandboxBosses(HeroInTown, unittest.TestCase):
         self.assertEqual(heard, [f"{falls}|" for falls in range(1, 7)] + ["6|"])
 
     def test_an_award_count_is_bought_with_bound_ingots_that_cover_it_else_with_ingots(self):
+        """A purchase that cannot be paid, or goes past the day's purchases (one below VIP 1), is told why: the go box's
+        buy-one button asks with no check of its own, and the box closed without a word."""
         numbers = self.session.character[hero.Hero]
-        # (bound ingots, ingots) before a purchase of 50: what is left, and whether the count came
-        for (bound, ingots), (left, bought) in {(60, 100): ((10, 100), 1), (20, 100): ((20, 50), 1),
-                                                (20, 30): ((20, 30), 0)}.items():
-            with self.subTest(bound=bound, ingots=ingots):
+        # (bought today, bound ingots, ingots) before a purchase of 50: what is left, the purchases today after it,
+        # and what the hero is told
+        for (before, bound, ingots), (left, bought, told) in {
+                (0, 60, 100): ((10, 100), 1, None), (0, 20, 100): ((20, 50), 1, None),
+                (0, 20, 30): ((20, 30), 0, bosses.NO_INGOTS), (1, 60, 100): ((60, 100), 1, bosses.BOUGHT_UP)}.items():
+            with self.subTest(before=before, bound=bound, ingots=ingots):
                 with self.sandbox.lock:
-                    bosses._record(self.session).bought = 0
+                    bosses._record(self.session).bought = before
                     numbers[hero.Attr.EMONEY2], numbers[hero.Attr.EMONEY] = bound, ingots
                 self.client.send_action(bosses.ACTION_CHALLENGEBOSS, bosses.BUY)
+                if told:
+                    self.told(told)
                 while (reply := self.client.expect_action(bosses.ACTION_CHALLENGEBOSS)).p1 != bosses.BUY:
                     pass
                 self.assertEqual(reply.p2, bought)
@@ -220,7 +226,7 @@ class SandboxBosses(HeroInTown, unittest.TestCase):
                         "the contribution's item has a row, so its slot shows a picture and a name")
         for (position, level), box in {(1, 59): 95020283, (2, 60): 95020285, (10, 119): 95020291,
                                        (11, 150): 95020293}.items():
-            self.assertEqual(bosses.award_of(position, level), box, (position, level))
+            self.assertEqual(world_boss_rewards.award_of(position, level), box, (position, level))
 
     def test_each_inspire_bought_in_a_world_boss_arena_adds_its_share_to_the_heros_blows_there(self):
         row = self.sandbox.db.query(f"select * from {bosses.BOSSES} where sort = ? order by id", bosses.WORLD)[0]
@@ -261,7 +267,7 @@ class SandboxBosses(HeroInTown, unittest.TestCase):
         with self.sandbox.lock:
             self.assertIsNone(arena.boss.stage, "the boss stood on past its window")
             self.assertEqual(world.player_of(self.session).stage.map, TOWN)
-            self.assertFalse(any(items.count(self.session.character, box) for boxes in bosses.PLACE_AWARDS
+            self.assertFalse(any(items.count(self.session.character, box) for boxes in world_boss_rewards.PLACE_AWARDS
                                  for box in boxes))
 
     def test_the_bosses_and_the_double_experience_hours_count_toward_the_rank_of_gods(self):

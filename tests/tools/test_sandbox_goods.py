@@ -6,7 +6,7 @@ from sandbox import pack, wire
 from sandbox.client import Client
 from sandbox.features import (bosses, camps, equipment, fashion, forge, gems, god_weapons, guild, hallows, hero,
                               item_trade, item_use, items, login, mail, mounts, pets, rank_gods, recharge, shops,
-                              skills, vip, wheels)
+                              skills, vip, wheels, world_boss_rewards)
 from sandbox.testing import HeroInTown
 
 
@@ -233,7 +233,8 @@ class SandboxGoods(HeroInTown, unittest.TestCase):
 
     def test_the_world_bosss_chests_open_into_what_their_texts_say(self):
         # A kill's chest stayed shut: the bag offered no use for it, and the sandbox had nothing to give.
-        chests = [places[0] for places in reversed(bosses.PLACE_AWARDS)]  # participation, places 2 to 10, first
+        # participation, places 2 to 10, first
+        chests = [places[0] for places in reversed(world_boss_rewards.PLACE_AWARDS)]
         with self.sandbox.lock:
             db, numbers = self.session.db, self.session.character[hero.Hero]
             texts = [items.template(db, chest)["desc"] for chest in chests]

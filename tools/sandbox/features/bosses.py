@@ -1,21 +1,21 @@
 """The boss hub: world and wild bosses (action 2031 and its string messages 3015 and 3092) and the hero's wild kill
 chances (action 146); the hub's lucky burst is `lucky_burst`'s.
 
-A wild boss dies when a character kills it and returns after its row's "refreshtime"; each change goes out as a
-boss record. Kills of a wild boss use up a chance, which comes back an hour later, and pay the drops of its row;
-chances are bought with bound ingots, and with none left a hero's blows take one point off a wild boss. The world
-bosses are alive only in the two daily windows: then a character may enter a boss's arena, where every blow sends the
-damage ranking (command 1031), inspires buy more damage, and the kill sends each fighter the result (string 3092) with
-its box and share, and the killer the boss's drops. A boss killed in a window stays dead until the next one: everyone
-on the server hears of it, its arena takes nobody more, and its killer joins the boss's record of its last killers on
-that server."""
+A wild boss dies when a character kills it and returns after its row's "refreshtime"; each change goes out as a boss
+record. Kills of a wild boss use up a chance, which comes back an hour later, and pay the drops of its row; chances are
+bought with bound ingots, and with none left a hero's blows take one point off a wild boss. The world bosses are alive
+only in the two daily windows: then a character may enter a boss's arena, where every blow sends the damage ranking
+(command 1031), inspires buy more damage, and the kill sends each fighter the result (string 3092) with its box and
+share (`world_boss_rewards`), and the killer the boss's drops. A boss killed in a window stays dead until the next one:
+everyone on the server hears of it, its arena takes nobody more, and its killer joins the boss's record of its last
+killers on that server."""
 
 from dataclasses import dataclass, field
 from datetime import datetime, time, timedelta
 
 from .. import Hook, action, kept, saved, wire
 from ..characters import NOT_KEPT
-from . import combat, guild_contribution, hero, items, lucky_burst, maps, messages, vip, world
+from . import combat, guild_contribution, hero, items, lucky_burst, maps, messages, vip, world, world_boss_rewards
 
 ACTION_WILD_ATK_NUM, ACTION_CHALLENGEBOSS = 146, 2031
 QUERY, ENTER, LEAVE, LUCKY_LIST, OUT_BURST, ENTER_TIMES, BUY_QUERY, BUY, INSPIRE_BACK, INSPIRE = 1, 3, 4, 5, 6, 8, \
@@ -30,6 +30,7 @@ INSPIRE_SHARE = 5  # percent more damage for each inspire, as its box tells
 NOT_IN_WINDOW = "不在活动时间内,无法进入"
 DEAD = "该BOSS已死亡，请耐心等待刷新"
 CLOSED = "活动已结束!"
+BOUGHT_UP, NO_INGOTS = "今日购买次数已用完，请大仙明日再来", "元宝不足"
 CONTRIBUTION_ITEM, CONTRIBUTION, ACTIVITY_ITEM, ACTIVITY = 8, 30, 2, 8  # 8: the virtual item 仙盟贡献
 WORLD, WILD = 1, 2
 
@@ -39,12 +40,6 @@ MAX_CHANCES = 5
 REFILL = timedelta(hours=1)
 WINDOWS = ((time(16, 0), time(16, 20)), (time(22, 0), time(22, 20)))
 KILLERS_KEPT = 5  # the kill record tip lists a boss's five newest killers
-# The kill's reward, as its panel shows it: by place (the first, the second to the tenth, any other) and level class
-# (below 60, then one every 20 levels up to 120 and above).
-PLACE_AWARDS = ((95020283, 95020286, 95020289, 95020292, 95020295), (95020282, 95020285, 95020288, 95020291, 95020294),
-                (95020281, 95020284, 95020287, 95020290, 95020293))
-# Every fighter's share beside the box, as the arena's reward list shows it: more for the first entries of the day.
-SHARE_ITEM, FIRST_SHARE, SHARE, FIRST_ENTRIES = 95001373, 5, 1, 6
 MOMENT = "%Y%m%d%H%M%S"
 
 
@@ -210,12 +205,15 @@ def challenge_boss(session, request):
         session.send_action(ACTION_CHALLENGEBOSS, ENTER_TIMES, record.world_entries)
     elif sub == BUY_QUERY:
         session.send_action(ACTION_CHALLENGEBOSS, BUY_QUERY, record.bought)
-    elif sub == BUY:
-        if record.bought < _allowed(session) and _pay(session, _price(record.bought)):
-            record.bought += 1
-            record.chances += 1
+    elif sub == BUY:  # the go box's buy-one button asks with no check of its own: a refusal is told
+        if record.bought >= _allowed(session):
+            messages.tell(session, BOUGHT_UP)
+        elif _pay(session, _price(record.bought)):
+            record.bought, record.chances = record.bought + 1, record.chances + 1
             if record.chances >= MAX_CHANCES:
                 record.refill = "0"
+        else:
+            messages.tell(session, NO_INGOTS)
         session.send_action(ACTION_CHALLENGEBOSS, BUY, record.bought)
         _send_chances(session)
     elif sub == ENTER:
@@ -305,8 +303,9 @@ def world_boss_falls(session, monster):
             if each.character.id == character_id:
                 fields = (1, 0, CONTRIBUTION_ITEM, CONTRIBUTION, ACTIVITY_ITEM, ACTIVITY, ACTIVITY, killer, 0, position)
                 each.send_string(STRING_BOSS_DEAD, "|".join(str(field) for field in fields))
-                items.give(each, award_of(position, each.character[hero.Hero].level), force=True)
-                items.give(each, SHARE_ITEM, share_of(_record(each).world_entries), force=True)
+                items.give(each, world_boss_rewards.award_of(position, each.character[hero.Hero].level), force=True)
+                share = world_boss_rewards.share_of(_record(each).world_entries)
+                items.give(each, world_boss_rewards.SHARE_ITEM, share, force=True)
                 guild_contribution.pay_contribution(each, CONTRIBUTION)
                 world_boss_fallen.run(each)
     character, row = session.character, session.db.row(BOSSES, monsterType=monster.type)
@@ -326,15 +325,6 @@ def lay_drops(session, monster, row):
     """Lays what a boss's row lists as its drops by its body for the killer, who picks them up as any loot."""
     for item_type, amount in items.parse_goods(row["itemType"] if row else ""):
         world.drop(monster.stage, monster.cell, world.player_of(session).id, item_type, amount)
-
-
-def share_of(entries):
-    return FIRST_SHARE if entries <= FIRST_ENTRIES else SHARE
-
-
-def award_of(position, level):
-    place = 0 if position == 1 else 1 if position <= 10 else 2
-    return PLACE_AWARDS[place][0 if level < 60 else min(4, 1 + (level - 60) // 20)]
 
 
 def _inspire(session):
