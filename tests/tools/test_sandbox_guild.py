@@ -138,6 +138,27 @@ class SandboxGuild(HeroInTown, unittest.TestCase):
                 with self.sandbox.lock:
                     self.assertIsNone(guild.guild_of(self.session.character, self.sandbox))
 
+    def test_an_invitation_taken_up_after_the_guild_filled_says_so(self):
+        """The invited hero answers the box when he likes: a guild that has filled since cannot take him, and he is
+        told why rather than left with a confirmation that did nothing."""
+        bob, mate = self.second_player()
+        me = self.session.character
+        with self.sandbox.lock:
+            numbers = me[hero.Hero]
+            numbers[hero.Attr.LEVEL], numbers.country = 50, camps.XIAN
+            made = self.sandbox[guild.Guilds].new("青云观", camps.XIAN, bob.id)
+            cap = guild._cap(self.session, made.level)
+        mate.send(guild.MSG_GANG, pack(guild.ACTION, guild.INVITE, 0, 0, 0, me.name))
+        while self.client.expect(guild.MSG_GANG).read(guild.ACTION)[0] != guild.INVITE:
+            pass
+        with self.sandbox.lock:
+            for n in range(cap - len(made.members)):
+                made.members[self.sandbox.create_character(f"m{n}", f"盟众{n}").id] = guild.Member()
+        self.client.send(guild.MSG_GANG, pack(guild.ACTION, guild.INVITATION_ANSWER, made.id, 1, 0, ""))
+        self.told("该仙盟人数已达上限， 无法加入！")
+        with self.sandbox.lock:
+            self.assertIsNone(guild.guild_of(me, self.sandbox))
+
     def test_a_line_to_the_guild_after_leaving_it_is_refused(self):
         """The chat window stays on its guild tab when its hero is expelled: his next line there reaches nobody, and
         he is told so rather than shown it as said."""

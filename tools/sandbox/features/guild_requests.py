@@ -201,8 +201,10 @@ def _answer_invitation(session, guild, request):
         return messages.tell(session, "该仙盟已解散")
     if not _may_be_invited(wanted, session.character):
         return
-    if len(wanted.members) < _cap(session, wanted.level):
-        _join(session, wanted, session.character)
+    # He answers the box when he likes: the guild may have filled since it asked him.
+    if len(wanted.members) >= _cap(session, wanted.level):
+        return messages.tell(session, "该仙盟人数已达上限， 无法加入！")
+    _join(session, wanted, session.character)
 
 
 def _impeach(session, guild, _):
