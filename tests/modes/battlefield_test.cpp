@@ -4,6 +4,7 @@
 #include "core/text/text.h"
 #include "engine/data/files.h"
 #include "engine/loop/frame_loop.h"
+#include "hud/gate/distribute_logic.h"
 #include "hud/notices/notify_logic.h"
 #include "hud/notices/remind_data.h"
 #include "hud/notices/remind_picture_tips.h"
@@ -13,6 +14,7 @@
 #include "modes/battlefield/battle_field_const.h"
 #include "modes/battlefield/battle_field_logic.h"
 #include "modes/battlefield/battle_field_trace_panel.h"
+#include "modes/bosses/challenge_boss_logic.h"
 #include "support/items.h"
 #include "support/messages.h"
 #include "support/paths.h"
@@ -192,6 +194,19 @@ TEST_F(Battlefield, TheExitCountdownStaysClearOfTheReminderCards) {
         EXPECT_FALSE(overlap.x > 0 && overlap.y > 0) << card << " covers the count-down";
     }
     EXPECT_TRUE(textOf("BattleFieldTracePanel/Panel/TopTip/txtTip").starts_with("即将退出：[6bff1b]"));
+}
+
+TEST_F(Battlefield, AKillRecordThatComesAfterAnotherTabWasChosenStaysAway) {
+    addLogic<ChallengeBossLogic>();
+    DistributeLogic::otherFunIDs[GameFunID::CHALLENGE_BOSS_BATTLE_FIELD] = DistributeLogic::OPEN;
+    openDialog(GameFunID::CHALLENGE_BOSS_BATTLE_FIELD);
+    tap("BattleFieldPanel/btnRecord");
+    // The record comes, and another tab is chosen while its tip is still on its way: the tip would come up under the
+    // next tab, its close button hidden and its veil over the whole dialog.
+    net.receiveString(KILLERS, "7|20260102120000-11-青云-2048|");
+    tap("challengebossdialog/leftTab/togWild");
+    settle();
+    EXPECT_FALSE(shows("ChallengeBossKillRecordTip"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/game_main.h"
 #include "core/text/text.h"
 #include "hud/gate/distribute_logic.h"
+#include "modes/battlefield/battle_field_tips.h"
 #include "modes/bosses/challenge_boss_info.h"
 #include "modes/bosses/challenge_boss_logic.h"
 #include "modes/bosses/challenge_boss_strings.h"
@@ -150,6 +151,7 @@ void ChallengeBossDialog::openTab(const Ref<Toggle>& toggle, int tabFunID, const
     // tab, its close button hidden and its veil over the rest of the dialog.
     if (const Ref<ChallengeBossKillRecordTip> tip = ChallengeBossKillRecordTip::existing()) tip->Close();
     if (const Ref<ChallengeBossOutBurstTip> tip = ChallengeBossOutBurstTip::existing()) tip->Close();
+    if (const Ref<BattleFieldKillRecordTips> tip = BattleFieldKillRecordTips::existing()) tip->Close();
     togger = toggle;
     funID = tabFunID;
     const Value handed = param;
