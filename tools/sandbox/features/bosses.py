@@ -319,6 +319,7 @@ def world_boss_falls(session, monster):
     del killers[KILLERS_KEPT:]
     for each in session.server.players():  # a boss hub open anywhere shows it dead at once
         each.send_string(STRING_BOSS, _world_text(each, row))
+    lucky_burst.world_boss_fell(session.server)
 
 
 def lay_drops(session, monster, row):
