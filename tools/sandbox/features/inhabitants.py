@@ -4,7 +4,7 @@ sandbox keeps those of them who belong to a guild as characters of their own, an
 from dataclasses import dataclass
 
 from .. import Character, hooks
-from . import guild, hero, profile, terrain, world
+from . import guild, hero, items, profile, terrain, world
 from .actors import Monster, Player
 
 RESPAWN_SECONDS, BOSS_RESPAWN_SECONDS = 8, 60
@@ -68,10 +68,23 @@ def _add_stroller(stage, number, cell, name, profession, level, camp, _, colour,
     character[hero.Hero].country = camp
     player = Player(character, cell)
     player.looks.weapon, player.looks.suit = 10120000 + 1000 * colour + 10 * profession, armour
+    dress(character, stage.sandbox.db, player.looks.weapon, armour)
     if own := guild.guild_of(character, stage.sandbox):
         player.looks.gang_id, player.looks.gang_name = own.id, own.name
     player[Roaming].home = stage.terrain.landing
     world.add(stage, player)
+
+
+def dress(character, db, *worn):
+    """A stroller wears what he is seen to hold and wear, and so his profile and the rank lists show it: each piece
+    takes its slot from whatever was there."""
+    inventory = character[items.Inventory]
+    for item_type in filter(None, worn):
+        slot = items.template(db, item_type)["equipposition"]
+        held = inventory.at(slot)
+        if [item.type for item in held] != [item_type]:
+            inventory.items = [item for item in inventory.items if item.position != slot]
+            items.stock(character, db, item_type, position=slot)
 
 
 def found_guilds(sandbox):
