@@ -1,7 +1,9 @@
+#include "assets/loading/load_mgr.h"
 #include "core/events/common_event.h"
 #include "engine/platform/preferences.h"
 #include "hud/forecast/activity_predict_panel.h"
 #include "hud/main_screen_fixture.h"
+#include "hud/notices/power_update_panel.h"
 #include "hud/previews/activity_preview_panel.h"
 
 namespace jade::test {
@@ -161,6 +163,29 @@ TEST_F(MainScreenTest, AMountIsPresentedUntilADialogOpens) {
     EXPECT_FALSE(ActivityPreviewPanel::existing());
     EXPECT_EQ(shownModels(), 0);
     EXPECT_EQ(Preferences::getInt("GuideMount1000001"), 1);
+}
+
+// A level won behind a new mount's preview rolled its change over the preview's own 战力, at the same place.
+TEST_F(MainScreenTest, AFightPowerChangeWaitsForTheGainsPreview) {
+    addRow("client_zr_base_ridingtype", {{"id", 1}, {"rid3d", "horse"}, {"scaleui", 1.5}, {"rotationui", 220}});
+    enter();
+    LoadMgr::instance->LoadResource("ui/PowerUpdatePanel", LoadType::PREFAB, unowned([](LoadTask& task) {
+                                        PowerUpdatePanel::create(task.getResource<Node>());
+                                    }));
+    ActivityPreviewPanel::Show(ActivityPreviewPanel::RIDE, 1, 1840);
+    wait(500);
+    ASSERT_TRUE(PowerUpdatePanel::instance);
+    PowerUpdatePanel::instance->UpdateFightPower(11893, 11693);
+    // Shown at once, it would stand a second later.
+    wait(1000);
+    EXPECT_FALSE(shows("PowerUpdatePanel")) << "rolled over the preview's fight power";
+    wait(3000);
+    EXPECT_FALSE(shows("PowerUpdatePanel"));
+
+    tap("ActivityPreviewPanel/btnClose");
+    wait(400);
+    EXPECT_FALSE(ActivityPreviewPanel::existing());
+    EXPECT_TRUE(shows("PowerUpdatePanel")) << "shown once the preview has gone";
 }
 
 }  // namespace

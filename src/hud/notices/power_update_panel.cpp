@@ -99,12 +99,13 @@ bool PowerUpdatePanel::covered() const {
     // leave the main screen to come back to. A change belongs over the screen where it came, which may be a dialog
     // that raises the fight power; a full-screen dialog opened after it has rows and models of its own there, and a
     // tip or a question opened after it, as the next locked bag slot's, has its buttons there. Out of the game, the
-    // login stands there.
+    // login stands there. A gain's preview, as a new mount's, shows its own fight power in that place, and a level
+    // won behind it would roll over those digits.
     const Handle<DialogBase> fullScreen = topFullScreenDialog();
     return !GameMain::isLoginOK || (LoadScenePanel::Instance && LoadScenePanel::Instance->isOpened()) ||
            SituationLogic::IsInSituation || UIMgr::GetOpenedUI(GameFunID::DISTRIBUTE_PANEL) ||
-           UIMgr::HasResultOpened() || (fullScreen && fullScreen.get() != shownOver_.get()) ||
-           (!isOverCover_ && UIMgr::ModelsCovered());
+           UIMgr::GetOpenedUI(GameFunID::ACTIVITY_PREVIEW_PANEL) || UIMgr::HasResultOpened() ||
+           (fullScreen && fullScreen.get() != shownOver_.get()) || (!isOverCover_ && UIMgr::ModelsCovered());
 }
 
 void PowerUpdatePanel::onWatchTimer() {
