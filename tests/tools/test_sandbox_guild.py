@@ -159,6 +159,36 @@ class SandboxGuild(HeroInTown, unittest.TestCase):
         with self.sandbox.lock:
             self.assertIsNone(guild.guild_of(me, self.sandbox))
 
+    def test_a_leader_who_is_playing_or_only_just_left_cannot_be_impeached(self):
+        """The client lets a member impeach by the leader's last logout, which a leader at play still has from his last
+        visit: the server asks that he be away, and long enough for his level, before the lead and the ingots change."""
+        bob, mate = self.second_player()
+        me = self.session.character
+        with self.sandbox.lock:
+            made = self.sandbox[guild.Guilds].new("青云观", camps.XIAN, bob.id)
+            made.members[me.id] = guild.Member(allcon=50_000)
+            long_ago = self.sandbox.clock.local() - timedelta(days=5)
+            made.members[bob.id].left_at = int(long_ago.strftime("%Y%m%d%H%M%S"))
+            me[hero.Hero][hero.Attr.EMONEY] = 100
+
+        def impeach():
+            self.client.send(guild.MSG_GANG, pack(guild.ACTION, guild.IMPEACH, 0, 0, 0, ""))
+
+        impeach()  # he plays
+        self.told("盟主离线[FF0000]1[-]天以上，才可以弹劾。")
+        mate.__exit__()
+        while self.client.expect(guild.MSG_GANGMEMBERLIST).read("u8 u8") != (guild.MEMBERS_UPDATE, 1):
+            pass  # his mates see him go
+        impeach()  # he has only just left
+        self.told("盟主离线[FF0000]1[-]天以上，才可以弹劾。")
+        with self.sandbox.lock:
+            self.assertEqual((made.leader, me[hero.Hero][hero.Attr.EMONEY]), (bob.id, 100))
+            made.members[bob.id].left_at = int(long_ago.strftime("%Y%m%d%H%M%S"))  # as if that were days ago
+        impeach()
+        self.sandbox.settle([self.client.link])
+        with self.sandbox.lock:
+            self.assertEqual((made.leader, me[hero.Hero][hero.Attr.EMONEY]), (me.id, 100 - guild.IMPEACH_GOLD))
+
     def test_a_line_to_the_guild_after_leaving_it_is_refused(self):
         """The chat window stays on its guild tab when its hero is expelled: his next line there reaches nobody, and
         he is told so rather than shown it as said."""

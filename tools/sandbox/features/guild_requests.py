@@ -2,6 +2,7 @@
 impeachment, welfare and the guild boss; and the welfare pack, opened from the bag."""
 
 from dataclasses import dataclass, field
+from datetime import datetime, timedelta
 
 from .. import Hook, pack, wire
 from . import actors, combat, hero, item_use, items, maps, messages, world
@@ -207,8 +208,26 @@ def _answer_invitation(session, guild, request):
     _join(session, wanted, session.character)
 
 
+def _leader_not_away(session, guild):
+    """The days that the leader must be away before his members may impeach him, while he is not: playing, or gone for
+    less. The client judges by his last logout alone, which the record of a leader who is playing still carries from
+    his last visit."""
+    leader = session.sandbox.characters.get(guild.leader)
+    level = leader[hero.Hero].level
+    days = 1 if level < 60 else 2 if level < 80 else 3
+    left = guild.members[guild.leader].left_at
+    if session.sandbox.session_of(leader) or not left:
+        return days
+    since = datetime.strptime(str(left), "%Y%m%d%H%M%S").replace(tzinfo=session.clock.local().tzinfo)
+    return days if session.clock.local() - since < timedelta(days=days) else 0
+
+
 def _impeach(session, guild, _):
-    if not guild or guild.leader == session.character.id or not hero.spend(session, Attr.EMONEY, IMPEACH_GOLD):
+    if not guild or guild.leader == session.character.id:
+        return
+    if days := _leader_not_away(session, guild):
+        return messages.tell(session, f"盟主离线[FF0000]{days}[-]天以上，才可以弹劾。")
+    if not hero.spend(session, Attr.EMONEY, IMPEACH_GOLD):
         return
     old = guild.leader
     guild.members[old].post, guild.members[session.character.id].post = MEMBER, LEADER
