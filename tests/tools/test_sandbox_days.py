@@ -134,12 +134,13 @@ class SandboxDays(HeroInTown, unittest.TestCase):
         with self.sandbox.lock:
             self.assertEqual(self.session.character[recovery.Recovery].missed, {}, "he had no yesterday to miss")
             self.sandbox.clock.set(self.sandbox.clock.local() + timedelta(days=1))
-        # On the next day yesterday was his first, and what he left undone there can be taken back.
+        # On the next day yesterday was his first, and what he left undone there can be taken back. Yesterday's level
+        # comes last: the game redraws an open window on it, with the records it has just been sent.
         self.client.send_action(recovery.ACTION_RESOURCE_RECOVER, recovery.QUERY_INFO)
-        self.assertEqual(self.client.expect_action(recovery.ACTION_RESOURCE_RECOVER).p1, recovery.YESTERDAY_LEVEL)
         records = [self.client.expect_action(recovery.ACTION_RESOURCE_RECOVER) for _ in activities]
         self.assertEqual([(record.p1, record.p2, record.p3, record.p4) for record in records],
                          [(recovery.QUERY_INFO, activity, recovery.DEFAULT_MISSED, 0) for activity in activities])
+        self.assertEqual(self.client.expect_action(recovery.ACTION_RESOURCE_RECOVER).p1, recovery.YESTERDAY_LEVEL)
 
     def test_a_chain_done_to_its_end_yesterday_is_not_offered_for_recovery(self):
         activities = [row["id"] for row in self.session.db.query("select id from client_findresources")]
@@ -154,11 +155,11 @@ class SandboxDays(HeroInTown, unittest.TestCase):
             self.assertEqual(loop_tasks.today(self.session, loop_tasks.RootChain).done, 0, "a new day, a new chain")
         # Whether the chain began anew before the hero looked or not, yesterday's was whole; the rest was missed.
         self.client.send_action(recovery.ACTION_RESOURCE_RECOVER, recovery.QUERY_INFO)
-        self.assertEqual(self.client.expect_action(recovery.ACTION_RESOURCE_RECOVER).p1, recovery.YESTERDAY_LEVEL)
         records = [self.client.expect_action(recovery.ACTION_RESOURCE_RECOVER) for _ in activities]
         self.assertEqual({record.p2: record.p3 for record in records},
                          {activity: 0 if activity == daily_tasks else recovery.DEFAULT_MISSED
                           for activity in activities})
+        self.assertEqual(self.client.expect_action(recovery.ACTION_RESOURCE_RECOVER).p1, recovery.YESTERDAY_LEVEL)
         self.client.send_action(recovery.ACTION_RESOURCE_RECOVER, recovery.RECOVER, daily_tasks, 0)
         reply = self.client.expect_action(recovery.ACTION_RESOURCE_RECOVER)
         self.assertEqual((reply.p1, reply.p2, reply.p3), (recovery.RECOVER, daily_tasks, 0), "nothing to take back")

@@ -133,9 +133,11 @@ def _send_record(session, state, activity):
 def resource_recover(session, request):
     state = _state(session)
     if request.p1 == QUERY_INFO:
-        session.send_action(ACTION_RESOURCE_RECOVER, YESTERDAY_LEVEL, state.level)
         for activity in state.missed:
             _send_record(session, state, activity)
+        # Yesterday's level closes the answer: it redraws an open window, which must find the records in place, as
+        # at midnight, when the game has just zeroed them.
+        session.send_action(ACTION_RESOURCE_RECOVER, YESTERDAY_LEVEL, state.level)
     elif request.p1 == RECOVER:
         activity, paid = request.p2, request.p3 == 1
         goods = None if activity in state.gained else _rewards(session, state, activity, paid)
