@@ -282,7 +282,8 @@ TEST_F(ChatTest, HostileLinesShowHarmlessly) {
     const Case cases[] = {
         {"[url=dlg,,x,400000]点我[/url]", "[url=dlg,,x,400000]点我[/url]"},
         {"[[url=url=fly]x", "[[url=url=fly]x"},
-        {"[u@{gap}rl=fly]x", "[url=fly]x"},
+        {"[u@{gap}rl=fly]x", "[u@{gap}rl=fly]x"},
+        {"[u@{gap||PET}rl=fly]x", "[url=fly]x"},
         {"[ur\x1bl=fly]x", "[url=fly]x"},
         {"[ur[[item,1,a,b,ffffff]]l=fly]x[[item,1,a,b,ffffff]]", "[url=fly]x"},
         {"[u[[item,1,a,b,ffffff]]r[[bad]][[item,1,a,b,ffffff]]rl=fly]x[[item,1,a,b,ffffff]]", "[urrl=fly]x"},
@@ -304,6 +305,9 @@ TEST_F(ChatTest, HostileLinesShowHarmlessly) {
         {repeated("长", 280), repeated("长", 280)},
         // The server's own spans stay links, whoever's line they are in.
         {"@{山门-0-1900-9-9||FLY}", "山门", {"fly,,山门,0,1900,9,9"}},
+        // What a player typed between braces shows as typed: the "|" of a span comes escaped.
+        {"abc@{x}def@{@{猫}}", "abc@{x}def@{@{猫}}"},
+        {"@{点我-140100&#166;&#166;DLG}", "@{点我-140100||DLG}"},
     };
     openChat();
     const std::vector<int> opened = UIMgr::openedFunIDs();

@@ -19,6 +19,8 @@ namespace {
 
 /// A bracket that begins no tag, because a control character follows it, which labels do not show.
 constexpr auto PLAIN_BRACKET = "[\x01";
+/// An "@" that begins no span, for the same reason.
+constexpr auto PLAIN_AT = "@\x01";
 constexpr auto PLAYER_COLOR = "00ff00";
 constexpr auto NPC_COLOR = "ff0000";
 constexpr std::array LINK_TYPES{
@@ -69,8 +71,11 @@ std::string FormatString(std::string_view message, int channel) {
 std::string formatPlayerText(std::string_view message, int channel) {
     // An escape character or a span may vanish from the middle of a tag.
     static const Pattern LINK_TAG(R"(\[(?=url=|/url\]|u?r?l?(@\{|\x1b)))");
+    // A player's "|" arrives escaped, so the braces a player typed name no type, and would show nothing.
+    static const Pattern UNTYPED_SPAN(R"(@(?=\{(?![^|}]*\|\|\w+\})))");
     static const Pattern LINE_BREAK("[\n\r\t]");
-    return LINE_BREAK.replace(FormatString(LINK_TAG.replace(Utf8::repaired(message), PLAIN_BRACKET), channel), " ");
+    const std::string spans = UNTYPED_SPAN.replace(LINK_TAG.replace(Utf8::repaired(message), PLAIN_BRACKET), PLAIN_AT);
+    return LINE_BREAK.replace(FormatString(spans, channel), " ");
 }
 
 std::string defuseOpenEnd(std::string_view piece) {

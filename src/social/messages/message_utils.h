@@ -40,7 +40,7 @@ inline constexpr auto MESSAGETYPE_HEROTYPE = "HEROTYPE";
 std::string FormatString(std::string_view message, int channel = 0);
 
 /// The same for what a player wrote. It becomes valid UTF-8 on one line, and a "[url=" in it shows as it stands: only
-/// spans make links.
+/// spans make links. Braces after an "@" that name no span type show as they stand too.
 std::string formatPlayerText(std::string_view message, int channel);
 /// For a piece of such a text: whatever is appended to the result cannot complete a "[url=" that the piece began.
 std::string defuseOpenEnd(std::string_view piece);
