@@ -10,6 +10,7 @@
 #include "items/logic/item_actions.h"
 #include "items/panels/fast_use_items_tip.h"
 #include "meta/achievements/achieve_logic.h"
+#include "meta/shops/mall_buy_panel.h"
 #include "startup/boot/base_assets.h"
 #include "support/core.h"
 #include "support/items.h"
@@ -232,6 +233,33 @@ TEST_F(BagTest, TheShopRefusesAGiftWithoutAPriceWithoutAskingFirst) {
     const Lines sent = takeRequests();
     EXPECT_EQ(std::ranges::count_if(sent, [](const std::string& line) { return line.starts_with("1016(3,"); }), 0);
     EXPECT_EQ(messages->take(), Lines{"该物品不能进行买卖"});
+}
+
+TEST_F(BagTest, AGoodsBuyBoxGoesWithTheShopAndTheNextGoodOpensItAgain) {
+    DialogUtils::RegisterPanel<MallBuyPanel>(MALL_BUY);
+    hero().SetIdealItemCount(PlayerInfo::ATTRIB_MONEY, 100);  // ten herbs
+    const auto openShop = [this] {
+        openBag();
+        tap("btnShop");
+        net.receive(1013, bytes("0300000000000000 00").writeString("40001001"));
+        settle();
+    };
+    openShop();
+    tap("ShopPanel/shopItemRender[0]");
+    tap("MallBuyDialog/btnPlus");
+    EXPECT_EQ(textOf("MallBuyDialog/imgNumberBg/txtAmount"), "2");
+
+    // As a dialog that comes over the bag does (the reconnect's among them): the bag and its shop close under it.
+    DialogUtils::CloseAllDialog();
+    settle();
+    EXPECT_FALSE(shows("MallBuyDialog")) << "left on the main screen";
+
+    openShop();
+    tap("ShopPanel/shopItemRender[0]");
+    EXPECT_EQ(textOf("MallBuyDialog/imgNumberBg/txtAmount"), "1") << "a fresh box, above the bag";
+    takeRequests();
+    tap("MallBuyDialog/btnBuy");
+    EXPECT_EQ(takeRequests().size(), 1u);
 }
 
 TEST_F(BagTest, TheFunctionIdChoosesTheTabAndTheModel) {

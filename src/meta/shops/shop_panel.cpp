@@ -85,6 +85,12 @@ void ShopPanel::onOpened() {
     setPosition(CORNER.x, CORNER.y);
 }
 
+/// The buy box of a good goes with the shop: left open on the dialogs' layer, it would stay behind the bag when the
+/// bag comes back above it (after another dialog, a reconnect's among them), and keep every good's tap from opening it.
+void ShopPanel::onClosed() {
+    if (const Ref<MallBuyPanel> buying = UIMgr::GetOpenedUI<MallBuyPanel>(GameFunID::MALL_BUY)) buying->Close();
+}
+
 void ShopPanel::OpenBuyBackPanel() {
     showsBuyBack() ? onSelectTabbar() : tabbar_->SetSelectedIndex(BUY_BACK_TAB);
 }

@@ -40,6 +40,7 @@ private:
     std::string getUIResource() override;
     void onUIReady() override;
     void onOpened() override;
+    void onClosed() override;
 
     bool showsBuyBack() const;
     void onSelectTabbar();
