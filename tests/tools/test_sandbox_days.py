@@ -127,6 +127,20 @@ class SandboxDays(HeroInTown, unittest.TestCase):
         answer = self.client.expect_action(welfare.ACTION_WELFARE_EXP)
         self.assertEqual((answer.p2, answer.p5), (0, 1), "nothing to earn, the money still waits")
 
+    def test_a_weekend_reward_claimed_after_the_sundays_midnight_is_refused_with_a_reason(self):
+        weekend, target = 33, 1  # the weekend carnival, open on Saturdays and Sundays; its target is level 50
+        with self.sandbox.lock:
+            now = self.sandbox.clock.local()
+            sunday = now + timedelta(days=6 - now.weekday())
+            self.sandbox.clock.set(sunday.replace(hour=23, minute=59, second=58))
+            self.session.character[hero.Hero].attributes[hero.Attr.LEVEL] = 60
+        # The panel was opened on Sunday; the tap comes after midnight.
+        self.sandbox.clock.advance(3)
+        self.client.send_action(rebates.ACTION_CIRCULATE, rebates.CLAIM, weekend, target)
+        self.told("活动已结束")
+        with self.sandbox.lock:
+            self.assertNotIn(weekend, self.session.character[rebates.Rebates].circulate)
+
     def test_a_hero_made_today_has_nothing_to_recover_until_his_second_day(self):
         activities = [row["id"] for row in self.session.db.query("select id from client_findresources")]
         self.client.send_action(recovery.ACTION_RESOURCE_RECOVER, recovery.QUERY_INFO)

@@ -29,6 +29,7 @@ WING_DAYS = 7
 REBATE_BASE = date(2018, 3, 8)
 REBATE_ACTIVITIES = range(23, 30)
 WEEK = 7
+ENDED = "活动已结束"
 # What a circulating activity's head row measures, by its `infomodel`.
 MEASURES = {"当前等级": "level", "累计充值": "recharge"}
 
@@ -237,10 +238,12 @@ def _circulate_claim(session, activity, target):
     if not rows or not 1 <= target < len(rows):
         return
     head, row = rows[0], rows[target]
+    # A panel left open past the window's midnight still offers what was reached in it: the hero hears why nothing
+    # comes.
     if activity not in REBATE_ACTIVITIES and not _is_open(session, head):
-        return
+        return messages.tell(session, ENDED)
     if activity in REBATE_ACTIVITIES and activity != _rebate_activity(session):
-        return
+        return messages.tell(session, ENDED)
     mask, bit = _mask(session, activity, head), 1 << (target - 1)
     if mask & bit or not _reached(_value(session, activity, head), row["openvalue"]):
         return
