@@ -216,6 +216,22 @@ TEST_F(GodWeapons, FeedingRefusesWithTheFirstReason) {
     EXPECT_EQ(messages->take().size(), 1u);
 }
 
+TEST_F(GodWeapons, TheStorysLentWeaponAddsNothingToTheHeroWhenTheSumIsWorkedOutAgain) {
+    const int64_t heroLife = GameMain::playerInfo->life();
+    const Ref<MagicInfo> skill = MagicInfo::fromSkill(7000001);
+    skill->isSimulatorMagic = true;
+    logic->lend(skill);
+    ASSERT_TRUE(logic->weapon(1000));
+    EXPECT_EQ(logic->equipedWeaponId, 1000u);
+
+    // A weapon that comes after the loan (or a reconnect's talents) works the sum out afresh.
+    own(1001, false, 0);
+    EXPECT_EQ(logic->godWeaponProperty->life(), lifeAt(1001, 0));
+    EXPECT_EQ(GameMain::playerInfo->life(), heroLife + lifeAt(1001, 0));
+    logic->takeBackLoan();
+    EXPECT_EQ(GameMain::playerInfo->life(), heroLife + lifeAt(1001, 0));
+}
+
 TEST_F(GodWeapons, ANewCharacterStartsWithNothing) {
     own(1000, true, 3);
     reply({.act = Act::GODWEAPON_ACT_QUERYAWAKE, .data0 = 1, .data1 = 2});

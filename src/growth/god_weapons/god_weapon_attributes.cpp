@@ -1,6 +1,7 @@
 #include "growth/god_weapons/god_weapon_attributes.h"
 
 #include "assets/data/my_json.h"
+#include "combat/skills/magic_info.h"
 #include "core/constants/game_fun_id.h"
 #include "core/constants/property_utils.h"
 #include "core/numbers.h"
@@ -10,6 +11,16 @@
 #include "growth/god_weapons/god_weapon_utils.h"
 
 namespace jade {
+namespace {
+
+/// The weapon that the story lends for its first-map show stands in the table with a simulated skill. The server
+/// counts it nowhere, so the hero's sum leaves it out too: else the next working out of the sum, such as a reconnect's
+/// talents bring, would show its life and fight power on a hero who has none of them.
+bool isLent(const GodWeaponData& weapon) {
+    return weapon.magicList[0] && weapon.magicList[0]->isSimulatorMagic;
+}
+
+}  // namespace
 
 GodWeaponProperty::GodWeaponProperty(GodWeaponLogic& logic)
     : BaseAttribute(true, GameFunID::GOD_WEAPON_BASE), logic_(logic) {}
@@ -19,7 +30,7 @@ void GodWeaponProperty::calcAttribute() {
     for (const auto& [id, weapon] : logic_.godWeapons) ids.push_back(id);
     for (const uint32_t id : ids) {
         const Ref<GodWeaponData> weapon = logic_.weapon(id);
-        if (!weapon) continue;
+        if (!weapon || isLent(*weapon)) continue;
         addValuesOf(*weapon);
         weapon->SetParent(this);
     }
