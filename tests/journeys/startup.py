@@ -177,6 +177,15 @@ class Startup(Journey):
         self.assertEqual(game.eval("jade.WebParam.accountID"), "tester")
         self.assertIn(GAME_DB, self.sandbox[Resources].fetched)
 
+    def test_the_developer_login_drops_the_blanks_around_an_account(self):
+        for typed, account in (("   ", "tester"), ("  ann ", "ann")):
+            game = self.launch(askAccount=True, testAccount="tester")
+            game.type("GameLogin/txtAccount", typed)
+            game.tap("GameLogin/btnLogin")
+            game.see("currentServer/=青玉京")
+            self.assertEqual(game.eval("jade.WebParam.accountID"), account, typed)
+            game.close()
+
     def test_the_developer_login_refuses_an_account_longer_than_the_game_server_reads(self):
         game = self.launch(askAccount=True, testAccount="tester")
         # Twenty-two characters of three bytes: more than the name field of the game server's login holds.

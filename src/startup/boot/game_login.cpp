@@ -6,6 +6,7 @@
 #include "assets/loading/shipped_layout.h"
 #include "core/game_config.h"
 #include "core/settings.h"
+#include "core/text/text.h"
 #include "core/web_param.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/render/camera.h"
@@ -36,7 +37,8 @@ void GameLogin::onBound() {
 }
 
 void GameLogin::onLogin() {
-    const std::string typed = txtAccount_->value();
+    // Blanks around an account are a slip of the keyboard: one of blanks alone would look empty and be an account.
+    const std::string typed = trim(txtAccount_->value());
     // The game server reads the account from a name field: a longer one is cut there, is not the account that the
     // channel logged in, and has the connection dropped at once, again and again, as if the network failed.
     if (std::cmp_greater(typed.size(), ByteArray::MAX_NAMESIZE)) return txtRefusal_->node()->setActive(true);
