@@ -1,10 +1,10 @@
 """Teams of the hero and Bob, each on a bare connection: a leader who goes, an invitation to one away, the team chat
-of one who has left, requests to one who has blacklisted the hero."""
+of one who has left, requests to one who has blacklisted the hero, a room that its leader dissolves."""
 
 import unittest
 
 from sandbox import pack, wire
-from sandbox.features import chat, friends, messages, teams
+from sandbox.features import chat, friends, messages, rooms, teams
 from sandbox.testing import HeroInTown
 
 
@@ -70,3 +70,22 @@ class SandboxTeams(HeroInTown, unittest.TestCase):
             self.told("对方已将你加入黑名单")
         with self.sandbox.lock:
             self.assertEqual(teams._state(self.session).asked, set(), "a request waits for the blacklister's answer")
+
+    def test_a_dissolved_room_tells_each_member_only_of_his_own_leave(self):
+        """Bob's client drops the room at the leave that names him; a leave naming the leader would show him
+        "{0}离开队伍！" for one who dissolved the room, and one for each other member, who left nobody."""
+        bob, mate = self.second_player()
+        me = self.session.character.id
+        self.client.send(rooms.MSG_ROOM, pack(rooms.ROOM_ACTION, rooms.ROOM_CREATE, 3404001, 0, 0, 1), b"\0")
+        self.client.expect(rooms.MSG_ROOMINFO)
+        with self.sandbox.lock:
+            room = rooms.room_of(self.session).id
+        mate.send(rooms.MSG_ROOM, pack(rooms.ROOM_ACTION, rooms.ROOM_JOIN, room, 0, 0, 1), b"\0")
+        mate.expect(rooms.MSG_ROOMINFO)
+        self.client.send(rooms.MSG_ROOM, pack(rooms.ROOM_ACTION, rooms.ROOM_LEAVE, 0, 0, 0, 1), b"\0")
+        heard = [mate.expect(rooms.MSG_ROOM).read(rooms.ROOM_ACTION)[:3] for _ in range(2)]
+        self.assertEqual(heard, [(rooms.ROOM_DISSOLVE, room, me), (rooms.ROOM_LEAVE, room, bob.id)])
+        heard = [self.client.expect(rooms.MSG_ROOM).read(rooms.ROOM_ACTION)[:3] for _ in range(2)]
+        self.assertEqual(heard, [(rooms.ROOM_DISSOLVE, room, me), (rooms.ROOM_LEAVE, room, me)], "the leader's own")
+        with self.sandbox.lock:
+            self.assertEqual([rooms.room_of(self.session), rooms.room_of(self.session, bob.id)], [None, None])

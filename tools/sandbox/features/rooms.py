@@ -97,9 +97,12 @@ def _leave_room(session, room, member_id, act=ROOM_LEAVE):
 
 
 def _dissolve(session, room):
+    """Each member hears the dissolution and then only his own leave: none of them left the others."""
     _room_action(session, room, ROOM_DISSOLVE, room.id, room.leader)
-    for member in list(room.members):
-        _leave_room(session, room, member)
+    for each in sessions_of(session, room.members):
+        each.send(MSG_ROOM, pack(ROOM_ACTION, ROOM_LEAVE, room.id, each.character.id, 0, room.room_type))
+    room.members.clear()
+    room.ready.clear()
     del _state(session).rooms[room.id]
 
 
