@@ -7,15 +7,6 @@ namespace {
 
 constexpr uint32_t SHARD = 95020033;
 
-/// The rolling number's digits, as they stand.
-std::string digitsOf(std::string_view display) {
-    std::string digits;
-    for (const Ref<Sprite>& sprite : find(display)->findDescendant("values")->getAllInChildren<Sprite>()) {
-        if (sprite->running() && sprite->fillAmount() > 0.5f) digits += sprite->spriteName().back();
-    }
-    return digits;
-}
-
 TEST_F(GodWeapons, TheTrainingPartTellsWhatActivationLacksAndActivatesOnceItIsMet) {
     own(1000, true, 2, 0, 0, {7000001});
     openDialog(GameFunID::GOD_WEAPON_BASE);

@@ -21,6 +21,7 @@
 #include "ui/scripted/lua_ui.h"
 #include "widgets/input/hit_area.h"
 #include "widgets/label.h"
+#include "widgets/sprite.h"
 #include "widgets/tween/tween.h"
 
 namespace jade::test {
@@ -110,6 +111,18 @@ Ref<Node> find(std::string_view path) {
 
 bool shows(std::string_view path) {
     return !findAll(path).empty();
+}
+
+std::string digitsOf(const Ref<Node>& display) {
+    std::string digits;
+    for (const Ref<Sprite>& sprite : display->findDescendant("values")->getAllInChildren<Sprite>()) {
+        if (sprite->running() && sprite->fillAmount() > 0.5f) digits += sprite->spriteName().back();
+    }
+    return digits;
+}
+
+std::string digitsOf(std::string_view path) {
+    return digitsOf(find(path));
 }
 
 std::string textOf(std::string_view path) {

@@ -35,6 +35,9 @@ bool shows(std::string_view path);
 std::string textOf(std::string_view path);
 /// Every text that is shown on that node and below it, in tree order.
 std::vector<std::string> textsIn(std::string_view path);
+/// The digits that a rolling number shows: of each place, the one that fills most of it.
+std::string digitsOf(const Ref<Node>& display);
+std::string digitsOf(std::string_view path);
 /// Taps through real hit testing, and settles. Throws when something covers the node.
 void tap(std::string_view path);
 

@@ -1,5 +1,6 @@
 #include "support/logs.h"
 #include "support/pointer.h"
+#include "support/ui.h"
 #include "ui/controls/control_sheet.h"
 #include "ui/controls/count_down.h"
 #include "ui/controls/input_num_panel_fields.h"
@@ -14,15 +15,7 @@ namespace jade {
 namespace {
 
 using NumbersTest = test::SheetTest;
-
-/// Of each digit that shows, the one that fills most of its place.
-std::string digitsOf(const Ref<Node>& display) {
-    std::string digits;
-    for (const Ref<Sprite>& sprite : display->findDescendant("values")->getAllInChildren<Sprite>()) {
-        if (sprite->running() && sprite->fillAmount() > 0.5f) digits += sprite->spriteName().back();
-    }
-    return digits;
-}
+using test::digitsOf;
 
 /// Keeps a count, as a panel does.
 struct CountHolder final : Object {
