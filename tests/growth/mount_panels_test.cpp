@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "growth/hallows/hallows_const.h"
 #include "growth/hallows/msg_hallows.h"
+#include "items/logic/item_actions.h"
 #include "items/tips/item_tips.h"
 #include "widgets/widget.h"
 
@@ -115,6 +116,30 @@ TEST_F(Mounts, TheUpLevelPartStepsAStarAndStopsItsAnimationsWhenClosed) {
     pass(1000);
     EXPECT_FALSE(shows("RidePanel"));
     EXPECT_EQ(bar->text(), midway) << "the filling stopped";
+}
+
+TEST_F(Mounts, RidingGearTakenOffLeavesTheUpLevelPartsFigures) {
+    // A purple stirrup (attack 10) worn at slot 16.
+    constexpr uint32_t STIRRUP = 10'163'000;
+    constexpr uint32_t SLOT = 16;
+    own(21);
+    receiveItem(net,
+                {.id = 1, .itemId = ++lastItem_, .ownerId = HERO_ID, .type = STIRRUP, .amount = 1, .position = SLOT});
+    openDialog(GameFunID::RIDE_BASE);
+    settle();
+    pass(600);
+    const int64_t worn = logic->rideAttribute->fightPower();
+    EXPECT_EQ(digitsOf("RidePanel/fightPower"), std::to_string(worn));
+
+    // The server takes it off into the bag while the part is open.
+    net.receive(
+        Commands::MSG_ITEM,
+        bytes().writeUShort(ItemAction::ITEMACT_UNEQUIP).writeObjectId(lastItem_).writeObjectId(0).writeUInt(SLOT));
+    settle();
+    pass(1000);
+    const int64_t bare = logic->rideAttribute->fightPower();
+    EXPECT_LT(bare, worn);
+    EXPECT_EQ(digitsOf("RidePanel/fightPower"), std::to_string(bare)) << "the fight power without the stirrup";
 }
 
 TEST_F(Mounts, APageOnItsWayGoesWithTheWindow) {

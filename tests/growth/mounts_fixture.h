@@ -23,6 +23,7 @@
 #include "growth/wings/wing_dialog.h"
 #include "hud/notices/hint_mini_logic.h"
 #include "items/equip/equip_part_logic.h"
+#include "items/logic/item_action_logic.h"
 #include "items/logic/item_info_logic.h"
 #include "items/logic/item_logic.h"
 #include "items/model/item_records.h"
@@ -57,6 +58,7 @@ protected:
     Mounts() {
         addLogic<HintMiniLogic>();
         addLogic<ItemInfoLogic>();
+        addLogic<ItemActionLogic>();
         addLogic<EquipPartLogic>();
         logic = addLogic<RideLogic>();
         addLogic<HallowsLogic>();

@@ -265,12 +265,16 @@ void RideUpLevelPanel::refreshGear() {
 }
 
 void RideUpLevelPanel::onItemUnEquip(const Ref<ItemInfo>& item) {
+    bool gear = false;
     for (const Ref<ItemRender>& slot : rideEquipRenders_) {
         if (!slot || slot->data.equipPlaceIndex != item->position) continue;
         slot->data.id = RenderData::STATE_NONE_DATA;
         slot->data.info = nullptr;
         slot->Update();
+        gear = true;
     }
+    // What the piece lent has left the mount by now: the figures show the mount without it.
+    if (gear) refreshAttributes();
 }
 
 void RideUpLevelPanel::refreshAttributes() {
