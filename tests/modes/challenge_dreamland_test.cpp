@@ -10,7 +10,9 @@
 #include "modes/bosses/challenge_dreamland_logic.h"
 #include "modes/bosses/dreamland_boss_panel.h"
 #include "net/byte_array.h"
+#include "net/commands.h"
 #include "net/messages/msg_action.h"
+#include "net/messages/util_records.h"
 #include "quests/guides/guide_const.h"
 #include "quests/guides/guide_logic.h"
 #include "quests/guides/hotspot_mgr.h"
@@ -254,6 +256,41 @@ TEST_F(DreamlandGuide, ALayerLeftByAReconnectEndsTheGuideThatLedTheHeroIn) {
     net.receiveAction(MsgAction::ACTION_ENTERMAP, {FIELD, FIELD, START_X, START_Y, 0, FIELD});
     finishMapChange();
     EXPECT_FALSE(GuideLogic::isRunning(GuideConst::GUIDE_TYPE_DREAMBOSS));
+    spots.forgetProgress();
+}
+
+TEST_F(DreamlandGuide, ALayerLeftForTheLoginKeepsTheGuideThatLedTheHeroInDone) {
+    GuideLogic::Instance->OnQueryFinishedGuides("");
+    reply(2, 3590, std::stoll(inMs(3590000)));
+    openPanel(GameFunID::CHALLENGE_BOSS_DREAMLAND, "1-3");
+    settle();
+    const Ref<DreamlandBossPanel> tab = UIMgr::GetPanel(GameFunID::CHALLENGE_BOSS_DREAMLAND).as<DreamlandBossPanel>();
+    ASSERT_TRUE(tab && tab->isOpened);
+    HotspotMgr& spots = HotspotMgr::Instance();
+    spots.forgetProgress();
+    GuideLogic::CheckAllGuide();
+    pass(600);
+    ASSERT_TRUE(GuideLogic::isRunning(GuideConst::GUIDE_TYPE_DREAMBOSS));
+    tab->onShowSelfBossTokenTips();
+    ASSERT_TRUE(spots.IsHotspotCompleted(GuideConst::CHALLENGE_BOSS_BTN_CHALLENGE));
+    addMap(FIRST);
+    changeMap(FIRST, 64, 56);
+    finishMapChange();
+    ASSERT_TRUE(GuideLogic::isRunning(GuideConst::GUIDE_TYPE_DREAMBOSS)) << "its last step: the exit";
+    net.takeSent();
+
+    // 切换账号 from inside the layer: the next login finds the hero in the field, and the guide would lead him in
+    // again, to bosses that he has just felled.
+    GameMain::logicMgr->ResetLoginState();
+    Lines saved;
+    for (SentPacket& packet : net.takeSent()) {
+        if (packet.cmd != Commands::MSG_CLIENTCTRLBUF ||
+            packet.body.readByte() != ClientControlAction::CLIENT_BUF_ACT_SAVE)
+            continue;
+        if (packet.body.readInt() == ClientControlAction::TYPE_FINISHED_GUIDES)
+            saved.push_back(packet.body.readRestString());
+    }
+    EXPECT_EQ(saved, Lines{"4"});
     spots.forgetProgress();
 }
 

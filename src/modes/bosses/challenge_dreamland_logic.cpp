@@ -103,6 +103,9 @@ void ChallengeDreamlandLogic::MidNight() {
 }
 
 void ChallengeDreamlandLogic::onRelogin() {
+    // Back at the login from a layer, the hero comes back out of it: the guide that led him in is over too, and is
+    // kept as done while the old connection still carries the record. The guides forget their steps after this.
+    if (_inDuplicate) finishGuideOnLeaving();
     LogicBase::onRelogin();
     _inDuplicate = false;
     // The old login's count-downs would go on raising reminders for bosses that are gone.
