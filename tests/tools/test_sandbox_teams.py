@@ -1,5 +1,5 @@
-"""Teams of the hero and Bob, each on a bare connection: a leader who goes, an invitation to one away, the team chat
-of one who has left, requests to one who has blacklisted the hero, a room that its leader dissolves."""
+"""Teams of the hero and Bob, each on a bare connection: a leader who goes, an invitation to one away or answered late,
+the team chat of one who has left, requests to one who has blacklisted the hero, a room that its leader dissolves."""
 
 import unittest
 
@@ -89,3 +89,27 @@ class SandboxTeams(HeroInTown, unittest.TestCase):
         self.assertEqual(heard, [(rooms.ROOM_DISSOLVE, room, me), (rooms.ROOM_LEAVE, room, me)], "the leader's own")
         with self.sandbox.lock:
             self.assertEqual([rooms.room_of(self.session), rooms.room_of(self.session, bob.id)], [None, None])
+
+    def test_an_invitation_answered_after_the_team_filled_or_from_another_team_says_why(self):
+        """The invitation box waits for its tap, and answers without a look at either team: the answer went unheard."""
+        bob, mate = self.second_player()
+        me = self.session.character.id
+        others = [friend.id for friend, *_ in friends.ACQUAINTANCES[:teams.MAX_MEMBERS - 1]]
+        self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.CREATE, 0, 0))
+        self.client.expect(teams.MSG_TEAMINFO)
+        # (Bob's own team before he answers, the hero's members besides him): what Bob is told
+        for (own, filled), told in {(False, True): teams.FULL, (True, False): teams.IN_A_TEAM}.items():
+            with self.subTest(own=own, filled=filled):
+                if own:
+                    mate.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.CREATE, 0, 0))
+                    mate.expect(teams.MSG_TEAMINFO)
+                self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.INVITE, bob.id, 0))
+                mate.expect(wire.MSG_STRING)
+                with self.sandbox.lock:
+                    team = teams.team_of(self.session)
+                    team.members[1:] = others if filled else []
+                mate.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.APPLY_MEMBER, me, 0))
+                self.told(told, mate)
+                with self.sandbox.lock:
+                    self.assertNotIn(bob.id, team.members)
+                    self.assertEqual(teams.team_of(self.sandbox.session_of(bob)) is not None, own)

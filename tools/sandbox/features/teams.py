@@ -10,6 +10,7 @@ from . import combat, hero, maps, messages, statuses, world
 MSG_TEAMLIST, MSG_TEAM, MSG_TEAMINFO, MSG_TEAMUSERLIST = 1019, 1020, 1021, 1034
 STRING_INVITE, STRING_INVITE_CREATE, STRING_APPLY = 12, 13, 14
 ACTION_PLAYER_POS = 115
+IN_A_TEAM, FULL = "您已经在队伍中！", "队伍已满员！"
 STATUS_TEAM = 11
 MAX_MEMBERS = 4
 PAGE_SIZE = 7
@@ -119,8 +120,11 @@ def _found(session, leader_id, *others):
 def _add(session, team, newcomer_id):
     """Takes in a player who is online: one who applied and then logged out would stay a member whom nobody sees."""
     newcomer = session_of(session, newcomer_id)
-    if newcomer_id in team.members or len(team.members) >= MAX_MEMBERS or team_of(session, newcomer_id):
+    if newcomer_id in team.members or team_of(session, newcomer_id):
         return
+    if len(team.members) >= MAX_MEMBERS:
+        # An invitation is answered when its box is tapped: the team may have filled since it asked.
+        return messages.tell(session, FULL)
     if not newcomer:
         return messages.tell(session, "对方不在线")
     team.members.append(newcomer_id)
@@ -204,8 +208,11 @@ def team_action(session, reader):
     elif act == INVITE and not _present(session, first):
         # The inviter's client has said "邀请发送成功"; no answer would ever come.
         messages.tell(session, "对方不在线")
-    elif act == APPLY_MEMBER and not team and _answered(session, first, me.id):
-        if wanted := team_of(session, first):
+    elif act == APPLY_MEMBER and _answered(session, first, me.id):
+        # The invitation box stays while its hero joins or makes another team, and it asks without a look at his.
+        if team:
+            messages.tell(session, IN_A_TEAM)
+        elif wanted := team_of(session, first):
             _add(session, wanted, me.id)
         else:
             messages.tell(session, "该队伍已解散")
