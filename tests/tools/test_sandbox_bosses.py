@@ -270,6 +270,20 @@ class SandboxBosses(HeroInTown, unittest.TestCase):
             self.assertFalse(any(items.count(self.session.character, box) for boxes in world_boss_rewards.PLACE_AWARDS
                                  for box in boxes))
 
+    def test_every_hub_hears_the_world_bosses_again_at_their_window_end(self):
+        """The game counts a boss still standing down to 16:20 and then waits for word of it: a hub left open over the
+        end hears the boss dead, to show the time to the next window."""
+        row = self.sandbox.db.query(f"select * from {bosses.BOSSES} where sort = ? order by id", bosses.WORLD)[0]
+        _, mate = self.second_player()
+        with self.sandbox.lock:
+            self.sandbox.clock.set(datetime(2026, 12, 1, 16, 19, 58))
+        self.sandbox.clock.advance(1)
+        self.sandbox.clock.advance(2)
+        for client in (self.client, mate):
+            while (told := client.expect(wire.MSG_STRING).read("u32 text"))[0] != bosses.STRING_BOSS:
+                pass
+            self.assertTrue(told[1].startswith(f"{bosses.WORLD}={row['monsterType']}=0="), "standing past its window")
+
     def test_the_bosses_and_the_double_experience_hours_count_toward_the_rank_of_gods(self):
         with self.sandbox.lock:
             self.sandbox.clock.set(datetime(2026, 12, 1, 13, 30))

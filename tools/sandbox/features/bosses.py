@@ -102,7 +102,7 @@ def _refill(session, record):
         record.refill = following.strftime(MOMENT) if record.chances < MAX_CHANCES else "0"
 
 
-def _in_window(session):
+def in_window(session):
     now = session.clock.local().time()
     return any(start <= now <= end for start, end in WINDOWS)
 
@@ -127,7 +127,7 @@ def _close(arena):
 
 def _world_alive(session, row):
     """Alive in a window until it is killed there."""
-    if not _in_window(session):
+    if not in_window(session):
         return False
     return session.sandbox[Arenas].fallen.get(session.server.id, {}).get(row["mapid"]) != _window(session)
 
@@ -158,7 +158,7 @@ def _revived(session, row, boss):
     return due <= session.clock.local()
 
 
-def _send_bosses(session, kind):
+def send_bosses(session, kind):
     for row in session.db.query(f"select * from {BOSSES} where sort = ? order by id", kind):
         if kind == WILD:
             session.send_string(STRING_BOSS, _wild_text(session, row))
@@ -196,7 +196,7 @@ def challenge_boss(session, request):
     sub, value = request.p1, request.p2
     record = _record(session)
     if sub == QUERY and value in (WORLD, WILD):
-        _send_bosses(session, value)
+        send_bosses(session, value)
     elif sub == LUCKY_LIST:
         lucky_burst.tell_world(session)
     elif sub == OUT_BURST:
@@ -235,7 +235,7 @@ def _enter_arena(session, record, monster_type):
     row = session.db.row(BOSSES, monsterType=monster_type)
     if not row or row["sort"] != WORLD:
         return
-    if not _in_window(session):
+    if not in_window(session):
         messages.tell(session, NOT_IN_WINDOW)
         return
     arenas = session.sandbox[Arenas].by_map
