@@ -75,6 +75,26 @@ protected:
 class DreamlandGuide : public Dreamland {
 protected:
     DreamlandGuide() : Dreamland(true) {}
+
+    /// The guide leads the hero into the first layer: its challenge step is done, its exit step is left to do.
+    void ledIntoTheFirstLayer() {
+        reply(2, 3590, std::stoll(inMs(3590000)));
+        openPanel(GameFunID::CHALLENGE_BOSS_DREAMLAND, "1-3");
+        settle();
+        const Ref<DreamlandBossPanel> tab =
+            UIMgr::GetPanel(GameFunID::CHALLENGE_BOSS_DREAMLAND).as<DreamlandBossPanel>();
+        ASSERT_TRUE(tab && tab->isOpened);
+        HotspotMgr& spots = HotspotMgr::Instance();
+        spots.forgetProgress();
+        GuideLogic::CheckAllGuide();
+        pass(600);
+        ASSERT_TRUE(GuideLogic::isRunning(GuideConst::GUIDE_TYPE_DREAMBOSS));
+        tab->onShowSelfBossTokenTips();
+        ASSERT_TRUE(spots.IsHotspotCompleted(GuideConst::CHALLENGE_BOSS_BTN_CHALLENGE));
+        addMap(FIRST);
+        changeMap(FIRST, 64, 56);
+        finishMapChange();
+    }
 };
 
 TEST_F(Dreamland, ReadsTheDeadBossesOfALayerAndSurvivesBadEntries) {
@@ -234,21 +254,8 @@ TEST_F(DreamlandGuide, TheFingerStaysOnTheFightButtonUntilTheHeroIsLetIn) {
 }
 
 TEST_F(DreamlandGuide, ALayerLeftByAReconnectEndsTheGuideThatLedTheHeroIn) {
-    reply(2, 3590, std::stoll(inMs(3590000)));
-    openPanel(GameFunID::CHALLENGE_BOSS_DREAMLAND, "1-3");
-    settle();
-    const Ref<DreamlandBossPanel> tab = UIMgr::GetPanel(GameFunID::CHALLENGE_BOSS_DREAMLAND).as<DreamlandBossPanel>();
-    ASSERT_TRUE(tab && tab->isOpened);
+    ledIntoTheFirstLayer();
     HotspotMgr& spots = HotspotMgr::Instance();
-    spots.forgetProgress();
-    GuideLogic::CheckAllGuide();
-    pass(600);
-    ASSERT_TRUE(GuideLogic::isRunning(GuideConst::GUIDE_TYPE_DREAMBOSS));
-    tab->onShowSelfBossTokenTips();
-    ASSERT_TRUE(spots.IsHotspotCompleted(GuideConst::CHALLENGE_BOSS_BTN_CHALLENGE));
-    addMap(FIRST);
-    changeMap(FIRST, 64, 56);
-    finishMapChange();
     EXPECT_TRUE(GuideLogic::isRunning(GuideConst::GUIDE_TYPE_DREAMBOSS)) << "its last step: the exit";
 
     // Back in the field by a reconnect, the step was left to do: "点击离开" stood on the exit of the next dungeon.
@@ -261,21 +268,8 @@ TEST_F(DreamlandGuide, ALayerLeftByAReconnectEndsTheGuideThatLedTheHeroIn) {
 
 TEST_F(DreamlandGuide, ALayerLeftForTheLoginKeepsTheGuideThatLedTheHeroInDone) {
     GuideLogic::Instance->OnQueryFinishedGuides("");
-    reply(2, 3590, std::stoll(inMs(3590000)));
-    openPanel(GameFunID::CHALLENGE_BOSS_DREAMLAND, "1-3");
-    settle();
-    const Ref<DreamlandBossPanel> tab = UIMgr::GetPanel(GameFunID::CHALLENGE_BOSS_DREAMLAND).as<DreamlandBossPanel>();
-    ASSERT_TRUE(tab && tab->isOpened);
+    ledIntoTheFirstLayer();
     HotspotMgr& spots = HotspotMgr::Instance();
-    spots.forgetProgress();
-    GuideLogic::CheckAllGuide();
-    pass(600);
-    ASSERT_TRUE(GuideLogic::isRunning(GuideConst::GUIDE_TYPE_DREAMBOSS));
-    tab->onShowSelfBossTokenTips();
-    ASSERT_TRUE(spots.IsHotspotCompleted(GuideConst::CHALLENGE_BOSS_BTN_CHALLENGE));
-    addMap(FIRST);
-    changeMap(FIRST, 64, 56);
-    finishMapChange();
     ASSERT_TRUE(GuideLogic::isRunning(GuideConst::GUIDE_TYPE_DREAMBOSS)) << "its last step: the exit";
     net.takeSent();
 
