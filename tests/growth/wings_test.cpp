@@ -9,11 +9,14 @@
 #include "growth/wings/wing_logic.h"
 #include "growth/wings/wing_records.h"
 #include "growth/wings/wing_utils.h"
+#include "hud/gate/distribute_logic.h"
 #include "items/logic/item_info_logic.h"
 #include "net/commands.h"
 #include "support/combat.h"
+#include "support/items.h"
 #include "support/logs.h"
 #include "support/messages.h"
+#include "support/node_paths.h"
 #include "support/ui.h"
 #include "ui/framework/ui_mgr.h"
 #include "widgets/controls/toggle.h"
@@ -192,6 +195,25 @@ TEST_F(Wings, ASkinsPageOnItsWayGoesWithTheWindow) {
     DialogUtils::CloseAllDialog();
     settle();
     EXPECT_FALSE(UIMgr::GetOpenedUI<CoreUI>(GameFunID::WING_UNREAL_PANEL)) << "it went with the window";
+}
+
+TEST_F(Wings, TheSkillsRaiseMarksFollowTheMaterialThatTheUpStageSpends) {
+    addLogic<RideLogic>();  // the window's
+    DistributeLogic::otherFunIDs[GameFunID::WING_PANEL] = DistributeLogic::OPEN | DistributeLogic::VISIBLE;
+    info(8, 0, 0, 0);
+    receiveBagStack(net, 1, WingConst::UP_LEVEL_NEEDITEM, 1);
+    openDialog(GameFunID::WING_PANEL);
+    settle();
+    EXPECT_EQ(findAll("WingPanel/skills/btnUpSkill").size(), 6u) << "one of them raises any skill";
+
+    // The up-stage spends it: the wish grows and the bag empties, with no word of the skills.
+    receiveItem(net, {.id = ItemInfoActionInfo::ITEMINFO_UPDATE,
+                      .itemId = 1,
+                      .ownerId = HERO_ID,
+                      .type = WingConst::UP_LEVEL_NEEDITEM,
+                      .position = ItemLogic::ITEMPOSITION_NORMALPACK});
+    pass(1100);  // the bag's checks wait for a burst of changes to end
+    EXPECT_TRUE(findAll("WingPanel/skills/btnUpSkill").empty()) << "none can be raised now";
 }
 
 }  // namespace

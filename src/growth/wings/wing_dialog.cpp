@@ -72,8 +72,12 @@ void WingDialog::onOpened() {
     views.refreshPellets.connect(whileOpen([upStage] {
         if (WingUpStagePanel* part = upStage()) part->OnRefreshPellets();
     }));
+    // The skills are learned and raised with the up-stage material too.
     views.upLevelItemCount.connect(whileOpen([upStage] {
-        if (WingUpStagePanel* part = upStage()) part->RefreshCost();
+        if (WingUpStagePanel* part = upStage()) {
+            part->RefreshCost();
+            part->refreshSkills();
+        }
     }));
     views.unreal.connect(whileOpen([this](int type) {
         if (const Ref<WingUnrealPanel> skins = unrealPanel()) skins->OnWingUnreal(type);

@@ -77,6 +77,8 @@ public:
     void OnUpStarMulti(int multi);
     void OnRefreshPellets();
     void RefreshCost();
+    /// Redraws the skill cells, whose raise marks follow the bag.
+    void refreshSkills();
     void ResetData();
     void DelaySetPosition();
     /// The wing's wish does not fade, so leaving never warns.
@@ -88,7 +90,6 @@ public:
 private:
     void showModelPart(int order);
     void refreshPills();
-    void refreshSkills();
     void refreshAttributes();
     void refreshRightPart(bool isShowEffect);
     bool checkFullLevel();
