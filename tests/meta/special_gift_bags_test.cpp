@@ -1,6 +1,7 @@
 #include "core/constants/game_fun_id.h"
 #include "core/game_main.h"
 #include "core/time/time_utils.h"
+#include "engine/loop/frame_loop.h"
 #include "hud/gate/distribute_logic.h"
 #include "hud/notices/emoney_shortage_dialog.h"
 #include "items/logic/item_logic.h"
@@ -11,6 +12,7 @@
 #include "support/core.h"
 #include "support/fake_network.h"
 #include "support/hero.h"
+#include "support/messages.h"
 #include "support/ui.h"
 #include "world/hero/player_info.h"
 
@@ -125,6 +127,24 @@ TEST_F(SpecialGiftBags, TheConfirmBoxBuysTheGiftItNamed) {
     EXPECT_EQ(net.takeActions(), Lines{}) << "200 ingots asked, 150 had";
     settle();
     EXPECT_TRUE(EmoneyShortageDialog::opened());
+}
+
+TEST_F(SpecialGiftBags, ABagLeftOpenPastItsLastDaySaysTheSaleIsOver) {
+    state("39|0|0|0");
+    at("2506032359");
+    openPanel(GameFunID::OPEN_SERVER_ACTIVITY_GIFT_BAG, Value(int64_t{0}));
+    FrameLoop::advance(1000);
+    const std::string over = "[bdd6ea]礼包售卖时间剩余：[6bff1b]活动已结束";
+    EXPECT_NE(textOf("SpecialGiftBagPanel/txtLeftTime"), over);
+
+    // Day 4 sells no bag 3900: the countdown does not start again, and the buy asks for nothing.
+    FrameLoop::advance(61000);
+    EXPECT_EQ(textOf("SpecialGiftBagPanel/txtLeftTime"), over);
+    const Ref<Messages> messages = make<Messages>();
+    tap("SpecialGiftBagPanel/btnBuy");
+    tap("MessageBox3/btnConfirm");
+    EXPECT_EQ(net.takeActions(), Lines{});
+    EXPECT_EQ(messages->take(), Lines{"活动已结束"});
 }
 
 }  // namespace

@@ -170,6 +170,7 @@ LUA_CLASS(SpecialGiftBagLogic) {
     LUA_MEMBER(CheckHaveBuy);
     LUA_MEMBER(GetCurrentIndex);
     LUA_MEMBER(GetTodayGift);
+    LUA_MEMBER(IsOnSaleNow);
 }
 
 LUA_CLASS(SpecialGiftBagPanel) {

@@ -1,11 +1,14 @@
 #include "meta/open_server/special_gift_bag_logic.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "assets/data/game_db.h"
 #include "assets/data/my_json.h"
 #include "core/constants/game_fun_id.h"
+#include "core/game_main.h"
 #include "core/text/text.h"
+#include "core/time/timer_mgr.h"
 #include "engine/base/log.h"
 #include "meta/open_server/open_server_activity_dialog.h"
 #include "meta/open_server/special_gift_bag_panel.h"
@@ -25,6 +28,14 @@ constexpr size_t MASK_FIELD = 2;
 
 RowList block(int start) {
     return GameDB::db->ExecuteQuery(SpecialGiftBagUtils::SQL_GIFT_BLOCK, {start, start + BLOCK_ROWS - 1});
+}
+
+/// The head's "a-b" sells its bag on day d when a <= d - 1 < b.
+bool onSaleOn(const Ref<Row>& head, int day) {
+    const std::vector<std::string> window = split(MyJson::GetString(head, "openvalue"), '-');
+    const int from = tryParseNumber<int>(window.front()).value_or(0);
+    const int to = window.size() > 1 ? tryParseNumber<int>(window[1]).value_or(0) : from;
+    return from <= day - 1 && day - 1 < to;
 }
 
 }  // namespace
@@ -120,13 +131,18 @@ std::vector<int> SpecialGiftBagLogic::GetTodayGift() const {
     const int day = OpenServerDays();
     for (int slot = 1; slot <= activityDays; ++slot) {
         const RowList rows = SpecialGiftBagUtils::GetGiftDayInfos(slot);
-        if (rows.empty()) continue;
-        const std::vector<std::string> window = split(MyJson::GetString(rows.front(), "openvalue"), '-');
-        const int from = tryParseNumber<int>(window.front()).value_or(0);
-        const int to = window.size() > 1 ? tryParseNumber<int>(window[1]).value_or(0) : from;
-        if (from <= day - 1 && day - 1 < to) today.push_back(MyJson::GetInt(rows.front(), "id"));
+        if (!rows.empty() && onSaleOn(rows.front(), day)) today.push_back(MyJson::GetInt(rows.front(), "id"));
     }
     return today;
+}
+
+bool SpecialGiftBagLogic::IsOnSaleNow(int type) const {
+    const double opening = SevenTargetLogic::GetOpenServerTime();
+    const RowList rows = SpecialGiftBagUtils::GetGiftIdInfos(type);
+    if (opening == 0 || rows.empty() || !GameMain::timerMgr) return false;
+    // The day of this moment, not the one last asked, and past the week too: the server sells by the clock.
+    const double passed = GameMain::timerMgr->serverTime() - opening;
+    return onSaleOn(rows.front(), static_cast<int>(std::max(std::floor(passed / dayTimeMs), 0.0)) + 1);
 }
 
 }  // namespace jade

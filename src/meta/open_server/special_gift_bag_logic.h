@@ -59,6 +59,8 @@ public:
     int GetCurrentIndex(int type) const;
     /// The blocks of the bags on sale today, in day-slot order.
     std::vector<int> GetTodayGift() const;
+    /// Whether the bag that starts at `type` sells at this moment, also when the day has turned since the list.
+    bool IsOnSaleNow(int type) const;
 
 private:
     void init() override;

@@ -18,6 +18,7 @@
 #include "meta/open_server/special_gift_bag_strings.h"
 #include "meta/recharge/award_cells.h"
 #include "scene/effects/effect.h"
+#include "social/messages/message_logic.h"
 #include "ui/boxes/message_box.h"
 #include "ui/controls/render_data.h"
 #include "ui/controls/tabbar.h"
@@ -195,7 +196,9 @@ void SpecialGiftBagPanel::UpdateTextureArtImgAndLabel() {
 void SpecialGiftBagPanel::onLeftTime() {
     const auto now = static_cast<int64_t>(GameMain::timerMgr->serverTime());
     const int64_t left = oneDayTimeMs - now % oneDayTimeMs;
-    const std::string shown = left > 0 ? TimeUtils::TimeSecToString(left / 1000) : ACTIVITY_OVER_NOTICE;
+    // A bag left open past its last day counts down no new day.
+    const bool onSale = left > 0 && logic().IsOnSaleNow(activityId);
+    const std::string shown = onSale ? TimeUtils::TimeSecToString(left / 1000) : ACTIVITY_OVER_NOTICE;
     fields->txtLeftTime->setText(formatTexts(LEFT_TIME, std::array{shown}));
     fields->txtLeftTime->node()->parent()->setActive(true);
 }
@@ -214,6 +217,7 @@ void SpecialGiftBagPanel::onClickBuy() {
 }
 
 void SpecialGiftBagPanel::buy(int index, int price, int rewards) {
+    if (!logic().IsOnSaleNow(activityId)) return MessageLogic::ShowErrorMessage(ACTIVITY_OVER_NOTICE);
     if (!ItemLogic::instance || !ItemLogic::instance->CheckPackageCount(rewards, true, ItemLogic::TIPS_ALWAYS)) return;
     if (GameMain::playerInfo && static_cast<int64_t>(GameMain::playerInfo->emoney()) >= price) {
         logic().QueryReceiveOpeningReward(activityId, index + 1);
