@@ -3,10 +3,14 @@
 #include "core/lua/lua_env.h"
 #include "core/lua/lua_mgr.h"
 #include "hud/notices/hint_mini_logic.h"
+#include "quests/guides/guide_const.h"
+#include "quests/guides/guide_logic.h"
+#include "quests/guides/hotspot_mgr.h"
 #include "quests/loop/loop_task_gang_logic.h"
 #include "quests/loop/loop_task_root_logic.h"
 #include "support/quests.h"
 #include "ui/framework/dialog_utils.h"
+#include "widgets/widget.h"
 #include "world/hero/player_info.h"
 
 namespace jade::test {
@@ -119,6 +123,31 @@ TEST_F(LoopTest, AChainStartedByHandShowsItsTipAndGoesOn) {
     tap("btnReceive");
     EXPECT_EQ(info(ROOT, 4, 1, 5).size(), 2);
     EXPECT_FALSE(shows("LoopTaskSuccessTips"));
+}
+
+TEST_F(LoopTest, TheTipOfALoopDoneHidesAGuidesPointer) {
+    addLogic<GuideLogic>();
+    const Ref<Node> button = Node::create("button", GameMain::GameFixedUI);
+    HotspotMgr& spots = HotspotMgr::Instance();
+    spots.RegisterHotspot("loop_spot", "", button->add<Widget>(), {}, GuideConst::LAYER_TYPE_SCENE_BOTTOM_RIGHT,
+                          GuideConst::DIR_TYPE_RIGHT_UP);
+    spots.PointerToSpot({"loop_spot"});
+    FrameLoop::advance(300);
+    settle();
+    ASSERT_TRUE(shows("GuideHotspotNewPanel"));
+
+    info(ROOT, 1, 1, 5);
+    root().OnClickTask();
+    info(ROOT, 2, 1, 5);
+    FrameLoop::advance(200);
+    settle();
+    ASSERT_TRUE(shows("LoopTaskSuccessTips"));
+    EXPECT_FALSE(shows("GuideHotspotNewPanel")) << "the tip's mask takes the tap that the pointer asks for";
+    tap("btnReceive");
+    FrameLoop::advance(200);
+    settle();
+    EXPECT_TRUE(shows("GuideHotspotNewPanel"));
+    spots.forgetProgress();
 }
 
 TEST_F(LoopTest, TheTipShowsWhatALoopPaidThoughItsExperienceRaisedTheLevel) {

@@ -25,6 +25,8 @@ void LoopTaskSuccessTips::Show(const Ref<LoopTaskLogic>& chain, int loopNum, Cal
 void LoopTaskSuccessTips::init() {
     isNeedAtlas = true;
     disposesOnClose = true;
+    // Its mask lies over the whole screen and takes every tap until the tip goes: a guide's finger waits under it.
+    coversModels = true;
 }
 
 void LoopTaskSuccessTips::onUIReady() {
