@@ -129,6 +129,27 @@ TEST_F(GodWeapons, ARaisedTalentShowsInTheAwakeningsFightPower) {
     EXPECT_EQ(digitsOf("godWeaponWakePanel/fightPower"), std::to_string(after));
 }
 
+TEST_F(GodWeapons, TheAwakeningsCostFollowsTheStonesThatATalentSpends) {
+    for (const uint32_t id : {1000u, 1001u, 1002u, 1003u}) own(id, id == 1000, 1);
+    reply({.act = Act::GODWEAPON_ACT_QUERYAWAKE, .data0 = 1, .data1 = 0});
+    give(STONE, 2);
+    openDialog(GameFunID::GOD_WEAPON_BASE);
+    settle();
+    tap("tabGodWeaponWake");
+    settle();
+    const auto cost = [] { return textOf("godWeaponWakePanel/wakePanel/txtAmount"); };
+    EXPECT_EQ(cost(), "[72f256]2[-][d8d8d8]/2[-]");
+
+    // A talent raised from its learning window takes them, and the bag tells of it before the talent's reply.
+    receiveItem(net, {.id = ItemInfoActionInfo::ITEMINFO_UPDATE,
+                      .itemId = lastItem_,
+                      .ownerId = HERO_ID,
+                      .type = STONE,
+                      .position = ItemLogic::ITEMPOSITION_NORMALPACK});
+    settle();
+    EXPECT_EQ(cost(), "[f53914]0[-][d8d8d8]/2[-]");
+}
+
 TEST_F(GodWeapons, TheLearningWindowTellsATalentsRequirementsAndItsLastLevel) {
     own(1000, true, 1);
     GodWeaponSkillLearnPanel::Instance()->Open(2001, GodWeaponSkillLearnPanel_SkillType::WakeSkill, false);

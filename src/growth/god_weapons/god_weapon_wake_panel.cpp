@@ -19,6 +19,7 @@
 #include "growth/god_weapons/god_weapon_utils.h"
 #include "growth/pills/demon_medicine_tip.h"
 #include "items/logic/item_logic.h"
+#include "items/model/item_events.h"
 #include "items/model/item_utils.h"
 #include "items/slot/item_render.h"
 #include "meta/shops/consumer_guide_logic.h"
@@ -112,6 +113,8 @@ void GodWeaponWakePanel::onOpened() {
     showTexture(*fields->imgWakeBg, fmt::format("{}sqjx_bg1", WAKE_TEXTURES));
     showTexture(*fields->imgLock, fmt::format("{}sqjx_lock", WAKE_TEXTURES));
     showTexture(*fields->imgWakeDz, fmt::format("{}sqjx_bg2", WAKE_TEXTURES));
+    // The talents and the stars are raised with the awakening's own material.
+    listenWhileOpen(ItemEvents::ITEM_COUNT_CHANGE, [this] { refreshCost(); });
     UpdateAwakeSkill();
     Update(0, 0, 0, false);
 }
@@ -188,6 +191,12 @@ void GodWeaponWakePanel::showCost(const Ref<ItemRender>& cell, const Ref<Row>& r
     data.costAmount = needCount;
     data.isOnlyTips = true;
     cell->Update();
+}
+
+void GodWeaponWakePanel::refreshCost() {
+    const Ref<Row> row = nextRow();
+    if (!row) return;
+    showCost(logic().awakenStar < GodWeaponLogic::AWAKE_MAX ? _itemRenderAwake : _itemRenderBreach, row);
 }
 
 void GodWeaponWakePanel::updateAwake() {

@@ -104,6 +104,7 @@ private:
     /// The row of the next attempt; null without one.
     Ref<Row> nextRow() const;
     void showCost(const Ref<ItemRender>& cell, const Ref<Row>& row);
+    void refreshCost();
     void drawWakePoints();
     void placeLine(size_t index, Vec3 from, Vec3 to, bool lit);
     void playNodeWakeEffect(const GodWeaponWakePointRender& point);
