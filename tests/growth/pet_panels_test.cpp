@@ -386,5 +386,14 @@ TEST_F(PetAwake, ARunWaitsForItsPurchaseBeforeItGoesOn) {
     EXPECT_FALSE(panel->fields->cbAwakeAutoBuy->value()) << "after a relogin nothing is bought unasked";
 }
 
+TEST_F(PetAwake, TheCostFollowsTheBagWhileThePanelIsOpen) {
+    openAwake();
+    tap("normalScrollView/102");
+    EXPECT_EQ(textOf("awakeNotComplete/txtAmount"), "[f53914]0[-][d8d8d8]/1[-]");
+    receiveBagStack(net, 1, STONE, 1);  // picked up by the fight that goes on behind the window
+    settle();
+    EXPECT_EQ(textOf("awakeNotComplete/txtAmount"), "[72f256]1[-][d8d8d8]/1[-]");
+}
+
 }  // namespace
 }  // namespace jade::test

@@ -19,6 +19,7 @@
 #include "growth/pets/pet_strings.h"
 #include "growth/pets/pet_utils.h"
 #include "items/logic/item_logic.h"
+#include "items/model/item_events.h"
 #include "items/model/item_utils.h"
 #include "items/slot/item_render.h"
 #include "meta/profile/profile_strings.h"
@@ -167,6 +168,8 @@ void PetAwakePanel::onOpened() {
     }
     UpdatePetAwakePanel();
     showTexture(*fields->imgLevelBg, formatText(LEVEL_BG_FOLDER, LEVEL_BG));
+    // The stones may come while the window stands: the fight behind it picks them up.
+    listenWhileOpen(ItemEvents::ITEM_COUNT_CHANGE, [this] { refreshRightPart(); });
 }
 
 void PetAwakePanel::delaySetPosition() {
