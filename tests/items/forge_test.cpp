@@ -379,5 +379,22 @@ TEST_F(ForgeTest, TheLevelUpgradeAsksWhetherTheHeroCanWearTheNextLevel) {
     EXPECT_EQ(takeRequests(), Lines{});
 }
 
+TEST_F(ForgeTest, TheStrengthenCostFollowsTheBagWhileThePageIsOpen) {
+    wear(piece(12, 4, 4));
+    reportSlot(12, 7);
+    openForge(EQUIP_STRENGTHEN);
+    const auto costs = [] {
+        Lines shown = textsIn("equipStrengthenPanel");
+        std::erase_if(shown, [](const std::string& text) { return text.find("[d8d8d8]/") == std::string::npos; });
+        return shown;
+    };
+    EXPECT_EQ(costs(), (Lines{"[f53914]0[-][d8d8d8]/1[-]", "[f53914]0[-][d8d8d8]/3[-]"}));
+    receive(STONE, 9);  // the fight behind the window picks them up: the page counts them, and the box now ticks
+    receive(PROTECT_STONE, 1);
+    EXPECT_EQ(costs(), (Lines{"[72f256]1[-][d8d8d8]/1[-]", "[72f256]9[-][d8d8d8]/3[-]"}));
+    tap("equipStrengthenPanel/checkBoxUseItemLevelProtect");
+    EXPECT_TRUE(find("equipStrengthenPanel/checkBoxUseItemLevelProtect")->get<Toggle>()->value());
+}
+
 }  // namespace
 }  // namespace jade::test

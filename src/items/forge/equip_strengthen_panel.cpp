@@ -10,6 +10,7 @@
 #include "items/forge/equip_dialog.h"
 #include "items/forge/forge_support.h"
 #include "items/logic/item_logic.h"
+#include "items/model/item_events.h"
 #include "items/model/item_utils.h"
 #include "items/slot/item_render_fields.h"
 #include "meta/shops/consumer_guide_utils.h"
@@ -73,6 +74,19 @@ void EquipStrengthenPanel::onOpened() {
     requestItemRenders();
     showPageFire(fields->bgUvEffect);
     if (const auto slot = slotIn(data)) SetSelectEquipPosition(*slot);
+    // Auto fight goes on behind the window and picks up stones.
+    listenWhileOpen(ItemEvents::ITEM_COUNT_CHANGE, [this] { refreshCosts(); });
+}
+
+/// Counts the stones again, leaving the boxes as the player set them unless the protect stones ran out.
+void EquipStrengthenPanel::refreshCosts() {
+    const Ref<ItemInfo> piece = ItemLogic::instance->wornAt(currentPartPosition_);
+    if (!piece || !fields->costPanel->activeSelf()) return;
+    const Ref<Row> next = EquipUtils::GetEquipStrengthenData(piece->strengthen() + 1);
+    if (!next) return;
+    const int stone = MyJson::GetInt(next, "item");
+    updateItemRender(*costItemRender_, stone, ItemLogic::instance->CheckItemCountInPackage(stone), costCount_);
+    if (MyJson::GetInt(next, "demotion") >= DEMOTES) setProtectItem();
 }
 
 void EquipStrengthenPanel::delaySetPosition() {

@@ -58,6 +58,7 @@ private:
     void requestItemRenders();
     void showStrengthenable(const Ref<ItemInfo>& piece, const Ref<Row>& next);
     void setProtectItem();
+    void refreshCosts();
     void onSelectLevelSave();
     void onStrengthen();
     void showFull(const std::string& text);
