@@ -8,6 +8,7 @@
 #include "support/messages.h"
 #include "support/ui.h"
 #include "support/world.h"
+#include "ui/framework/dialog_utils.h"
 #include "ui/framework/ui_mgr.h"
 #include "world/hero/player_events.h"
 
@@ -100,6 +101,31 @@ TEST_F(Quiz, EntryIsRefusedBelowLevel40AndAfterTheEnd) {
     EXPECT_EQ(logic->curScore(), 30);
     logic->queryEnter();
     EXPECT_EQ(messages->take(), Lines{"答题已结束，请下次再来！"});
+}
+
+// The rank of gods' quiz source opens the quiz window to ask for entry; refused in the town, the window stood there
+// over the last sitting's tenth question with its clock running.
+TEST_F(Quiz, ARefusedEntryOffTheQuizMapTakesTheWindowDown) {
+    reply(6, AnswerLogic::STATE_ENDING, 0, 30);
+    DialogUtils::OpenDialog(GameFunID::ANSWER);
+    settle();
+    EXPECT_EQ(messages->take(), Lines{"答题已结束，请下次再来！"});
+    EXPECT_FALSE(UIMgr::GetOpenedDialog(GameFunID::ANSWER));
+
+    reply(6, AnswerLogic::STATE_NONE);
+    DialogUtils::OpenDialog(GameFunID::ANSWER);
+    settle();
+    EXPECT_EQ(requests(), Lines{"5 0 0"});
+    reply(6, AnswerLogic::STATE_ENDING, 0, 30);
+    settle();
+    EXPECT_FALSE(UIMgr::GetOpenedDialog(GameFunID::ANSWER)) << "the server's refusal after a new login";
+
+    changeMap(QUIZ_MAP, 20, 20);
+    finishMapChange();
+    openDialog(GameFunID::ANSWER);
+    reply(6, AnswerLogic::STATE_ENDING, 0, 30);
+    settle();
+    EXPECT_TRUE(UIMgr::GetOpenedDialog(GameFunID::ANSWER)) << "on the map the window shows the run answered through";
 }
 
 TEST_F(Quiz, ArrivingTwiceStartsOneClockAndListensForJumpsOnce) {

@@ -84,9 +84,20 @@ bool AnswerLogic::canActivity() const {
 // Requests
 
 void AnswerLogic::queryEnter() {
-    if (!canActivity()) return MessageLogic::ShowErrorMessage(DUPLICATE_ANSWER_STRINGS[4]);
-    if (_curState == STATE_ENDING) return MessageLogic::ShowErrorMessage(DUPLICATE_ANSWER_STRINGS[6]);
+    if (!canActivity()) return refuse(DUPLICATE_ANSWER_STRINGS[4]);
+    if (_curState == STATE_ENDING) return refuse(DUPLICATE_ANSWER_STRINGS[6]);
     MsgAnswer::sendQueryEnter();
+}
+
+void AnswerLogic::refuse(const std::string& why) {
+    MessageLogic::ShowErrorMessage(why);
+    closeOffTheMap();
+}
+
+void AnswerLogic::closeOffTheMap() {
+    // The window opens in the town only to ask for entry: refused, it has nothing to show there.
+    const Ref<AnswerDialog> quiz = dialog();
+    if (!isActivityMap() && quiz && quiz->isOpened) DialogUtils::CloseDialog(Ref<DialogBase>(quiz));
 }
 
 void AnswerLogic::queryStart() {
@@ -196,6 +207,7 @@ void AnswerLogic::onAnswerAction(int32_t type, int32_t p1, int32_t p2, int32_t p
             if ((p1 == STATE_PREPARE || p1 == STATE_ANSWER) && quiz) quiz->setPhase(1);
             if (p1 == STATE_REWARD) MsgAnswer::sendQueryQuest();
             if (p1 == STATE_ENDING && !_showedResult) _showedResult = true;
+            if (p1 == STATE_ENDING) closeOffTheMap();
             return;
         case MsgAnswer::MSG_ANSWER_MYINFO:
             _myrank = p1, _myexp = p2;

@@ -88,6 +88,8 @@ private:
     void initSecondClock();
     void doCheckAutoQuit();
     void stopClock();
+    void refuse(const std::string& why);
+    void closeOffTheMap();
     static Ref<AnswerDialog> dialog();
 
     int64_t _curMap = 0;
