@@ -7,7 +7,9 @@
 #include "core/game_main.h"
 #include "core/logic/logic_mgr.h"
 #include "engine/loop/frame_loop.h"
+#include "hud/notices/common_fail_tip.h"
 #include "modes/bosses/challenge_boss_logic.h"
+#include "modes/dungeons/dupover_success_panel.h"
 #include "net/commands.h"
 #include "quests/guides/guide_const.h"
 #include "quests/guides/guide_logic.h"
@@ -218,6 +220,32 @@ TEST_F(StoryTest, APointerWaitsWhileATipCoversItsButton) {
     FrameLoop::advance(300);
     settle();
     EXPECT_TRUE(shows("GuideHotspotNewPanel"));
+}
+
+TEST_F(StoryTest, APointerWaitsUnderTheOutcomeOfARun) {
+    enterWorld();
+    pointAtAButton();
+    ASSERT_TRUE(shows("GuideHotspotNewPanel"));
+    // Their masks dim the screen and take the taps until they are tapped away.
+    struct Outcome {
+        const char* name;
+        std::function<void()> show, close;
+    };
+    const Outcome outcomes[] = {
+        {"DupoverSuccessPanel", [] { DupoverSuccessPanel::instance()->ShowSuccessPanel("蓬莱仙岛", 3, 6, {}, {}); },
+         [] { DupoverSuccessPanel::opened()->Close(); }},
+        {"CommonFailTip", [] { CommonFailTip::Instance()->Open(); }, [] { CommonFailTip::Instance()->Close(); }}};
+    for (const auto& [name, show, close] : outcomes) {
+        show();
+        FrameLoop::advance(200);
+        settle();
+        ASSERT_TRUE(shows(name));
+        EXPECT_FALSE(shows("GuideHotspotNewPanel")) << name << ": its mask takes the tap that the pointer asks for";
+        close();
+        FrameLoop::advance(200);
+        settle();
+        EXPECT_TRUE(shows("GuideHotspotNewPanel")) << name;
+    }
 }
 
 TEST_F(StoryTest, APointerPlacedInAWindowWaitsWhileATipCoversIt) {

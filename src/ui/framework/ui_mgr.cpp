@@ -231,9 +231,10 @@ bool UIMgr::CoversFromAbove(const Node& node) {
         if (piece.parentLayer != below.parentLayer) return piece.parentLayer > below.parentLayer;
         return piece.maxOriginLayer != below.maxOriginLayer ? piece.maxOriginLayer > below.maxOriginLayer : i > *holder;
     };
+    // An outcome stands over the screen, dimmed behind it, until it is tapped away.
     for (size_t i = 0; i < entries.size(); ++i) {
         const CoreUI& piece = *entries[i].piece;
-        if (piece.coversModels && piece.alive() && !holds(piece) && isAbove(i)) return true;
+        if ((piece.coversModels || piece.isResult) && piece.alive() && !holds(piece) && isAbove(i)) return true;
     }
     return false;
 }

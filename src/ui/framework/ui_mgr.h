@@ -70,8 +70,8 @@ public:
     /// Whether a piece that `coversModels` is open: the models among the widgets are hidden, and the effects that
     /// stand over the widgets of the pieces below hide on `CommonEvent::MODELS_COVERED`.
     static bool ModelsCovered();
-    /// Whether a piece that `coversModels` stands over `node`: open on a higher layer, or later on the same one, than
-    /// the piece whose layout holds the node, or anywhere when no open piece holds it.
+    /// Whether a piece that `coversModels`, or a run's outcome, stands over `node`: open on a higher layer, or later on
+    /// the same one, than the piece whose layout holds the node, or anywhere when no open piece holds it.
     static bool CoversFromAbove(const Node& node);
     /// Whether a piece that `isResult` is open.
     static bool HasResultOpened();
