@@ -175,5 +175,15 @@ TEST_F(GodWeapons, TheLearningWindowTellsATalentsRequirementsAndItsLastLevel) {
     EXPECT_EQ(textOf("txtCostName"), "神兵技能书·神力:[ffffff]1/1");
 }
 
+TEST_F(GodWeapons, TheStarCostFollowsTheBagWhileTheTrainingStands) {
+    own(1001, true, 4, 0, 0, {7003001});
+    openDialog(GameFunID::GOD_WEAPON_BASE);
+    settle();
+    const auto cost = [] { return textOf("starUpgradePanel/txtAmount"); };
+    EXPECT_EQ(cost(), "[f53914]0[-][d8d8d8]/5[-]");
+    give(STONE, 60);  // picked up by the fight behind the window
+    EXPECT_EQ(cost(), "[72f256]60[-][d8d8d8]/5[-]");
+}
+
 }  // namespace
 }  // namespace jade::test

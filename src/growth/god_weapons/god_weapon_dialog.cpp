@@ -11,6 +11,8 @@
 #include "growth/pets/pet_dialog.h"
 #include "growth/pets/pet_logic.h"
 #include "hud/gate/distribute_logic.h"
+#include "items/model/item_events.h"
+#include "items/model/item_info.h"
 #include "social/messages/message_logic.h"
 #include "ui/controls/tabbar.h"
 #include "ui/framework/dialog_header.h"
@@ -170,6 +172,10 @@ void GodWeaponPanel::onOpened() {
 void GodWeaponPanel::connectViews() {
     GodWeaponLogic::Views& views = logic().views;
     const auto train = [this] { return godWeaponTrainPanel_->isOpened() ? godWeaponTrainPanel_.get() : nullptr; };
+    // The fight behind the window picks up the stones that the stars, the awakening and the talents cost.
+    listenWhileOpen(ItemEvents::ITEM_COUNT_CHANGE, [train] {
+        if (GodWeaponTrainPanel* part = train()) part->RefreshCost();
+    });
     views.activated.connect(whileOpen([train](uint32_t id) {
         if (GodWeaponTrainPanel* part = train()) part->GodWeaponActiveResponse(id);
     }));

@@ -142,6 +142,8 @@ public:
     void updateSkillList(const Ref<GodWeaponData>& godWeaponData, bool isSkillLevelUp);
     void UpdateGodWeaponUpstar(uint32_t weaponId, uint32_t star, uint32_t oldStar, uint32_t power,
                                int64_t addStarFragment);
+    /// Counts the star's material again.
+    void RefreshCost();
     const std::vector<Ref<SkillRender>>& skillRenders() const { return skillRenders_; }
     const PreviewModel& model() const { return godWeaponModel_; }
 

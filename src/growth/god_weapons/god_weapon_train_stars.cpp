@@ -136,6 +136,10 @@ void GodWeaponTrainPanel::updateStarInfo(const Ref<GodWeaponData>& weapon, bool 
     if (isNeedUpdateStar) _ListStars->show(static_cast<int>(weapon->star), false);
 }
 
+void GodWeaponTrainPanel::RefreshCost() {
+    if (isOpened() && selectWeaponData) updateStarInfo(selectWeaponData, false);
+}
+
 void GodWeaponTrainPanel::showNextStarProperty(bool isShow) {
     const Ref<GodWeaponData>& weapon = selectWeaponData;
     const Ref<Row> next = weapon && weapon->isActive && weapon->star < GodWeaponConst::MAX_STAR
