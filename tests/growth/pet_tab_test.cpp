@@ -222,5 +222,14 @@ TEST_F(PetTab, TheNextFragmentsGainAndTheDamageLineFollowTheirRules) {
     EXPECT_EQ(PetInfomationPanel::damagePercentText(0.075f * 100 + 30), "37.5%");
 }
 
+TEST_F(PetTab, TheFragmentsInTheBagFollowItWhileThePageStands) {
+    receive({.id = BAIZE_ID, .type = BAIZE});
+    give(95030102, 1);
+    open(BAIZE);
+    EXPECT_EQ(textOf("rightUpLevelPanel/ItemRender0/txtAmount"), "1");
+    give(95030102, 5);  // picked up by the fight behind the window
+    EXPECT_EQ(textOf("rightUpLevelPanel/ItemRender0/txtAmount"), "6");
+}
+
 }  // namespace
 }  // namespace jade::test

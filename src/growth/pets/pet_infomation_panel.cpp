@@ -25,6 +25,7 @@
 #include "growth/pills/god_weapon_demon_medicine_tip.h"
 #include "hud/previews/activity_preview_panel.h"
 #include "items/logic/item_logic.h"
+#include "items/model/item_events.h"
 #include "items/model/item_utils.h"
 #include "items/slot/item_render.h"
 #include "ui/controls/attribute_cell.h"
@@ -162,6 +163,8 @@ void PetInfomationPanel::onOpened() {
         mSelectTypeId = normal->front();
     }
     UpdatePetInfoPanel();
+    // The fragments may come while the page stands: the fight behind it picks them up.
+    listenWhileOpen(ItemEvents::ITEM_COUNT_CHANGE, [this] { refreshRightPart(false, false); });
 }
 
 void PetInfomationPanel::Close() {
