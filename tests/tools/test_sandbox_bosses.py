@@ -118,7 +118,7 @@ class SandboxBosses(HeroInTown, unittest.TestCase):
             self.assertEqual(items.count(self.session.character, expedition.GENERAL_SPIRIT), spirits + 1)
 
     def test_a_world_boss_killed_in_its_window_is_told_dead_until_the_next_with_its_killer(self):
-        row = self.sandbox.db.query(f"select * from {bosses.BOSSES} where sort = ? order by id", bosses.WORLD)[0]
+        row = self.world_boss()
         told = f"{bosses.WORLD}={row['monsterType']}="
         character = self.session.character
 
@@ -146,8 +146,8 @@ class SandboxBosses(HeroInTown, unittest.TestCase):
         self.assertEqual(record(), told + "1=" + killer, "the next window")
 
     def test_a_world_boss_fallen_in_its_window_is_told_to_all_and_its_arena_takes_nobody_more(self):
-        row = self.sandbox.db.query(f"select * from {bosses.BOSSES} where sort = ? order by id", bosses.WORLD)[0]
         bob, mate = self.second_player()
+        row = self.world_boss(bob)
         with self.sandbox.lock:
             self.sandbox.clock.set(datetime(2026, 12, 1, 16, 5))
         self.client.send_action(bosses.ACTION_CHALLENGEBOSS, bosses.ENTER, row["monsterType"])
@@ -166,7 +166,7 @@ class SandboxBosses(HeroInTown, unittest.TestCase):
 
     def test_the_bosses_kills_and_the_wheels_draws_outlive_a_restart(self):
         """A restart in the window of a world boss that fell keeps it dead; every killer and draw is remembered."""
-        row = self.sandbox.db.query(f"select * from {bosses.BOSSES} where sort = ? order by id", bosses.WORLD)[0]
+        row = self.world_boss()
         told = f"{bosses.WORLD}={row['monsterType']}="
         character, wheel = self.session.character, self.sandbox.db.row("client_zr_base_turntable", msgactionid=3089)
         with self.sandbox.lock:
@@ -205,7 +205,7 @@ class SandboxBosses(HeroInTown, unittest.TestCase):
                 self.assertEqual(restarted[wheels.Everyone].records[str(wheel["id"])][-1], drawn)
 
     def test_a_world_boss_kill_pays_the_box_and_the_contribution_that_its_panel_shows(self):
-        row = self.sandbox.db.query(f"select * from {bosses.BOSSES} where sort = ? order by id", bosses.WORLD)[0]
+        row = self.world_boss()
         character = self.session.character
         with self.sandbox.lock:
             self.sandbox.clock.set(datetime(2026, 12, 1, 16, 5))
@@ -229,7 +229,7 @@ class SandboxBosses(HeroInTown, unittest.TestCase):
             self.assertEqual(world_boss_rewards.award_of(position, level), box, (position, level))
 
     def test_each_inspire_bought_in_a_world_boss_arena_adds_its_share_to_the_heros_blows_there(self):
-        row = self.sandbox.db.query(f"select * from {bosses.BOSSES} where sort = ? order by id", bosses.WORLD)[0]
+        row = self.world_boss()
         with self.sandbox.lock:
             self.sandbox.clock.set(datetime(2026, 12, 1, 16, 5))
             self.session.character[hero.Hero][hero.Attr.EMONEY2] = sum(bosses.INSPIRE_COSTS[:2])
@@ -252,7 +252,7 @@ class SandboxBosses(HeroInTown, unittest.TestCase):
 
     def test_a_world_boss_arena_closes_at_its_window_end_with_the_boss_still_standing(self):
         """Past 16:20 nobody fights on: the boss leaves unkilled and unpaid, and the hero is back in town."""
-        row = self.sandbox.db.query(f"select * from {bosses.BOSSES} where sort = ? order by id", bosses.WORLD)[0]
+        row = self.world_boss()
         with self.sandbox.lock:
             self.sandbox.clock.set(datetime(2026, 12, 1, 16, 19, 50))
         self.client.send_action(bosses.ACTION_CHALLENGEBOSS, bosses.ENTER, row["monsterType"])
@@ -273,7 +273,7 @@ class SandboxBosses(HeroInTown, unittest.TestCase):
     def test_every_hub_hears_the_world_bosses_again_at_their_window_end(self):
         """The game counts a boss still standing down to 16:20 and then waits for word of it: a hub left open over the
         end hears the boss dead, to show the time to the next window."""
-        row = self.sandbox.db.query(f"select * from {bosses.BOSSES} where sort = ? order by id", bosses.WORLD)[0]
+        row = self.world_boss()
         _, mate = self.second_player()
         with self.sandbox.lock:
             self.sandbox.clock.set(datetime(2026, 12, 1, 16, 19, 58))
@@ -296,7 +296,7 @@ class SandboxBosses(HeroInTown, unittest.TestCase):
             self.assertEqual({source: counts.get(source) for source in (rank_gods.CHALLENGED_BOSSES,
                               rank_gods.AFTERNOON_HOUR, rank_gods.MOON_HOUR)},
                              {rank_gods.CHALLENGED_BOSSES: 1, rank_gods.AFTERNOON_HOUR: 1, rank_gods.MOON_HOUR: None})
-        row = self.sandbox.db.query(f"select * from {bosses.BOSSES} where sort = ? order by id", bosses.WORLD)[0]
+        row = self.world_boss()
         with self.sandbox.lock:
             self.sandbox.clock.set(datetime(2026, 12, 1, 16, 5))
             maps.teleport(self.session, TOWN)

@@ -4,7 +4,7 @@ import unittest
 from datetime import datetime
 
 from sandbox import wire
-from sandbox.features import actors, bosses, combat, inhabitants, lucky_burst, maps, world
+from sandbox.features import actors, bosses, combat, hero, inhabitants, lucky_burst, maps, world
 from sandbox.testing import HeroInTown
 
 
@@ -24,6 +24,7 @@ class SandboxLuckyBurst(HeroInTown, unittest.TestCase):
         self.assertEqual(self.burst(mate, world_burst), "0|")
         with self.sandbox.lock:
             self.sandbox.clock.set(datetime(2026, 12, 1, 16, 5))
+            self.session.character[hero.Hero].attributes[hero.Attr.LEVEL] = 100  # 东海龙宫's level
         for falls, row in enumerate(self.sandbox.db.query(
                 f"select * from {bosses.BOSSES} where sort = ? order by id", bosses.WORLD)[:2], start=1):
             self.client.send_action(bosses.ACTION_CHALLENGEBOSS, bosses.ENTER, row["monsterType"])

@@ -6,7 +6,7 @@ from pathlib import Path
 
 from . import Sandbox
 from .client import Client
-from .features import items, login, maps, messages
+from .features import bosses, hero, items, login, maps, messages
 
 TOWN = 1012
 
@@ -35,6 +35,16 @@ class HeroInTown:
         mate = self.enterContext(Client(self.server))
         mate.enter("bob", login.admit(self.server, "bob"))
         return bob, mate
+
+    def world_boss(self, *others, index=0):
+        """A world boss's row, the hero and any `others` raised to the level that its arena's map asks."""
+        with self.sandbox.lock:
+            rows = self.sandbox.db.query(f"select * from {bosses.BOSSES} where sort = ? order by id", bosses.WORLD)
+            row, level = rows[index], bosses.level_of(self.sandbox.db, rows[index])
+            for character in (self.session.character, *others):
+                attributes = character[hero.Hero].attributes
+                attributes[hero.Attr.LEVEL] = max(attributes.get(hero.Attr.LEVEL, 1), level)
+        return row
 
     def told(self, words, client=None):
         """Waits for a message that holds `words` on the hero's connection, or another's; silence times out."""

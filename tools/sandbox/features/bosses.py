@@ -28,6 +28,7 @@ TOP_SHOWN = 5
 INSPIRE_COSTS = (5, 10, 10, 15, 15, 20, 20, 25, 25, 30)
 INSPIRE_SHARE = 5  # percent more damage for each inspire, as its box tells
 NOT_IN_WINDOW = "不在活动时间内,无法进入"
+TOO_LOW = "等级不足{0}级，无法进入"
 DEAD = "该BOSS已死亡，请耐心等待刷新"
 CLOSED = "活动已结束!"
 BOUGHT_UP, NO_INGOTS = "今日购买次数已用完，请大仙明日再来", "元宝不足"
@@ -36,6 +37,7 @@ WORLD, WILD = 1, 2
 
 world_boss_fallen = Hook()  # (session): the world boss that the hero fought in has fallen
 BOSSES = "client_challengeboss"
+MAPS = "client_zr_base_map"
 MAX_CHANCES = 5
 REFILL = timedelta(hours=1)
 WINDOWS = ((time(16, 0), time(16, 20)), (time(22, 0), time(22, 20)))
@@ -231,9 +233,17 @@ def _arena_of(stage):
     return arena if arena and arena.stage is stage else None
 
 
+def level_of(db, row):
+    """An arena asks the level of the map it stands on, as a flight there would: 昆仑之巅 40, 东海龙宫 100."""
+    return db.row(MAPS, id=row["mapid"])["level"]
+
+
 def _enter_arena(session, record, monster_type):
     row = session.db.row(BOSSES, monsterType=monster_type)
     if not row or row["sort"] != WORLD:
+        return
+    if session.character[hero.Hero].level < (level := level_of(session.db, row)):
+        messages.tell(session, TOO_LOW.format(level))
         return
     if not in_window(session):
         messages.tell(session, NOT_IN_WINDOW)
