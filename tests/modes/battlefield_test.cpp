@@ -21,6 +21,7 @@
 #include "support/ui.h"
 #include "support/world.h"
 #include "ui/framework/dialog_utils.h"
+#include "ui/framework/ui_mgr.h"
 #include "widgets/widget.h"
 
 namespace jade::test {
@@ -162,6 +163,22 @@ TEST_F(Battlefield, TheTraceCountsTheExitDownOnceAndItsCloseKeepsTheBossList) {
     DialogUtils::ClosePanel(trace);
     settle();
     EXPECT_EQ(bosses(), (Lines{"16201 1 0", "16202 0 3725"})) << "followers still count the refresh down";
+}
+
+// Logged in on the battlefield, the hero saw its trace without a boss: the one list that came after the trace opened
+// was the first since the login, which starts no countdown, and only the countdown's ticks built the rows.
+TEST_F(Battlefield, TheTraceShowsTheBossesOfTheFirstListAfterItOpened) {
+    DialogUtils::RegisterPanel<BattleFieldTracePanel>(GameFunID::TRACE_BATTLE_FIELD);
+    addMap(BattleFieldConst::BATTLE_FIELD_MAPID);
+    changeMap(BattleFieldConst::BATTLE_FIELD_MAPID, START_X, START_Y);
+    finishMapChange();
+    settle();
+    const Ref<BattleFieldTracePanel> panel = UIMgr::GetOpenedUI<BattleFieldTracePanel>(GameFunID::TRACE_BATTLE_FIELD);
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->rows().empty());
+    net.receiveString(BOSSES, "16201=1=0|16202=0=3725|");
+    FrameLoop::advance(2000);
+    EXPECT_EQ(panel->rows().size(), 2u);
 }
 
 // The reminders' cards stand in the middle of the screen, over the trace, and would hide the count-down.

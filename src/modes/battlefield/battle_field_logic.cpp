@@ -168,6 +168,11 @@ void BattleFieldLogic::OnBossString(const std::string& str) {
     refreshMonsterNotices();
     refreshBossAliveInfos();
     if (const Ref<BattleFieldPanel> panel = openedPanel()) panel->RefrshBossRenders();
+    // The trace takes the list at once: after a login on the battlefield the one list may be the first, which starts
+    // no countdown to build its rows.
+    if (const Ref<BattleFieldTracePanel> trace = battleFieldTracePanel.lock(); trace && trace->isOpened) {
+        trace->RefreshBossTime();
+    }
     // The first list after a login starts no countdown; the next one does, and it runs until the relogin.
     if (bossTimer.pending() || isFirst) {
         isFirst = false;
