@@ -4,6 +4,7 @@
 
 #include "combat/ui/skill_item_guide_tips.h"
 #include "core/constants/game_fun_id.h"
+#include "core/game_config.h"
 #include "core/game_main.h"
 #include "core/logic/logic_mgr.h"
 #include "engine/loop/frame_loop.h"
@@ -187,6 +188,23 @@ TEST_F(StoryTest, APointerWaitsWhileItsButtonIsHidden) {
     settle();
     EXPECT_FALSE(shows("GuideHotspotNewPanel")) << "it would point at the place where the button was";
     button->setActive(true);
+    FrameLoop::advance(200);
+    settle();
+    EXPECT_TRUE(shows("GuideHotspotNewPanel"));
+}
+
+TEST_F(StoryTest, APointerWaitsWhileItsButtonIsOffTheScreen) {
+    enterWorld();
+    const Ref<Node> button = pointAtAButton();
+    ASSERT_TRUE(shows("GuideHotspotNewPanel"));
+
+    // As the task lines slide out with a folded tracker, a little of their edge left at the screen's.
+    const Vec3 place = button->localPosition();
+    button->setLocalPosition(place - Vec3(GameConfig::PIXEL_WIDTH / GameConfig::REAL_UI_SCALE, 0, 0));
+    FrameLoop::advance(200);
+    settle();
+    EXPECT_FALSE(shows("GuideHotspotNewPanel")) << "it would point at the bare map";
+    button->setLocalPosition(place);
     FrameLoop::advance(200);
     settle();
     EXPECT_TRUE(shows("GuideHotspotNewPanel"));

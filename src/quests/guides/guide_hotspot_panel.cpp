@@ -7,6 +7,7 @@
 #include "ui/framework/dialog_base.h"
 #include "ui/framework/dialog_header.h"
 #include "ui/framework/ui_mgr.h"
+#include "widgets/ui_root.h"
 
 namespace jade {
 
@@ -56,6 +57,15 @@ Ref<Node> pointedAt(const Hotspot& spot, const Ref<Widget>& target) {
     const auto& dialogs = UIMgr::linkedDialog();
     if (spot.layerType != GuideConst::LAYER_TYPE_DIALOG || dialogs.empty() || !dialogs.back()->isOpened) return nullptr;
     return dialogs.back()->displayObject;
+}
+
+/// The middle of a button slid off the screen, as the task lines are with a folded tracker: their edge that the arrow
+/// aims at stays at the screen's, over the bare map.
+bool isOffTheScreen(const Widget& target) {
+    const Ref<UIRoot> root = target.node()->getInParents<UIRoot>();
+    if (!root) return false;
+    const Vec3 middle = root->node()->toLocal(target.worldCenter());
+    return !root->screenRect().contains({middle.x, middle.y});
 }
 
 }  // namespace
@@ -109,10 +119,10 @@ void GuideHotspotPanel::delaySetPosition() {
 
 void GuideHotspotPanel::refreshShown() {
     const bool isLoading = LoadScenePanel::Instance && LoadScenePanel::Instance->isOpened();
-    // A button taken off the screen, as the boss button is in a dungeon, leaves nothing to point at.
+    // A button taken off the screen, as the boss button is in a dungeon, or slid off it, leaves nothing to point at.
     const Ref<Hotspot> spot = data.objectIf<Hotspot>();
     const Ref<Widget> target = spot ? spot->target.lock() : nullptr;
-    const bool isTargetHidden = target && !target->node()->activeInHierarchy();
+    const bool isTargetHidden = target && (!target->node()->activeInHierarchy() || isOffTheScreen(*target));
     // A tip or popup opened over the target's window, as the sources of a missing stone over the forge, takes the taps
     // that the arrow asks for: the arrow would point through it.
     const Ref<Node> pointed = spot ? pointedAt(*spot, target) : nullptr;
