@@ -216,5 +216,28 @@ TEST_F(Wings, TheSkillsRaiseMarksFollowTheMaterialThatTheUpStageSpends) {
     EXPECT_TRUE(findAll("WingPanel/skills/btnUpSkill").empty()) << "none can be raised now";
 }
 
+TEST_F(Wings, ASkinsStarIsRaisedWithMaterialThatCameWhileItsPageStood) {
+    addLogic<RideLogic>();  // the window's
+    DistributeLogic::otherFunIDs[GameFunID::WING_SUCCINCT_PANEL] = DistributeLogic::OPEN | DistributeLogic::VISIBLE;
+    info(8, 1, 0, 0);
+    skin(1, 1);
+    openDialog(GameFunID::WING_PANEL);
+    find("WingPanel/togUnreal")->get<Toggle>()->setValue(true);
+    settle();
+    EXPECT_EQ(textOf("WingUnrealPanel/progressSlider/txtValue"), "0/6");
+    receiveBagStack(net, 1, WingConst::UP_LEVEL_NEEDITEM, 6);  // picked up by the fight behind the window
+    EXPECT_EQ(textOf("WingUnrealPanel/progressSlider/txtValue"), "6/6");
+    takeWings();
+    tap("WingUnrealPanel/unrealPanel/btnUpLevel");
+    EXPECT_EQ(takeWings(), std::vector<std::string>{"13 1 0"}) << "not the material's sources";
+
+    // The same on the refining page, with its stone.
+    find("WingPanel/togSuccinct")->get<Toggle>()->setValue(true);
+    settle();
+    receiveBagStack(net, 2, WingConst::SUCCINCT_NEEDITEM, 1);
+    tap("WingSuccinctPanel/succinctPanel/btnUpLevel");
+    EXPECT_EQ(takeWings(), std::vector<std::string>{"14 1 0"});
+}
+
 }  // namespace
 }  // namespace jade::test

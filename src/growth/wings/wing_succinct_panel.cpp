@@ -20,6 +20,7 @@
 #include "growth/wings/wing_utils.h"
 #include "items/attributes/fight_power_const.h"
 #include "items/logic/item_logic.h"
+#include "items/model/item_events.h"
 #include "items/slot/item_render.h"
 #include "ui/controls/attribute_cell.h"
 #include "ui/controls/profile_image_num_render.h"
@@ -104,6 +105,8 @@ void WingSuccinctPanel::onOpened() {
         mCostItemRender_ = GrowthCells::costSlot(fields->objRightPart, COST_SLOT_POSITION, SLOT_SCALE);
     matchOwnedSkins();
     UpdateSuccinctPanel();
+    // The fight behind the window picks up stones, and the refining tap goes by the count shown.
+    listenWhileOpen(ItemEvents::ITEM_COUNT_CHANGE, [this] { showCost(); });
 }
 
 void WingSuccinctPanel::UpdateSuccinctPanel() {

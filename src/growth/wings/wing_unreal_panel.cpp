@@ -21,6 +21,7 @@
 #include "growth/wings/wing_utils.h"
 #include "items/attributes/fight_power_const.h"
 #include "items/logic/item_logic.h"
+#include "items/model/item_events.h"
 #include "items/slot/item_render.h"
 #include "ui/controls/attribute_cell.h"
 #include "ui/controls/profile_image_num_render.h"
@@ -74,6 +75,10 @@ void WingUnrealPanel::onOpened() {
     if (!mCostItemRender_)
         mCostItemRender_ = GrowthCells::costSlot(fields->panelProgress, COST_SLOT_POSITION, SLOT_SCALE);
     UpdateUnrealPanel();
+    // The fight behind the window picks up material, and the raise-star tap goes by the count shown.
+    listenWhileOpen(ItemEvents::ITEM_COUNT_CHANGE, [this] {
+        if (const Ref<WingSkinInfo> skin = wing().GetSkin(mSelectTypeId_); skin && !skin->isFullStar()) showCost(skin);
+    });
 }
 
 void WingUnrealPanel::UpdateUnrealPanel() {
