@@ -283,5 +283,20 @@ TEST_F(Mounts, TheHallowsOfferABlessPillOnlyWhereTheNextStepGathersBless) {
     }
 }
 
+TEST_F(Mounts, ASkinsStarIsRaisedWithMaterialThatCameWhileItsPageStood) {
+    own(20);
+    reply(RideAction::MRD_ACT_SEND_UNREAL, 1, 1);
+    openDialog(GameFunID::RIDE_BASE);
+    find("RidePanel/togUnreal")->get<Toggle>()->setValue(true);
+    finishLoads();
+    pass(1000);  // the page slides in
+    EXPECT_EQ(textOf("RideUnrealPanel/ProgressSlider/txtValue"), "0/4");
+    give(95000155, 4);  // picked up by the fight behind the window
+    EXPECT_EQ(textOf("RideUnrealPanel/ProgressSlider/txtValue"), "4/4");
+    takeRides();
+    tap("RideUnrealPanel/BtnUpLevel");
+    EXPECT_EQ(takeRides(), std::vector<std::string>{"15 1 0"}) << "not the material's sources";
+}
+
 }  // namespace
 }  // namespace jade::test

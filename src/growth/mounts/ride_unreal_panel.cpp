@@ -15,6 +15,7 @@
 #include "growth/mounts/ride_strings.h"
 #include "growth/mounts/ride_utils.h"
 #include "items/logic/item_logic.h"
+#include "items/model/item_events.h"
 #include "items/slot/item_render.h"
 #include "ui/controls/profile_image_num_render.h"
 #include "ui/controls/sigle_ui_animation.h"
@@ -84,6 +85,12 @@ void RideUnrealPanel::onOpened() {
                                     rightPartAnim_->PlayMoveAnimation();
                                 }},
                                SLIDE_DELAY_MS);
+    // The fight behind the window picks up material, and the raise-star tap goes by the count shown.
+    listenWhileOpen(ItemEvents::ITEM_COUNT_CHANGE, [this] {
+        const Ref<RideSkinInfo> skin = ride().GetRideSkinInfo(mSelectTypeID_);
+        if (!skin || !skin->isActive || skin->star >= RideConst::MAX_UNREAL_STAR) return;
+        showProgress(RideUtils::GetRideUnrealData(skin->id * 100 + skin->star + 1));
+    });
 }
 
 int RideUnrealPanel::selectedKind() const {
