@@ -294,6 +294,19 @@ TEST_F(TeamDungeonList, AnOpeningForAnUnlistedDungeonChoosesNothing) {
     }
 }
 
+TEST_F(TeamDungeonList, TheHallBackOnItsTeamTabRedrawsItsRedPoints) {
+    addRow("client_duplicateshall", {{"id", 34}, {"sort", 1}, {"funid", GameFunID::DUPLICATE_SEAL_EVIL}});
+    steps->updateTeamDupLeftCount(34, 1);
+    openDialog(GameFunID::DUPLICATE_BASE);
+    tap("duplicatedialog/togTeam");
+    EXPECT_TRUE(shows("duplicatedialog/togTeam/redPoint")) << "an entry is left";
+    DialogUtils::CloseDialog(GameFunID::DUPLICATE_BASE, true);
+    // The room spent its last entry: the way out of its dungeon brings the hall back on the tab it was left on.
+    steps->updateTeamDupLeftCount(34, 0);
+    openDialog(GameFunID::DUPLICATE_SEAL_EVIL);
+    EXPECT_FALSE(shows("duplicatedialog/togTeam/redPoint")) << "no entry is left";
+}
+
 /// The sample hall's seal-evil dungeon: difficulties from levels 0, 30, 45, 60, 75 and 90, the last two with a ticket.
 class SealEvil : public DungeonService {
 protected:

@@ -42,8 +42,12 @@ void DuplicateDialog::onOpened() {
         needOpenTeamDuplicateID_ = MyJson::GetInt(hallRow, "id");
         chosen = fields->togTeam;
     }
-    if (tabbar_->selectedItem == chosen) return onSelectTabLeft(chosen);
-    tabbar_->SetSelectedItem(chosen);
+    if (tabbar_->selectedItem == chosen) {
+        onSelectTabLeft(chosen);
+    } else {
+        tabbar_->SetSelectedItem(chosen);
+    }
+    // Also back on the tab it was left on, as after a team dungeon: the entries may have been spent meanwhile.
     updateNotify();
 }
 
