@@ -100,11 +100,11 @@ class SandboxTeams(HeroInTown, unittest.TestCase):
         # (Bob's own team before he answers, the hero's members besides him): what Bob is told
         for (own, filled), told in {(False, True): teams.FULL, (True, False): teams.IN_A_TEAM}.items():
             with self.subTest(own=own, filled=filled):
+                self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.INVITE, bob.id, 0))
+                mate.expect(wire.MSG_STRING)
                 if own:
                     mate.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.CREATE, 0, 0))
                     mate.expect(teams.MSG_TEAMINFO)
-                self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.INVITE, bob.id, 0))
-                mate.expect(wire.MSG_STRING)
                 with self.sandbox.lock:
                     team = teams.team_of(self.session)
                     team.members[1:] = others if filled else []
@@ -113,3 +113,24 @@ class SandboxTeams(HeroInTown, unittest.TestCase):
                 with self.sandbox.lock:
                     self.assertNotIn(bob.id, team.members)
                     self.assertEqual(teams.team_of(self.sandbox.session_of(bob)) is not None, own)
+
+    def test_an_invitation_to_one_in_a_team_or_room_says_so(self):
+        """His client drops a team invitation while he is in a team, and one into a room while he is in a room: the
+        inviter, told that it was sent, would wait for an answer that never comes."""
+        bob, mate = self.second_player()
+        mate.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.CREATE, 0, 0))
+        mate.expect(teams.MSG_TEAMINFO)
+        mate.send(rooms.MSG_ROOM, pack(rooms.ROOM_ACTION, rooms.ROOM_CREATE, 3404001, 0, 0, 1), b"\0")
+        mate.expect(rooms.MSG_ROOMINFO)
+        self.client.send(rooms.MSG_ROOM, pack(rooms.ROOM_ACTION, rooms.ROOM_CREATE, 3404001, 0, 0, 1), b"\0")
+        self.client.expect(rooms.MSG_ROOMINFO)
+        for command, ask in ((teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.INVITE, bob.id, 0)),  # to found a team
+                             (rooms.MSG_ROOM, pack(rooms.ROOM_ACTION, rooms.ROOM_INVITE, bob.id, 0, 0, 1) + b"\0")):
+            self.client.send(command, ask)
+            self.told(teams.THEIRS_ALREADY)
+        self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.CREATE, 0, 0))
+        self.client.expect(teams.MSG_TEAMINFO)
+        self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.INVITE, bob.id, 0))  # into the hero's team
+        self.told(teams.THEIRS_ALREADY)
+        with self.sandbox.lock:
+            self.assertEqual(teams._state(self.session).asked, set(), "nothing waits for his answer")

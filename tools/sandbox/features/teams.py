@@ -11,6 +11,8 @@ MSG_TEAMLIST, MSG_TEAM, MSG_TEAMINFO, MSG_TEAMUSERLIST = 1019, 1020, 1021, 1034
 STRING_INVITE, STRING_INVITE_CREATE, STRING_APPLY = 12, 13, 14
 ACTION_PLAYER_POS = 115
 IN_A_TEAM, FULL = "您已经在队伍中！", "队伍已满员！"
+# Told the inviter of one whose client drops the invitation unheard, as it does while its hero is in a team or a room.
+THEIRS_ALREADY = "对方已在队伍中"
 STATUS_TEAM = 11
 MAX_MEMBERS = 4
 PAGE_SIZE = 7
@@ -202,9 +204,12 @@ def team_action(session, reader):
     elif act == ACCEPT and team and team.leader == me.id and _answered(session, first, me.id):
         _add(session, team, first)
     elif act == INVITE and (invitee := session_of(session, first)):
-        if not refused(session, invitee.character):
-            _state(session).asked.add((me.id, first))
-            invitee.send_string(STRING_INVITE if team else STRING_INVITE_CREATE, introduce(me))
+        if refused(session, invitee.character):
+            return
+        if team_of(session, first):
+            return messages.tell(session, THEIRS_ALREADY)
+        _state(session).asked.add((me.id, first))
+        invitee.send_string(STRING_INVITE if team else STRING_INVITE_CREATE, introduce(me))
     elif act == INVITE and not _present(session, first):
         # The inviter's client has said "邀请发送成功"; no answer would ever come.
         messages.tell(session, "对方不在线")
