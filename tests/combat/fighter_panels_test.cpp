@@ -96,6 +96,21 @@ TEST_F(FighterPanels, AFrameThatLosesItsTargetWhileLoadingNeverShowsAndServesThe
     EXPECT_TRUE(shows("TargetMonsterPanel"));
 }
 
+TEST_F(FighterPanels, TheNextTargetChosenUnderADialogNeverShowsItsFrame) {
+    enterArmed();
+    const Ref<Role> wolf = addMonster(500, WOLF, 32, 30);
+    select(wolf);
+    openDialog(GameFunID::SYSTEMSET_BASE);
+    settle();
+    EXPECT_FALSE(shows("TargetMonsterPanel"));
+    wolf->setLife(0);
+    // Auto fight takes the next one at once: the frame drawn before the panel is placed would show it over the dialog.
+    BattleLogic::instance->SetTargetEnemy(addMonster(501, WOLF, 33, 30));
+    EXPECT_FALSE(shows("TargetMonsterPanel"));
+    settle();
+    EXPECT_FALSE(shows("TargetMonsterPanel"));
+}
+
 TEST_F(FighterPanels, ABossLosesOneBarAtATimeAndRegainsThem) {
     enterArmed();
     const Ref<Role> boss = addMonster(500, BOSS, 32, 30, 1000);

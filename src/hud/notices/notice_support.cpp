@@ -41,6 +41,9 @@ void RewardTipEffects::release() {
 }
 
 void YieldsToDialogs::beforeOnOpend() {
+    // Shown again at once when it opens anew, as a target frame for auto fight's next monster, it would stand over
+    // the dialog for the frame before it is placed.
+    if (mainScreenIsAway()) hide();
     listenWhileOpen(CommonEvent::DIALOG_ONE_OPENED, &YieldsToDialogs::hide);
     listenWhileOpen(CommonEvent::DIALOG_ALL_CLOSED, &YieldsToDialogs::uncover);
     if (!yieldsToResults) return;
