@@ -57,6 +57,16 @@ TEST_F(Guild, AReconnectThatFindsTheHeroOutOfTheGuildForgetsIt) {
     EXPECT_EQ(logic->xianmengProperty->atk(), 0) << "the totem counts no more";
 }
 
+TEST_F(Guild, ADialogOpenedBeforeTheAnswerOfTheHerosGuildTurnsToTheGuildWhenItComes) {
+    // The login's question is still out: the dialog knows of no guild yet and offers to join one.
+    openDialog(GameFunID::XIANMENG_BASE);
+    ASSERT_TRUE(shows("xianmengJoinPanel"));
+    belong();
+    settle();
+    EXPECT_FALSE(shows("xianmengJoinPanel"));
+    EXPECT_TRUE(shows("xianmengMapPanel"));
+}
+
 TEST_F(Guild, RequestsCloseTheirTextWithAZeroByte) {
     MsgXianmeng::onCreatXianmeng(1, "青云");
     MsgXianmeng::onCreatXianmeng(1, "");

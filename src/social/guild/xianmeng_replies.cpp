@@ -8,6 +8,7 @@
 #include "social/guild/msg_xianmeng.h"
 #include "social/guild/xianmeng_const.h"
 #include "social/guild/xianmeng_dialog.h"
+#include "social/guild/xianmeng_join_panel.h"
 #include "social/guild/xianmeng_logic.h"
 #include "social/guild/xianmeng_strings.h"
 #include "social/messages/message_logic.h"
@@ -119,6 +120,9 @@ void XianmengActionLogic::querMyGangInfoBack(const XianmengAction& action) {
         parent_.XianmengBossState();
         parent_.QueryXianmengDonateState();
         parent_.QueryXianmengFuli();
+        // A dialog opened before this answer took the hero for one without a guild and offered him to join one.
+        const Ref<XianmengDialog> dialog = parent_.xianmengDialog();
+        if (dialog && dialog->isOpened && dialog->joinPanel && dialog->joinPanel->isOpened) dialog->OpenXianmengPanel();
     }
     if (LoopTaskGangLogic::instance) LoopTaskGangLogic::instance->UpdateXianmengState(has);
 }
