@@ -134,3 +134,19 @@ class SandboxTeams(HeroInTown, unittest.TestCase):
         self.told(teams.THEIRS_ALREADY)
         with self.sandbox.lock:
             self.assertEqual(teams._state(self.session).asked, set(), "nothing waits for his answer")
+
+    def test_an_application_accepted_after_its_applicant_found_a_team_says_why(self):
+        """The application box waits for the leader's tap; the applicant may have joined or made a team meanwhile."""
+        bob, mate = self.second_player()
+        self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.CREATE, 0, 0))
+        self.client.expect(teams.MSG_TEAMINFO)
+        with self.sandbox.lock:
+            team = teams.team_of(self.session)
+        mate.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.JOIN, team.id, 0))
+        self.client.expect(wire.MSG_STRING)
+        mate.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.CREATE, 0, 0))
+        mate.expect(teams.MSG_TEAMINFO)
+        self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.ACCEPT, bob.id, 0))
+        self.told(teams.THEIRS_ALREADY)
+        with self.sandbox.lock:
+            self.assertEqual(team.members, [self.session.character.id])

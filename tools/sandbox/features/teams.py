@@ -11,7 +11,7 @@ MSG_TEAMLIST, MSG_TEAM, MSG_TEAMINFO, MSG_TEAMUSERLIST = 1019, 1020, 1021, 1034
 STRING_INVITE, STRING_INVITE_CREATE, STRING_APPLY = 12, 13, 14
 ACTION_PLAYER_POS = 115
 IN_A_TEAM, FULL = "您已经在队伍中！", "队伍已满员！"
-# Told the inviter of one whose client drops the invitation unheard, as it does while its hero is in a team or a room.
+# Told one who would take in a player who is in a team (or a room) already: his client drops an invitation unheard.
 THEIRS_ALREADY = "对方已在队伍中"
 STATUS_TEAM = 11
 MAX_MEMBERS = 4
@@ -122,8 +122,11 @@ def _found(session, leader_id, *others):
 def _add(session, team, newcomer_id):
     """Takes in a player who is online: one who applied and then logged out would stay a member whom nobody sees."""
     newcomer = session_of(session, newcomer_id)
-    if newcomer_id in team.members or team_of(session, newcomer_id):
+    if newcomer_id in team.members:
         return
+    if team_of(session, newcomer_id):
+        # An application is answered when its box is tapped: its applicant may have joined or made a team since.
+        return messages.tell(session, THEIRS_ALREADY)
     if len(team.members) >= MAX_MEMBERS:
         # An invitation is answered when its box is tapped: the team may have filled since it asked.
         return messages.tell(session, FULL)
