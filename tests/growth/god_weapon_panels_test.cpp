@@ -150,6 +150,17 @@ TEST_F(GodWeapons, TheAwakeningsCostFollowsTheStonesThatATalentSpends) {
     EXPECT_EQ(cost(), "[f53914]0[-][d8d8d8]/2[-]");
 }
 
+TEST_F(GodWeapons, TheLearningWindowCountsStonesThatComeWhileItStands) {
+    for (const uint32_t id : {1000u, 1001u, 1002u, 1003u}) own(id, id == 1000, 1);
+    reply({.act = Act::GODWEAPON_ACT_QUERYAWAKE, .data0 = 1, .data1 = 0});
+    reply({.act = Act::GODWEAPON_ACT_QUERYSHARE, .data0 = 1, .data1 = 1});
+    GodWeaponSkillLearnPanel::Instance()->Open(1001, GodWeaponSkillLearnPanel_SkillType::WakeSkill, true);
+    settle();
+    EXPECT_EQ(textOf("txtCostName"), "灵石:[ff0000]0/2");
+    give(STONE, 60);  // picked up by the fight behind the window
+    EXPECT_EQ(textOf("txtCostName"), "灵石:[ffffff]60/2");
+}
+
 TEST_F(GodWeapons, TheLearningWindowTellsATalentsRequirementsAndItsLastLevel) {
     own(1000, true, 1);
     GodWeaponSkillLearnPanel::Instance()->Open(2001, GodWeaponSkillLearnPanel_SkillType::WakeSkill, false);

@@ -298,5 +298,17 @@ TEST_F(Mounts, ASkinsStarIsRaisedWithMaterialThatCameWhileItsPageStood) {
     EXPECT_EQ(takeRides(), std::vector<std::string>{"15 1 0"}) << "not the material's sources";
 }
 
+TEST_F(Mounts, TheLearnWindowCountsBooksThatComeWhileItStands) {
+    own(20);
+    openDialog(GameFunID::RIDE_BASE);
+    settle();
+    pass(600);
+    tap("RideSkillPanel/skillCell");
+    settle();
+    EXPECT_EQ(textOf("txtNeedRideSkillBook"), "[7d96bf]坐骑技能书·初：[fd472f]0/1[-][-]");
+    give(RideConst::ITEM_RIDE_SKILL_BOOK_1, 1);  // picked up by the fight behind the window
+    EXPECT_EQ(textOf("txtNeedRideSkillBook"), "[7d96bf]坐骑技能书·初：[40d01e]1/1[-][-]");
+}
+
 }  // namespace
 }  // namespace jade::test

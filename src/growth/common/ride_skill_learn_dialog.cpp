@@ -13,6 +13,7 @@
 #include "growth/wings/wing_logic.h"
 #include "hud/notices/remind_data.h"
 #include "items/logic/item_logic.h"
+#include "items/model/item_events.h"
 #include "items/model/item_utils.h"
 #include "meta/shops/consumer_guide_utils.h"
 #include "social/messages/message_logic.h"
@@ -53,14 +54,18 @@ void RideSkillLearnDialog::delaySetPosition() {
 }
 
 void RideSkillLearnDialog::onOpened() {
+    // Books picked up by the fight behind the window count at once; a learn on its way stays on its way.
+    listenWhileOpen(ItemEvents::ITEM_COUNT_CHANGE, [this] {
+        if (const Ref<SkillRender> cell = cell_.lock()) fill(cell->magicType, levelOf(*cell), *cell);
+    });
+    updateDialogInfo();
+}
+
+void RideSkillLearnDialog::updateDialogInfo() {
     isLearning_ = false;
     const Ref<SkillRender> cell = cell_.lock();
     if (!cell) return;
     fill(cell->magicType, levelOf(*cell), *cell);
-}
-
-void RideSkillLearnDialog::updateDialogInfo() {
-    onOpened();
 }
 
 void RideSkillLearnDialog::fill(int32_t type, int level, const SkillRender& cell) {

@@ -11,6 +11,7 @@
 #include "growth/god_weapons/god_weapon_utils.h"
 #include "hud/notices/remind_data.h"
 #include "items/logic/item_logic.h"
+#include "items/model/item_events.h"
 #include "items/model/item_utils.h"
 #include "meta/shops/consumer_guide_utils.h"
 #include "social/messages/message_logic.h"
@@ -58,6 +59,12 @@ void GodWeaponSkillLearnPanel::onUIReady() {
          std::initializer_list<Ref<Node>>{fields->btnClose, fields->goCloseHandler, fields->lockScene}) {
         if (closer) PointerListener::of(closer)->onClick.connect(this, &GodWeaponSkillLearnPanel::onClosePanel);
     }
+}
+
+void GodWeaponSkillLearnPanel::onOpened() {
+    // Stones picked up by the fight behind the window count at once.
+    listenWhileOpen(ItemEvents::ITEM_COUNT_CHANGE, [this] { UpdatePanelData(-1); });
+    UpdatePanelData(-1);
 }
 
 void GodWeaponSkillLearnPanel::delaySetPosition() {

@@ -50,7 +50,7 @@ private:
     void init() override { coversModels = true; }
     void onUIReady() override;
     void delaySetPosition() override;
-    void onOpened() override { UpdatePanelData(-1); }
+    void onOpened() override;
 
     void onUpSkillLevel();
     void slideToGuide();
