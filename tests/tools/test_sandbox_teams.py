@@ -150,3 +150,17 @@ class SandboxTeams(HeroInTown, unittest.TestCase):
         self.told(teams.THEIRS_ALREADY)
         with self.sandbox.lock:
             self.assertEqual(team.members, [self.session.character.id])
+
+    def test_an_application_to_a_full_team_says_so(self):
+        """A leader's client drops an application to his full team in silence, when it accepts them by itself."""
+        bob, mate = self.second_player()
+        self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.CREATE, 0, 0))
+        self.client.expect(teams.MSG_TEAMINFO)
+        with self.sandbox.lock:
+            team = teams.team_of(self.session)
+            team.members[1:] = [friend.id for friend, *_ in friends.ACQUAINTANCES[:teams.MAX_MEMBERS - 1]]
+        for act, asked in ((teams.JOIN, team.id), (teams.JOIN_USER, self.session.character.id)):
+            mate.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, act, asked, 0))
+            self.told(teams.FULL, mate)
+        with self.sandbox.lock:
+            self.assertEqual(teams._state(self.session).asked, set(), "nothing waits for the leader's answer")

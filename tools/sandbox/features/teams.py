@@ -185,11 +185,15 @@ def refused(session, asked):
 
 
 def _apply(session, wanted, refusal):
-    """An application goes to the team's leader; one to a team that is gone, or to a player who has none, says so."""
+    """An application goes to the team's leader; one to a team that is gone or full, or to a player who has none, says
+    so."""
     if not wanted or not (leader := session_of(session, wanted.leader)):
         return messages.tell(session, refusal)
     if refused(session, leader.character):
         return
+    if len(wanted.members) >= MAX_MEMBERS:
+        # The leader's client drops it unheard when it takes applications in by itself.
+        return messages.tell(session, FULL)
     _state(session).asked.add((session.character.id, leader.character.id))
     leader.send_string(STRING_APPLY, introduce(session.character))
 
