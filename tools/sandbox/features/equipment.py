@@ -134,6 +134,8 @@ def refit(player):
     life = most if was_unhurt else min(player.life, most)
     if (life, most) != (player.life, numbers[Attr.MAX_LIFE]):
         hero.update(player.session, {Attr.MAX_LIFE: most, Attr.LIFE: life})
+        if player.stage:  # those who see him read his life, in their target frames, from his record
+            world.refresh(player)
 
 
 def refit_hero(session):
