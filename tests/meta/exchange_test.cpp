@@ -62,6 +62,21 @@ TEST_F(ShopTabs, TheFragmentTabCountsEachGoodAgainstItsOwnFragments) {
     EXPECT_EQ(textOf("itemPanelFields/imgNumberBg/txtNumber"), "10");
 }
 
+TEST_F(ShopTabs, TheFragmentTabCountsTheFragmentsThatComeWhileItStands) {
+    receive(ShopLogic::CHIP_ITEM, 300);
+    openDialog(GameFunID::SHOP_EQUIPCHANGE);
+    ASSERT_TRUE(exchange());
+    const auto counts = [] {
+        const auto head = [](int n) { return textOf(fmt::format("headPanel/imgNumberBg{}/txtNumber", n)); };
+        return Lines{head(3), head(2), textOf("headPanel/imgNumberBg/txtNumber")};
+    };
+    EXPECT_EQ(counts(), (Lines{"0", "300", "0"}));
+    // The bosses drop them while the shop stands; the mount fragments wait for the server's next score reply.
+    receive(ShopLogic::CHIP_ITEM, 20);
+    receive(ShopLogic::JEWELRY_CHIP_ITEM, 40);
+    EXPECT_EQ(counts(), (Lines{"0", "320", "40"}));
+}
+
 TEST_F(ShopTabs, OnlyShopsWhoseCurrencyIsEarnedNameASource) {
     struct Case {
         int shop;

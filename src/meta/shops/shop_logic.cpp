@@ -105,8 +105,11 @@ void ShopLogic::queryCounts() {
 
 void ShopLogic::onItemCountChange(const Ref<ItemInfo>& item) {
     if (!item) return;
-    if (item->itemTypeId() == CHIP_ITEM) scores[SCORE_CHIP] = bagCount(CHIP_ITEM);
-    if (item->itemTypeId() == JEWELRY_CHIP_ITEM) scores[SCORE_JEWELRY_CHIP] = bagCount(JEWELRY_CHIP_ITEM);
+    const int type = item->itemTypeId();
+    if (type != CHIP_ITEM && type != JEWELRY_CHIP_ITEM) return;
+    scores[type == CHIP_ITEM ? SCORE_CHIP : SCORE_JEWELRY_CHIP] = bagCount(type);
+    // The bosses drop fragments while the fragment tab stands.
+    if (const Ref<ExchangePanel> panel = openExchangePanel()) panel->UpdatePlayerResource();
 }
 
 void ShopLogic::countChips() {
