@@ -239,5 +239,31 @@ TEST_F(Wings, ASkinsStarIsRaisedWithMaterialThatCameWhileItsPageStood) {
     EXPECT_EQ(takeWings(), std::vector<std::string>{"14 1 0"});
 }
 
+TEST_F(Wings, AWindowOpenedOverTheSkinsPageComesBackToIt) {
+    addLogic<RideLogic>();  // the window's
+    DistributeLogic::otherFunIDs[GameFunID::WING_PANEL] = DistributeLogic::OPEN | DistributeLogic::VISIBLE;
+    info(8, 1, 0, 0);
+    openDialog(GameFunID::RIDE_BASE);  // from the function menu, on the mount's tab
+    find("ridedialog/togWing")->get<Toggle>()->setValue(true);
+    settle();
+    find("WingPanel/togUnreal")->get<Toggle>()->setValue(true);
+    settle();
+    // A source of the star's material leads to another window; its back button closes it.
+    const Ref<DialogBase> over = openDialog(GameFunID::PACAKGE_BASE);
+    UIMgr::CloseDialog(over, false);
+    settle();
+    EXPECT_TRUE(UIMgr::GetOpenedUI<CoreUI>(GameFunID::WING_UNREAL_PANEL)) << "the page it was left on";
+    EXPECT_FALSE(UIMgr::GetOpenedUI<CoreUI>(GameFunID::RIDE_PANEL)) << "not the mount's";
+
+    // The same with the mount's skins.
+    find("ridedialog/togRide")->get<Toggle>()->setValue(true);
+    settle();
+    find("RidePanel/togUnreal")->get<Toggle>()->setValue(true);
+    settle();
+    UIMgr::CloseDialog(openDialog(GameFunID::PACAKGE_BASE), false);
+    settle();
+    EXPECT_TRUE(UIMgr::GetOpenedUI<CoreUI>(GameFunID::RIDE_UNREAL_PANEL));
+}
+
 }  // namespace
 }  // namespace jade::test

@@ -1,5 +1,8 @@
 #include "growth/common/ride_dialog.h"
 
+#include <algorithm>
+#include <array>
+
 #include "core/constants/game_fun_id.h"
 #include "core/text/text.h"
 #include "growth/common/ride_skill_learn_dialog.h"
@@ -54,6 +57,10 @@ int tabOf(int funID) {
 
 Ref<RideDialog> RideDialog::opened() {
     return UIMgr::GetOpenedDialog<RideDialog>(RIDE_BASE);
+}
+
+void RideDialog::ShowsPage(int pageFunID) {
+    if (const Ref<RideDialog> dialog = opened()) dialog->funID = pageFunID;
 }
 
 void RideDialog::init() {
@@ -132,6 +139,10 @@ void RideDialog::onSlectTabLeftBefore(const Ref<Toggle>& toggle) {
 
 void RideDialog::onSelectTabLeft(const Ref<Toggle>& toggle) {
     if (!toggle) return;
+    // An id within the chosen tab still names its page; one of another tab gives way to the tab's own.
+    const int tab =
+        static_cast<int>(std::ranges::find(mLeftTabbar_->tabButtons(), toggle) - mLeftTabbar_->tabButtons().begin());
+    if (tabOf(funID) != tab) funID = std::array{RIDE_PANEL, WING_PANEL, GOD_ARMS}.at(tab);
     fields->imgRideSelect->setActive(toggle == fields->togRide.get());
     fields->imgWingSelect->setActive(toggle == fields->togWing.get());
     fields->imgGodArmsSelect->setActive(toggle == fields->togGodArms.get());

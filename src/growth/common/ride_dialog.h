@@ -39,6 +39,8 @@ class RideDialog final : public DialogOf<RideDialogFields> {
 public:
     /// Null unless it is open.
     static Ref<RideDialog> opened();
+    /// The page now shown, by its function id: a window opened over this one comes back to it when it closes.
+    static void ShowsPage(int pageFunID);
 
     /// The red point of one tab, by its function id; the mount's tab also redraws its own.
     void SetTabNotify(int tabFunID, bool isNotify);

@@ -5,6 +5,7 @@
 #include "core/constants/game_fun_id.h"
 #include "core/d.h"
 #include "core/text/text.h"
+#include "growth/common/ride_dialog.h"
 #include "growth/mounts/ride_logic.h"
 #include "growth/mounts/ride_strings.h"
 #include "growth/mounts/ride_unreal_panel.h"
@@ -128,6 +129,7 @@ void RidePanel::onSelectTabLeft(const Ref<Toggle>& toggle) {
     } else {
         return;
     }
+    RideDialog::ShowsPage(toggle == fields->togUnreal.get() ? GameFunID::RIDE_UNREAL_PANEL : GameFunID::RIDE_PANEL);
     writeTabNames(toggle);
 }
 

@@ -4,6 +4,7 @@
 #include "core/constants/game_fun_id.h"
 #include "core/d.h"
 #include "core/text/text.h"
+#include "growth/common/ride_dialog.h"
 #include "growth/mounts/ride_strings.h"
 #include "growth/wings/wing_const.h"
 #include "growth/wings/wing_logic.h"
@@ -126,6 +127,9 @@ void WingDialog::onSelectTabTop(const Ref<Toggle>& toggle) {
     } else {
         return;
     }
+    RideDialog::ShowsPage(toggle == fields->togUnreal.get()     ? GameFunID::WING_UNREAL_PANEL
+                          : toggle == fields->togSuccinct.get() ? GameFunID::WING_SUCCINCT_PANEL
+                                                                : GameFunID::WING_PANEL);
     writeTabNames(toggle);
 }
 
