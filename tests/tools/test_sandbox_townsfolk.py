@@ -5,7 +5,8 @@ import unittest
 from datetime import datetime
 
 from sandbox import Sandbox, characters, clock, pack
-from sandbox.features import actors, combat, friends, guild, hero, inhabitants, items, maps, profile, rankings, world
+from sandbox.features import (actors, combat, friends, guild, hero, inhabitants, items, maps, pk, profile, rankings,
+                              statuses, world)
 from sandbox.testing import HeroInTown
 
 
@@ -53,6 +54,20 @@ class SandboxTownsfolk(HeroInTown, unittest.TestCase):
             combat.kill(hero, stroller)
             combat.kill(stroller, hero)
             self.assertEqual(hero.character[friends.Relations].kinds, {stroller.id: friends.ENEMY})
+
+    def test_a_young_stroller_in_peace_mode_wears_the_newbie_shield_as_a_hero_of_his_level_does(self):
+        """Else a hero in the all mode slays 小桃夭 of level 6 unwarned, and each kill adds to his PK value."""
+        with self.sandbox.lock:
+            for map_id in inhabitants.STROLLERS:
+                maps.teleport(self.session, map_id)
+                ann = world.player_of(self.session)
+                ann.looks.pk_mode = pk.ALL
+                open_to_pk = not ann.stage.row["type"] & pk.MAP_PK_DISABLE
+                for stroller in (player for player in ann.stage.all(actors.Player) if not player.session):
+                    young = stroller.character[hero.Hero].level < pk.PEACE_SHIELD_LEVEL
+                    with self.subTest(stroller=stroller.character.name):
+                        self.assertEqual(statuses.has(stroller, pk.PEACE_SHIELDS[0]), young)
+                        self.assertEqual(pk.may_attack(ann, stroller), open_to_pk and not young)
 
     def test_a_play_sandbox_founds_the_townsfolks_guilds_and_a_new_hero_joins_one(self):
         def strollers():

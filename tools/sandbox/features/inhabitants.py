@@ -4,7 +4,7 @@ sandbox keeps those of them who belong to a guild as characters of their own, an
 from dataclasses import dataclass
 
 from .. import Character, hooks
-from . import guild, hero, items, profile, terrain, world
+from . import guild, hero, items, pk, profile, terrain, world
 from .actors import Monster, Player
 
 RESPAWN_SECONDS, BOSS_RESPAWN_SECONDS = 8, 60
@@ -73,6 +73,7 @@ def _add_stroller(stage, number, cell, name, profession, level, camp, _, colour,
         player.looks.gang_id, player.looks.gang_name = own.id, own.name
     player[Roaming].home = stage.terrain.landing
     world.add(stage, player)
+    pk.wear_marks(player)
 
 
 def dress(character, db, *worn):

@@ -98,7 +98,12 @@ def blame(killer, victim):
 
 @maps.arrived
 def mark(session):
-    player = world.player_of(session)
+    wear_marks(world.player_of(session))
+
+
+def wear_marks(player):
+    """A client's hero or one whom the sandbox plays: the young are shielded alike, or a stroller of level 6 falls to
+    anyone in the all mode, and for a PK value."""
     _wear(player, STATUS_PK_RED, _value(player) >= RED_VALUE)
     _wear(player, PEACE_SHIELDS[0], player.character[hero.Hero][Attr.LEVEL] < PEACE_SHIELD_LEVEL)
 
