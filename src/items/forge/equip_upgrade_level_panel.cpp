@@ -10,6 +10,7 @@
 #include "items/forge/equip_player_panel.h"
 #include "items/forge/forge_support.h"
 #include "items/logic/item_logic.h"
+#include "items/model/item_events.h"
 #include "items/model/item_utils.h"
 #include "items/slot/item_render_fields.h"
 #include "scene/effects/effect.h"
@@ -82,11 +83,20 @@ void EquipUpgradeLevelPanel::onOpened() {
     }
     requestItemRenders();
     clearSelectEquip();
+    listenWhileOpen(ItemEvents::ITEM_COUNT_CHANGE, [this] { refreshCost(); });
     const auto slot = slotIn(data);
     const Ref<EquipPlayerPanel> worn = picker();
     if (!slot || !worn) return;
     worn->SetSelectState(*slot);
     SetSelectEquipPosition(*slot, true);
+}
+
+/// Counts the material again: auto fight goes on behind the window and picks it up.
+void EquipUpgradeLevelPanel::refreshCost() {
+    if (!changeInfo_ || !chosen()) return;
+    const int material = MyJson::GetInt(changeInfo_, "constItem1");
+    showCost(*costItem1_, material, nullptr, ItemLogic::instance->CheckItemCountInPackage(material),
+             MyJson::GetInt(changeInfo_, "num1"));
 }
 
 void EquipUpgradeLevelPanel::delaySetPosition() {
@@ -156,9 +166,7 @@ void EquipUpgradeLevelPanel::SetSelectEquipPosition(uint32_t slot, bool isShowEr
     if (!changeInfo_) return;
     showCost(*moneyItem_, ItemConst::SPECIAL_MONEY2, nullptr, 0, 0);
     moneyItem_->fields()->txtAmount->setText(moneyCost(MyJson::GetLong(changeInfo_, "costMoney")));
-    const int material = MyJson::GetInt(changeInfo_, "constItem1");
-    showCost(*costItem1_, material, nullptr, ItemLogic::instance->CheckItemCountInPackage(material),
-             MyJson::GetInt(changeInfo_, "num1"));
+    refreshCost();
     costItem1_->fields()->txtAmount->node()->setActive(true);
     fields->btnDisabledUpgradeLevel->setActive(false);
     fields->btnUpgradeLevel->setActive(true);

@@ -42,6 +42,7 @@ private:
     void requestItemRenders();
     void clearSelectEquip();
     void showUnselectedView();
+    void refreshCost();
     void onUpgrade();
     void onPlaySuccessEffect();
 

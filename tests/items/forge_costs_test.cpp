@@ -1,0 +1,49 @@
+// The forge's upgrade pages count their materials while they stand, against the sample tables.
+
+#include <algorithm>
+
+#include "core/constants/game_fun_id.h"
+#include "engine/loop/frame_loop.h"
+#include "startup/boot/base_assets.h"
+#include "support/core.h"
+#include "support/items.h"
+#include "support/ui.h"
+#include "world/hero/player_info.h"
+
+namespace jade::test {
+namespace {
+
+using namespace GameFunID;
+
+constexpr uint32_t GILDING_STONE = 95000062;
+
+class ForgeCosts : public ItemsTest {
+protected:
+    ForgeCosts() {
+        BaseAssets::loadTemplates({});
+        finishLoads();
+        runLoginHooks();
+        FrameLoop::advance(1100);
+        net.takeSent();
+        hero().SetIdealItemCount(PlayerInfo::ATTRIB_MONEY2, 1000000);
+    }
+
+    /// The "have/need" figures that a page shows.
+    static Lines costs(const std::string& page) {
+        Lines shown = textsIn(page);
+        std::erase_if(shown, [](const std::string& text) { return text.find("[d8d8d8]/") == std::string::npos; });
+        return shown;
+    }
+};
+
+TEST_F(ForgeCosts, TheLevelUpgradeCountsItsMaterialWhileThePageStands) {
+    wear(piece(12, 3, 5));
+    openPanel(EQUIP_PLAYER);
+    openPanel(EQUIP_UPGRADE_LEVEL, 12);
+    EXPECT_EQ(costs("equipUpgradeLevelPanel"), Lines{"[f53914]0[-][d8d8d8]/4[-]"});
+    receive(GILDING_STONE, 9);  // picked up by the fight behind the window
+    EXPECT_EQ(costs("equipUpgradeLevelPanel"), Lines{"[72f256]9[-][d8d8d8]/4[-]"});
+}
+
+}  // namespace
+}  // namespace jade::test
