@@ -168,6 +168,20 @@ TEST_F(Synthesis, AnUnaffordableRecipeShowsTheGreyButton) {
     EXPECT_FALSE(shows("btnSynt"));
 }
 
+TEST_F(Synthesis, TheMaterialsThatComeWhileThePanelStandsAreCounted) {
+    receive(STONE, 2);
+    open();
+    tap("SyntGroupRender-1");
+    EXPECT_TRUE(shows("btnSyntGray")) << "no purple gem yet";
+    receive(PURPLE, 1);  // picked up by the fight behind the window
+    EXPECT_TRUE(shows("btnSynt"));
+    EXPECT_EQ(textOf("SyntListRender-1/grid/SynthesisChildRender[0]/txtName"), "[bdd6ea]保护石([72F256]1[-])[-]");
+    receive(STONE, 2);
+    receive(PURPLE, 1);
+    EXPECT_EQ(textOf("SyntListRender-1/grid/SynthesisChildRender[0]/txtName"), "[bdd6ea]保护石([72F256]2[-])[-]");
+    EXPECT_EQ(textOf("txtCopies"), "1") << "the player's count stays";
+}
+
 TEST_F(Synthesis, OnlyWhatCanBeMadeWhenTicked) {
     receive(STONE, 3);
     open();

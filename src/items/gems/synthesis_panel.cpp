@@ -8,6 +8,7 @@
 #include "items/gems/gem_dialog.h"
 #include "items/gems/synthesis_logic.h"
 #include "items/logic/item_logic.h"
+#include "items/model/item_events.h"
 #include "items/model/item_utils.h"
 #include "items/slot/item_render.h"
 #include "ui/controls/flowing_texture.h"
@@ -124,6 +125,8 @@ void SynthesisPanel::onOpened() {
     refreshLeft();
     refreshRight();
     onToggle();
+    // Auto fight goes on behind the window and picks up materials: the count the player chose stays.
+    listenWhileOpen(ItemEvents::ITEM_COUNT_CHANGE, [this] { UpdateSynthesisPanel(); });
 }
 
 void SynthesisPanel::makeCells() {
