@@ -34,7 +34,8 @@ TEST_F(Mounts, TheGodPillTipCountsGainsAndFeedsOnePill) {
 
     tap("btnItemUse");
     EXPECT_EQ(messages->take(), std::vector<std::string>{"[ff8916]坐骑神化丹[-]数量不足"});
-    give(RideConst::ITEM_GOD_MEDICINE, 2);
+    give(RideConst::ITEM_GOD_MEDICINE, 2);  // picked up by the fight behind the tip
+    EXPECT_EQ(textOf("txtPillInPackCount"), "坐骑神化丹:  2个");
     net.takeSent();
     tap("btnItemUse");
     EXPECT_EQ(net.takeSent().size(), 1u) << "one use of one pill";
@@ -65,6 +66,8 @@ TEST_F(Mounts, TheDemonPillTipsGiveAPercentAndTheirOwnersUse) {
     EXPECT_FALSE(shows("txtLevel13"));
     tap("btnItemUse");
     EXPECT_EQ(used, 1);
+    give(RideConst::ITEM_DEMON_MEDICINE, 3);
+    EXPECT_EQ(textOf("demonmedicinetip2/txtPillInPackCount"), "坐骑入魔丹:  3个");
 
     // The god weapon's and the pet's tip hides its button at the limit.
     GodWeaponDemonMedicineTip::Instance()->Open(nullptr, false, 201, false,

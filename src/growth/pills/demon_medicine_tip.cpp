@@ -1,6 +1,8 @@
 #include "growth/pills/demon_medicine_tip.h"
 #include "assets/data/my_json.h"
 #include "growth/pills/pill_counts.h"
+#include "items/model/item_events.h"
+#include "items/model/item_info.h"
 
 #include "growth/god_weapons/god_weapon_const.h"
 #include "growth/god_weapons/god_weapon_logic.h"
@@ -38,6 +40,9 @@ void DemonMedicineTip::onUIReady() {
 
 void DemonMedicineTip::onOpened() {
     fields->btnItemUse->node()->setActive(!isOnlyTip_);
+    listenWhileOpen(ItemEvents::ITEM_COUNT_CHANGE, [this] {
+        if (fields) MedicineTipFill::fillHeld(*fields, counts_);
+    });
     switch (static_cast<int>(data.asInteger())) {
         case TYPE_RIDE_DEMON: return UpdateRideDemonMedicineTip();
         case TYPE_WING_DEMON: return UpdateWingDemonMedicineTip();

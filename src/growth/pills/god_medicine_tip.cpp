@@ -1,6 +1,8 @@
 #include "growth/pills/god_medicine_tip.h"
 #include "assets/data/my_json.h"
 #include "growth/pills/pill_counts.h"
+#include "items/model/item_events.h"
+#include "items/model/item_info.h"
 #include "meta/profile/profile_logic.h"
 
 #include "growth/hallows/hallows_const.h"
@@ -39,6 +41,9 @@ void GodMedicineTip::onUIReady() {
 void GodMedicineTip::onOpened() {
     fields->btnItemUse->node()->setActive(!isOnlyTip_);
     godType_ = static_cast<int>(data.asInteger());
+    listenWhileOpen(ItemEvents::ITEM_COUNT_CHANGE, [this] {
+        if (fields) MedicineTipFill::fillHeld(*fields, counts_);
+    });
     switch (godType_) {
         case TYPE_RIDE_GOD: return UpdateRideGodMedicineTip();
         case TYPE_WING_GOD: return UpdateWingGodMedicineTip();

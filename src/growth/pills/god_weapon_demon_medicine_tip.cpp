@@ -9,6 +9,8 @@
 #include "growth/pets/pet_const.h"
 #include "growth/pets/pet_info.h"
 #include "growth/pets/pet_utils.h"
+#include "items/model/item_events.h"
+#include "items/model/item_info.h"
 #include "world/hero/player_info.h"
 
 namespace jade {
@@ -28,6 +30,9 @@ void GodWeaponDemonMedicineTip::onUIReady() {
 
 void GodWeaponDemonMedicineTip::onOpened() {
     fields->btnItemUse->node()->setActive(!isOnlyTip_);
+    listenWhileOpen(ItemEvents::ITEM_COUNT_CHANGE, [this] {
+        if (fields) MedicineTipFill::fillHeld(*fields, counts_);
+    });
     if (tipType_ == GOD_WEAPON_MEDICINE_TIP) UpdateGodWeaponDemonMedicineTip();
     if (tipType_ == PET_MEDICINE_TIP) UpdatePetMedicineTip();
 }

@@ -69,12 +69,16 @@ void fill(MedicineTipFields& fields, const Counts& counts, const Gains& gains, b
     fillGains(fields.addAttrs, gains, counts.hasUseCount);
     fields.txtEachPillUseTitle->setText(formatText(RideStrings::STR_EACH_PILL_USE_TITLE, name));
     fillGains(fields.eachAddAttrs, gains, 1);
+    fillHeld(fields, counts);
+}
 
+void fillHeld(MedicineTipFields& fields, const Counts& counts) {
     if (counts.isOtherPlayer) {
         fields.txtPillInPackCount->setText("");
         fields.txtPillInPackCount->node()->setActive(false);
         return;
     }
+    const std::string name = MyJson::GetString(ItemUtils::GetItemData(counts.itemTypeId), "name");
     const uint32_t held = ItemLogic::instance->CheckItemCountInPackage(counts.itemTypeId);
     fields.txtPillInPackCount->setText(formatText(RideStrings::STR_PILL_IN_PACK_COUNT, name, held));
     fields.txtPillInPackCount->node()->setActive(true);

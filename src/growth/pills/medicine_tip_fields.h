@@ -63,6 +63,8 @@ struct Limit {
 void connectButtons(MedicineTipFields& fields, CoreUI& tip, Action onUse);
 /// `coloured` writes the name in its quality's colour, as the god and demon tips do.
 void fill(MedicineTipFields& fields, const Counts& counts, const Gains& gains, bool coloured);
+/// The pills of the kind in the bag, which the fight behind the tip may pick up while it stands.
+void fillHeld(MedicineTipFields& fields, const Counts& counts);
 /// The limit rows of `first` and on; rows past the list are hidden.
 void fillLimits(MedicineTipFields& fields, const std::string& systemName, const char* rowFormat, int first,
                 std::span<const Limit> limits, int shownRows);
