@@ -200,12 +200,7 @@ TEST_F(Mounts, TheSkinButtonAndItsSourceStandClearOfTheMount) {
 }
 
 TEST_F(Mounts, ASkillIsLearnedWithItsBookOrItsSourceIsShownBesideIt) {
-    own(20);
-    openDialog(GameFunID::RIDE_BASE);
-    settle();
-    pass(600);
-    tap("RideSkillPanel/skillCell");
-    settle();
+    openSkillLearning();
     EXPECT_EQ(textOf("RideSkillLearnDialog/txtSkillLevel"), "[edc790]技能效果（[6bff1b]Lv.0/20[-]）[-]");
     EXPECT_EQ(textOf("txtSkillDesc"), "[fd472f]未学习");
     EXPECT_FALSE(GameMain::ui3DCamera->enabled()) << "the mount's figure would stand over the texts";
@@ -302,12 +297,7 @@ TEST_F(Mounts, ASkinsStarIsRaisedWithMaterialThatCameWhileItsPageStood) {
 }
 
 TEST_F(Mounts, TheLearnWindowCountsBooksThatComeWhileItStands) {
-    own(20);
-    openDialog(GameFunID::RIDE_BASE);
-    settle();
-    pass(600);
-    tap("RideSkillPanel/skillCell");
-    settle();
+    openSkillLearning();
     EXPECT_EQ(textOf("txtNeedRideSkillBook"), "[7d96bf]坐骑技能书·初：[fd472f]0/1[-][-]");
     give(RideConst::ITEM_RIDE_SKILL_BOOK_1, 1);  // picked up by the fight behind the window
     EXPECT_EQ(textOf("txtNeedRideSkillBook"), "[7d96bf]坐骑技能书·初：[40d01e]1/1[-][-]");

@@ -113,6 +113,15 @@ protected:
         reply(RideAction::MRD_ACT_QUERY, stars);
         reply(RideAction::MRD_ACT_SEND_STATUS, 1);
     }
+    /// The learning window of the first skill of a mount at 20 stars, over the growth window.
+    void openSkillLearning() {
+        own(20);
+        openDialog(GameFunID::RIDE_BASE);
+        settle();
+        pass(600);
+        tap("RideSkillPanel/skillCell");
+        settle();
+    }
 
     Ref<RideLogic> logic;
     Ref<Messages> messages = make<Messages>();
