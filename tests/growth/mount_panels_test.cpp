@@ -4,6 +4,7 @@
 
 #include "engine/render/camera.h"
 #include "growth/hallows/hallows_const.h"
+#include "growth/hallows/hallows_tips.h"
 #include "growth/hallows/msg_hallows.h"
 #include "items/logic/item_actions.h"
 #include "items/tips/item_tips.h"
@@ -78,6 +79,14 @@ TEST_F(Mounts, TheDemonPillTipsGiveAPercentAndTheirOwnersUse) {
     EXPECT_EQ(textOf("godWeaponDemonMedicineTip/addAttrs/atkAttr/txtValue"), "+30%");
     EXPECT_EQ(textOf("godWeaponDemonMedicineTip/txtPillName"), "坐骑入魔丹");
     EXPECT_FALSE(shows("godWeaponDemonMedicineTip/btnItemUse"));
+}
+
+TEST_F(Mounts, TheHallowsDemonPillTipCountsThePillsThatComeWhileItStands) {
+    HallowsDemonMedicineTips::Instance()->ShowOtherPlayerData(false, true);
+    settle();
+    EXPECT_EQ(textOf("HallowsDemonMedicineTips/txtPillInPackCount"), "神甲入魔丹:  0个");
+    give(HallowsConst::HALLOWS_EVIL_ITEMID, 2);  // picked up by the fight behind the tip
+    EXPECT_EQ(textOf("HallowsDemonMedicineTips/txtPillInPackCount"), "神甲入魔丹:  2个");
 }
 
 TEST_F(Mounts, TheUpLevelPartStepsAStarAndStopsItsAnimationsWhenClosed) {

@@ -17,6 +17,7 @@
 #include "growth/wings/wing_strings.h"
 #include "hud/notices/remind_data.h"
 #include "items/logic/item_logic.h"
+#include "items/model/item_events.h"
 #include "items/model/item_info.h"
 #include "items/model/item_utils.h"
 #include "meta/profile/profile_logic.h"
@@ -149,7 +150,11 @@ void HallowsDemonMedicineTips::onUIReady() {
 
 void HallowsDemonMedicineTips::onOpened() {
     fields->btnItemUse->node()->setActive(!counts_.isOtherPlayer);
-    if (!counts_.isOtherPlayer) return UpdateHallowsDemonMedicineTip();
+    if (!counts_.isOtherPlayer) {
+        // The fight behind the tip picks up the pills while it stands.
+        listenWhileOpen(ItemEvents::ITEM_COUNT_CHANGE, [this] { UpdateHallowsDemonMedicineTip(); });
+        return UpdateHallowsDemonMedicineTip();
+    }
     if (const auto& other = ProfileLogic::instance->GetOtherHallows()) fill(other->evil, other->level);
 }
 
