@@ -14,6 +14,7 @@
 #include "growth/pets/pet_utils.h"
 #include "hud/gate/distribute_logic.h"
 #include "items/logic/item_logic.h"
+#include "items/model/item_events.h"
 #include "items/model/item_utils.h"
 #include "social/messages/message_logic.h"
 #include "social/messages/message_utils.h"
@@ -110,6 +111,8 @@ void PetTalentPanel::initPetTalentLine() {
 void PetTalentPanel::onOpened() {
     showTexture(*fields->texBG, BACKGROUND);
     UpdatePetTalentPanel();
+    // A talent's material may come while the panel stands: the fight behind it picks it up.
+    listenWhileOpen(ItemEvents::ITEM_COUNT_CHANGE, [this] { UpdatePetTalentPanel(); });
 }
 
 void PetTalentPanel::Close() {
