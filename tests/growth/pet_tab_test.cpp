@@ -202,6 +202,18 @@ TEST_F(PetTab, TheOverviewCountsThePetsOfTheTwoListsAlone) {
     EXPECT_EQ(names.size(), listed) << "every pet of the two lists, and no other";
 }
 
+TEST_F(PetTab, ThePetNotYetHadCountsItsFragmentsWhileThePageStands) {
+    open();
+    give(NEZHA_SHARD, 4);  // picked up by the fight behind the window
+    EXPECT_EQ(textOf("objAwardCondition/txtAwardCondition"),
+              fmt::format("[bdd6ea]{}[-][f53914] 4/10 [-][00ff01](Quvarden试炼第九关所得)[-]",
+                          MyJson::GetString(ItemUtils::GetItemData(NEZHA_SHARD), "name")));
+    EXPECT_FALSE(shows("leftUpLevelPanel/btnActive"));
+    give(NEZHA_SHARD, 6);
+    EXPECT_TRUE(shows("leftUpLevelPanel/btnActive"));
+    EXPECT_FALSE(shows("objAwardCondition"));
+}
+
 TEST_F(PetTab, TheNextFragmentsGainAndTheDamageLineFollowTheirRules) {
     const auto row = [](std::initializer_list<Row::Entry> cells) { return Row::of(cells); };
     const Ref<Row> now = row({{"atk", 420}, {"needcount1", 2}});

@@ -164,7 +164,10 @@ void PetInfomationPanel::onOpened() {
     }
     UpdatePetInfoPanel();
     // The fragments may come while the page stands: the fight behind it picks them up.
-    listenWhileOpen(ItemEvents::ITEM_COUNT_CHANGE, [this] { refreshRightPart(false, false); });
+    listenWhileOpen(ItemEvents::ITEM_COUNT_CHANGE, [this] {
+        refreshRightPart(false, false);
+        refreshActivation();
+    });
 }
 
 void PetInfomationPanel::Close() {
@@ -308,6 +311,12 @@ void PetInfomationPanel::refreshModelPart() {
         const bool known = location >= 1 && location <= static_cast<int>(PetStrings::PET_ATTACK_TYPE.size());
         fields->txtPetAttType->setText(known ? PetStrings::PET_ATTACK_TYPE[static_cast<size_t>(location - 1)] : "");
     }
+    refreshActivation();
+}
+
+/// The buttons under the model, and what a pet not yet had still needs of the bag.
+void PetInfomationPanel::refreshActivation() {
+    const Ref<Row> row = PetUtils::GetPetTypeData(mSelectTypeId);
     const Ref<PetInfo> pet = petOf(mSelectTypeId);
     if (pet) {
         fields->btnActive->node()->setActive(false);

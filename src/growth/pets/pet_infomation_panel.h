@@ -118,6 +118,7 @@ private:
     /// The row of the selection, shown, and the other hidden, drawn again.
     void refreshSelectionRow();
     void refreshModelPart();
+    void refreshActivation();
     void refreshRightPart(bool isShowUpStarEffect, bool isNeedResetEffectTime);
     void refreshProperty(int32_t petTypeID);
     void calculateNextStarPropAdd();
