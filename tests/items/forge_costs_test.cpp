@@ -4,6 +4,8 @@
 
 #include "core/constants/game_fun_id.h"
 #include "engine/loop/frame_loop.h"
+#include "items/forge/equip_god_stone_tips.h"
+#include "items/logic/item_logic.h"
 #include "startup/boot/base_assets.h"
 #include "support/core.h"
 #include "support/items.h"
@@ -43,6 +45,23 @@ TEST_F(ForgeCosts, TheLevelUpgradeCountsItsMaterialWhileThePageStands) {
     EXPECT_EQ(costs("equipUpgradeLevelPanel"), Lines{"[f53914]0[-][d8d8d8]/4[-]"});
     receive(GILDING_STONE, 9);  // picked up by the fight behind the window
     EXPECT_EQ(costs("equipUpgradeLevelPanel"), Lines{"[72f256]9[-][d8d8d8]/4[-]"});
+}
+
+TEST_F(ForgeCosts, TheColourUpgradeCountsItsMaterialsWhileThePageStands) {
+    wear(piece(12, 3, 4));  // orange, level 60
+    openPanel(EQUIP_PLAYER);
+    openPanel(EQUIP_UPGRADE_QUALITY, "6930100|12");
+    EXPECT_EQ(costs("equipUpgradeQualityPanel"), Lines{"[f53914]0[-][d8d8d8]/2[-]"});
+    receive(GILDING_STONE, 9);  // picked up by the fight behind the window
+    EXPECT_EQ(costs("equipUpgradeQualityPanel"), Lines{"[72f256]9[-][d8d8d8]/2[-]"});
+}
+
+TEST_F(ForgeCosts, TheGodStoneTipCountsTheStonesThatComeWhileItStands) {
+    EquipGodStoneTips::instance()->Show(FORGE_TYPE::STRENGTHEN, 0, true, hero().id);
+    settle();
+    EXPECT_EQ(textOf("txtInPackCount"), "0");
+    receive(ItemLogic::GODSTONE_STRENGTH_ITEMID, 3);  // picked up by the fight behind the tip
+    EXPECT_EQ(textOf("txtInPackCount"), "3");
 }
 
 }  // namespace

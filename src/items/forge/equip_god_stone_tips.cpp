@@ -9,6 +9,8 @@
 #include "items/equip/equip_string.h"
 #include "items/equip/equip_utils.h"
 #include "items/logic/item_logic.h"
+#include "items/model/item_events.h"
+#include "items/model/item_info.h"
 #include "items/model/item_utils.h"
 #include "items/slot/item_render.h"
 #include "social/messages/message_logic.h"
@@ -60,6 +62,8 @@ void EquipGodStoneTips::onOpened() {
         itemRender_->clickHandler = {this, [](const Ref<ItemRender>&) { return false; }};
     }
     updateData();
+    // The fight behind the tip picks up the stones while it stands.
+    listenWhileOpen(ItemEvents::ITEM_COUNT_CHANGE, [this] { setActiveSelf(isPlayerSelf_); });
 }
 
 void EquipGodStoneTips::onClosed() {

@@ -14,6 +14,7 @@
 #include "items/forge/equip_player_panel.h"
 #include "items/forge/forge_support.h"
 #include "items/logic/item_logic.h"
+#include "items/model/item_events.h"
 #include "items/model/item_utils.h"
 #include "items/model/property.h"
 #include "items/slot/item_render_fields.h"
@@ -57,21 +58,6 @@ void placeCell(ItemRender& cell, const Ref<Node>& frame) {
 
 }  // namespace
 
-struct EquipUpgradeQualityPanel::Kind {
-    int funID;
-    FORGE_TYPE type;
-    uint32_t color, level;
-    /// Its part of the layout. The second material that it shows at rest, its slot hint, and the random property that
-    /// the upgrade brings with its place in the preview's list (0 for none).
-    Field<Node> EquipUpgradeQualityPanelFields::*part;
-    int secondMaterial;
-    size_t slotHint;
-    int extraProperty;
-    size_t extraIndex;
-    Field<Node> EquipUpgradeQualityPanelFields::*enabled;
-    Field<Node> EquipUpgradeQualityPanelFields::*disabled;
-};
-
 const EquipUpgradeQualityPanel::Kind* EquipUpgradeQualityPanel::kind() const {
     using Parts = EquipUpgradeQualityPanelFields;
     static const std::array<Kind, 4> KINDS{{
@@ -114,6 +100,7 @@ void EquipUpgradeQualityPanel::onUIReady() {
 
 void EquipUpgradeQualityPanel::onOpened() {
     UpdatePanel();
+    listenWhileOpen(ItemEvents::ITEM_COUNT_CHANGE, [this] { refreshCosts(); });
 }
 
 void EquipUpgradeQualityPanel::UpdatePanel() {
@@ -304,6 +291,15 @@ void EquipUpgradeQualityPanel::SetSelectEquipPosition(uint32_t slot, bool isShow
         default: fields->suitInfoPart->setActive(true); setSuitInfo(fields->suitInfoPart->at("suitAttr"), *upgraded);
     }
     fields->txtHelpHint->setText("");
+    refreshCosts();
+    button(*entry, false)->setActive(false);
+    button(*entry, true)->setActive(true);
+}
+
+/// Counts the materials again: auto fight goes on behind the window and picks them up.
+void EquipUpgradeQualityPanel::refreshCosts() {
+    const Kind* entry = kind();
+    if (!changeInfo_ || !entry || !chosen()) return;
     const ItemLogic& items = *ItemLogic::instance;
     const int first = MyJson::GetInt(changeInfo_, "constItem1");
     showCost(*costItem1_, first, nullptr, items.CheckItemCountInPackage(first), MyJson::GetInt(changeInfo_, "num1"));
@@ -312,8 +308,6 @@ void EquipUpgradeQualityPanel::SetSelectEquipPosition(uint32_t slot, bool isShow
         showCost(*costItem2_, second, nullptr, items.CheckItemCountInPackage(second),
                  MyJson::GetInt(changeInfo_, "num2"));
     }
-    button(*entry, false)->setActive(false);
-    button(*entry, true)->setActive(true);
 }
 
 void EquipUpgradeQualityPanel::updateCostMoneyCount() {

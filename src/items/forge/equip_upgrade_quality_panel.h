@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/equip/forge_type.h"
 #include "ui/framework/core_ui.h"
 #include "widgets/label.h"
 
@@ -61,7 +62,20 @@ public:
     void SetPanelTexture(const std::string& name, const Ref<Texture>& texture);
 
 private:
-    struct Kind;
+    struct Kind {
+        int funID;
+        FORGE_TYPE type;
+        uint32_t color, level;
+        /// Its part of the layout. The second material that it shows at rest, its slot hint, and the random property
+        /// that the upgrade brings with its place in the preview's list (0 for none).
+        Field<Node> EquipUpgradeQualityPanelFields::*part;
+        int secondMaterial;
+        size_t slotHint;
+        int extraProperty;
+        size_t extraIndex;
+        Field<Node> EquipUpgradeQualityPanelFields::*enabled;
+        Field<Node> EquipUpgradeQualityPanelFields::*disabled;
+    };
 
     void init() override;
     std::string getUIResource() override;
@@ -76,6 +90,7 @@ private:
     void clearSelectEquip();
     void showUnselectedView();
     void updateCostMoneyCount();
+    void refreshCosts();
     void setSuitInfo(const Ref<Node>& target, const ItemInfo& preview);
     void setSuitSkill(const Ref<Node>& target, const ItemInfo& preview);
     void onUpgrade();
