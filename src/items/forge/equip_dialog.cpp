@@ -128,6 +128,8 @@ void EquipDialog::onSelectTab(const Ref<Toggle>& tab) {
         return;
     }
     currentType = entry.first;
+    // A window opened over this one, a stone's source say, comes back to this tab when it closes.
+    funID = entry.second;
     entry.first == FORGE_TYPE::EXTRACTION ? openExtractionTab() : openWornTab(entry.first, entry.second);
     prevSelectTab_ = tab;
     // The finger stands where the addition button is, and would point at another tab's button.
