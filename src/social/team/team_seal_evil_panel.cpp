@@ -6,6 +6,8 @@
 #include "core/constants/game_fun_id.h"
 #include "core/text/text.h"
 #include "items/logic/item_logic.h"
+#include "items/model/item_events.h"
+#include "items/model/item_info.h"
 #include "modes/dungeons/duplicate_cells.h"
 #include "modes/dungeons/duplicate_const.h"
 #include "modes/dungeons/duplicate_data.h"
@@ -98,6 +100,8 @@ void TeamSealEvilPanel::onOpened() {
     DialogUtils::OpenPanel(GameFunID::DUPLICATE_TEAM, fields->Panel, this);
     teamDuplicatePanel_ = UIMgr::GetPanelByType<TeamDuplicatePanel>(GameFunID::DUPLICATE_TEAM);
     if (currentDuplicateID_ > 0) SelectDuplicate(currentDuplicateID_);
+    // A ticket bought from its sources, or picked up, comes while the page stands.
+    listenWhileOpen(ItemEvents::ITEM_COUNT_CHANGE, [this] { refreshChallengeCountAndItems(); });
 }
 
 void TeamSealEvilPanel::SelectDuplicate(int duplicateID) {

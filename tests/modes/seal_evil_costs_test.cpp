@@ -1,0 +1,39 @@
+// The seal-evil page counts its ticket while it stands.
+
+#include "core/constants/game_fun_id.h"
+#include "items/logic/item_info_logic.h"
+#include "items/logic/item_logic.h"
+#include "modes/dungeon_fixture.h"
+#include "modes/dungeons/duplicate_data.h"
+#include "social/team/team_seal_evil_panel.h"
+#include "support/items.h"
+#include "ui/framework/dialog_utils.h"
+#include "world/hero/player_info.h"
+
+namespace jade::test {
+namespace {
+
+class SealEvilCosts : public DungeonService {
+protected:
+    SealEvilCosts() { addLogic<ItemInfoLogic>(); }  // which takes the bag's news
+};
+
+TEST_F(SealEvilCosts, TheTicketThatComesWhileThePageStandsIsCounted) {
+    GameMain::playerInfo->SetIdealItemCount(PlayerInfo::ATTRIB_LEV, 100);
+    const Ref<TeamSealEvilPanel> page = openPanel(GameFunID::DUPLICATE_SEAL_EVIL, Value{34}).as<TeamSealEvilPanel>();
+    ASSERT_TRUE(page);
+    const int ticket = hall->duplicateDatas().at(34)->difficultyData(page->selectDifficulty())->needTicket();
+    ASSERT_NE(ticket, 0);
+    EXPECT_EQ(textsIn("SealEvilPanel/costPanel"), (Lines{"门票", "[f53914]0[-][d8d8d8]/2[-]"}));
+    // Bought from its sources while the page stands.
+    receiveItem(net, {.id = 1,
+                      .itemId = 1,
+                      .ownerId = GameMain::heroId(),
+                      .type = static_cast<uint32_t>(ticket),
+                      .amount = 2,
+                      .position = ItemLogic::ITEMPOSITION_NORMALPACK});
+    EXPECT_EQ(textsIn("SealEvilPanel/costPanel"), (Lines{"门票", "[72f256]2[-][d8d8d8]/2[-]"}));
+}
+
+}  // namespace
+}  // namespace jade::test
