@@ -226,5 +226,16 @@ TEST_F(Battlefield, AKillRecordThatComesAfterAnotherTabWasChosenStaysAway) {
     EXPECT_FALSE(shows("ChallengeBossKillRecordTip"));
 }
 
+TEST_F(Battlefield, TheTicketsThatComeWhileThePageStandsAreCounted) {
+    addLogic<ChallengeBossLogic>();
+    addLogic<ItemInfoLogic>();
+    DistributeLogic::otherFunIDs[GameFunID::CHALLENGE_BOSS_BATTLE_FIELD] = DistributeLogic::OPEN;
+    openDialog(GameFunID::CHALLENGE_BOSS_BATTLE_FIELD);
+    settle();
+    EXPECT_EQ(textOf("BattleFieldPanel/expendItem/txtExpendCount"), "[FF0000]0/1[-]");
+    receiveBagStack(net, 1, BattleFieldConst::BATTLE_FIELD_TICKET, 2);  // bought from its sources
+    EXPECT_EQ(textOf("BattleFieldPanel/expendItem/txtExpendCount"), "[6bff1b]2/1[-]");
+}
+
 }  // namespace
 }  // namespace jade::test

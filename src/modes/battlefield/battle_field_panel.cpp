@@ -5,6 +5,7 @@
 #include "core/text/text.h"
 #include "hud/panels/main_top_right_notice_time.h"
 #include "items/logic/item_logic.h"
+#include "items/model/item_events.h"
 #include "items/model/item_info.h"
 #include "items/slot/item_render.h"
 #include "modes/battlefield/battle_field_const.h"
@@ -103,6 +104,11 @@ void BattleFieldPanel::onOpened() {
     const int index = getIdxByMonsterType();
     ScrollTo(index);
     OnBossSelectRenderClick(index);
+    // A ticket bought from its sources, or picked up, comes while the page stands.
+    listenWhileOpen(ItemEvents::ITEM_COUNT_CHANGE, [this] {
+        expendCount = ticketsInBag();
+        fields->expendItemRender->UpdateExpendCount(expendCount);
+    });
 }
 
 void BattleFieldPanel::delaySetPosition() {
