@@ -281,6 +281,21 @@ TEST_F(Guild, RedPointsWaitForTheGuildsLevel) {
     }
 }
 
+TEST_F(Guild, ASkillsCostCountsTheTokensThatComeWhileThePalaceStands) {
+    addLogic<ItemInfoLogic>();
+    addLogic<SkillLogic>();
+    for (const int32_t type : {4001, 4002, 4003}) SkillLogic::instance->AddSkill(type, MagicInfo::fromSkillType(type));
+    receiveBagStack(net, 900, 95000327, 1);
+    belong(1);
+    net.receive(GANG_INFO, guildInfo(1, GUILD, "青云", 2));
+    openDialog(GameFunID::XIANMENG_FIGHT_PALACE);
+    FrameLoop::advance(300);
+    settle();
+    EXPECT_EQ(textsIn("skillPanel/costItem"), std::vector<std::string>{"[f53914]1[-][d8d8d8]/4[-]"});
+    receiveBagStack(net, 901, 95000327, 3);  // picked up by the fight behind the window
+    EXPECT_EQ(textsIn("skillPanel/costItem"), std::vector<std::string>{"[72f256]4[-][d8d8d8]/4[-]"});
+}
+
 TEST_F(Guild, LeavingOrBeingExpelledTakesTheGuildsRedPointAlong) {
     for (const bool expelled : {false, true}) {
         belong(5);

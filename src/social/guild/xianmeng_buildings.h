@@ -265,6 +265,7 @@ private:
     void onSelectSkill(const Ref<Toggle>& toggle);
     void onUpgradeLevel();
     void onUpdateMagicInfo(const Ref<MagicInfo>& skill);
+    void onItemCountChange(const Ref<ItemInfo>& item);
 
     Ref<XianmengSkillPanelFields> viewData;
     Ref<Tabbar> skillListTabbar;

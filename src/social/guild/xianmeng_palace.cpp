@@ -14,6 +14,8 @@
 #include "core/text/text.h"
 #include "hud/menus/module_discription_tips.h"
 #include "items/logic/item_logic.h"
+#include "items/model/item_events.h"
+#include "items/model/item_info.h"
 #include "social/guild/xianmeng_buildings.h"
 #include "social/guild/xianmeng_const.h"
 #include "social/guild/xianmeng_logic.h"
@@ -81,6 +83,7 @@ XianmengSkillPanel::XianmengSkillPanel(const Ref<XianmengSkillPanelFields>& fiel
 
 void XianmengSkillPanel::Open() {
     GameMain::evtMgr->listen(MagicEvents::MAGIC_UPDATE, this, &XianmengSkillPanel::onUpdateMagicInfo);
+    GameMain::evtMgr->listen(ItemEvents::ITEM_COUNT_CHANGE, this, &XianmengSkillPanel::onItemCountChange);
     viewData->node()->setActive(true);
     updateSkillList();
     selectTimer_.setTimeout({this, &XianmengSkillPanel::selectFirst}, SELECT_FIRST_MS);
@@ -95,6 +98,7 @@ void XianmengSkillPanel::selectFirst() {
 void XianmengSkillPanel::Close() {
     clearTexture(*viewData->iconSkill);
     GameMain::evtMgr->cancel(MagicEvents::MAGIC_UPDATE, this, &XianmengSkillPanel::onUpdateMagicInfo);
+    GameMain::evtMgr->cancel(ItemEvents::ITEM_COUNT_CHANGE, this, &XianmengSkillPanel::onItemCountChange);
     selectTimer_.clear();
     viewData->node()->setActive(false);
 }
@@ -195,6 +199,17 @@ void XianmengSkillPanel::onSelectSkill(const Ref<Toggle>& toggle) {
         cost.data.amount = static_cast<int32_t>(ItemLogic::instance->CheckItemCountInPackage(itemType));
         cost.data.info->amount = static_cast<uint32_t>(cost.data.amount);
         cost.data.costAmount = costItemCount;
+        cost.Update();
+    }
+    refreshMarks();
+}
+
+/// The skills' tokens may come while the page stands: picked up, or bought.
+void XianmengSkillPanel::onItemCountChange(const Ref<ItemInfo>&) {
+    ItemRender& cost = *viewData->costItem->itemRender;
+    if (cost.data.id > 0 && cost.data.info) {
+        cost.data.amount = static_cast<int32_t>(ItemLogic::instance->CheckItemCountInPackage(cost.data.id));
+        cost.data.info->amount = static_cast<uint32_t>(cost.data.amount);
         cost.Update();
     }
     refreshMarks();
