@@ -311,6 +311,30 @@ TEST_F(ItemMessages, TheStorageComesInPages) {
     EXPECT_EQ(told(), "storage+:5 storage+:6 storage+:7");
 }
 
+TEST_F(ItemMessages, AReconnectAsksAgainForAStorageOnceAskedFor) {
+    // Never opened before the break: still asked for only when the window opens.
+    runReconnectHooks();
+    EXPECT_EQ(std::ranges::count(takeRequests(), "1016(1, 4, 10, 0, 0, 0)"), 0);
+
+    // Its list came, and then the line broke with a check-in unanswered: the list is asked for whole again.
+    items().QueryStorage();
+    reportPack(PAGE, STORAGE, 0, itemText(5, HERB, 1), 0);
+    takeRequests();
+    told();
+    runReconnectHooks();
+    EXPECT_EQ(std::ranges::count(takeRequests(), "1016(1, 4, 10, 0, 0, 0)"), 1);
+    reportPack(PAGE, STORAGE, 0, itemText(5, HERB, 1) + "\x1b" + itemText(6, HERB, 2), 0);
+    EXPECT_EQ(idsOf(items().itemStorage), "5 6");
+    EXPECT_EQ(told(), "storage-:5 storage+:5 storage+:6");
+
+    // Asked for again, and the line broke once more before the answer: still asked for, where the window stayed
+    // empty until the next login.
+    runReconnectHooks();
+    EXPECT_EQ(std::ranges::count(takeRequests(), "1016(1, 4, 10, 0, 0, 0)"), 1);
+    runReconnectHooks();
+    EXPECT_EQ(std::ranges::count(takeRequests(), "1016(1, 4, 10, 0, 0, 0)"), 1);
+}
+
 TEST_F(ItemMessages, TheShopListsGoodsAndTheLatestSales) {
     net.receive(1013, bytes("0300000000000000 00").writeString("40001001 5555"));
     EXPECT_TRUE(items().itemShop.size() == 2 && items().itemShop[0] && !items().itemShop[1]);

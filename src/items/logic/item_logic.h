@@ -338,7 +338,7 @@ private:
     void LoginOK() override;
     // An unlock asked before the connection dropped is answered no more. A reconnect after a completed login
     // confirms no login again, so this cannot wait for that.
-    void initReConnect() override { unlocksAsked_ = 0; }
+    void initReConnect() override;
     void onRelogin() override;
     void listenForChanges();
 

@@ -27,6 +27,17 @@ constexpr auto CANNOT_AFFORD = SystemStrings::DLG_SHOP_NOTICE[1];
 
 }  // namespace
 
+void ItemLogic::initReConnect() {
+    unlocksAsked_ = 0;
+    // The storage's list, or the answer to a check-in or check-out, may have been lost with the line, and the list
+    // is asked for once a login: a storage once asked for is asked for whole again.
+    if (!std::exchange(isQueryStorage_, false)) return;
+    std::vector<uint64_t> stored;
+    for (const auto& [id, item] : itemStorage) stored.push_back(id);
+    for (const uint64_t id : stored) storageLogic_->remove(id);
+    QueryStorage();
+}
+
 void ItemLogic::QueryStorage() {
     if (!std::exchange(isQueryStorage_, true)) MsgItem::queryStorageItems(storageLogic_->idNPC, STORAGE, 0);
 }
