@@ -55,6 +55,8 @@ TEST_F(Vip, LoadsTheTableInLevelOrder) {
     EXPECT_EQ(logic->prizeOf(13), nullptr);
     // A wing is drawn from its root, which stands at the figure's feet unless it is raised to the back.
     for (const int level : {8, 11}) EXPECT_GE(logic->prizeOf(level)->sp_prizeHeight, 1.0f) << level;
+    // A sparkle is spread around that same point, and below the frame's lower edge unless it is raised too.
+    for (const int level : {1, 5, 9}) EXPECT_GE(logic->prizeOf(level)->sp_prizeHeight, 2.0f) << level;
 }
 
 TEST_F(Vip, ReadsPrizeTexts) {
