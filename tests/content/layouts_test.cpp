@@ -265,5 +265,21 @@ TEST(Layouts, TheGodWeaponsNextStarArrowKeepsOffItsFightPower) {
     EXPECT_FALSE(overlap.x > 0 && overlap.y > 0) << "imgNext lies on the fight power's digits";
 }
 
+// A guild leader's name under his portrait grew with the name: eighteen wide letters, as many as a role name holds,
+// ran into the vice-leader's beside it and past the window's edge. A name keeps within its portrait's cell.
+TEST(Layouts, GuildLeaderNamesKeepWithinTheirPortraits) {
+    test::startUI();
+    const Ref<Node> layout =
+        Bundle::fromFile(bundleOf("xianmengInformationPanel"))->require<Node>("xianmengInformationPanel");
+    const Ref<Node> head = layout->findDescendant("leaderList")->find("head");
+    ASSERT_NE(head, nullptr);
+    const Ref<Label> name = head->find("txtName")->get<Label>();
+    name->setText(std::string(18, 'W'));
+    const Rect text = name->rectIn(head.get());
+    const Rect cell = head->get<Widget>()->rectIn(head.get());
+    EXPECT_GE(text.min.x, cell.min.x);
+    EXPECT_LE(text.max.x, cell.max.x);
+}
+
 }  // namespace
 }  // namespace jade
