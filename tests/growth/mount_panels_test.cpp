@@ -8,6 +8,7 @@
 #include "growth/hallows/msg_hallows.h"
 #include "items/logic/item_actions.h"
 #include "items/tips/item_tips.h"
+#include "support/node_paths.h"
 #include "widgets/widget.h"
 
 namespace jade::test {
@@ -288,6 +289,24 @@ TEST_F(Mounts, TheHallowsOfferABlessPillOnlyWhereTheNextStepGathersBless) {
         if (!asked) DialogUtils::CloseAllDialog();
         settle();
     }
+}
+
+TEST_F(Mounts, TheHallowsSkillsRaiseMarksFollowTheStonesThatTheUpStageSpends) {
+    ByteArray body = bytes().writeByte(MsgHallows::MSG_FABLE_BASE).writeByte(6);
+    net.receive(Commands::MSG_HALLOWS, body.writeUInt(30).writeUShort(0).writeUShort(0).writeUInt(1).writeInt64(0));
+    give(HallowsConst::HALLOWS_LEVEL_NEED, 1);
+    openDialog(GameFunID::GOD_ARMS);
+    pass(600);
+    EXPECT_EQ(findAll("HallowsPanel/skills/btnUpSkill").size(), 3u) << "the three of order 6 learn with one stone";
+
+    // The up-stage spends it: the bless grows and the bag empties, with no word of the skills.
+    receiveItem(net, {.id = ItemInfoActionInfo::ITEMINFO_UPDATE,
+                      .itemId = lastItem_,
+                      .ownerId = HERO_ID,
+                      .type = HallowsConst::HALLOWS_LEVEL_NEED,
+                      .position = ItemLogic::ITEMPOSITION_NORMALPACK});
+    settle();
+    EXPECT_TRUE(findAll("HallowsPanel/skills/btnUpSkill").empty()) << "none can be learned now";
 }
 
 TEST_F(Mounts, ASkinsStarIsRaisedWithMaterialThatCameWhileItsPageStood) {

@@ -108,7 +108,11 @@ void HallowsPanel::connectLogic() {
     HallowsLogic::Views& views = hallowsLogic->views;
     views.update.connect(whileOpen(&HallowsPanel::Update));
     views.updateInfo.connect(whileOpen(&HallowsPanel::updateInfo));
-    views.cost.connect(whileOpen(&HallowsPanel::showCost));
+    // The skills are learned and raised with the up-stage stones too.
+    views.cost.connect(whileOpen([this] {
+        showCost();
+        refreshSkillState();
+    }));
     views.autoRunning.connect(whileOpen(&HallowsPanel::UpdateAutoBtnName));
     views.upStar.connect(whileOpen(&HallowsPanel::OnUpStar));
     views.upStarMulti.connect(whileOpen(&HallowsPanel::OnUpStarMulti));
