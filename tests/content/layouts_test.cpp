@@ -281,5 +281,18 @@ TEST(Layouts, GuildLeaderNamesKeepWithinTheirPortraits) {
     EXPECT_LE(text.max.x, cell.max.x);
 }
 
+// A locked room's leader stood under its padlock: the name ran on to the lock's place, so a six-character name with
+// the room's count ("[1/4]") lay beneath it. The name ends before the lock.
+TEST(Layouts, ARoomsLeaderKeepsOffItsLock) {
+    test::startUI();
+    const Ref<Node> layout = Bundle::fromFile(bundleOf("TeamDuplicatePanel"))->require<Node>("TeamDuplicatePanel");
+    const Ref<Node> room = layout->findDescendant("room1");
+    ASSERT_NE(room, nullptr);
+    const Rect name = room->find("txtPlayerName")->get<Widget>()->rectIn(room.get());
+    const Rect lock = room->find("iconLock")->get<Widget>()->rectIn(room.get());
+    const Vec2 overlap = glm::min(name.max, lock.max) - glm::max(name.min, lock.min);
+    EXPECT_FALSE(overlap.x > 0 && overlap.y > 0) << "the leader's name lies on the lock";
+}
+
 }  // namespace
 }  // namespace jade
