@@ -3,6 +3,7 @@
 #include "core/game_main.h"
 #include "core/text/text.h"
 #include "engine/loop/frame_loop.h"
+#include "hud/gate/distribute_logic.h"
 #include "modes/dungeon_fixture.h"
 #include "modes/dungeons/common_step_duplicate_logic.h"
 #include "modes/dungeons/duplicate_data.h"
@@ -157,6 +158,24 @@ TEST_F(DungeonService, AReconnectAsksAgainForTheDaysEntries) {
     receive(7, {1, 2});
     EXPECT_FALSE(hall->ToEnterFromDialog(1, 1, false));
     EXPECT_EQ(messages.take(), Lines{"该副本今日可参与次数耗尽！"});
+}
+
+TEST_F(DungeonService, TheHallsIconShowsARedPointWhileItsTabsWould) {
+    addRow("client_distribute", {{"id", GameFunID::DUPLICATE_BASE}, {"field", 3}, {"opentype", 1}});
+    addRow("client_distribute",
+           {{"id", GameFunID::DUPLICATE_SEAL_EVIL}, {"field", 3}, {"opentype", 1}, {"link", "170000"}});
+    addLogic<DistributeLogic>();
+    runLoginHooks();
+    const auto icon = [] { return DistributeLogic::GetData(GameFunID::DUPLICATE_BASE)->IsShowNotify(); };
+    ASSERT_TRUE(DistributeLogic::GetData(GameFunID::DUPLICATE_BASE));
+    pass(1000);
+    EXPECT_FALSE(icon()) << "nothing to do";
+    steps->updateTeamDupLeftCount(34, 1);
+    pass(1000);
+    EXPECT_TRUE(icon()) << "a seal-evil entry is left, without the hall being opened";
+    steps->updateTeamDupLeftCount(34, 0);
+    pass(1000);
+    EXPECT_FALSE(icon()) << "the entry was spent";
 }
 
 }  // namespace

@@ -84,18 +84,21 @@ void DuplicateDialog::closeFrontPanel(int id) {
     if (const Ref<CoreUI> panel = UIMgr::GetPanel(id)) DialogUtils::ClosePanel(panel);
 }
 
-void DuplicateDialog::updateNotify() {
+std::pair<bool, bool> DuplicateDialog::Notifies() {
     const Ref<CommonStepDuplicateLogic> steps = CommonStepDuplicateLogic::Instance;
     const Ref<TreasureCaveLogic> cave = TreasureCaveLogic::Instance;
     const Ref<GodTravelLogic> travel = GodTravelLogic::Instance;
     const Ref<LimitChallengeLogic> limit = LimitChallengeLogic::instance;
     const Ref<ExpeditionLogic> expedition = ExpeditionLogic::instance;
-    selfChallengeNotify_ = (steps && steps->IsShowDailyDupNotify()) || (cave && cave->IsShowTreasureCaveNitofy()) ||
-                           (travel && travel->IsShowGodTravelNotify()) ||
-                           (limit && limit->IsShowLimitChallengeNotify()) ||
-                           (expedition && expedition->IsShowExpeditionNotify());
+    const bool self = (steps && steps->IsShowDailyDupNotify()) || (cave && cave->IsShowTreasureCaveNitofy()) ||
+                      (travel && travel->IsShowGodTravelNotify()) || (limit && limit->IsShowLimitChallengeNotify()) ||
+                      (expedition && expedition->IsShowExpeditionNotify());
     const Ref<SealMonsterLogic> seal = SealMonsterLogic::instance;
-    teamChallengeNotify_ = (steps && steps->IsShowTeamDupNotify()) || (seal && seal->IsShowSealMonsterNotify());
+    return {self, (steps && steps->IsShowTeamDupNotify()) || (seal && seal->IsShowSealMonsterNotify())};
+}
+
+void DuplicateDialog::updateNotify() {
+    std::tie(selfChallengeNotify_, teamChallengeNotify_) = Notifies();
     if (!fields) return;
     fields->selfDupRedPoint->setActive(selfChallengeNotify_);
     fields->teamDupRedPoint->setActive(teamChallengeNotify_);

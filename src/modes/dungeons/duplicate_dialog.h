@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "core/lua/lua_hook.h"
 #include "ui/framework/dialog_base.h"
 #include "widgets/controls/toggle.h"
@@ -26,6 +28,8 @@ public:
     void OnSelectDuplicate(int duplicateID);
     /// Recomputes both red points; the scripts call it when a feature's notices change.
     void updateNotify();
+    /// What the self-challenge and team tabs' red points stand for; the hall's main-screen icon shows them too.
+    static std::pair<bool, bool> Notifies();
 
     bool selfChallengeNotify() const { return selfChallengeNotify_; }
     bool teamChallengeNotify() const { return teamChallengeNotify_; }

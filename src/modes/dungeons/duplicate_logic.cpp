@@ -43,6 +43,9 @@ CommonStepDuplicateLogic& steps() {
     return *Ref<CommonStepDuplicateLogic>(CommonStepDuplicateLogic::Instance);
 }
 
+/// The hall's notices follow the replies of every feature in its tabs; a look each second lights its icon in time.
+constexpr int ICON_NOTIFY_CHECK_MS = 1000;
+
 const Ref<DuplicateData>* findIn(const DuplicateLogic::Datas& datas, int duplicateID) {
     const auto known = datas.find(duplicateID);
     return known == datas.end() ? nullptr : &known->second;
@@ -111,6 +114,16 @@ void DuplicateLogic::LoginOK() {
     evtMgr->listen(PlayerEvents::PLAYER_ATTRIBUTE_LEVEL_CHANGE, this, &DuplicateLogic::onLevelChanged);
     setAllDuplicateIsActive(false);
     toQueryDuplicateInfo();
+    iconNotifyTimer_.setInterval({this, &DuplicateLogic::checkIconNotify}, ICON_NOTIFY_CHECK_MS);
+}
+
+/// The main-screen icon shows a red point while either tab of the hall would show one.
+void DuplicateLogic::checkIconNotify() {
+    const std::pair<bool, bool> notifies = DuplicateDialog::Notifies();
+    if (iconNotifies_ == notifies) return;
+    iconNotifies_ = notifies;
+    DistributeLogic::showRedPoint(GameFunID::DUPLICATE_BASE, GameFunID::DUPLICATE_SELF_PANEL, notifies.first);
+    DistributeLogic::showRedPoint(GameFunID::DUPLICATE_BASE, GameFunID::DUPLICATE_TEAM_LIST, notifies.second);
 }
 
 /// An entry or a sweep whose answer went with the old connection has still been counted by the server.
@@ -129,6 +142,8 @@ void DuplicateLogic::onRelogin() {
     teamDuplicateDatas_.clear();
     dailyMapIDs_.clear();
     sweepInfo_->Clear();
+    iconNotifyTimer_.clear();
+    iconNotifies_.reset();
     evtMgr->cancel(PlayerEvents::PLAYER_ATTRIBUTE_LEVEL_CHANGE, this, &DuplicateLogic::onLevelChanged);
 }
 

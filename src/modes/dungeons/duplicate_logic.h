@@ -6,6 +6,7 @@
 
 #include "core/logic/logic_base.h"
 #include "core/ordered_map.h"
+#include "core/time/timer_mgr.h"
 
 namespace jade {
 
@@ -57,6 +58,7 @@ private:
     void toQueryDuplicateInfo();
     void onLevelChanged();
     void onUnlockStepFinished(const ValueList& payload);
+    void checkIconNotify();
     /// False, after telling the player, when the entry tickets are missing.
     static bool hasTickets(const DuplicateData& data, int difficulty);
 
@@ -66,6 +68,8 @@ private:
     std::vector<Ref<DuplicateData>> teamDuplicateDatas_;
     std::vector<int64_t> dailyMapIDs_;
     Ref<SweepInfo> sweepInfo_;
+    Timer iconNotifyTimer_;
+    std::optional<std::pair<bool, bool>> iconNotifies_;
 };
 
 }  // namespace jade
