@@ -58,10 +58,15 @@ protected:
         return takeTrace();
     }
 
-    /// Sets the server's clock, which is at UTC+8, and lets one check pass.
-    static std::string at(int month, int day, int hour) {
-        const int64_t local = DateTime::of(2025, month, day, hour).milliseconds();
+    /// Sets the server's clock, which is at UTC+8.
+    static void setClock(int month, int day, int hour, int minute = 0, int second = 0) {
+        const int64_t local = DateTime::of(2025, month, day, hour, minute, second).milliseconds();
         GameMain::timerMgr->setServerTime(static_cast<double>(local - 8 * MS_PER_HOUR));
+    }
+
+    /// Sets the server's clock and lets one check pass.
+    static std::string at(int month, int day, int hour) {
+        setClock(month, day, hour);
         FrameLoop::advance(5100);
         return takeTrace();
     }
@@ -131,6 +136,7 @@ TEST_F(Logics, AMapChangeReachesEveryLogicThoughOneFails) {
 TEST_F(Logics, HoursAndDaysAreAnnouncedOnlyWhileLoggedIn) {
     GameMain::evtMgr->listen(CommonEvent::TIME_HOURS_CHANGE,
                              unowned([](int hour) { trace += fmt::format("hour{} ", hour); }));
+    setClock(6, 2, 22);
     test::runLoginHooks();
     takeTrace();
     EXPECT_EQ(at(6, 2, 22), "");
@@ -141,6 +147,14 @@ TEST_F(Logics, HoursAndDaysAreAnnouncedOnlyWhileLoggedIn) {
     EXPECT_EQ(at(6, 4, 0), "");
     GameMain::isLoginOK = true;
     EXPECT_EQ(at(6, 4, 0), "midnight ");
+}
+
+TEST_F(Logics, ALoginJustBeforeMidnightHearsTheNewDay) {
+    setClock(6, 2, 23, 59, 58);
+    test::runLoginHooks();
+    takeTrace();
+    // The logics asked for the day's state before midnight; the first check comes after it.
+    EXPECT_EQ(at(6, 3, 0), "midnight ");
 }
 
 }  // namespace

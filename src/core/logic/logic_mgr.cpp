@@ -53,6 +53,9 @@ void LogicMgr::StartCheckEnginReady() {
 
 void LogicMgr::pollReady() {
     if (!std::ranges::all_of(logics_, [](const auto& logic) { return logic->isReady(); })) return;
+    // The logics ask for the day's state as the login completes, now: a first check that came after a midnight
+    // would take the new day for the one they were told, and they would keep yesterday's counts all evening.
+    if (!lastChecked_) lastChecked_ = GameMain::timerMgr->serverDateTime();
     initTimer_.setInterval({this, &LogicMgr::checkHourAndDay}, CLOCK_CHECK_MS);
     allReady();
 }
