@@ -1,7 +1,9 @@
 // Gems: command 1089, the gem bag and the inlaid gems, the rules of inlaying and upgrading, and what they grant.
 
 #include "assets/data/my_json.h"
+#include "core/constants/game_fun_id.h"
 #include "core/game_main.h"
+#include "hud/gate/distribute_logic.h"
 #include "items/gems/gem_attribute.h"
 #include "items/gems/gem_logic.h"
 #include "support/assets.h"
@@ -145,6 +147,22 @@ TEST_F(Gems, InlaysTheBestGemOfTheSlotsKindAndIgnoresEmptyStacks) {
     inlay(ATK2, WEAPON_HOLE1);
     logic->GemInlay(WEAPON, logic->bagGem(ATK2));
     EXPECT_EQ(sent(), (std::vector<std::string>{"2 1102 57 0"})) << "the first empty open hole";
+}
+
+TEST_F(Gems, TheRedPointStandsOnTheGemDialogsIcon) {
+    addRow("client_distribute", {{"id", GameFunID::GEM_BASE}, {"field", 2}, {"opentype", 1}});
+    addRow("client_distribute", {{"id", GameFunID::EQUIP_BASE}, {"field", 2}, {"opentype", 1}});
+    addRow("client_distribute", {{"id", GameFunID::GEM_PANEL}, {"field", 3}, {"opentype", 1}, {"link", "250000"}});
+    addLogic<DistributeLogic>();
+    runLoginHooks();
+    const auto lit = [](int icon) { return DistributeLogic::GetData(icon)->IsShowNotify(); };
+    EXPECT_FALSE(lit(GameFunID::GEM_BASE)) << "no gem to inlay";
+    bag(ATK1, 2);
+    EXPECT_TRUE(lit(GameFunID::GEM_BASE)) << "the weapon has an open empty hole";
+    EXPECT_FALSE(lit(GameFunID::EQUIP_BASE)) << "the forge has no gem tab";
+    inlay(ATK1, WEAPON_HOLE1);
+    reply(8, {ATK1, 0, 0});
+    EXPECT_FALSE(lit(GameFunID::GEM_BASE)) << "the last gem of the kind went in";
 }
 
 TEST_F(Gems, UpgradeNeedsTheWorthOfTheInlaidGem) {

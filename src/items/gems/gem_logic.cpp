@@ -288,9 +288,10 @@ void GemLogic::checkNotify() {
     const bool flag = CheckNeedGemNotify();
     if (const Ref<GemDialog> dialog = GemDialog::opened()) dialog->SetTabNotify(GemDialog::Tab::GEM, flag);
     if (hint_) hint_->setCount(flag ? 1 : 0);
-    if (const Ref<DistributeData> equip = DistributeLogic::GetData(toText(GameFunID::EQUIP_BASE))) {
-        equip->SetRedPointRemind(GameFunID::GEM_PANEL, flag);
-        evtMgr->dispatch(CommonEvent::DISTRIBUTE_CHANGE_ONE, GameFunID::EQUIP_BASE);
+    // On the icon of the gem dialog, which holds the gem tab: the forge's icon would lead to a forge with nothing lit.
+    if (const Ref<DistributeData> gems = DistributeLogic::GetData(toText(GameFunID::GEM_BASE))) {
+        gems->SetRedPointRemind(GameFunID::GEM_PANEL, flag);
+        evtMgr->dispatch(CommonEvent::DISTRIBUTE_CHANGE_ONE, GameFunID::GEM_BASE);
     }
 }
 
