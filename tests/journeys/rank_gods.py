@@ -101,3 +101,16 @@ class RankOfGods(Journey):
         game.see("activityIconContainer/190200")
         game.advance(2)
         game.picture("week_icon")
+
+    def test_a_running_activity_marks_the_time_limited_tab(self):
+        self.sandbox.clock.set(self.sandbox.clock.local().replace(hour=13, minute=10, second=0))
+        game = self.play("veteran")
+        game.see("forecast/~结束")
+        game.tap("btnQuvarden")
+        game.see("scrollView/~斩妖除魔")
+        game.see("tabLimitActivity/limitActivityRedPoint")
+        game.tap("tabLimitActivity")
+        game.see("scrollView/~午后悟道")
+        game.see_gone("tabLimitActivity/limitActivityRedPoint")
+        game.advance(1)
+        game.picture("running_activity")

@@ -38,8 +38,32 @@ function timeLimitedAcitvityLogic_sortActivity()
     if isWanted and #TimedActivities.today() > 0 then jade.ActivityPredictPanel.Show() end
 end
 
+-- The gate keeps the day's periods of the rank of gods' timed sources, and the one that runs or comes next: the
+-- rank's daily page marks its time-limited tab and list by it. Below the forecast's level the gate keeps none.
+local FORECAST_LEVEL = 40
+local periodsOfDay
+
+local function followThePeriods()
+    local gate = jade.DistributeLogic.instance
+    local isWanted = jade.GameMain.isLoginOK and jade.DistributeLogic.IsOpen(TIME_LIMITED_ACTIVITY)
+    if not (gate and isWanted and jade.GameMain.playerInfo.level >= FORECAST_LEVEL) then return end
+    local today = jade.GameMain.timerMgr.serverTime // 1000 // SECONDS_A_DAY
+    if today ~= periodsOfDay then
+        gate:updateActivityData()
+        periodsOfDay = today
+    end
+    gate:getCurrentActivity()
+end
+
+local function tick()
+    followThePeriods()
+    timeLimitedAcitvityLogic_sortActivity()
+end
+
 local timer
 jade.GameMain.evtMgr:listenLua("distribute_delay_check_login_ok_completed", function()
-    timer = timer or jade.GameMain.timerMgr:setIntervalLua(timeLimitedAcitvityLogic_sortActivity, 1000)
-    timeLimitedAcitvityLogic_sortActivity()
+    -- A new login finds the gate's periods cleared.
+    periodsOfDay = nil
+    timer = timer or jade.GameMain.timerMgr:setIntervalLua(tick, 1000)
+    tick()
 end)
