@@ -2,6 +2,8 @@
 #include "core/time/time_utils.h"
 #include "core/time/timer_mgr.h"
 #include "engine/loop/frame_loop.h"
+#include "hud/forecast/time_activity_utils.h"
+#include "hud/gate/distribute_logic.h"
 #include "items/logic/item_logic.h"
 #include "items/model/item_info.h"
 #include "meta/fashion/fashion_dress_logic.h"
@@ -170,6 +172,19 @@ TEST_F(RankScreens, WhatCanBeDoneNowComesFirst) {
     for (const int id : {6, 7, 8, 9, 10}) record(id).type = 2;
     panel->OnTodayProgressUpdate();
     EXPECT_FALSE(shows("QuvardenbangDailyPanel/scrollView/grid/btnGo"));
+}
+
+TEST_F(RankScreens, TheGlowOfARunningActivityRunsRoundItsEntry) {
+    source(6, 1, {{"time", "12:00-14:00"}});
+    const Ref<DistributeLogic> gate = addLogic<DistributeLogic>();
+    logIn();
+    gate->currentActivityTimeData = ActivityTimeData{.id = "6", .isActive = true};
+    const Ref<QuvardenbangDailyPanel> panel = daily();
+    tap("tabLimitActivity");
+    panel->OnTodayProgressUpdate();
+    EXPECT_EQ(textOf("scrollView/grid/txtActivityName"), "[ff8916]来源6[-]");
+    const Ref<Node> glow = find("scrollView/grid/zz");
+    EXPECT_EQ(glow->get<Sprite>()->size().x, glow->parent()->get<Widget>()->size().x) << "as wide as the entry";
 }
 
 TEST_F(RankScreens, AnEntryShowsItsCountsAndLeadsWhereItsLinkSays) {

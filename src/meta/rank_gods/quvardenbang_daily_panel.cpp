@@ -21,6 +21,7 @@
 #include "widgets/input/pointer_listener.h"
 #include "widgets/sprite.h"
 #include "widgets/sprite_animation.h"
+#include "widgets/widget.h"
 #include "world/actors/role_player.h"
 #include "world/hero/player_info.h"
 
@@ -36,6 +37,7 @@ constexpr float DRAG_DEGREES_A_PIXEL = -0.5F;
 /// Entries that fit without scrolling.
 constexpr int VISIBLE_ENTRIES = 3;
 constexpr int LEVELS_A_REALM = 10;
+constexpr int LIMIT_GLOW_HEIGHT = 202;
 constexpr int STATE_WITH_TIMES_LEFT = 3;
 constexpr int STATE_UNLIMITED = 2;
 
@@ -359,8 +361,11 @@ void QuvardenbangDailyPanel::setLimitActivityNotify() {
         if (isRunning && !activityItemRenders_.empty()) {
             const auto dialog = UIMgr::GetDialogByType<QuvardenbangDialog>(GameFunID::QUVAR_DEN_BASE);
             if (!limitActivityEffect_ && dialog) {
-                limitActivityEffect_ = Effect2DUtils::CreateUIEffect(activityItemRenders_.front()->node(),
-                                                                     dialog->GetUIAtlas(), "zz", 750, 202, 0, 2);
+                // The lights run round the entry's own frame, however wide the list draws it.
+                const Ref<Node> entry = activityItemRenders_.front()->node();
+                const int width = entry->get<Widget>()->size().x;
+                limitActivityEffect_ =
+                    Effect2DUtils::CreateUIEffect(entry, dialog->GetUIAtlas(), "zz", width, LIMIT_GLOW_HEIGHT, 0, 2);
             }
             if (limitActivityEffect_) {
                 if (dialog) limitActivityEffect_->node()->get<Sprite>()->setAtlas(dialog->GetUIAtlas());
