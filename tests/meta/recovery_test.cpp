@@ -188,6 +188,13 @@ TEST_F(RecoveryWindow, ListsWhatCanBeTakenBackWithItsPaidRewards) {
     net.receiveAction(RECOVER, {2, 2, 1});
     EXPECT_EQ(textOf("ResourceRecoverPanel/txtCost"), "40");
     EXPECT_FALSE(window->rows()[1]->node()->activeSelf()) << "a reclaimed row hides";
+
+    GameMain::evtMgr->dispatch(SystemEvent::GAME_MID_NIGHT);
+    FrameLoop::advance(1000);
+    for (int64_t id : {1, 2, 3}) missed(id, 1);
+    yesterday(50);
+    EXPECT_EQ(textOf("ResourceRecoverPanel/txtCost"), "60");
+    EXPECT_TRUE(window->rows()[1]->node()->activeSelf()) << "the new day's yesterday was missed again";
 }
 
 TEST_F(RecoveryWindow, APaidRecoveryAsksByWhatTheHeroHolds) {

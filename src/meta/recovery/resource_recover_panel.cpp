@@ -86,7 +86,8 @@ void ResourceRecoverRender::UpdateRenderStatus() {
     btnFree_->node()->setActive(!gained);
     btnMoney_->node()->setActive(!gained);
     imgGained_->setActive(gained);
-    if (gained) node_->setActive(false);
+    // A window left open over midnight lists again what was taken back the day before and is missed anew.
+    node_->setActive(!gained && logic().IsListed(activityId_));
 }
 
 void ResourceRecoverRender::onClickBtnRecover(bool paid) {
