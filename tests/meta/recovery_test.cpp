@@ -197,6 +197,20 @@ TEST_F(RecoveryWindow, ListsWhatCanBeTakenBackWithItsPaidRewards) {
     EXPECT_TRUE(window->rows()[1]->node()->activeSelf()) << "the new day's yesterday was missed again";
 }
 
+TEST_F(RecoveryWindow, AWindowLeftOpenOverMidnightMakesRowsForWhatTheNewDayLists) {
+    GameMain::evtMgr->dispatch(SystemEvent::GAME_MID_NIGHT);
+    FrameLoop::advance(1000);
+    for (int64_t id : {1, 3, 9}) missed(id, 1);
+    yesterday(70);
+    const Ref<ResourceRecoverPanel> window = UIMgr::GetOpenedUI<ResourceRecoverPanel>(GameFunID::WELFARE_HALL_RECOVER);
+    Lines names;
+    for (const Ref<ResourceRecoverRender>& row : window->rows())
+        names.push_back(row->node()->findDescendant("txtName")->get<Label>()->text());
+    EXPECT_EQ(names, (Lines{"日常任务", "灵气秘境", "悬赏任务"})) << "at 70 the bounty gives again; 装备副本 was done";
+    EXPECT_EQ(textOf("ResourceRecoverPanel/txtCost"), "60");
+    EXPECT_EQ(find("scrollView/grid")->childCount(), 3u) << "the old rows are gone";
+}
+
 TEST_F(RecoveryWindow, APaidRecoveryAsksByWhatTheHeroHolds) {
     struct Case {
         uint32_t bound, ingots;

@@ -1,5 +1,7 @@
 #include "meta/recovery/resource_recover_panel.h"
 
+#include <algorithm>
+
 #include "assets/data/my_json.h"
 #include "assets/textures/texture_slot.h"
 #include "core/game_main.h"
@@ -112,12 +114,18 @@ void ResourceRecoverPanel::onUIReady() {
     UpdateMoney();
 }
 
-void ResourceRecoverPanel::buildRows() {
-    ResourceRecoverFields& f = *fields;
-    ResourceRecoverLogic& recovery = logic();
+std::vector<int32_t> ResourceRecoverPanel::listedIds() {
+    std::vector<int32_t> ids;
     for (const Ref<Row>& row : ResourceRecoverUtils::GetRecoverInfo()) {
         const int32_t id = MyJson::GetInt(row, "id");
-        if (!recovery.IsListed(id)) continue;
+        if (logic().IsListed(id)) ids.push_back(id);
+    }
+    return ids;
+}
+
+void ResourceRecoverPanel::buildRows() {
+    ResourceRecoverFields& f = *fields;
+    for (const int32_t id : listedIds()) {
         const Ref<Node> copy = f.renderModel->clone(f.grid->node());
         copy->setLocalScale(Vec3(1));
         copy->setActive(true);
@@ -140,7 +148,12 @@ void ResourceRecoverPanel::UpdateMoney() {
     const int activities = logic().CanReceiveActivityNum();
     fields->txtCost->setText(toText(activities * ResourceRecoverLogic::PRICE));
     fields->imgAllClear->node()->setActive(activities < 1);
-    if (renderList.empty()) return;
+    // A window left open over midnight may find activities listed that it made no row for.
+    const std::vector<int32_t> listed = listedIds();
+    if (!std::ranges::equal(listed, renderList, {}, {}, &ResourceRecoverRender::activityId)) {
+        removeRows();
+        buildRows();
+    }
     for (const Ref<ResourceRecoverRender>& row : renderList) row->UpdateRenderStatus();
     fields->grid->Reposition();
 }
@@ -156,6 +169,14 @@ void ResourceRecoverPanel::onClickBtnRecover(bool paid) {
     if (paid) return recoverPaid(activities * ResourceRecoverLogic::PRICE, send);
     recoverFree(isNeedShowMsgBoxFree, Callback<void(bool)>{this, [this](bool again) { isNeedShowMsgBoxFree = again; }},
                 send);
+}
+
+void ResourceRecoverPanel::removeRows() {
+    for (const Ref<ResourceRecoverRender>& row : renderList) {
+        row->Dispose();
+        row->node()->destroy();
+    }
+    renderList.clear();
 }
 
 void ResourceRecoverPanel::onDisposed() {

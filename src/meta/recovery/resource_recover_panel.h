@@ -60,7 +60,10 @@ private:
     void delaySetPosition() override { setPosition(0, 0); }
     void onDisposed() override;
 
+    /// The activities that have a row, in the table's order.
+    std::vector<int32_t> listedIds();
     void buildRows();
+    void removeRows();
     void onClickBtnRecover(bool paid);
 
     std::vector<Ref<ResourceRecoverRender>> renderList;
