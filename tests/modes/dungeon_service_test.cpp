@@ -145,6 +145,23 @@ TEST_F(DungeonService, TheHallRefusesWhatTheDayOrTheStarsDoNotAllow) {
     EXPECT_EQ(sent(), Lines{"10 1 1 1"});
 }
 
+TEST_F(DungeonService, ASweepTappedAgainBeforeItsResultIsNotSentTwice) {
+    receive(7, {1, 0});
+    receive(8, {1, 1, 100});
+    hall->ToQuickFight(1, 1);
+    hall->ToQuickFight(1, 1);
+    EXPECT_EQ(sent(), Lines{"10 1 1 1"}) << "two entries left, but the first sweep's result is on its way";
+
+    receive(11, {1, 1, 1}, "1001 5");
+    hall->ToQuickFight(1, 1);
+    EXPECT_EQ(sent(), Lines{"10 1 1 1"}) << "the result came";
+
+    pass(3000);
+    hall->ToQuickFight(1, 1);
+    EXPECT_EQ(sent(), Lines{"10 1 1 1"}) << "a sweep that the server let pass without a word";
+    EXPECT_EQ(messages.take(), Lines{});
+}
+
 TEST_F(DungeonService, AReconnectAsksAgainForTheDaysEntries) {
     receive(7, {1, 1});
     GameMain::evtMgr->dispatch(SystemEvent::GAME_MID_NIGHT);

@@ -86,8 +86,9 @@ public:
     void ToNextStep();
     /// Only on a dungeon map.
     void ToExit();
-    /// Needs room for QUICKFIGHT_NEED_SPACE_PACKAGE_COUNT items in the bag when `needSpaceDefault`.
-    void ToQuickFight(int duplicateID, int difficulty, int times, bool needSpaceDefault);
+    /// Needs room for QUICKFIGHT_NEED_SPACE_PACKAGE_COUNT items in the bag when `needSpaceDefault`; true when the
+    /// request went out.
+    bool ToQuickFight(int duplicateID, int difficulty, int times, bool needSpaceDefault);
     /// Today's used entries.
     void ToQueryDuplicate(int duplicateID);
     /// The hero's best time.

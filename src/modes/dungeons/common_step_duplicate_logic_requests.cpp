@@ -99,15 +99,17 @@ void CommonStepDuplicateLogic::ToExit() {
     if (IsInDuplicateMap(0)) MsgDuplicate::ToExit();
 }
 
-void CommonStepDuplicateLogic::ToQuickFight(int duplicateID, int difficulty, int times, bool needSpaceDefault) {
+bool CommonStepDuplicateLogic::ToQuickFight(int duplicateID, int difficulty, int times, bool needSpaceDefault) {
     const Ref<MapLogic> map = MapLogic::instance;
-    if (map && !map->IsCanFly(true, DuplicateStrings::DULICATE_QUICKFIGHT_STRING, -1)) return;
-    if (!DuplicateUtils::CheckIsDuplicate(duplicateID, difficulty, 1)) return;
+    if (map && !map->IsCanFly(true, DuplicateStrings::DULICATE_QUICKFIGHT_STRING, -1)) return false;
+    if (!DuplicateUtils::CheckIsDuplicate(duplicateID, difficulty, 1)) return false;
     if (needSpaceDefault &&
         !ItemLogic::instance->CheckPackageCount(QUICKFIGHT_NEED_SPACE_PACKAGE_COUNT, false, ItemLogic::TIPS_ALWAYS)) {
-        return showError(formatText(DuplicateStrings::ERRORS[11], QUICKFIGHT_NEED_SPACE_PACKAGE_COUNT));
+        showError(formatText(DuplicateStrings::ERRORS[11], QUICKFIGHT_NEED_SPACE_PACKAGE_COUNT));
+        return false;
     }
     MsgDuplicate::ToQuickFight(duplicateID, difficulty, times);
+    return true;
 }
 
 void CommonStepDuplicateLogic::ToQueryDuplicate(int duplicateID) {
