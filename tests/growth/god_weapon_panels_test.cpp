@@ -196,5 +196,25 @@ TEST_F(GodWeapons, TheStarCostFollowsTheBagWhileTheTrainingStands) {
     EXPECT_EQ(cost(), "[72f256]60[-][d8d8d8]/5[-]");
 }
 
+TEST_F(GodWeapons, AWindowOpenedOverTheAwakeningComesBackToIt) {
+    for (const uint32_t id : {1000u, 1001u, 1002u, 1003u}) own(id, id == 1000, 1);
+    reply({.act = Act::GODWEAPON_ACT_QUERYAWAKE, .data0 = 1, .data1 = 0});
+    openDialog(GameFunID::GOD_WEAPON_BASE);
+    settle();
+    tap("tabGodWeaponWake");
+    settle();
+    // A source of the awakening's stones leads to another window; its back button closes it.
+    UIMgr::CloseDialog(openDialog(GameFunID::PACAKGE_BASE), false);
+    settle();
+    EXPECT_TRUE(shows("godWeaponWakePanel")) << "the page it was left on";
+    EXPECT_FALSE(shows("godWeaponTrainPanel"));
+
+    tap("tabGodWeaponTrain");
+    settle();
+    UIMgr::CloseDialog(openDialog(GameFunID::PACAKGE_BASE), false);
+    settle();
+    EXPECT_TRUE(shows("godWeaponTrainPanel"));
+}
+
 }  // namespace
 }  // namespace jade::test

@@ -87,7 +87,8 @@ void GodWeaponDialog::onSelectTabLeft(const Ref<Toggle>& toggle) {
     fields->txtGodMan->setText(GODWEAPON_SELECT_TOGGLE_LABEL[3]);
     if (toggle == fields->tabGodWeapon.get()) {
         closePetTab();
-        funID = GOD_WEAPON;
+        // The awakening stays the page that a window opened over this one comes back to.
+        if (funID != GOD_WEAPON_WAKE) funID = GOD_WEAPON;
         fields->txtGodWeapon->setText(GODWEAPON_SELECT_TOGGLE_LABEL[0]);
         godWeaponPanel_ = UIMgr::OpenPanel<GodWeaponPanel>(GOD_WEAPON, fields->panelContainer, this,
                                                            Value::list(funID, selectTargetID));
@@ -211,6 +212,8 @@ void GodWeaponPanel::connectViews() {
 }
 
 void GodWeaponPanel::onSelectTab(const Ref<Toggle>& toggle) {
+    const Ref<GodWeaponDialog> dialog = GodWeaponDialog::opened();
+    if (dialog) dialog->funID = GOD_WEAPON;
     if (toggle == fields->tabGodWeaponTrain.get()) {
         if (const Ref<GodWeaponWakePanel> wake = wakePanel()) wake->Close();
         godWeaponTrainPanel_->Open(selectTargetID);
@@ -222,6 +225,7 @@ void GodWeaponPanel::onSelectTab(const Ref<Toggle>& toggle) {
         }
         if (godWeaponTrainPanel_->isOpened()) godWeaponTrainPanel_->Close();
         godWeaponWakePanel_ = UIMgr::OpenPanel<GodWeaponWakePanel>(GOD_WEAPON_WAKE, displayObject, this);
+        if (dialog) dialog->funID = GOD_WEAPON_WAKE;
     }
 }
 
