@@ -137,6 +137,30 @@ TEST_F(PetTab, TheTabOpensOnTheSubPanelItIsGivenAndReleasesTheModelForTalents) {
     EXPECT_TRUE(tab->shownPet());
 }
 
+TEST_F(PetTab, AWindowOpenedOverTheAwakeningComesBackToIt) {
+    receive({.id = NEZHA_ID, .type = NEZHA, .position = PetConst::POSITION_FIGHT});
+    open();
+    const auto shown = [](int page) {
+        const Ref<CoreUI> panel = UIMgr::GetPanel(page);
+        return panel && panel->isOpened;
+    };
+    tap("awakeSpot/togAwake");
+    settle();
+    ASSERT_TRUE(shown(GameFunID::PET_AWARK_PANEL));
+    // A source of the awakening's stones leads to another window; its back button closes it.
+    UIMgr::CloseDialog(openDialog(GameFunID::PACAKGE_BASE), false);
+    settle();
+    EXPECT_TRUE(shown(GameFunID::PET_AWARK_PANEL)) << "the page it was left on";
+    EXPECT_FALSE(panel());
+
+    tap("togUpLevel");
+    settle();
+    UIMgr::CloseDialog(openDialog(GameFunID::PACAKGE_BASE), false);
+    settle();
+    EXPECT_TRUE(panel());
+    EXPECT_FALSE(shown(GameFunID::PET_AWARK_PANEL));
+}
+
 TEST_F(PetTab, TheStarRedPointWaitsForSomethingToDo) {
     receive({.id = NEZHA_ID, .type = NEZHA});
     logic->CheckNeedShow();

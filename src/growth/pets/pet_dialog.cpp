@@ -10,6 +10,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
+#include "growth/god_weapons/god_weapon_dialog.h"
 #include "growth/pets/pet_infomation_panel.h"
 #include "growth/pets/pet_logic.h"
 #include "growth/pets/pet_strings.h"
@@ -189,6 +190,12 @@ void PetDialog::onSelectedTab(const Ref<Toggle>& toggle) {
         return;
     }
     setCaptions(toggle);
+    // The page that a window opened over the god weapons' comes back to.
+    if (const Ref<GodWeaponDialog> host = GodWeaponDialog::opened()) {
+        host->funID = toggle == fields->togAwake.get()    ? PET_AWARK_PANEL
+                      : toggle == fields->togTalent.get() ? PET_TALENT_PANEL
+                                                          : PET_PANEL;
+    }
     const bool showsModel = toggle != fields->togTalent.get();
     fields->dragModelPart->setActive(showsModel);
     fields->btnOverview->node()->setActive(showsModel);
