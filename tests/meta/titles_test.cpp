@@ -101,13 +101,21 @@ TEST_F(Titles, AGrantIsAnnouncedAndAsksAgain) {
 TEST_F(Titles, HeldTitlesGrantTheirAttributes) {
     TitleAttribute& layer = *logic->titleAttribute;
     reply(1, 0, "1-0-0-2-0-0-4-0-0-99-0-0");
-    EXPECT_EQ(valuesOf(layer), "11=350 15=1500 111=5 115=2");
+    EXPECT_EQ(valuesOf(layer), "11=350 15=1500 111=500 115=200") << "in the hero's hundredths of a percent";
     EXPECT_EQ(layer.CalcActiveTitles(), (std::map<int32_t, int64_t>{{11, 350}, {15, 1500}, {111, 5}, {115, 2}}));
     EXPECT_EQ(layer.CalcSingleTitle(99), nullptr);
     EXPECT_EQ(layer.GetSingleFightPower(99), 0);
     EXPECT_GT(layer.GetSingleFightPower(1), 0);
     reply(1, 0, "");
     EXPECT_EQ(valuesOf(layer), "");
+}
+
+TEST_F(Titles, APercentGrowsTheHeroAsMuchAsTheTitlePromises) {
+    PlayerInfo& hero = *GameMain::playerInfo;
+    const int64_t life = hero.life(), power = hero.fightPower();
+    reply(1, 0, "2-0-0");  // life 1000 and 人物总生命 +2%
+    EXPECT_EQ(hero.life(), (life + 1000) * 102 / 100);
+    EXPECT_EQ(hero.fightPower() - power, logic->titleAttribute->GetSingleFightPower(2));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 import unittest
 
-from sandbox.features import dungeons, equipment, god_travel, items, maps, titles, world
+from sandbox.features import combat, dungeons, equipment, god_travel, items, maps, titles, world
 from sandbox.testing import HeroInTown
 
 GEOGRAPHER, GOD_SET = 21, 42  # 地理老师, 神装达人
@@ -11,6 +11,15 @@ GEOGRAPHER, GOD_SET = 21, 42  # 地理老师, 神装达人
 class SandboxTitles(HeroInTown, unittest.TestCase):
     def held(self):
         return [held.id for held in self.session.character[titles.Titles].held]
+
+    def test_a_percent_of_a_title_counts_as_its_panel_shows_it(self):
+        """试炼熟手 shows 生命: 1000 and 人物总生命: +2%: the hero's life grows by two in a hundred, as in the client."""
+        character, db = self.session.character, self.sandbox.db
+        with self.sandbox.lock:
+            character[titles.Titles].held = []
+            life = combat.whole_of(character, db)[combat.PROPERTY_LIFE]
+            character[titles.Titles].held = [titles.Held(2)]
+            self.assertEqual(combat.whole_of(character, db)[combat.PROPERTY_LIFE], (life + 1000) * 102 // 100)
 
     def test_passes_of_god_travel_fought_or_swept_bring_the_trials_titles_once(self):
         """The title panel lists 试炼熟手 as 完成十次试炼 and 试炼精英 as 完成五十次试炼: god travel's trials."""

@@ -14,6 +14,8 @@ namespace {
 
 /// A percentage amount of 1 is one hundredth.
 constexpr int64_t PERCENT_SCALE = 100;
+/// The hero's percent bonuses count hundredths of a percent: a title's "+2%" is 200 of them.
+constexpr int64_t HERO_PERCENT_UNITS = 100;
 constexpr int64_t FACTOR_SCALE = 10000;
 
 }  // namespace
@@ -64,7 +66,9 @@ void TitleAttribute::calcAttribute() {
     if (!logic) return;
     for (const auto& [id, layer] : _DictAllAttrs) {
         if (logic->activeTitleInfos().contains(id))
-            layer->ForEach([this](int type, int64_t value) { addValue(type, value); });
+            layer->ForEach([this](int type, int64_t value) {
+                addValue(type, type > PropertyUtils::PERCENT_PROPERTY_OFFSET ? value * HERO_PERCENT_UNITS : value);
+            });
     }
 }
 

@@ -10,6 +10,7 @@ from .hero import Attr
 
 MSG_TITLE = 1029
 PROPERTIES = 6  # attribute pairs of a title row
+HERO_PERCENT_UNITS = 100
 QUERY, AWARD, RELEASE, QUERY_OTHER, EQUIP, UNEQUIP = range(1, 7)
 POWER_TITLE, POWER_NEEDED = 10, 100_000  # 战力暴增
 LEVEL_TITLE, LEVEL_NEEDED = 11, 60  # 精英玩家
@@ -212,6 +213,7 @@ def gains(character, db):
     for held in character[Titles].held:
         if row := db.row("client_zr_base_title", id=held.id):
             for n in range(1, PROPERTIES + 1):
-                if row[f"attribtype{n}"]:
-                    grants[row[f"attribtype{n}"]] += row[f"attribvalue{n}"]
+                if kind := row[f"attribtype{n}"]:
+                    # A title's percent is whole; the hero's percent bonuses count hundredths of one.
+                    grants[kind] += row[f"attribvalue{n}"] * (HERO_PERCENT_UNITS if kind > combat.PERCENT_OFFSET else 1)
     return grants
