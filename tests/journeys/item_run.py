@@ -128,7 +128,8 @@ class ItemRun(Journey):
         game.tap("OpenMasterKeyTips/btnConfirm")
         game.wait("me.packageCount == 82")
         self.assertEqual((items.count(game.character, 95000001), gold - numbers[hero.Attr.EMONEY]), (0, 30))
-        # The percent bonuses work on the whole in single precision, which may round the 440 of the slots up by one;
-        # the sandbox's count, which assert_mirrored compares, is the exact one.
-        self.assertIn(game.eval("me.life") - full, (440, 441))
+        # The 440 of the slots grows by the hero's percent bonuses, the 7% of life of his titles. These work on the
+        # whole in single precision, which may round up by one; the sandbox's count, which assert_mirrored compares,
+        # is the exact one.
+        self.assertIn(game.eval("me.life") - full, (470, 471))
         self.assert_mirrored()
