@@ -6,6 +6,7 @@
 #include "support/logs.h"
 #include "support/scene.h"
 #include "support/world.h"
+#include "world/actors/gear/god_weapon.h"
 #include "world/actors/map_item.h"
 #include "world/actors/plates/name_panel.h"
 #include "world/actors/role_monster.h"
@@ -152,18 +153,22 @@ TEST_F(MapActors, TheSettingsHideOthersButNeverABoss) {
 
 TEST_F(MapActors, KeptSettingsThatComeAfterTheCrowdStillHideIt) {
     addRow("client_zr_base_pet_type", {{"id", 3}, {"name", "小狼"}, {"rid3d", "wolf"}, {"scale", 0.5}});
-    const Ref<RolePlayer> other = announce(7, [](MsgPlayerInfo& info) { info.petType = 3; });
+    addRow("client_zr_base_godweapon", {{"id", 1}, {"rid", "bell"}});
+    const Ref<RolePlayer> other = announce(7, [](MsgPlayerInfo& info) {
+        info.petType = 3;
+        info.godWeapon = 1;
+    });
     const Ref<RoleMonster> wolf = addMonster(1, WOLF, 31, 31), boss = addMonster(2, BOSS, 31, 31);
-    ASSERT_TRUE(other && map().GetPetByPlayerID(7));
+    ASSERT_TRUE(other && map().GetPetByPlayerID(7) && other->godWeapon());
     // The server's text of the system settings, with all players and the monsters hidden.
     const std::string hideAll = "1-1-0-0-1-1-0-1-0-0-1-0-0-0-0-0-1-1-1-1-1-1-1-1-0-1-0-0-0-0-1-";
     const std::string showAll = "1-1-0-0-1-1-0-1-0-0-1-0-0-0-0-0-1-1-1-1-1-1-1-0-0-0-0-0-0-0-1-";
     SystemSetLogic& settings = *SystemSetLogic::instance;
     settings.UpdateSystemSetting(hideAll);
-    EXPECT_TRUE(other->Hide() && map().GetPetByPlayerID(7)->Hide() && wolf->Hide());
+    EXPECT_TRUE(other->Hide() && map().GetPetByPlayerID(7)->Hide() && wolf->Hide() && other->godWeapon()->Hide());
     EXPECT_FALSE(boss->Hide() || hero().Hide());
     settings.UpdateSystemSetting(showAll);
-    EXPECT_FALSE(other->Hide() || map().GetPetByPlayerID(7)->Hide() || wolf->Hide());
+    EXPECT_FALSE(other->Hide() || map().GetPetByPlayerID(7)->Hide() || wolf->Hide() || other->godWeapon()->Hide());
 }
 
 TEST_F(MapActors, APlayerWearsWhatTheRecordNames) {

@@ -16,6 +16,7 @@
 #include "meta/titles/title_info.h"
 #include "social/guild/xianmeng_logic.h"
 #include "world/actors/gear/gear_rows.h"
+#include "world/actors/gear/god_weapon.h"
 #include "world/actors/role_pet.h"
 #include "world/actors/role_player.h"
 #include "world/hero/player_info.h"
@@ -128,6 +129,10 @@ void MapLogic::ApplyHideSettings() {
         const bool hidden = isHiddenBySettings(role->gangID, role->country);
         role->setHide(hidden);
         if (const Ref<RolePet> pet = GetPetByPlayerID(role->id)) pet->setHide(hidden || settings.isHide5OtherPlayerPet);
+        // A weapon floating beside a body that is hidden now would float on alone.
+        if (const Ref<GodWeapon>& weapon = role->godWeapon()) {
+            weapon->setHide(hidden || settings.isHide6OtherPlayerGodWeapon);
+        }
     }
     applyMonsterHiding();
 }
