@@ -60,6 +60,22 @@ TEST_F(SkillBar, ATapCastsAndTheButtonCountsItsCooldownDown) {
     EXPECT_FALSE(shows("skill2/mask"));
 }
 
+TEST_F(SkillBar, ASkillRaisedWhileItCoolsKeepsCountingOnItsButton) {
+    enter();
+    addMonster(500, WOLF, 32, 30);
+    tap("skill2");
+    pass(1000);
+    learn(104, 2, 3000);  // with the seconds that its cooldown has left
+    pass(100);
+    EXPECT_TRUE(shows("skill2/mask"));
+    EXPECT_NE(textOf("skill2/txtColdTime"), "");
+    tap("skill2");
+    EXPECT_EQ(messages->take(), Lines{"冷却中..."});
+    EXPECT_EQ(takeRequests(), Lines{"use 104 on 500 at 32,30"}) << "the first tap alone";
+    pass(4000);
+    EXPECT_FALSE(shows("skill2/mask"));
+}
+
 TEST_F(SkillBar, ThePetsButtonCoolsOnlyForItsOwnSkill) {
     enter();
     EXPECT_FALSE(shows("petSkill"));

@@ -35,10 +35,13 @@ void SkillButton::UpdateMagicType(int32_t magicType) {
 }
 
 void SkillButton::hold(int32_t magicType) {
+    // A skill raised a level comes back under its own type: its cooldown runs on, on the server too.
+    const bool isRaised = magicType != 0 && magicType == magicType_;
     magicType_ = magicType;
     imgLock_->setActive(magicType == 0);
     clearTexture(*icon_);
     skillBg_->setActive(false);
+    if (isRaised) return;
     cooling_.stop();
     showCooling(false);
 }
