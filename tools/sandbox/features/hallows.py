@@ -132,8 +132,9 @@ def _new_soul(session, hallows):
     count = len(session.db.query("select id from client_zr_base_fablefate"))
     hallows.soul = min(hallows.soul + 1, count)
     if hallows.soul:
-        name = session.character.name
-        messages.announce(session.server, f"@{{{name}||USER}}的神甲凝聚了@{{{hallows.soul}||FATE}}，战力大增！",
+        # The name carries the hero's id, so that a tap on it in anyone's chat opens his menu.
+        hero_link = f"{session.character.name}-{session.character.id}"
+        messages.announce(session.server, f"@{{{hero_link}||USER}}的神甲凝聚了@{{{hallows.soul}||FATE}}，战力大增！",
                           messages.Channel.SYSTEM)
 
 
