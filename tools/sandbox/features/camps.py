@@ -2,7 +2,7 @@
 stays."""
 
 from .. import action, hooks
-from . import hero, inhabitants, tasks
+from . import hero, inhabitants, tasks, world
 
 ACTION_CAMP_CHOICE = 80
 CAMP_QUEST = 101  # the quest type that asks for the camp
@@ -28,6 +28,9 @@ def choose(session, request):
             row = session.db.row(tasks.TASKS, id=task_id)
             if row and row["type"] == CAMP_QUEST and task.state == tasks.State.ACCEPTED:
                 tasks.set_state(session, task_id, tasks.State.FINISHABLE)
+        # Those around him see the camp's mark over his name, and may strike him in camp fights, from now on.
+        if player := world.player_of(session):
+            world.refresh(player)
     session.send_action(ACTION_CAMP_CHOICE, me.country)
 
 
