@@ -95,6 +95,10 @@ class WorldContent(unittest.TestCase):
                     for field in "power", "fightpower":
                         self.assertEqual(sorted(row[field] for row in levels), [row[field] for row in levels])
                     self.assertGreater(skill["fightpower"], 0)
+                    # A blow's "power" counts ten-thousandths of the hero's own, as the pets' texts tell theirs.
+                    for row in levels:
+                        if row["power"]:
+                            self.assertIn(f"造成{row['power'] // 100}%攻击的伤害", row["desc"], row["id"])
 
     def test_the_rank_of_gods_sends_the_hero_to_the_bosses_it_counts(self):
         """The boss dialog is open from level 30, so the source of level 40 leads there rather than saying that the
