@@ -150,6 +150,7 @@ TEST_F(DungeonService, ASweepTappedAgainBeforeItsResultIsNotSentTwice) {
     receive(8, {1, 1, 100});
     hall->ToQuickFight(1, 1);
     hall->ToQuickFight(1, 1);
+    steps->ToQuickFight(1, 1, 1, false);
     EXPECT_EQ(sent(), Lines{"10 1 1 1"}) << "two entries left, but the first sweep's result is on its way";
 
     receive(11, {1, 1, 1}, "1001 5");

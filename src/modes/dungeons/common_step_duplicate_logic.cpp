@@ -90,6 +90,7 @@ void CommonStepDuplicateLogic::onRelogin() {
     preMapID_ = 0;
     kills_ = {};
     curConfig_ = nullptr;
+    sweepAnswerTimer_.clear();
     duplicateTrace_ = nullptr;
     endTimer_.clear();
     toNextStepLoopTimer_.clear();

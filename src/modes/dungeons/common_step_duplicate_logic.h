@@ -86,9 +86,11 @@ public:
     void ToNextStep();
     /// Only on a dungeon map.
     void ToExit();
-    /// Needs room for QUICKFIGHT_NEED_SPACE_PACKAGE_COUNT items in the bag when `needSpaceDefault`; true when the
-    /// request went out.
-    bool ToQuickFight(int duplicateID, int difficulty, int times, bool needSpaceDefault);
+    /// Needs room for QUICKFIGHT_NEED_SPACE_PACKAGE_COUNT items in the bag when `needSpaceDefault`. Does nothing
+    /// while the sweep before waits for its result.
+    void ToQuickFight(int duplicateID, int difficulty, int times, bool needSpaceDefault);
+    /// A sweep's result came: the next sweep may go.
+    void OnSweepAnswered() { sweepAnswerTimer_.clear(); }
     /// Today's used entries.
     void ToQueryDuplicate(int duplicateID);
     /// The hero's best time.
@@ -208,6 +210,9 @@ private:
     Timer toNextStepLoopTimer_;
     Timer autoExitTimer_;
     Timer exitTimer_;
+    /// Runs from a sweep sent until its result: a second tap meanwhile would spend a second entry, whose result
+    /// takes the first one's place in the award tip. The server refuses a sweep without a word, so it runs out.
+    Timer sweepAnswerTimer_;
     /// Owns the answer to the question of giving the run up while it is put; the run's end drops it, which takes
     /// the question back.
     Ref<Object> exitQuestion_;

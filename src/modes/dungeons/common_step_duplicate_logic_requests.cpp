@@ -24,6 +24,8 @@ namespace jade {
 namespace {
 
 constexpr int64_t BATTLE_FIELD_MAPID = 30123;
+/// How long a sweep's result may take before the next sweep goes.
+constexpr int SWEEP_ANSWER_WAIT_MS = 3000;
 
 void showError(const std::string& text) {
     MessageLogic::ShowErrorMessage(text);
@@ -99,17 +101,17 @@ void CommonStepDuplicateLogic::ToExit() {
     if (IsInDuplicateMap(0)) MsgDuplicate::ToExit();
 }
 
-bool CommonStepDuplicateLogic::ToQuickFight(int duplicateID, int difficulty, int times, bool needSpaceDefault) {
+void CommonStepDuplicateLogic::ToQuickFight(int duplicateID, int difficulty, int times, bool needSpaceDefault) {
+    if (sweepAnswerTimer_.pending()) return;
     const Ref<MapLogic> map = MapLogic::instance;
-    if (map && !map->IsCanFly(true, DuplicateStrings::DULICATE_QUICKFIGHT_STRING, -1)) return false;
-    if (!DuplicateUtils::CheckIsDuplicate(duplicateID, difficulty, 1)) return false;
+    if (map && !map->IsCanFly(true, DuplicateStrings::DULICATE_QUICKFIGHT_STRING, -1)) return;
+    if (!DuplicateUtils::CheckIsDuplicate(duplicateID, difficulty, 1)) return;
     if (needSpaceDefault &&
         !ItemLogic::instance->CheckPackageCount(QUICKFIGHT_NEED_SPACE_PACKAGE_COUNT, false, ItemLogic::TIPS_ALWAYS)) {
-        showError(formatText(DuplicateStrings::ERRORS[11], QUICKFIGHT_NEED_SPACE_PACKAGE_COUNT));
-        return false;
+        return showError(formatText(DuplicateStrings::ERRORS[11], QUICKFIGHT_NEED_SPACE_PACKAGE_COUNT));
     }
     MsgDuplicate::ToQuickFight(duplicateID, difficulty, times);
-    return true;
+    sweepAnswerTimer_.setTimeout({this, [] {}}, SWEEP_ANSWER_WAIT_MS);
 }
 
 void CommonStepDuplicateLogic::ToQueryDuplicate(int duplicateID) {

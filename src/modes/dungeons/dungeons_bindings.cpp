@@ -18,6 +18,7 @@ LUA_CLASS(CommonStepDuplicateLogic) {
     LUA_MEMBER(ToNextStep);
     LUA_MEMBER(ToExit);
     LUA_MEMBER(ToQuickFight);
+    LUA_MEMBER(OnSweepAnswered);
     LUA_MEMBER(ToQueryDuplicate);
     LUA_MEMBER(ToQueryDuplicateTopTime);
     LUA_MEMBER(GetTracePanelTypebyDuplicateID);

@@ -45,8 +45,6 @@ CommonStepDuplicateLogic& steps() {
 
 /// The hall's notices follow the replies of every feature in its tabs; a look each second lights its icon in time.
 constexpr int ICON_NOTIFY_CHECK_MS = 1000;
-/// How long a sweep's result may take before the hall sweeps again.
-constexpr int SWEEP_ANSWER_WAIT_MS = 3000;
 
 const Ref<DuplicateData>* findIn(const DuplicateLogic::Datas& datas, int duplicateID) {
     const auto known = datas.find(duplicateID);
@@ -144,7 +142,6 @@ void DuplicateLogic::onRelogin() {
     teamDuplicateDatas_.clear();
     dailyMapIDs_.clear();
     sweepInfo_->Clear();
-    sweepAnswerTimer_.clear();
     iconNotifyTimer_.clear();
     iconNotifies_.reset();
     evtMgr->cancel(PlayerEvents::PLAYER_ATTRIBUTE_LEVEL_CHANGE, this, &DuplicateLogic::onLevelChanged);
@@ -207,7 +204,6 @@ bool DuplicateLogic::hasTickets(const DuplicateData& data, int difficulty) {
 }
 
 void DuplicateLogic::ToQuickFight(int duplicateID, int difficulty) {
-    if (sweepAnswerTimer_.pending()) return;
     const Ref<DuplicateData>* found = findIn(duplicateDatas_, duplicateID);
     const Ref<DuplicateDifficultyData> difficultyData = found ? (*found)->difficultyData(difficulty) : nullptr;
     if (!difficultyData) return;
@@ -219,13 +215,10 @@ void DuplicateLogic::ToQuickFight(int duplicateID, int difficulty) {
     if (difficultyData->star < DuplicateConst::QUICKFIGHT_NEED_STAR) {
         return MessageLogic::ShowErrorMessage(DuplicateStrings::DAILY_DUPLICATE_MSG_STRINGS[4]);
     }
-    if (steps().ToQuickFight(duplicateID, difficulty, 1, true)) {
-        sweepAnswerTimer_.setTimeout({this, [] {}}, SWEEP_ANSWER_WAIT_MS);
-    }
+    steps().ToQuickFight(duplicateID, difficulty, 1, true);
 }
 
 void DuplicateLogic::OnQuickFightFinish(int duplicateID, int difficulty, int times, const std::string& str) {
-    sweepAnswerTimer_.clear();
     sweepInfo_->Clear();
     sweepInfo_->duplicateID = duplicateID;
     sweepInfo_->difficulty = difficulty;

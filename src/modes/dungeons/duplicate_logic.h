@@ -68,9 +68,6 @@ private:
     std::vector<Ref<DuplicateData>> teamDuplicateDatas_;
     std::vector<int64_t> dailyMapIDs_;
     Ref<SweepInfo> sweepInfo_;
-    /// Runs while a sweep waits for its result: a second tap meanwhile would spend a second entry, whose result
-    /// takes the first one's place in the award tip. The server refuses a sweep without a word, so it runs out.
-    Timer sweepAnswerTimer_;
     Timer iconNotifyTimer_;
     std::optional<std::pair<bool, bool>> iconNotifies_;
 };

@@ -66,6 +66,7 @@ void MsgDuplicate::onDuplicate(ByteArray& data) {
             return steps->OnQueryDuplicateDifficulty(low(v[0]), low(v[1]), v[2], v[3], v[4], text);
         case MSG_DUPLICATE_ACT_FAIL: return steps->OnDuplicateFail();
         case MSG_DUPLICATE_ACT_SWEEP_FINISH:
+            steps->OnSweepAnswered();
             return DuplicateLogic::instance->OnQuickFightFinish(low(v[0]), low(v[1]), low(v[2]), text);
         case MSG_DUPLICATE_ACT_TOTALAWARD: return steps->OnResource(v);
         default: return;
