@@ -20,6 +20,7 @@
 #include "support/ui.h"
 #include "ui/framework/ui_mgr.h"
 #include "widgets/controls/toggle.h"
+#include "widgets/widget.h"
 #include "world/hero/player_info.h"
 
 namespace jade::test {
@@ -237,6 +238,28 @@ TEST_F(Wings, ASkinsStarIsRaisedWithMaterialThatCameWhileItsPageStood) {
     receiveBagStack(net, 2, WingConst::SUCCINCT_NEEDITEM, 1);
     tap("WingSuccinctPanel/succinctPanel/btnUpLevel");
     EXPECT_EQ(takeWings(), std::vector<std::string>{"14 1 0"});
+}
+
+// The refining stone's slot stands under the rule that parts it from the hint, not across it.
+TEST_F(Wings, TheRefiningStoneStandsUnderTheRuleAboveIt) {
+    addLogic<RideLogic>();  // the window's
+    DistributeLogic::otherFunIDs[GameFunID::WING_SUCCINCT_PANEL] = DistributeLogic::OPEN | DistributeLogic::VISIBLE;
+    info(8, 1, 0, 0);
+    skin(1, 1);
+    openDialog(GameFunID::WING_PANEL);
+    find("WingPanel/togSuccinct")->get<Toggle>()->setValue(true);
+    settle();
+    const Ref<Node> part = find("WingSuccinctPanel/succinctPanel");
+    Node* slot = nullptr;
+    for (const Ref<Node>& child : part->children())
+        if (child->activeSelf() && child->name().starts_with("ItemRender")) slot = child.get();
+    ASSERT_TRUE(slot);
+    const std::optional<Rect> stone = widgetBounds(slot, nullptr);
+    const std::optional<Rect> rule = widgetBounds(find("WingSuccinctPanel/succinctPanel/line").get(), nullptr);
+    const std::optional<Rect> hint = widgetBounds(find("WingSuccinctPanel/succinctPanel/txtDesc").get(), nullptr);
+    ASSERT_TRUE(stone && rule && hint);
+    EXPECT_LT(stone->max.y, rule->min.y);
+    EXPECT_LT(rule->max.y, hint->min.y);
 }
 
 TEST_F(Wings, AWindowOpenedOverTheSkinsPageComesBackToIt) {
