@@ -223,6 +223,22 @@ TEST_F(Achievements, ACellListsClaimableThenInProgressThenTaken) {
     EXPECT_EQ(requests(), (Lines{"04ca0001"}));
 }
 
+// The rows on show follow a stage that finishes under them: the kill that ends a count came alone, and its row
+// stayed at the count before, with no 领取, while the notice said it could be claimed.
+TEST_F(Achievements, AStageThatFinishesUnderTheOpenRowsShowsItsClaim) {
+    list(2, {stage(KILLS, 1, 99, 0)});
+    openPanel(GameFunID::ACHIEVE);
+    tap("groupItem2");
+    FrameLoop::advance(100);
+    EXPECT_EQ(textOf("achieveItem0/labelProgressValue/txtProgressValue"), "【 [5aff00]99/100[-] 】");
+    net.receive(ACHIEVE, bytes("03").writeString(stage(KILLS, 1, 100, 1).asText()));
+    FrameLoop::advance(100);
+    EXPECT_EQ(textOf("achieveItem0/txtAchieveName"), "斩妖1");
+    EXPECT_EQ(textOf("achieveItem0/labelProgressValue/txtProgressValue"), "【 [5aff00]100/100[-] 】");
+    EXPECT_TRUE(shows("achieveItem0/btnGet"));
+    EXPECT_TRUE(shows("achieveListRender2/imgNotice")) << "the cell's red point";
+}
+
 // A long group opens its cells in a window of their own: the first cell's red point stood half above that window,
 // clipped, and the window must not reach over the group's header either.
 TEST_F(Achievements, TheFirstCellOfALongGroupShowsItsWholeRedPoint) {

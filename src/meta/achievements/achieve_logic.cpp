@@ -141,6 +141,10 @@ void AchieveLogic::store(const AchieveInfo& info) {
 void AchieveLogic::onAchieveQuery(const AchieveAction& list) {
     for (const AchieveInfo& info : list.achieves) store(info);
     checkNotice();
+    refreshSoon();
+}
+
+void AchieveLogic::refreshSoon() {
     if (!refreshTimer_.pending()) refreshTimer_.setTimeout({this, &AchieveLogic::delayRefresh}, REFRESH_DELAY_MS);
 }
 
@@ -160,6 +164,9 @@ void AchieveLogic::onFinishAchieve(const AchieveInfo& info) {
         AchieveNoticeTip::instance()->Open(Value::record(info));
     }
     checkNotice();
+    // The stage that finishes often comes alone, the kill that ends a count for one: the rows on show would keep
+    // the count before it, without their claim, while the notice says it waits.
+    refreshSoon();
 }
 
 void AchieveLogic::achieveLevel(int value) {

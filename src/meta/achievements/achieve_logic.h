@@ -59,6 +59,8 @@ private:
     void onFinishAchieve(const AchieveInfo& info);
     void store(const AchieveInfo& info);
     void achieveLevel(int value);
+    /// One panel refresh for a burst of replies, a moment after the first.
+    void refreshSoon();
     void delayRefresh();
     void checkLevelUp();
     void checkNotice();
