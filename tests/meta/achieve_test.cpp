@@ -239,6 +239,21 @@ TEST_F(Achievements, AStageThatFinishesUnderTheOpenRowsShowsItsClaim) {
     EXPECT_TRUE(shows("achieveListRender2/imgNotice")) << "the cell's red point";
 }
 
+// A count going on under a cell without a claim leaves the player in that cell; a claim that empties it moves on.
+TEST_F(Achievements, ACountUnderACellWithoutAClaimStaysAndAnEmptiedCellMovesOn) {
+    list(2, {stage(LEVELS, 1, 120, 1), stage(KILLS, 1, 5, 0)});
+    openPanel(GameFunID::ACHIEVE);
+    tap("groupItem2");
+    list(2, {stage(KILLS, 1, 6, 0)});
+    FrameLoop::advance(100);
+    EXPECT_EQ(textOf("achieveItem0/txtAchieveName"), "斩妖1") << "thrown into the level cell at a kill";
+    list(2, {stage(KILLS, 1, 100, 1)});
+    FrameLoop::advance(100);
+    list(4, {stage(KILLS, 2, 100, 0)});
+    FrameLoop::advance(100);
+    EXPECT_EQ(textOf("achieveItem0/txtAchieveName"), "初窥门径1") << "the claim moves on to the next claim";
+}
+
 // A long group opens its cells in a window of their own: the first cell's red point stood half above that window,
 // clipped, and the window must not reach over the group's header either.
 TEST_F(Achievements, TheFirstCellOfALongGroupShowsItsWholeRedPoint) {

@@ -151,8 +151,11 @@ void AchieveLogic::refreshSoon() {
 void AchieveLogic::delayRefresh() {
     const Ref<AchievePanel> panel = openedPanel();
     if (!panel || panel->IsPreviewPanelOpen()) return;
+    // Only a cell that had a stage to claim moves on once it has none: every kill's count, under a cell without
+    // one, threw the player out of the cell he was reading into the first group with a claim.
+    const bool hadClaim = panel->CurrentCellNotice();
     panel->RefreshAchieveItemPanel(panel->Sort(), panel->List());
-    panel->SelectNextCell();
+    if (hadClaim) panel->SelectNextCell();
 }
 
 /// No queue: a second finished stage replaces the one on show.

@@ -148,6 +148,8 @@ public:
     void RefreshAchieveLevelPanel();
     void RefreshAchieveItemPanel(int sort, int list);
     void SelectNextCell();
+    /// Whether the chosen cell showed its red point when last drawn.
+    bool CurrentCellNotice() const;
     void UpdatePreviewRedPoint(bool shown);
     void RefreshPreviewPanel();
 

@@ -153,6 +153,12 @@ void AchievePanel::closeGroup(int g) {
     fields->achieveItemPanel->setActive(true);
 }
 
+bool AchievePanel::CurrentCellNotice() const {
+    const AchieveListRender* cells = listOf(sort);
+    const AchieveCellRender* current = cells ? cells->cell(list) : nullptr;
+    return current && current->IsNotice();
+}
+
 void AchievePanel::SelectNextCell() {
     AchieveListRender* cells = listOf(sort);
     if (!cells) return;
