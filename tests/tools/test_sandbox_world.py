@@ -156,6 +156,22 @@ class SandboxWorld(HeroInTown, unittest.TestCase):
                 achievements.arrived(self.session)
                 self.assertEqual(own.login_days, days, moment)
 
+    def test_a_hero_in_the_world_when_the_day_turns_counts_the_new_day(self):
+        # 累计登录 stood at the day of the login for as long as he stayed, and lost a day played past midnight.
+        own = self.session.character[achievements.Achievements]
+        with self.sandbox.lock:
+            self.sandbox.clock.set(datetime(2026, 12, 1, 23, 59, 59))
+            achievements.arrived(self.session)
+            days = own.login_days
+            hooks.tick.run(self.session)
+            self.assertEqual(own.login_days, days)
+            self.sandbox.clock.set(datetime(2026, 12, 2, 0, 0, 1))
+            hooks.tick.run(self.session)
+            hooks.tick.run(self.session)
+        self.assertEqual(own.login_days, days + 1)
+        told = self.client.expect(achievements.MSG_ACHIEVE_TASK)
+        self.assertEqual(told.read("u8 u8 u16 u8 u32"), (achievements.UPDATE, 1, achievements.LOGIN_CHAIN, 1, days + 1))
+
     def test_a_made_up_friend_is_looked_up_as_himself_and_no_one_on_the_lists(self):
         listed = rankings.listed(self.sandbox)
         for other in (chat.COMPANION, *(each for each, _, _ in friends.ACQUAINTANCES)):

@@ -158,13 +158,28 @@ def slew(session, monster):
             progress(session, chain, stage.value + 1)
 
 
+def _count_the_day(session):
+    """Counts today among the days logged in, once; whether it was not counted yet."""
+    own = session.character[Achievements]
+    today = (session.clock.local().date() - date(1970, 1, 1)).days
+    if today == own.last_login_day:
+        return False
+    own.login_days, own.last_login_day = own.login_days + 1, today
+    return True
+
+
+@hooks.tick
+def stayed_past_midnight(session):
+    """A hero still in the world when the day turns is there on the new day too: it counts without a new login."""
+    if _count_the_day(session):
+        progress(session, LOGIN_CHAIN, session.character[Achievements].login_days)
+
+
 @hooks.login
 def arrived(session):
     """Before the client asks: what the login brings shows in the first list, unannounced."""
     own = session.character[Achievements]
-    today = (session.clock.local().date() - date(1970, 1, 1)).days
-    if today != own.last_login_day:
-        own.login_days, own.last_login_day = own.login_days + 1, today
+    _count_the_day(session)
     progress(session, LOGIN_CHAIN, own.login_days, tell=False)
     progress(session, ENTER_CHAIN, 1, tell=False)
     progress(session, LEVEL_CHAIN, session.character[hero.Hero].level, tell=False)
