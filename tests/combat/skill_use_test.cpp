@@ -240,6 +240,18 @@ TEST_F(SkillUse, EachPKModeHasItsRule) {
     EXPECT_FALSE(allows(6));
 }
 
+TEST_F(SkillUse, ASelectedPlayerWhoMayNotBeStruckIsRefusedOnlyInItsOwnWords) {
+    enterArmed();
+    GameMain::playerInfo->pkMode = 4;
+    const Ref<RolePlayer> newcomer = addPlayer(7, 33, 30);
+    newcomer->country = 2, newcomer->pkMode = 1;
+    attachStatus(7, StatusTypes::STATUS_PEACEPROTECT);
+    battle().SetTargetEnemy(newcomer);
+    press(101);
+    EXPECT_EQ(messages.take(), Lines{"目标低于[6bff1b]46级[-]，无法攻击新手保护中的玩家"});
+    EXPECT_EQ(takeRequests(), Lines{});
+}
+
 TEST_F(SkillUse, CyclingVisitsEveryFighterAndThenStartsAnew) {
     enterArmed();
     addMonster(500, WOLF, 35, 30), addMonster(501, WOLF, 30, 35), addMonster(502, WOLF, 32, 30);

@@ -21,6 +21,8 @@ public:
 
     /// The one test of whether the hero may attack a role now. False for null.
     static bool CheckFighter(const Ref<Role>& role, bool needWarning = false);
+    /// Whether the last test told the player why it refused.
+    static inline bool warned = false;
     // Its steps
     static bool checkIsMonster(const Ref<Role>& role, bool needWarning);
     static bool checkInMap();

@@ -50,6 +50,7 @@ LuaHook luaCheckIsNeedWarning{"fighterlogicCheckIsNeedWarning"};
 
 bool refuse(Warning warning, bool needWarning) {
     if (needWarning) MessageLogic::ShowErrorMessage(SystemStrings::ATTACK_WARNING[warning]);
+    FighterLogic::warned = needWarning;
     return false;
 }
 
@@ -66,6 +67,7 @@ void FighterLogic::initLogin() {
 }
 
 bool FighterLogic::CheckFighter(const Ref<Role>& role, bool needWarning) {
+    warned = false;
     if (!role || !role->IsUseable() || !role->Active() || role->life() < 1) return false;
     if (StatusLogic::hasStatus(role->id, S::STATUS_DIE)) return false;
     needWarning = needWarning && luaCheckIsNeedWarning.ask(true, true);

@@ -159,9 +159,11 @@ bool BattleLogic::IsFlashMoveInSpecialState(uint64_t skillID) {
 
 void BattleLogic::needTargetPlaySkill(const Ref<Row>& skill) {
     if (attackSelected(skill)) return;
+    // The one chosen has already been refused in words; asking for a target as well would gainsay them.
+    const bool toldWhy = FighterLogic::warned;
     const int range = AutoFightLogic::isAutoFighting() ? HookLogic::hookRang : MyJson::GetInt(skill, "range");
     if (selectAndAttack(findFighter(range), skill)) return;
-    if (!AutoFightLogic::isAutoFighting())
+    if (!AutoFightLogic::isAutoFighting() && !toldWhy)
         MessageLogic::ShowErrorMessage(SystemStrings::MAGIC_TIPS_STRINGS[TIP_NEEDS_TARGET]);
 }
 
