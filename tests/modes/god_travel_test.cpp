@@ -1,5 +1,8 @@
 #include "god_travel_fixture.h"
 
+#include "hud/notices/award_items_tip.h"
+#include "support/ui.h"
+
 namespace jade {
 namespace {
 
@@ -108,6 +111,23 @@ TEST_F(GodTravel, EntersOnlyOpenSteps) {
     travel->Enter(4);
     EXPECT_EQ(messages.take(), Lines{});
     EXPECT_EQ(sent(), (Lines{formatText("1 {0} 1", level1(4))})) << "the next step goes in at difficulty 1";
+}
+
+TEST_F(GodTravel, ASweepTappedAgainBeforeTheFirstOnesAwardsStandIsNotSent) {
+    runLoginHooks();
+    sent();
+    receive(7, {1, 0});
+    receive(8, {1, 1, 100});
+    hall->ToQuickFight(1, 1);
+    receive(11, {1, 1, 1}, "1001 5");
+    hall->ToQuickFight(1, 1);
+    EXPECT_EQ(sent(), Lines{"10 1 1 1"}) << "the first sweep's awards are still on their way to the screen";
+
+    settle();
+    EXPECT_TRUE(shows("AwardItemsTip"));
+    AwardItemsTip::Instance()->Close();
+    hall->ToQuickFight(1, 1);
+    EXPECT_EQ(sent(), Lines{"10 1 1 1"}) << "the second entry, once the awards were seen";
 }
 
 TEST_F(GodTravel, AnswersWhereTheHeroIs) {

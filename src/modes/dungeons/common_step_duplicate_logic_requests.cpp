@@ -6,6 +6,7 @@
 #include "core/text/text.h"
 #include "hud/gate/distribute_logic.h"
 #include "hud/main/world_logic.h"
+#include "hud/notices/award_items_tip.h"
 #include "hud/settings/system_set_logic.h"
 #include "items/logic/item_logic.h"
 #include "items/model/item_utils.h"
@@ -102,7 +103,10 @@ void CommonStepDuplicateLogic::ToExit() {
 }
 
 void CommonStepDuplicateLogic::ToQuickFight(int duplicateID, int difficulty, int times, bool needSpaceDefault) {
-    if (sweepAnswerTimer_.pending()) return;
+    // The last sweep's awards come up over the hall a moment after its result: a tap before they stand would spend
+    // a second entry, whose awards take the first one's place.
+    const Ref<AwardItemsTip> awards = AwardItemsTip::existing();
+    if (sweepAnswerTimer_.pending() || (awards && awards->opensOrIsOpen())) return;
     const Ref<MapLogic> map = MapLogic::instance;
     if (map && !map->IsCanFly(true, DuplicateStrings::DULICATE_QUICKFIGHT_STRING, -1)) return;
     if (!DuplicateUtils::CheckIsDuplicate(duplicateID, difficulty, 1)) return;
