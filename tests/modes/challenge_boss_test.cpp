@@ -10,6 +10,7 @@
 #include "support/assets.h"
 #include "support/fake_network.h"
 #include "support/messages.h"
+#include "support/ui.h"
 #include "support/world.h"
 
 namespace jade {
@@ -138,6 +139,18 @@ TEST_F(BossHub, AWorldBossLivesFromItsCountDownToTheWindowsEnd) {
     EXPECT_EQ(hub->inspireCountDict[30102], 4);
     net.receiveAction(2031, {10, 2});
     EXPECT_EQ(hub->hasBuyAtkNum, 2);
+}
+
+// The light on the inspire button invites a buy, and a fallen boss takes no inspire.
+TEST_F(BossHub, TheInspireLightGoesOutWhenTheArenasBossFalls) {
+    enterWorld(50);
+    net.receiveString(3015, "1=12101=1=");
+    enterWorldBossArena();
+    const char* light = "WorldBossTracePanel/btnInspire/goBtnEffect";
+    ASSERT_TRUE(shows(light)) << "the boss stands in its window";
+    net.receiveString(3015, "1=12101=0=");
+    pass(1000);
+    EXPECT_FALSE(shows(light));
 }
 
 TEST_F(BossHub, SavesEveryChangeOfTheFollowListEachTypeOnce) {

@@ -214,7 +214,11 @@ void ChallengeBossLogic::onCoolDown(TimerTask& task) {
         }
     }
     if (const Ref<ChallengeBossDialog> dialog = ChallengeBossDialog::opened()) dialog->RefreshBossList();
-    if (_worldBossTracePanel && _worldBossTracePanel->isOpened) _worldBossTracePanel->UpdateTopLeftTime();
+    if (_worldBossTracePanel && _worldBossTracePanel->isOpened) {
+        _worldBossTracePanel->UpdateTopLeftTime();
+        // The inspire button's light follows the boss: it goes out when the boss falls or its window ends.
+        _worldBossTracePanel->UpdateBtnInspire();
+    }
 }
 
 void ChallengeBossLogic::countDownWorld(ChallengeBossInfo& info, int elapsed) {
