@@ -302,6 +302,25 @@ TEST_F(Friends, MessagesJoinOnlyTheirOwnConversation) {
     EXPECT_FALSE(shows("02_2004"));
 }
 
+TEST_F(Friends, AWriterBesideTheOpenConversationWaits) {
+    arrive({.id = 11, .name = "甲"});
+    arrive({.id = 12, .name = "乙"});
+    openDialog(GameFunID::SOCIALITY_FRIEND, "甲");
+    hear(11, "甲", "read at once");
+    EXPECT_EQ(hint(GameFunID::SOCIALITY_FRIEND)->count(), 0);
+    hear(12, "乙", "unseen");
+    EXPECT_EQ(hint(GameFunID::SOCIALITY_FRIEND)->count(), 1) << "乙 wrote while 甲's conversation stood open";
+    FriendPanel::opened()->UpdateChatByFriendName("乙");
+    EXPECT_EQ(hint(GameFunID::SOCIALITY_FRIEND)->count(), 0) << "chosen in the list, and so read";
+
+    FriendPanel::opened()->UpdateChatByFriendName("甲");
+    hear(12, "乙", "unseen again");
+    DialogUtils::CloseAllDialog();
+    openDialog(GameFunID::SOCIALITY_FRIEND);
+    EXPECT_EQ(textOf("txtTitleName"), "与[6BFF1B]乙[-]对话");
+    EXPECT_EQ(hint(GameFunID::SOCIALITY_FRIEND)->count(), 0);
+}
+
 TEST_F(Friends, TheMarksOfTheEmoticonPagesTurnThem) {
     openDialog(GameFunID::SOCIALITY_FRIEND, "甲");
     tap("btnEmoji");

@@ -73,10 +73,11 @@ void FriendChatPanel::UpdateMessageByFriendName(const std::string& name) {
     list->moveScrollToLast(SCROLL_DELAY_MS);
 }
 
-void FriendChatPanel::AppendMessage(const Ref<ChatMessageData>& message) {
-    if (!isOpened() || FriendLogic::partnerOf(*message) != chatFriendName_) return;
+bool FriendChatPanel::AppendMessage(const Ref<ChatMessageData>& message) {
+    if (!isOpened() || FriendLogic::partnerOf(*message) != chatFriendName_) return false;
     addMessageRenderBy(message);
     list->moveScrollToLast(SCROLL_DELAY_MS);
+    return true;
 }
 
 void FriendChatPanel::addMessageRenderBy(const Ref<ChatMessageData>& message) {

@@ -18,8 +18,8 @@ public:
     void Close() { node()->setActive(false); }
     bool isOpened() const { return node()->activeSelf(); }
 
-    /// Shows a new message if it belongs to the open conversation.
-    void AppendMessage(const Ref<ChatMessageData>& message);
+    /// Shows a new message if it belongs to the open conversation, and tells whether it did.
+    bool AppendMessage(const Ref<ChatMessageData>& message);
     /// Left out when it does not fit whole: the input would cut an emoticon's tag down to plain text.
     void AppendInputText(const std::string& text) {
         if (ChatUtils::fitsInput(txtInput->value() + text)) txtInput->setValue(txtInput->value() + text);

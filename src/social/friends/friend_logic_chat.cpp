@@ -67,7 +67,8 @@ void FriendLogic::keep(const Ref<ChatMessageData>& msg) {
     ChatLogic::CheckAndRemoveOverstepMessage(conversation);
     conversation.push_back(msg);
 
-    if (const Ref<FriendPanel> panel = FriendPanel::opened()) return panel->AppendMessage(msg);
+    // A message to another conversation than the one on the page waits for the player as with the page closed.
+    if (const Ref<FriendPanel> panel = FriendPanel::opened(); panel && panel->AppendMessage(msg)) return;
     lastSendMessageFriend = partnerOf(*msg);
     if (privateChatHintInfo_ && !isFromHero(*msg)) privateChatHintInfo_->setCount(1);
 }

@@ -74,6 +74,8 @@ void FriendPanel::setTarget(const Ref<FriendInfo>& info) {
 }
 
 void FriendPanel::UpdateChatByFriendName(const std::string& name) {
+    // The waiting message is read once its conversation is chosen.
+    if (name == FriendLogic::instance->lastSendMessageFriend) FriendLogic::instance->takeLastWriter();
     fields->objectUnSelectFriend->setActive(false);
     fields->friendChatPanel->SelectFriendToChat(name);
 }

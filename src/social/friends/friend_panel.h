@@ -29,7 +29,7 @@ public:
 
     void UpdateChatByFriendName(const std::string& name);
     void UpdateFriendList() { fields->friendListPanel->UpdateFriendList(); }
-    void AppendMessage(const Ref<ChatMessageData>& message) { fields->friendChatPanel->AppendMessage(message); }
+    bool AppendMessage(const Ref<ChatMessageData>& message) { return fields->friendChatPanel->AppendMessage(message); }
     void AppendTagInput(const std::string& tag, const std::string& prefix) {
         fields->friendChatPanel->AppendTagInput(tag, prefix);
     }
