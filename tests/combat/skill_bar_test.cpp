@@ -1,5 +1,6 @@
 #include "combat/skills/skill_logic.h"
 #include "combat/ui/skill_use_panel.h"
+#include "combat/use/magic_logic.h"
 #include "core/constants/game_fun_id.h"
 #include "hud/gate/distribute_logic.h"
 #include "hud/main/world_logic.h"
@@ -90,6 +91,19 @@ TEST_F(SkillBar, ThePetsButtonCoolsOnlyForItsOwnSkill) {
     EXPECT_FALSE(shows("petSkill"));
     EXPECT_TRUE(shows("skill2/lock") && shows("goJumpLock"));
     EXPECT_EQ(SystemSetLogic::skillBarSlots(), (SystemSetLogic::SkillSlots{{1, 101}, {2, 104}, {6, 108}}));
+}
+
+TEST_F(SkillBar, HoldingThePetsButtonToPickAnotherPetIsNoTap) {
+    enter();
+    WorldLogic::SetPetSkillUse(3001);
+    MagicLogic::instance->SetCooldown(3001, 7000);
+    MagicLogic::instance->onCoolingDown(3001);
+    pressAt(screenPointOf(find("petSkill")));
+    pass(1200);
+    release();
+    EXPECT_EQ(messages->take(), Lines{}) << "letting go of the hold casts nothing";
+    tap("petSkill");
+    EXPECT_EQ(messages->take(), Lines{"冷却中..."});
 }
 
 TEST_F(SkillBar, AnotherLoginFindsNoSkillOfTheLastHero) {

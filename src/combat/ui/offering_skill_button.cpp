@@ -1,5 +1,7 @@
 #include "combat/ui/offering_skill_button.h"
 
+#include <utility>
+
 #include "assets/data/my_json.h"
 #include "combat/skills/magic_info.h"
 #include "combat/skills/skill_utils.h"
@@ -25,16 +27,20 @@ bool OfferingSkillButton::isOffering() const {
 }
 
 void OfferingSkillButton::onSkillUseClick() {
-    if (magicType() == 0 || refusesForCooldown()) return;
+    // Letting go of a hold ends a look at the other skills, not a cast.
+    if (std::exchange(wasHeld_, false) || magicType() == 0 || refusesForCooldown()) return;
     cast();
 }
 
 void OfferingSkillButton::onSkillUsePress(bool isPressed) {
     pressTimer_.clear();
-    if (isPressed) pressTimer_.setTimeout({this, &OfferingSkillButton::onPressHandler}, SkillUsePanel::LONG_PRESS_MS);
+    if (!isPressed) return;
+    wasHeld_ = false;
+    pressTimer_.setTimeout({this, &OfferingSkillButton::onPressHandler}, SkillUsePanel::LONG_PRESS_MS);
 }
 
 void OfferingSkillButton::onPressHandler() {
+    wasHeld_ = true;
     std::vector<int32_t> offered;
     collectOffers([this, &offered](const Ref<MagicInfo>& skill, int64_t owner) {
         if (!skill) return;
@@ -63,6 +69,7 @@ void OfferingSkillButton::hideStrip() {
 void OfferingSkillButton::Reset() {
     SkillButton::Reset();
     pressTimer_.clear();
+    wasHeld_ = false;
     mExtraSkillPanel_->Reset();
     hideStrip();
     SetActive(false);

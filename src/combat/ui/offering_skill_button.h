@@ -41,6 +41,8 @@ private:
     Field<Node> goClickHandler_{this, "clickHandler"};
     Ref<ExtraSkillPanel> mExtraSkillPanel_;
     Timer pressTimer_;
+    /// The press now ending lasted long enough to offer the strip.
+    bool wasHeld_ = false;
     /// The owner that first offered each skill type; kept for the life of the button.
     std::map<int32_t, int64_t> _DictShowSkillCache;
 };
