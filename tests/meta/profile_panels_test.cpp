@@ -103,6 +103,22 @@ TEST_F(ProfilePanels, ClosingTheDialogForgetsThePlayersParts) {
     EXPECT_EQ(net.takeBodies(QUERY_OTHER).size(), 6u) << "the first opening's three, and the second's";
 }
 
+TEST_F(ProfilePanels, APageOpenedAfterTheRankListsAsksForThePartsAsTheyAreNow) {
+    // The rank list's pet panel kept Alice's pet as it stood a while ago; she has since raised it.
+    addRow("client_zr_base_pet_type",
+           {{"id", 199}, {"name", "试将"}, {"rid3d", "nezha"}, {"imgname", "pet_name_101"}, {"maxlev", 4}});
+    logic->RequestOtherPetInfo(ALICE);
+    net.receive(QUERY_OTHER, petRecord(ALICE, 199, 3, {3101002}));
+    settle();
+    openDialog(GameFunID::PROFILE_OTHER_DIALOG, Value::list(ALICE, false));
+    net.receive(QUERY_OTHER, baseRecord(ALICE, "踏雪", 4321));
+    settle();
+    net.takeSent();
+    openPanel(GameFunID::PROFILE_PET_PANEL, Value::list(ALICE, false));
+    settle();
+    EXPECT_EQ(net.takeBodies(QUERY_OTHER), (std::vector<std::string>{"0a591b0000000000000000000000000000"}));
+}
+
 TEST_F(ProfilePanels, APartStillOnItsWayGoesWithThePage) {
     // The page of the bag's profile tab, which another tab closes without ending it.
     const Ref<CoreUI> page = openPanel(GameFunID::PROFILE);

@@ -24,6 +24,9 @@ void ProfileOtherDialog::onOpened() {
     if (!data.isList() || data.asList().size() < 2) return;
     otherPlayerID = data.at(0).as<uint64_t>();
     isCrossServer = data.at(1).asBool();
+    // The rank lists leave the parts of the players they showed as those stood then; the parts of this profile
+    // are asked for as they stand now, or a dress worn since would show under the old one's name.
+    if (ProfileLogic::instance) ProfileLogic::instance->ClearOtherPlayerData();
     mProfilePanel = UIMgr::OpenPanel<ProfilePanel>(GameFunID::PROFILE, fields->frontPanel, this,
                                                    Value::list(nullptr, isCrossServer, otherPlayerID));
 }
