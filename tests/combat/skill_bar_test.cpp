@@ -69,12 +69,12 @@ TEST_F(SkillBar, ASkillRaisedWhileItCoolsKeepsCountingOnItsButton) {
     learn(104, 2, 3000);  // with the seconds that its cooldown has left
     pass(100);
     EXPECT_TRUE(shows("skill2/mask"));
-    EXPECT_NE(textOf("skill2/txtColdTime"), "");
+    EXPECT_EQ(textOf("skill2/txtColdTime"), "3") << "counting on, not from the whole cooldown again";
     tap("skill2");
     EXPECT_EQ(messages->take(), Lines{"冷却中..."});
     EXPECT_EQ(takeRequests(), Lines{"use 104 on 500 at 32,30"}) << "the first tap alone";
-    pass(4000);
-    EXPECT_FALSE(shows("skill2/mask"));
+    pass(3000);
+    EXPECT_FALSE(shows("skill2/mask")) << "four seconds after the cast, when the skill is ready";
 }
 
 TEST_F(SkillBar, ThePetsButtonCoolsOnlyForItsOwnSkill) {

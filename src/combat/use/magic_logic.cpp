@@ -100,9 +100,11 @@ void MagicLogic::coolingDown(int32_t type) {
 }
 
 void MagicLogic::SetCooldown(int32_t type, int32_t milliseconds) {
+    // A skill raised a level while it cools comes back with the time it has left: its button counts on.
+    const bool wasCooling = magicCD_->InCD(type, false);
     magicCD_->Put(type, milliseconds);
     // The bar shows whole cooldowns only, so it is left alone for a skill that is ready.
-    if (milliseconds > 0) SkillLogic::instance->CoolingDown(type, 0);
+    if (milliseconds > 0 && !wasCooling) SkillLogic::instance->CoolingDown(type, 0);
 }
 
 bool MagicLogic::isCastingOnTheMove() {
