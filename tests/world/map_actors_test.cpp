@@ -171,6 +171,22 @@ TEST_F(MapActors, KeptSettingsThatComeAfterTheCrowdStillHideIt) {
     EXPECT_FALSE(other->Hide() || map().GetPetByPlayerID(7)->Hide() || wolf->Hide() || other->godWeapon()->Hide());
 }
 
+TEST_F(MapActors, APetMetWhileOthersPetsAreHiddenShowsWhenTheyAreShownAgain) {
+    addRow("client_zr_base_pet_type", {{"id", 3}, {"name", "小狼"}, {"rid3d", "wolf"}, {"scale", 0.5}});
+    std::string hidePets = "1-1-0-0-1-1-0-1-0-0-1-0-0-0-0-0-1-1-1-1-1-1-1-0-0-0-0-0-0-0-1-";
+    const std::string showAll = hidePets;
+    hidePets[2 * 28] = '1';
+    SystemSetLogic& settings = *SystemSetLogic::instance;
+    settings.UpdateSystemSetting(hidePets);
+    announce(7, [](MsgPlayerInfo& info) { info.petType = 3; });
+    const Ref<RolePet> met = map().GetPetByPlayerID(7);
+    EXPECT_TRUE(!met || met->Hide());
+    settings.UpdateSystemSetting(showAll);
+    const Ref<RolePet> shown = map().GetPetByPlayerID(7);
+    ASSERT_TRUE(shown) << "the pet of a player met while pets were hidden";
+    EXPECT_FALSE(shown->Hide());
+}
+
 TEST_F(MapActors, APlayerWearsWhatTheRecordNames) {
     const Ref<RolePlayer> role = announce(1, [](MsgPlayerInfo& info) {
         info.suitID = "10067004";

@@ -139,14 +139,17 @@ void MapLogic::ApplyHideSettings() {
 
 void MapLogic::updatePlayerPet(const MsgPlayerInfo& info, bool hidden) {
     const Ref<RolePet> pet = GetPetByPlayerID(info.id);
-    if (info.petType == 0 || hidden) return ActorOut(pet);
+    if (info.petType == 0) return ActorOut(pet);
     // Another fighter takes the place of the last.
-    if (pet && pet->typeID == info.petType) return;
-    const Ref<MsgPlayerPetInfo>& record = MsgPlayerPetInfo::info;
-    record->reset();
-    record->init(info.id * PET_IDS + info.petType, ActorEnum::OBJ_PET, info.petType);
-    record->FromMsgPlayerInfo(info);
-    evtMgr->dispatch(CommonEvent::ACTOR_APPEAR, record);
+    if (!pet || pet->typeID != info.petType) {
+        const Ref<MsgPlayerPetInfo>& record = MsgPlayerPetInfo::info;
+        record->reset();
+        record->init(info.id * PET_IDS + info.petType, ActorEnum::OBJ_PET, info.petType);
+        record->FromMsgPlayerInfo(info);
+        evtMgr->dispatch(CommonEvent::ACTOR_APPEAR, record);
+    }
+    // A hidden pet stays hidden beside its owner, so that it shows as soon as the settings let it.
+    if (const Ref<RolePet> standing = GetPetByPlayerID(info.id)) standing->setHide(hidden);
 }
 
 void MapLogic::AddStatusMoveBuff() {
