@@ -1,8 +1,12 @@
 #include "chat_fixture.h"
 
+#include "items/logic/item_info_logic.h"
 #include "items/logic/item_logic.h"
 #include "items/model/item_info.h"
 #include "social/chat/chat_dialog.h"
+#include "support/items.h"
+#include "support/ui.h"
+#include "widgets/controls/text_input.h"
 #include "widgets/widget.h"
 
 namespace jade::test {
@@ -43,6 +47,22 @@ TEST_F(ChatTest, TheBagsNeighbouringPagesKeepTheirGlowOutOfItsWindow) {
     }
     EXPECT_EQ(shown, size_t{ChatPackagePanel::COUNT_ONE_PAGE});
     EXPECT_EQ(beside, size_t{2 * ChatPackagePanel::COUNT_ONE_PAGE});
+}
+
+// The fight goes on behind the window, and what it picks up can be shown in chat at once.
+TEST_F(ChatTest, TheBagsPagesFollowTheBagWhileTheyStand) {
+    addLogic<ItemInfoLogic>();
+    receiveBagStack(net, 1, STONE, 2);
+    openChat();
+    ChatLogic::chatDialog()->onOpenPackagePanel();
+    wait(300);
+    const Ref<Node> page = find("packagePanel/itemPage")->parent()->children().at(1);
+    const auto slot = [&](size_t index) { return screenPointOf(page->children().at(index)); };
+
+    receiveBagStack(net, 2, ItemsTest::HERB, 5);
+    pressAt(slot(1));
+    release();
+    EXPECT_EQ(find("chatPanel/txtInput")->get<TextInput>()->value(), "[1,止血草]");
 }
 
 }  // namespace

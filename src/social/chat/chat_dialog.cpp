@@ -2,6 +2,7 @@
 
 #include "assets/data/db_utils.h"
 #include "items/logic/item_logic.h"
+#include "items/model/item_events.h"
 #include "items/model/item_utils.h"
 #include "scene/camera/image_effects.h"
 #include "social/chat/chat_logic.h"
@@ -37,6 +38,8 @@ void ChatDialog::onUIReady() {
 
 void ChatDialog::onOpened() {
     fields->chatPanel->Open();
+    // The hero may fight on behind the window, and pick up or use up what its bag pages show.
+    listenWhileOpen(ItemEvents::ITEM_COUNT_CHANGE, [this] { fields->packagePanel->refresh(); });
     fields->panelTween->restart();
     GameMain::blurEffect->setEnabled(false);
 }

@@ -42,6 +42,13 @@ void ChatPackagePanel::onChatDialogClose() {
     itemRenders_.clear();
 }
 
+void ChatPackagePanel::refresh() {
+    if (!isOpened()) return;
+    for (size_t index = 0; index < listPages_.size(); ++index) {
+        if (listPages_[index].page) SetItemInfo(*listPages_[index].page, static_cast<int>(index));
+    }
+}
+
 void ChatPackagePanel::requestItemRenders() {
     if (itemRenders_.size() > 0) return;
     for (const PageWidget& widget : listPages_) {

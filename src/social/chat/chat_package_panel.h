@@ -23,6 +23,8 @@ public:
     bool isOpened() const { return node()->activeSelf(); }
     /// Goes back to the first page, and gives the slots back.
     void onChatDialogClose();
+    /// Shows the bag again on the pages in reach, as it is now.
+    void refresh();
 
 private:
     static constexpr int PAGE_WIDGETS = 3;
