@@ -101,6 +101,13 @@ TEST_F(TipsTest, APieceMeetsTheWornOneAndOffersWhatItsOpeningAllows) {
     EquipTips::instance()->onSellHandler = unowned([&](const Ref<ItemInfo>& item) { given = item; });
     tap("btnSell");
     EXPECT_EQ(given, orange);
+
+    // The worn piece beside a piece given to the guild depot, or taken from it, is neither given nor taken.
+    for (const OPERATION_TYPE type : {OPERATION_TYPE::EXCHARGE_SELL_EQUIP, OPERATION_TYPE::EXCHARGE_BUY_EQUIP}) {
+        showPiece(spare, type);
+        EXPECT_TRUE(shows("contrastEquipTips/imgEquipedTag"));
+        EXPECT_EQ(textOf("contrastEquipTips/txtSell"), "");
+    }
 }
 
 TEST_F(TipsTest, AStoredItemOrPieceIsDroppedButNotUsedFromTheStorage) {

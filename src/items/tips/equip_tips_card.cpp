@@ -112,7 +112,8 @@ void EquipTipsCard::Update(const RenderData& renderData, OPERATION_TYPE type) {
     const ItemInfo& item = *renderData.info;
     putAway();
     showSlot(renderData, SLOT_DEPTH);
-    imgEquipedTag->setActive(ItemLogic::instance->wornAt(item.equipposition()) == renderData.info);
+    const bool worn = ItemLogic::instance->wornAt(item.equipposition()) == renderData.info;
+    imgEquipedTag->setActive(worn);
     showName(item.typeData());
     showKind(EquipString::positionName(item.equipposition()));
     showProfession(item.profmask(), true);
@@ -128,7 +129,7 @@ void EquipTipsCard::Update(const RenderData& renderData, OPERATION_TYPE type) {
     setGemInfo(item);
     setSuitInfo(item);
     setSuitSkill(item);
-    showPrice(item, type);
+    showPrice(item, type, worn);
 }
 
 void EquipTipsCard::showButtons(OPERATION_TYPE type, bool isOnlyTips) const {
@@ -170,12 +171,17 @@ void EquipTipsCard::onDragScrollFinished() const {
     }
 }
 
-void EquipTipsCard::showPrice(const ItemInfo& item, OPERATION_TYPE type) const {
+void EquipTipsCard::showPrice(const ItemInfo& item, OPERATION_TYPE type, bool worn) const {
     if (type == OPERATION_TYPE::NORMAL) return showSellingPrice(item.typeData());
     iconMoney->setActive(false);
-    txtSell->setText(type == OPERATION_TYPE::EXCHARGE_BUY_EQUIP
-                         ? formatText(EXCHANGE_PRICE, item.param2)
-                         : formatText(EXCHANGE_YIELD, XianmengConst::exchangeCost(item.reqLevel(), item.color())));
+    // The piece worn beside the one given to the guild depot or taken from it is neither: it has no price there.
+    if (worn) {
+        txtSell->setText("");
+    } else {
+        txtSell->setText(type == OPERATION_TYPE::EXCHARGE_BUY_EQUIP
+                             ? formatText(EXCHANGE_PRICE, item.param2)
+                             : formatText(EXCHANGE_YIELD, XianmengConst::exchangeCost(item.reqLevel(), item.color())));
+    }
 }
 
 void EquipTipsCard::setBaseStrengthInfo(const ItemInfo& item) const {

@@ -57,7 +57,7 @@ private:
     void onBound() override;
     void onDragScrollFinished() const;
 
-    void showPrice(const ItemInfo& item, OPERATION_TYPE type) const;
+    void showPrice(const ItemInfo& item, OPERATION_TYPE type, bool worn) const;
     void setBaseStrengthInfo(const ItemInfo& item) const;
     void setGodStoneStrengthInfo(const ItemInfo& item) const;
     void setAddtionInfo(const ItemInfo& item) const;
