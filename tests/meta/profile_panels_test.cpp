@@ -1,5 +1,7 @@
 // The profile's dialog, page and overview tips, fed with replies of command 1073.
 
+#include "assets/textures/my_texture.h"
+#include "assets/textures/texture_mgr.h"
 #include "core/constants/game_fun_id.h"
 #include "items/logic/item_logic.h"
 #include "meta/profile/other_records.h"
@@ -51,6 +53,28 @@ ByteArray petRecord(uint64_t id, int32_t type, uint8_t star, const std::vector<i
     data = attributes(data, 0, 0);
     data = attributes(data, 2345, 0);
     return data;
+}
+
+/// Another player's wing at that level, wearing that skin.
+ByteArray wingRecord(uint64_t id, uint8_t level, uint8_t skin) {
+    ByteArray data = bytes();
+    data.writeByte(OtherAction::QUERYOTHER_WING).writeObjectId(id).writeByte(level).writeByte(skin);
+    data.writeUShort(0).writeUShort(0).writeByte(2);
+    for (int i = 0; i < 6; ++i) data.writeByte(0);
+    data = attributes(data, 600, 0);
+    data.writeString("1|2");
+    return data;
+}
+
+/// The shipped picture of that id, as the panels show it.
+Ref<Texture> picture(const std::string& id) {
+    Ref<MyTexture> loaded;
+    TextureMgr::instance().Load(unowned([&](const Ref<MyTexture>& texture) { loaded = texture; }), id,
+                                TEXTURE_TYPE::RIDE);
+    finishLoads();
+    if (!loaded) return nullptr;
+    loaded->Release();
+    return loaded->texture();
 }
 
 class ProfilePanels : public ItemsTest {
@@ -117,6 +141,20 @@ TEST_F(ProfilePanels, APageOpenedAfterTheRankListsAsksForThePartsAsTheyAreNow) {
     openPanel(GameFunID::PROFILE_PET_PANEL, Value::list(ALICE, false));
     settle();
     EXPECT_EQ(net.takeBodies(QUERY_OTHER), (std::vector<std::string>{"0a591b0000000000000000000000000000"}));
+}
+
+TEST_F(ProfilePanels, AnotherPlayersWingIsNamedByTheSkinHeWears) {
+    // Order 12 wearing 焰翎 (skin 2): his profile named it 天凰, the order's own skin, over the model of 焰翎.
+    openDialog(GameFunID::PROFILE_OTHER_DIALOG, Value::list(ALICE, false));
+    net.receive(QUERY_OTHER, baseRecord(ALICE, "踏雪", 4321));
+    net.receive(QUERY_OTHER, wingRecord(ALICE, 39, 2));
+    settle();
+    openPanel(GameFunID::PROFILE_WING_PANEL, Value::list(ALICE, false));
+    finishLoads();
+    const Ref<Texture> shown = find("ProfileWingPanel/imgWingName")->get<TextureWidget>()->mainTexture();
+    ASSERT_TRUE(shown && picture("wingName/wing_name_2"));
+    EXPECT_EQ(shown, picture("wingName/wing_name_2"));
+    EXPECT_EQ(find("ProfileWingPanel/imgWingLevel")->get<TextureWidget>()->mainTexture(), picture("rideLevel/12"));
 }
 
 TEST_F(ProfilePanels, APartStillOnItsWayGoesWithThePage) {

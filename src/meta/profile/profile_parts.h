@@ -216,7 +216,7 @@ private:
     void onBtnOverviewClick() override;
 
     void refreshModel(int typeID);
-    void showNames(int order);
+    void showNames(int order, int namedSkin);
     void refreshStars(int wingLevel, int curStar);
     void refreshSkill(int magictype, const Ref<MagicInfo>& info);
 

@@ -99,7 +99,7 @@ void ProfileWingPanel::drawHero() {
     const int order = wing.currentOrder();
     if (order < 1) return refuse(NO_WING);
     refreshModel(wing.unrealType);
-    showNames(order);
+    showNames(order, order);
     refreshPellets(*fields, wing.currentLevel, entryOf(wing.pellets, PELLET_GOD), entryOf(wing.pellets, PELLET_DEMON));
     refreshStars(wing.currentLevel, wing.currentStar());
     for (int i = 0; i < std::ssize(mSkillRenders); ++i) refreshSkill(FIRST_SKILL + i, heroSkill(FIRST_SKILL + i));
@@ -116,15 +116,16 @@ void ProfileWingPanel::UpdateOtherWingPart(const OtherWing* info) {
     if (!fields) return;
     if (!info || info->unrealType <= 0) return refuse(OTHER_NO_WING);
     refreshModel(info->unrealType);
-    showNames(WingLogic::GetTragetOrder(info->level));
+    // His wing is named by the skin he wears, over its model; the level image tells the order.
+    showNames(WingLogic::GetTragetOrder(info->level), info->unrealType);
     refreshPellets(*fields, info->level, info->gods, info->evil);
     refreshStars(info->level, WingLogic::GetTargetStar(info->level));
     showOtherSkills(mSkillRenders, info->skillLevels);
     showFightPower(info->attribute.fightPower);
 }
 
-void ProfileWingPanel::showNames(int order) {
-    showWingNames(*fields->imgWingName, *fields->imgWingLevel, order, order);
+void ProfileWingPanel::showNames(int order, int namedSkin) {
+    showWingNames(*fields->imgWingName, *fields->imgWingLevel, order, namedSkin);
 }
 
 void ProfileWingPanel::refreshModel(int typeID) {
