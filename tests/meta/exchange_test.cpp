@@ -77,6 +77,30 @@ TEST_F(ShopTabs, TheFragmentTabCountsTheFragmentsThatComeWhileItStands) {
     EXPECT_EQ(counts(), (Lines{"0", "320", "40"}));
 }
 
+TEST_F(ShopTabs, OnlyAPieceOfEquipmentIsOfferedForComparison) {
+    // The fragment goods are materials; a piece among them is compared with the one worn, a material with nothing.
+    constexpr int PIECE = 10012001;
+    addRow("client_exchangeshop", {{"id", 704},
+                                   {"sort", 7},
+                                   {"itemtype", std::to_string(PIECE)},
+                                   {"need_score", 90},
+                                   {"num", 1},
+                                   {"profession", 0},
+                                   {"display", 9}});
+    openDialog(GameFunID::SHOP_EQUIPCHANGE);
+    ASSERT_TRUE(exchange());
+    constexpr auto COMPARE = "ExchangePanel/underPanel/btnContrast";
+    exchange()->updateItemPanel(701, 95000060, ExchangeConst::TAB_EQUIP, 50);
+    EXPECT_FALSE(shows(COMPARE));
+    exchange()->updateItemPanel(704, PIECE, ExchangeConst::TAB_EQUIP, 1);
+    ASSERT_TRUE(shows(COMPARE));
+    tap(COMPARE);
+    settle();
+    EXPECT_TRUE(shows("equipTips"));
+    exchange()->updateItemPanel(701, 95000060, ExchangeConst::TAB_EQUIP, 50);
+    EXPECT_FALSE(shows(COMPARE));
+}
+
 TEST_F(ShopTabs, OnlyShopsWhoseCurrencyIsEarnedNameASource) {
     struct Case {
         int shop;

@@ -170,7 +170,9 @@ void ExchangePanel::updateItemPanel(int id, int itemId, int tab, int surplus) {
     const auto found = std::ranges::find_if(exchangeRenderList_, [id](const auto& render) { return render->id == id; });
     if (found != exchangeRenderList_.end()) selectedIndex_ = static_cast<int>(found - exchangeRenderList_.begin());
     if (tab == TAB_EQUIP) {
-        fields->btnContrast->node()->setActive(true);
+        // Only a piece of equipment can be compared with the one worn: for a material the button would do nothing.
+        const Ref<ItemInfo> goods = ItemInfo::FromTypeID(itemId);
+        fields->btnContrast->node()->setActive(goods && goods->IsUserEquip());
         fields->imgRightIcon->setSpriteName(chipIcon(MyJson::GetInt(row, "sort"), false));
         fields->imgRightIcon->makePixelPerfect();
     }
