@@ -200,5 +200,21 @@ TEST_F(SkillBar, LeavingTheFirstMapEmptiesOnlyTheLentButtons) {
     EXPECT_EQ(textsIn("SkillUsePanel"), (Lines{"12级", "20级"}));
 }
 
+TEST_F(SkillBar, TheAutoFightPageShowsTheButtonsOfTheBarAndNoSkillLentForTheFirstMap) {
+    enter();
+    changeMap(1001, 90, 90);
+    finishMapChange();
+    learn(105);
+    changeMap(FIELD, START_X, START_Y);
+    finishMapChange();
+
+    openDialog(GameFunID::SYSTEMSET_BASE);
+    std::vector<bool> pictured;
+    for (int i = 0; i < 4; ++i) {
+        pictured.push_back(find(fmt::format("toggleSkill{}/icon", i))->get<TextureWidget>()->mainTexture() != nullptr);
+    }
+    EXPECT_EQ(pictured, (std::vector<bool>{true, true, false, false}));
+}
+
 }  // namespace
 }  // namespace jade::test

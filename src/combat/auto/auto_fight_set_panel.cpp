@@ -103,20 +103,16 @@ void AutoFightSetPanel::RefreshToggleValue() {
 }
 
 void AutoFightSetPanel::refreshSkillIcon() {
-    for (const auto& [key, type] : SystemSetLogic::skillBarSlots()) {
-        const int index = key - FIRST_SKILL_KEY;
-        if (index < 0 || index >= AutoFightSettings::PET_SKILL) continue;
-        const std::string icon = MyJson::GetString(SkillUtils::GetSkillEffectData(static_cast<int32_t>(type)), "rid");
-        showTexture(*fields->toggleSkills[index]->node()->at<TextureWidget>("icon"), icon,
-                    TEXTURE_TYPE::MAIN_UI_SKILL_ICON);
-    }
-    // The pet's and the god weapon's toggles show what the bar's buttons of theirs show.
     const Ref<SkillUsePanel> bar = WorldLogic::skillUsePanel;
-    const bool hasBar = bar && bar->fields;
-    for (const auto& [index, type] :
-         {std::pair{AutoFightSettings::PET_SKILL, hasBar ? bar->PetSkill()->magicType() : 0},
-          std::pair{AutoFightSettings::GOD_WEAPON_SKILL, hasBar ? bar->GodWeaponSkill()->magicType() : 0}}) {
-        const Ref<TextureWidget> icon = fields->toggleSkills[index]->node()->at<TextureWidget>("icon");
+    if (!bar || !bar->fields) return;
+    // Each toggle shows what its button on the bar shows. A key remembers the skills lent for the first map after
+    // their buttons have been emptied.
+    std::vector<std::pair<size_t, Ref<SkillButton>>> buttons{
+        {AutoFightSettings::PET_SKILL, bar->PetSkill()}, {AutoFightSettings::GOD_WEAPON_SKILL, bar->GodWeaponSkill()}};
+    for (const auto& [key, button] : bar->DictSkillRenders) buttons.emplace_back(key - FIRST_SKILL_KEY, button);
+    for (const auto& [index, button] : buttons) {
+        const Ref<TextureWidget> icon = fields->toggleSkills.at(index)->node()->at<TextureWidget>("icon");
+        const int32_t type = button->magicType();
         if (type == 0) {
             clearTexture(*icon);
         } else {
