@@ -56,8 +56,10 @@ class Cave(Journey):
         game.picture("box")
         game.tap_at(640, 600)
         game.see_gone("AwardItemsTip")
-        game.see("boss/imgBox/objHasAward")
         self.assertEqual(game.character[treasure_cave.CaveRecord].claimed[1], [1])
+        # The claimed box turns the panel to the next page, where the next floor waits to be entered.
+        game.see("boss/layerBand/=第10关")
+        game.see("TreasureSmallStepRender1/imgSelect")
 
     def test_a_sweep_then_a_money_run_left_by_the_exit_button(self):
         game = self.play("veteran", map=TOWN)

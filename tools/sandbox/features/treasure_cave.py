@@ -98,8 +98,9 @@ def _open_box(session, config):
     if not items.give_all(session, goods):
         return
     claimed.append(page)
-    _send(session, BOX)
+    # The client turns its panel to the next page when the box is answered, from the claims it holds by then.
     _report(session, kind)
+    _send(session, BOX)
 
 
 def _sweep(session, kind):
