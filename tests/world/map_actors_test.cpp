@@ -187,6 +187,33 @@ TEST_F(MapActors, APetMetWhileOthersPetsAreHiddenShowsWhenTheyAreShownAgain) {
     EXPECT_FALSE(shown->Hide());
 }
 
+TEST_F(MapActors, AGodWeaponMetOrChangedWhileHiddenShowsWhenTheSettingsShowItAgain) {
+    addRow("client_zr_base_godweapon", {{"id", 1}, {"rid", "bell"}});
+    addRow("client_zr_base_godweapon", {{"id", 2}, {"rid", "orb"}});
+    const std::string showAll = "1-1-0-0-1-1-0-1-0-0-1-0-0-0-0-0-1-1-1-1-1-1-1-0-0-0-0-0-0-0-1-";
+    SystemSetLogic& settings = *SystemSetLogic::instance;
+    // All players hidden, then others' god weapons hidden.
+    for (const size_t position : {23, 29}) {
+        std::string hiding = showAll;
+        hiding[2 * position] = '1';
+        settings.UpdateSystemSetting(hiding);
+        const uint64_t met = 7 + position, changed = 8 + position;
+        announce(met, [](MsgPlayerInfo& info) { info.godWeapon = 1; });
+        settings.UpdateSystemSetting(showAll);
+        announce(changed, [](MsgPlayerInfo& info) { info.godWeapon = 1; });
+        settings.UpdateSystemSetting(hiding);
+        const Ref<RolePlayer> other = announce(changed, [](MsgPlayerInfo& info) { info.godWeapon = 2; });
+        EXPECT_TRUE(!other->godWeapon() || other->godWeapon()->Hide());
+        settings.UpdateSystemSetting(showAll);
+        for (const auto& [id, weapon] : {std::pair{met, "bell"}, std::pair{changed, "orb"}}) {
+            const Ref<GodWeapon>& shown = map().getActor<RolePlayer>(id)->godWeapon();
+            ASSERT_TRUE(shown) << "the god weapon of player " << id << ", hidden by setting " << position;
+            EXPECT_EQ(shown->resourceID, weapon);
+            EXPECT_FALSE(shown->Hide());
+        }
+    }
+}
+
 TEST_F(MapActors, APlayerWearsWhatTheRecordNames) {
     const Ref<RolePlayer> role = announce(1, [](MsgPlayerInfo& info) {
         info.suitID = "10067004";

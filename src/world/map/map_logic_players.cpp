@@ -110,10 +110,12 @@ void MapLogic::updateRolePlayer(const Ref<RolePlayer>& role, const MsgPlayerInfo
     const bool hidden = isOther && isHiddenBySettings(info.gangID, info.country);
     const SystemSetLogic& settings = *SystemSetLogic::instance;
     updatePlayerPet(info, hidden || (isOther && settings.isHide5OtherPlayerPet));
-    if (hidden || (isOther && settings.isHide6OtherPlayerGodWeapon)) {
-        role->ChangeGodWeapon({}, 0);
-    } else if (const Ref<Row> godWeapon = GodWeaponUtils::GetGodWeaponData(info.godWeapon)) {
+    if (const Ref<Row> godWeapon = GodWeaponUtils::GetGodWeaponData(info.godWeapon)) {
         role->ChangeGodWeapon(MyJson::GetString(godWeapon, "rid"), info.godWeapon);
+    }
+    // A hidden weapon stays hidden beside its owner, so that it shows as soon as the settings let it.
+    if (const Ref<GodWeapon>& weapon = role->godWeapon()) {
+        weapon->setHide(hidden || (isOther && settings.isHide6OtherPlayerGodWeapon));
     }
     role->setHide(hidden);
     showNames(*role, info);
