@@ -279,7 +279,8 @@ def _awaken(session, kind):
     if len(arsenal.weapons) < OPEN_AWAKENING:
         return
     breach = arsenal.star >= TOP_AWAKE_STAR
-    if (kind == 2) != breach or (breach and arsenal.level >= TOP_AWAKE_LEVEL):
+    # The top level ends the track, stars and all, as the panel shows it complete there.
+    if (kind == 2) != breach or arsenal.level >= TOP_AWAKE_LEVEL:
         return
     level, star = (arsenal.level + 1, 0) if breach else (arsenal.level, arsenal.star + 1)
     row = session.db.row("client_zr_base_godweaponawaken", id=level * 100 + star)
