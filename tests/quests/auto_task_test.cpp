@@ -3,6 +3,7 @@
 #include "combat/status/status_records.h"
 #include "combat/status/status_simulator_logic.h"
 #include "core/constants/game_fun_id.h"
+#include "hud/main/world_logic.h"
 #include "quests/npc/npc_logic.h"
 #include "quests/pickup/drop_item_logic.h"
 #include "social/team/room_logic.h"
@@ -308,6 +309,24 @@ TEST_F(QuestTest, ATalkWaitsUntilTheHeroIsNear) {
     EXPECT_EQ(takeRequests(), Lines{"npc(1, 901, 0, 0)"});
     finishWalk();
     EXPECT_EQ(takeRequests(), Lines{"npc(1, 902, 0, 0)"});
+}
+
+TEST_F(QuestTest, ATalkBesideTheNPCShowsNoWayToIt) {
+    addLogic<WorldLogic>();
+    enterWorld();
+    GameMain::isLoginOK = true;
+    FrameLoop::advance(1200);
+    settle();
+    takeRequests();
+    tasks().AutoTalk(SMITH);
+    EXPECT_TRUE(shows("imgAutoRun"));
+    finishWalk();
+    EXPECT_EQ(takeRequests(), Lines{"npc(1, 902, 0, 0)"});
+
+    tasks().AutoTalk(ELDER);
+    settle();
+    EXPECT_EQ(takeRequests(), Lines{"npc(1, 901, 0, 0)"});
+    EXPECT_FALSE(shows("imgAutoRun") || shows("autoTransferButton")) << "a flight to him ends beside him";
 }
 
 // Picking up

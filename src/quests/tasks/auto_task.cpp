@@ -11,6 +11,7 @@
 #include "hud/main/world_logic.h"
 #include "hud/notices/transfer_progressbar_tips.h"
 #include "items/logic/item_logic.h"
+#include "quests/npc/npc_logic.h"
 #include "quests/tasks/task_logic.h"
 #include "quests/tasks/task_utils.h"
 #include "social/messages/message_logic.h"
@@ -51,6 +52,12 @@ Ref<MapNode> inFrontOf(uint16_t nodeX, uint16_t nodeY, const Ref<Row>& npc) {
 void setTalkAutoTransferInfo(uint64_t npcID, uint64_t taskID) {
     const Ref<Row> npc = MonsterUtils::getNPCData(npcID);
     const uint16_t x = MyJson::GetUShort(npc, "posx"), y = MyJson::GetUShort(npc, "posy");
+    // Beside the NPC the talk has gone out at once: there is no way left to walk, and nothing ends one.
+    const RolePlayer& hero = *GameMain::player;
+    if (MyJson::GetLong(npc, "mapid") == MapLogic::instance->pMapID() &&
+        Point2DUtils::IsInRangeNode(hero.nodeX, hero.nodeY, x, y, NPCLogic::TALK_RANGE)) {
+        return WorldLogic::SetAutoTransferInfoAndActive(false);
+    }
     const Ref<MapNode> end = inFrontOf(x, y, npc);
     const auto isBlocked = [](uint16_t column, uint16_t row, uint16_t, uint16_t) {
         return MapLogic::instance->IsBlocked(column, row);
