@@ -48,6 +48,7 @@ def levels(character, slot):
 LEVEL_TABLES = "client_zr_base_equipstrengthen", "client_zr_base_equippropertyadd", "client_zr_base_equipbless"
 SUIT_TABLES = "client_zr_base_equipstrengthsuit", "client_zr_base_equippropertysuit", "client_zr_base_equipblesssuit"
 STONE_TABLES = "client_equipperfectstrengthen", "client_equippropertyaddthen"
+LEVEL_CAPS = "client_zr_base_equipsaalimit"  # by the piece's level * 100 + colour, as the forge's pages read it
 STRENGTHEN_LEVEL, ADDITION_LEVEL = 0, 1
 ALL_SLOTS = len(equipment.SLOTS)
 
@@ -147,11 +148,20 @@ def list_slot_levels(session, _):
     send_levels(session, equipment.SLOTS)
 
 
+def _cap(session, piece, column):
+    """The most that a slot's strengthening ("smax") or addition ("amax") reaches under the piece worn in it."""
+    template = items.template(session.db, piece.type)
+    row = session.db.row(LEVEL_CAPS, id=template["reqlevel"] * 100 + template["color"])
+    return row[column] if row else 0
+
+
 def _strengthen(session, slot, protect_id):
     piece = session.character[Inventory].worn().get(slot)
     current = levels(session.character, slot)
     row = session.db.row("client_zr_base_equipstrengthen", id=current[0] + 1)
-    if not (piece and row and items.take(session, row["item"], row["neednum"])):
+    if not (piece and row and current[0] < _cap(session, piece, "smax")):
+        return session.sandbox.note_unknown(f"a strengthen of slot {slot} past what its piece allows")
+    if not items.take(session, row["item"], row["neednum"]):
         return session.sandbox.note_unknown(f"a strengthen of slot {slot} that cannot be paid")
     protects = {row[f"protectitem{n}"] for n in range(1, 5)} - {0}
     demotes = row["demotion"] >= DEMOTES
@@ -172,8 +182,9 @@ def _strengthen(session, slot, protect_id):
 def _add(session, slot):
     current = levels(session.character, slot)
     row = session.db.row("client_zr_base_equippropertyadd", id=current[1] + 1)
-    paid = bool(row) and slot in session.character[Inventory].worn() and hero.spend(session, Attr.ESSENCE,
-                                                                                     row["neednum"])
+    piece = session.character[Inventory].worn().get(slot)
+    paid = bool(row and piece) and current[1] < _cap(session, piece, "amax") and hero.spend(session, Attr.ESSENCE,
+                                                                                            row["neednum"])
     if paid:
         current[1] += 1
         send_levels(session, [slot])
