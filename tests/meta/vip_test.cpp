@@ -194,6 +194,15 @@ TEST_F(VipDialogTest, BrowsesTheLevelsWithTheirRewardsAndRedPoints) {
     EXPECT_EQ(sprite("titleLevelValue2"), "gz2");
 }
 
+TEST_F(VipDialogTest, TheTopLevelNamesNoSumToSpend) {
+    // At the top the head still said 再消费0元宝即可升级, though no level was left to reach.
+    net.receiveAction(131, {12, 200000});
+    openDialog(GameFunID::VIP);
+    EXPECT_FALSE(shows("txtNotice"));
+    net.receiveAction(131, {11, 1500});
+    EXPECT_TRUE(shows("txtNotice")) << "a level below the top names its sum again";
+}
+
 // The list of privileges is not dragged: all ten of its lines stand in its window, and the rewards under it.
 TEST_F(VipDialogTest, EveryPrivilegeLineShowsAboveTheRewards) {
     openDialog(GameFunID::VIP);

@@ -223,7 +223,12 @@ void VipDialog::RefreshProgress() {
     fields->progressBar->setValue(need > 0 ? static_cast<float>(progress) / static_cast<float>(need) : 0);
     showLevelDigits(level, fields->vipLevelValue1, fields->vipLevelValue2, HEAD_DIGITS, HEAD_DIGIT_SHIFT,
                     vipLevelPosition_);
-    fields->txtNotice->setText(formatText(VipStrings::NEXT_LEVEL_NEED_NOTICE, std::max(0, need - progress)));
+    // The top level has no level after it, and no sum of ingots that would reach one.
+    const bool isTop = VipLogic::IsCurrentVipLevelMax();
+    fields->txtNotice->node()->setActive(!isTop);
+    if (!isTop) {
+        fields->txtNotice->setText(formatText(VipStrings::NEXT_LEVEL_NEED_NOTICE, std::max(0, need - progress)));
+    }
 }
 
 void VipDialog::showLevelDigits(int level, const Ref<Sprite>& first, const Ref<Sprite>& second, const char* prefix,
