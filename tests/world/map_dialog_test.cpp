@@ -2,6 +2,7 @@
 
 #include "core/constants/game_fun_id.h"
 #include "core/lua/lua_mgr.h"
+#include "core/map/point2d_utils.h"
 #include "core/text/text.h"
 #include "core/web_param.h"
 #include "engine/loop/frame_loop.h"
@@ -190,6 +191,23 @@ TEST_F(MapDialogTest, ABossMapListsBossesToGrindOn) {
     tap("MapMonsterRender");
     tap("btnToHang");
     EXPECT_EQ(WalkLogic::instance->targetNodeX, 284);
+}
+
+TEST_F(MapDialogTest, AFlightToAnNPCLandsInFrontOfHim) {
+    // 青玉城主 stands at (112, 92).
+    enterWorld(20, 1, 1012, 100, 114);
+    openSmallMap();
+    tap("btnNPC");
+    ASSERT_EQ(textOf("MapMonsterRender/txtName"), "青玉城主");
+    ASSERT_EQ(textOf("btnSmallNPC/txtName"), "青玉城主");
+    tap("btnSmallNPC");
+    for (const char* fly : {"MapMonsterRender/btnFly", "btnSmallFly"}) {
+        const Ref<AutoTransferInfo> target = find(fly)->get<AutoTransferButton>()->info;
+        ASSERT_TRUE(target) << fly;
+        EXPECT_NE(glm::ivec2(target->nodeX, target->nodeY), glm::ivec2(112, 92)) << fly;
+        EXPECT_TRUE(Point2DUtils::IsInRangeNode(target->nodeX, target->nodeY, 112, 92, 5)) << fly;
+        EXPECT_FALSE(map().IsBlocked(target->nodeX, target->nodeY)) << fly;
+    }
 }
 
 TEST_F(MapDialogTest, TheEditionUnderReviewHidesTheMerchant) {

@@ -58,17 +58,22 @@ void setTalkAutoTransferInfo(uint64_t npcID, uint64_t taskID) {
         Point2DUtils::IsInRangeNode(hero.nodeX, hero.nodeY, x, y, NPCLogic::TALK_RANGE)) {
         return WorldLogic::SetAutoTransferInfoAndActive(false);
     }
-    const Ref<MapNode> end = inFrontOf(x, y, npc);
-    const auto isBlocked = [](uint16_t column, uint16_t row, uint16_t, uint16_t) {
-        return MapLogic::instance->IsBlocked(column, row);
-    };
-    const Ref<MapNode> target = Point2DUtils::GetDirectionUseableNode(x, y, end->column(), end->row(), isBlocked, 0);
+    const Ref<MapNode> target = AutoTask::NodeInFrontOf(npc);
     WorldLogic::SetAutoTransferInfoAndActive(npcID != SystemConst::NPCID_FARAWAY);
     WorldLogic::SetAutoTransferInfo(MyJson::GetLong(npc, "mapid"), target->column(), target->row(),
                                     AutoTransferInfo::TASK, taskID);
 }
 
 }  // namespace
+
+Ref<MapNode> AutoTask::NodeInFrontOf(const Ref<Row>& npc) {
+    const uint16_t x = MyJson::GetUShort(npc, "posx"), y = MyJson::GetUShort(npc, "posy");
+    const Ref<MapNode> end = inFrontOf(x, y, npc);
+    const auto isBlocked = [](uint16_t column, uint16_t row, uint16_t, uint16_t) {
+        return MapLogic::instance->IsBlocked(column, row);
+    };
+    return Point2DUtils::GetDirectionUseableNode(x, y, end->column(), end->row(), isBlocked, 0);
+}
 
 void AutoTask::constructed() {
     GameMain::evtMgr->listen(CommonEvent::MAP_AUTORUN_END, this, &AutoTask::onAutoRunEnd);

@@ -61,6 +61,8 @@ public:
     static void OnClickTaskPanelOpen(const Ref<Row>& task);
     /// Whether the task leads through a link NPC.
     static bool CheckIsNeedAutoTask(uint64_t taskID);
+    /// The free node in front of an NPC of this map, where a flight to him lands.
+    static Ref<MapNode> NodeInFrontOf(const Ref<Row>& npc);
 
 private:
     void constructed() override;

@@ -12,6 +12,7 @@
 #include "core/web_param.h"
 #include "engine/render/texture.h"
 #include "hud/head/role_info_line_pop_list.h"
+#include "quests/tasks/auto_task.h"
 #include "social/team/team_logic.h"
 #include "widgets/input/pointer_listener.h"
 #include "world/actors/monster_utils.h"
@@ -124,9 +125,15 @@ void MapPanel::addMarks() {
 }
 
 void MapPanel::addMark(const Ref<MapSmallButton>& pattern, const Ref<Row>& data, int type) {
-    const auto target = make<AutoTransferInfo>(mapID(), MyJson::GetUShort(data, "posx"),
-                                               MyJson::GetUShort(data, "posy"), type, MyJson::GetULong(data, "id"));
-    const Vec3 localPos{frame_.pointOf(MapNode::pixelOf(target->nodeX, target->nodeY)), 0};
+    const uint16_t x = MyJson::GetUShort(data, "posx"), y = MyJson::GetUShort(data, "posy");
+    const auto target = make<AutoTransferInfo>(mapID(), x, y, type, MyJson::GetULong(data, "id"));
+    // On an NPC's own node the hero would stand inside him.
+    if (type == AutoTransferInfo::NPC) {
+        const Ref<MapNode> front = AutoTask::NodeInFrontOf(data);
+        target->nodeX = front->column();
+        target->nodeY = front->row();
+    }
+    const Vec3 localPos{frame_.pointOf(MapNode::pixelOf(x, y)), 0};
     const Ref<MapSmallButton> mark = bindFields<MapSmallButton>(copyOf(pattern->node()));
     mark->node()->setLocalPosition(localPos);
     mark->txtName->setText(MyJson::GetString(data, "name"));

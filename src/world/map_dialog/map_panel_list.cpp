@@ -4,6 +4,7 @@
 #include "assets/data/my_json.h"
 #include "core/constants/system_strings.h"
 #include "core/text/text.h"
+#include "quests/tasks/auto_task.h"
 #include "ui/controls/tabbar.h"
 #include "world/actors/monster_utils.h"
 #include "world/hero/player_info.h"
@@ -48,6 +49,12 @@ void MapMonsterRender::SetData(const Ref<Row>& data, bool isMonster, int64_t map
     btnAutoFly->keepsInfo = true;
     btnAutoFly->info = make<AutoTransferInfo>(mapID, MyJson::GetUShort(data, "posx"), MyJson::GetUShort(data, "posy"),
                                               AutoTransferInfo::MPOS);
+    // On an NPC's own node the hero would stand inside him.
+    if (!isMonster) {
+        const Ref<MapNode> front = AutoTask::NodeInFrontOf(data);
+        btnAutoFly->info->nodeX = front->column();
+        btnAutoFly->info->nodeY = front->row();
+    }
 }
 
 void MonsterTipsFields::setData(int monsterID) {
