@@ -1,7 +1,5 @@
 // The profile's dialog, page and overview tips, fed with replies of command 1073.
 
-#include "assets/textures/my_texture.h"
-#include "assets/textures/texture_mgr.h"
 #include "core/constants/game_fun_id.h"
 #include "items/logic/item_logic.h"
 #include "meta/profile/other_records.h"
@@ -11,6 +9,7 @@
 #include "net/commander.h"
 #include "net/messages/msg_utils.h"
 #include "startup/boot/base_assets.h"
+#include "support/assets.h"
 #include "support/core.h"
 #include "support/fake_network.h"
 #include "support/hero.h"
@@ -64,17 +63,6 @@ ByteArray wingRecord(uint64_t id, uint8_t level, uint8_t skin) {
     data = attributes(data, 600, 0);
     data.writeString("1|2");
     return data;
-}
-
-/// The shipped picture of that id, as the panels show it.
-Ref<Texture> picture(const std::string& id) {
-    Ref<MyTexture> loaded;
-    TextureMgr::instance().Load(unowned([&](const Ref<MyTexture>& texture) { loaded = texture; }), id,
-                                TEXTURE_TYPE::RIDE);
-    finishLoads();
-    if (!loaded) return nullptr;
-    loaded->Release();
-    return loaded->texture();
 }
 
 class ProfilePanels : public ItemsTest {
@@ -152,9 +140,9 @@ TEST_F(ProfilePanels, AnotherPlayersWingIsNamedByTheSkinHeWears) {
     openPanel(GameFunID::PROFILE_WING_PANEL, Value::list(ALICE, false));
     finishLoads();
     const Ref<Texture> shown = find("ProfileWingPanel/imgWingName")->get<TextureWidget>()->mainTexture();
-    ASSERT_TRUE(shown && picture("wingName/wing_name_2"));
-    EXPECT_EQ(shown, picture("wingName/wing_name_2"));
-    EXPECT_EQ(find("ProfileWingPanel/imgWingLevel")->get<TextureWidget>()->mainTexture(), picture("rideLevel/12"));
+    ASSERT_TRUE(shown && ridePicture("wingName/wing_name_2"));
+    EXPECT_EQ(shown, ridePicture("wingName/wing_name_2"));
+    EXPECT_EQ(find("ProfileWingPanel/imgWingLevel")->get<TextureWidget>()->mainTexture(), ridePicture("rideLevel/12"));
 }
 
 TEST_F(ProfilePanels, APartStillOnItsWayGoesWithThePage) {

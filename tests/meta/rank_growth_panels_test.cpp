@@ -1,8 +1,6 @@
 // The rank list's panels of the mount, wing, god weapon and pet, fed with a list page and the listed player's records.
 
 #include "meta/rankings/rank_growth_panels.h"
-#include "assets/textures/my_texture.h"
-#include "assets/textures/texture_mgr.h"
 #include "core/constants/game_fun_id.h"
 #include "core/lua/lua_mgr.h"
 #include "engine/loop/frame_loop.h"
@@ -118,16 +116,6 @@ protected:
     }
 
     static bool isGray(std::string_view cell) { return find(cell)->at<TextureWidget>("icon")->isGray(); }
-    /// The shipped picture of that id, as the panels show it.
-    static Ref<Texture> picture(const std::string& id) {
-        Ref<MyTexture> loaded;
-        TextureMgr::instance().Load(unowned([&](const Ref<MyTexture>& texture) { loaded = texture; }), id,
-                                    TEXTURE_TYPE::RIDE);
-        finishLoads();
-        if (!loaded) return nullptr;
-        loaded->Release();
-        return loaded->texture();
-    }
 };
 
 TEST_F(RankGrowthPanels, AMountOfFiftyStarsShowsTheRowOfFiveAndOneMoreTheRowOfTen) {
@@ -151,9 +139,9 @@ TEST_F(RankGrowthPanels, AWingIsNamedByTheSkinItWears) {
     const auto panel = showLeader<RankWingPanel>(GameFunID::RANK_WING, 105, 900, {wingRecord(39, 2)});
     ASSERT_TRUE(panel && panel->isOpened);
     const Ref<Texture> shown = find("RankWingPanel/wingName")->get<TextureWidget>()->mainTexture();
-    ASSERT_TRUE(shown && picture("wingName/wing_name_2"));
-    EXPECT_EQ(shown, picture("wingName/wing_name_2"));
-    EXPECT_EQ(find("RankWingPanel/wingLevel")->get<TextureWidget>()->mainTexture(), picture("rideLevel/12"));
+    ASSERT_TRUE(shown && ridePicture("wingName/wing_name_2"));
+    EXPECT_EQ(shown, ridePicture("wingName/wing_name_2"));
+    EXPECT_EQ(find("RankWingPanel/wingLevel")->get<TextureWidget>()->mainTexture(), ridePicture("rideLevel/12"));
 }
 
 TEST_F(RankGrowthPanels, AGodWeaponSkillRaisedByItsTalentCountsAsLearned) {

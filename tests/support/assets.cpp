@@ -4,6 +4,8 @@
 #include "assets/data/my_json.h"
 #include "assets/loading/load_mgr.h"
 #include "assets/sound/sound_mgr.h"
+#include "assets/textures/my_texture.h"
+#include "assets/textures/texture_mgr.h"
 #include "core/game_config.h"
 #include "core/game_main.h"
 #include "core/text/text.h"
@@ -154,6 +156,16 @@ std::string zipOf(const std::map<std::string, std::string>& entries) {
     }
     zip_close(archive);
     return files::readText(path);
+}
+
+Ref<Texture> ridePicture(const std::string& id) {
+    Ref<MyTexture> loaded;
+    TextureMgr::instance().Load(unowned([&](const Ref<MyTexture>& texture) { loaded = texture; }), id,
+                                TEXTURE_TYPE::RIDE);
+    finishLoads();
+    if (!loaded) return nullptr;
+    loaded->Release();
+    return loaded->texture();
 }
 
 }  // namespace jade::test

@@ -7,6 +7,10 @@
 
 // The packed sample content, without a server. Build the target `content` first.
 
+namespace jade {
+class Texture;
+}
+
 namespace jade::test {
 
 /// Makes the sample game database `GameDB::db`, as a copy that the test may change.
@@ -27,6 +31,9 @@ void startAssets();
 void addBundle(const std::string& url, const std::map<std::string, std::string>& entries);
 /// Steps frames of no length until every load, and those that their handlers start, has ended.
 void finishLoads();
+
+/// The shipped picture of that id, loaded as the growth panels load theirs; null where none ships.
+Ref<Texture> ridePicture(const std::string& id);
 
 /// A zip, which is all that a bundle is.
 std::string zipOf(const std::map<std::string, std::string>& entries);
