@@ -210,6 +210,17 @@ TEST_F(MapDialogTest, AFlightToAnNPCLandsInFrontOfHim) {
     }
 }
 
+TEST_F(MapDialogTest, AFlightToAnNPCMakesWayForTheTalk) {
+    enterWorld(20, 1, 1012, 113, 95);
+    openSmallMap();
+    tap("btnSmallNPC");
+    const Ref<AutoTransferInfo> target = find("btnSmallFly")->get<AutoTransferButton>()->info;
+    ASSERT_EQ(glm::ivec2(target->nodeX, target->nodeY), glm::ivec2(113, 95)) << "where the hero stands";
+    tap("btnSmallFly");
+    settle();
+    EXPECT_FALSE(shows("MapDialog")) << "the talk's window would open and answer under it";
+}
+
 TEST_F(MapDialogTest, TheEditionUnderReviewHidesTheMerchant) {
     enterWorld(20, 1, 1012, 114, 114);
     WebParam::isAppleReviewVersion = true;

@@ -12,6 +12,7 @@
 #include "world/hero/player_info.h"
 #include "world/map/map_logic.h"
 #include "world/map/map_utils.h"
+#include "world/map_dialog/map_dialog.h"
 #include "world/map_dialog/map_panel.h"
 #include "world/walk/walk_logic.h"
 
@@ -36,6 +37,8 @@ void carryOn(const AutoTransferInfo& info) {
             AutoFightLogic::StartFight();
             break;
         case AutoTransferInfo::NPC:
+            // The talk's window would open under the map, and answer by itself unseen.
+            MapDialog::CloseDialog();
             if (TaskLogic::instance) TaskLogic::instance->AutoTalk(info.data);
             break;
         case AutoTransferInfo::TASK:
