@@ -1,5 +1,7 @@
 #include "chat_fixture.h"
 
+#include "core/constants/game_fun_id.h"
+#include "hud/gate/distribute_logic.h"
 #include "items/logic/item_info_logic.h"
 #include "items/logic/item_logic.h"
 #include "items/model/item_info.h"
@@ -63,6 +65,34 @@ TEST_F(ChatTest, TheBagsPagesFollowTheBagWhileTheyStand) {
     pressAt(slot(1));
     release();
     EXPECT_EQ(find("chatPanel/txtInput")->get<TextInput>()->value(), "[1,止血草]");
+}
+
+// A tab without an input, the team's for one out of a team, takes no link nor emoticon: it would wait unseen for the
+// next tab.
+TEST_F(ChatTest, ATabWithoutAnInputTakesNoLinkFromTheBag) {
+    addLogic<ItemInfoLogic>();
+    receiveBagStack(net, 1, STONE, 2);
+    setLevel(50);
+    DistributeLogic::otherFunIDs[GameFunID::TEAM_MY_TEAM] = DistributeLogic::VISIBLE;
+    openChat();
+    tap("tabChannelTeam");
+    ChatLogic::chatDialog()->onOpenPackagePanel();
+    wait(300);
+    const Ref<Node> page = find("packagePanel/itemPage")->parent()->children().at(1);
+    pressAt(screenPointOf(page->children().at(0)));
+    release();
+    ChatLogic::chatDialog()->onOpenEmojiPanel();
+    wait(300);
+    pressAt(screenPointOf(find("emojiPanel/emojiList")->children().at(0)));
+    release();
+    ChatLogic::chatDialog()->onOpenPackagePanel();
+    wait(300);
+    tap("tabChannelWorld");
+    EXPECT_EQ(find("chatPanel/txtInput")->get<TextInput>()->value(), "");
+
+    pressAt(screenPointOf(page->children().at(0)));
+    release();
+    EXPECT_NE(find("chatPanel/txtInput")->get<TextInput>()->value(), "") << "written where the input stands";
 }
 
 }  // namespace

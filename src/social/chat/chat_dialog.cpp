@@ -92,6 +92,7 @@ void ChatDialog::showRightPage(bool isPackage) {
 }
 
 void ChatDialog::onSelectEmoji(const std::string& emojiName) {
+    if (!fields->chatPanel->mayWrite()) return;
     fields->chatPanel->AppendInputText(formatText(ChatString::EMOJI_FORMAT_MODE, emojiName));
 }
 

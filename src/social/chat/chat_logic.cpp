@@ -158,6 +158,8 @@ void ChatLogic::onSending() {
 
 void ChatLogic::InsertChatTag(const std::string& type, uint64_t id, const std::string& name, const std::string& ext,
                               uint32_t color, const std::string& preStr) {
+    // Where the hero may not write the input is hidden: a link put there would wait unseen for another tab.
+    if (const Ref<ChatPanel> panel = openedPanel(); panel && !panel->mayWrite()) return;
     if (const Ref<ChatPanel> panel = chatPanel(); panel && panel->getInputString().empty()) ClearInputTagInfo();
     if (inTagNum() > 0) return showError(ChatString::ONE_LINK_ONLY);
     const std::string tag = ChatUtils::visibleTag(type, name);
@@ -170,7 +172,7 @@ void ChatLogic::InsertChatTag(const std::string& type, uint64_t id, const std::s
 }
 
 void ChatLogic::directInsertStr(const std::string& tag) {
-    if (const Ref<ChatPanel> panel = openedPanel()) panel->AppendInputText(tag);
+    if (const Ref<ChatPanel> panel = openedPanel(); panel && panel->mayWrite()) panel->AppendInputText(tag);
 }
 
 void ChatLogic::ClearInputTagInfo() {

@@ -34,6 +34,8 @@ public:
         txtInput->setValue(getInputString() + preStr + inTagName);
     }
     void ClearInput() { txtInput->setValue(""); }
+    /// False on a tab whose tip stands in the input's place.
+    bool mayWrite() const { return !refusalTip(); }
 
 private:
     void onBound() override;
