@@ -376,6 +376,8 @@ void XianmengLogic::forgetOwnGuild() {
         DialogUtils::CloseDialog(Ref<DialogBase>(dialog));
     }
     if (GameMain::player) GameMain::player->SetGangName("");
+    // The players of the guild he left are strangers now: the settings that hid them as mates let them show.
+    if (MapLogic::instance) MapLogic::instance->ApplyHideSettings();
     if (LoopTaskGangLogic::instance) LoopTaskGangLogic::instance->UpdateXianmengState(false);
     CheckWarning();
 }

@@ -120,6 +120,8 @@ void XianmengActionLogic::querMyGangInfoBack(const XianmengAction& action) {
         parent_.XianmengBossState();
         parent_.QueryXianmengDonateState();
         parent_.QueryXianmengFuli();
+        // The players around who are of his guild now become his mates, whom the settings may hide.
+        if (MapLogic::instance) MapLogic::instance->ApplyHideSettings();
         // A dialog opened before this answer took the hero for one without a guild and offered him to join one.
         const Ref<XianmengDialog> dialog = parent_.xianmengDialog();
         if (dialog && dialog->isOpened && dialog->joinPanel && dialog->joinPanel->isOpened) dialog->OpenXianmengPanel();
