@@ -1,8 +1,13 @@
 #include "core/game_main.h"
+#include "engine/platform/device.h"
 #include "login_fixture.h"
+#include "startup/boot/game_startup.h"
 #include "startup/sdk/iapp_pay_platform.h"
 #include "support/logs.h"
+#include "support/pointer.h"
 #include "ui/boxes/message_box.h"
+#include "widgets/controls/text_input.h"
+#include "widgets/label.h"
 
 namespace jade::test {
 namespace {
@@ -49,6 +54,23 @@ TEST_F(LoginCheck, OneThatFailsOrRefusesForgetsTheLoginAndLogsNoPass) {
     GameMain::DEBUG_DEV = false;
     EXPECT_TRUE(logged("登录失败!"));
     EXPECT_FALSE(logged(SECRET));
+}
+
+using BackKey = LoginFixture;
+
+TEST_F(BackKey, AsksToQuitUnlessItOnlyPutsTheKeyboardAway) {
+    Device::setPlatform(Platform::Android);
+    GameMain::cameraRoot->add<GameStartup>();
+    const Ref<TextInput> field = Node::create("Field")->add<TextInput>();
+    field->setLabel(Node::create("Label", field->node())->add<Label>());
+    field->setFocused(true);
+    typeKey(Key::Escape);
+    settle();
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_FALSE(shows("MessageBox5"));
+    typeKey(Key::Escape);
+    settle();
+    EXPECT_EQ(textOf("MessageBox5/txtContent"), "是否退出游戏？");
 }
 
 using Payment = LoginFixture;

@@ -30,6 +30,7 @@ struct {
     std::vector<Keystroke> keystrokes;
     std::string composition;
     std::optional<glm::vec2> caret;
+    bool typing = false;
 } input;
 
 std::string validUtf8(std::string_view text) {
@@ -64,6 +65,7 @@ void apply(Posted& event) {
 }
 
 void beginFrame() {
+    input.typing = input.caret.has_value();
     input.wentDown = false;
     input.wentUp = false;
     input.wheel = 0;
@@ -140,6 +142,10 @@ void Input::stopTextInput() {
 
 std::optional<glm::vec2> Input::textInputCaret() {
     return input.caret;
+}
+
+bool Input::wasTyping() {
+    return input.typing;
 }
 
 void Input::postPointerMove(glm::vec2 position) {

@@ -51,6 +51,8 @@ public:
     static void stopTextInput();
     /// The caret while text is asked for.
     static std::optional<glm::vec2> textInputCaret();
+    /// Whether text was asked for as this frame began: its keys are then the field's.
+    static bool wasTyping();
 
     static void postPointerMove(glm::vec2 position);
     static void postPointerDown(glm::vec2 position);

@@ -97,7 +97,10 @@ void GameStartup::AdaptiveUI() {
 }
 
 void GameStartup::update() {
-    if (Device::platform() == Platform::Android && Input::keyWentDown(Key::Escape)) PlatformManager::instance()->Exit();
+    // While a field is typed in, the back key only puts its keyboard away.
+    if (Device::platform() == Platform::Android && Input::keyWentDown(Key::Escape) && !Input::wasTyping()) {
+        PlatformManager::instance()->Exit();
+    }
 
     if (Input::touchCount() > 0) {
         brightnessTimer_.clear();
