@@ -15,6 +15,8 @@
 #include "hud/panels/main_top_right_panel.h"
 #include "hud/settings/system_set_logic.h"
 #include "meta/profile/profile_logic.h"
+#include "meta/recharge/recharge_dialog.h"
+#include "meta/recharge/recharge_logic.h"
 #include "modes/battlefield/battle_field_const.h"
 #include "modes/battlefield/battle_field_logic.h"
 #include "support/combat.h"
@@ -295,6 +297,24 @@ TEST_F(FighterPanels, TheChoiceStaysAboveANoticeOfTheDeathAndUnderItsOwnQuestion
     EXPECT_FALSE(shows("RebornPanel"));
     tap("btnConfirm");
     EXPECT_FALSE(shows("txtInfo"));
+}
+
+TEST_F(FighterPanels, TheRechargeOfferedForRisingOnTheSpotComesOverThePanel) {
+    // The recharge came under the panel that had asked for it, and took no tap until the wait revived the hero.
+    addLogic<RechargeLogic>();
+    DialogUtils::Register<RechargeDialog>(GameFunID::SHOP_RECHARGE);
+    addMap(ARENA, {{"reborntype", 2}, {"autorevive", 30}});
+    enterWorld(50, 1, ARENA);
+    for (const int kind : {PlayerInfo::ATTRIB_EMONEY, PlayerInfo::ATTRIB_EMONEY2}) {
+        GameMain::playerInfo->SetIdealItemCount(kind, 0);
+    }
+    die(0);
+    tap("btnRebornInWild");
+    tap("emoneyshortagedialog/btnConfirm");
+    tap("headPanel/btnNoble");
+    tap("bgPanel/btnClose");
+    tap("btnBackReborn");
+    EXPECT_EQ(net.takeActions(), Lines{"21(2)"});
 }
 
 TEST_F(FighterPanels, TheBattlefieldsReviveTextCountsAUsedUpQiAsNoneLeft) {

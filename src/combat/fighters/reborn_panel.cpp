@@ -143,7 +143,10 @@ void RebornPanel::onRebornInWildClick() {
         MsgAction::QuickReborn(ON_THE_SPOT);
         return Close();
     }
-    if (!onLuaRebornInWild_.ask(false)) EmoneyShortageDialog::Instance()->Open();
+    if (onLuaRebornInWild_.ask(false)) return;
+    // The recharge it leads to is for rising here: it comes over the panel, which waits under it with its count.
+    EmoneyShortageDialog::Instance()->onComfirmClickHandler = {this, [this] { staysAboveDialogs = false; }};
+    EmoneyShortageDialog::Instance()->Open();
 }
 
 }  // namespace jade
