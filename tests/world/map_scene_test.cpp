@@ -1,5 +1,6 @@
 #include "assets/data/game_db.h"
 #include "assets/loading/load_mgr.h"
+#include "core/constants/game_fun_id.h"
 #include "core/events/common_event.h"
 #include "core/game_config.h"
 #include "core/map/game_map_display_root.h"
@@ -9,7 +10,9 @@
 #include "support/logs.h"
 #include "support/messages.h"
 #include "support/scene.h"
+#include "support/ui.h"
 #include "support/world.h"
+#include "ui/framework/ui_mgr.h"
 #include "world/scene/map_effect_mgr.h"
 #include "world/scene/map_effect_utils.h"
 #include "world/scene/map_move.h"
@@ -212,6 +215,22 @@ TEST_F(MapSceneTest, MapEffectsFollowTheHeroTheDialogsAndTheStory) {
 
     EXPECT_TRUE(MapEffectUtils::GetMapEffectData("91"));
     EXPECT_FALSE(MapEffectUtils::GetMapEffectData("0 or 1=1"));
+}
+
+TEST_F(MapSceneTest, AScreenEffectOfAMapEnteredUnderADialogWaitsForItToClose) {
+    constexpr int HEAVENS = 2002;
+    addMap(HEAVENS);
+    addEffect("starlight", R"(<particles loop="yes"/>)");
+    addRow("client_mapeffect", {{"id", 95}, {"mapid", HEAVENS}, {"rid", "starlight"}, {"type", 2}});
+    enterWorld();
+    const Ref<DialogBase> dialog = openDialog(GameFunID::MAP_DIALOG);
+    ASSERT_TRUE(dialog && dialog->isOpened);
+    changeMap(HEAVENS, START_X, START_Y);
+    finishMapChange();
+    ASSERT_TRUE(dialog->isOpened) << "a dialog that stays open over the new map";
+    EXPECT_EQ(effectsShown("starlight"), 0);
+    UIMgr::CloseDialog(dialog);
+    EXPECT_EQ(effectsShown("starlight"), 1);
 }
 
 TEST_F(MapSceneTest, EachGainOfIngotsFliesByItself) {

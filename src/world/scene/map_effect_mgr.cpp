@@ -6,6 +6,7 @@
 #include "core/map/point2d_utils.h"
 #include "engine/scene/node.h"
 #include "scene/effects/effect.h"
+#include "ui/framework/ui_mgr.h"
 #include "world/actors/role_player.h"
 #include "world/scene/map_effect_utils.h"
 #include "world/scene/yuan_bao_effect.h"
@@ -64,6 +65,8 @@ void MapEffectMgr::place(const Ref<Row>& data) {
         effect->AddTo(nullptr, GameMain::effectScene);
         effect->doLoad();
     }
+    // A map entered under a dialog, which the hero's idle run or a flight may change, keeps it clear of the light.
+    if (type == ON_SCREEN && UIMgr::HasDialogOpened()) effect->setActive(false);
 }
 
 /// Those of this type that still last, and for which `column`, if one is named, holds `value`.
