@@ -175,6 +175,27 @@ TEST_F(Quiz, ASittingAfterOneAnsweredThroughCountsItsOwnTime) {
     EXPECT_GE(logic->TotalUseTime(), 4) << "a sitting left and entered again keeps its time";
 }
 
+// A hero who logged in on the quiz map before noon, left, and entered the noon's sitting read 用时 00:01:56 at its
+// first question: the clock had counted from the login.
+TEST_F(Quiz, ARunCountsItsTimeFromItsBeginningNotFromAnEarlierStayOnTheMap) {
+    changeMap(QUIZ_MAP, 20, 20);
+    finishMapChange();
+    FrameLoop::advance(60'000);
+    changeMap(FIELD, 20, 20);
+    finishMapChange();
+    FrameLoop::advance(20'000);
+
+    changeMap(QUIZ_MAP, 20, 20);
+    finishMapChange();
+    reply(6, AnswerLogic::STATE_ANSWER);
+    FrameLoop::advance(3000);
+    EXPECT_LE(logic->TotalUseTime(), 4) << "from the run's beginning";
+    EXPECT_GE(logic->TotalUseTime(), 2);
+    reply(6, AnswerLogic::STATE_ANSWER, 0, 10);
+    FrameLoop::advance(2000);
+    EXPECT_GE(logic->TotalUseTime(), 4) << "a run under way keeps its time";
+}
+
 TEST_F(Quiz, TheQuizWindowClosesWhenTheHeroDies) {
     changeMap(QUIZ_MAP, 20, 20);
     finishMapChange();

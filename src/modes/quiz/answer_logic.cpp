@@ -203,6 +203,11 @@ void AnswerLogic::onAnswerAction(int32_t type, int32_t p1, int32_t p2, int32_t p
             return;
         }
         case MsgAnswer::MSG_ANSWER_STATE:
+            // A run that begins counts its time from here, not from an earlier stay on the quiz map (a login there).
+            if (p1 == STATE_ANSWER && _curState != STATE_PREPARE && _curState != STATE_ANSWER && hasInitClock) {
+                _startTime = timerMgr->serverTime();
+                _totalUseTime = 0;
+            }
             _curScore = p3, _curState = p1;
             if ((p1 == STATE_PREPARE || p1 == STATE_ANSWER) && quiz) quiz->setPhase(1);
             if (p1 == STATE_REWARD) MsgAnswer::sendQueryQuest();
