@@ -11,8 +11,9 @@ namespace {
 
 class GuildHiding : public WorldTest {
 protected:
-    GuildHiding() {
+    explicit GuildHiding(bool enter = true) {
         addLogic<XianmengLogic>();
+        if (!enter) return;
         enterWorld();
         SystemSetLogic::instance->isHide3OurXianmeng = true;
     }
@@ -54,6 +55,17 @@ TEST_F(GuildHiding, TheMatesShowAsTheHeroLeavesOrIsExpelled) {
     mate->setHide(true);
     net.receive(GANG, action(11, static_cast<int64_t>(HERO_ID), 1));
     EXPECT_FALSE(mate->Hide()) << "the mate of a guild the hero was expelled from";
+}
+
+class GuildAtLogin : public GuildHiding {
+protected:
+    GuildAtLogin() : GuildHiding(false) {}
+};
+
+TEST_F(GuildAtLogin, TheHeroWhoseGuildIsToldBeforeHeStandsOnTheMapWearsItsName) {
+    belong();
+    enterWorld();
+    EXPECT_EQ(hero().gangName(), "青云");
 }
 
 }  // namespace

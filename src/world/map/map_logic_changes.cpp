@@ -19,6 +19,7 @@
 #include "net/tcp_processor.h"
 #include "quests/story/chapter_task_start_dialog.h"
 #include "scene/camera/camera_resize.h"
+#include "social/guild/xianmeng_logic.h"
 #include "startup/boot/game_pre_loader.h"
 #include "startup/loading/load_scene_panel.h"
 #include "startup/reconnect/error_logic.h"
@@ -122,6 +123,11 @@ void MapLogic::createHero() {
     WalkLogic::instance->drive(*player);
     player->AddTo(nullptr, GameMain::RootPlayer);
     player->SetCountry(hero.country);
+    // The guild answers the login before the hero stands on his first map, when no actor could wear its name.
+    const Ref<XianmengLogic> guild = XianmengLogic::instance;
+    if (guild && guild->hasXianmeng() && guild->mySelfXianmengInfomation) {
+        player->SetGangName(guild->mySelfXianmengInfomation->name);
+    }
     player->SetRoleName(hero.name);
     player->AttackedShow();
     GamePreLoader::beginTimes["LoadPlayer"] = Clock::steadyMs();
