@@ -12,7 +12,7 @@ namespace {
 using namespace test;
 
 constexpr int SEAL_LIST = 42, SEAL_CHANGED = 148;
-constexpr int FIELD_MAP = 1006;
+constexpr int FIELD_MAP = 1006, SEAL_DUNGEON_MAP = 21003;
 constexpr int KING = 4010101, KING_2 = 4010201, BEAST = 4010601, NEITHER = 4010510;
 
 class SealMonsters : public DungeonService {
@@ -84,6 +84,16 @@ TEST_F(SealMonsters, EntryNeedsATeamOfTwoLedByTheHero) {
     seal->isShowNotice = false;
     seal->OnEntranceTalk();
     EXPECT_EQ(messages.take(), std::vector<std::string>{"需要组队方可申请挑战！"});
+}
+
+TEST_F(SealMonsters, TheEntranceQuestionGoesWithTheMapItWasAskedOn) {
+    seal->OnEntranceTalk();
+    settle();
+    ASSERT_TRUE(shows("MessageBox3")) << "是否进入封妖副本？ is asked";
+    changeMap(SEAL_DUNGEON_MAP, 20, 20);
+    finishMapChange();
+    pass(200);
+    EXPECT_FALSE(shows("MessageBox3")) << "the leader took the team in: there is nothing left to enter";
 }
 
 TEST_F(SealMonsters, TheMapListShowsWhatIsLeft) {

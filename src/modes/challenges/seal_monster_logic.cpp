@@ -105,6 +105,9 @@ void SealMonsterLogic::onRelogin() {
 }
 
 void SealMonsterLogic::onMapChanged(int64_t /*mapID*/, int64_t pMapID, int64_t lastMapID) {
+    // The question was asked beside a monster of the map left: a member whose leader takes the team in would find it
+    // still asking over the dungeon.
+    entranceQuestion_.reset();
     if (pMapID != SEAL_MONSTER_MAPID && lastMapID == SEAL_MONSTER_MAPID) QueryDuplicateFinishTimes();
     if (isSealMap(pMapID) && PlayerInfo::heroLevel() >= mapLevel(static_cast<int>(pMapID))) {
         ToQuerySealMonsterInfo(static_cast<int>(pMapID));
@@ -309,8 +312,10 @@ Ref<RoleMonster> SealMonsterLogic::monsterAt(int x, int y) const {
 
 void SealMonsterLogic::OnEntranceTalk() {
     if (!isShowNotice) return onCheckEnter();
-    MessageBox3::instance()->Show3(std::string(SEAL_MONSTER_STRINGS[0]), {this, &SealMonsterLogic::onCheckCallBack},
-                                   {this, &SealMonsterLogic::OnBtnClickConfirm});
+    entranceQuestion_ = make<Object>();
+    MessageBox3::instance()->Show3(std::string(SEAL_MONSTER_STRINGS[0]),
+                                   {entranceQuestion_, [this](bool remind) { onCheckCallBack(remind); }},
+                                   {entranceQuestion_, [this](bool confirmed) { OnBtnClickConfirm(confirmed); }});
 }
 
 void SealMonsterLogic::OnBtnClickConfirm(bool confirmed) {

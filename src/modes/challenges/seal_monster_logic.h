@@ -95,6 +95,8 @@ private:
     int calcCount_ = 0;
     uint16_t _targetNodeX = 0, _targetNodeY = 0;
     bool runListening_ = false;
+    /// Owns the answers of the entrance question, which goes with the map it was asked on.
+    Ref<Object> entranceQuestion_;
 };
 
 }  // namespace jade
