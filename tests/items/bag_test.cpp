@@ -283,6 +283,20 @@ TEST_F(BagTest, TheFunctionIdChoosesTheTabAndTheModel) {
     EXPECT_TRUE(shows("RankEnhanceAttrTips/txtCurrAttrName"));
 }
 
+TEST_F(BagTest, TheModelChangesClothesAsArmourGoesOnAndOff) {
+    const Ref<ItemInfo> armour = receive(piece(ItemLogic::ITEMPOSITION_CLOTH, 0, 8));  // a god piece has its own suit
+    openBag();
+    const Ref<RolePlayer>& model = PackageDialog::opened()->playerModel();
+    EXPECT_EQ(model->suit, "0");
+    report(ItemAction::ITEMACT_EQUIP, armour->id, ItemLogic::ITEMPOSITION_CLOTH);
+    settle();
+    EXPECT_EQ(model->suit, "90003");
+    report(ItemAction::ITEMACT_UNEQUIP, armour->id, ItemLogic::ITEMPOSITION_CLOTH);
+    settle();
+    EXPECT_EQ(model->suit, "0");
+    EXPECT_TRUE(model->Active());
+}
+
 TEST_F(BagTest, ADestroyedPieceLeavesTheOpenPanel) {
     const Ref<ItemInfo> ring = wear(piece(11, 0, 1));
     openBag();

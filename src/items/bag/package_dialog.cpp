@@ -123,12 +123,21 @@ void PackageDialog::UpdateRedPoint() {
     SetTabNotify(PACAKGE_PANEL, ItemLogic::instance->IsShowExtractionNotify);
 }
 
+/// The armour is the model's clothes: putting one on or taking it off dresses the model anew, as the map does the hero.
 void PackageDialog::OnEquip(const Ref<ItemInfo>& item) {
+    if (item->position == ItemLogic::ITEMPOSITION_CLOTH) return redressHero();
     if (item->position == ItemLogic::ITEMPOSITION_WEAPON) updatePlayerWeapon();
 }
 
 void PackageDialog::OnUnEquip(const Ref<ItemInfo>& item) {
-    if (item->position != ItemLogic::ITEMPOSITION_WEAPON || !playerModel_) return;
+    if (item->position == ItemLogic::ITEMPOSITION_WEAPON || item->position == ItemLogic::ITEMPOSITION_CLOTH) {
+        redressHero();
+    }
+}
+
+/// Only a shown model, and it stays hidden behind a side panel.
+void PackageDialog::redressHero() {
+    if (!playerModel_) return;
     const bool isHidden = !playerModel_->Active();
     showHero();
     HideRole(isHidden);

@@ -53,6 +53,7 @@ private:
     void OnUnEquip(const Ref<ItemInfo>& item);
 
     void showHero();
+    void redressHero();
     void releaseModel();
     void setModelPosition();
     void updatePlayerWeapon();
