@@ -5,6 +5,7 @@
 #include "core/game_config.h"
 #include "core/game_main.h"
 #include "core/map/game_map_display_root.h"
+#include "engine/platform/screen.h"
 #include "engine/render/light.h"
 #include "engine/render/shader.h"
 #include "scene/camera/camera_resize.h"
@@ -40,6 +41,21 @@ private:
         const Ref<UIRoot> widgets = GameMain::uiRoot ? GameMain::uiRoot->get<UIRoot>() : nullptr;
         const Ref<Camera> camera = node()->get<Camera>();
         if (widgets && camera) camera->orthographicSize = UI_MODEL_CAMERA_SIZE / widgets->heightShare();
+    }
+};
+
+/// Keeps the screen's figures, by which the parts of the main screen take their places at its edges, in step with the
+/// window when it changes its shape. The layers keep the scale that they were made with, under a root that draws them
+/// at a scale of its own from then on.
+class FollowsScreen : public Component {
+private:
+    void update() override {
+        if (Screen::size() == glm::ivec2(GameConfig::PIXEL_WIDTH, GameConfig::PIXEL_HEIGHT)) return;
+        const float layers = GameMain::GameFixedUI->localScale().x;
+        const float actors = GameConfig::REAL_UI_ACTOR_SCALE;
+        GameConfig::setScreenSize(Screen::width(), Screen::height());
+        GameConfig::REAL_UI_SCALE = layers * node()->get<UIRoot>()->pixelScale();
+        GameConfig::REAL_UI_ACTOR_SCALE = actors;
     }
 };
 
@@ -175,6 +191,7 @@ void buildUILayers() {
     GameMain::GameFixedUI = addUILayer("GameFixedUI", root, BELOW_ALL);
     GameMain::GameDialogUI = addUILayer("GameDialogUI", root, DIALOGS);
     GameMain::GameMessageUI = addUILayer("GameMessageUI", root, ABOVE_DIALOGS);
+    root->add<FollowsScreen>();
 }
 
 }  // namespace

@@ -37,6 +37,11 @@ float UIRoot::heightShare() const {
     return std::min(scale.x, scale.y) / scale.y;
 }
 
+float UIRoot::pixelScale() const {
+    const Vec2 scale = halfScreen() * 2.0f / extent_;
+    return std::min(scale.x, scale.y) * static_cast<float>(glm::max(Screen::height(), 1)) / 2;
+}
+
 void UIRoot::update() {
     fit();
 }

@@ -23,6 +23,9 @@ public:
     /// it started with for its height, less once it is narrower. A camera that knows only the screen's height, as the
     /// one of the models among the widgets does, sees this much more around them to keep them in step.
     float heightShare() const;
+    /// The screen's pixels that one unit below the root covers now: 1 at the start, and as much as the whole of the
+    /// first screen needs to stay on the window once it has changed.
+    float pixelScale() const;
 
 protected:
     void awake() override;

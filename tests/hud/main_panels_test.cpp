@@ -1,5 +1,7 @@
 #include "core/constants/game_fun_id.h"
 #include "core/text/text.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
 #include "hud/head/role_info_line_pop_list.h"
@@ -90,6 +92,35 @@ TEST_F(MainScreenTest, TheBossButtonCountsDownToTheFirstBoss) {
     notice->RemoveNoticeTime(1);
     notice->RemoveNoticeTime(2);
     EXPECT_FALSE(shows("noticeTime"));
+}
+
+// A desktop window can change its shape while the main screen stands: its parts go to the corners of the new one, and
+// the experience bar spans its width, rather than keeping the places of the first while the window grows around them,
+// with a dialog's coming and going sending them back there.
+TEST_F(MainScreenTest, ThePartsKeepToTheCornersOfAWindowThatChangesShape) {
+    enter();
+    const glm::ivec2 first = Screen::size();
+    const auto onScreen = [](const char* path) {
+        return Vec2(GameMain::uiCamera->worldToScreen(find(path)->position()));
+    };
+    for (const Vec2& shape : {Vec2(1.4f, 1), Vec2(0.7f, 1), Vec2(1, 1.4f), Vec2(1, 1)}) {
+        const Vec2 size = glm::floor(Vec2(first) * shape);
+        Screen::setSize(size);
+        wait(100);
+        for (const int dialogs : {0, 1}) {
+            const std::string at = formatText("{0}x{1}, after {2} dialogs", size.x, size.y, dialogs);
+            EXPECT_LE(glm::distance(onScreen("RoleInfoPanel"), {0, size.y}), 1) << at;
+            EXPECT_LE(glm::distance(onScreen("MainJoystickPanel"), {0, 0}), 1) << at;
+            EXPECT_LE(glm::distance(onScreen("MainBottomRightPanel"), {size.x, 0}), 1) << at;
+            const Vec3 end = find("BottomExpPanel/expPart")->get<Widget>()->worldPoint(Pivot::Right);
+            EXPECT_NEAR(GameMain::uiCamera->worldToScreen(end).x, size.x, 2) << at;
+
+            GameMain::evtMgr->dispatch(CommonEvent::DIALOG_ONE_OPENED, 1);
+            wait(500);
+            GameMain::evtMgr->dispatch(CommonEvent::DIALOG_ALL_CLOSED, 1);
+            wait(500);
+        }
+    }
 }
 
 TEST_F(MainScreenTest, TheTallTracesStandBelowThePKModesPill) {

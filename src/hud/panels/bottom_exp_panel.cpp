@@ -49,7 +49,11 @@ void BottomExpPanel::onOpened() {
 }
 
 void BottomExpPanel::delaySetPosition() {
-    placeAt(Pivot::BottomLeft);
+    placeAt(Pivot::BottomLeft)->onMoved.connect(this, &BottomExpPanel::spanTheScreen);
+    spanTheScreen();
+}
+
+void BottomExpPanel::spanTheScreen() {
     const int screenWidth = truncateTo(static_cast<float>(GameConfig::PIXEL_WIDTH) / GameConfig::REAL_UI_SCALE) + 1;
     fields->expPart->setWidth(screenWidth);
     const float segment = static_cast<float>(screenWidth) / SEGMENTS;

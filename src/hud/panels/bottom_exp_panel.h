@@ -32,6 +32,8 @@ private:
     void onUIReady() override;
     void onOpened() override;
     void delaySetPosition() override;
+    /// The bar runs from one side of the screen to the other, in ten marked parts.
+    void spanTheScreen();
 
     void showBattery();
     void fillTo(float value, float seconds, Action onFilled);

@@ -1,5 +1,7 @@
 #include "hud/panels/hud_panel.h"
 
+#include <utility>
+
 #include "core/events/common_event.h"
 #include "core/game_config.h"
 #include "core/map/map_id_const.h"
@@ -59,8 +61,34 @@ void DialogSlide::slide(bool isAway) {
     slide_ = Tween::move(node(), goal(), SLIDE_SECONDS)->onComplete({this, arrive});
 }
 
+void DialogSlide::shift(Vec2 step) {
+    showPos_ += step;
+    hidePos_ += step;
+    if (slide_) return slide(isAway_);
+    node()->setLocalPosition(goal());
+}
+
 Vec3 DialogSlide::goal() const {
     return {isAway_ ? hidePos_ : showPos_, node()->localPosition().z};
+}
+
+Ref<ScreenPin> ScreenPin::put(const Ref<Node>& node, Pivot point) {
+    const Ref<ScreenPin> self = node->getOrAdd<ScreenPin>();
+    self->point_ = point;
+    self->edge_ = screenEdge(point);
+    return self;
+}
+
+void ScreenPin::update() {
+    const Vec2 edge = screenEdge(point_);
+    if (edge == edge_) return;
+    const Vec2 step = edge - std::exchange(edge_, edge);
+    if (const Ref<DialogSlide> slide = node()->get<DialogSlide>()) {
+        slide->shift(step);
+    } else {
+        node()->setLocalPosition(node()->localPosition() + Vec3(step, 0));
+    }
+    onMoved();
 }
 
 }  // namespace jade

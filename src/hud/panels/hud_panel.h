@@ -37,6 +37,8 @@ public:
     Vec2 showPos() const { return showPos_; }
     bool isAway() const { return isAway_; }
     bool isMoving() const { return static_cast<bool>(slide_); }
+    /// Moves both places by `step`, and the node with them; a slide under way goes on to its new end.
+    void shift(Vec2 step);
 
 private:
     void awake() override;
@@ -47,6 +49,22 @@ private:
     Vec2 hidePos_;
     bool isAway_ = false;
     Handle<Tween> slide_;
+};
+
+/// Keeps a part of the main screen on its point of the screen when the window changes its shape after the part was
+/// placed: it moves by as much as that point does, on the way that it slides under a dialog too.
+class ScreenPin final : public Component {
+public:
+    static Ref<ScreenPin> put(const Ref<Node>& node, Pivot point);
+
+    /// After the node has followed the screen to its new shape.
+    Signal<> onMoved;
+
+private:
+    void update() override;
+
+    Pivot point_ = Pivot::Center;
+    Vec2 edge_;
 };
 
 /// A part of the main screen. It lives on the fixed layer, and takes its place in `delaySetPosition`.
@@ -64,14 +82,17 @@ protected:
     }
 
     /// Puts the layout's origin `offset` from that point of the screen.
-    void placeAt(Pivot point, Vec2 offset = {}) {
+    Ref<ScreenPin> placeAt(Pivot point, Vec2 offset = {}) {
         const Vec2 place = screenEdge(point) + offset;
         this->setPosition(place.x, place.y);
+        return ScreenPin::put(this->displayObject, point);
     }
     /// The same, and under a dialog the panel leaves over the nearer of the top and bottom edges, by its height.
     Ref<DialogSlide> placeSliding(Pivot point, Vec2 offset = {}) {
         const float way = static_cast<float>(pivotOffset(point).y > 0.5f ? this->height : -this->height);
-        return DialogSlide::put(this->displayObject, screenEdge(point) + offset, {0, way});
+        const Ref<DialogSlide> slide = DialogSlide::put(this->displayObject, screenEdge(point) + offset, {0, way});
+        ScreenPin::put(this->displayObject, point);
+        return slide;
     }
 };
 
