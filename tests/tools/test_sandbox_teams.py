@@ -4,7 +4,7 @@ the team chat of one who has left, requests to one who has blacklisted the hero,
 import unittest
 
 from sandbox import pack, wire
-from sandbox.features import chat, friends, messages, rooms, teams
+from sandbox.features import chat, combat, friends, messages, rooms, teams
 from sandbox.testing import HeroInTown
 
 
@@ -89,6 +89,20 @@ class SandboxTeams(HeroInTown, unittest.TestCase):
         self.assertEqual(heard, [(rooms.ROOM_DISSOLVE, room, me), (rooms.ROOM_LEAVE, room, me)], "the leader's own")
         with self.sandbox.lock:
             self.assertEqual([rooms.room_of(self.session), rooms.room_of(self.session, bob.id)], [None, None])
+
+    def test_the_joinable_rooms_leave_out_one_that_asks_more_fight_power(self):
+        bob, mate = self.second_player()
+        self.client.send(rooms.MSG_ROOM, pack(rooms.ROOM_ACTION, rooms.ROOM_CREATE, 3401001, 10 ** 9, 0, 1), b"\0")
+        self.client.expect(rooms.MSG_ROOMINFO)
+
+        def listed(only_joinable):
+            mate.send(rooms.MSG_ROOM, pack(rooms.ROOM_ACTION, rooms.ROOM_LIST, 3401001, 1, only_joinable, 1), b"\0")
+            return mate.expect(rooms.MSG_ROOMLIST).read("i32 u8")[1]
+
+        self.assertEqual((listed(0), listed(1)), (1, 0), "Bob would be refused for his fight power")
+        with self.sandbox.lock:
+            rooms.room_of(self.session).power_limit = combat.fight_power(bob, self.sandbox.db)
+        self.assertEqual(listed(1), 1)
 
     def test_an_invitation_answered_after_the_team_filled_or_from_another_team_says_why(self):
         """The invitation box waits for its tap, and answers without a look at either team: the answer went unheard."""

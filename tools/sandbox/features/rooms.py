@@ -107,8 +107,10 @@ def _dissolve(session, room):
 
 
 def _room_list(session, type_id, room_type, page, only_joinable):
+    # Joinable by the one who asks: a room that would refuse him his fight power is left out too, as the match does.
     rooms = [room for room in _state(session).rooms.values() if room.type_id == type_id and
-             room.room_type == room_type and (not only_joinable or len(room.members) < MAX_MEMBERS)]
+             room.room_type == room_type and
+             (not only_joinable or len(room.members) < MAX_MEMBERS and _strong_enough(session, room))]
     page = max(page, 1)
     shown = rooms[(page - 1) * ROOM_PAGE_SIZE:page * ROOM_PAGE_SIZE]
     more = int(len(rooms) > page * ROOM_PAGE_SIZE)
