@@ -11,6 +11,8 @@
 #include "hud/panels/joystick_ctrl.h"
 #include "hud/panels/main_top_right_notice_time.h"
 #include "hud/panels/main_top_right_panel.h"
+#include "meta/recharge/first_charge_tips.h"
+#include "meta/recharge/recharge_logic.h"
 #include "modes/battlefield/battle_field_trace_panel.h"
 #include "modes/bosses/challenge_boss_logic.h"
 #include "modes/bosses/challenge_dreamland_logic.h"
@@ -120,6 +122,22 @@ TEST_F(MainScreenTest, ThePartsKeepToTheCornersOfAWindowThatChangesShape) {
             GameMain::evtMgr->dispatch(CommonEvent::DIALOG_ALL_CLOSED, 1);
             wait(500);
         }
+    }
+}
+
+// The bubble hangs under the first-recharge icon, placed when the icons arrive; a wider window moves them.
+TEST_F(MainScreenTest, TheFirstRechargeBubbleStaysUnderItsIconWhenTheWindowChangesShape) {
+    addFunction(GameFunID::FIRST_CHARGE, ACTIVITY, "1|1", 1);
+    addLogic<RechargeLogic>();
+    enter();
+    FirstChargeTips::instance()->Show(FirstChargeTips::KIND_RECHARGE);
+    settle();
+    const Ref<Node> bubble = FirstChargeTips::opened()->displayObject;
+    const Ref<Node> icon = WorldLogic::topRightPanel->GetModuleIconRender(GameFunID::FIRST_CHARGE)->spriteIcon->node();
+    for (const Vec2& shape : {Vec2(1, 1), Vec2(1.4f, 1)}) {
+        Screen::setSize(glm::floor(Vec2(Screen::size()) * shape));
+        wait(100);
+        EXPECT_LE(glm::distance(Vec2(bubble->position()), Vec2(icon->position())), 0.01f) << shape.x;
     }
 }
 

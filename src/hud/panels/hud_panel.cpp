@@ -66,6 +66,8 @@ void DialogSlide::shift(Vec2 step) {
     hidePos_ += step;
     if (slide_) return slide(isAway_);
     node()->setLocalPosition(goal());
+    // What stands beside the node, as the first-recharge bubble under its icon, takes its place on an arrival.
+    onArrived();
 }
 
 Vec3 DialogSlide::goal() const {

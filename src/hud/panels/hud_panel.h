@@ -37,7 +37,8 @@ public:
     Vec2 showPos() const { return showPos_; }
     bool isAway() const { return isAway_; }
     bool isMoving() const { return static_cast<bool>(slide_); }
-    /// Moves both places by `step`, and the node with them; a slide under way goes on to its new end.
+    /// Moves both places by `step`, and the node with them, which arrives there at once; a slide under way goes on to
+    /// its new end.
     void shift(Vec2 step);
 
 private:
