@@ -203,6 +203,20 @@ class SandboxWorld(HeroInTown, unittest.TestCase):
         self.assertEqual(self.client.expect(friends.MSG_FRIENDSINFO).read("u64 name"), (listed.id, listed.name),
                          "the friends' list names him at the next asking")
 
+    def test_a_blacklisted_player_befriended_hears_of_it_as_at_any_other_adding(self):
+        # 加为好友 on a name of the 黑名单 turned him into a friend with no word to either of them.
+        bob, mate = self.second_player()
+        me = self.session.character
+        with self.sandbox.lock:
+            me[friends.Relations].kinds[bob.id] = friends.BLACKLISTED
+        self.client.send(friends.MSG_FRIENDS, pack("u8 u64 u64 text", friends.CHANGE, bob.id, friends.FRIEND, ""))
+        while (told := self.client.expect(friends.MSG_FRIENDS).read("u8 u64 u64"))[0] == friends.ONLINE:
+            pass
+        self.assertEqual(told, (friends.ADD, bob.id, 0), "the adding is told as done")
+        heard = mate.expect(friends.MSG_FRIENDS).read("u8 u64 u64 text")
+        self.assertEqual(heard, (friends.ADD, me.id, friends.ADDED_BY_OTHER, me.name))
+        self.assertEqual(me[friends.Relations].kinds[bob.id], friends.FRIEND)
+
     def test_the_god_weapons_record_carries_the_awakening_and_its_talents(self):
         # The rank list's and a profile's awakening tip said 0 of the veteran's awakening, whose own screen says 5250.
         with self.sandbox.lock:

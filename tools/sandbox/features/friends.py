@@ -81,7 +81,10 @@ def _add(session, other, _):
 
 
 def _change(session, other, kind):
-    if kind in (FRIEND, BLACKLISTED):
+    # The client asks so to befriend one whom it blacklisted: an adding like any other, told to both.
+    if kind == FRIEND:
+        return _add(session, other, kind)
+    if kind == BLACKLISTED:
         relate(session, other, kind)
         _reply(session, CHANGE, other.id, kind)
 
