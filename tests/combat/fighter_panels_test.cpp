@@ -10,6 +10,8 @@
 #include "core/constants/game_fun_id.h"
 #include "core/events/common_event.h"
 #include "core/text/text.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "hud/gate/distribute_logic.h"
 #include "hud/main/world_logic.h"
 #include "hud/panels/main_top_right_panel.h"
@@ -86,6 +88,20 @@ TEST_F(FighterPanels, EachKindOfTargetHasItsFrame) {
     EXPECT_EQ(textsIn("TargetMonsterPanel"), (Lines{"灰狼", "【8级】", "9999/1万"}));
     wolf->setLife(0);
     EXPECT_FALSE(shows("TargetMonsterPanel"));
+}
+
+// A frame hangs from the middle of the screen's top edge; a window made taller or wider moves that edge.
+TEST_F(FighterPanels, AFrameKeepsToTheTopOfAWindowThatChangesShape) {
+    enterArmed();
+    const glm::ivec2 first = Screen::size();
+    select(addPlayer(600, 33, 30, "山鬼"));
+    for (const Vec2& shape : {Vec2(1, 1.4f), Vec2(1.4f, 1), Vec2(1, 1)}) {
+        const Vec2 size = glm::floor(Vec2(first) * shape);
+        Screen::setSize(size);
+        pass(100);
+        const Vec2 at(GameMain::uiCamera->worldToScreen(find("TargetNormalPanel")->position()));
+        EXPECT_LE(glm::distance(at, {size.x / 2, size.y}), 1) << size.x << "x" << size.y;
+    }
 }
 
 TEST_F(FighterPanels, AFrameThatLosesItsTargetWhileLoadingNeverShowsAndServesTheNext) {

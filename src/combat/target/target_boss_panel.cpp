@@ -31,7 +31,7 @@ void TargetBossPanel::onClosed() {
 }
 
 void TargetBossPanel::place() {
-    placeAt(screenEdge(Pivot::Top) + PLACE);
+    placeAt(Pivot::Top, PLACE);
 }
 
 std::string TargetBossPanel::formatCostStr(int64_t life) const {

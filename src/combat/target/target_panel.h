@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hud/notices/notice_support.h"
+#include "hud/panels/hud_panel.h"
 #include "widgets/controls/progress_bar.h"
 #include "widgets/label.h"
 #include "widgets/texture_widget.h"
@@ -59,7 +60,12 @@ protected:
     void showLifeText(double life, int maxLife);
     /// Replaces the glide under way.
     Ref<Tween> glide(double from, double to, Callback<void(double)> show);
-    void placeAt(Vec2 point) { setPosition(point.x, point.y); }
+    /// `offset` from that point of the screen, which it keeps to while the window changes its shape.
+    void placeAt(Pivot point, Vec2 offset = {}) {
+        const Vec2 place = screenEdge(point) + offset;
+        setPosition(place.x, place.y);
+        ScreenPin::put(displayObject, point);
+    }
 
     Handle<Role> target_;
 

@@ -30,7 +30,8 @@ void TargetMonsterPanel::onOpened() {
 
 void TargetMonsterPanel::place() {
     const bool isUnfolded = isOpen(WorldLogic::topRightPanel) && WorldLogic::topRightPanel->IsUnfold();
-    placeAt(isUnfolded ? screenEdge(Pivot::TopLeft) + ASIDE : screenEdge(Pivot::Top) + CENTRED);
+    if (isUnfolded) return placeAt(Pivot::TopLeft, ASIDE);
+    placeAt(Pivot::Top, CENTRED);
 }
 
 std::string TargetMonsterPanel::formatCostStr(int64_t life) const {
@@ -53,7 +54,7 @@ void TargetNormalPanel::showIdentity(const Role& role) {
 }
 
 void TargetNormalPanel::place() {
-    placeAt(screenEdge(Pivot::Top));
+    placeAt(Pivot::Top);
 }
 
 std::string TargetNormalPanel::formatCostStr(int64_t life) const {
