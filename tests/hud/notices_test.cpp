@@ -3,6 +3,7 @@
 #include "core/text/text.h"
 #include "core/web_param.h"
 #include "engine/loop/frame_loop.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "hud/notices/attr_activation_panel.h"
 #include "hud/notices/award_items_tip.h"
@@ -211,6 +212,22 @@ TEST_F(Notices, MiniHintsShowTheFirstFiveThatAreDue) {
     WebParam::setRemote(WebParam::CROSSSERVER_TAG);
     GameMain::logicMgr->onMapChanged(1, 1, 0);
     EXPECT_EQ(row(), "closed");
+}
+
+// The row stands on the middle of the screen's bottom edge, which a window made taller moves.
+TEST_F(Notices, MiniHintsKeepToTheBottomOfAWindowThatChangesShape) {
+    const Ref<HintMiniLogic> logic = addLogic<HintMiniLogic>();
+    runLoginHooks();
+    logic->RegisterHint(260000)->setCount(1);
+    const glm::ivec2 first = Screen::size();
+    for (const Vec2& shape : {Vec2(1, 1), Vec2(1, 1.4f), Vec2(0.8f, 1)}) {
+        const Vec2 size = glm::floor(Vec2(first) * shape);
+        Screen::setSize(size);
+        FrameLoop::advance(220);
+        settle();
+        const Vec2 at(GameMain::uiCamera->worldToScreen(find("HintMiniPanel")->position()));
+        EXPECT_LE(glm::distance(at, {size.x / 2, 0}), 1) << size.x << "x" << size.y;
+    }
 }
 
 }  // namespace

@@ -64,6 +64,7 @@ void HintMiniPanel::onUIReady() {
 
 void HintMiniPanel::onOpened() {
     setPosition(0, screenEdge(Pivot::Bottom).y);
+    ScreenPin::put(displayObject, Pivot::Bottom);
     redraw();
 }
 
