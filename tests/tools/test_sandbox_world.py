@@ -217,6 +217,17 @@ class SandboxWorld(HeroInTown, unittest.TestCase):
         self.assertEqual(heard, (friends.ADD, me.id, friends.ADDED_BY_OTHER, me.name))
         self.assertEqual(me[friends.Relations].kinds[bob.id], friends.FRIEND)
 
+    def test_one_who_blacklisted_the_adder_is_not_made_his_friend(self):
+        # The adder heard 添加好友成功！ and listed as his friend one who had blacklisted him and never heard of it.
+        bob, mate = self.second_player()
+        me = self.session.character
+        with self.sandbox.lock:
+            bob[friends.Relations].kinds[me.id] = friends.BLACKLISTED
+        for act, value in ((friends.ADD, 0), (friends.CHANGE, friends.FRIEND)):
+            self.client.send(friends.MSG_FRIENDS, pack("u8 u64 u64 text", act, bob.id, value, ""))
+            self.told("对方已将你加入黑名单")
+        self.assertNotIn(bob.id, me[friends.Relations].kinds)
+
     def test_the_god_weapons_record_carries_the_awakening_and_its_talents(self):
         # The rank list's and a profile's awakening tip said 0 of the veteran's awakening, whose own screen says 5250.
         with self.sandbox.lock:

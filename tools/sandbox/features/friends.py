@@ -10,6 +10,7 @@ MSG_FRIENDS, MSG_FRIENDSINFO = 1074, 1075
 QUERY, REMOVE, CHANGE, ADD, STRANGER_INFO, ONLINE = 1, 3, 4, 5, 6, 7
 FRIEND, ENEMY, BLACKLISTED, STRANGER = 1, 2, 3, 4
 ADDED_BY_OTHER = 1000
+SHUT_OUT = "对方已将你加入黑名单"  # neither a friendship, a private line nor a team request reaches one who said so
 
 
 def _absentee(number, name, profession, level):
@@ -72,11 +73,13 @@ def _add(session, other, _):
     me = session.character
     if me[Relations].kinds.get(other.id) == FRIEND:
         return messages.tell(session, "对方已是您好友")
+    if other[Relations].kinds.get(me.id) == BLACKLISTED:
+        return messages.tell(session, SHUT_OUT)
     relate(session, other, FRIEND)
     _reply(session, ADD, other.id)
     if other is chat.COMPANION:
         session.after(chat.ANSWER_SECONDS, lambda: _reply(session, ADD, other.id, ADDED_BY_OTHER, other.name))
-    elif (theirs := session.sandbox.session_of(other)) and other[Relations].kinds.get(me.id) != BLACKLISTED:
+    elif theirs := session.sandbox.session_of(other):
         _reply(theirs, ADD, me.id, ADDED_BY_OTHER, me.name)
 
 
@@ -118,7 +121,7 @@ def act(session, reader):
 def keep_out_the_blacklisted(session, receiver, refusals):
     """Neither private lines nor team or room requests reach one who has blacklisted their sender."""
     if receiver[Relations].kinds.get(session.character.id) == BLACKLISTED:
-        refusals.append("对方已将你加入黑名单")
+        refusals.append(SHUT_OUT)
 
 
 @combat.slain
