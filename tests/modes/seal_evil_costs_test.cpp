@@ -35,5 +35,17 @@ TEST_F(SealEvilCosts, TheTicketThatComesWhileThePageStandsIsCounted) {
     EXPECT_EQ(textsIn("SealEvilPanel/costPanel"), (Lines{"门票", "[72f256]2[-][d8d8d8]/2[-]"}));
 }
 
+TEST_F(SealEvilCosts, TheEntriesThatComeBackWhileThePageStandsAreCounted) {
+    GameMain::playerInfo->SetIdealItemCount(PlayerInfo::ATTRIB_LEV, 100);
+    const Ref<TeamSealEvilPanel> page = openPanel(GameFunID::DUPLICATE_SEAL_EVIL, Value{34}).as<TeamSealEvilPanel>();
+    ASSERT_TRUE(page);
+    const int entries = hall->duplicateDatas().at(34)->enterTimes();
+    ASSERT_GT(entries, 0);
+    receive(7, {34, entries});  // the day's last entry used
+    EXPECT_EQ(textOf("SealEvilPanel/txtChallengeNum"), "0");
+    receive(7, {34, 0});  // the new day, asked for at midnight
+    EXPECT_EQ(textOf("SealEvilPanel/txtChallengeNum"), toText(entries));
+}
+
 }  // namespace
 }  // namespace jade::test

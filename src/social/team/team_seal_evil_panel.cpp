@@ -102,6 +102,8 @@ void TeamSealEvilPanel::onOpened() {
     if (currentDuplicateID_ > 0) SelectDuplicate(currentDuplicateID_);
     // A ticket bought from its sources, or picked up, comes while the page stands.
     listenWhileOpen(ItemEvents::ITEM_COUNT_CHANGE, [this] { refreshChallengeCountAndItems(); });
+    // So do the day's entries that midnight gives back.
+    listenWhileOpen(DuplicateStrings::DUPLICATE_COUNT_CHANGED, [this] { refreshChallengeCountAndItems(); });
 }
 
 void TeamSealEvilPanel::SelectDuplicate(int duplicateID) {
