@@ -124,6 +124,25 @@ TEST_F(GodWeaponBattle, AButtonHeldASecondOffersTheOtherWeaponsCastsAndEquipsThe
     EXPECT_EQ(takeEquips().size(), 1u);
 }
 
+TEST_F(GodWeaponBattle, AWeaponTakenUpCastsOnlyWhenItsButtonHasCountedDown) {
+    own(1002, false, 7006001);
+    settle();
+    GodWeaponAction equip;
+    equip.act = GodWeaponAction::GODWEAPON_ACT_EQUIP;
+    equip.data0 = 1002;
+    ByteArray body;
+    net.receive(Commands::MSG_GODWEAPON, equip.ToBytes(body));
+    pass(1100);
+    EXPECT_EQ(textOf("godWeaponSkill/txtColdTime"), "14");
+    tap("SkillUsePanel/godWeaponSkill");
+    EXPECT_EQ(takeRequests(), std::vector<std::string>{}) << "the count holds the cast back";
+    EXPECT_EQ(messages->take(), (std::vector<std::string>{"冷却中..."}));
+
+    pass(COOLDOWN_MS);
+    tap("SkillUsePanel/godWeaponSkill");
+    EXPECT_EQ(takeRequests(), (std::vector<std::string>{"use 7006 on 0 at 30,30"}));
+}
+
 TEST_F(GodWeaponBattle, TheButtonCountsTheSkillsCooldownInWholeSeconds) {
     settle();
     WorldLogic::OnCoolingDown(7003001, 5, 0);

@@ -241,6 +241,25 @@ class SandboxWorld(HeroInTown, unittest.TestCase):
         self.assertTrue(all(value >= 0 for value in awake_values) and any(awake_values))
         self.assertEqual(sorted(each for each in talents if each), [1001, 2001], "the talents 1 and 2 at level 1")
 
+    def test_a_god_weapon_taken_up_casts_only_after_its_skills_whole_cooldown(self):
+        # The button counted the bell's 15 s after the swap, yet a tap at 14 was cast and struck.
+        with self.sandbox.lock:
+            maps.teleport(self.session, PLAINS)
+            god_weapons.give_weapons(self.session.character, self.sandbox.db)
+            player = world.player_of(self.session)
+            self.sandbox.clock.advance(20)
+        self.client.send(god_weapons.MSG_GODWEAPON, pack("u8 u32 u32", god_weapons.EQUIP, 1001, 0))
+        while self.client.expect(god_weapons.MSG_GODWEAPON).read("u8") != god_weapons.EQUIP:
+            pass
+        use = pack(skills.MAGIC_ACTION, skills.USE, player.id, 7003, 0, *player.cell)
+        self.client.send(skills.MSG_MAGIC, use)
+        refusal = self.client.expect(skills.MSG_MAGIC).read(skills.MAGIC_ACTION)
+        self.assertEqual((refusal[0], refusal[2], refusal[4]), (skills.ABORT, 7003, skills.ABORT_COOLDOWN))
+        with self.sandbox.lock:
+            self.sandbox.clock.advance(15)
+        self.client.send(skills.MSG_MAGIC, use)
+        self.assertEqual(self.client.expect(combat.MSG_MAGICEFFECT).read(combat.EFFECT)[4], 7003)
+
     def test_the_gems_record_carries_every_inlaid_gem(self):
         # Another player's equipment tips showed no gem, even on the 宝石 tab: the record's two bytes held no gem id.
         with self.sandbox.lock:

@@ -151,7 +151,8 @@ void GodWeaponLogic::putOnSkillBar(const GodWeaponData& weapon) {
     const Ref<MagicInfo> first = weapon.magic1();
     if (!first) return;
     WorldLogic::SetGodWeaponSkillUse(first->type);
-    if (SkillLogic::instance) SkillLogic::instance->CoolingDown(first->type, -1);
+    // A weapon taken up casts only once its button has counted the skill's whole cooldown: the server holds it so.
+    if (MagicLogic::instance) MagicLogic::instance->onCoolingDown(first->type);
 }
 
 void GodWeaponLogic::OnGodWeaponEquip(const GodWeaponAction& action) {

@@ -6,7 +6,7 @@ import random
 from dataclasses import dataclass, field
 
 from .. import action, command, hooks, pack, saved
-from . import combat, equipment, forge, item_use, items, mounts, vip, world
+from . import combat, equipment, forge, item_use, items, mounts, skills, vip, world
 
 MSG_GODWEAPON = 1092
 QUERY, ACTIVE, UPSTAR, EQUIP, CHANGE, QUERY_SHARE, UP_SHARE, BREAK_SHARE = 1, 2, 3, 4, 5, 6, 7, 8
@@ -327,6 +327,13 @@ def _raise_talent(session, kind):
     equipment.refit_hero(session)
 
 
+def _cool_taken_up(session):
+    """A weapon taken up casts after its skill's whole cooldown, which its button counts from the swap."""
+    if skill := equipped_skill_id(session):
+        if row := skills.row_of(session.db, skill_type(skill), skill % 1000):
+            skills.start_cooling(session, row)
+
+
 # Requests
 
 @command(MSG_GODWEAPON)
@@ -342,6 +349,7 @@ def god_weapon(session, reader):
         _upstar(session, data0, data1)
     elif act == EQUIP and data0 in arsenal.weapons:
         arsenal.equipped = data0
+        _cool_taken_up(session)
         _send(session, EQUIP, data0)
         _show(session)
     elif act == QUERY_SHARE:
