@@ -191,6 +191,15 @@ TEST_F(LoopTest, FinishingAllCostsIngots) {
     EXPECT_TRUE(shows("emoneyshortagedialog"));
 }
 
+TEST_F(LoopTest, AFinishOfAllLoopsShowsTheKillsOfTheLastLoop) {
+    addRow("client_looproot", {{"id", 9}, {"num", 6}, {"exp", 10}, {"money", 1}});
+    addRow("client_looproot", {{"id", 20}, {"num", 8}, {"exp", 14}, {"money", 2}});
+    info(ROOT, 8, 1, 4);
+    EXPECT_EQ(root().targetInfoString(), "[fefefe]击杀[-][6bff1b]灰狼(2/6)[-]");
+    info(ROOT, 20, 1000, 0);
+    EXPECT_EQ(root().targetInfoString(), "[fefefe]击杀[-][6bff1b]灰狼(8/8)[-]") << "not the ninth loop's six";
+}
+
 TEST_F(LoopTest, TheGuildLoopNeedsAGuild) {
     EXPECT_FALSE(gang().getCanActivity(true) || gang().gangTaskInfo());
     EXPECT_EQ(takeRequests(), Lines{"2013(1)"});

@@ -75,6 +75,9 @@ int LoopTaskLogic::needKill() const {
 
 void LoopTaskLogic::onChainInfo(const ActionInfo& info) {
     const int previousLoop = std::exchange(curLoop_, static_cast<int>(info.param2));
+    // What the server implied a loop needs holds for that loop only: after loops finished at once, the one now
+    // in progress needs what its row says.
+    if (curLoop_ != previousLoop) needKill_ = 0;
     curMonster_ = static_cast<int>(info.param4);
     const int missing = static_cast<int>(std::clamp<int64_t>(info.param5, 0, INT32_MAX));
     needKill_ = std::max(needKill(), missing);
