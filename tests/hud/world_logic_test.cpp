@@ -1,7 +1,9 @@
 #include "combat/status/status_logic.h"
+#include "combat/status/status_records.h"
 #include "hud/main_screen_fixture.h"
 #include "hud/panels/main_botton_center_panel.h"
 #include "items/logic/item_info_logic.h"
+#include "net/commands.h"
 #include "world/actors/plates/life_bar.h"
 #include "world/hero/player_attributes.h"
 
@@ -96,6 +98,26 @@ TEST_F(LifeTest, TheCoolDownHoldsMedicineBack) {
     FrameLoop::advance(4400);
     EXPECT_FALSE(shows("txtUsePillCD"));
     EXPECT_EQ(takeRequests().at(0), "use 7");
+}
+
+TEST_F(LifeTest, AHeroLyingDeadTakesNoMedicineUntilHeRises) {
+    addLogic<StatusLogic>();
+    receivePill(7, 40002003);
+    const auto died = [this](uint8_t action) {
+        const auto cell = make<StatusCellInfo>();
+        cell->type = StatusCellInfo::STATUS_DIE;
+        ByteArray body;
+        net.receive(Commands::MSG_STATUS,
+                    StatusActionInfo{.id = action, .roleID = HERO_ID, .infos = {cell}}.toBytes(body));
+    };
+    died(StatusActionInfo::ACT_STATUS_ATTACH);
+    setLife(0);
+    FrameLoop::advance(6000);
+    EXPECT_EQ(takeRequests(), Lines{}) << "the server refuses a dead hero's pill";
+
+    died(StatusActionInfo::ACT_STATUS_DETACH);
+    setLife(0.5);
+    EXPECT_EQ(takeRequests(), Lines{"use 7"});
 }
 
 TEST_F(MainScreenTest, AMaximumLifeOfZeroIsNoEmergency) {

@@ -38,6 +38,8 @@ void WorldLogic::checkAutoBuyDedic() {
     const float ratio = lifeRatio(*GameMain::playerInfo);
     showLowLife(ratio < LOW_LIFE);
     if (ratio >= AUTO_USE_MEDICINE_RATE) return;
+    // A hero lying dead drinks nothing: the server refuses his pill and his life bank, and starts their counts anew.
+    if (StatusLogic::heroHas(StatusCellInfo::STATUS_DIE)) return;
 
     if (lifeBankCD_ <= 0 && GameMain::playerInfo->userLifeBank() >= 1) MsgAction::QueryBankLife();
     if (SystemSetLogic::instance && SystemSetLogic::instance->isAutoBuyDrug) buyMedicine();
