@@ -3,7 +3,7 @@
 import unittest
 
 from sandbox import pack
-from sandbox.features import camps, guild, hero
+from sandbox.features import camps, guild, guild_depot, hero, items
 from sandbox.testing import HeroInTown
 
 
@@ -22,6 +22,27 @@ class SandboxDepot(HeroInTown, unittest.TestCase):
         self.assertEqual(told[1], 1800)
         with self.sandbox.lock:
             self.assertIn(self.session.character.id, made.members)
+
+    def test_a_piece_past_its_twenty_days_is_gone_from_the_depot_unsold(self):
+        """The client marks such a piece spent; it is neither listed nor sold, while one within its days still is."""
+        me = self.session.character
+        with self.sandbox.lock:
+            made = self.sandbox[guild.Guilds].new("青云观", camps.XIAN, me.id)
+            made.banknotes = 5000
+            now = int(self.sandbox.clock.now())
+            spent, lasting = (items.Item(id=number, type=items.piece(2, 2, 3), position=guild_depot.DEPOT_POSITION,
+                                         expires=now + seconds) for number, seconds in ((71, 0), (72, 3600)))
+            made.depot += [spent, lasting]
+        self.client.send(guild.MSG_GANG, pack(guild.ACTION, guild.DEPOT, guild_depot.DEPOT_POSITION, 0, 0, ""))
+        self.assertEqual(self.client.expect(items.MSG_ITEMINFO).read("u8 u64"), (guild_depot.INFO_DEPOT, lasting.id))
+        for piece, answer in ((spent, (0, 0, spent.id)), (lasting, (1, 1, lasting.id))):
+            self.client.send(guild.MSG_GANG, pack(guild.ACTION, guild.BUY, piece.id, 0, 0, ""))
+            while (reply := self.client.expect(guild.MSG_GANG).read(guild.ACTION))[0] != guild.BUY:
+                pass
+            self.assertEqual(reply[1:4], answer)
+        with self.sandbox.lock:
+            self.assertEqual(made.depot, [])
+            self.assertEqual([each.id for each in me[items.Inventory].items if each.id in (71, 72)], [72])
 
 
 if __name__ == "__main__":

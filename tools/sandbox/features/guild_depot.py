@@ -30,8 +30,14 @@ def _cost(row):
     return costs[row["color"] - PURPLE] if costs and row["color"] in (PURPLE, ORANGE) else 0
 
 
+def _in_its_days(session, guild):
+    """A piece lies in the depot for its twenty days; after them it is gone, unsold, and no longer for sale."""
+    guild.depot = [item for item in guild.depot if item.expires > session.clock.now()]
+
+
 def _depot(session, guild, request):
     if guild and request[1] == DEPOT_POSITION:
+        _in_its_days(session, guild)
         for item in guild.depot:
             items.describe(session, item, INFO_DEPOT)
     _send(session, DEPOT, request[1])
@@ -72,6 +78,8 @@ def _sell(session, guild, request):
 
 
 def _buy(session, guild, request):
+    if guild:
+        _in_its_days(session, guild)
     item = guild and next((each for each in guild.depot if each.id == request[1]), None)
     if not item:
         return _send(session, BUY, 0, 0, request[1])
