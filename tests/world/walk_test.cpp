@@ -256,6 +256,18 @@ TEST_F(Walking, AnAutoRunOutlastsJumpsAndMapsAndEndsOnArrival) {
     EXPECT_FALSE(hero().isMoving()) << "no way leads back";
 }
 
+TEST_F(Walking, ARunToANodeNobodyCanStandOnEndsWithItsReason) {
+    enter();
+    GameMain::astar->getMapMasks()->setMask(40, 30, MapMask::MASK_BLOCK);
+    map().AutoRunToMpos(0, 40, 30);
+    EXPECT_FALSE(map().isAutoRuning()) << "nothing would ever move it on";
+    EXPECT_FALSE(hero().isMoving());
+    EXPECT_EQ(messages.take(), Lines{"目标点不可到达"});
+
+    map().AutoRunToMpos(0, 41, 30);
+    EXPECT_TRUE(map().isAutoRuning()) << "the node beside it is open";
+}
+
 TEST_F(Walking, ARunToAnNPCFromTheNodeInFrontOfItArrivesAtOnce) {
     enter();
     int arrivals = 0;

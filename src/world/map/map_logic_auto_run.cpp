@@ -64,6 +64,15 @@ bool walkUpTo(Ref<MapNode> target, uint64_t npcID, bool isCheckMount) {
     }
     const RolePlayer& hero = *GameMain::player;
     if (hero.nodeX == target->column() && hero.nodeY == target->row()) return false;
+    MapLogic& map = *MapLogic::instance;
+    // Nobody can stand there (a roof tapped on the small map): no walk would start, and the run would stay shown
+    // over a hero who never sets out.
+    if (map.IsBlocked(target->column(), target->row())) {
+        if (TaskLogic::instance) TaskLogic::instance->StopAutoTask();
+        map.StopAutoRun();
+        MessageLogic::ShowErrorMessage(SystemStrings::MAP_POS_INVALID);
+        return true;
+    }
     WalkLogic::instance->runPlayerTo(target->column(), target->row(), isCheckMount);
     return true;
 }
