@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "core/constants/game_fun_id.h"
 #include "core/events/common_event.h"
+#include "core/events/system_event.h"
 #include "core/lua/lua_mgr.h"
 #include "core/text/text.h"
 #include "engine/data/files.h"
@@ -101,6 +104,17 @@ TEST_F(Battlefield, RepliesSetTheFreeEntriesTheCountAndTheQi) {
     EXPECT_EQ(logic->Xianqi(), -1);
     net.receiveAction(BATTLE_FIELD, {BattleFieldLogic::QUERY_OPEN, 9});
     EXPECT_EQ(logic->Xianqi(), -1);
+}
+
+TEST_F(Battlefield, TheNewDayAsksForTheFreeEntriesAgain) {
+    // The boss page left open over midnight said 剩余免费次数：2 until it was opened again, which said 4.
+    net.receiveAction(BATTLE_FIELD, {BattleFieldLogic::QUERY_DATA, 0, 4, 2});
+    GameMain::evtMgr->dispatch(SystemEvent::GAME_MID_NIGHT);
+    FrameLoop::advance(1000);
+    const Lines asked = net.takeActions();
+    EXPECT_NE(std::ranges::find(asked, "3077(2)"), asked.end());
+    net.receiveAction(BATTLE_FIELD, {BattleFieldLogic::QUERY_DATA, 0, 4, 0});
+    EXPECT_EQ(logic->BossCardFreeTicket(), 4);
 }
 
 TEST_F(Battlefield, EachQiReminderShowsOnceInTenSeconds) {

@@ -101,6 +101,11 @@ void BattleFieldLogic::LoginOK() {
     QueryBattleField(QUERY_DATA);
 }
 
+void BattleFieldLogic::MidNight() {
+    // The new day gives the free entries back: the boss page left open counts them, and its tab lights again.
+    QueryBattleField(QUERY_DATA);
+}
+
 void BattleFieldLogic::initOpen(int funID) {
     if (funID == GameFunID::CHALLENGE_BOSS_BATTLE_FIELD) QueryBattleField(QUERY_DATA);
 }

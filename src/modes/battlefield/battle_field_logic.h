@@ -72,6 +72,7 @@ private:
     void onRelogin() override;
     void initLogin() override;
     void LoginOK() override;
+    void MidNight() override;
     void onMapChanged(int64_t mapID, int64_t pMapID, int64_t lastMapID) override;
 
     void OnBattleFieldAction(const ActionInfo& info);
