@@ -7,6 +7,7 @@
 #include "core/web_param.h"
 #include "engine/loop/frame_loop.h"
 #include "hud/gate/distribute_logic.h"
+#include "net/messages/msg_action.h"
 #include "support/messages.h"
 #include "support/world.h"
 #include "widgets/tween/tweener.h"
@@ -219,6 +220,24 @@ TEST_F(MapDialogTest, AFlightToAnNPCMakesWayForTheTalk) {
     tap("btnSmallFly");
     settle();
     EXPECT_FALSE(shows("MapDialog")) << "the talk's window would open and answer under it";
+}
+
+TEST_F(MapDialogTest, AFlightToAnNPCIsNotEndedByTheRefusalOfAnEarlierOne) {
+    enterWorld(20, 1, 1012, 100, 114);
+    map().SetTransferTimes(5, 0);
+    openSmallMap();
+    tap("btnSmallNPC");
+    const Ref<AutoTransferInfo> target = find("btnSmallFly")->get<AutoTransferButton>()->info;
+    // A task's wind-up, hidden under the map, asks for its flight just before the tap.
+    ASSERT_TRUE(map().RequestTransfer(1012, 60, 60));
+    tap("btnSmallFly");
+    ASSERT_EQ(net.takeActions().size(), 2u) << "both flights asked for";
+    net.receiveAction(MsgAction::ACTION_REQUEST_TRANS, {3, 2});
+    net.receiveAction(MsgAction::ACTION_REQUEST_TRANS, {3, 1});
+    changeMap(1012, target->nodeX, target->nodeY);
+    FrameLoop::advance(500);
+    settle();
+    EXPECT_FALSE(shows("MapDialog")) << "the landing makes way for the NPC's talk";
 }
 
 TEST_F(MapDialogTest, TheEditionUnderReviewHidesTheMerchant) {

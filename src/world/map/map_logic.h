@@ -117,6 +117,8 @@ public:
     /// The free flights left. `type` chooses the reminder; 0 shows none.
     void SetTransferTimes(int times, int type);
     int transferTimes() const { return transforTimes_; }
+    /// The flights asked for whose outcome has not yet been told, in the order asked: each is told once.
+    int flightsUntold() const { return flightsUntold_; }
 
     // The walk mask. Without one every node is blocked, a jump and a transport.
 
@@ -296,6 +298,7 @@ private:
     int transforTimes_ = 0;
     /// Kept from the server's answer until the hero has landed.
     std::optional<TransferReply> transferReply_;
+    int flightsUntold_ = 0;
     /// The flight that waits for the choice of a line.
     std::optional<MapNodeInfo> autoChangeMapLineInfo_;
     // What to take up again after a change of line.

@@ -36,6 +36,7 @@ LUA_CLASS(MapLogic) {
     LUA_MEMBER(AddStatusMoveBuff);
 
     LUA_GETTER(transferTimes);
+    LUA_GETTER(flightsUntold);
     LUA_MEMBER(RequestTransfer);
     LUA_MEMBER(checkBestMapLine);
     LUA_MEMBER(SetTransferTimes);

@@ -59,6 +59,7 @@ LuaHook luaShowLoadScene{"showLoadScene"};
 
 void MapLogic::enterMap(const ActionInfo& action) {
     GameMain::isFirstEnterMap = true;
+    flightsUntold_ = 0;                    // a flight asked for before a drop is never told
     if (player) return changeMap(action);  // after a reconnect
 
     isChangingMap = true;

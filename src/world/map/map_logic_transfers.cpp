@@ -79,16 +79,20 @@ bool MapLogic::RequestTransfer(int64_t mapID, uint16_t nodeX, uint16_t nodeY, bo
     player->stopMoving(false, true);
     const bool keepsLine = !firstLine && line_ > 1 && mapID == pMapID_;
     MsgAction::RequestTrans(getTransferType(), keepsLine ? mapID_ : mapID, nodeX, nodeY);
+    ++flightsUntold_;
     return true;
 }
 
 void MapLogic::onTransferSuccess(int type, int result) {
     if (result != TRANSFER_UNREACHABLE) {
+        // A second arrival before the first one's change of map: one landing tells both.
+        if (transferReply_) flightsUntold_ = std::max(flightsUntold_ - 1, 0);
         transferReply_ = {type, result};
         return;
     }
     // No change of map follows.
     if (std::exchange(isFreeTransfer, false)) StopAutoRun();
+    flightsUntold_ = std::max(flightsUntold_ - 1, 0);
     evtMgr->dispatch(CommonEvent::EVT_MSG_TRANSFER_SUCESSED_CHANGEMAP, type, result);
 }
 
@@ -97,6 +101,7 @@ void MapLogic::doTransferSuccess() {
     if (!reply) return;
     timerMgr->setTimeout({this, &MapLogic::delayPlayerMoving}, CAMERA_DELAY_MS);
     if (TaskLogic::instance) TaskLogic::instance->getAutoTask()->FlySuccess();
+    flightsUntold_ = std::max(flightsUntold_ - 1, 0);
     evtMgr->dispatch(CommonEvent::EVT_MSG_TRANSFER_SUCESSED_CHANGEMAP, reply->transferType, reply->transferSuccess);
 }
 

@@ -70,14 +70,19 @@ public:
     static void begin(const Ref<AutoTransferInfo>& info, AutoTransferButton* button) {
         if (current_) current_->end();
         current_ = make<Flight>(info, button);
+        // Its own request is the last one asked for: the outcomes of those before it come first, and after its own
+        // it hears no more.
+        current_->earlier_ = std::max(MapLogic::instance->flightsUntold() - 1, 0);
         info->isTrasnfer = true;
         GameMain::evtMgr->listen(CommonEvent::EVT_MSG_TRANSFER_SUCESSED_CHANGEMAP, current_.get(),
-                                 &Flight::onTransferSuccess, 1);
+                                 &Flight::onTransferSuccess, current_->earlier_ + 1);
         GameMain::evtMgr->listen(SystemEvent::USER_USERINFO, current_.get(), &Flight::end);
     }
 
 private:
     void onTransferSuccess(int /*type*/, int result) {
+        // Another's, such as a task's wind-up that a dialog hides: its refusal would end this flight unlanded.
+        if (earlier_ > 0) return void(--earlier_);
         if (result == ARRIVED) return transferSuccessTimer_.setTimeout({this, &Flight::land}, ARRIVAL_DELAY_MS);
         if (result == UNREACHABLE) MessageLogic::ShowErrorMessage(SystemStrings::MAP_POS_INVALID);
         end();
@@ -99,6 +104,7 @@ private:
     Ref<AutoTransferInfo> info_;
     Handle<AutoTransferButton> button_;
     Timer transferSuccessTimer_;
+    int earlier_ = 0;
 };
 
 }  // namespace
