@@ -152,6 +152,17 @@ TEST_F(Welfare, ASpinEndsInAClaimHoweverTheTabGoes) {
     EXPECT_EQ(net.takeActions(), Lines{}) << "a slot that the wheel does not have";
 }
 
+TEST_F(Welfare, AMonthlyCardThatRunsOutTakesItsRewardsRedPointWithIt) {
+    openHall(GameFunID::WELFARE_HALL_PRAY)->tabLeft->SetSelectedIndex(PrayDialog::TAB_CARD);
+    net.receiveAction(VIP_CARD, {1, 250603});
+    net.receiveAction(2035, {3, 0});
+    ASSERT_TRUE(shows("toVipCard/imgredPoint")) << "its reward of the last day waits";
+    // Midnight ends it: the card tab, still open, asks for the cards and hears that it is no longer in force.
+    setClock("2506030000");
+    net.receiveAction(VIP_CARD, {1, 0});
+    EXPECT_FALSE(shows("toVipCard/imgredPoint"));
+}
+
 TEST_F(Welfare, TheOfflineTabShowsTheTimeAwayAndTheExperienceApart) {
     net.receiveAction(OFFLINE, {4, 90000, 3000, 3, 1, 18000});
     openHall(GameFunID::WELFARE_HALL_OFFLINEAWARD);

@@ -166,6 +166,7 @@ void VipCardLogic::OnVipCardInfo(int32_t nCardType, int64_t returnTime) {
         return;
     }
     CardStatus& card = cardStatus[static_cast<size_t>(type)];
+    const bool wasActive = card.isActive;
     const Ref<VipCardPanel> panel = openPanel();
     if (card.returnTime != static_cast<double>(returnTime) && panel) panel->RefreshButtonStatus();
     card.returnTime = static_cast<double>(returnTime);
@@ -189,6 +190,8 @@ void VipCardLogic::OnVipCardInfo(int32_t nCardType, int64_t returnTime) {
         card.buyTime = static_cast<double>(returnTime);
         vipAttribute->addVipCard(VIP_GOLDEN_CARD);
     }
+    // A card that runs out takes the red points of its waiting reward with it; one bought lights them.
+    if (card.isActive != wasActive) setNeedNotice(true);
     bool anyOwned = false;
     for (int each = 0; each < CARD_COUNT; ++each) anyOwned |= HasCard(each);
     if (anyOwned)
