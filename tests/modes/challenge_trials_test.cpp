@@ -87,5 +87,16 @@ TEST_F(Trials, TheOpenTabMarksABossKilledWhenItsUsedTimesCome) {
     EXPECT_EQ(textOf(fifth + "btnChallenge/txtBtnName"), "未开启") << "the VIP level is asked first";
 }
 
+TEST_F(Trials, TheOpenDialogsTabLightsWhenANewDayFreesTheBosses) {
+    // Left open over midnight, the dialog kept its trials tab dark under the bosses' lit 挑战 buttons.
+    openDialog(GameFunID::CHALLENGE_BOSS_TRIALS);
+    for (const int dungeon : {20, 21, 23, 25}) net.receive(DUPLICATE, reply(7, {dungeon, 1}));
+    settle();
+    EXPECT_FALSE(shows("togTrials/redPoint"));
+    for (const int dungeon : {20, 21, 23, 25}) net.receive(DUPLICATE, reply(7, {dungeon, 0}));
+    settle();
+    EXPECT_TRUE(shows("togTrials/redPoint"));
+}
+
 }  // namespace
 }  // namespace jade

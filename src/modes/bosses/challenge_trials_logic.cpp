@@ -1,5 +1,6 @@
 #include "modes/bosses/challenge_trials_logic.h"
 
+#include "modes/bosses/challenge_boss_dialog.h"
 #include "modes/bosses/challenge_boss_logic.h"
 #include "modes/bosses/trials_boss_panel.h"
 
@@ -78,6 +79,10 @@ void ChallengeTrialsLogic::OnDuplicateVipInfo(int duplicateid, int times) {
     // A boss fought today must not go on offering its challenge.
     if (const auto tab = ChallengeBossLogic::openTab<TrialsBossPanel>(GameFunID::CHALLENGE_BOSS_TRIALS)) {
         tab->RefreshCells();
+    }
+    // The trials that a new day frees light their tab in a dialog left open over midnight, as at its opening.
+    if (const Ref<ChallengeBossDialog> dialog = ChallengeBossDialog::opened()) {
+        dialog->SetTabNotify<TrialsBossPanel>(GetBossCanChallengeNum() > 0);
     }
     const Ref<DistributeData> data = DistributeLogic::GetData(toText(GameFunID::CHALLENGE_BOSS_BASE));
     if (!data) return;
