@@ -2,6 +2,7 @@
 
 #include "core/constants/game_fun_id.h"
 #include "engine/loop/frame_loop.h"
+#include "engine/render/camera.h"
 #include "hud/gate/distribute_logic.h"
 #include "items/gems/gem_dialog.h"
 #include "items/gems/gem_logic.h"
@@ -175,6 +176,7 @@ TEST_F(GemWindows, TheBagShowsTheSlotsKindFirstAndItsTipsOfferTheInlay) {
     EXPECT_FALSE(shows("GemItemRender3/icon"));
 
     tap("GemItemRender2");
+    EXPECT_FALSE(GameMain::ui3DCamera->enabled()) << "the bag's hero would stand over the texts";
     EXPECT_EQ(textOf("GemTip/txtPositions"), "武器、戒指、马镫");
     EXPECT_EQ(textOf("GemTip/txtLevel"), "等级：1级");
     EXPECT_TRUE(shows("GemTip/attr1"));

@@ -41,6 +41,8 @@ public:
     Ref<GemInfo> gem() const;
 
 private:
+    /// The equipment tip opens it over the bag's hero, who would stand over its texts.
+    void init() override { coversModels = true; }
     void onUIReady() override;
     void onOpened() override;
     void onClickInlay();
