@@ -67,6 +67,29 @@ TEST_F(ChatTest, TheBagsPagesFollowTheBagWhileTheyStand) {
     EXPECT_EQ(find("chatPanel/txtInput")->get<TextInput>()->value(), "[1,止血草]");
 }
 
+// The window closed with the bag's pages out, and opened again, gives its slots back: the fight's pickups go on
+// reaching the bag, and the pages, when they are opened again, show them.
+TEST_F(ChatTest, TheBagsPagesOfAClosedWindowLeaveTheBagsChangesAlone) {
+    addLogic<ItemInfoLogic>();
+    receiveBagStack(net, 1, STONE, 2);
+    openChat();
+    ChatLogic::chatDialog()->onOpenPackagePanel();
+    wait(300);
+    tap("btnCloseChatPanel");
+    wait(1000);
+    ASSERT_FALSE(shows("chatDialog"));
+    openChat();
+
+    receiveBagStack(net, 2, ItemsTest::HERB, 5);
+    EXPECT_EQ(ItemLogic::instance->itemPack.size(), size_t{2});
+    ChatLogic::chatDialog()->onOpenPackagePanel();
+    wait(300);
+    const Ref<Node> page = find("packagePanel/itemPage")->parent()->children().at(1);
+    pressAt(screenPointOf(page->children().at(1)));
+    release();
+    EXPECT_EQ(find("chatPanel/txtInput")->get<TextInput>()->value(), "[1,止血草]");
+}
+
 // A tab without an input, the team's for one out of a team, takes no link nor emoticon: it would wait unseen for the
 // next tab.
 TEST_F(ChatTest, ATabWithoutAnInputTakesNoLinkFromTheBag) {

@@ -37,6 +37,8 @@ void ChatPackagePanel::Open() {
 }
 
 void ChatPackagePanel::onChatDialogClose() {
+    // Closed with its slots: the bag's changes, while the window stands again, must not fill slots it no longer has.
+    Close();
     showPage_ = 0;
     scrollView->placeAt(scrollView->home());
     itemRenders_.clear();

@@ -21,7 +21,7 @@ public:
     void Open();
     void Close() { node()->setActive(false); }
     bool isOpened() const { return node()->activeSelf(); }
-    /// Goes back to the first page, and gives the slots back.
+    /// Closes, goes back to the first page, and gives the slots back.
     void onChatDialogClose();
     /// Shows the bag again on the pages in reach, as it is now.
     void refresh();
