@@ -8,6 +8,7 @@
 #include "quests/pickup/drop_item_logic.h"
 #include "social/team/room_logic.h"
 #include "support/logs.h"
+#include "support/pointer.h"
 #include "support/quests.h"
 #include "ui/framework/dialog_utils.h"
 #include "world/actors/map_item.h"
@@ -249,12 +250,16 @@ TEST_F(QuestTest, TheWindowOffersATaskAndAnswersByItself) {
     tasks().StartAutoTask(1);
     settle();
     EXPECT_EQ(textsIn("NPCDialog"), (Lines{"去找铁匠。", "奖励", "500", "3", "接受任务", "老丈"}));
+    tapAt(screenPointOf(find("NPCDialog/items")->children().at(1)));
+    settle();
+    ASSERT_TRUE(shows("ItemTips"));
     FrameLoop::advance(5200);
     EXPECT_EQ(textOf("txtNotice"), "1秒后自动接受任务");
     EXPECT_EQ(takeRequests(), Lines{});
     FrameLoop::advance(1000);
     EXPECT_EQ(takeRequests(), Lines{"npc(10, 901, 1000, 1)"});
     EXPECT_FALSE(shows("NPCDialog"));
+    EXPECT_FALSE(shows("ItemTips")) << "the reward's tip stayed over the main screen";
 
     report({{1, 2}});
     FrameLoop::advance(200);
