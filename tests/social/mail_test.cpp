@@ -27,6 +27,7 @@ struct Letter {
     std::vector<uint32_t> resources;
     int needEMoney = 0;
     uint32_t hoursLeft = 30;
+    std::string content = "正文";
 };
 
 class Mail : public UITest {
@@ -51,7 +52,8 @@ protected:
         for (const uint32_t item : letter.items) data.writeUInt(item).writeString("", 20).writeUInt(3);
         letter.resources.resize(6);
         for (const uint32_t word : letter.resources) data.writeUInt(word);
-        net.receive(MAIL, data.writeString("信" + std::to_string(letter.id), 96).writeInt(1).writeString("正文"));
+        net.receive(MAIL,
+                    data.writeString("信" + std::to_string(letter.id), 96).writeInt(1).writeString(letter.content));
     }
     void reply(uint8_t act, uint64_t id) { net.receive(MAIL_ACTION, bytes().writeByte(act).writeObjectId(id)); }
     int redPoint() { return HintMiniLogic::Instance->RegisterHint(GameFunID::SOCIALITY_BASE)->count(); }
@@ -119,6 +121,23 @@ TEST_F(Mail, DeletingTheLastRowsOfAScrolledListKeepsTheRestInView) {
     EXPECT_LT(shown.y, bottom);
     view->restrictWithinBounds(true);
     EXPECT_EQ(view->node()->localPosition(), shown) << "no room of a deleted row is left in the window";
+}
+
+TEST_F(Mail, ALongLetterIsReadToItsEndAndEachOpensAtItsStart) {
+    std::string body;
+    // Short lines: the whole letter still fits in one record.
+    for (int part = 1; part <= 15; ++part) body += "第" + std::to_string(part) + "日：风雪封山。\n";
+    arrive({.id = 1, .sendTime = 2506021200, .content = body});
+    arrive({.id = 2, .sendTime = 2506021100, .content = body});
+    openDialog(GameFunID::SOCIALITY_EMAIL);
+    const Ref<ScrollView> view = find("details/contentScrollView")->get<ScrollView>();
+    ASSERT_TRUE(view->shouldMoveVertically()) << "the lines below the window are there to be scrolled to";
+    const Vec3 start = view->node()->localPosition();
+    view->SetDragAmount(0, 1);
+    ASSERT_NE(view->node()->localPosition(), start);
+
+    tap("emailScrollView/emailRender[1]");
+    EXPECT_EQ(view->node()->localPosition(), start) << "the next letter is not shown from where the last was left";
 }
 
 TEST_F(Mail, TakingAllStopsAtOneThatCostsTooMuch) {

@@ -108,6 +108,7 @@ void EmailPanel::select(const Ref<EmailInfo>& mail) {
 void EmailPanel::showDetails(const EmailInfo& mail) {
     fields->txtTitle->setText(MessageUtils::FormatString(mail.title));
     fields->txtContent->setText(MessageUtils::FormatString(mail.content));
+    fields->contentScrollView->ResetPosition();
     fields->txtFrom->setText(mail.sendName);
     const std::vector<std::string> sent = split(TimeUtils::TimeToString(mail.sendTime, "yyMMddHHmm"), ' ');
     fields->txtData->setText(sent.front());

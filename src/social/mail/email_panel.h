@@ -22,6 +22,8 @@ struct EmailPanelField : Fields {
     Field<Label> txtFrom{this, "txtFrom"};
     Field<Label> txtData{this, "txtData"};
     Field<Label> txtTime{this, "txtTime"};
+    /// A long letter is read by scrolling its body.
+    Field<ScrollView> contentScrollView{this, "contentScrollView"};
     Field<Label> txtContent{this, "txtContent"};
     Field<Node> attachIcon{this, "details/attachIcon"};
     Field<Node> emailRendersContainer{this, "emailRendersContainer"};
