@@ -141,6 +141,22 @@ TEST_F(MainScreenTest, TheFirstRechargeBubbleStaysUnderItsIconWhenTheWindowChang
     }
 }
 
+// Back from a dungeon the icons unfold and the bubble is offered at once, while they still slide in from the right.
+TEST_F(MainScreenTest, TheFirstRechargeBubbleOfferedAsTheIconsUnfoldEndsUnderItsIcon) {
+    addFunction(GameFunID::FIRST_CHARGE, ACTIVITY, "1|1", 1);
+    addLogic<RechargeLogic>();
+    enter();
+    const Ref<MainTopRightPanel> panel = WorldLogic::topRightPanel;
+    panel->ActivityIconList(false);
+    wait(1000);
+    panel->ActivityIconList(true);
+    wait(30);
+    FirstChargeTips::instance()->Show(FirstChargeTips::KIND_RECHARGE);
+    wait(1000);
+    const Ref<Node> icon = panel->GetModuleIconRender(GameFunID::FIRST_CHARGE)->spriteIcon->node();
+    EXPECT_LE(glm::distance(Vec2(FirstChargeTips::opened()->displayObject->position()), Vec2(icon->position())), 0.01f);
+}
+
 TEST_F(MainScreenTest, TheTallTracesStandBelowThePKModesPill) {
     // They take the task tracker's place, centred at its height, and are taller: their tops rose over the pill.
     addLogic<ChallengeBossLogic>();

@@ -38,6 +38,8 @@ void MainTopRightPanel::onUIReady() {
     onTap(fields->btnChallengeBoss, opens(GameFunID::CHALLENGE_BOSS_BASE));
     onTap(fields->btnDuplicateExit, {this, [this] { clickDuplicateExitHandler_(); }});
     MainTopRightNoticeTime::Instance()->Init(fields->btnChallengeBoss);
+    // The bubble may be offered while the icons still slide out; it goes where its icon comes to rest.
+    fields->listTweenPosition->onFinished.connect(this, &MainTopRightPanel::placeFirstChargeTips);
     setMask(0, 0);
 }
 
