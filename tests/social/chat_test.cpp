@@ -12,6 +12,7 @@
 #include "social/chat/chat_utils.h"
 #include "widgets/panel.h"
 #include "widgets/text/markup.h"
+#include "world/hero/player_events.h"
 
 namespace jade::test {
 namespace {
@@ -178,6 +179,10 @@ TEST_F(ChatTest, TabsShowTheirChannelAndWhyOneMayNotWrite) {
     openChat();
     EXPECT_EQ(textsIn("messages"), (Lines{"世界", "过客", "world", "[6f2f00]系统[-]", "notice"}));
     EXPECT_EQ(textsIn("inputRow/tips"), Lines{"等级不足44级，无法发言"});
+    setLevel(44);
+    GameMain::evtMgr->dispatch(PlayerEvents::PLAYER_ATTRIBUTE_LEVEL_CHANGE, 43, 44);
+    EXPECT_TRUE(shows("inputObject") && textsIn("inputRow/tips").empty()) << "risen with the window open";
+    wait(3500);  // the closed functions that the level opens again fly in
     for (const auto& [tab, tip] : {std::pair{"tabChannelTeam", "labelNoTeamTip"},
                                    {"tabChannelXianmeng", "labelNoXianmengTip"},
                                    {"tabChannelSystem", "labelSystemChannelTip"},

@@ -8,6 +8,7 @@
 #include "social/chat/chat_logic.h"
 #include "social/chat/chat_strings.h"
 #include "ui/controls/tabbar.h"
+#include "world/hero/player_events.h"
 
 namespace jade {
 
@@ -40,6 +41,8 @@ void ChatDialog::onOpened() {
     fields->chatPanel->Open();
     // The hero may fight on behind the window, and pick up or use up what its bag pages show.
     listenWhileOpen(ItemEvents::ITEM_COUNT_CHANGE, [this] { fields->packagePanel->refresh(); });
+    // And rise to the world channel's level, where he may speak at once.
+    listenWhileOpen(PlayerEvents::PLAYER_ATTRIBUTE_LEVEL_CHANGE, [this] { fields->chatPanel->updateInputView(); });
     fields->panelTween->restart();
     GameMain::blurEffect->setEnabled(false);
 }

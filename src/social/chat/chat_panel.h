@@ -36,12 +36,13 @@ public:
     void ClearInput() { txtInput->setValue(""); }
     /// False on a tab whose tip stands in the input's place.
     bool mayWrite() const { return !refusalTip(); }
+    /// The input, or the tip that stands in its place on the current tab.
+    void updateInputView();
 
 private:
     void onBound() override;
 
     void onSelectChannel();
-    void updateInputView();
     void showOpenChannels();
     /// What takes the input's place on the current tab; null when the hero may write there.
     Ref<Node> refusalTip() const;
