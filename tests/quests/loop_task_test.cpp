@@ -8,6 +8,7 @@
 #include "quests/guides/hotspot_mgr.h"
 #include "quests/loop/loop_task_gang_logic.h"
 #include "quests/loop/loop_task_root_logic.h"
+#include "support/pointer.h"
 #include "support/quests.h"
 #include "ui/framework/dialog_utils.h"
 #include "widgets/widget.h"
@@ -115,8 +116,12 @@ TEST_F(LoopTest, AChainStartedByHandShowsItsTipAndGoesOn) {
     EXPECT_EQ(info(ROOT, 2, 1, 5), (Lines{"140(1, 0, 0, 0, 0, 1900)", "2014(2)"}));
     EXPECT_EQ(textOf("txtLoopNum") + " " + textOf("txtTime"), "2/20 5s");
     EXPECT_EQ(textsIn("awardList"), (Lines{"1601", "30"}));
+    tapAt(screenPointOf(find("LoopTaskSuccessTips/awardList")->children().at(0)));
+    settle();
+    ASSERT_TRUE(shows("ItemTips"));
     FrameLoop::advance(5200);
     EXPECT_FALSE(shows("LoopTaskSuccessTips"));
+    EXPECT_FALSE(shows("ItemTips")) << "the reward's tip stayed over the main screen";
 
     info(ROOT, 3, 1, 5);
     tap("toggleNotice");

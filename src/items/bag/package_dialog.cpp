@@ -73,8 +73,7 @@ void PackageDialog::onClosed() {
     for (const int page : {PACAKGE_PANEL, FASHION_DRESS, TITLE, ACHIEVE})
         DialogUtils::ClosePanel(UIMgr::GetPanel(page));
     releaseModel();
-    DialogUtils::ClosePanel(EquipTips::existing());
-    DialogUtils::ClosePanel(ItemTips::existing());
+    ItemTips::CloseWithEquipTips();
 }
 
 /// The bag's tab is always there; the other pages are their functions', and stay hidden while the gate hides them.

@@ -16,10 +16,12 @@
 #include "items/model/item_positions.h"
 #include "items/model/item_strings.h"
 #include "items/model/item_utils.h"
+#include "items/tips/equip_tips.h"
 #include "items/tips/tip_card.h"
 #include "meta/fashion/fashion_dress_utils.h"
 #include "scene/effects/effect.h"
 #include "social/messages/message_utils.h"
+#include "ui/framework/dialog_utils.h"
 #include "widgets/input/pointer_listener.h"
 #include "widgets/texture_widget.h"
 #include "world/actors/gear/gear_rows.h"
@@ -155,6 +157,11 @@ JADE_FIELDS(ItemTipsFields, "ItemTips");
 ItemTips::ItemTips() : preview_(std::make_unique<PreviewModel>()) {}
 
 ItemTips::~ItemTips() = default;
+
+void ItemTips::CloseWithEquipTips() {
+    DialogUtils::ClosePanel(EquipTips::existing());
+    DialogUtils::ClosePanel(existing());
+}
 
 void ItemTips::init() {
     originalFunID = FUN_ID;

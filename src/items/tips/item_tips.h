@@ -15,6 +15,9 @@ class ItemTips final : public CoreUI, public SingleUI<ItemTips> {
 public:
     /// While the tip is open, it goes on showing what it does.
     static void Show(const RenderData& record) { Instance()->Open(toValue(record)); }
+    /// Closes it and the equipment's tip: a window that goes by itself takes the tips of its slots along, which would
+    /// stand alone over the main screen.
+    static void CloseWithEquipTips();
 
     ItemTips();
     ~ItemTips() override;

@@ -1,6 +1,7 @@
 #include "quests/loop/loop_task_success_tips.h"
 
 #include "core/text/text.h"
+#include "items/tips/item_tips.h"
 #include "quests/loop/loop_task_logic.h"
 #include "ui/framework/ui_mgr.h"
 #include "widgets/input/pointer_listener.h"
@@ -53,6 +54,8 @@ void LoopTaskSuccessTips::countdownClose() {
 void LoopTaskSuccessTips::onClickClose() {
     onClickCloseCallback_(fields->toggleNotice->value());
     Close();
+    // A reward's tip goes with it: the countdown closes it while the player may be reading one.
+    ItemTips::CloseWithEquipTips();
 }
 
 }  // namespace jade

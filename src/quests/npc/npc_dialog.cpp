@@ -5,7 +5,6 @@
 #include "core/constants/game_fun_id.h"
 #include "hud/main/world_logic.h"
 #include "hud/notices/share_panel.h"
-#include "items/tips/equip_tips.h"
 #include "items/tips/item_tips.h"
 #include "quests/guides/guide_logic.h"
 #include "quests/npc/npc_logic.h"
@@ -14,7 +13,6 @@
 #include "quests/tasks/task_strings.h"
 #include "quests/tasks/task_utils.h"
 #include "scene/camera/image_effects.h"
-#include "ui/framework/dialog_utils.h"
 #include "ui/framework/ui_mgr.h"
 #include "widgets/tween/tween.h"
 #include "world/actors/monster_utils.h"
@@ -151,8 +149,7 @@ void NPCDialog::Close() {
     if (GuideLogic::isRunning(GuideConst::GUIDE_TYPE_TASK_DIALOG_ACCEPT)) GuideLogic::CloseGuideHotspotPanel();
     DialogBase::Close();
     // A reward's tip goes with the offer: the countdown answers while the player may be reading it.
-    DialogUtils::ClosePanel(ItemTips::existing());
-    DialogUtils::ClosePanel(EquipTips::existing());
+    ItemTips::CloseWithEquipTips();
 }
 
 void NPCDialog::onDisposed() {
