@@ -8,6 +8,7 @@
 #include "support/pointer.h"
 #include "ui/controls/control_sheet.h"
 #include "world/actors/role_player.h"
+#include "world/hero/player_events.h"
 #include "world/hero/player_info.h"
 
 namespace jade::test {
@@ -62,6 +63,17 @@ TEST_F(SkillScreens, ARaisedSkillShowsAtOnce) {
     EXPECT_FALSE(shows("SkillIconRender_1/upNotice") || shows("togPersonSkill/redPoint"));
     tap("btnUpgrade");
     EXPECT_EQ(messages->take(), Lines{"角色铜币不够"});
+}
+
+TEST_F(SkillScreens, ALevelReachedBehindThePanelShowsAtOnce) {
+    open();
+    tap("SkillIconRender_2/bg");
+    EXPECT_FALSE(shows("SkillIconRender_2/upNotice"));
+    GameMain::playerInfo->SetIdealItemCount(PlayerInfo::ATTRIB_MONEY2, 5000);
+    GameMain::playerInfo->SetIdealItemCount(PlayerInfo::ATTRIB_LEV, 11);
+    GameMain::evtMgr->dispatch(PlayerEvents::PLAYER_ATTRIBUTE_LEVEL_CHANGE, 10, 11);
+    EXPECT_EQ(textOf("txtNeedLevel"), "[6dff1b]11");
+    EXPECT_TRUE(shows("SkillIconRender_2/upNotice"));
 }
 
 /// The clip of the panel's model, once it stands; empty before.

@@ -18,6 +18,7 @@
 #include "ui/framework/ui_mgr.h"
 #include "widgets/input/pointer_listener.h"
 #include "world/actors/role_player.h"
+#include "world/hero/player_events.h"
 #include "world/hero/player_info.h"
 #include "world/hero/player_looks.h"
 
@@ -69,6 +70,11 @@ void SkillPanel::initRenders() {
 
 void SkillPanel::onOpened() {
     SkillLogic::upgraded.connect(whileOpen(&SkillPanel::Update));
+    // The hero fights on behind the dialog: a level reached there lets skills rise further.
+    listenWhileOpen(PlayerEvents::PLAYER_ATTRIBUTE_LEVEL_CHANGE, [this] {
+        refreshSkillList();
+        if (selectedType_ != 0) refreshReqData();
+    });
     refreshSkillList();
     ChangeModel();
 }
