@@ -280,6 +280,15 @@ TEST_F(BossScreens, TheDeathPanelGivesTheRewardOfTheRankAtTheHerosLevel) {
     advance(GodBossDeadPanel::AUTO_CLOSE_MS);
     settle();
     EXPECT_FALSE(GodBossDeadPanel::opened()) << "it closes by itself";
+
+    net.receiveString(3092, "1|500|8|30|2|8|5|77|9|3");
+    settle();
+    tapAt(screenPointOf(GodBossDeadPanel::opened()->awards().at(3)->displayObject()));
+    settle();
+    ASSERT_TRUE(shows("ItemTips"));
+    advance(GodBossDeadPanel::AUTO_CLOSE_MS);
+    settle();
+    EXPECT_FALSE(shows("ItemTips")) << "the reward's tip stayed after the panel";
 }
 
 TEST_F(BossScreens, TheDeathPanelHidesTheFigureOfTheBossDialogOpenedUnderIt) {

@@ -1,10 +1,12 @@
 #include "core/constants/game_fun_id.h"
 #include "hud/notices/award_items_tip.h"
 #include "hud/notices/common_fail_tip.h"
+#include "modes/challenges/expedition_const.h"
 #include "modes/challenges/expedition_logic.h"
 #include "modes/challenges/expedition_tips.h"
 #include "modes/dungeon_fixture.h"
 #include "support/core.h"
+#include "support/pointer.h"
 #include "support/ui.h"
 #include "ui/framework/dialog_utils.h"
 
@@ -117,6 +119,19 @@ TEST_F(Expedition, AWonStageOpensTheWinTipAndALostOneLeavesFirst) {
     settle();
     EXPECT_EQ(requests(), Lines{"3078(3)"});
     EXPECT_TRUE(CommonFailTip::opened());
+}
+
+TEST_F(Expedition, TheWinTipTakesTheTipOfAnAwardAlongWhenItGoesOnByItself) {
+    net.receiveString(FINISH, "2 7 1|101 5-202 1- 9");
+    settle();
+    ASSERT_TRUE(ExpeditionWinTip::opened());
+    tapAt(screenPointOf(find("ExpeditionWinTips/passAwardsContainer")->children().at(0)));
+    settle();
+    ASSERT_TRUE(shows("ItemTips"));
+    for (int second = 0; second <= ExpeditionConst::EXPEDITION_WAIT_TIME; ++second) FrameLoop::advance(1000);
+    settle();
+    EXPECT_FALSE(ExpeditionWinTip::opened());
+    EXPECT_FALSE(shows("ItemTips")) << "the award's tip stayed over the next stage";
 }
 
 TEST_F(Expedition, LeavingAfterALossBringsThePanelBackEvenAfterGoingOn) {

@@ -1,6 +1,8 @@
 #include "modes/bosses/god_boss_dead_panel.h"
 
 #include "core/text/text.h"
+#include "items/tips/equip_tips.h"
+#include "items/tips/item_tips.h"
 #include "modes/bosses/boss_pages.h"
 #include "modes/bosses/challenge_boss_info.h"
 #include "modes/bosses/challenge_boss_strings.h"
@@ -112,6 +114,8 @@ void GodBossDeadPanel::onClosed() {
     maskTakesTaps_ = false;
     _ListAwardItem.clear();
     effects_.release();
+    // A reward's tip goes with it: the panel closes by itself while the player may be reading one.
+    ItemTips::CloseWithEquipTips();
 }
 
 }  // namespace jade

@@ -8,6 +8,8 @@
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "hud/panels/hud_panel.h"
+#include "items/tips/equip_tips.h"
+#include "items/tips/item_tips.h"
 #include "modes/challenges/expedition_const.h"
 #include "modes/dungeons/duplicate_cells.h"
 #include "modes/dungeons/duplicate_strings.h"
@@ -146,6 +148,8 @@ void ExpeditionWinTip::onClosed() {
     _Timer.clear();
     effects_.release();
     itemRenders.clear();
+    // An award's tip goes with it: the countdown goes on to the next stage while the player may be reading one.
+    ItemTips::CloseWithEquipTips();
 }
 
 // The award preview
