@@ -78,8 +78,9 @@ TEST_F(PetPanels, ATreeWithNothingLearntIsGreyAndOffersTheFirstTalent) {
     EXPECT_EQ(textOf("txtTalentName"), "烈火");
     EXPECT_EQ(textOf("txtCurTalentLevel"), "[bdd6ea]当前等级：[-][f53914]0级(未激活)[-]");
     EXPECT_EQ(textOf("txtMaxTalentLevel"), "[bdd6ea]最大等级：[-][6bff1b]5级[-]");
-    EXPECT_EQ(textOf("txtEffectDesc"), "神将烈火技能提升至1级");
-    EXPECT_EQ(textOf("txtNextEffectDesc"), "神将烈火技能提升至2级");
+    // No effect yet; the raise brings the first level (the panel told the second's, beside the first's costs).
+    EXPECT_EQ(textOf("txtEffectDesc"), "");
+    EXPECT_EQ(textOf("txtNextEffectDesc"), "神将烈火技能提升至1级");
     EXPECT_EQ(textOf("txtNeedShenYuan"), "[bdd6ea]神元精髓：[-][6bff1b]1000/50[-]");
     EXPECT_EQ(textOf("txtNeedMoney"), "[bdd6ea]铜币：[-][6bff1b]300000/20000[-]");
     EXPECT_FALSE(shows("needPropLevel"));

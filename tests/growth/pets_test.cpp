@@ -173,7 +173,8 @@ TEST_F(Pets, TalentsRaiseTheSkillsOfTheirSlotAndNeedTheirPrerequisites) {
 
     reply(MsgPet::PET_ACT_QUERYTALENT, 3, 0);
     EXPECT_EQ(logic->GetAllTalentLevel(), 3) << "level 0 forgets the talent";
-    EXPECT_EQ(logic->GetNextTalentDescByType(3), "神将惊雷技能提升至2级");
+    EXPECT_EQ(logic->GetTalentDescByType(3), "") << "a talent not learned has no effect yet";
+    EXPECT_EQ(logic->GetNextTalentDescByType(3), "神将惊雷技能提升至1级") << "its raise brings the first level";
     EXPECT_FALSE(logic->IsMaxTalentLevelByType(3));
     reply(MsgPet::PET_ACT_QUERYTALENT, 1, 5);
     EXPECT_TRUE(logic->IsMaxTalentLevelByType(1));

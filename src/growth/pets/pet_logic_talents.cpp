@@ -135,16 +135,17 @@ std::string PetLogic::GetTalentDescByID(int64_t talentID) const {
     return MyJson::GetString(PetUtils::GetPetTalentData(talentID), "desc");
 }
 
+// A talent not learned yet has no effect of its own: its raise brings its first level, whose costs the panel lists.
 std::string PetLogic::GetTalentDescByType(int type) const {
     const auto learnt = petTalents.find(type);
     if (learnt != petTalents.end() && learnt->second->level > 0) return GetTalentDescByID(learnt->second->talentId());
-    return GetTalentDescByID(TalentData::getInitTalentIdByType(type));
+    return {};
 }
 
 std::string PetLogic::GetNextTalentDescByType(int type) const {
     const auto learnt = petTalents.find(type);
     if (learnt != petTalents.end()) return GetTalentDescByID(learnt->second->talentId() + 1);
-    return GetTalentDescByID(int64_t{type} * 1000 + 2);
+    return GetTalentDescByID(TalentData::getInitTalentIdByType(type));
 }
 
 bool PetLogic::IsMaxTalentLevelByType(int type) const {
