@@ -3,6 +3,7 @@ the world in chat, with a link."""
 
 import random
 from dataclasses import dataclass, field
+from datetime import datetime, timedelta
 
 from .. import command, hooks, pack, saved
 from . import combat, equipment, hero, item_use, items, messages
@@ -13,6 +14,7 @@ QUERY, UP_STAR, SKILL = 11, 12, 14
 OPEN_LEVEL, TOP_LEVEL, FIRST_STARRED, TOP_SKILL_LEVEL = 60, 39, 10, 10
 STONE, GOD_PILL, DEMON_PILL, BLESS_PILL = 95000039, 95000040, 95000041, 95001392
 BLESS_PILL_GAIN, BLESS_DECAYS_FROM = 10, 4
+BLESS_KEPT, BLESS_FADE = timedelta(days=1), 30  # a day after its last gain, the bless left loses this percentage
 FIRST_SKILL, SKILL_NEED_LEVEL = 7500, (1, 4, 6, 7, 8, 10)
 GOD_PILL_GAINS = {combat.PROPERTY_ATTACK: 200, combat.PROPERTY_DEFENCE: 120, combat.PROPERTY_LIFE: 2000}
 LUCK = (1,) * 6 + (2, 3, 5)
@@ -98,6 +100,7 @@ def hallows_action(session, reader):
     _grant(session)
     if not hallows.level:
         return
+    _fade(session, hallows)
     if what == QUERY:
         _base(session)
         _tell_skills(session)
@@ -105,6 +108,16 @@ def hallows_action(session, reader):
         _up_star(session, hallows)
     elif what == SKILL:
         _raise_skill(session, hallows, first)
+
+
+def _fade(session, hallows):
+    """As the tab's countdown warns; it then runs no more until the next gain. The client asks again when it ends."""
+    if not hallows.bless_time:
+        return
+    gained = datetime.strptime(str(hallows.bless_time), "%Y%m%d%H%M%S").replace(tzinfo=session.clock.local().tzinfo)
+    if session.clock.local() >= gained + BLESS_KEPT:
+        hallows.bless -= hallows.bless * BLESS_FADE // 100
+        hallows.bless_time = 0
 
 
 def _up_star(session, hallows):
