@@ -1,4 +1,5 @@
 #include "core/constants/game_fun_id.h"
+#include "core/events/common_event.h"
 #include "core/events/system_event.h"
 #include "core/game_main.h"
 #include "core/text/text.h"
@@ -194,6 +195,15 @@ TEST_F(DungeonService, TheHallsIconShowsARedPointWhileItsTabsWould) {
     steps->updateTeamDupLeftCount(34, 0);
     pass(1000);
     EXPECT_FALSE(icon()) << "the entry was spent";
+}
+
+TEST_F(DungeonService, TheHallsCardsOpenAsTheirFunctionsOpenBehindIt) {
+    openDialog(GameFunID::DUPLICATE_BASE);
+    EXPECT_TRUE(shows("limitChallengeIconRender/imgLock") && !shows("limitChallengeIconRender/btnGo"));
+    DistributeLogic::otherFunIDs[GameFunID::DUPLICATE_SELF_LIMITCHALLENGE] =
+        DistributeLogic::OPEN | DistributeLogic::VISIBLE;
+    GameMain::evtMgr->dispatch(CommonEvent::DISTRIBUTE_CHANGE_OPEN_ALL, std::nullopt);
+    EXPECT_TRUE(!shows("limitChallengeIconRender/imgLock") && shows("limitChallengeIconRender/btnGo"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "assets/data/my_json.h"
 #include "core/constants/game_fun_id.h"
+#include "core/events/common_event.h"
 #include "hud/gate/distribute_logic.h"
 #include "hud/gate/distribute_utils.h"
 #include "modes/challenges/expedition_logic.h"
@@ -58,6 +59,8 @@ void SelfChallengePanel::onUIReady() {
 }
 
 void SelfChallengePanel::onOpened() {
+    // The hero fights on behind the hall: a card opens with its function, at the level reached there.
+    listenWhileOpen(CommonEvent::DISTRIBUTE_CHANGE_OPEN_ALL, [this] { UpdateSelfChallengePanel(); });
     UpdateSelfChallengePanel();
     refreshPageButtons();
     for (const auto& [id, icon] : icons_) icon->LoadTextureBg();
