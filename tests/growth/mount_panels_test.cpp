@@ -6,6 +6,7 @@
 #include "growth/hallows/hallows_const.h"
 #include "growth/hallows/hallows_tips.h"
 #include "growth/hallows/msg_hallows.h"
+#include "hud/gate/distribute_logic.h"
 #include "items/logic/item_actions.h"
 #include "items/tips/item_tips.h"
 #include "support/node_paths.h"
@@ -329,6 +330,25 @@ TEST_F(Mounts, TheLearnWindowCountsBooksThatComeWhileItStands) {
     EXPECT_EQ(textOf("txtNeedRideSkillBook"), "[7d96bf]坐骑技能书·初：[fd472f]0/1[-][-]");
     give(RideConst::ITEM_RIDE_SKILL_BOOK_1, 1);  // picked up by the fight behind the window
     EXPECT_EQ(textOf("txtNeedRideSkillBook"), "[7d96bf]坐骑技能书·初：[40d01e]1/1[-][-]");
+}
+
+TEST_F(Mounts, AHallowsTabThatOpensBehindTheWindowOpensAtItsTap) {
+    net.receive(Commands::MSG_HALLOWS, bytes()
+                                           .writeByte(MsgHallows::MSG_FABLE_BASE)
+                                           .writeByte(1)
+                                           .writeUInt(0)
+                                           .writeUShort(0)
+                                           .writeUShort(0)
+                                           .writeUInt(1)
+                                           .writeInt64(0));
+    DistributeLogic::otherFunIDs[GameFunID::GOD_ARMS] = DistributeLogic::VISIBLE;
+    openDialog(GameFunID::RIDE_BASE);
+    ASSERT_TRUE(shows("goCheckHallowOpen"));
+    DistributeLogic::otherFunIDs[GameFunID::GOD_ARMS] = DistributeLogic::OPEN | DistributeLogic::VISIBLE;
+    tap("goCheckHallowOpen");
+    settle();
+    EXPECT_TRUE(shows("ridedialog/HallowsPanel"));
+    DistributeLogic::otherFunIDs.erase(GameFunID::GOD_ARMS);
 }
 
 }  // namespace

@@ -86,10 +86,15 @@ void RideDialog::onUIReady() {
     dialogHeaderAnim_->duration = HEADER_SLIDE_SECONDS;
     dialogHeaderAnim_->boxColliders = fields->objHeaderPart->getAllInChildren<HitArea>();
 
-    PointerListener::of(fields->goCheckWingOpen)->onClick.connect(this, [] {
+    // The covers were laid at the opening; the hero may have reached the tab's level behind the window since.
+    PointerListener::of(fields->goCheckWingOpen)->onClick.connect(this, [this] {
+        const Ref<WingLogic> wing = WingLogic::Instance.lock();
+        if (wing && wing->CheckWingIsOpen()) return uncover(fields->goCheckWingOpen, fields->togWing);
         DistributeLogic::IsOpen(WING_PANEL, true);
     });
-    PointerListener::of(fields->goCheckHallowOpen)->onClick.connect(this, [] {
+    PointerListener::of(fields->goCheckHallowOpen)->onClick.connect(this, [this] {
+        const Ref<HallowsLogic> hallows = HallowsLogic::instance.lock();
+        if (hallows && hallows->CheckHallowsIsOpen()) return uncover(fields->goCheckHallowOpen, fields->togGodArms);
         DistributeLogic::IsOpen(GOD_ARMS, true);
     });
     PointerListener::of(fields->btnTryClose)->onClick.set(this, &RideDialog::onBtnTryClose);
@@ -125,6 +130,11 @@ void RideDialog::onOpened() {
     onRedPointsChecked();
     dialogHeaderAnim_->PlayMoveAnimation();
     tabAnimation_->ShowTabMove1(DIRECTION_TYPE::LEFT_TO_RIGHT, TAB_OFFSET, TAB_INTERVAL, TAB_MOVE_TIME);
+}
+
+void RideDialog::uncover(const Ref<Node>& cover, const Ref<Toggle>& tab) {
+    cover->setActive(false);
+    mLeftTabbar_->SetSelectedItem(tab);
 }
 
 void RideDialog::onRedPointsChecked() {

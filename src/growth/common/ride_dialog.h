@@ -69,6 +69,7 @@ private:
     void onBtnTryClose();
     void onBtnTryBack();
     void onRedPointsChecked();
+    void uncover(const Ref<Node>& cover, const Ref<Toggle>& tab);
 
     Ref<Tabbar> mLeftTabbar_;
     Ref<TabAnimation> tabAnimation_;
