@@ -73,7 +73,7 @@ def _unlocked_by(session, dungeon):
     return next(iter(session.db.query(f"select * from {HALL} where unlocking = ?", dungeon)), None)
 
 
-def _rewards(session, dungeon, difficulty):
+def rewards(session, dungeon, difficulty):
     """(item, amount) pairs of a cleared run: the hall's rewards of that difficulty, or those of unlocking it."""
     hall, texts = session.db.row(HALL, id=dungeon), []
     locked = None if hall else _unlocked_by(session, dungeon)
@@ -227,7 +227,7 @@ def _finish_step(session, row):
     if any(paid):
         pairs = named or []
     else:
-        pairs = _rewards(session, dungeon, difficulty)
+        pairs = rewards(session, dungeon, difficulty)
         items.give_all(session, pairs, force=True)
     record = _record(session)
     record.used[dungeon] = record.used.get(dungeon, 0) + 1
@@ -264,7 +264,7 @@ def _sweep(session, dungeon, difficulty, times):
     if not all(check(session, row, times) for check in sweep_checks):
         return
     own = next((pairs for source in sweep_rewards if (pairs := source(session, dungeon)) is not None), None)
-    pairs = (_rewards(session, dungeon, difficulty) if own is None else own) * times
+    pairs = (rewards(session, dungeon, difficulty) if own is None else own) * times
     items.give_all(session, pairs, force=True)
     record = _record(session)
     record.used[dungeon] = record.used.get(dungeon, 0) + times

@@ -1,18 +1,20 @@
 """The map travel collections (`client_zr_base_fairydemon`): five slots of spirit-stone fragments each. A hand-in takes
 from the bag whatever the collection's short slots can still use. As the panel's award path says, the monsters of a
-collection's map now and then lay one of its common fragments once the hero has reached the collection's level."""
+collection's map now and then lay one of its common fragments once the hero has reached the collection's level, and a
+cleared 组队封妖 run now and then one of the rare ones."""
 
 from collections import Counter
 from dataclasses import dataclass, field
 
 from .. import command, hooks, pack, saved
-from . import combat, equipment, hero, items, world
+from . import combat, dungeons, equipment, hero, items, world
 
 MSG_MAP_TRAVEL = 1127
 QUERY, SUBMIT = 1, 2
 SLOTS = 5
 RARE_COLOR = 4  # an orange fragment is the rare kind, which the map's monsters do not lay
 FRAGMENT_CHANCE = 0.1
+SEALING, RARE_CHANCE = 34, 0.3  # the room dungeon 组队封妖, where the award path sends the hero for the rare kind
 
 
 @saved("map_travel")
@@ -57,12 +59,30 @@ def map_travel(session, reader):
             equipment.refit(player)
 
 
-def common_fragments(db, map_id, level):
-    """The fragments below the rare colour of the collections of a map that a hero of `level` has opened."""
-    kinds = [row[f"needitem{slot + 1}"] for row in db.rows("client_zr_base_fairydemon", mapid=map_id)
-             if level >= row["needlevel"] for slot in range(SLOTS)]
+def common_fragments(db, map_id, level, rare=False):
+    """The fragments below the rare colour (or of it) of the collections of a map (or of all) that a hero of `level`
+    has opened."""
+    rows = db.rows("client_zr_base_fairydemon", **({} if map_id is None else {"mapid": map_id}))
+    kinds = [row[f"needitem{slot + 1}"] for row in rows if level >= row["needlevel"] for slot in range(SLOTS)]
     return [kind for kind in dict.fromkeys(kinds) if (template := items.template(db, kind))
-            and template["color"] < RARE_COLOR]
+            and (template["color"] >= RARE_COLOR) == rare]
+
+
+def sealed(session, row):
+    """A cleared 组队封妖 run that brings a rare fragment of an opened collection pays the run's own rewards with it,
+    so that its report names both."""
+    player = world.player_of(session)
+    if row["duplicateid"] != SEALING or not player or not session.sandbox[combat.Luck].on:
+        return None
+    kinds = common_fragments(session.db, None, session.character[hero.Hero].level, rare=True)
+    if not kinds or player.stage.random.random() >= RARE_CHANCE:
+        return None
+    pairs = dungeons.rewards(session, SEALING, row["difficulty"]) + [(player.stage.random.choice(kinds), 1)]
+    items.give_all(session, pairs, force=True)
+    return pairs
+
+
+dungeons.finished.append(sealed)
 
 
 @combat.killed
