@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "world/hero/player_events.h"
+
 namespace jade::test {
 namespace {
 
@@ -82,6 +84,15 @@ TEST_F(PetTab, WithoutPetsTheFirstIsShownFromItsRowAndTheLocksStand) {
     EXPECT_TRUE(shows("leftUpLevelPanel/btnGodPill"));
     EXPECT_TRUE(shows("rightUpLevelPanel/starPanel"));
     EXPECT_TRUE(ActivityPreviewPanel::existing());
+    // Reached behind the window, the level lets the lock's tap open the talents.
+    GameMain::playerInfo->SetIdealItemCount(PlayerInfo::ATTRIB_LEV, PetLogic::PET_TALENT_OPEN_LEVEL);
+    GameMain::evtMgr->dispatch(PlayerEvents::PLAYER_ATTRIBUTE_LEVEL_CHANGE, 50, PetLogic::PET_TALENT_OPEN_LEVEL);
+    tap("ActivityPreviewPanel/btnClose");
+    pass(4000);  // the talents' opening flies in
+    tap("talentSpot/goCheckTalent");
+    settle();
+    EXPECT_EQ(messages->take(), std::vector<std::string>{});
+    EXPECT_EQ(textOf("talentSpot/togTalent/Label"), "[e1eaf1]天  赋[-]") << "chosen";
 }
 
 TEST_F(PetTab, TheTabOpensOnTheSubPanelItIsGivenAndReleasesTheModelForTalents) {

@@ -225,11 +225,18 @@ void PetDialog::refreshLocks() {
 }
 
 void PetDialog::onCheckAwakeClick() {
-    if (DistributeLogic::IsOpen(PET_AWARK_PANEL, true)) MessageLogic::ShowErrorMessage(MESSAGE_TIP_STRINGS[16]);
+    if (DistributeLogic::IsOpen(PET_AWARK_PANEL, true)) unlockOrRefuse(fields->togAwake, MESSAGE_TIP_STRINGS[16]);
 }
 
 void PetDialog::onCheckTalentClick() {
-    if (DistributeLogic::IsOpen(PET_TALENT_PANEL, true)) MessageLogic::ShowErrorMessage(MESSAGE_TIP_STRINGS[17]);
+    if (DistributeLogic::IsOpen(PET_TALENT_PANEL, true)) unlockOrRefuse(fields->togTalent, MESSAGE_TIP_STRINGS[17]);
+}
+
+/// The locks were laid at the opening; the hero may have reached the tab's level behind the window since.
+void PetDialog::unlockOrRefuse(const Ref<Toggle>& toggle, const char* refusal) {
+    if (!hasPets()) return MessageLogic::ShowErrorMessage(refusal);
+    refreshLocks();
+    mTopTabbar->SetSelectedItem(toggle);
 }
 
 // The UI 3D camera

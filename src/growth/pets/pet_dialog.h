@@ -116,6 +116,7 @@ private:
     void refreshLocks();
     void onCheckAwakeClick();
     void onCheckTalentClick();
+    void unlockOrRefuse(const Ref<Toggle>& toggle, const char* refusal);
     void showSelfOverviewTip();
     void onDragModel(Vec2 delta);
     void onAttributeChanged();
