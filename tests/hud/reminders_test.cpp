@@ -26,6 +26,8 @@ using Lines = std::vector<std::string>;
 
 constexpr int MEDICINE = 40001001;
 constexpr int SABRE = 10123014;
+/// Used by itself when its reminder's countdown ends.
+constexpr int SELF_USED = 95020125;
 
 class Reminders : public testing::Test {
 protected:
@@ -129,6 +131,15 @@ TEST_F(Reminders, BoundEquipmentPutsItselfOnBelowLevelSixtyEvenUnderADialog) {
     EXPECT_EQ(button(), "");
     FrameLoop::advance(4000);
     EXPECT_EQ(answers, Lines{"立即装备*1"});
+
+    // The tip of what it uses by itself goes with it.
+    remind(reminder("立即使用", 2, 1, SELF_USED));
+    tap("remindItemTips/slot");
+    ASSERT_TRUE(shows("ItemTips"));
+    FrameLoop::advance(6000);
+    settle();
+    EXPECT_EQ(answers, (Lines{"立即装备*1", "立即使用*1"}));
+    EXPECT_FALSE(shows("ItemTips")) << "the tip stayed after the reminder had used the item";
 
     hero->SetIdealItemCount(PlayerInfo::ATTRIB_LEV, 60);
     remind(bound());

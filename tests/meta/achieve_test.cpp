@@ -306,6 +306,17 @@ TEST_F(Achievements, TheNoticeCountsDownAndANewerStageTakesItsPlace) {
     EXPECT_FALSE(AchieveNoticeTip::opened());
     EXPECT_TRUE(GameMain::ui3DCamera->enabled());
 
+    // Its reward's tip is for reading, and goes with it.
+    net.receive(ACHIEVE, bytes("03").writeString(stage(LEVELS, 1, 12, 1).asText()));
+    settle();
+    tap("AchieveNoticeTip/itemRenderObj");
+    ASSERT_TRUE(shows("ItemTips"));
+    EXPECT_FALSE(shows("ItemTips/btnDrop")) << "a 丢弃 that drops nothing";
+    FrameLoop::advance(3000);
+    settle();
+    EXPECT_FALSE(AchieveNoticeTip::opened());
+    EXPECT_FALSE(shows("ItemTips")) << "the reward's tip stayed after the notice";
+
     // A window that opens over it ends it, and gives the figures back.
     net.receive(ACHIEVE, bytes("03").writeString(stage(LEVELS, 1, 12, 1).asText()));
     settle();

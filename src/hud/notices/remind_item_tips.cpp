@@ -9,6 +9,7 @@
 #include "items/model/item_info.h"
 #include "items/model/item_positions.h"
 #include "items/slot/item_render.h"
+#include "items/tips/item_tips.h"
 #include "widgets/controls/button.h"
 #include "widgets/controls/toggle.h"
 #include "widgets/label.h"
@@ -124,6 +125,9 @@ void RemindItemTips::finish(bool isConfirmed) {
     const Ref<RemindData> remind = remindData();
     const Ref<NotifyLogic> queue = NotifyLogic::instance;
     countDown_.stop();
+    // The tip of its item goes with it: the countdown ends it while the player may be reading the tip. Hidden under
+    // a dialog, it has opened none, and leaves that dialog's tips alone.
+    if (displayObject && displayObject->activeSelf()) ItemTips::CloseWithEquipTips();
     // Ended before its callbacks run, or a reminder that they queue would be ended in its place.
     data = {};
     queue->endRemind();

@@ -7,6 +7,7 @@
 #include "hud/notices/notice_support.h"
 #include "items/model/item_const.h"
 #include "items/slot/item_render.h"
+#include "items/tips/item_tips.h"
 #include "meta/achievements/achieve_strings.h"
 #include "meta/achievements/achieve_utils.h"
 #include "scene/effects/effect.h"
@@ -61,7 +62,8 @@ void AchieveNoticeTip::Refresh(const AchieveInfo& stage) {
     fields->txtPoint->setText(formatText(AchieveStrings::ACHIEVE_STRING[7], MyJson::GetInt(row, "achieve")));
     fields->txtCloseTime->node()->setActive(true);
     fields->txtCloseTime->setText(formatText(AchieveStrings::ACHIEVE_STRING[6], closeTime));
-    itemRender->setData({.id = ItemConst::SPECIAL_EMONEY2, .amount = MyJson::GetInt(row, "emoney2")});
+    // A reward to read about: its tip offers no 丢弃, which would drop nothing.
+    itemRender->setData(ItemRender::awardOf(ItemConst::SPECIAL_EMONEY2, MyJson::GetInt(row, "emoney2")));
     after(EFFECT_DELAY_MS, &AchieveNoticeTip::playEffect);
     Tween::move(fields->itemRenderObj, itemRenderEndPos, SLIDE_SECONDS);
     Tween::move(fields->iconObj, iconEndPos, SLIDE_SECONDS);
@@ -86,6 +88,8 @@ void AchieveNoticeTip::Close() {
     closeTimer.clear();
     Effect::Release(effect);
     effect = nullptr;
+    // Its reward's tip goes with it: the countdown closes it while the player may be reading the tip.
+    ItemTips::CloseWithEquipTips();
 }
 
 }  // namespace jade
