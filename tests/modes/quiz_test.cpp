@@ -1,6 +1,7 @@
 #include "combat/status/status_records.h"
 #include "combat/status/status_simulator_logic.h"
 #include "core/constants/game_fun_id.h"
+#include "core/events/system_event.h"
 #include "core/text/text.h"
 #include "engine/loop/frame_loop.h"
 #include "modes/quiz/answer_logic.h"
@@ -194,6 +195,27 @@ TEST_F(Quiz, ARunCountsItsTimeFromItsBeginningNotFromAnEarlierStayOnTheMap) {
     reply(6, AnswerLogic::STATE_ANSWER, 0, 10);
     FrameLoop::advance(2000);
     EXPECT_GE(logic->TotalUseTime(), 4) << "a run under way keeps its time";
+}
+
+// A hero who lost his connection during a sitting came back on the quiz map without its window: no question, no
+// answers, only the way out. The map comes before the login's confirmation.
+TEST_F(Quiz, ALoginOnTheQuizMapOpensTheQuizWindow) {
+    logic->ResetLoginState();
+    changeMap(QUIZ_MAP, 20, 20);
+    finishMapChange();
+    ASSERT_FALSE(UIMgr::GetDialog(GameFunID::ANSWER)) << "never opened in this run";
+    GameMain::evtMgr->dispatch(SystemEvent::LOGIN_OK);
+    settle();
+    EXPECT_TRUE(UIMgr::GetOpenedDialog(GameFunID::ANSWER));
+    EXPECT_EQ(requests(), (Lines{"1 0 0", "2 0 0", "8 0 0", "9 0 0", "5 0 0"})) << "and asks to go on with the sitting";
+
+    logic->ResetLoginState();
+    changeMap(FIELD, 20, 20);
+    finishMapChange();
+    GameMain::evtMgr->dispatch(SystemEvent::LOGIN_OK);
+    settle();
+    EXPECT_FALSE(UIMgr::GetOpenedDialog(GameFunID::ANSWER)) << "nor elsewhere";
+    EXPECT_EQ(requests(), Lines{});
 }
 
 TEST_F(Quiz, TheQuizWindowClosesWhenTheHeroDies) {

@@ -121,7 +121,7 @@ class SandboxQuiz(HeroInTown, unittest.TestCase):
         self.assertEqual(next_state(), quiz.ANSWERING)
 
     def test_the_dungeons_exit_button_on_the_quiz_map_takes_the_hero_back(self):
-        """What a hero logged in again on the quiz map has: no quiz dialog, and the exit button of a dungeon map."""
+        """The client shows a dungeon map's exit button on the quiz map too: it takes the hero out of the quiz."""
         self.client.send(quiz.MSG_ANSWER, pack("u8 i64 i64 i64 i64", quiz.ENTER, 0, 0, 0, 0))
         self.client.expect_action(maps.ACTION_CHANGEMAP)
         self.client.send(dungeons.MSG_DUPLICATE, pack("u8 i64*6 text", dungeons.LEAVE))

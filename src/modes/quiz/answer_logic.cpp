@@ -42,6 +42,8 @@ void AnswerLogic::init() {
 
 void AnswerLogic::LoginOK() {
     DialogUtils::Register<AnswerDialog>(GameFunID::ANSWER);
+    // A hero who logs in again on the quiz map arrived there before the window could open: he answers on.
+    if (isActivityMap() && !UIMgr::GetOpenedDialog(GameFunID::ANSWER)) DialogUtils::OpenDialog(GameFunID::ANSWER);
 }
 
 void AnswerLogic::stopClock() {

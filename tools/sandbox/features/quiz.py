@@ -201,8 +201,8 @@ def next_sitting(session):
 
 @dungeons.left_shared
 def exit_button(session):
-    """The client counts the quiz map among the dungeons, and after a new login there it has no quiz dialog to close:
-    the dungeons' exit button is then the way out."""
+    """The client counts the quiz map among the dungeons and shows their exit button there: it leaves the quiz as the
+    quiz window's own close does."""
     _leave(session)
 
 
