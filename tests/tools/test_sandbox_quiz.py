@@ -33,6 +33,31 @@ class SandboxQuiz(HeroInTown, unittest.TestCase):
             act(quiz.ENTER)
             self.assertEqual(self.session[quiz.Run].state, quiz.ANSWERING, "the next sitting")
 
+    def test_a_run_left_part_way_goes_on_from_its_next_question(self):
+        """A hero who lost his connection at the fourth question was asked the first again, with its experience."""
+        def act(kind):
+            quiz.answer(self.session, wire.Reader(pack("u8 i64 i64 i64 i64", kind, 0, 0, 0, 0)))
+
+        def answer(questions):
+            for _, _, _, right in questions:
+                self.session[quiz.Run].choice = right
+                self.sandbox.clock.advance(A_QUESTION)
+        with self.sandbox.lock, mock.patch.object(quiz.levels, "gain_experience") as paid:
+            self.sandbox.clock.set(datetime(2026, 12, 1, 21, 0))
+            act(quiz.ENTER)
+            answer(quiz.QUESTIONS[:3])
+            act(quiz.EXIT)
+            act(quiz.ENTER)
+            record = self.session.character[quiz.Record]
+            self.assertEqual((self.session[quiz.Run].question, record.score), (4, 3 * quiz.SCORE_A_RIGHT))
+            answer(quiz.QUESTIONS[3:])
+            self.assertEqual((self.session[quiz.Run].state, record.wins), (quiz.ENDING, len(quiz.QUESTIONS)))
+            self.assertEqual(paid.call_count, len(quiz.QUESTIONS), "each question pays once")
+            act(quiz.EXIT)
+            self.sandbox.clock.set(datetime(2026, 12, 1, 22, 0))
+            act(quiz.ENTER)
+            self.assertEqual((self.session[quiz.Run].question, record.score), (1, 0), "the next sitting anew")
+
     def test_the_next_question_waits_for_the_mark_of_the_judged_one(self):
         """The game shows a judgement's mark over the answer chosen, three seconds, with the answers closed: a next
         question that came with the judgement put the mark over its own answer and left it two seconds' less time."""

@@ -46,6 +46,7 @@ class Record:
     back: list[int] = field(default_factory=list)
     finished: str = ""  # the sitting whose run the hero answered through
     sitting: str = ""  # the sitting that `score` was made in
+    judged: int = 0  # the questions of `sitting` judged: a run left part way goes on from the next
 
 
 @dataclass
@@ -130,6 +131,7 @@ def _judge(session):
         levels.gain_experience(session, EXPERIENCE_A_RIGHT)
     else:
         run.combo = 0
+    record.judged = run.question
     _send(session, ANSWER, right * 10 + run.choice)
     _send_rank(session)
     for other in _answering(session.sandbox):
@@ -148,11 +150,14 @@ def _start(session):
     run = session[Run]
     if run.state not in (NONE, ENDING):
         return
-    session.character[Record].score = session.character[Record].wins = 0
-    session.character[Record].sitting = _sitting(session)
+    record = session.character[Record]
+    # A new login or the way out ends a run, not the sitting: asked again, its questions would pay twice.
+    if record.sitting != _sitting(session):
+        record.score = record.wins = record.judged = 0
+        record.sitting = _sitting(session)
     run.combo = 0
     _set_state(session, ANSWERING)
-    _ask(session, 1)
+    _ask(session, record.judged + 1)
 
 
 def _on_map(session):
