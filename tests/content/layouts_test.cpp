@@ -294,5 +294,21 @@ TEST(Layouts, ARoomsLeaderKeepsOffItsLock) {
     EXPECT_FALSE(overlap.x > 0 && overlap.y > 0) << "the leader's name lies on the lock";
 }
 
+// A role of eighteen wide letters, as many as a role name holds, ran under its VIP level in the login's role list.
+// The name ends before the VIP level.
+TEST(Layouts, ARoleNameInTheRoleListKeepsOffItsVipLevel) {
+    test::startUI();
+    const Ref<Node> layout = Bundle::fromFile(bundleOf("loginDialog"))->require<Node>("loginDialog");
+    const Ref<Node> role = layout->findDescendant("roleRender");
+    ASSERT_NE(role, nullptr);
+    const Ref<Label> name = role->find("txtPlayerName")->get<Label>();
+    const Ref<Label> vip = role->find("txtVip")->get<Label>();
+    name->setText(std::string(18, 'W'));
+    vip->setText("VIP 15");
+    const Rect text = name->rectIn(role.get());
+    const Rect level = vip->rectIn(role.get());
+    EXPECT_LT(text.max.x, level.min.x) << "the role's name runs under its VIP level";
+}
+
 }  // namespace
 }  // namespace jade
