@@ -64,7 +64,9 @@ class SandboxTest(unittest.TestCase):
         self.addCleanup(logging.disable, logging.NOTSET)
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         (self.folder / "plain/dbs").mkdir(parents=True)
-        sqlite3.connect(self.folder / "plain/dbs/game_db.db").close()
+        db = sqlite3.connect(self.folder / "plain/dbs/game_db.db")
+        db.execute("create table client_vipprize (id integer, jindu integer)")  # the login tells each role's VIP
+        db.close()
         hooks.load_features()
         for hook in vars(hooks).values():  # the frame and the login alone: other features want real tables
             if isinstance(hook, hooks.Hook):

@@ -2,6 +2,9 @@
 the level."""
 
 import unittest
+import urllib.parse
+import urllib.request
+import xml.etree.ElementTree as ElementTree
 
 from sandbox.features import fashion, hero, titles, vip
 from sandbox.testing import HeroInTown
@@ -65,6 +68,21 @@ class SandboxVipFeatured(HeroInTown, unittest.TestCase):
             self.assertNotIn(HEAVENLY_EMPEROR, self.held())
             self.assertTrue(all(self.complete(dress) for dress in FESTIVAL_DRESSES.values()))
             self.assertTrue(all(not part.minutes for part in character[fashion.Wardrobe].parts))
+
+    def test_the_login_lists_a_role_with_his_vip_level(self):
+        """The role list of the login said VIP 0 for a hero of VIP 7."""
+        character = self.session.character
+        with self.sandbox.lock:
+            character[vip.Vip].growth = self.sandbox.db.row("client_vipprize", id=7)["jindu"]
+
+        def ask(path, **form):
+            url = f"{self.sandbox.web.url}{path}?{urllib.parse.urlencode(form)}"
+            with urllib.request.build_opener(urllib.request.ProxyHandler({})).open(url) as reply:
+                return ElementTree.fromstring(reply.read())
+
+        key = ask("/user/serverstatus", server=character.server).find("server").get("loginkey")
+        reply = ask("/login/1", sdk="beta", server=character.server, username=character.account, loginkey=key)
+        self.assertEqual(reply.find("role").get("vip"), "7")
 
 
 if __name__ == "__main__":

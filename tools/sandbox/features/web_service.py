@@ -10,7 +10,7 @@ import secrets
 from dataclasses import dataclass, field
 
 from .. import Hook, kept, route, xml
-from . import login
+from . import login, vip
 
 SDK_CHANNEL = 1
 CHANNEL = 10
@@ -140,8 +140,8 @@ def log_in(request):
         return xml("result", xml("code", NO_ROLE))
     return xml("result", xml("code", ROLE_ONLINE if any(map(sandbox.session_of, roles)) else SUCCESS),
                xml("server", host=server.host, port=server.port, verify=login.admit(server, account)),
-               *(xml("role", channelid=role.channel, name=role.name, level=login.level_of(role), vip=0,
-                     prof=role.profession) for role in roles))
+               *(xml("role", channelid=role.channel, name=role.name, level=login.level_of(role),
+                     vip=vip.level_of(sandbox.db, role[vip.Vip].growth), prof=role.profession) for role in roles))
 
 
 @route("/oss.php", "/user/login", "/user/create")
