@@ -239,11 +239,6 @@ TEST_F(Mounts, ASkillIsLearnedWithItsBookOrItsSourceIsShownBesideIt) {
 }
 
 TEST_F(Mounts, TheHallowsTopOrderShowsAllItsStars) {
-    const auto hallowsAt = [this](int level) {
-        ByteArray body = bytes().writeByte(MsgHallows::MSG_FABLE_BASE).writeByte(static_cast<uint8_t>(level));
-        net.receive(Commands::MSG_HALLOWS, body.writeUInt(0).writeUShort(0).writeUShort(0).writeUInt(1).writeInt64(0));
-        settle();
-    };
     const auto litStars = [] {
         int lit = 0;
         for (const Ref<Node>& star : find("HallowsPanel/star10Panel")->children()) {
@@ -252,6 +247,7 @@ TEST_F(Mounts, TheHallowsTopOrderShowsAllItsStars) {
         return lit;
     };
     hallowsAt(38);
+    settle();
     openDialog(GameFunID::GOD_ARMS);
     pass(600);
     EXPECT_EQ(litStars(), 9) << "order 12, star 9";
@@ -259,6 +255,7 @@ TEST_F(Mounts, TheHallowsTopOrderShowsAllItsStars) {
 
     // The last star fills the row, and so it stands when the tab is opened again at the top.
     hallowsAt(39);
+    settle();
     EXPECT_TRUE(shows("HallowsPanel/fullLevelpart"));
     EXPECT_EQ(litStars(), 10);
     DialogUtils::CloseAllDialog();
@@ -273,8 +270,7 @@ TEST_F(Mounts, TheHallowsOfferABlessPillOnlyWhereTheNextStepGathersBless) {
     give(HallowsConst::HALLOWS_LEVEL_NEED, 20);
     // Order 12 star 9, whose next step is a star, and order 5, whose next step fills a bless bar.
     for (const auto& [level, asked] : {std::pair{38, false}, std::pair{5, true}}) {
-        ByteArray body = bytes().writeByte(MsgHallows::MSG_FABLE_BASE).writeByte(static_cast<uint8_t>(level));
-        net.receive(Commands::MSG_HALLOWS, body.writeUInt(0).writeUShort(0).writeUShort(0).writeUInt(1).writeInt64(0));
+        hallowsAt(level);
         openDialog(GameFunID::GOD_ARMS);
         pass(600);
         // The order's change opens its preview over the tab, which the player closes first.
@@ -293,8 +289,7 @@ TEST_F(Mounts, TheHallowsOfferABlessPillOnlyWhereTheNextStepGathersBless) {
 }
 
 TEST_F(Mounts, TheHallowsSkillsRaiseMarksFollowTheStonesThatTheUpStageSpends) {
-    ByteArray body = bytes().writeByte(MsgHallows::MSG_FABLE_BASE).writeByte(6);
-    net.receive(Commands::MSG_HALLOWS, body.writeUInt(30).writeUShort(0).writeUShort(0).writeUInt(1).writeInt64(0));
+    hallowsAt(6, 30);
     give(HallowsConst::HALLOWS_LEVEL_NEED, 1);
     openDialog(GameFunID::GOD_ARMS);
     pass(600);
@@ -333,14 +328,7 @@ TEST_F(Mounts, TheLearnWindowCountsBooksThatComeWhileItStands) {
 }
 
 TEST_F(Mounts, AHallowsTabThatOpensBehindTheWindowOpensAtItsTap) {
-    net.receive(Commands::MSG_HALLOWS, bytes()
-                                           .writeByte(MsgHallows::MSG_FABLE_BASE)
-                                           .writeByte(1)
-                                           .writeUInt(0)
-                                           .writeUShort(0)
-                                           .writeUShort(0)
-                                           .writeUInt(1)
-                                           .writeInt64(0));
+    hallowsAt(1);
     DistributeLogic::otherFunIDs[GameFunID::GOD_ARMS] = DistributeLogic::VISIBLE;
     openDialog(GameFunID::RIDE_BASE);
     ASSERT_TRUE(shows("goCheckHallowOpen"));

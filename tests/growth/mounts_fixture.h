@@ -11,6 +11,7 @@
 #include "growth/god_weapons/god_weapon_dialog.h"
 #include "growth/hallows/hallows_logic.h"
 #include "growth/hallows/hallows_panel.h"
+#include "growth/hallows/msg_hallows.h"
 #include "growth/mounts/ride_attributes.h"
 #include "growth/mounts/ride_const.h"
 #include "growth/mounts/ride_logic.h"
@@ -108,6 +109,12 @@ protected:
     }
     /// Command 1011: a stack in the bag.
     void give(uint32_t type, uint16_t amount) { receiveBagStack(net, ++lastItem_, type, amount); }
+    /// Command 1093's base record: the hallows at this order step, with this bless, and a bless time.
+    void hallowsAt(int level, uint32_t bless = 0) {
+        ByteArray body = bytes().writeByte(MsgHallows::MSG_FABLE_BASE).writeByte(static_cast<uint8_t>(level));
+        net.receive(Commands::MSG_HALLOWS,
+                    body.writeUInt(bless).writeUShort(0).writeUShort(0).writeUInt(1).writeInt64(0));
+    }
     /// Owns the mount at these stars, wearing skin 1.
     void own(int stars) {
         reply(RideAction::MRD_ACT_QUERY, stars);
