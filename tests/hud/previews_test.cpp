@@ -1,5 +1,6 @@
 #include "assets/loading/load_mgr.h"
 #include "core/events/common_event.h"
+#include "core/map/map_id_const.h"
 #include "engine/platform/preferences.h"
 #include "hud/forecast/activity_predict_panel.h"
 #include "hud/main_screen_fixture.h"
@@ -126,6 +127,22 @@ TEST_F(MainScreenTest, TheForecastCountsToTheStartAndToTheEnd) {
     LuaMgr::DoString("id = 0");
     ActivityPredictPanel::Show();
     EXPECT_FALSE(ActivityPredictPanel::existing());
+}
+
+TEST_F(MainScreenTest, TheForecastOpenedOnADungeonsMapStaysHiddenThere) {
+    addRow("client_dailyactivities",
+           {{"id", 7}, {"name", "论道"}, {"icon", "double_exp"}, {"time", "10:00:00-10:30:00"}});
+    constexpr int DUNGEON = MapIDConst::DUPLICATE_MAP_ID_START;
+    addMap(DUNGEON);
+    enter();
+    LuaMgr::DoString("function timeLimitedAcitvityLogic_GetCurrentActivityID() return 7, 0 end");
+    setClock(9, 30);
+    changeMap(DUNGEON, 20, 20);
+    finishMapChange();
+    ActivityPredictPanel::Show();  // as the gate's answers at a login come after the arrival
+    settle();
+    ASSERT_TRUE(ActivityPredictPanel::opened());
+    EXPECT_FALSE(shows("forecast")) << "the town's forecast over a dungeon";
 }
 
 TEST_F(MainScreenTest, TheGateFindsThePeriodOfTheMoment) {

@@ -12,6 +12,7 @@
 #include "hud/gate/distribute_logic.h"
 #include "social/messages/message_logic.h"
 #include "ui/framework/dialog_utils.h"
+#include "world/map/map_logic.h"
 
 namespace jade {
 namespace {
@@ -83,6 +84,9 @@ std::string ActivityPredictPanel::getUIResource() {
 
 void ActivityPredictPanel::delaySetPosition() {
     placeSliding(Pivot::TopLeft, PLACE);
+    // A dungeon's arrival hides it; shown after the arrival, as at a login on such a map, it stays hidden alike.
+    const Ref<MapLogic> map = MapLogic::instance;
+    if (map && (map->isDuplicate() || map->IsDuplicate())) SetShowOrHide(false);
 }
 
 void ActivityPredictPanel::UpdateView() {
