@@ -161,6 +161,23 @@ TEST_F(TreasureCave, TheExperienceCaveChainsToFloorFiveThenShowsTheRun) {
     EXPECT_EQ(sent(), Lines{"3"}) << "the countdown closes the result, which leaves";
 }
 
+TEST_F(TreasureCave, TheResultTakesTheTipOfItsRewardAlongWhenItsCountdownEnds) {
+    cave->EnterTreasureCave(expFloor(5));
+    enterCave(EXP_CAVE_MAP);
+    passFloor(expFloor(5));
+    settle();
+    ASSERT_TRUE(TreasureCaveDupoverSuccessPanel::opened());
+    tapAt(screenPointOf(find("TreasureCaveDupoverSuccessPanel/Panel/showWidget/content/ItemRender0")));
+    settle();
+    ASSERT_TRUE(shows("ItemTips"));
+    pass(5000);
+    EXPECT_FALSE(TreasureCaveDupoverSuccessPanel::opened());
+    changeMap(TOWN, 100, 100);
+    finishMapChange();
+    settle();
+    EXPECT_FALSE(shows("ItemTips")) << "the reward's tip stayed after the result had left the cave";
+}
+
 TEST_F(TreasureCave, TheMoneyCaveGoesOnPastFloorFive) {
     cave->EnterTreasureCave(moneyFloor(5));
     enterCave(MONEY_CAVE_MAP);

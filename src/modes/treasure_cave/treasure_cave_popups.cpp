@@ -9,6 +9,7 @@
 #include "core/text/text.h"
 #include "hud/panels/hud_panel.h"
 #include "items/slot/item_render_fields.h"
+#include "items/tips/item_tips.h"
 #include "modes/dungeons/duplicate_cells.h"
 #include "modes/dungeons/duplicate_strings.h"
 #include "modes/treasure_cave/treasure_cave_const.h"
@@ -91,6 +92,8 @@ void TreasureCaveDupoverSuccessPanel::onExitTick() {
 void TreasureCaveDupoverSuccessPanel::Close() {
     if (!isOpened) return;
     exitTimer_.clear();
+    // Its reward's tip goes with it: the countdown leaves the cave while the player may be reading the tip.
+    ItemTips::CloseWithEquipTips();
     if (const Ref<TreasureCaveLogic> logic = TreasureCaveLogic::Instance) logic->ToExitTreasureCave();
     PanelOf::Close();
     GameMain::evtMgr->dispatch(ON_SUCCESS_PANEL_CLOSE);
