@@ -2,6 +2,7 @@
 #include "engine/data/files.h"
 #include "god_travel_fixture.h"
 #include "support/paths.h"
+#include "support/pointer.h"
 
 namespace jade {
 namespace {
@@ -157,6 +158,21 @@ TEST_F(GodTravelRun, NoChallengeLeftStopsTheCountdownToGoOn) {
     EXPECT_FALSE(interactable("GodTravelDupoverSuccessPanel/btnGoOn"));
     pass(20000);
     EXPECT_TRUE(GodTravelDupoverSuccessPanel::opened());
+}
+
+TEST_F(GodTravelRun, TheResultTakesTheTipOfAnAwardAlongWhenItGoesOnByItself) {
+    progress(6);
+    enterStep(7);
+    passStep(7, 30, 7, 5);
+    ASSERT_TRUE(openedResult());
+    // The first two places after the four placeholders hold the step's awards.
+    tapAt(screenPointOf(find("GodTravelDupoverSuccessPanel/passAwards")->children().at(4)));
+    settle();
+    ASSERT_TRUE(shows("ItemTips"));
+    pass(20000);
+    EXPECT_FALSE(GodTravelDupoverSuccessPanel::opened());
+    enterStep(8);
+    EXPECT_FALSE(shows("ItemTips")) << "the award's tip stayed over the next step";
 }
 
 TEST_F(GodTravelRun, LeavingWhileTheResultCountsDownStaysOut) {

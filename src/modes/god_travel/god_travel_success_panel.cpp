@@ -6,6 +6,7 @@
 #include "assets/sound/sound_mgr.h"
 #include "core/numbers.h"
 #include "core/text/text.h"
+#include "items/tips/item_tips.h"
 #include "modes/dungeons/duplicate_cells.h"
 #include "modes/dungeons/duplicate_utils.h"
 #include "modes/god_travel/god_travel_const.h"
@@ -154,6 +155,8 @@ void GodTravelDupoverSuccessPanel::Close() {
         for (const Ref<Node>& place : _ListAwardItemObjs) place->setActive(true);
         _ListAwardItemObjs.clear();
         if (threeStarRender) threeStarRender->Reset();
+        // An award's tip goes with it: the countdown goes on or out while the player may be reading one.
+        ItemTips::CloseWithEquipTips();
     }
     PanelOf::Close();
 }
