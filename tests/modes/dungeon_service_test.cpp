@@ -9,10 +9,13 @@
 #include "modes/dungeons/common_step_duplicate_logic.h"
 #include "modes/dungeons/duplicate_data.h"
 #include "modes/dungeons/duplicate_logic.h"
+#include "modes/dungeons/dupover_success_panel.h"
 #include "modes/dungeons/sweep_info.h"
 #include "support/core.h"
 #include "support/logs.h"
 #include "support/messages.h"
+#include "support/pointer.h"
+#include "support/ui.h"
 #include "support/world.h"
 #include "world/hero/player_info.h"
 
@@ -75,6 +78,26 @@ TEST_F(DungeonService, LeavesByItselfTwentySecondsAfterTheLastStep) {
     pass(600);
     EXPECT_EQ(sent(), Lines{"3"});
     EXPECT_EQ(steps->autoExitTimeLeft, 0);
+}
+
+TEST_F(DungeonService, TheResultTakesTheTipOfAnAwardAlongWhenTheHeroLeavesByHimself) {
+    enterIsle();
+    receive(4, {ISLE_2, 1, 1, 0, 0, 200});
+    receive(5, {ISLE_2, 1, 0, 100}, "95000014 2|");
+    settle();
+    ASSERT_TRUE(DupoverSuccessPanel::opened());
+    tapAt(screenPointOf(find("DupoverSuccessPanel/passAwards")->children().at(0)));
+    settle();
+    ASSERT_TRUE(shows("ItemTips"));
+    sent();
+    pass(static_cast<int>(CommonStepDuplicateLogic::AUTO_EXIT_DELAY) + 100);
+    EXPECT_EQ(sent(), Lines{"3"});
+    constexpr int TOWN = 1012;
+    changeMap(TOWN, 100, 100);
+    finishMapChange();
+    settle();
+    EXPECT_FALSE(DupoverSuccessPanel::opened());
+    EXPECT_FALSE(shows("ItemTips")) << "the award's tip stayed after the dungeon";
 }
 
 TEST_F(DungeonService, KeepsTheFirstTracePanelAndTheLatestHandler) {

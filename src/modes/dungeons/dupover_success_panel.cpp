@@ -2,6 +2,7 @@
 
 #include "assets/sound/sound_mgr.h"
 #include "core/text/text.h"
+#include "items/tips/item_tips.h"
 #include "modes/dungeons/duplicate_cells.h"
 #include "modes/dungeons/duplicate_strings.h"
 #include "widgets/controls/button.h"
@@ -86,6 +87,8 @@ void DupoverSuccessPanel::onBtnConfirmClick() {
 void DupoverSuccessPanel::onDisposed() {
     effects_.release();
     awards_.clear();
+    // An award's tip goes with it: the hero leaves the dungeon by himself while the player may be reading one.
+    ItemTips::CloseWithEquipTips();
     if (mThreeStarRender_) mThreeStarRender_->Dispose();
     dictPassAwards_.clear();
     onConfirmClickHandler_ = {};
