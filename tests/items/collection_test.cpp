@@ -7,6 +7,7 @@
 #include "items/collection/equip_gather_logic.h"
 #include "items/model/item_events.h"
 #include "items/model/item_info.h"
+#include "items/tips/equip_tips.h"
 #include "items/tips/item_tips.h"
 #include "startup/boot/base_assets.h"
 #include "support/assets.h"
@@ -14,6 +15,7 @@
 #include "support/items.h"
 #include "support/logs.h"
 #include "support/ui.h"
+#include "ui/framework/ui_mgr.h"
 #include "widgets/controls/toggle.h"
 
 namespace jade::test {
@@ -181,6 +183,29 @@ TEST_F(Collection, TheFramesOfClaimableSlotsHideUnderTipsOverTheDialog) {
     EquipGatherItemGuideTips::TryClose();
     settle();
     EXPECT_TRUE(dialog->cell(0)->ShowsFrameEffect());
+}
+
+// Leaving a dungeon closes every dialog by itself, while the player may be reading a tip that one opened.
+TEST_F(Collection, TheTipsOfADialogGoWithEveryDialogClosedByItself) {
+    const Ref<ItemInfo> spare = receive(ItemsTest::piece(1, 2, 7));
+    ItemTips::Show({.id = 40002004});
+    settle();
+    UIMgr::CloseAllDialog();
+    settle();
+    EXPECT_TRUE(shows("ItemTips")) << "a tip over the main screen, with no dialog to go with";
+    ItemTips::Instance()->Close();
+
+    ASSERT_TRUE(openDialog(GameFunID::EQUIPGATHER));
+    for (const bool isPiece : {false, true}) {
+        isPiece ? EquipTips::ShowEquipTips({.id = spare->itemTypeId(), .info = spare})
+                : ItemTips::Show({.id = 40002004});
+        settle();
+        ASSERT_TRUE(shows(isPiece ? "EquipTips" : "ItemTips"));
+        UIMgr::CloseAllDialog();
+        settle();
+        EXPECT_FALSE(shows(isPiece ? "EquipTips" : "ItemTips")) << "the tip stayed over the main screen";
+        ASSERT_TRUE(openDialog(GameFunID::EQUIPGATHER));
+    }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "scene/effects/effect.h"
 #include "social/messages/message_utils.h"
 #include "ui/framework/dialog_utils.h"
+#include "ui/framework/ui_mgr.h"
 #include "widgets/input/pointer_listener.h"
 #include "widgets/texture_widget.h"
 #include "world/actors/gear/gear_rows.h"
@@ -180,6 +181,8 @@ void ItemTips::onUIReady() {
 void ItemTips::onOpened() {
     fields_->card->putAway();
     listenWhileOpen(CommonEvent::DIALOG_ONE_OPENED, [this] { Close(); });
+    // A dialog's tip goes with the last dialog: they all close by themselves as the hero leaves a dungeon.
+    if (UIMgr::HasDialogOpened()) listenWhileOpen(CommonEvent::DIALOG_ALL_CLOSED, [this] { Close(); });
     Update(data.as<RenderData>());
 }
 
