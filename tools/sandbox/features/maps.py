@@ -108,7 +108,8 @@ def _may_enter(session, map_id, line=1):
 
 @action(ACTION_CHANGEMAP)
 def transport(session, _):
-    if not (player := world.player_of(session)):
+    # A fallen hero's client may finish on a gate the walk that he began before the blow: he lies where he fell.
+    if not (player := world.player_of(session)) or player.life <= 0:
         return
     point = player.stage.terrain.transport_at(player.goal)
     if point and _may_enter(session, point["targetmap"]):
