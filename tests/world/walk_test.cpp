@@ -97,6 +97,18 @@ TEST_F(Walking, OnlyAWalkThatEndsOnATransportTakesIt) {
     EXPECT_TRUE(walkTo(20));
 }
 
+TEST_F(Walking, AHeroWhoFallsOnATransportWhileTheFightHoldsHimGoesNowhere) {
+    enter();
+    add(Status::STATUS_FIGHT);
+    walk().runPlayerTo(20, 20);
+    arrive();
+    sent();
+    add(Status::STATUS_DIE);
+    remove(Status::STATUS_FIGHT);
+    pass(1200);
+    EXPECT_EQ(std::ranges::count(sent(), "action 11"), 0) << "not through the transport, dead";
+}
+
 TEST_F(Walking, AWalkIntoAnotherRegionJumpsAndGoesOn) {
     enter();
     askForTheJump();

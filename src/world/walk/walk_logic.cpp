@@ -282,7 +282,9 @@ void WalkLogic::doCheckChangeMap(uint16_t nodeX, uint16_t nodeY) {
 
 void WalkLogic::transportAfterFight(uint16_t nodeX, uint16_t nodeY) {
     const Handle<RolePlayer>& hero = GameMain::player;
-    if (!hero || hero->nodeX != nodeX || hero->nodeY != nodeY || MapLogic::instance->isChangingMap) {
+    // A blow that ends the fight by killing the hero ends the run: he lies where he fell.
+    const bool fallen = StatusLogic::heroHas(StatusCellInfo::STATUS_DIE);
+    if (!hero || fallen || hero->nodeX != nodeX || hero->nodeY != nodeY || MapLogic::instance->isChangingMap) {
         return fightOverTimer_.clear();
     }
     if (StatusLogic::heroHas(StatusCellInfo::STATUS_FIGHT) || hero->isMoving()) return;
