@@ -250,9 +250,12 @@ class Guild(Journey):
         member.advance(0.5)
         member.picture("depot")
         leader.wait(f"{depot} == 1", "the given piece in the leader's depot")
+        givable = len(leader.find("packageEquipList/icon"))
         leader.tap("exchargeList/slot")
         leader.tap("btnBuy")
         self.wait(lambda: not self.guild_of(leader).depot, "the piece to leave the depot")
+        # The piece taken is one the bag can give again, and it lists there while the depot stands.
+        leader.wait(lambda: len(leader.find("packageEquipList/icon")) > givable, "the taken piece among the bag's")
         member.wait(f"{depot} == 0", "the taken piece to leave the member's depot")
         member.tap("storagePanel/btnClose")
         leader.tap("storagePanel/btnClose")

@@ -259,7 +259,11 @@ void XianmengExchargePanel::onExchargeEquip(const Ref<ItemInfo>& item) {
 }
 
 void XianmengExchargePanel::BuyResponse(int64_t result, int64_t /*count*/, int64_t /*itemID*/) {
-    if (result != 0) return UpdateExcahgeList();
+    if (result != 0) {
+        UpdateExcahgeList();
+        // The piece taken has come into the bag before this answer, and the bag may give it again.
+        return updatePackageEquipList();
+    }
     MessageLogic::ShowErrorMessage(std::string(XianmengString::XIANMENG_EXCHANGE_STRINGS[3]));
 }
 
