@@ -129,6 +129,23 @@ TEST_F(GodWeapons, ARaisedTalentShowsInTheAwakeningsFightPower) {
     EXPECT_EQ(digitsOf("godWeaponWakePanel/fightPower"), std::to_string(after));
 }
 
+TEST_F(GodWeapons, AwakeningPillsFedWhileTheAwakeningStandsShowInItsFigures) {
+    for (const uint32_t id : {1000u, 1001u, 1002u, 1003u}) own(id, id == 1000, 1);
+    reply({.act = Act::GODWEAPON_ACT_QUERYAWAKE, .data0 = 1, .data1 = 3});
+    openDialog(GameFunID::GOD_WEAPON_BASE);
+    settle();
+    tap("tabGodWeaponWake");
+    settle();
+    const int64_t before = logic->godWeaponWakeProperty->fightPower();
+    EXPECT_EQ(digitsOf("godWeaponWakePanel/fightPower"), std::to_string(before));
+
+    reply({.act = Act::GODWEAPON_ACT_PELLET, .data0 = 5});
+    settle();
+    const int64_t after = logic->godWeaponWakeProperty->fightPower();
+    EXPECT_GT(after, before);
+    EXPECT_EQ(digitsOf("godWeaponWakePanel/fightPower"), std::to_string(after));
+}
+
 TEST_F(GodWeapons, TheAwakeningsCostFollowsTheStonesThatATalentSpends) {
     for (const uint32_t id : {1000u, 1001u, 1002u, 1003u}) own(id, id == 1000, 1);
     reply({.act = Act::GODWEAPON_ACT_QUERYAWAKE, .data0 = 1, .data1 = 0});

@@ -124,7 +124,6 @@ void GodWeaponWakePanel::Update(int oldLevel, int oldStar, int oldBreak, bool sh
     const GodWeaponLogic& state = logic();
     const int level = state.awakenLevel, star = state.awakenStar;
     UpdatePellet();
-    updateAttrib();
     fields->txtWakeLevel->setText(toText(level));
     if (level > GodWeaponLogic::GODWEAPON_WAKEMAXLEVEL - 1) {
         fields->breachPanel->setActive(false);
@@ -224,6 +223,8 @@ void GodWeaponWakePanel::updateBreach() {
 
 void GodWeaponWakePanel::UpdatePellet() {
     if (!fields) return;
+    // Each pill fed adds a share of the steps to the awakening's attributes and fight power.
+    updateAttrib();
     fields->imgDanWarningTag->setActive(false);
     if (!fields->btnDan->activeSelf()) return;
     const GodWeaponLogic& state = logic();
