@@ -201,6 +201,19 @@ TEST_F(GodWeapons, RedPointsAskForTheNextStarsCostAndPillsAtFullStar) {
     EXPECT_TRUE(logic->isNotify);
 }
 
+TEST_F(GodWeapons, TheAwakeningsRedPointAtTheTopAsksOnlyForItsPills) {
+    for (const uint32_t id : {1000u, 1001u, 1002u, 1003u}) own(id, id == 1000, 1);
+    give(STONE, 300);
+    reply({.act = Act::GODWEAPON_ACT_QUERYAWAKE, .data0 = 99, .data1 = 13});
+    EXPECT_TRUE(logic->CheckWakeWarning()) << "the last star of the last constellation";
+    for (const uint32_t star : {0u, 13u}) {
+        reply({.act = Act::GODWEAPON_ACT_QUERYAWAKE, .data0 = 100, .data1 = star});
+        EXPECT_FALSE(logic->CheckWakeWarning()) << "the top level takes no stones, at star " << star;
+    }
+    give(GodWeaponConst::ITEM_GOD_MEDICINE, 1);
+    EXPECT_TRUE(logic->CheckWakeWarning()) << "but still its pills";
+}
+
 TEST_F(GodWeapons, FeedingRefusesWithTheFirstReason) {
     own(1000, true, 6);
     logic->selectWeaponId = 1000;

@@ -103,17 +103,17 @@ bool GodWeaponLogic::CheckCanUpgradeSkill(uint32_t weaponId) const {
 
 bool GodWeaponLogic::CheckWakeWarning() const {
     if (GetActiveCount() < AWAKE_OPENCONDITION) return false;
-    int level = awakenLevel, star = awakenStar + 1;
-    if (awakenStar >= AWAKE_MAX) {
-        level = awakenLevel < GODWEAPON_WAKEMAXLEVEL ? awakenLevel + 1 : GODWEAPON_WAKEMAXLEVEL;
-        star = awakenLevel < GODWEAPON_WAKEMAXLEVEL ? 0 : AWAKE_MAX;
+    // The top level ends the track, stars and all: only its pills are left to take there.
+    if (awakenLevel < GODWEAPON_WAKEMAXLEVEL) {
+        const int level = awakenStar >= AWAKE_MAX ? awakenLevel + 1 : awakenLevel;
+        const int star = awakenStar >= AWAKE_MAX ? 0 : awakenStar + 1;
+        const Ref<Row> next = GodWeaponUtils::GetGodWeaponAwaken(GenAwakenId(level, star));
+        if (!next) return false;
+        const int64_t have = bagCount(MyJson::GetLong(next, "needitem"));
+        const int64_t need = MyJson::GetLong(next, "needitemnum");
+        if (awakenStar <= AWAKE_MAX - 1 && have >= 5 * need) return true;
+        if (awakenStar == AWAKE_MAX && have >= 10 * need) return true;
     }
-    const Ref<Row> next = GodWeaponUtils::GetGodWeaponAwaken(GenAwakenId(level, star));
-    if (!next) return false;
-    const int64_t have = bagCount(MyJson::GetLong(next, "needitem"));
-    const int64_t need = MyJson::GetLong(next, "needitemnum");
-    if (awakenStar <= AWAKE_MAX - 1 && have >= 5 * need) return true;
-    if (awakenLevel <= GODWEAPON_WAKEMAXLEVEL - 1 && awakenStar == AWAKE_MAX && have >= 10 * need) return true;
     const Ref<Row> current = GodWeaponUtils::GetGodWeaponAwaken(awakenLevel * 100 + awakenStar);
     return current && holds(GodWeaponConst::ITEM_GOD_MEDICINE, 1) && pellet < MyJson::GetInt(current, "pellet");
 }
