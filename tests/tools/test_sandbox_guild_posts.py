@@ -31,6 +31,25 @@ class SandboxGuildPosts(HeroInTown, unittest.TestCase):
             self.assertEqual((made.leader, made.members[me.id].post, made.members[bob.id].post),
                              (bob.id, guild.MEMBER, guild.LEADER))
 
+    def test_a_post_change_or_expulsion_by_a_member_without_the_office_says_why(self):
+        """A vice-leader's menu stays open while the leader demotes him; what he then taps in it is refused in words."""
+        bob, mate = self.second_player()
+        me = self.session.character
+        with self.sandbox.lock:
+            made = self.sandbox[guild.Guilds].new("青云观", camps.XIAN, bob.id)
+            made.members[me.id] = guild.Member(post=guild.MEMBER)
+            made.members[third := self.sandbox.create_character("m", "盟众").id] = guild.Member(post=guild.MEMBER)
+        for case, request in (("expel", (guild.KICK, third, 0)), ("appoint", (guild.POST, third, guild.ELDER)),
+                              ("appoint a vice-leader", (guild.POST, third, guild.VICE_LEADER))):
+            with self.subTest(case):
+                if case == "appoint a vice-leader":
+                    with self.sandbox.lock:
+                        made.members[me.id].post = guild.VICE_LEADER
+                self.client.send(guild.MSG_GANG, pack(guild.ACTION, *request, 0, ""))
+                self.told("你的仙盟职位不足，无法进行此操作！")
+                with self.sandbox.lock:
+                    self.assertEqual(made.members[third].post, guild.MEMBER)
+
 
 if __name__ == "__main__":
     unittest.main()

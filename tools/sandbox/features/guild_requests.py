@@ -18,6 +18,8 @@ from .hero import Attr
 # What a welfare pack holds: the hall's box reward, guild tokens and a casket
 FULI_GOODS = ((95000327, 5), (95020257, 1))
 BOSS_COPPER, BOSS_EXPERIENCE, EXPERIENCE = 3, 17, 7  # a boss reward's copper and experience count in level units
+# A member's menu keeps the choices of the post he held when it opened, which may since have been taken from him
+NO_OFFICE = "你的仙盟职位不足，无法进行此操作！"
 
 
 @dataclass
@@ -112,7 +114,9 @@ def _kick(session, guild, request):
     target = session.sandbox.characters.get(request[1])
     if not guild or not target or target.id not in guild.members or target.id == session.character.id:
         return
-    if guild.members[session.character.id].post not in (LEADER, VICE_LEADER) or guild.members[target.id].post == LEADER:
+    if guild.members[session.character.id].post not in (LEADER, VICE_LEADER):
+        return messages.tell(session, NO_OFFICE)
+    if guild.members[target.id].post == LEADER:
         return
     # The client's line of an expulsion names its source as the one expelled and its target as the one who did it.
     _event(session, guild, EVENT_KICK, session.character, target)
@@ -139,7 +143,7 @@ def _post(session, guild, request):
         return
     mine = guild.members[session.character.id].post
     if mine not in (LEADER, VICE_LEADER) or (post in (LEADER, VICE_LEADER) and mine != LEADER):
-        return
+        return messages.tell(session, NO_OFFICE)
     guild.members[target.id].post = post
     _event(session, guild, EVENT_POST, target, session.character)  # signed with the post that its maker held
     if post == LEADER and target.id != session.character.id:
