@@ -15,6 +15,7 @@
 #include "growth/mounts/ride_logic.h"
 #include "net/messages/msg_action.h"
 #include "quests/story/situation_logic.h"
+#include "quests/tasks/task_logic.h"
 #include "world/actors/role_player.h"
 #include "world/hero/player_info.h"
 #include "world/map/map_logic.h"
@@ -36,6 +37,9 @@ constexpr int BLINK_LOCK_MS = 500;
 
 void readyHeroFor(int32_t type) {
     if (GameMain::player->isMoving()) GameMain::player->stopMoving(true, true);
+    // The skill takes the hero over as a tap on the map would: a task left waiting for the end of this run would
+    // wait for good, and the hero stand with it.
+    if (MapLogic::instance->isAutoRuning() && TaskLogic::instance) TaskLogic::instance->yieldToPlayer();
     MapLogic::instance->StopAutoRun();
     if (StatusLogic::heroHas(StatusCellInfo::STATUS_RIDE)) {
         if (RideLogic::instance) RideLogic::instance->SendRideAction(RideAction::MRD_ACT_DISMOUNT, true);
