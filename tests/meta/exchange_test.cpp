@@ -77,6 +77,18 @@ TEST_F(ShopTabs, TheFragmentTabCountsTheFragmentsThatComeWhileItStands) {
     EXPECT_EQ(counts(), (Lines{"0", "320", "40"}));
 }
 
+TEST_F(ShopTabs, HonourAboveTwoBillionKeepsItsFigure) {
+    // Honour is a 32-bit word without a sign: above two billion it is no debt, and it still pays for every good.
+    hero().SetIdealItemCount(PlayerInfo::ATTRIB_GLORY, 3'000'000'000u);
+    ShopLogic::instance->SetScoreHonor();
+    openDialog(GameFunID::SHOP_HONOR);
+    ASSERT_TRUE(exchange());
+    EXPECT_EQ(textOf("headPanel/imgNumberBg/txtNumber"), "3000000000");
+    exchange()->updateItemPanel(401, 95000059, ExchangeConst::TAB_HONOR, 10);
+    tap("itemPanelFields/btnMax");
+    EXPECT_EQ(textOf("itemPanelFields/imgNumberBg/txtNumber"), "10");
+}
+
 TEST_F(ShopTabs, OnlyAPieceOfEquipmentIsOfferedForComparison) {
     // The fragment goods are materials; a piece among them is compared with the one worn, a material with nothing.
     constexpr int PIECE = 10012001;

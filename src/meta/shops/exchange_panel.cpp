@@ -56,7 +56,7 @@ float discountOf(int tab) {
     return ShopLogic::instance->CheckHasVipCardAndDiscount(sortOf(tab));
 }
 
-int score(int sort) {
+uint32_t score(int sort) {
     return ShopLogic::instance ? ShopLogic::instance->GetScoreBySort(sort) : 0;
 }
 

@@ -178,9 +178,9 @@ void ShopLogic::SetScoreMedal() {
     if (GameMain::playerInfo) scores[SCORE_MEDAL] = GameMain::playerInfo->medal();
 }
 
-int ShopLogic::GetScoreBySort(int sort) const {
+uint32_t ShopLogic::GetScoreBySort(int sort) const {
     const auto found = scores.find(sort);
-    return found == scores.end() ? 0 : static_cast<int>(found->second);
+    return found == scores.end() ? 0 : found->second;
 }
 
 float ShopLogic::CheckHasVipCardAndDiscount(int sortType) const {

@@ -43,7 +43,8 @@ public:
     /// The divination shop's score changed.
     void UpdateIntegral();
 
-    int GetScoreBySort(int sort) const;
+    /// Scores are the server's words without a sign: glory above two billion is still glory.
+    uint32_t GetScoreBySort(int sort) const;
     const std::map<int32_t, int32_t>& GetNum() const { return num; }
     /// Bought counts by mall row id.
     const std::map<int32_t, int32_t>& LimitBuyCount() const { return limitBuyCount_; }
