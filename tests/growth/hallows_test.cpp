@@ -1,3 +1,4 @@
+#include "core/constants/game_fun_id.h"
 #include "core/game_main.h"
 #include "core/lua/lua_mgr.h"
 #include "growth/hallows/hallows_const.h"
@@ -7,6 +8,7 @@
 #include "items/logic/item_info_logic.h"
 #include "net/commands.h"
 #include "support/combat.h"
+#include "support/items.h"
 #include "support/logs.h"
 #include "support/messages.h"
 #include "world/hero/player_info.h"
@@ -60,6 +62,15 @@ TEST_F(Hallows, BaseRepliesTellOrdersFromStarsAndStopTheLoop) {
     net.receive(Commands::MSG_HALLOWS, bytes().writeByte(MsgHallows::MSG_FABLE_BASE).writeByte(5).writeUInt(3));
     EXPECT_TRUE(faulted("1045"));
     EXPECT_EQ(logic->hallowsLevel, 39);
+}
+
+TEST_F(Hallows, TheUpLevelRedPointGoesAtTheTopLevel) {
+    DistributeLogic::otherFunIDs[GameFunID::GOD_ARMS] = DistributeLogic::OPEN | DistributeLogic::VISIBLE;
+    receiveBagStack(net, 1, HallowsConst::HALLOWS_LEVEL_NEED, 100);
+    base(38, 0);
+    EXPECT_TRUE(logic->notifyThree) << "the stones pay for the last star";
+    base(39, 0);
+    EXPECT_FALSE(logic->notifyThree) << "nothing is left to raise";
 }
 
 TEST_F(Hallows, ABlessGainChoosesItsTextByTheNextRowsMax) {

@@ -38,7 +38,12 @@ int64_t HallowsLogic::skillItemNeed(int32_t recordID, int32_t* itemType) const {
 void HallowsLogic::checkNotify() {
     if (!hallowsOpen() || hallowsLevel == 0) return;
     const Ref<Row> next = HallowsUtils::GetHallowsData(hallowsLevel + 1);
-    if (!next) return;
+    if (!next) {
+        // The top level has nothing left to raise: its stones no longer call for a step.
+        notifyThree = false;
+        checkNotified();
+        return;
+    }
     int64_t need = MyJson::GetLong(next, "breachamount");
     if (hallowsLevel < FIRST_STARRED_LEVEL) {
         const int64_t left = MyJson::GetLong(next, "maxwish") - hallowsBlessValue;

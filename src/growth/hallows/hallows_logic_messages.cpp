@@ -143,6 +143,8 @@ void HallowsLogic::OnBaseAction(int32_t level, int32_t bless, int32_t gods, int3
         views.autoRunning(false);
     }
     if (starChanged) {
+        // The stones were counted against the star before; the last star leaves none to count for.
+        if (isLoginOk()) checkNotify();
         isAuto = false;
         views.upStar();
         views.autoRunning(false);
