@@ -3,8 +3,10 @@
 import unittest
 
 from sandbox import pack
-from sandbox.features import camps, guild
+from sandbox.features import camps, guild, guild_requests, hero
 from sandbox.testing import HeroInTown
+
+ELITE = 4  # between the elder, who may recruit, and the member
 
 
 class SandboxGuildPosts(HeroInTown, unittest.TestCase):
@@ -49,6 +51,25 @@ class SandboxGuildPosts(HeroInTown, unittest.TestCase):
                 self.told("你的仙盟职位不足，无法进行此操作！")
                 with self.sandbox.lock:
                     self.assertEqual(made.members[third].post, guild.MEMBER)
+
+    def test_only_the_posts_that_recruit_may_invite(self):
+        """An elite's invitation is refused in words, and the player he named is asked nothing; an elder's goes."""
+        bob, mate = self.second_player()
+        me = self.session.character
+        with self.sandbox.lock:
+            numbers = me[hero.Hero]
+            numbers[hero.Attr.LEVEL], numbers.country = 50, camps.XIAN
+            made = self.sandbox[guild.Guilds].new("青云观", camps.XIAN, bob.id)
+            made.members[bob.id].post = ELITE
+        mate.send(guild.MSG_GANG, pack(guild.ACTION, guild.INVITE, 0, 0, 0, me.name))
+        self.told("你的仙盟职位不足，无法进行此操作！", mate)
+        with self.sandbox.lock:
+            self.assertFalse(self.session[guild_requests.Invitations].guilds, "an invitation that was refused")
+            made.members[bob.id].post = guild.ELDER
+        mate.send(guild.MSG_GANG, pack(guild.ACTION, guild.INVITE, 0, 0, 0, me.name))
+        self.told("邀请发送成功！", mate)
+        with self.sandbox.lock:
+            self.assertEqual(self.session[guild_requests.Invitations].guilds, {made.id})
 
 
 if __name__ == "__main__":

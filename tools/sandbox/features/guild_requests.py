@@ -7,7 +7,7 @@ from datetime import datetime, timedelta
 from .. import Hook, pack, wire
 from . import actors, combat, hero, item_use, items, maps, messages, world
 from .guild import (AWARD_WELFARE, BOSS_CELL, BOSS_MAP, BOSS_MONSTER, BOSS_SECONDS, BOSS_STATE, BOSS_UP, COUNT, CREATE,
-    CREATE_COPPER, CREATE_ITEM, CREATE_LEVEL, ENTER_BOSS, EVENT_IMPEACH, EVENT_KICK, EVENT_LEAVE, EVENT_NOTICE,
+    CREATE_COPPER, CREATE_ITEM, CREATE_LEVEL, ELDER, ENTER_BOSS, EVENT_IMPEACH, EVENT_KICK, EVENT_LEAVE, EVENT_NOTICE,
     EVENT_POST, EXIT, FREE_GUILDS, FULI_ITEM, HANDLERS, IMPEACH, IMPEACH_GOLD, INVITATION_ANSWER, INVITE, JOIN,
     JOIN_MODE, KICK, LEADER, LEAVE_BOSS, MEMBER, MINE, MSG_GANGEVENT, NOTICE, NOT_ALLOWED, POST, QUERY_ALL, QUERY_INFO,
     QUERY_MEMBERS, RECORDS, RECORDS_A_PAGE, SET_JOIN, SUMMON, VICE_LEADER, WELFARE, Guilds, guild_of, ranked,
@@ -18,7 +18,8 @@ from .hero import Attr
 # What a welfare pack holds: the hall's box reward, guild tokens and a casket
 FULI_GOODS = ((95000327, 5), (95020257, 1))
 BOSS_COPPER, BOSS_EXPERIENCE, EXPERIENCE = 3, 17, 7  # a boss reward's copper and experience count in level units
-# A member's menu keeps the choices of the post he held when it opened, which may since have been taken from him
+# Told to one whose post does not allow the request: a member's menu keeps the choices of the post he held when it
+# opened, which may since have been taken from him
 NO_OFFICE = "你的仙盟职位不足，无法进行此操作！"
 
 
@@ -184,6 +185,8 @@ def _may_be_invited(guild, character):
 def _invite(session, guild, request):
     name = request[4]
     target = next((each for each in session.sandbox.sessions() if each.character and each.character.name == name), None)
+    if guild and guild.members[session.character.id].post not in (LEADER, VICE_LEADER, ELDER):
+        return messages.tell(session, NO_OFFICE)  # elites and members bring nobody in
     if not guild or not target or guild_of(target.character, session.sandbox):
         return messages.tell(session, "该玩家不在线或已有仙盟")
     if not _may_be_invited(guild, target.character):
