@@ -4,11 +4,14 @@
 
 #include "core/constants/game_fun_id.h"
 #include "engine/loop/frame_loop.h"
+#include "hud/gate/distribute_logic.h"
 #include "items/forge/equip_god_stone_tips.h"
+#include "items/forge/equip_player_panel.h"
 #include "items/logic/item_logic.h"
 #include "startup/boot/base_assets.h"
 #include "support/core.h"
 #include "support/items.h"
+#include "support/pointer.h"
 #include "support/ui.h"
 #include "world/hero/player_info.h"
 
@@ -24,6 +27,7 @@ protected:
     ForgeCosts() {
         BaseAssets::loadTemplates({});
         finishLoads();
+        addLogic<DistributeLogic>();
         runLoginHooks();
         FrameLoop::advance(1100);
         net.takeSent();
@@ -62,6 +66,23 @@ TEST_F(ForgeCosts, TheGodStoneTipCountsTheStonesThatComeWhileItStands) {
     EXPECT_EQ(textOf("txtInPackCount"), "0");
     receive(ItemLogic::GODSTONE_STRENGTH_ITEMID, 3);  // picked up by the fight behind the tip
     EXPECT_EQ(textOf("txtInPackCount"), "3");
+}
+
+TEST_F(ForgeCosts, EssenceAboveTwoBillionStillPaysForAnAddition) {
+    // The essence is the server's word without a sign: three billion of it is no debt.
+    wear(piece(12, 4, 4));
+    ByteArray counters = bytes();
+    counters.writeByte(4).writeUInt64(0).writeUInt64(0).writeUInt64(0).writeUInt64(3'000'000'000u);
+    net.receive(1120, counters);
+    openDialog(EQUIP_SUPER_ADDITION);
+    settle();
+    tap(EquipPlayerPanel::opened()->cellAt(12)->displayObject());
+    settle();
+    EXPECT_EQ(textOf("equipDialog/header/txtMoney"), "30亿");
+    EXPECT_EQ(textsIn("equipSuperAdditionPanel/costPanel"), (Lines{"消耗精华：", "[00FF00]10[-]"}));
+    net.takeSent();
+    tap("equipSuperAdditionPanel/btnAdd");
+    EXPECT_EQ(takeRequests(), Lines{"1120(2, 12, 0, 0, 0)"});
 }
 
 }  // namespace

@@ -293,7 +293,8 @@ public:
     int usedStrengthStoneNum = 0;
     int usedAdditionStoneNum = 0;
     int starDust = 0;
-    int spirit = 0;
+    /// The essence: the server's word without a sign, held wider so that no amount of it reads as a debt.
+    int64_t spirit = 0;
     /// What is extracted automatically: a word each for green, blue, purple and orange.
     std::array<int, 4> extractionData = DEFAULT_EXTRACTION;
     /// Lets `Add` show one refusal.

@@ -223,8 +223,8 @@ void ItemLogic::onEquipForge(const EquipForgeAction& reply) {
 }
 
 void ItemLogic::onGodStone(const EquipForgeAction& reply) {
-    const auto follow = [](int& counter, uint64_t reported, Event<> change) {
-        const auto count = static_cast<int>(reported);
+    const auto follow = []<typename Count>(Count& counter, uint64_t reported, Event<> change) {
+        const auto count = static_cast<Count>(reported);
         if (std::exchange(counter, count) != count) evtMgr->dispatch(change);
     };
     const auto followStones = [this](int& counter, uint64_t reported) {
@@ -236,7 +236,7 @@ void ItemLogic::onGodStone(const EquipForgeAction& reply) {
     followStones(usedStrengthStoneNum, reply.data0);
     followStones(usedAdditionStoneNum, reply.data1);
     follow(starDust, reply.data2, ItemEvents::ADD_STAR_DUST);
-    follow(spirit, reply.data3, ItemEvents::ADD_SPIRIT);
+    follow(spirit, static_cast<uint32_t>(reply.data3), ItemEvents::ADD_SPIRIT);
 }
 
 }  // namespace jade

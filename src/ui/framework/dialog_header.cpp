@@ -94,8 +94,8 @@ void DialogHeader::SetModuleIdealItemType(int type) {
     fields_->iconMoney->node()->setActive(type != NO_MODULE_MONEY);
 }
 
-void DialogHeader::SetModuleIdealItemCount(int count) {
-    if (fields_) fields_->txtMoney->setText(shortForm(count));
+void DialogHeader::SetModuleIdealItemCount(int64_t count) {
+    if (fields_) fields_->txtMoney->setText(shortForm(static_cast<double>(count)));
 }
 
 void DialogHeader::SetBtnQuestionActive(bool active) {

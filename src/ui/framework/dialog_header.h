@@ -50,7 +50,7 @@ public:
     /// Which attribute the fourth counter shows from the next refresh on; `NO_MODULE_MONEY` hides it.
     void SetModuleIdealItemType(int type);
     /// Writes the fourth counter directly.
-    void SetModuleIdealItemCount(int count);
+    void SetModuleIdealItemCount(int64_t count);
     /// Offers or withdraws the help button, if the header has one. Offered, it shows while an open piece has a help
     /// text, or always once the dialog answers it itself.
     void SetBtnQuestionActive(bool active);
