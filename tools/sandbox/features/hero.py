@@ -47,6 +47,12 @@ class Attr(IntEnum):
 
 
 MONEYS = frozenset({Attr.MONEY, Attr.MONEY2, Attr.MONEY_SAVED, Attr.EMONEY, Attr.EMONEY2})
+# What the user information carries in 32-bit words.
+WORDS = frozenset({
+    *MONEYS, Attr.LIFE, Attr.LIFE_BANK, Attr.ONLINE_TIME, Attr.SOUL_SPIRIT, Attr.TUISHEN_SCORE, Attr.GLORY,
+    Attr.PK_VALUE, Attr.PET_LIFE_BANK, Attr.ANGER, Attr.PACKAGE_COUNT, Attr.STORAGE_COUNT, Attr.CREATE_TIME,
+    Attr.TREASURE_SCORE, Attr.ESSENCE, Attr.LOVE_VALUE, Attr.SPAR, Attr.ZEN_SOUL, Attr.HUNLI, Attr.LINGLI, Attr.REIKI,
+    Attr.VIT, Attr.MEDAL, Attr.REINCARNATION})
 
 
 @saved("hero")
@@ -95,9 +101,9 @@ def update(session, values):
 
 
 def gain(session, attribute, amount):
-    """The money goes no higher than its 32-bit word in the user information holds: past that the client wrapped it."""
+    """A number goes no higher than its 32-bit word in the user information holds: past that the client wrapped it."""
     value = session.character[Hero][attribute] + amount
-    update(session, {attribute: min(value, MAX_WORD) if attribute in MONEYS else value})
+    update(session, {attribute: min(value, MAX_WORD) if attribute in WORDS else value})
 
 
 def spend(session, attribute, amount):
