@@ -154,3 +154,17 @@ class SandboxQuiz(HeroInTown, unittest.TestCase):
         with self.sandbox.lock:
             self.assertEqual(world.player_of(self.session).stage.map, maps.TOWN)
             self.assertEqual(self.session[quiz.Run].state, quiz.NONE)
+
+    def test_an_entry_asked_on_the_way_into_the_world_on_the_quiz_map_keeps_the_way_out(self):
+        """A client back on the quiz map after the server came up again asked to take part before its hero stood in
+        the world: the way out that the run kept was the quiz map itself, and the hero could never leave it."""
+        def act(kind):
+            quiz.answer(self.session, wire.Reader(pack("u8 i64 i64 i64 i64", kind, 0, 0, 0, 0)))
+        with self.sandbox.lock:
+            act(quiz.ENTER)
+            maps.leave_world(self.session)
+            act(quiz.ENTER)
+            self.session.enter()
+            self.assertEqual(world.player_of(self.session).stage.map, quiz.MAP)
+            act(quiz.EXIT)
+            self.assertEqual(world.player_of(self.session).stage.map, maps.TOWN)

@@ -184,7 +184,10 @@ def answer(session, reader):
             return messages.tell(session, ENDED)
         if not _on_map(session):
             at = session.character[maps.Position]
-            record.back = [at.map, at.x, at.y]
+            # A client that comes back to the quiz map may ask before its hero stands in the world there: the way
+            # out stays the one he came by, or the quiz map itself would be the only way out of it.
+            if at.map != MAP:
+                record.back = [at.map, at.x, at.y]
             maps.teleport(session, MAP)
         _start(session)
     elif act == EXIT:
