@@ -143,6 +143,14 @@ def send_counters(session):
            session.character[hero.Hero][Attr.ESSENCE])
 
 
+@hero.changed
+def _essence_changed(session, values):
+    """The forge's pages pay from the essence that its counters report, wherever essence is spent or won: a pet's
+    talent, a reward, an extraction."""
+    if Attr.ESSENCE in values:
+        send_counters(session)
+
+
 @command(MSG_EQUIPPART)
 def list_slot_levels(session, _):
     send_levels(session, equipment.SLOTS)
@@ -188,7 +196,6 @@ def _add(session, slot):
     if paid:
         current[1] += 1
         send_levels(session, [slot])
-        send_counters(session)
         equipment.refit_hero(session)
     _reply(session, ADD, slot, 0, SUCCESS if paid else FAILURE)
 
@@ -217,7 +224,6 @@ def extract(session, item_id):
     essence = extraction_essence(session.db, piece)
     items.set_amount(session, piece, 0)
     hero.gain(session, Attr.ESSENCE, essence)
-    send_counters(session)
     _reply(session, EXTRACT, item_id)
 
 
