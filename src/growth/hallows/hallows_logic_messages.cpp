@@ -143,7 +143,7 @@ void HallowsLogic::OnBaseAction(int32_t level, int32_t bless, int32_t gods, int3
         views.autoRunning(false);
     }
     if (starChanged) {
-        // The stones were counted against the star before; the last star leaves none to count for.
+        // The stones left the bag before the star came and were counted against its row: count them for the next.
         if (isLoginOk()) checkNotify();
         isAuto = false;
         views.upStar();
