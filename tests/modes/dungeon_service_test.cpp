@@ -5,6 +5,8 @@
 #include "core/text/text.h"
 #include "engine/loop/frame_loop.h"
 #include "hud/gate/distribute_logic.h"
+#include "hud/notices/notice_support.h"
+#include "items/tips/item_tips.h"
 #include "modes/dungeon_fixture.h"
 #include "modes/dungeons/common_step_duplicate_logic.h"
 #include "modes/dungeons/duplicate_data.h"
@@ -15,6 +17,7 @@
 #include "support/logs.h"
 #include "support/messages.h"
 #include "support/pointer.h"
+#include "support/scene.h"
 #include "support/ui.h"
 #include "support/world.h"
 #include "world/hero/player_info.h"
@@ -98,6 +101,38 @@ TEST_F(DungeonService, TheResultTakesTheTipOfAnAwardAlongWhenTheHeroLeavesByHims
     settle();
     EXPECT_FALSE(DupoverSuccessPanel::opened());
     EXPECT_FALSE(shows("ItemTips")) << "the award's tip stayed after the dungeon";
+}
+
+/// Whether an effect of this resource shows its model over the widgets.
+bool showsEffect(std::string_view resource) {
+    for (const Ref<Node>& root : GameMain::RootUIActor->children()) {
+        if (root->name().find(resource) == std::string::npos || !root->activeInHierarchy()) continue;
+        for (const Ref<Node>& model : root->children()) {
+            if (model->activeSelf()) return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(DungeonService, TheResultsLightHidesUnderTheTipOfAnAwardAndComesBackAfterIt) {
+    startScene();
+    addEffect(RewardTipEffects::LIGHT_EFFECT_RID, R"(<particles loop="yes"/>)");
+    addEffect(RewardTipEffects::OPENSHOW_EFFECT_RID, R"(<particles loop="yes"/>)");
+    enterIsle();
+    receive(4, {ISLE_2, 1, 1, 0, 0, 200});
+    receive(5, {ISLE_2, 1, 0, 100}, "95000014 2|");
+    settle();
+    pass(2000);
+    finishModels(2);
+    ASSERT_TRUE(showsEffect(RewardTipEffects::LIGHT_EFFECT_RID));
+    tapAt(screenPointOf(find("DupoverSuccessPanel/passAwards")->children().at(0)));
+    settle();
+    ASSERT_TRUE(shows("ItemTips"));
+    EXPECT_FALSE(showsEffect(RewardTipEffects::LIGHT_EFFECT_RID)) << "the result's light twinkled over the tip";
+    EXPECT_FALSE(showsEffect(RewardTipEffects::OPENSHOW_EFFECT_RID));
+    ItemTips::Instance()->Close();
+    settle();
+    EXPECT_TRUE(showsEffect(RewardTipEffects::LIGHT_EFFECT_RID)) << "the light is the result's, which stays";
 }
 
 TEST_F(DungeonService, KeepsTheFirstTracePanelAndTheLatestHandler) {

@@ -14,6 +14,18 @@ bool mainScreenIsAway() {
     return UIMgr::HasDialogOpened() || !UIMgr::linkedDialog().empty();
 }
 
+/// Drawn over every widget, a tip's effect would twinkle over the item tip or the question opened over that tip: it
+/// hides under them as the models do, and comes back as they close.
+Ref<Effect> hiddenUnderCovers(const Ref<Effect>& effect, const Ref<Node>& anchor) {
+    const Handle<Node> place = anchor;
+    GameMain::evtMgr->listen(CommonEvent::MODELS_COVERED, effect.get(),
+                             [effect = Handle<Effect>(effect), place](bool covered) {
+                                 const Ref<Node> node = place.lock();
+                                 if (effect && node) effect->setHide(covered && UIMgr::CoversFromAbove(*node));
+                             });
+    return effect;
+}
+
 }  // namespace
 
 Ref<Effect> playEffectOver(const Ref<Node>& anchor, const std::string& effectID, Vec3 scale) {
@@ -27,12 +39,12 @@ Ref<Effect> playEffectOver(const Ref<Node>& anchor, const std::string& effectID,
 
 void RewardTipEffects::playOpenShow(const Ref<Node>& anchor) {
     Effect::Release(openShow_);
-    openShow_ = playEffectOver(anchor, OPENSHOW_EFFECT_RID);
+    openShow_ = hiddenUnderCovers(playEffectOver(anchor, OPENSHOW_EFFECT_RID), anchor);
 }
 
 void RewardTipEffects::playLight(const Ref<Node>& anchor) {
     Effect::Release(light_);
-    light_ = playEffectOver(anchor, LIGHT_EFFECT_RID);
+    light_ = hiddenUnderCovers(playEffectOver(anchor, LIGHT_EFFECT_RID), anchor);
 }
 
 void RewardTipEffects::release() {

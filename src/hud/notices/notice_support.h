@@ -12,7 +12,8 @@ class Effect;
 Ref<Effect> playEffectOver(const Ref<Node>& anchor, const std::string& effectID, Vec3 scale = Vec3(1));
 
 /// The two effects of a tip that hands something out: a burst as it shows, and a light that stays once it has
-/// unfolded. Each replaces its own last one; `release` ends both when the tip goes.
+/// unfolded. Each replaces its own last one; `release` ends both when the tip goes. Both hide while a piece that
+/// covers the models stands over the tip.
 class RewardTipEffects {
 public:
     static constexpr auto LIGHT_EFFECT_RID = "fx_tzcg_changxian";
