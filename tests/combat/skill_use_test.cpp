@@ -180,6 +180,19 @@ TEST_F(SkillUse, AKillDuringTheWhirlSendsTheHeroAfterTheNext) {
     EXPECT_TRUE(battle().skillMoving && hero().isMoving());
 }
 
+TEST_F(SkillUse, AStrikeThatLandsAsTheHeroSetsOutHoldsHimForItsPoseOnly) {
+    enterArmed();
+    addMonster(500, WOLF, 33, 30);
+    map().AutoRunToMpos(0, 70, 30, false, 0, false, false, 0);
+    ASSERT_TRUE(hero().isMoving());
+    // The first normal attack has no pose; the plain attack has one.
+    for (const uint16_t type : {101, 1}) {
+        receiveCast({.target = 500, .type = type, .hits = {{500, 10}}});
+        pass(2000);
+        EXPECT_TRUE(map().isAutoRuning() && hero().isMoving()) << type << ": he stood under the run's hint";
+    }
+}
+
 TEST_F(SkillUse, AnAbortRemovesOnlyItsOwnTarget) {
     enterArmed();
     addMonster(500, WOLF, 33, 30);

@@ -201,7 +201,11 @@ void MagicLogic::OnMagicAttackEffect(const Ref<MagicEffectInfo>& effect, const R
     if (!caster) return;
 
     const Ref<MagicData> data = MagicData::Request(skill);
+    // A strike asked for before the last kill fell can land after the hero set out for the loop's next prey: he
+    // stands for its pose and walks on, where he would stand under the run's hint for good.
+    const bool holdsHeroBack = caster->id == GameMain::heroId() && caster->isMoving();
     if (SkillLogic::isPlayerSkill(data->type()) && !effect->isClientEffect) {
+        if (holdsHeroBack) WalkLogic::instance->holdForPose();
         caster->stopMoving(false, true);
         if (!SkillLogic::isFlashSkill(data->type())) {
             const auto pose = static_cast<uint64_t>(data->number("switchframe")) * SkillUtils::FRAME_MS;
@@ -213,6 +217,7 @@ void MagicLogic::OnMagicAttackEffect(const Ref<MagicEffectInfo>& effect, const R
     attack->setNextEffect(hurt);
     if (!hurt) magicAttackStatus_[effect->type] = attack;
     attack->Begin(caster, effect, data);
+    if (holdsHeroBack && SkillLogic::isFlashSkill(data->type())) WalkLogic::instance->doCacheRun(caster->id);
 }
 
 void MagicLogic::onMagicHurtEffect(const Ref<MagicEffectInfo>& effect, const Ref<Row>& skill, const Ref<Role>& caster) {

@@ -228,7 +228,12 @@ void WalkLogic::walkOn(bool isCheckMount) {
 void WalkLogic::doCacheRun(uint64_t roleId) {
     if (roleId != GameMain::heroId() || !heldBack_) return;
     const Cell target = *std::exchange(heldBack_, std::nullopt);
-    runPlayerTo(target.x, target.y);
+    // A run plans its way again from where the hero stands: its leg may lead to a jump or a transport.
+    if (!MapLogic::instance->ChangeSpeed()) runPlayerTo(target.x, target.y);
+}
+
+void WalkLogic::holdForPose() {
+    if (GameMain::player && GameMain::player->isMoving()) heldBack_ = Cell{targetNodeX, targetNodeY};
 }
 
 /// False for a repeat of the node last sent.

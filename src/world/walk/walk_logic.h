@@ -58,6 +58,8 @@ public:
     /// Forgets, or starts, the walk that a skill has held back.
     void clearCacheData() { heldBack_.reset(); }
     void doCacheRun(uint64_t roleId);
+    /// The hero's walk, stopped for the pose of his skill, goes on as the pose ends.
+    void holdForPose();
     void resetJumpStatus();
 
     /// Whether the hero stands on that node, and the walk was to end there.
