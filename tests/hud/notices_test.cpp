@@ -15,6 +15,7 @@
 #include "hud/notices_fixture.h"
 #include "items/model/item_info.h"
 #include "items/slot/item_render.h"
+#include "items/tips/item_tips.h"
 #include "modes/dungeons/dupover_success_panel.h"
 #include "quests/story/situation_logic.h"
 #include "scene/effects/effect.h"
@@ -22,6 +23,7 @@
 #include "support/assets.h"
 #include "support/core.h"
 #include "support/logs.h"
+#include "support/pointer.h"
 #include "ui/framework/dialog_base.h"
 
 #include "hud/gate/distribute_utils.h"
@@ -72,6 +74,25 @@ TEST_F(Awards, MalformedEntriesAreSkippedAndASecondAwardReplacesTheFirst) {
     tapBeside();
     EXPECT_FALSE(AwardItemsTip::existing());
     EXPECT_EQ(answers, std::vector{true});
+}
+
+TEST_F(Awards, ItsLightHidesUnderATipOpenedOverIt) {
+    const auto lights = [] {
+        return std::ranges::count_if(GameMain::RootUIActor->children(), [](const Ref<Node>& root) {
+            return root->activeSelf() && root->name().find(RewardTipEffects::LIGHT_EFFECT_RID) != std::string::npos;
+        });
+    };
+    AwardItemsTip::Instance()->Open("40001001*5");
+    FrameLoop::advance(3000);
+    settle();
+    ASSERT_EQ(lights(), 1);
+    tapAt(screenPointOf(AwardItemsTip::Instance()->GetAllItems().at(0)->displayObject()));
+    settle();
+    ASSERT_TRUE(shows("ItemTips"));
+    EXPECT_EQ(lights(), 0) << "it twinkled over the reward's tip";
+    ItemTips::CloseWithEquipTips();
+    settle();
+    EXPECT_EQ(lights(), 1);
 }
 
 TEST_F(Awards, RowsFillTwoLinesAndThenGoOnToTheRight) {

@@ -42,7 +42,7 @@ inline constexpr Event<int> DIALOG_ALL_CLOSED{"dialogAllClosed"};
 /// A result opened, and one closed; `UIMgr::HasResultOpened` tells whether another stays.
 inline constexpr Event<> RESULT_OPENED{"resultOpened"};
 inline constexpr Event<> RESULT_CLOSED{"resultClosed"};
-/// A piece that covers the models opened over them, or the last such closed: whether they are covered now.
+/// A piece that covers the models has opened or closed: whether they are covered now.
 inline constexpr Event<bool> MODELS_COVERED{"modelsCovered"};
 /// The loading screen has just come up over everything below it.
 inline constexpr Event<> LOADING_SCREEN_SHOWN{"loadingScreenShown"};

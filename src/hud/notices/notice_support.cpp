@@ -14,18 +14,6 @@ bool mainScreenIsAway() {
     return UIMgr::HasDialogOpened() || !UIMgr::linkedDialog().empty();
 }
 
-/// Drawn over every widget, a tip's effect would twinkle over the item tip or the question opened over that tip: it
-/// hides under them as the models do, and comes back as they close.
-Ref<Effect> hiddenUnderCovers(const Ref<Effect>& effect, const Ref<Node>& anchor) {
-    const Handle<Node> place = anchor;
-    GameMain::evtMgr->listen(CommonEvent::MODELS_COVERED, effect.get(),
-                             [effect = Handle<Effect>(effect), place](bool covered) {
-                                 const Ref<Node> node = place.lock();
-                                 if (effect && node) effect->setHide(covered && UIMgr::CoversFromAbove(*node));
-                             });
-    return effect;
-}
-
 }  // namespace
 
 Ref<Effect> playEffectOver(const Ref<Node>& anchor, const std::string& effectID, Vec3 scale) {
@@ -39,17 +27,37 @@ Ref<Effect> playEffectOver(const Ref<Node>& anchor, const std::string& effectID,
 
 void RewardTipEffects::playOpenShow(const Ref<Node>& anchor) {
     Effect::Release(openShow_);
-    openShow_ = hiddenUnderCovers(playEffectOver(anchor, OPENSHOW_EFFECT_RID), anchor);
+    openShow_ = playEffectOver(anchor, OPENSHOW_EFFECT_RID);
+    watchCovers(anchor);
 }
 
 void RewardTipEffects::playLight(const Ref<Node>& anchor) {
     Effect::Release(light_);
-    light_ = hiddenUnderCovers(playEffectOver(anchor, LIGHT_EFFECT_RID), anchor);
+    light_ = playEffectOver(anchor, LIGHT_EFFECT_RID);
+    watchCovers(anchor);
 }
 
 void RewardTipEffects::release() {
+    coverWatch_.reset();
     Effect::Release(openShow_);
     Effect::Release(light_);
+}
+
+void RewardTipEffects::watchCovers(const Ref<Node>& anchor) {
+    anchor_ = anchor;
+    // The light unfolds while the player may already be reading a reward's tip.
+    hideIfCovered();
+    if (coverWatch_) return;
+    coverWatch_ = make<Object>();
+    GameMain::evtMgr->listen(CommonEvent::MODELS_COVERED, coverWatch_.get(), [this] { hideIfCovered(); });
+}
+
+void RewardTipEffects::hideIfCovered() const {
+    const Ref<Node> anchor = anchor_.lock();
+    const bool covered = anchor && UIMgr::CoversFromAbove(*anchor);
+    for (const Handle<Effect>& effect : {openShow_, light_}) {
+        if (const Ref<Effect> shown = effect.lock()) shown->setActive(!covered);
+    }
 }
 
 void YieldsToDialogs::beforeOnOpend() {

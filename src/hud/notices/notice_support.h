@@ -13,7 +13,8 @@ Ref<Effect> playEffectOver(const Ref<Node>& anchor, const std::string& effectID,
 
 /// The two effects of a tip that hands something out: a burst as it shows, and a light that stays once it has
 /// unfolded. Each replaces its own last one; `release` ends both when the tip goes. Both hide while a piece that
-/// covers the models stands over the tip.
+/// covers the models stands over the tip: drawn over every widget, they would twinkle over a reward's tip or a
+/// question.
 class RewardTipEffects {
 public:
     static constexpr auto LIGHT_EFFECT_RID = "fx_tzcg_changxian";
@@ -25,8 +26,14 @@ public:
     void release();
 
 private:
+    void watchCovers(const Ref<Node>& anchor);
+    void hideIfCovered() const;
+
     Handle<Effect> openShow_;
     Handle<Effect> light_;
+    Handle<Node> anchor_;
+    /// Owns the listener while an effect plays.
+    Ref<Object> coverWatch_;
 };
 
 /// A piece over the main screen that hides while a dialog is open, and with `yieldsToResults` while a result is.

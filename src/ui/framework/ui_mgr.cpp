@@ -83,9 +83,9 @@ void uncover(const Ref<DialogBase>& top) {
 
 void refreshModelCamera() {
     const bool covered = UIMgr::ModelsCovered();
-    if (GameMain::ui3DCamera->enabled() != covered) return;
-    GameMain::ui3DCamera->setEnabled(!covered);
-    // The effects drawn over the widgets have a camera of their own, which the covering piece's effects share.
+    if (GameMain::ui3DCamera->enabled() == covered) GameMain::ui3DCamera->setEnabled(!covered);
+    // The effects drawn over the widgets have a camera of their own, which the covering piece's effects share. Each
+    // covering piece is told, not only the first: a tip over a result that covers the models stands over its effects.
     guarded("modelsCovered", [&] { GameMain::evtMgr->dispatch(CommonEvent::MODELS_COVERED, covered); });
 }
 

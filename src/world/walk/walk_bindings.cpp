@@ -25,6 +25,7 @@ LUA_CLASS(WalkLogic) {
     LUA_MEMBER(onSetLastSentXY);
     LUA_MEMBER(clearCacheData);
     LUA_MEMBER(doCacheRun);
+    LUA_MEMBER(holdForPose);
     LUA_MEMBER(resetJumpStatus);
     LUA_MEMBER(isTargetPosition);
     LUA_MEMBER(doCheckChangeMap);
