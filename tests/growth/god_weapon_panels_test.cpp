@@ -81,13 +81,10 @@ TEST_F(GodWeapons, StarsGoUpByHandOrInARunThatAStarEnds) {
 }
 
 TEST_F(GodWeapons, AnAwakeningRunEndsWhenCancelledOrAtTheTop) {
-    for (const uint32_t id : {1000u, 1001u, 1002u, 1003u}) own(id, id == 1000, 1);
+    ownTheFour();
     reply({.act = Act::GODWEAPON_ACT_QUERYAWAKE, .data0 = 1, .data1 = 0});
     give(STONE, 50);
-    openDialog(GameFunID::GOD_WEAPON_BASE);
-    settle();
-    tap("tabGodWeaponWake");
-    settle();
+    openAwakening();
     EXPECT_EQ(textOf("txtPersent"), "成功率100%");
 
     takeActs();
@@ -112,13 +109,10 @@ TEST_F(GodWeapons, AnAwakeningRunEndsWhenCancelledOrAtTheTop) {
 }
 
 TEST_F(GodWeapons, ARaisedTalentShowsInTheAwakeningsFightPower) {
-    for (const uint32_t id : {1000u, 1001u, 1002u, 1003u}) own(id, id == 1000, 1);
+    ownTheFour();
     reply({.act = Act::GODWEAPON_ACT_QUERYAWAKE, .data0 = 1, .data1 = 0});
     reply({.act = Act::GODWEAPON_ACT_QUERYSHARE, .data0 = 1, .data1 = 1});
-    openDialog(GameFunID::GOD_WEAPON_BASE);
-    settle();
-    tap("tabGodWeaponWake");
-    settle();
+    openAwakening();
     const int64_t before = logic->godWeaponWakeProperty->fightPower();
     EXPECT_EQ(digitsOf("godWeaponWakePanel/fightPower"), std::to_string(before));
 
@@ -130,12 +124,9 @@ TEST_F(GodWeapons, ARaisedTalentShowsInTheAwakeningsFightPower) {
 }
 
 TEST_F(GodWeapons, AwakeningPillsFedWhileTheAwakeningStandsShowInItsFigures) {
-    for (const uint32_t id : {1000u, 1001u, 1002u, 1003u}) own(id, id == 1000, 1);
+    ownTheFour();
     reply({.act = Act::GODWEAPON_ACT_QUERYAWAKE, .data0 = 1, .data1 = 3});
-    openDialog(GameFunID::GOD_WEAPON_BASE);
-    settle();
-    tap("tabGodWeaponWake");
-    settle();
+    openAwakening();
     const int64_t before = logic->godWeaponWakeProperty->fightPower();
     EXPECT_EQ(digitsOf("godWeaponWakePanel/fightPower"), std::to_string(before));
 
@@ -147,13 +138,10 @@ TEST_F(GodWeapons, AwakeningPillsFedWhileTheAwakeningStandsShowInItsFigures) {
 }
 
 TEST_F(GodWeapons, TheAwakeningsCostFollowsTheStonesThatATalentSpends) {
-    for (const uint32_t id : {1000u, 1001u, 1002u, 1003u}) own(id, id == 1000, 1);
+    ownTheFour();
     reply({.act = Act::GODWEAPON_ACT_QUERYAWAKE, .data0 = 1, .data1 = 0});
     give(STONE, 2);
-    openDialog(GameFunID::GOD_WEAPON_BASE);
-    settle();
-    tap("tabGodWeaponWake");
-    settle();
+    openAwakening();
     const auto cost = [] { return textOf("godWeaponWakePanel/wakePanel/txtAmount"); };
     EXPECT_EQ(cost(), "[72f256]2[-][d8d8d8]/2[-]");
 
@@ -168,7 +156,7 @@ TEST_F(GodWeapons, TheAwakeningsCostFollowsTheStonesThatATalentSpends) {
 }
 
 TEST_F(GodWeapons, TheLearningWindowCountsStonesThatComeWhileItStands) {
-    for (const uint32_t id : {1000u, 1001u, 1002u, 1003u}) own(id, id == 1000, 1);
+    ownTheFour();
     reply({.act = Act::GODWEAPON_ACT_QUERYAWAKE, .data0 = 1, .data1 = 0});
     reply({.act = Act::GODWEAPON_ACT_QUERYSHARE, .data0 = 1, .data1 = 1});
     GodWeaponSkillLearnPanel::Instance()->Open(1001, GodWeaponSkillLearnPanel_SkillType::WakeSkill, true);
@@ -214,12 +202,9 @@ TEST_F(GodWeapons, TheStarCostFollowsTheBagWhileTheTrainingStands) {
 }
 
 TEST_F(GodWeapons, AWindowOpenedOverTheAwakeningComesBackToIt) {
-    for (const uint32_t id : {1000u, 1001u, 1002u, 1003u}) own(id, id == 1000, 1);
+    ownTheFour();
     reply({.act = Act::GODWEAPON_ACT_QUERYAWAKE, .data0 = 1, .data1 = 0});
-    openDialog(GameFunID::GOD_WEAPON_BASE);
-    settle();
-    tap("tabGodWeaponWake");
-    settle();
+    openAwakening();
     // A source of the awakening's stones leads to another window; its back button closes it.
     UIMgr::CloseDialog(openDialog(GameFunID::PACAKGE_BASE), false);
     settle();

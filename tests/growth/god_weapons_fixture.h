@@ -82,6 +82,17 @@ protected:
                .magic4 = skills[3],
                .magic5 = skills[4]});
     }
+    /// The four weapons that open the awakening, the first of them worn, each at one star.
+    void ownTheFour() {
+        for (const uint32_t id : {1000u, 1001u, 1002u, 1003u}) own(id, id == 1000, 1);
+    }
+    /// The god weapon window, on its awakening tab.
+    void openAwakening() {
+        openDialog(GameFunID::GOD_WEAPON_BASE);
+        settle();
+        tap("tabGodWeaponWake");
+        settle();
+    }
     /// The requests of command 1092 as "act data0 data1", and generic action 137 as "137".
     std::vector<std::string> takeActs() {
         std::vector<std::string> acts;

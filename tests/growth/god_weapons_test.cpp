@@ -202,7 +202,7 @@ TEST_F(GodWeapons, RedPointsAskForTheNextStarsCostAndPillsAtFullStar) {
 }
 
 TEST_F(GodWeapons, TheAwakeningsRedPointAtTheTopAsksOnlyForItsPills) {
-    for (const uint32_t id : {1000u, 1001u, 1002u, 1003u}) own(id, id == 1000, 1);
+    ownTheFour();
     give(STONE, 300);
     reply({.act = Act::GODWEAPON_ACT_QUERYAWAKE, .data0 = 99, .data1 = 13});
     EXPECT_TRUE(logic->CheckWakeWarning()) << "the last star of the last constellation";

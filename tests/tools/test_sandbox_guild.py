@@ -113,10 +113,8 @@ class SandboxGuild(HeroInTown, unittest.TestCase):
     def test_an_application_that_the_guild_no_longer_takes_says_why(self):
         """The join panel judged the guild by the list it last had: the settings changed, it filled or it is gone."""
         bob, _ = self.second_player()
+        made = self.guild_to_join(bob)
         with self.sandbox.lock:
-            numbers = self.session.character[hero.Hero]
-            numbers[hero.Attr.LEVEL], numbers.country = 50, camps.XIAN
-            made = self.sandbox[guild.Guilds].new("青云观", camps.XIAN, bob.id)
             cap = guild._cap(self.session, made.level)
 
         def fill():
@@ -143,10 +141,8 @@ class SandboxGuild(HeroInTown, unittest.TestCase):
         told why rather than left with a confirmation that did nothing."""
         bob, mate = self.second_player()
         me = self.session.character
+        made = self.guild_to_join(bob)
         with self.sandbox.lock:
-            numbers = me[hero.Hero]
-            numbers[hero.Attr.LEVEL], numbers.country = 50, camps.XIAN
-            made = self.sandbox[guild.Guilds].new("青云观", camps.XIAN, bob.id)
             cap = guild._cap(self.session, made.level)
         mate.send(guild.MSG_GANG, pack(guild.ACTION, guild.INVITE, 0, 0, 0, me.name))
         while self.client.expect(guild.MSG_GANG).read(guild.ACTION)[0] != guild.INVITE:

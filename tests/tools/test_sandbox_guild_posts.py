@@ -3,7 +3,7 @@
 import unittest
 
 from sandbox import pack
-from sandbox.features import camps, guild, guild_requests, hero
+from sandbox.features import camps, guild, guild_requests
 from sandbox.testing import HeroInTown
 
 ELITE = 4  # between the elder, who may recruit, and the member
@@ -56,10 +56,8 @@ class SandboxGuildPosts(HeroInTown, unittest.TestCase):
         """An elite's invitation is refused in words, and the player he named is asked nothing; an elder's goes."""
         bob, mate = self.second_player()
         me = self.session.character
+        made = self.guild_to_join(bob)
         with self.sandbox.lock:
-            numbers = me[hero.Hero]
-            numbers[hero.Attr.LEVEL], numbers.country = 50, camps.XIAN
-            made = self.sandbox[guild.Guilds].new("青云观", camps.XIAN, bob.id)
             made.members[bob.id].post = ELITE
         mate.send(guild.MSG_GANG, pack(guild.ACTION, guild.INVITE, 0, 0, 0, me.name))
         self.told("你的仙盟职位不足，无法进行此操作！", mate)

@@ -6,7 +6,7 @@ from pathlib import Path
 
 from . import Sandbox
 from .client import Client
-from .features import bosses, hero, items, login, maps, messages
+from .features import bosses, camps, guild, hero, items, login, maps, messages
 
 TOWN = 1012
 
@@ -45,6 +45,13 @@ class HeroInTown:
                 attributes = character[hero.Hero].attributes
                 attributes[hero.Attr.LEVEL] = max(attributes.get(hero.Attr.LEVEL, 1), level)
         return row
+
+    def guild_to_join(self, leader):
+        """A guild of the camp 仙 led by `leader`, with the hero of that camp and at a level to join it."""
+        with self.sandbox.lock:
+            numbers = self.session.character[hero.Hero]
+            numbers[hero.Attr.LEVEL], numbers.country = 50, camps.XIAN
+            return self.sandbox[guild.Guilds].new("青云观", camps.XIAN, leader.id)
 
     def told(self, words, client=None):
         """Waits for a message that holds `words` on the hero's connection, or another's; silence times out."""
