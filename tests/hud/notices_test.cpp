@@ -83,8 +83,9 @@ TEST_F(Awards, ItsLightHidesUnderATipOpenedOverIt) {
         });
     };
     AwardItemsTip::Instance()->Open("40001001*5");
-    FrameLoop::advance(3000);
     settle();
+    FrameLoop::advance(3000);  // its light comes as the tip has unfolded
+    settle();                  // and loads as any effect does
     ASSERT_EQ(lights(), 1);
     tapAt(screenPointOf(AwardItemsTip::Instance()->GetAllItems().at(0)->displayObject()));
     settle();
