@@ -1,3 +1,7 @@
+#include "combat/auto/auto_fight_logic.h"
+#include "combat/skills/skill_logic.h"
+#include "combat/use/magic_logic.h"
+#include "combat/use/magic_type_logic.h"
 #include "core/constants/game_fun_id.h"
 #include "core/events/system_event.h"
 #include "core/lua/lua_env.h"
@@ -22,6 +26,10 @@ struct LoopTest : QuestTest {
     static constexpr int ROOT = 2014, GANG = 2013;
 
     LoopTest() {
+        addLogic<MagicLogic>();
+        addLogic<SkillLogic>();
+        addLogic<MagicTypeLogic>();
+        addLogic<AutoFightLogic>();
         addLogic<HintMiniLogic>();
         addLogic<LoopTaskGangLogic>();
         addLogic<LoopTaskRootLogic>();
@@ -203,6 +211,15 @@ TEST_F(LoopTest, AFinishOfAllLoopsShowsTheKillsOfTheLastLoop) {
     EXPECT_EQ(root().targetInfoString(), "[fefefe]击杀[-][6bff1b]灰狼(2/6)[-]");
     info(ROOT, 20, 1000, 0);
     EXPECT_EQ(root().targetInfoString(), "[fefefe]击杀[-][6bff1b]灰狼(8/8)[-]") << "not the ninth loop's six";
+}
+
+TEST_F(LoopTest, ALoopGoneOnBesideItsMonstersHuntsThemAndNoOthers) {
+    hero().FlashTo(48, 50);  // beside the wolves' home
+    settle();
+    root().WalkTo();
+    EXPECT_TRUE(AutoFightLogic::isAutoFighting());
+    EXPECT_EQ(AutoFightLogic::autoFightTargetID, WOLF)
+        << "the hero would fight whatever came near, which counts nothing";
 }
 
 TEST_F(LoopTest, TheGuildLoopNeedsAGuild) {

@@ -140,7 +140,9 @@ void LoopTaskLogic::WalkTo() {
     const RolePlayer& hero = *GameMain::player;
     if (MapLogic::instance->pMapID() == spot->mapID &&
         Point2DUtils::IsInRangeNode(hero.nodeX, hero.nodeY, spot->nodeX, spot->nodeY, FIGHT_RANGE)) {
-        AutoFightLogic::StartFight();
+        // On the loop's monster, as a run to it fights at its arrival: a fight with no prey drifts off after whatever
+        // comes near, and the loop would stand while the hero kills what it does not count.
+        AutoFightLogic::StartFight(curMonster_);
         return;
     }
     AutoFightLogic::Stop();
