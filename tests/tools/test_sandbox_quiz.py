@@ -18,6 +18,8 @@ class SandboxQuiz(HeroInTown, unittest.TestCase):
             quiz.answer(self.session, wire.Reader(pack("u8 i64 i64 i64 i64", kind, 0, 0, 0, 0)))
         whole = quiz.SCORE_A_RIGHT * len(quiz.QUESTIONS)
         with self.sandbox.lock:
+            # At the start of an hour: begun in its last minutes, the ten questions would end in the next sitting.
+            self.sandbox.clock.set(datetime(2026, 12, 1, 21, 0))
             act(quiz.ENTER)
             run = self.session[quiz.Run]
             for _, _, _, right in quiz.QUESTIONS:
