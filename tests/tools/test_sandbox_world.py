@@ -8,7 +8,7 @@ from sandbox import characters, clock, hooks, pack, wire
 from sandbox.client import Client
 from sandbox.features import (achievements, actors, chat, combat, cross_server, equipment, forge, friends, gems,
                               god_weapons, guild, hero, item_use, items, levels, login, maps, messages, pets, pk,
-                              profile, quiz, rankings, skills, titles, treasure_cave, world)
+                              profile, quiz, rankings, skills, tasks, titles, treasure_cave, world)
 from sandbox.testing import HeroInTown
 
 PLAINS = 1002
@@ -373,7 +373,7 @@ class SandboxWorld(HeroInTown, unittest.TestCase):
         with self.sandbox.lock:
             maps.leave_world(self.session)
         for action in ((pk.ACTION_CHANGE_PKMODE, 2), (maps.ACTION_SERVER_LINE, 2), (maps.ACTION_CHANGEMAP,),
-                       (item_use.ACTION_PICK_UP, 1)):
+                       (item_use.ACTION_PICK_UP, 1), (tasks.ACTION_GATHER, 1)):
             self.client.send_action(*action)
         self.client.send(quiz.MSG_ANSWER, pack("u8 i64 i64 i64 i64", quiz.ENTER, 0, 0, 0, 0))  # goes to the quiz's map
         self.client.send_action(2061, 3, 1003, 78, 122)

@@ -132,7 +132,8 @@ def count_kill(session, monster):
 @action(ACTION_GATHER)
 def gather(session, request):
     player = world.player_of(session)
-    thing = player.stage.actors.get(request.p1)
+    # The gathering bar runs out by itself, also in a client that has meanwhile left the world.
+    thing = player and player.stage.actors.get(request.p1)
     if not isinstance(thing, Monster) or terrain.distance(player.cell, thing.cell) > GATHER_CELLS:
         return
     if any(row["monster1"] == thing.type for _, row in _under_way(session, Type.GATHER)):
