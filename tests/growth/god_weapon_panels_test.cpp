@@ -137,6 +137,27 @@ TEST_F(GodWeapons, AwakeningPillsFedWhileTheAwakeningStandsShowInItsFigures) {
     EXPECT_EQ(digitsOf("godWeaponWakePanel/fightPower"), std::to_string(after));
 }
 
+TEST_F(GodWeapons, TheAwakeningsPillMarksGoWithTheLastPillEaten) {
+    ownTheFour();
+    reply({.act = Act::GODWEAPON_ACT_QUERYAWAKE, .data0 = 1, .data1 = 0});
+    give(GodWeaponConst::ITEM_GOD_MEDICINE, 1);
+    openAwakening();
+    EXPECT_TRUE(shows("godWeaponWakePanel/btnDan/imgDanWarningTag"));
+    EXPECT_TRUE(shows("tabGodWeaponWake/redPoint"));
+
+    // The pill eaten: the awakening's reply comes before the bag gives it up.
+    reply({.act = Act::GODWEAPON_ACT_PELLET, .data0 = 1});
+    receiveItem(net, {.id = ItemInfoActionInfo::ITEMINFO_UPDATE,
+                      .itemId = lastItem_,
+                      .ownerId = HERO_ID,
+                      .type = GodWeaponConst::ITEM_GOD_MEDICINE,
+                      .position = ItemLogic::ITEMPOSITION_NORMALPACK});
+    pass(1500);
+    EXPECT_EQ(textOf("godWeaponWakePanel/btnDan/txtDanNum"), "1");
+    EXPECT_FALSE(shows("godWeaponWakePanel/btnDan/imgDanWarningTag")) << "no pill is left to eat";
+    EXPECT_FALSE(shows("tabGodWeaponWake/redPoint"));
+}
+
 TEST_F(GodWeapons, TheAwakeningsCostFollowsTheStonesThatATalentSpends) {
     ownTheFour();
     reply({.act = Act::GODWEAPON_ACT_QUERYAWAKE, .data0 = 1, .data1 = 0});

@@ -113,8 +113,12 @@ void GodWeaponWakePanel::onOpened() {
     showTexture(*fields->imgWakeBg, fmt::format("{}sqjx_bg1", WAKE_TEXTURES));
     showTexture(*fields->imgLock, fmt::format("{}sqjx_lock", WAKE_TEXTURES));
     showTexture(*fields->imgWakeDz, fmt::format("{}sqjx_bg2", WAKE_TEXTURES));
-    // The talents and the stars are raised with the awakening's own material.
-    listenWhileOpen(ItemEvents::ITEM_COUNT_CHANGE, [this] { refreshCost(); });
+    // The talents and the stars are raised with the awakening's own material; a pill eaten leaves the bag after the
+    // awakening has counted it, and the last one takes the pills' mark with it.
+    listenWhileOpen(ItemEvents::ITEM_COUNT_CHANGE, [this] {
+        refreshCost();
+        showPellet();
+    });
     UpdateAwakeSkill();
     Update(0, 0, 0, false);
 }
@@ -225,6 +229,10 @@ void GodWeaponWakePanel::UpdatePellet() {
     if (!fields) return;
     // Each pill fed adds a share of the steps to the awakening's attributes and fight power.
     updateAttrib();
+    showPellet();
+}
+
+void GodWeaponWakePanel::showPellet() {
     fields->imgDanWarningTag->setActive(false);
     if (!fields->btnDan->activeSelf()) return;
     const GodWeaponLogic& state = logic();

@@ -99,6 +99,7 @@ private:
     void onOpened() override;
 
     void updateAttrib();
+    void showPellet();
     void updateAwake();
     void updateBreach();
     /// The row of the next attempt; null without one.
