@@ -1,5 +1,8 @@
+#include "assets/data/my_json.h"
+#include "core/constants/game_fun_id.h"
 #include "engine/data/bundle.h"
 #include "engine/data/files.h"
+#include "hud/gate/distribute_utils.h"
 #include "support/paths.h"
 #include "support/ui.h"
 #include "widgets/controls/grid.h"
@@ -308,6 +311,25 @@ TEST(Layouts, ARoleNameInTheRoleListKeepsOffItsVipLevel) {
     const Rect text = name->rectIn(role.get());
     const Rect level = vip->rectIn(role.get());
     EXPECT_LT(text.max.x, level.min.x) << "the role's name runs under its VIP level";
+}
+
+// The dungeon hall's cards named the god travel 群仙试炼, while its page, its lock and the sources that lead to it say
+// Quvarden试炼. Each card names its feature as the feature gate does.
+TEST(Layouts, TheDungeonHallsCardsNameTheirFeaturesAsTheirPagesDo) {
+    test::startUI();
+    const Ref<Node> layout = Bundle::fromFile(bundleOf("SelfChallengePanel"))->require<Node>("SelfChallengePanel");
+    const std::array cards{std::pair{"dailyIconRender", GameFunID::DUPLICATE_SELF_DAILY},
+                           std::pair{"godTravelIconRender", GameFunID::DUPLICATE_SELF_GOD_TRAVEL},
+                           std::pair{"treasureIconRender", GameFunID::DUPLICATE_SELF_TREASURE},
+                           std::pair{"expeditionIconRender", GameFunID::DUPLICATE_EXPEDITION},
+                           std::pair{"limitChallengeIconRender", GameFunID::DUPLICATE_SELF_LIMITCHALLENGE}};
+    for (const auto& [cell, funID] : cards) {
+        const Ref<Node> card = layout->findDescendant(cell);
+        ASSERT_NE(card, nullptr) << cell;
+        const Ref<Row> feature = DistributeUtils::GetDistributeData(funID);
+        ASSERT_NE(feature, nullptr) << funID;
+        EXPECT_EQ(card->findDescendant("txtName")->get<Label>()->text(), MyJson::GetString(feature, "name")) << cell;
+    }
 }
 
 }  // namespace
