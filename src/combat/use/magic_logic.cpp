@@ -13,6 +13,7 @@
 #include "core/events/common_event.h"
 #include "growth/mounts/ride_const.h"
 #include "growth/mounts/ride_logic.h"
+#include "hud/main/world_logic.h"
 #include "net/messages/msg_action.h"
 #include "quests/story/situation_logic.h"
 #include "quests/tasks/task_logic.h"
@@ -36,7 +37,12 @@ constexpr int MOVE_BUFF_REST_MS = 1000;
 constexpr int BLINK_LOCK_MS = 500;
 
 void readyHeroFor(int32_t type) {
-    if (GameMain::player->isMoving()) GameMain::player->stopMoving(true, true);
+    if (GameMain::player->isMoving()) {
+        GameMain::player->stopMoving(true, true);
+        // Whatever walk it was ends here, the walk to an NPC's talk too, which is no auto run: its 自动寻路中 would
+        // stay over a hero who stands.
+        WorldLogic::SetAutoTransferInfoAndActive(false);
+    }
     // The skill takes the hero over as a tap on the map would: a task left waiting for the end of this run would
     // wait for good, and the hero stand with it.
     if (MapLogic::instance->isAutoRuning() && TaskLogic::instance) TaskLogic::instance->yieldToPlayer();
