@@ -1,6 +1,7 @@
 #include "core/constants/game_fun_id.h"
 #include "core/text/text.h"
 #include "engine/loop/frame_loop.h"
+#include "hud/gate/distribute_logic.h"
 #include "hud/notices/common_fail_tip.h"
 #include "modes/dungeon_fixture.h"
 #include "modes/treasure_cave/treasure_cave_duplicate_logic.h"
@@ -10,6 +11,9 @@
 #include "support/logs.h"
 #include "support/pointer.h"
 #include "support/ui.h"
+#include "ui/framework/dialog_base.h"
+#include "ui/framework/ui_mgr.h"
+#include "widgets/controls/toggle.h"
 
 namespace jade {
 namespace {
@@ -253,6 +257,29 @@ TEST_F(TreasureCave, AReloginKeepsWhatTheNextLoginWaitsFor) {
     ASSERT_FALSE(cave->isReady());
     test::runLoginHooks();
     EXPECT_TRUE(cave->isReady()) << "the client confirms a login only once every logic is ready";
+}
+
+// The player chose the money cave, looked at its rank list (here any window over the hall) and came back: the hall
+// showed the experience cave again, the one it had been opened on. Its cave is now the one that was chosen last.
+TEST_F(TreasureCave, TheHallComesBackOnTheCaveThatWasChosen) {
+    constexpr int HANDBOOK = 9000000;
+    DistributeLogic::otherFunIDs[GameFunID::DUPLICATE_SELF_TREASURE_CAVE_MONEY] =
+        DistributeLogic::OPEN | DistributeLogic::VISIBLE;
+    runStartUpScripts();
+    registerScriptedUI();
+    openDialog(GameFunID::DUPLICATE_SELF_TREASURE_CAVE_EXP);
+    tap("togMoney");
+    ASSERT_TRUE(find("togMoney")->get<Toggle>()->value());
+    const Ref<DialogBase> over = openDialog(HANDBOOK);
+    EXPECT_FALSE(shows("togMoney"));
+    UIMgr::CloseDialog(over, false);
+    settle();
+    EXPECT_TRUE(find("togMoney")->get<Toggle>()->value()) << "the hall came back on the experience cave";
+
+    tap("togExp");
+    UIMgr::CloseDialog(openDialog(HANDBOOK), false);
+    settle();
+    EXPECT_TRUE(find("togExp")->get<Toggle>()->value());
 }
 
 }  // namespace

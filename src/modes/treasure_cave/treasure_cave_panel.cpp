@@ -16,7 +16,9 @@
 #include "social/messages/message_utils.h"
 #include "ui/controls/profile_image_num_render.h"
 #include "ui/controls/tabbar.h"
+#include "ui/framework/dialog_base.h"
 #include "ui/framework/dialog_utils.h"
+#include "ui/framework/ui_mgr.h"
 #include "widgets/input/pointer_listener.h"
 #include "world/hero/player_info.h"
 
@@ -131,6 +133,12 @@ void TreasureCavePanel::onDisposed() {
 void TreasureCavePanel::onSelectTabLeft(const Ref<Toggle>& toggle) {
     if (toggle == fields->togExp) mCurSelectType = TreasureCaveLogic::TREASURE_TYPE_EXP;
     if (toggle == fields->togMoney) mCurSelectType = TreasureCaveLogic::TREASURE_TYPE_MONEY;
+    // The hall opens again on the cave the player chose, when the rank list or any window over it closes.
+    if (const Ref<DialogBase> hall = UIMgr::GetOpenedDialog<DialogBase>(GameFunID::CHALLENGE_HALL_DIALOG)) {
+        hall->funID = mCurSelectType == TreasureCaveLogic::TREASURE_TYPE_MONEY
+                          ? GameFunID::DUPLICATE_SELF_TREASURE_CAVE_MONEY
+                          : GameFunID::DUPLICATE_SELF_TREASURE_CAVE_EXP;
+    }
     showPage(cave().GetToShowPage(mCurSelectType));
 }
 
