@@ -102,6 +102,19 @@ TEST_F(Welfare, TheWheelCountsDownToTheNextDraw) {
     EXPECT_EQ(textOf("txtTimeToPlus"), "04:58");
 }
 
+TEST_F(Welfare, TheWheelsCaptionsGoWithTheirFigures) {
+    openHall(GameFunID::WELFARE_HALL_ONLINEAWARD);
+    net.receiveAction(ONLINE, {1, 7, 8, 7000, 0});
+    EXPECT_TRUE(shows("=剩余抽奖次数："));
+    EXPECT_TRUE(shows("=距离下次抽奖："));
+    net.receiveAction(ONLINE, {1, 8, 9, 7300, 0});
+    EXPECT_TRUE(shows("=剩余抽奖次数："));
+    EXPECT_FALSE(shows("=距离下次抽奖：")) << "with the ninth draw earned no countdown stands empty";
+    net.receiveAction(ONLINE, {1, 9, 9, 7400, 0});
+    EXPECT_TRUE(shows("txtNoMoreChance"));
+    EXPECT_FALSE(shows("=剩余抽奖次数：")) << "nor a count beside 今日抽奖次数已用完";
+}
+
 TEST_F(Welfare, TheWheelAsksAgainWhenItsNextDrawIsEarnedWithTheHallClosed) {
     net.receiveAction(ONLINE, {1, 0, 0, 595, 0});
     FrameLoop::advance(5000);
