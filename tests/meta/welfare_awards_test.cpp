@@ -235,7 +235,8 @@ TEST_F(Welfare, TheLoginAwardOpensOnTheFirstDayThatCanBeTaken) {
     EXPECT_EQ(loginAward->LoginDays(), 2) << "a claim's own reply changes no state";
     net.receiveAction(LOGIN_AWARD, {1, 10, 0b111111});
     openDialog(GameFunID::LOGIN_AWARD);
-    EXPECT_EQ(find("LoginAwardDialog/scrollView")->get<Panel>()->clipOffset().x, 1726) << "the list shows its end";
+    // Seven days of 187 in a view of six: the list shows its end, the last day at the view's right edge.
+    EXPECT_EQ(find("LoginAwardDialog/scrollView")->get<Panel>()->clipOffset().x, 605 + 187) << "the list shows its end";
     DialogUtils::CloseAllDialog();
     net.receiveAction(LOGIN_AWARD, {1, 2, 0b10});
     EXPECT_TRUE(DistributeLogic::progress.isLoginAwardReceived(2));

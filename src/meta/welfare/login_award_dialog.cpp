@@ -129,7 +129,11 @@ void LoginAwardDialog::refresh() {
 }
 
 void LoginAwardDialog::scrollToDay(int day) {
-    const float clip = day <= 6 ? CLIP_START : day <= 8 ? CLIP_END : CLIP_BEYOND;
+    // The steps were made for a longer list than ours: scrolled no further than its last day, the strip stays full.
+    const float beyondTheView =
+        static_cast<float>(loginAwardRender.size()) * fields->grid->cellWidth - fields->panel->width();
+    const float step = day <= 6 ? CLIP_START : day <= 8 ? CLIP_END : CLIP_BEYOND;
+    const float clip = std::min(step, CLIP_START + std::max(beyondTheView, 0.0f));
     const Vec2 offset = fields->panel->clipOffset();
     fields->panel->setClipOffset({clip, offset.y});
     const Vec3 position = fields->scrollView->localPosition();
