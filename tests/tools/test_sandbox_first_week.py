@@ -34,6 +34,16 @@ class SandboxFirstWeek(HeroInTown, unittest.TestCase):
             self.assertNotIn(level_rebate, character[rebates.Rebates].circulate)
             self.assertNotIn(mount_race, character[seven_rank.Claimed].masks)
 
+    def test_the_level_rebate_is_told_as_the_level_rises(self):
+        # An open panel shows the level reached and lights the targets that it meets.
+        level_rebate = 31
+        with self.sandbox.lock:
+            open_server.open_week(self.sandbox, self.session.character.server, 30)
+            hero.update(self.session, {hero.Attr.LEVEL: 36})
+        while (told := self.client.expect(wire.MSG_STRING).read("u32 text"))[0] != rebates.STRING_CIRCULATE:
+            pass
+        self.assertEqual(told[1].split("|")[:2], [str(level_rebate), "36"])
+
     def test_the_mount_race_counts_no_stage_before_the_mount_is_had(self):
         character, mount_race = self.session.character, 2
         with self.sandbox.lock:

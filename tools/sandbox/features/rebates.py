@@ -10,9 +10,9 @@ The dragon wing is open-server activity 46 of action 3090, the recharge from the
 claim gets no answer, lest the client claim again for ever.
 
 Action 3098 is the circulating activities: (1, activity) asks, (2, activity, k) claims target k; both are answered with
-string message 3089 "activity|value|mask|value". Activities 23 to 29 are the days of the recharge rebate's week, counted
-from 8 March 2018, whose value is the day's recharge; the others are the `fun` = 1 activities of the table, whose
-value is the measure of their head row.
+string message 3089 "activity|value|mask|value", which is told again as a recharge or a level moves the value.
+Activities 23 to 29 are the days of the recharge rebate's week, counted from 8 March 2018, whose value is the day's
+recharge; the others are the `fun` = 1 activities of the table, whose value is the measure of their head row.
 """
 
 from dataclasses import field
@@ -54,6 +54,15 @@ def _on_recharge(session, ingots):
     _circulate_state(session, _rebate_activity(session))
     for head in session.db.query("select * from client_zr_base_circulateact where fun = 1 and id % 100 = 0"):
         if _value_kind(head) == "recharge":
+            _circulate_state(session, head["id"] // 100)
+
+
+@hero.on_level
+def _on_level(session):
+    # The circulating rebates that measure the level are told as it rises, as those of recharges are: an open panel
+    # shows the level reached and the targets it meets.
+    for head in session.db.query("select * from client_zr_base_circulateact where fun = 1 and id % 100 = 0"):
+        if _value_kind(head) == "level":
             _circulate_state(session, head["id"] // 100)
 
 
