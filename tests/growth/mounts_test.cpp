@@ -118,6 +118,15 @@ TEST_F(Mounts, MountingIsRefusedOnceWithTheFirstReason) {
 
 TEST_F(Mounts, ALongWalkRidesOnlyWhereTheMapAllowsIt) {
     own(10);
+    // Just after a fight the hero sets out on foot, and hears no 战斗中无法乘骑! for a ride that he did not ask for.
+    StatusSimulatorLogic::AddStatus(HERO_ID, StatusTypes::STATUS_FIGHT, 60000);
+    WalkLogic::instance->runPlayerTo(75, 75);
+    EXPECT_TRUE(hero().isMoving());
+    EXPECT_TRUE(takeRides().empty());
+    EXPECT_TRUE(messages->take().empty());
+    StatusSimulatorLogic::RemoveStatus(StatusTypes::STATUS_FIGHT, HERO_ID);
+    hero().stopMoving(true, true);
+
     WalkLogic::instance->runPlayerTo(75, 75);
     EXPECT_EQ(takeRides(), std::vector<std::string>{"11 0 0"}) << "a long walk on the field mounts";
 

@@ -104,6 +104,8 @@ public:
     /// Dismounts, as a side effect, on a map where the mount may not go.
     bool checkCanRiding();
     bool isInSpecialSceneDoMount() const;
+    /// Whether a request to mount would be refused now, by the map or by what the hero is doing; nothing is said.
+    bool refusesRiding();
     void ClearCacheRideData();
     /// The hero's waiting mount change, now that its skill has ended.
     void applyCachedRide();

@@ -89,6 +89,11 @@ bool RideLogic::isInSpecialSceneDoMount() const {
     return MapLogic::instance && MapLogic::instance->pMapID() == RideConst::SPECIAL_SCENE_MAP;
 }
 
+bool RideLogic::refusesRiding() {
+    if (!checkCanRiding() || isInSpecialSceneDoMount()) return true;
+    return std::ranges::any_of(REFUSALS, [](const Refusal& refusal) { return StatusLogic::heroHas(refusal.status); });
+}
+
 void RideLogic::ClearCacheRideData() {
     cacheMountTypeID = cacheAddSpeed = 0;
     isCacheRideData = false;

@@ -193,8 +193,9 @@ bool WalkLogic::mountsFor(Cell start, Cell goal) {
     if (!ride || MapLogic::instance->pMapID() == NO_MOUNT_WALK_MAP || !ride->hasMount) return false;
     if (StatusLogic::heroHas(StatusCellInfo::STATUS_RIDE)) return false;
     if (Point2DUtils::getDistance(start.x, start.y, goal.x, goal.y) <= MOUNT_WALK_NODES) return false;
-    // Where the map refuses riding the hero walks on foot, without a refusal that the player did not ask for.
-    if (!ride->checkCanRiding() || ride->isInSpecialSceneDoMount()) return false;
+    // Where the map refuses riding, or a fight just fought, the hero walks on foot, without a refusal that the player
+    // did not ask for.
+    if (ride->refusesRiding()) return false;
     return ride->SendRideAction(RideAction::MRD_ACT_MOUNT, false);
 }
 
