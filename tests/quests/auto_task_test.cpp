@@ -316,7 +316,7 @@ TEST_F(QuestTest, ATalkWaitsUntilTheHeroIsNear) {
     EXPECT_EQ(takeRequests(), Lines{"npc(1, 902, 0, 0)"});
 }
 
-TEST_F(QuestTest, ATalkBesideTheNPCShowsNoWayToIt) {
+TEST_F(QuestTest, ATalkBesideTheNPCOrFromAfarShowsNoWayToIt) {
     addLogic<WorldLogic>();
     enterWorld();
     GameMain::isLoginOK = true;
@@ -332,6 +332,12 @@ TEST_F(QuestTest, ATalkBesideTheNPCShowsNoWayToIt) {
     settle();
     EXPECT_EQ(takeRequests(), Lines{"npc(1, 901, 0, 0)"});
     EXPECT_FALSE(shows("imgAutoRun") || shows("autoTransferButton")) << "a flight to him ends beside him";
+
+    addTask(1, {{"finishnpc", NOBODY}});
+    hold({{1, 2}});
+    tasks().StartAutoTask(1);
+    settle();
+    EXPECT_FALSE(shows("autoTransferButton")) << "a hand-in from afar has no place to fly to";
 }
 
 // Picking up

@@ -52,14 +52,14 @@ Ref<MapNode> inFrontOf(uint16_t nodeX, uint16_t nodeY, const Ref<Row>& npc) {
 void setTalkAutoTransferInfo(uint64_t npcID, uint64_t taskID) {
     const Ref<Row> npc = MonsterUtils::getNPCData(npcID);
     const uint16_t x = MyJson::GetUShort(npc, "posx"), y = MyJson::GetUShort(npc, "posy");
-    // Beside the NPC the talk has gone out at once: there is no way left to walk, and nothing ends one.
+    // Beside the NPC, or with nobody to go to (a hand-in from afar), the talk has gone out at once: there is no way
+    // left to walk or fly, and nothing ends one.
     const RolePlayer& hero = *GameMain::player;
-    if (MyJson::GetLong(npc, "mapid") == MapLogic::instance->pMapID() &&
-        Point2DUtils::IsInRangeNode(hero.nodeX, hero.nodeY, x, y, NPCLogic::TALK_RANGE)) {
-        return WorldLogic::SetAutoTransferInfoAndActive(false);
-    }
+    const bool isBeside = MyJson::GetLong(npc, "mapid") == MapLogic::instance->pMapID() &&
+                          Point2DUtils::IsInRangeNode(hero.nodeX, hero.nodeY, x, y, NPCLogic::TALK_RANGE);
+    if (isBeside || npcID == SystemConst::NPCID_FARAWAY) return WorldLogic::SetAutoTransferInfoAndActive(false);
     const Ref<MapNode> target = AutoTask::NodeInFrontOf(npc);
-    WorldLogic::SetAutoTransferInfoAndActive(npcID != SystemConst::NPCID_FARAWAY);
+    WorldLogic::SetAutoTransferInfoAndActive(true);
     WorldLogic::SetAutoTransferInfo(MyJson::GetLong(npc, "mapid"), target->column(), target->row(),
                                     AutoTransferInfo::TASK, taskID);
 }
