@@ -148,6 +148,20 @@ class Appearance(Journey):
         game.tap("FashionDressAttributeTip/btnClose")
         game.see_gone("FashionDressAttributeTip")
 
+    def test_a_staff_keeps_off_the_dress_power(self):
+        # The first recharge's staff of a 妖法 is the tallest weapon that the bag's hero holds up.
+        character = self.sandbox.create_character("mage", "mage", 4)
+        with self.sandbox.lock:
+            tasks.been_everywhere(character, self.sandbox.db)
+            character[items.Inventory].at(12)[0].type = 10124801
+        game = self.play("mage")
+        game.tap("btnPackage")
+        game.tap("tabFashionDress")
+        game.see("FashionDressPanel/txtDressName")
+        game.advance(1)
+        self.assertTrue(untouched_by_figures(game, "FashionDressPanel/powerFrame/objFightPower/caption", "staff"),
+                        "the staff's head stands over 战力")
+
     def test_combining(self):
         with self.sandbox.lock:
             tasks.been_everywhere(self.sandbox.create_character("player", "player"), self.sandbox.db)
