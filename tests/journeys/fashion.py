@@ -156,6 +156,10 @@ class Appearance(Journey):
             character[items.Inventory].at(12)[0].type = 10124801
         game = self.play("mage")
         game.tap("btnPackage")
+        game.see("PackageEquipPanel/fightPowerGroup/caption")
+        game.advance(1)
+        self.assertTrue(untouched_by_figures(game, "PackageEquipPanel/fightPowerGroup/caption", "staff_in_the_bag"),
+                        "the staff's head reaches 战力 over the bag's hero")
         game.tap("tabFashionDress")
         game.see("FashionDressPanel/txtDressName")
         game.advance(1)

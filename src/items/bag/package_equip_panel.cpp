@@ -18,6 +18,9 @@ constexpr int EXCLUSION_MASK = 3;
 constexpr int PLUS_ICON_DELAY_MS = 50;
 constexpr int FIGHT_POWER_DELAY_MS = 500;
 constexpr float FIRST_ROLL_SECONDS = 0.3f;
+/// The fight power stands this far right of the middle, its caption clear of the head of a staff that the hero holds
+/// up beside the crest.
+constexpr int STAFF_ROOM = 24;
 
 /// The slots that have a plus icon, and the code under which the source table lists their equipment.
 constexpr std::pair<uint32_t, int> EQUIPMENT_CODES[]{{7, 1001},  {8, 1002},  {10, 1003}, {11, 1004},
@@ -105,7 +108,7 @@ void PackageEquipPanel::showFightPower(float duration) {
     Widget& group = *fields->fightPowerGroup;
     group.setWidth(static_cast<int>(fields->fightPower->localPosition().x) + fightPowerRender_->panelWidth());
     const Vec3 place = group.node()->localPosition();
-    group.node()->setLocalPosition({(width - group.width()) / 2, place.y, place.z});
+    group.node()->setLocalPosition({(width - group.width()) / 2 + STAFF_ROOM, place.y, place.z});
 }
 
 }  // namespace jade
