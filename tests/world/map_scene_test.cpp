@@ -243,5 +243,14 @@ TEST_F(MapSceneTest, EachGainOfIngotsFliesByItself) {
     EXPECT_EQ(effectsShown("fx_yuanbao"), 0);
 }
 
+TEST_F(MapSceneTest, IngotsGainedUnderAWindowFlashAtTheirCounter) {
+    // As a window that is not full-screen hides the map's actors and effects (the recharge's daily gift).
+    GameMain::RootEffectPool->setActive(false);
+    MapEffectMgr::GetEmoney2EffectPlay();
+    FrameLoop::advance(2060);
+    EXPECT_EQ(effectsShown("fx_yuanbaoshouji"), 1);
+    EXPECT_FALSE(logged("父对象已经被销毁"));
+}
+
 }  // namespace
 }  // namespace jade::test

@@ -49,7 +49,8 @@ void yuanBaoEffect(const std::string& effectID) {
         const auto land = [spark = Handle<Effect>(spark), endPos, isLast = i == SPARKS - 1] {
             Effect::Release(spark);
             if (!isLast) return;
-            const Handle<Effect> flash = showOverUI(FLASH_EFFECT, GameMain::RootEffectPool, endPos);
+            // Ingots come mostly under a window, which hides the map's effects: the flash stays with the sparks.
+            const Handle<Effect> flash = showOverUI(FLASH_EFFECT, nullptr, GameMain::RootUIActor->toLocal(endPos));
             GameMain::timerMgr->setTimeout(unowned([flash] { Effect::Release(flash); }), FLASH_MS);
         };
         Tween::vector({spark, &Effect::position}, {spark, &Effect::setPosition}, GameMain::RootUIActor->toLocal(endPos),
