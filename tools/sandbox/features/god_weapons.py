@@ -6,7 +6,7 @@ import random
 from dataclasses import dataclass, field
 
 from .. import action, command, hooks, pack, saved
-from . import combat, equipment, forge, item_use, items, mounts, skills, vip, world
+from . import combat, equipment, forge, item_use, items, messages, mounts, skills, vip, world
 
 MSG_GODWEAPON = 1092
 QUERY, ACTIVE, UPSTAR, EQUIP, CHANGE, QUERY_SHARE, UP_SHARE, BREAK_SHARE = 1, 2, 3, 4, 5, 6, 7, 8
@@ -265,6 +265,7 @@ def eat_wake_pill(session, template, amount):
     arsenal = session.character[Arsenal]
     row = session.db.row("client_zr_base_godweaponawaken", id=arsenal.level * 100 + arsenal.star)
     if len(arsenal.weapons) < OPEN_AWAKENING or not row or arsenal.wake_pills + amount > row["pellet"]:
+        messages.tell(session, item_use.NO_MORE_PILLS)  # the bag's 使用 asks nothing of the awakening
         return False
     arsenal.wake_pills += amount
     _send(session, PELLET, arsenal.wake_pills)

@@ -165,19 +165,20 @@ def _raise_skill(session, hallows, index):
 def feed(session, template, amount):
     hallows = session.character[Hallows]
     row = session.db.row("client_zr_base_fable", id=hallows.level) if hallows.level else None
-    if not row:
+    god = template["id"] == GOD_PILL
+    # Unlike the mount's and the wing's, the bag asks no stage of these pills: the refusal says why.
+    if not row or template["id"] != BLESS_PILL and hallows.level < (4 if god else 6):
+        messages.tell(session, item_use.NO_MORE_PILLS)
         return False
     if template["id"] == BLESS_PILL:
         # The steps to the starred levels have no bless to fill: the pill stays in the bag.
         step = session.db.row("client_zr_base_fable", id=hallows.level + 1)
         if not step or not step["maxwish"]:
+            messages.tell(session, item_use.NO_MORE_PILLS)
             return False
         hallows.bless += BLESS_PILL_GAIN * amount
         return True
-    god = template["id"] == GOD_PILL
-    if hallows.level < (4 if god else 6):
-        return False
-    return item_use.feed_pills(hallows, god, amount, row["goddan"] if god else row["demondan"])
+    return item_use.feed_pills(session, hallows, god, amount, row["goddan"] if god else row["demondan"])
 
 
 @item_use.used

@@ -36,6 +36,7 @@ CHESTS = {95020013: 3, 95020014: 4, 95001691: 8}
 # Equipment comes in a tier every twenty levels (1, 20, 40 .. 120): a box gives the highest that the hero can wear.
 TIER_STEP, TOP_TIER = 20, 6
 
+NO_MORE_PILLS = "当前等阶无法再喂食丹药"  # as the growth tabs' pill tips say it
 used = Hook()  # (session, item type, amount)
 _effects = {}
 
@@ -59,11 +60,12 @@ def effect(*item_types):
     return decorate
 
 
-def feed_pills(holder, god, amount, cap):
+def feed_pills(session, holder, god, amount, cap):
     """Counts `amount` more god (else demon) pills into a growth system's `gods` (`demons`) below `cap`: whether they
-    fit, for an `effect` to answer."""
+    fit, for an `effect` to answer. The bag's 使用 counts none of them, so a pill too many is told."""
     kind = "gods" if god else "demons"
     if getattr(holder, kind) + amount > cap:
+        messages.tell(session, NO_MORE_PILLS)
         return False
     setattr(holder, kind, getattr(holder, kind) + amount)
     return True

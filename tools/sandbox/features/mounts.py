@@ -259,7 +259,7 @@ def feed(session, template, amount):
     god = template["id"] == GOD_PILL
     if not mount.shown or not row:
         return False
-    return item_use.feed_pills(mount, god, amount, row["pellet1"] if god else row["pellet2"])
+    return item_use.feed_pills(session, mount, god, amount, row["pellet1"] if god else row["pellet2"])
 
 
 @item_use.effect(*DIRECT_PILLS)

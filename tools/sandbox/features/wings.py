@@ -234,7 +234,7 @@ def feed(session, template, amount):
     god = template["id"] == GOD_PILL
     if not row or wing.level < (4 if god else 6):
         return False
-    return item_use.feed_pills(wing, god, amount, row["pellet1"] if god else row["pellet2"])
+    return item_use.feed_pills(session, wing, god, amount, row["pellet1"] if god else row["pellet2"])
 
 
 @item_use.used
