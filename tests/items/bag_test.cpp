@@ -116,6 +116,9 @@ TEST_F(BagTest, TabsGroupAndSortAndANewItemTakesTheFirstGap) {
     receive(TOKEN);
     EXPECT_EQ(typesIn(pages), (Numbers{95002006, 95000014, 95002002}));
     EXPECT_TRUE(shows("PackagePanel/=7/60"));
+    tap("tabUseable");
+    receive(piece(4, 0, 1));  // usable too, but a piece keeps to the tab of the equipment
+    EXPECT_EQ(typesIn(pages), (Numbers{40001001, 95002002}));
 }
 
 TEST_F(BagTest, PagesTurnWithinBoundsAndOnlyTheNextSlotCountsDown) {

@@ -171,9 +171,8 @@ void PackagePanel::showBeside(SidePanel side) {
 }
 
 void PackagePanel::OnAddItem(const Ref<ItemInfo>& item) {
-    const bool belongs = currentItemSort_ == SORT_ALL || item->sort() == currentItemSort_ ||
-                         (currentItemSort_ == SORT_CANUSE && isUsable(*item));
-    if (belongs) fields->pages->add(item);
+    // Grouped as the refresh groups them: every piece is usable too, yet it belongs to the equipment's tab.
+    if (currentItemSort_ == SORT_ALL || groupOf(*item, currentItemSort_) == currentItemSort_) fields->pages->add(item);
     showAmount();
 }
 
