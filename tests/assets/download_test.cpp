@@ -1,3 +1,4 @@
+#include "assets/data/db_helper.h"
 #include "assets/data/game_db.h"
 #include "assets/loading/load_mgr.h"
 #include "assets/update/resource_file.h"
@@ -177,11 +178,22 @@ TEST_F(Download, AMissingOrOutdatedCopyIsFetched) {
 
 TEST_F(Download, ADamagedClientTableIsStartedAfresh) {
     publish("a", "x");
-    files::write(GameConfig::LocalURL + "dbs/reslist_client.db", std::string(5000, 'x'));
-    restart();
-    load({"a"});
-    restart();
-    EXPECT_TRUE(GameDB::isCurrent("a"));
+    const std::string path = GameConfig::LocalURL + "dbs/reslist_client.db";
+    const std::function<void()> damages[] = {
+        [&] { files::write(path, std::string(5000, 'x')); },
+        [&] {
+            DBHelper(std::string(DBHelper::CONNECTION_PREFIX) + path, DBHelper::Access::ReadWrite)
+                .Execute("create table t_res_version (id)");
+        },
+    };
+    for (const auto& damage : damages) {
+        files::remove(path);
+        damage();
+        restart();
+        load({"a"});
+        restart();
+        EXPECT_TRUE(GameDB::isCurrent("a"));
+    }
 }
 
 TEST_F(Download, LowPriorityDownloadsLeaveRoomForOthers) {
