@@ -346,6 +346,8 @@ TEST_F(BagTest, QuickUseRunsUntilStoppedAndSumsItsYield) {
     pass(1000);
     EXPECT_EQ(takeRequests(), Lines{});
     EXPECT_EQ(textOf("btnUse/Label"), "继续使用");
+    report(ItemAction::ITEMACT_SYNCHRO_AMOUNT, boxes->id, 2);  // the answer to a use sent just before the stop
+    EXPECT_EQ(textOf("txtExpendCount"), "2");
     tap("btnUse");
     tap("FastUseItemsTip/bgMask");
     report(ItemAction::ITEMACT_DROP, boxes->id);

@@ -110,7 +110,8 @@ class Bag(Journey):
         game.advance(2)
         game.tap("FastUseItemsTip/=停止使用")
         self.picture("quick_use")
-        self.assertEqual(game.text("txtExpendCount"), str(items.count(game.character, BOX) + 1))
+        # The use answered after the stop counts too: the figure ends on the stack's own.
+        game.wait(lambda: game.text("txtExpendCount") == str(items.count(game.character, BOX)), "the boxes left")
         game.tap("FastUseItemsTip/=继续使用")
         game.see("FastUseItemsTip/notice")
         game.tap("FastUseItemsTip/bgMask")

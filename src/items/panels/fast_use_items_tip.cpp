@@ -81,6 +81,10 @@ void FastUseItemsTip::onOpened() {
     fields_->txtExpendCount->setText(toText(amountLeft()));
     fields_->txtBtnName->setText(STOP);
     ItemInfoLogic::instance->earned.connect(whileOpen(&FastUseItemsTip::RefreshItemRenderData));
+    // A use answered after the stop still counts down: the figure would stay one behind the stack.
+    ItemLogic::instance->bag.updated.connect(whileOpen([this](const Ref<ItemInfo>& changed) {
+        if (changed->id == item_->id) showAmountLeft();
+    }));
     onUseItem();
 }
 
@@ -105,6 +109,10 @@ void FastUseItemsTip::onUseItem() {
 
 void FastUseItemsTip::fastUseItem() {
     if (hasRoom() && amountLeft() > 0) useItemCallBack_(item_->id, targetID_, item_->typeData());
+    showAmountLeft();
+}
+
+void FastUseItemsTip::showAmountLeft() {
     fields_->txtExpendCount->setText(toText(amountLeft()));
     if (amountLeft() == 0) onFinishUsed();
 }

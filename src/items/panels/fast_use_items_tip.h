@@ -33,6 +33,7 @@ private:
 
     void onUseItem();
     void fastUseItem();
+    void showAmountLeft();
     bool hasRoom() const;
     uint32_t amountLeft() const;
     void stopUsing();
