@@ -44,6 +44,7 @@ LUA_CLASS(RideLogic) {
     LUA_MEMBER(DownMount);
     LUA_MEMBER(checkCanRiding);
     LUA_MEMBER(isInSpecialSceneDoMount);
+    LUA_MEMBER(refusesRiding);
     LUA_MEMBER(ClearCacheRideData);
     LUA_MEMBER(applyCachedRide);
     LUA_MEMBER(GetRideName);
