@@ -11,6 +11,7 @@
 #include "net/byte_array.h"
 #include "net/cross/cross_server_action_mgr.h"
 #include "net/cross/msg_cross_server.h"
+#include "net/messages/util_records.h"
 #include "support/assets.h"
 #include "support/core.h"
 #include "support/fake_network.h"
@@ -77,7 +78,7 @@ protected:
     Ref<RankDialog> open(int funID = GameFunID::RANK_BASE) {
         LuaMgr::DoString(R"(
             local ids = {101, 115, 107, 103, 104, 105, 110, 106, 151, 108, 267, 269}
-            local sizes = {[101] = 50, [151] = 10, [267] = 10}
+            local sizes = {[101] = 50, [106] = 10, [151] = 10, [267] = 10}
             function getChoiceTypeByTab(position) return ids[position + 1] end
             function getRankCount(key) return sizes[key] or 0 end
         )");
@@ -307,6 +308,52 @@ TEST_F(Rankings, ADetailPanelDrawsOnlyThePlayerItShows) {
     dialog->OnOtherInfoReceived(1);
     FrameLoop::advance(1000);
     EXPECT_EQ(panel->fightPowerShown(), 4321);
+}
+
+TEST_F(Rankings, AnEmptyPlaceShowsNoOneAndAsksNothing) {
+    const Ref<RankDialog> dialog = open();
+    net.receive(RANK_LIST, page(101, 1, players(11, 2), 2));
+    settle();
+    const auto panel = UIMgr::GetPanelByType<RankFightPowerPanel>(GameFunID::RANK_FIGHT_POWER);
+    ASSERT_TRUE(panel && panel->isOpened);
+    OtherBaseInfoAction first;
+    first.playerID = 11;
+    first.prof = 1;
+    first.playerAttrib.fightPower = 4321;
+    ProfileLogic::instance->UpdateOtherPlayerInfo(first);
+    dialog->OnOtherInfoReceived(1);
+    FrameLoop::advance(1000);
+    ASSERT_EQ(panel->fightPowerShown(), 4321);
+    net.takeSent();
+    tap("rankPage1/row3");
+    settle();
+    EXPECT_EQ(dialog->selectedRank, 3);
+    EXPECT_TRUE(shows("rankPage1/row3/selectedImg"));
+    // The first player's figures and model are not left standing for the empty place, and no one is asked about.
+    dialog->OnOtherInfoReceived(1);
+    FrameLoop::advance(1000);
+    EXPECT_EQ(panel->fightPowerShown(), 0);
+    EXPECT_TRUE(net.takeBodies(1073).empty());
+    tap("rankPage1/row2");
+    settle();
+    EXPECT_EQ(net.takeBodies(1073).size(), 3U);
+}
+
+TEST_F(Rankings, AnEmptyPlaceOfTheDressListShowsNoDress) {
+    const Ref<RankDialog> dialog = open(GameFunID::RANK_FASHION_DRESS);
+    net.receive(RANK_LIST, page(106, 1, players(11, 1), 1));
+    settle();
+    ProfileLogic::instance->UpdateOtherPlayerFashion(OtherFashionDress{.dressId = 1});
+    dialog->OnOtherInfoReceived(OtherAction::QUERYOTHER_FLASHION);
+    FrameLoop::advance(1000);
+    ASSERT_TRUE(shows("RankFashionDressPanel/dressName"));
+    tap("rankPage1/row2");
+    // The dress asked for the first player before, answered late, is not drawn for the empty place.
+    ProfileLogic::instance->UpdateOtherPlayerFashion(OtherFashionDress{.dressId = 1});
+    dialog->OnOtherInfoReceived(OtherAction::QUERYOTHER_FLASHION);
+    FrameLoop::advance(1000);
+    EXPECT_FALSE(shows("RankFashionDressPanel/dressName"));
+    EXPECT_FALSE(shows("RankFashionDressPanel/btnOverview"));
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ Ref<ProfileOtherDialog> openDialog() {
 // Queries
 
 void ProfileLogic::request(int kind, uint64_t targetID, uint64_t param, bool isCrossServer) {
+    // No one has the id 0: it stands for an empty place of a list, about which there is nothing to ask.
+    if (targetID == 0) return;
     MsgUtils::RequestOtherPlayerInfo(kind, targetID, param, isCrossServer);
 }
 

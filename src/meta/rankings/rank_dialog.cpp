@@ -295,6 +295,10 @@ void RankDialog::rankChoiceRenderCallBack(const Ref<RankChoiceRender>& render, i
     selectRender(render, idx);
     if (!RankConst::tabOf(listID)) {
         if (rankChoiceCallBack_) rankChoiceCallBack_(static_cast<int32_t>(listID), playerID);
+        // An empty place is no one's: the panel stops showing the player chosen before it.
+        if (const Ref<RankDetailPanel> panel = playerID == 0 ? openDetailPanel(rankID) : nullptr) {
+            panel->QueryOtherPlayerInfo(0);
+        }
         return;
     }
     const Ref<RankDetailPanel> panel = openDetailPanel(listID);
@@ -307,6 +311,8 @@ void RankDialog::rankChoiceRenderCallBack(const Ref<RankChoiceRender>& render, i
 }
 
 void RankDialog::OnOtherInfoReceived(int infoType) {
+    // An answer that comes after an empty place was chosen was asked for the player chosen before it.
+    if (selectedRender_ && selectedRender_->playerID == 0) return;
     if (const Ref<RankDetailPanel> panel = openDetailPanel(rankID)) panel->OnOtherInfoReceived(infoType);
 }
 

@@ -218,6 +218,7 @@ void RankFashionDressPanel::QueryOtherPlayerInfo(uint64_t playerID) {
     shownPlayer_ = playerID;
     releaseModel();
     fields->btnOverview->node()->setActive(false);
+    fields->dressName->node()->setActive(false);
     updateFightPower(0, EQUIP_ROLL_DURATION);
     ProfileLogic& profiles = *ProfileLogic::instance;
     profiles.RequestOtherPlayerInfo(playerID, false);
