@@ -5,6 +5,7 @@
 #include "modes/dungeons/duplicate_strings.h"
 #include "support/core.h"
 #include "support/ui.h"
+#include "world/walk/walk_logic.h"
 
 namespace jade {
 namespace {
@@ -94,6 +95,20 @@ TEST_F(SealMonsters, TheEntranceQuestionGoesWithTheMapItWasAskedOn) {
     finishMapChange();
     pass(200);
     EXPECT_FALSE(shows("MessageBox3")) << "the leader took the team in: there is nothing left to enter";
+}
+
+TEST_F(SealMonsters, ATapWhileTheHeroWalksElsewhereTakesHimToTheMonster) {
+    changeMap(FIELD, 30, 30);
+    finishMapChange();
+    const Ref<RoleMonster> beast = addMonster(700, WOLF, 30, 45);
+    ASSERT_TRUE(beast);
+    WalkLogic::instance->runPlayerTo(60, 30);
+    pass(300);
+    ASSERT_TRUE(hero().isMoving());
+    seal->OnClickSealMonster(beast);
+    for (int i = 0; i < 40 && !shows("MessageBox3"); ++i) pass(250);
+    EXPECT_TRUE(shows("MessageBox3")) << "the hero went to the monster he was sent to, and was asked";
+    EXPECT_LE(std::abs(hero().nodeY - 45), 3);
 }
 
 TEST_F(SealMonsters, TheMapListShowsWhatIsLeft) {

@@ -243,9 +243,12 @@ void SealMonsterLogic::OnClickSealMonster(const Ref<RoleMonster>& monster) {
     if (dx <= TALK_RANGE && dy <= TALK_RANGE) return OnEntranceTalk();
     actor->rangeTrigger({this, [this](const ValueList&) { rangeTrigger(); }}, TALK_RANGE, monster->nodeX,
                         monster->nodeY);
-    if (!actor->isMoving() && WalkLogic::instance) {
-        WalkLogic::instance->runPlayerTo(monster->nodeX, monster->nodeY, true, true, false);
-    }
+    // A walk under way to another place would end out of range, and the range trigger just replaced would wait on
+    // for good: the tap would do nothing, and neither would the one before it.
+    const Ref<WalkLogic> walk = WalkLogic::instance;
+    if (!walk) return;
+    const bool goesThere = walk->targetNodeX == monster->nodeX && walk->targetNodeY == monster->nodeY;
+    if (!actor->isMoving() || !goesThere) walk->runPlayerTo(monster->nodeX, monster->nodeY, true, true, false);
 }
 
 void SealMonsterLogic::rangeTrigger() {
