@@ -7,6 +7,7 @@
 #include "modes/bosses/challenge_boss_info.h"
 #include "modes/bosses/challenge_boss_logic.h"
 #include "modes/bosses/challenge_boss_utils.h"
+#include "modes/dungeons/common_step_duplicate_logic.h"
 #include "support/assets.h"
 #include "support/fake_network.h"
 #include "support/messages.h"
@@ -234,6 +235,32 @@ TEST_F(BossHub, CountsLuckyBurstsPurchasesAndTheWindow) {
     EXPECT_EQ(messages.take(), Lines{"[ff3838]剩余击杀次数为0，造成1点成伤害[-]"});
     EXPECT_TRUE(ChallengeBossUtils::IsWildBoss(OX));
     EXPECT_FALSE(ChallengeBossUtils::IsWildBoss(DRAGON));
+}
+
+// The window's end moves the hero out of the arena by itself; the question of giving the fight up stood on over the
+// hub that comes back.
+TEST_F(BossHub, TheWindowsEndTakesBackTheQuestionOfLeavingTheArena) {
+    const Ref<CommonStepDuplicateLogic> steps = addLogic<CommonStepDuplicateLogic>();
+    enterWorld(50);
+    constexpr int64_t KUNLUN = 30102, ARENA = 7030102;
+    setClock(22, 19, 50);
+    addMap(KUNLUN, {{"exportsx", 52}, {"exportsy", 78}});
+    changeMap(KUNLUN, 40, 40, ARENA);
+    finishMapChange();
+    settle();
+    steps->onExitDuplicate();
+    settle();
+    ASSERT_TRUE(shows("MessageBox3")) << "你要放弃本次挑战吗? is asked";
+    net.takeSent();
+
+    changeMap(FIELD, START_X, START_Y);
+    finishMapChange();
+    settle();
+    EXPECT_FALSE(shows("MessageBox3")) << "there is no fight left to give up";
+    pass(2000);
+    for (const SentPacket& packet : net.takeSent()) {
+        EXPECT_NE(packet.cmd, 1093) << "taken back, not answered: nothing asks to leave";
+    }
 }
 
 TEST_F(BossHub, ScriptsGetOneHeadPictureForEveryBossTypeAndKeepIt) {

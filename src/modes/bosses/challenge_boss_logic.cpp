@@ -34,6 +34,7 @@
 #include "net/messages/util_records.h"
 #include "net/system_client_control_logic.h"
 #include "social/messages/message_logic.h"
+#include "ui/boxes/message_box.h"
 #include "ui/framework/dialog_utils.h"
 #include "world/actors/monster_utils.h"
 #include "world/hero/player_events.h"
@@ -181,6 +182,8 @@ void ChallengeBossLogic::leaveWorldBossMaps() {
     // The arena is an instance whose map id is no dungeon's, so the step-dungeon service showed its exit button
     // there and does not see it left.
     if (!MapLogic::instance || !MapLogic::instance->isDuplicate()) WorldLogic::HideDuplicateExitButton();
+    // Nor does it take back the question of giving the fight up, which the window's end leaves standing.
+    if (const Ref<MessageBox3> box = MessageBox3::opened()) box->Close();
     DialogUtils::OpenDialog(GameFunID::CHALLENGE_BOSS_WORLD, {}, false);
 }
 
