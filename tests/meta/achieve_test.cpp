@@ -9,6 +9,7 @@
 #include "engine/loop/frame_loop.h"
 #include "engine/render/camera.h"
 #include "hud/gate/distribute_logic.h"
+#include "items/slot/item_render.h"
 #include "meta/achievements/achieve_attribute.h"
 #include "meta/achievements/achieve_logic.h"
 #include "meta/achievements/achieve_notice_tip.h"
@@ -323,6 +324,21 @@ TEST_F(Achievements, TheNoticeCountsDownAndANewerStageTakesItsPlace) {
     GameMain::evtMgr->dispatch(CommonEvent::DIALOG_ONE_OPENED, GameFunID::EQUIP_BASE);
     EXPECT_FALSE(AchieveNoticeTip::opened());
     EXPECT_TRUE(GameMain::ui3DCamera->enabled());
+}
+
+TEST_F(Achievements, TheNoticeLeavesTheTipOfAnotherWindowOpen) {
+    net.receive(ACHIEVE, bytes("03").writeString(stage(LEVELS, 1, 12, 1).asText()));
+    settle();
+    ItemSlots awards;
+    const Ref<Node> result = Node::create("aResult", GameMain::GameDialogUI);
+    awards.add(result, ItemRender::awardOf(95000303, 1));
+    settle();
+    tap("aResult/ItemRender0");
+    ASSERT_TRUE(shows("ItemTips"));
+    FrameLoop::advance(3000);
+    settle();
+    EXPECT_FALSE(AchieveNoticeTip::opened());
+    EXPECT_TRUE(shows("ItemTips")) << "a dungeon award's tip, opened as the notice counted down, went with it";
 }
 
 }  // namespace

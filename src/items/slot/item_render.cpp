@@ -207,6 +207,8 @@ void ItemRender::onClick() {
 }
 
 void ItemRender::showTips() {
+    // A slot of an open tip opens another over it: both are the tips of the window that opened the first.
+    if (!ItemTips::opened() && !EquipTips::opened()) ItemTips::opener = displayObject();
     data.info&& data.info->IsUserEquip() ? EquipTips::ShowEquipTips(data) : ItemTips::Show(data);
 }
 

@@ -164,6 +164,11 @@ void ItemTips::CloseWithEquipTips() {
     DialogUtils::ClosePanel(existing());
 }
 
+void ItemTips::CloseWithEquipTipsOf(const Node& window) {
+    const Ref<Node> slot = opener.lock();
+    if (slot && slot->isInside(&window)) CloseWithEquipTips();
+}
+
 void ItemTips::init() {
     originalFunID = FUN_ID;
     parentLayer = GAME_UILAYER::GameMessageUI;

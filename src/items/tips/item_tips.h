@@ -18,6 +18,11 @@ public:
     /// Closes it and the equipment's tip: a window that goes by itself takes the tips of its slots along, which would
     /// stand alone over the main screen.
     static void CloseWithEquipTips();
+    /// The same for a window that goes by itself over others: only the tips of its own slots go, so that a tip
+    /// opened from a window beside it, a dungeon's result for one, stays.
+    static void CloseWithEquipTipsOf(const Node& window);
+    /// The slot whose tap opened the tips last.
+    static inline Handle<Node> opener;
 
     ItemTips();
     ~ItemTips() override;

@@ -84,12 +84,12 @@ void AchieveNoticeTip::playEffect() {
 }
 
 void AchieveNoticeTip::Close() {
+    // Its reward's tip goes with it: the countdown closes it while the player may be reading the tip.
+    if (displayObject) ItemTips::CloseWithEquipTipsOf(*displayObject);
     PanelOf::Close();
     closeTimer.clear();
     Effect::Release(effect);
     effect = nullptr;
-    // Its reward's tip goes with it: the countdown closes it while the player may be reading the tip.
-    ItemTips::CloseWithEquipTips();
 }
 
 }  // namespace jade
