@@ -10,6 +10,7 @@
 #include "growth/wings/wing_records.h"
 #include "growth/wings/wing_utils.h"
 #include "hud/gate/distribute_logic.h"
+#include "items/bag/package_dialog.h"
 #include "items/logic/item_info_logic.h"
 #include "net/commands.h"
 #include "support/combat.h"
@@ -286,6 +287,18 @@ TEST_F(Wings, AWindowOpenedOverTheSkinsPageComesBackToIt) {
     UIMgr::CloseDialog(openDialog(GameFunID::PACAKGE_BASE), false);
     settle();
     EXPECT_TRUE(UIMgr::GetOpenedUI<CoreUI>(GameFunID::RIDE_UNREAL_PANEL));
+}
+
+TEST_F(Wings, TheBagsModelPutsOnTheWingThatComesWhileItStands) {
+    openDialog(GameFunID::PACAKGE_BASE);
+    settle();
+    const Ref<RolePlayer> model = PackageDialog::opened()->playerModel();
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->wingTypeID(), 0u);
+    // An experience pill used from the bag has raised the hero to the wing's level: it comes in its first skin.
+    info(1, 1, 0, 0);
+    settle();
+    EXPECT_EQ(model->wingTypeID(), static_cast<uint32_t>(WingConst::WING_TYPE_BASE));
 }
 
 }  // namespace

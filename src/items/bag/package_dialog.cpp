@@ -2,6 +2,7 @@
 
 #include "assets/data/profession.h"
 #include "core/constants/game_fun_id.h"
+#include "growth/wings/wing_logic.h"
 #include "hud/gate/distribute_logic.h"
 #include "items/bag/bag_controls.h"
 #include "items/equip/equip_string.h"
@@ -62,6 +63,9 @@ void PackageDialog::onOpened() {
     bag.equipped.connect(whileOpen(&PackageDialog::OnEquip));
     bag.unequipped.connect(whileOpen(&PackageDialog::OnUnEquip));
     bag.redPointChecked.connect(whileOpen(&PackageDialog::UpdateRedPoint));
+    // The wing comes with its level, which an experience pill used here can bring, and the model puts it on.
+    if (WingLogic::Instance)
+        WingLogic::Instance->views.queryWingInfo.connect(whileOpen(&PackageDialog::updatePlayerWing));
     showOpenTabs();
     onOpenPackageDialog();
     UpdateRedPoint();
@@ -161,7 +165,7 @@ void PackageDialog::ChangeModel(const std::string& clothID, const std::string& d
     HideRole(false);
     setModelPosition();
     updatePlayerWeapon();
-    if (GameMain::player) model.ChangeWing(GameMain::player->wingTypeID());
+    updatePlayerWing();
 }
 
 void PackageDialog::HideRole(bool hide) {
@@ -182,6 +186,10 @@ void PackageDialog::setModelPosition() {
 
 void PackageDialog::updatePlayerWeapon() {
     if (playerModel_) playerModel_->ChangeWeapon(PlayerLooks::GetPlayerWeaponRID(GameMain::playerInfo->id));
+}
+
+void PackageDialog::updatePlayerWing() {
+    if (playerModel_ && GameMain::player) playerModel_->ChangeWing(GameMain::player->wingTypeID());
 }
 
 void PackageDialog::onDragModel(Vec2 delta) {

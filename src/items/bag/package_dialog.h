@@ -57,6 +57,7 @@ private:
     void releaseModel();
     void setModelPosition();
     void updatePlayerWeapon();
+    void updatePlayerWing();
     void onDragModel(Vec2 delta);
 
     Ref<Tabbar> tabLeft_;
