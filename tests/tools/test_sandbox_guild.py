@@ -56,6 +56,25 @@ class SandboxGuild(HeroInTown, unittest.TestCase):
                 self.assertEqual(told[each.id], combat.fight_power(each, self.session.db))
                 self.assertGreater(told[each.id], before[each.id])
 
+    def test_another_guilds_members_see_their_place_move_as_one_gains_or_loses_a_member(self):
+        """The information panel shows the guild's place beside the list: a hero who joins a guild that then
+        outweighs another moves that one down, and his leaving moves it back up, on its open panels too."""
+        bob, mate = self.second_player()
+        with self.sandbox.lock:
+            other = self.sandbox[guild.Guilds].new("紫府", camps.XIAN, bob.id)  # ahead of an equal one
+        joined = self.guild_to_join(self.sandbox.create_character("away", "远客"))
+
+        def place_told():
+            while True:
+                act, id, place = mate.expect(guild.MSG_GANGINFO).read("u8 i64 i16")
+                if id == other.id:
+                    return act, place
+
+        for request, place in ((guild.JOIN, 2), (guild.EXIT, 1)):
+            with self.subTest(request):
+                self.client.send(guild.MSG_GANG, pack(guild.ACTION, request, joined.id, 0, 0, ""))
+                self.assertEqual(place_told(), (guild.INFO_UPDATE, place))
+
     def test_a_guild_boss_left_standing_leaves_when_its_time_is_up(self):
         """Those in its map go back, and the members' panels learn that today's boss is over."""
         with self.sandbox.lock:

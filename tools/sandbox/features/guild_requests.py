@@ -8,10 +8,10 @@ from .. import Hook, pack, wire
 from . import actors, combat, hero, item_use, items, maps, messages, world
 from .guild import (AWARD_WELFARE, BOSS_CELL, BOSS_MAP, BOSS_MONSTER, BOSS_SECONDS, BOSS_STATE, BOSS_UP, COUNT, CREATE,
     CREATE_COPPER, CREATE_ITEM, CREATE_LEVEL, ELDER, ENTER_BOSS, EVENT_IMPEACH, EVENT_KICK, EVENT_LEAVE, EVENT_NOTICE,
-    EVENT_POST, EXIT, FREE_GUILDS, FULI_ITEM, HANDLERS, IMPEACH, IMPEACH_GOLD, INVITATION_ANSWER, INVITE, JOIN,
-    JOIN_MODE, KICK, LEADER, LEAVE_BOSS, MEMBER, MINE, MSG_GANGEVENT, NOTICE, NOT_ALLOWED, POST, QUERY_ALL, QUERY_INFO,
-    QUERY_MEMBERS, RECORDS, RECORDS_A_PAGE, SET_JOIN, SUMMON, VICE_LEADER, WELFARE, Guilds, guild_of, ranked,
-    _boss_row, _boss_state, _cap, _claimable, _event, _info, _join, _leave, _refresh_looks, _roll_day, _send,
+    EVENT_POST, EXIT, FREE_GUILDS, FULI_ITEM, HANDLERS, IMPEACH, IMPEACH_GOLD, INFO_UPDATE, INVITATION_ANSWER, INVITE,
+    JOIN, JOIN_MODE, KICK, LEADER, LEAVE_BOSS, MEMBER, MINE, MSG_GANGEVENT, NOTICE, NOT_ALLOWED, POST, QUERY_ALL,
+    QUERY_INFO, QUERY_MEMBERS, RECORDS, RECORDS_A_PAGE, SET_JOIN, SUMMON, VICE_LEADER, WELFARE, Guilds, guild_of,
+    ranked, _boss_row, _boss_state, _cap, _claimable, _event, _info, _join, _leave, _refresh_looks, _roll_day, _send,
     _send_boss, _send_members, _sessions, _stamp, _state, _to_all, _today, standing)
 from .hero import Attr
 
@@ -93,6 +93,16 @@ def _apply(session, guild, request):
     if numbers.level < (level := wanted.join % 1000):
         return messages.tell(session, f"该仙盟需要等级[FF0000]{level}[-]以上的玩家才可以加入！")
     _join(session, wanted, session.character)
+    _moved(session)
+
+
+def _moved(session):
+    """A guild that gains or loses a member moves others up or down the list: every member online sees his own
+    guild's place anew, as its information panel shows it beside the list."""
+    ranks = ranked(session)
+    for each in session.sandbox.sessions():
+        if each.character and (own := guild_of(each.character, session.sandbox)):
+            _info(each, own, INFO_UPDATE, ranks)
 
 
 def _notice(session, guild, request):
@@ -109,6 +119,7 @@ def _exit(session, guild, _):
     _to_all(guild, session, EXIT, len(guild.members) - 1, session.character.id)
     _out_of_the_boss(session.sandbox, guild, session.character)
     _leave(session, guild, session.character)
+    _moved(session)
 
 
 def _kick(session, guild, request):
@@ -124,6 +135,7 @@ def _kick(session, guild, request):
     _to_all(guild, session, KICK, target.id, len(guild.members) - 1)
     _out_of_the_boss(session.sandbox, guild, target)
     _leave(session, guild, target)
+    _moved(session)
 
 
 def _out_of_the_boss(sandbox, guild, character):
@@ -213,6 +225,7 @@ def _answer_invitation(session, guild, request):
     if len(wanted.members) >= _cap(session, wanted.level):
         return messages.tell(session, "该仙盟人数已达上限， 无法加入！")
     _join(session, wanted, session.character)
+    _moved(session)
 
 
 def _leader_not_away(session, guild):
