@@ -8,6 +8,7 @@
 #include "engine/data/files.h"
 #include "engine/loop/frame_loop.h"
 #include "hud/gate/distribute_logic.h"
+#include "hud/main/world_logic.h"
 #include "hud/notices/notify_logic.h"
 #include "hud/notices/remind_data.h"
 #include "hud/notices/remind_picture_tips.h"
@@ -152,6 +153,39 @@ TEST_F(Battlefield, OnItsOwnMapTheEntrySaysTheHeroIsThereAlready) {
     logic->OnQueryEnter();
     EXPECT_EQ(messages->take(), Lines{"你已在Quvarden战场地图内"});
     EXPECT_EQ(net.takeActions(), Lines{});
+}
+
+// The hour's end sends the hero home by itself: the question of leaving stood on over the town, and its confirm asked
+// to leave a battlefield he was no longer on.
+class BattlefieldExit : public WorldTest {
+protected:
+    BattlefieldExit() {
+        addLogic<WorldLogic>();
+        addLogic<DistributeLogic>();
+        addLogic<BattleFieldLogic>();
+        enterWorld();
+    }
+};
+
+TEST_F(BattlefieldExit, BeingSentHomeTakesBackTheQuestionOfLeaving) {
+    addMap(BattleFieldConst::BATTLE_FIELD_MAPID);
+    changeMap(BattleFieldConst::BATTLE_FIELD_MAPID, START_X, START_Y);
+    finishMapChange();
+    net.receiveAction(BATTLE_FIELD, {BattleFieldLogic::QUERY_XIANQI, 50});
+    settle();
+    net.takeActions();
+    tap("MainTopRightPanel/btnDuplicateExit");
+    ASSERT_TRUE(shows("MessageBox4")) << "退出Quvarden战场后会清空护体仙气 is asked";
+    tap("MessageBox4/Panel/btnConfirm");
+    EXPECT_EQ(net.takeActions(), Lines{"3077(4)"}) << "its confirm leaves";
+    tap("MainTopRightPanel/btnDuplicateExit");
+    ASSERT_TRUE(shows("MessageBox4"));
+
+    changeMap(FIELD, START_X, START_Y);
+    finishMapChange();
+    settle();
+    EXPECT_FALSE(shows("MessageBox4"));
+    EXPECT_EQ(net.takeActions(), Lines{}) << "taken back, not answered";
 }
 
 TEST_F(Battlefield, TheTraceCountsTheExitDownOnceAndItsCloseKeepsTheBossList) {

@@ -302,6 +302,8 @@ void BattleFieldLogic::onMapChanged(int64_t, int64_t pMapID, int64_t) {
         MapLogic::instance->lastMapId() == BattleFieldConst::BATTLE_FIELD_MAPID) {
         delayHideTimer.clear();
         WorldLogic::HideDuplicateExitButton();
+        // The hour's end sends the hero home by itself: there is nothing left to leave.
+        exitQuestion.reset();
     }
 }
 
@@ -329,7 +331,9 @@ void BattleFieldLogic::onDelayHideMainBtn() {
 
 void BattleFieldLogic::onExitDuplicate() {
     if (xianqi == 0) return QueryBattleField(QUERY_EXIT);
-    MessageBox4::instance()->Show(BATTLE_FIELD_STRINGS[15], {this, &BattleFieldLogic::onBtnClickCallBack}, "确  认",
+    exitQuestion = make<Object>();
+    MessageBox4::instance()->Show(BATTLE_FIELD_STRINGS[15],
+                                  {exitQuestion, [this](bool confirmed) { onBtnClickCallBack(confirmed); }}, "确  认",
                                   "取  消");
 }
 

@@ -107,6 +107,9 @@ private:
     Timer remindTimer;
     Timer remindMonsterTimer;
     Timer delayHideTimer;
+    /// Owns the answer to the question of leaving while it is put; being sent home drops it, which takes the question
+    /// back.
+    Ref<Object> exitQuestion;
     int32_t xianqi = 0;
     bool isFirst = true;
     bool isNotice = true;
