@@ -20,6 +20,31 @@ protected:
     static std::string head(int type) { return fmt::format("normalScrollView/cells/{}", type); }
 };
 
+/// Two levels before the pets, with the god weapons open.
+class PetTabBeforeItsLevel : public Pets {
+protected:
+    static constexpr int PETS_LEVEL = 42;
+    PetTabBeforeItsLevel() : Pets(true, PETS_LEVEL - 2) {}
+};
+
+TEST_F(PetTabBeforeItsLevel, TheTabTellsItsLevelAndTheGodWeaponsStayUntilItIsReached) {
+    openDialog(GameFunID::GOD_WEAPON_TRAIN);
+    settle();
+    tap("GodWeaponDialog/tabGodMan");
+    settle();
+    EXPECT_EQ(messages->take(), std::vector<std::string>{"神将需要42级"});
+    EXPECT_FALSE(PetDialog::opened());
+    EXPECT_TRUE(shows("GodWeaponDialog/GodWeaponPanel"));
+
+    GameMain::playerInfo->SetIdealItemCount(PlayerInfo::ATTRIB_LEV, PETS_LEVEL);
+    GameMain::evtMgr->dispatch(PlayerEvents::PLAYER_ATTRIBUTE_LEVEL_CHANGE, PETS_LEVEL - 1, PETS_LEVEL);
+    pass(4000);  // the pets' opening flies in
+    tap("GodWeaponDialog/tabGodMan");
+    settle();
+    EXPECT_EQ(messages->take(), std::vector<std::string>{});
+    EXPECT_TRUE(PetDialog::opened());
+}
+
 TEST_F(PetTab, APageStillLoadingGoesWithItsTabAndWithTheWindow) {
     open();
     DialogUtils::CloseAllDialog();

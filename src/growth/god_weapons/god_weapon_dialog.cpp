@@ -82,6 +82,10 @@ void GodWeaponDialog::onOpened() {
 
 void GodWeaponDialog::onSelectTabLeft(const Ref<Toggle>& toggle) {
     if (!toggle) return;
+    // The pets' tab stands before their level: it tells the level, and the god weapons stay.
+    if (toggle == fields->tabGodMan.get() && !DistributeLogic::IsOpen(PET_PANEL, true)) {
+        return tabLeft_->SetSelectedItem(fields->tabGodWeapon);
+    }
     setSelectTogImg(toggle);
     fields->txtGodWeapon->setText(GODWEAPON_SELECT_TOGGLE_LABEL[1]);
     fields->txtGodMan->setText(GODWEAPON_SELECT_TOGGLE_LABEL[3]);
