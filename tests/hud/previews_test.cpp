@@ -2,6 +2,7 @@
 #include "core/events/common_event.h"
 #include "core/map/map_id_const.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/camera.h"
 #include "hud/forecast/activity_predict_panel.h"
 #include "hud/main_screen_fixture.h"
 #include "hud/notices/power_update_panel.h"
@@ -44,6 +45,17 @@ TEST_F(MainScreenTest, OpeningsAreAnnouncedInTurnWithOrWithoutAnIcon) {
     FrameLoop::advance(800);
     EXPECT_EQ(opened, (std::vector{1, 2}));
     EXPECT_FALSE(shows("DistributePanel"));
+}
+
+TEST_F(MainScreenTest, AnOpeningsCardHidesTheModelsUnderItUntilItsIconHasFlown) {
+    addFunction(1, OTHER, "", 51);
+    enter();
+    reach(51);
+    ASSERT_TRUE(shows("DistributePanel"));
+    EXPECT_FALSE(GameMain::ui3DCamera->enabled()) << "a dialog's model would stand over the card";
+    FrameLoop::advance(4000);
+    EXPECT_FALSE(shows("DistributePanel"));
+    EXPECT_TRUE(GameMain::ui3DCamera->enabled());
 }
 
 TEST_F(MainScreenTest, AnOpeningWaitsForTheShowThatTheLastOneBrought) {

@@ -23,8 +23,9 @@ JADE_FIELDS(DistributeFields, "DistributePanel");
 /// Announces a function that has opened: its gate row is the parameter. After three seconds, or a tap, the icon flies
 /// to its place on the main screen, and only then do the features hear of the opening.
 class DistributePanel final : public PanelOf<DistributeFields> {
-    /// The reminder cards that slide in at the screen's top right would lie over its card, as over a result's.
-    void init() override { isNeedAtlas = isResult = true; }
+    /// The reminder cards that slide in at the screen's top right would lie over its card, as over a result's; and
+    /// the models of a dialog under it, the bag's hero that an experience pill raised, would stand over its icon.
+    void init() override { isNeedAtlas = isResult = coversModels = true; }
     void onUIReady() override;
     void onOpened() override;
     void onClosed() override;
