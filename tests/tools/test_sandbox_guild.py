@@ -103,6 +103,26 @@ class SandboxGuild(HeroInTown, unittest.TestCase):
             self.assertNotEqual(world.player_of(self.session).stage.map, guild.BOSS_MAP)
             self.assertEqual(stage.all(actors.Monster), [])
 
+    def test_one_who_leaves_or_is_expelled_while_the_boss_is_up_has_no_boss_left(self):
+        """His game would otherwise count on his old guild's boss, and take that of the next guild he joins, up as
+        well, for the same: it would never tell him that that one had appeared."""
+        bob, mate = self.second_player()
+        me = self.session.character
+        with self.sandbox.lock:
+            made = self.sandbox[guild.Guilds].new("青云观", camps.XIAN, bob.id)
+        for case, request, sender in (("leaves", guild.EXIT, self.client), ("expelled", guild.KICK, mate)):
+            with self.subTest(case):
+                with self.sandbox.lock:
+                    made.members[me.id] = guild.Member()
+                    made.boss_day = guild._today(self.session)
+                    made.boss_ends = self.sandbox.clock.now() + guild.BOSS_SECONDS
+                sender.send(guild.MSG_GANG, pack(guild.ACTION, request, me.id, 0, 0, ""))
+                while (told := self.client.expect(guild.MSG_GANG).read(guild.ACTION))[0] != guild.BOSS_STATE:
+                    pass
+                self.assertEqual(told[1:4], (0, 0, 0))
+                with self.sandbox.lock:
+                    self.assertIsNone(guild.guild_of(me, self.sandbox))
+
     def test_the_guild_boss_stays_the_guilds_when_a_fighter_is_expelled(self):
         """One expelled on the boss's map goes back, and a last blow that he landed before still ends the boss for the
         members: it fell, and those on its map are paid."""

@@ -251,6 +251,7 @@ def _leave(session, guild, character):
     _state(session.sandbox).departed[character.id] = guild.members.pop(character.id)
     if gone := session.sandbox.session_of(character):
         _refresh_looks(gone, None)
+        _send(gone, BOSS_STATE)  # no boss is his now: that of a guild he joins next is news to him
     if not guild.members:
         del _state(session.sandbox).by_id[guild.id]
     standing.run(session.sandbox, character)
