@@ -5,7 +5,7 @@ from datetime import timedelta
 
 from sandbox import pack
 from sandbox.client import Client
-from sandbox.features import actors, camps, chat, combat, guild, guild_requests, hero, login, messages, world
+from sandbox.features import actors, bosses, camps, chat, combat, guild, guild_requests, hero, login, messages, world
 from sandbox.testing import HeroInTown
 
 
@@ -98,6 +98,7 @@ class SandboxGuild(HeroInTown, unittest.TestCase):
             stage = world.player_of(self.session).stage
             self.assertEqual(stage.map, guild.BOSS_MAP)
         self.sandbox.clock.advance(guild.BOSS_SECONDS + 1)
+        self.told(bosses.CLOSED)  # as the world boss's and the battlefield's ends tell, not a silent move
         self.assertEqual(boss_state(), guild.BOSS_SUMMONED)
         with self.sandbox.lock:
             self.assertNotEqual(world.player_of(self.session).stage.map, guild.BOSS_MAP)

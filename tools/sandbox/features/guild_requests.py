@@ -5,7 +5,7 @@ from dataclasses import dataclass, field
 from datetime import datetime, timedelta
 
 from .. import Hook, pack, wire
-from . import actors, combat, hero, item_use, items, maps, messages, world
+from . import actors, bosses, combat, hero, item_use, items, maps, messages, world
 from .guild import (AWARD_WELFARE, BOSS_CELL, BOSS_MAP, BOSS_MONSTER, BOSS_SECONDS, BOSS_STATE, BOSS_UP, COUNT, CREATE,
     CREATE_COPPER, CREATE_ITEM, CREATE_LEVEL, ELDER, ENTER_BOSS, EVENT_IMPEACH, EVENT_KICK, EVENT_LEAVE, EVENT_NOTICE,
     EVENT_POST, EXIT, FREE_GUILDS, FULI_ITEM, HANDLERS, IMPEACH, IMPEACH_GOLD, INFO_UPDATE, INVITATION_ANSWER, INVITE,
@@ -293,9 +293,9 @@ def _summon(session, guild, _):
 
 
 def _boss_over(sandbox, guild_id, ends):
-    """When its time is up, a boss still standing leaves its map, whoever fights it there goes back, and the members
-    online learn that today's boss is over: their panels would otherwise count on at 0 with an entry that leads
-    nowhere."""
+    """When its time is up, a boss still standing leaves its map, whoever fights it there is told so and goes back,
+    and the members online learn that today's boss is over: their panels would otherwise count on at 0 with an entry
+    that leads nowhere."""
     guild = sandbox[Guilds].by_id.get(guild_id)
     if not guild or guild.boss_ends != ends:
         return  # it fell before, or the guild is gone
@@ -304,6 +304,7 @@ def _boss_over(sandbox, guild_id, ends):
         for monster in stage.all(actors.Monster):
             world.remove(monster)
         for player in stage.clients():
+            messages.tell(player.session, bosses.CLOSED)  # as a world boss's window and the battlefield's hour end
             maps.send_back(player.session)
     for each in _sessions(guild, sandbox):
         _send_boss(each, guild)
