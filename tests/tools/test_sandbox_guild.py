@@ -58,22 +58,26 @@ class SandboxGuild(HeroInTown, unittest.TestCase):
 
     def test_another_guilds_members_see_their_place_move_as_one_gains_or_loses_a_member(self):
         """The information panel shows the guild's place beside the list: a hero who joins a guild that then
-        outweighs another moves that one down, and his leaving moves it back up, on its open panels too."""
+        outweighs another moves that one down, and his leaving moves it back up, on its open panels too, and the
+        list open beside them moves both."""
         bob, mate = self.second_player()
         with self.sandbox.lock:
             other = self.sandbox[guild.Guilds].new("紫府", camps.XIAN, bob.id)  # ahead of an equal one
         joined = self.guild_to_join(self.sandbox.create_character("away", "远客"))
 
-        def place_told():
-            while True:
+        def places_told():
+            told = {}
+            while len(told) < 2:
                 act, id, place = mate.expect(guild.MSG_GANGINFO).read("u8 i64 i16")
-                if id == other.id:
-                    return act, place
+                if id in (other.id, joined.id):
+                    self.assertEqual(act, guild.INFO_UPDATE)
+                    told[id] = place
+            return told[other.id], told[joined.id]
 
-        for request, place in ((guild.JOIN, 2), (guild.EXIT, 1)):
+        for request, places in ((guild.JOIN, (2, 1)), (guild.EXIT, (1, 2))):
             with self.subTest(request):
                 self.client.send(guild.MSG_GANG, pack(guild.ACTION, request, joined.id, 0, 0, ""))
-                self.assertEqual(place_told(), (guild.INFO_UPDATE, place))
+                self.assertEqual(places_told(), places)
 
     def test_a_guild_boss_left_standing_leaves_when_its_time_is_up(self):
         """Those in its map go back, and the members' panels learn that today's boss is over."""

@@ -97,12 +97,14 @@ def _apply(session, guild, request):
 
 
 def _moved(session):
-    """A guild that gains or loses a member moves others up or down the list: every member online sees his own
-    guild's place anew, as its information panel shows it beside the list."""
+    """A guild that gains or loses a member moves others up or down the list: every member online sees the places
+    anew, his own guild's on its information panel and the others' in the list that he may have open (an update
+    changes only the guilds that his game holds)."""
     ranks = ranked(session)
     for each in session.sandbox.sessions():
-        if each.character and (own := guild_of(each.character, session.sandbox)):
-            _info(each, own, INFO_UPDATE, ranks)
+        if each.character and guild_of(each.character, session.sandbox):
+            for _, listed in ranks:
+                _info(each, listed, INFO_UPDATE, ranks)
 
 
 def _notice(session, guild, request):
