@@ -297,6 +297,24 @@ TEST(Layouts, ARoomsLeaderKeepsOffItsLock) {
     EXPECT_FALSE(overlap.x > 0 && overlap.y > 0) << "the leader's name lies on the lock";
 }
 
+// A team dungeon locked below its level wrote its level over its name, the level's line crossing the name's picture.
+// The line keeps off the name, the icon and the lock.
+TEST(Layouts, ALockedTeamDungeonsLevelKeepsOffItsNameAndIcon) {
+    test::startUI();
+    const Ref<Node> layout =
+        Bundle::fromFile(bundleOf("TeamDuplicateListPanel"))->require<Node>("TeamDuplicateListPanel");
+    const Ref<Node> icon = layout->findDescendant("duplicateIcon");
+    ASSERT_NE(icon, nullptr);
+    const Ref<Label> level = icon->find("openNeedLevel")->find("txtNeedLevel")->get<Label>();
+    level->setText("30级开放");
+    const Rect text = level->rectIn(icon.get());
+    for (const char* other : {"imgName", "imgIcon", "imgLock"}) {
+        const Rect rect = icon->find(other)->get<Widget>()->rectIn(icon.get());
+        const Vec2 overlap = glm::min(text.max, rect.max) - glm::max(text.min, rect.min);
+        EXPECT_FALSE(overlap.x > 0 && overlap.y > 0) << "the level lies on " << other;
+    }
+}
+
 // A role of eighteen wide letters, as many as a role name holds, ran under its VIP level in the login's role list.
 // The name ends before the VIP level.
 TEST(Layouts, ARoleNameInTheRoleListKeepsOffItsVipLevel) {
