@@ -58,8 +58,8 @@ class SandboxGuild(HeroInTown, unittest.TestCase):
 
     def test_another_guilds_members_see_their_place_move_as_one_gains_or_loses_a_member(self):
         """The information panel shows the guild's place beside the list: a hero who joins a guild that then
-        outweighs another moves that one down, and his leaving moves it back up, on its open panels too, and the
-        list open beside them moves both."""
+        outweighs another moves that one down, his leaving moves it back up and his founding one of his own down again,
+        on its open panels too, and the list open beside them moves them all."""
         bob, mate = self.second_player()
         with self.sandbox.lock:
             other = self.sandbox[guild.Guilds].new("紫府", camps.XIAN, bob.id)  # ahead of an equal one
@@ -74,9 +74,10 @@ class SandboxGuild(HeroInTown, unittest.TestCase):
                     told[id] = place
             return told[other.id], told[joined.id]
 
-        for request, places in ((guild.JOIN, (2, 1)), (guild.EXIT, (1, 2))):
+        for request, data, places in ((guild.JOIN, joined.id, (2, 1)), (guild.EXIT, 0, (1, 2)),
+                                      (guild.CREATE, 1, (2, 3))):  # founding for copper
             with self.subTest(request):
-                self.client.send(guild.MSG_GANG, pack(guild.ACTION, request, joined.id, 0, 0, ""))
+                self.client.send(guild.MSG_GANG, pack(guild.ACTION, request, data, 0, 0, "新盟"))
                 self.assertEqual(places_told(), places)
 
     def test_a_guild_boss_left_standing_leaves_when_its_time_is_up(self):

@@ -75,6 +75,7 @@ def _create(session, guild, request):
     _send(session, MINE, made.id)
     _send(session, CREATE, made.id)
     _refresh_looks(session, made)
+    _moved(session)
 
 
 def _apply(session, guild, request):
@@ -97,9 +98,9 @@ def _apply(session, guild, request):
 
 
 def _moved(session):
-    """A guild that gains or loses a member moves others up or down the list: every member online sees the places
-    anew, his own guild's on its information panel and the others' in the list that he may have open (an update
-    changes only the guilds that his game holds)."""
+    """A guild founded, or one that gains or loses a member, moves others up or down the list: every member online
+    sees the places anew, his own guild's on its information panel and the others' in the list that he may have open
+    (an update changes only the guilds that his game holds)."""
     ranks = ranked(session)
     for each in session.sandbox.sessions():
         if each.character and guild_of(each.character, session.sandbox):
