@@ -29,6 +29,7 @@
 #include "widgets/controls/toggle.h"
 #include "widgets/label.h"
 #include "widgets/sprite.h"
+#include "world/hero/player_events.h"
 #include "world/hero/player_info.h"
 
 namespace jade {
@@ -204,6 +205,20 @@ TEST_F(DungeonPanels, TheAutoTaskEntersTheFirstDungeonOnceTheHeroStands) {
     GameMain::evtMgr->dispatch(TaskEvents::TASK_ACCEPT, task);
     pass(9000);
     EXPECT_EQ(sent(), Lines{});
+    pass(1500);
+    EXPECT_EQ(sent(), Lines{"1 1 1"});
+}
+
+TEST_F(DungeonPanels, TheFirstDungeonsWaitRunsFromTheLastStepOfAMoveThatEndsWithoutAMoveEnd) {
+    // The camera set after a flight, a dash, a walk cut short: a step, and no end.
+    addLogic<TaskLogic>();
+    const Ref<TaskInfo> task = make<TaskInfo>();
+    task->id = TaskConst::FIRST_DUPLICATE_TASK_ID;
+    GameMain::evtMgr->dispatch(TaskEvents::TASK_ACCEPT, task);
+    pass(6000);
+    GameMain::evtMgr->dispatch(PlayerEvents::PLAYER_MOVING, Vec3{});
+    pass(9000);
+    EXPECT_EQ(sent(), Lines{}) << "the wait begins again at the step";
     pass(1500);
     EXPECT_EQ(sent(), Lines{"1 1 1"});
 }

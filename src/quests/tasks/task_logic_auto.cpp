@@ -181,7 +181,9 @@ bool TaskLogic::checkNothingTODO() const {
 void TaskLogic::onDuplicateTaskCheck(const Ref<TaskInfo>& task) {
     if (task->id != TaskConst::FIRST_DUPLICATE_TASK_ID || hasDoneFirstDuplicate_) return;
     if (!std::exchange(isHelpingIntoDuplicate_, true)) {
-        evtMgr->listen(PlayerEvents::PLAYER_MOVING, this, &TaskLogic::disarmDuplicateHelp);
+        // Each step starts the wait again, so that it runs from the last one: a flight's camera, a dash and a walk
+        // cut short stop the hero without a move end.
+        evtMgr->listen(PlayerEvents::PLAYER_MOVING, this, &TaskLogic::armDuplicateHelp);
         evtMgr->listen(PlayerEvents::PLAYER_MOVE_END, this, &TaskLogic::armDuplicateHelp);
     }
     if (!isHeroMoving() && !duplicateHelpTimer_.pending()) armDuplicateHelp();
@@ -213,7 +215,7 @@ void TaskLogic::delayDuplicateAutoTask() {
 void TaskLogic::endDuplicateHelp() {
     disarmDuplicateHelp();
     if (!std::exchange(isHelpingIntoDuplicate_, false)) return;
-    evtMgr->cancel(PlayerEvents::PLAYER_MOVING, this, &TaskLogic::disarmDuplicateHelp);
+    evtMgr->cancel(PlayerEvents::PLAYER_MOVING, this, &TaskLogic::armDuplicateHelp);
     evtMgr->cancel(PlayerEvents::PLAYER_MOVE_END, this, &TaskLogic::armDuplicateHelp);
 }
 
