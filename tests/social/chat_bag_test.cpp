@@ -118,5 +118,17 @@ TEST_F(ChatTest, ATabWithoutAnInputTakesNoLinkFromTheBag) {
     EXPECT_NE(find("chatPanel/txtInput")->get<TextInput>()->value(), "") << "written where the input stands";
 }
 
+// The role who comes after a switch finds the input empty: the words and the item the last one left there are not his.
+TEST_F(ChatTest, ALinkLeftInTheInputGoesWithTheRole) {
+    openChat();
+    chat().InsertChatTag("item", 7, "Sword", "x", 7, "look ");
+    chat().ResetLoginState();
+    openChat();
+    EXPECT_EQ(find("chatPanel/txtInput")->get<TextInput>()->value(), "");
+    ChatLogic::directInsertStr("hi");
+    tap("btnSend");
+    EXPECT_EQ(takeSaid(), Lines{"2000/0:hi"});
+}
+
 }  // namespace
 }  // namespace jade::test

@@ -61,6 +61,8 @@ void ChatLogic::init() {
 void ChatLogic::onRelogin() {
     // Nothing else takes this dialog off the stack.
     if (const auto dialog = UIMgr::GetOpenedDialog(GameFunID::CHAT_BASE)) UIMgr::toggleOff(dialog);
+    // What the last role left written, with the link to his item, is not the next role's to send.
+    onSending();
     history.clear();
     clearStore();
     resetVoice();
