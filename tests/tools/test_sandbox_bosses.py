@@ -353,7 +353,8 @@ class SandboxBosses(HeroInTown, unittest.TestCase):
             dreamland._enter(mates_session, layer, 0)
             stay = world.player_of(mates_session).stage
         mate.send(rooms.MSG_ROOM, pack(rooms.ROOM_ACTION, rooms.ROOM_JOIN, room.id, 0, 0, 1), b"\0")
-        mate.expect(rooms.MSG_ROOMINFO)
+        mate.send(rooms.MSG_ROOM, pack(rooms.ROOM_ACTION, rooms.ROOM_CONFIG, rooms.CONFIG_READY, 1, 0, 1), b"\0")
+        self.client.expect(rooms.MSG_ROOM)  # Bob is ready
         self.client.send(dungeons.MSG_DUPLICATE, pack("u8 i64*6 text", dungeons.ENTER, 34, 4))
         self.told(bob.name)
         with self.sandbox.lock:

@@ -4,7 +4,7 @@ the team chat of one who has left, requests to one who has blacklisted the hero,
 import unittest
 
 from sandbox import pack, wire
-from sandbox.features import chat, combat, friends, messages, rooms, teams
+from sandbox.features import chat, combat, dungeons, friends, messages, rooms, teams, world
 from sandbox.testing import HeroInTown
 
 
@@ -89,6 +89,41 @@ class SandboxTeams(HeroInTown, unittest.TestCase):
         self.assertEqual(heard, [(rooms.ROOM_DISSOLVE, room, me), (rooms.ROOM_LEAVE, room, me)], "the leader's own")
         with self.sandbox.lock:
             self.assertEqual([rooms.room_of(self.session), rooms.room_of(self.session, bob.id)], [None, None])
+
+    def test_a_start_after_the_room_changed_under_the_leaders_tap_says_why_and_takes_nobody_in(self):
+        """The leader's client starts with the room that it last heard of: a member may have left, been asked to
+        leave or stopped being ready just before, or the leader dissolved it; the start would have taken in fewer
+        players than the dungeon asks, or one who was not ready, or the leader alone."""
+        bob, mate = self.second_player()
+
+        def room(act):
+            (self.client if act[0] == "leader" else mate).send(rooms.MSG_ROOM, pack(rooms.ROOM_ACTION, *act[1:], 1),
+                                                                b"\0")
+
+        ready = ("bob", rooms.ROOM_CONFIG, rooms.CONFIG_READY, 1, 0)
+        cases = [(("bob", rooms.ROOM_LEAVE, 0, 0, 0), self.client, "组队人数不足[FF0000]2[-]"),
+                 (("leader", rooms.ROOM_KICK, bob.id, 0, 0), self.client, "组队人数不足[FF0000]2[-]"),
+                 (("bob", rooms.ROOM_CONFIG, rooms.CONFIG_READY, 0, 0), self.client, "还有队员没准备好"),
+                 (("leader", rooms.ROOM_LEAVE, 0, 0, 0), self.client, "此为组队副本，需要组队进入"),
+                 (ready, mate, "您不是队长")]
+        for change, starter, words in cases:
+            with self.subTest(change=change):
+                room(("leader", rooms.ROOM_CREATE, 3404001, 0, 0))
+                self.client.expect(rooms.MSG_ROOMINFO)
+                with self.sandbox.lock:
+                    room(("bob", rooms.ROOM_JOIN, rooms.room_of(self.session).id, 0, 0))
+                mate.expect(rooms.MSG_ROOMINFO)
+                room(ready)
+                self.client.expect(rooms.MSG_ROOM)
+                room(change)
+                self.client.expect(rooms.MSG_ROOM)  # the leader's client hears of it only after its start went
+                starter.send(dungeons.MSG_DUPLICATE, pack("u8 i64*6 text", dungeons.ENTER, 34, 4))
+                self.told(words, starter)
+                with self.sandbox.lock:
+                    sessions = (self.session, self.sandbox.session_of(bob))
+                    self.assertEqual([each[dungeons.Run].config for each in sessions], [0, 0])
+                    self.assertFalse(any(world.player_of(each).stage.is_instance for each in sessions))
+                room(("leader", rooms.ROOM_LEAVE, 0, 0, 0))
 
     def test_the_joinable_rooms_leave_out_one_that_asks_more_fight_power(self):
         bob, mate = self.second_player()

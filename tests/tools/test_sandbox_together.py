@@ -15,12 +15,7 @@ COPPER, WRIT, SEAL_TOKEN = 1, 95000075, 95000322
 class SandboxTogether(HeroInTown, unittest.TestCase):
     def test_the_members_of_a_room_clear_a_step_together_whoever_kills(self):
         bob, mate = self.second_player()
-        self.client.send(rooms.MSG_ROOM, pack(rooms.ROOM_ACTION, rooms.ROOM_CREATE, 3404001, 0, 0, 1), b"\0")
-        self.client.expect(rooms.MSG_ROOMINFO)
-        with self.sandbox.lock:
-            room = rooms.room_of(self.session)
-        mate.send(rooms.MSG_ROOM, pack(rooms.ROOM_ACTION, rooms.ROOM_JOIN, room.id, 0, 0, 1), b"\0")
-        mate.expect(rooms.MSG_ROOMINFO)
+        self.room_of_two(mate)
         self.client.send(dungeons.MSG_DUPLICATE, pack("u8 i64*6 text", dungeons.ENTER, 34, 4))
         for client in (self.client, mate):
             client.expect_action(11)
@@ -38,12 +33,7 @@ class SandboxTogether(HeroInTown, unittest.TestCase):
 
     def test_a_room_enters_only_while_each_member_has_an_entry_left_today(self):
         bob, mate = self.second_player()
-        self.client.send(rooms.MSG_ROOM, pack(rooms.ROOM_ACTION, rooms.ROOM_CREATE, 3404001, 0, 0, 1), b"\0")
-        self.client.expect(rooms.MSG_ROOMINFO)
-        with self.sandbox.lock:
-            room = rooms.room_of(self.session)
-        mate.send(rooms.MSG_ROOM, pack(rooms.ROOM_ACTION, rooms.ROOM_JOIN, room.id, 0, 0, 1), b"\0")
-        mate.expect(rooms.MSG_ROOMINFO)
+        self.room_of_two(mate)
         with self.sandbox.lock:
             sessions = (self.session, self.sandbox.session_of(bob))
         for spent in sessions:
@@ -88,13 +78,16 @@ class SandboxTogether(HeroInTown, unittest.TestCase):
                 self.assertEqual(items.count(each.character, SEAL_TOKEN), 1)
 
     def room_of_two(self, mate, step=3404001):
-        """The hero creates a room for a step of the team dungeon, and Bob joins it."""
+        """The hero creates a room for a step of the team dungeon, and Bob joins it and gets ready, as his client
+        asks at once."""
         self.client.send(rooms.MSG_ROOM, pack(rooms.ROOM_ACTION, rooms.ROOM_CREATE, step, 0, 0, 1), b"\0")
         self.client.expect(rooms.MSG_ROOMINFO)
         with self.sandbox.lock:
             room = rooms.room_of(self.session)
         mate.send(rooms.MSG_ROOM, pack(rooms.ROOM_ACTION, rooms.ROOM_JOIN, room.id, 0, 0, 1), b"\0")
         mate.expect(rooms.MSG_ROOMINFO)
+        mate.send(rooms.MSG_ROOM, pack(rooms.ROOM_ACTION, rooms.ROOM_CONFIG, rooms.CONFIG_READY, 1, 0, 1), b"\0")
+        self.client.expect(rooms.MSG_ROOM)
 
     def test_a_room_waits_for_a_member_inside_another_dungeon_and_stays_out_of_a_dungeon_for_one(self):
         bob, mate = self.second_player()

@@ -131,6 +131,8 @@ def _enter(session, dungeon, difficulty, relation=0):
     # A room's leader brings the room along into a room dungeon, and each member pays an entry of his own. A member
     # still inside another dungeon, or in any other instance (a dreamland layer, an arena, which he may have joined
     # the room from by its chat link), keeps the room out: the leader would fight alone, or the member be taken away.
+    if row["teamtype"] == ROOM_DUNGEON and (refusal := rooms.start_refusal(session, row["pnumber"])):
+        return messages.tell(session, refusal)
     mates = rooms.room_mates(session) if row["teamtype"] == ROOM_DUNGEON else []
     if busy := [mate.character.name for mate in mates if mate[Run].config or _in_instance(mate)]:
         return messages.tell(session, f"{'、'.join(busy)}正在副本中，无法进入副本")

@@ -15,6 +15,8 @@ ROOM_PAGE_SIZE = 4
 CONFIG_AUTO_START, CONFIG_READY = 1, 2
 ROOM_ACTION = "u8 u64 u64 u64 u64"
 ROOM_MEMBER = "u64 u64 i16 i32 i32 u8 u8 name"
+NO_ROOM, NOT_LEADER, TOO_FEW, NOT_READY = "此为组队副本，需要组队进入！", "您不是队长！", \
+    "组队人数不足[FF0000]{0}[-]，无法开始挑战！", "还有队员没准备好，不能进入战斗!"
 
 
 @dataclass
@@ -52,6 +54,20 @@ def room_mates(session):
     if not room or room.leader != session.character.id:
         return []
     return sessions_of(session, [member for member in room.members if member != session.character.id])
+
+
+def start_refusal(session, needed):
+    """Why the room of this session may not start a room dungeon that asks `needed` members, or None. The leader's
+    client asks with the room as it stood at his tap: since then a member may have left, been asked to leave or
+    stopped being ready, or the leader himself dissolved it, and the start would take in fewer or other players."""
+    room = room_of(session)
+    if not room:
+        return NO_ROOM
+    if room.leader != session.character.id:
+        return NOT_LEADER
+    if len(room.members) < needed:
+        return TOO_FEW.format(needed)
+    return NOT_READY if set(room.members) - room.ready else None
 
 
 def _room_action(session, room, act, p1=0, p2=0, p3=0):
