@@ -23,6 +23,7 @@
 #include "support/hero.h"
 #include "support/logs.h"
 #include "support/node_paths.h"
+#include "support/pointer.h"
 #include "ui/framework/dialog_utils.h"
 #include "ui/framework/ui_mgr.h"
 #include "widgets/controls/progress_bar.h"
@@ -297,6 +298,9 @@ TEST_F(TeamDungeonList, TheTeamTabListsTheDungeonsByOpenLevelAndChoosesTheSealEv
     EXPECT_TRUE(isShown(*icon(2)->at("imgLock")));
     EXPECT_EQ(icon(2)->at<Label>("openNeedLevel/txtNeedLevel")->text(), "30级开放");
     EXPECT_EQ(icon(2)->at<Sprite>("imgName")->spriteName(), "fyfb_zi");
+    tap(icon(2));
+    EXPECT_FALSE(icon(2)->get<Toggle>()->value()) << "the locked icon took the tap and lit up beside the chosen one";
+    EXPECT_TRUE(icon(0)->get<Toggle>()->value() && list()->currentDuplicateID() == 34);
 }
 
 TEST_F(TeamDungeonList, AnOpeningForAnUnlistedDungeonChoosesNothing) {

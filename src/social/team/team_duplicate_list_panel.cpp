@@ -18,6 +18,7 @@
 #include "ui/controls/tabbar.h"
 #include "ui/framework/ui_mgr.h"
 #include "widgets/controls/toggle.h"
+#include "widgets/input/hit_area.h"
 #include "widgets/sprite.h"
 #include "world/hero/player_info.h"
 
@@ -92,6 +93,8 @@ void TeamDuplicateListPanel::updateDuplicateList() {
         const DuplicateData& dungeon = *known->second;
         const bool open = PlayerInfo::heroLevel() >= dungeon.openLevel();
         if (open) duplicateTabbar_->AddTab(icon.node->get<Toggle>());
+        // A locked icon outside the tab bar would light up under a tap beside the chosen one.
+        if (const Ref<HitArea> collider = icon.node->get<HitArea>()) collider->setEnabled(open);
         icon.render->isOpen = open;
         const auto pictures =
             std::ranges::find(ICON_PICTURES, std::string_view{dungeon.duplicateName()}, &IconPictures::name);
