@@ -103,6 +103,18 @@ TEST_F(DungeonService, TheResultTakesTheTipOfAnAwardAlongWhenTheHeroLeavesByHims
     EXPECT_FALSE(shows("ItemTips")) << "the award's tip stayed after the dungeon";
 }
 
+// The account switched as the last step falls: the next role logs in wherever he stands, and the run is not his.
+TEST_F(DungeonService, TheResultGoesWithTheRoleWhoWonIt) {
+    enterIsle();
+    receive(4, {ISLE_2, 1, 1, 0, 0, 200});
+    receive(5, {ISLE_2, 1, 0, 100}, "95000014 2|");
+    settle();
+    ASSERT_TRUE(DupoverSuccessPanel::opened());
+    steps->ResetLoginState();
+    settle();
+    EXPECT_FALSE(DupoverSuccessPanel::opened());
+}
+
 /// Whether an effect of this resource shows its model over the widgets.
 bool showsEffect(std::string_view resource) {
     for (const Ref<Node>& root : GameMain::RootUIActor->children()) {

@@ -97,6 +97,8 @@ void CommonStepDuplicateLogic::onRelogin() {
     autoExitTimer_.clear();
     exitTimer_.clear();
     isFailed_ = false;
+    // The result of a run won as the account was switched would stand over the next role's world.
+    if (const Ref<DupoverSuccessPanel> result = DupoverSuccessPanel::opened()) result->Close();
     evtMgr->cancel(CommonEvent::DISTRIBUTE_DELAY_CHECK_LOGIN_OK_COMPLETED, this,
                    &CommonStepDuplicateLogic::onLoginCheckCompleted);
     UIMgr::CloseAllDialog();
