@@ -29,6 +29,20 @@ TEST_F(GuildBoss, TheBossCountsDownAndAnnouncesEachSummonsOnce) {
     EXPECT_TRUE(shows("MessageBox5")) << "a new summons is announced";
 }
 
+// Expelled while asked to go to his guild's boss, the hero kept the question, and its confirm asked the server for a
+// boss of a guild he no longer had.
+TEST_F(GuildBoss, ThePromptGoesWithTheGuild) {
+    belong(5);
+    net.receive(GANG, action(33, 3, 90, 1));
+    FrameLoop::advance(1500);
+    ASSERT_TRUE(shows("MessageBox5")) << "仙盟BOSS已经出现，是否立即前往";
+    net.receive(GANG, action(11, HERO_ID, 1));
+    settle();
+    EXPECT_FALSE(shows("MessageBox5"));
+    EXPECT_FALSE(logic->_actionLogic->countingDown());
+    EXPECT_EQ(sent(), std::vector<std::string>{}) << "taken back, not answered";
+}
+
 TEST_F(GuildBoss, TheBossPanelListsTheRewardsOfTheBossThatTheServerNames) {
     // The guild stood at the first boss; since it rose, the server's answer to the opening panel names the second.
     belong();

@@ -372,6 +372,8 @@ void XianmengLogic::forgetOwnGuild() {
     mySelfXianmengMemberInfomation = nullptr;
     attributesChanged();
     ClearXianmengData();
+    // The boss of the guild he left is not his to go to: its prompt goes with the guild.
+    _actionLogic->reset();
     if (const Ref<XianmengDialog> dialog = xianmengDialog(); dialog && dialog->isOpened) {
         DialogUtils::CloseDialog(Ref<DialogBase>(dialog));
     }

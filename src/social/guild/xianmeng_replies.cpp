@@ -39,6 +39,7 @@ XianmengActionLogic::XianmengActionLogic(XianmengLogic& parent) : parent_(parent
 
 void XianmengActionLogic::reset() {
     cooldownTimer_.clear();
+    bossPrompt_ = nullptr;
     isNeedNotify = true;
 }
 
@@ -261,8 +262,10 @@ void XianmengActionLogic::onCoolDown() {
         if (parent_.mySelfXianmengBossState == BOSS_UP && !inDungeon && isNeedNotify) {
             // Shown once a summons, whether it is answered or dismissed.
             isNeedNotify = false;
-            MessageBox5::instance()->ShowInfoConfirm(std::string(XianmengString::XIANMENG_STRINGS[70]),
-                                                     {this, &XianmengActionLogic::confirmChallengeBoss});
+            bossPrompt_ = make<Object>();
+            MessageBox5::instance()->ShowInfoConfirm(
+                std::string(XianmengString::XIANMENG_STRINGS[70]),
+                {bossPrompt_, [this](bool confirmed) { confirmChallengeBoss(confirmed); }});
         }
     }
     if (const Ref<XianmengDialog> dialog = parent_.xianmengDialog(); dialog && dialog->isOpened) {

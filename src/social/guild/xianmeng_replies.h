@@ -23,7 +23,8 @@ public:
     /// Whether the prompt that the boss is up may still show for the present summons.
     bool isNeedNotify = true;
     bool countingDown() const { return cooldownTimer_.pending(); }
-    /// Stops the countdown and lets the prompt show again: at a relogin.
+    /// Stops the countdown, takes back an open prompt and lets the prompt show again: at a relogin, and when the hero
+    /// is out of the guild whose boss it was.
     void reset();
 
 private:
@@ -47,6 +48,8 @@ private:
 
     XianmengLogic& parent_;
     Timer cooldownTimer_;
+    /// Owns the answer to the prompt while it is put; dropping it takes the prompt back.
+    Ref<Object> bossPrompt_;
     LuaHook xianmengMsgLua_{"xianmengBossLogic.xianMengMsg"};
 };
 
