@@ -141,6 +141,18 @@ TEST_F(RoomPanel, TheRoomListKeepsPagesByNumberAndJoinsWithTheChecks) {
     EXPECT_EQ(messages->take().back(), "您的等级不足[0BB7FF]60[-], 无法加入山鬼的队伍[D9A800]组队封妖[-]!");
 }
 
+// The hall shows 组队封妖 to a beginner too, with its first difficulty open: his room was refused only by the map he
+// stood on, or else made for a dungeon that his level has not opened.
+TEST_F(RoomPanel, ARoomForTheFirstDifficultyAsksTheLevelThatOpensTheDungeon) {
+    GameMain::playerInfo->SetIdealItemCount(PlayerInfo::ATTRIB_LEV, 20);
+    show(340100101);
+    messages->take();
+    tap("joinPanel/btnCreateTeam");
+    EXPECT_EQ(messages->take(),
+              std::vector<std::string>{"您的等级不足[0BB7FF]30[-], 无法创建[D9A800]组队封妖[-]的队伍!"});
+    EXPECT_FALSE(shows("createTeamPanel"));
+}
+
 TEST_F(RoomPanel, TheCreateFormSendsAWholeLimitAndSixCharacters) {
     show(HELL);
     tap("joinPanel/btnCreateTeam");
