@@ -317,10 +317,11 @@ class SandboxTogether(HeroInTown, unittest.TestCase):
             victims = [reader.read(combat.DAMAGE)[1] for _ in range(count)]
             self.assertEqual(victims, [victim.id] if hit else [], (mode, teammates))
 
-    def test_killing_a_white_named_player_adds_pk_value_outside_the_heavens_and_the_battlefield(self):
-        """The modes' help promises that kills on activity maps and in the heavens add no PK value."""
+    def test_killing_a_white_named_player_adds_pk_value_outside_the_heavens_and_the_activities(self):
+        """The modes' help promises that kills on activity maps, at world bosses and in the heavens add no PK value."""
         bob, mate = self.second_player()
-        for place, gained in ((PLAINS, pk.KILL_VALUE), (2002, 0), (battlefield.MAP, 0)):
+        places = PLAINS, 2002, battlefield.MAP, 30102, 30103, guild.BOSS_MAP
+        for place, gained in zip(places, (pk.KILL_VALUE, 0, 0, 0, 0, 0)):
             with self.subTest(place=place), self.sandbox.lock:
                 for session in self.session, self.sandbox.session_of(bob):
                     maps.teleport(session, place)

@@ -16,7 +16,9 @@ ARENA_MAP, MAP_PK_DISABLE = 29998, 2  # everyone may fight everyone in the arena
 KILL_VALUE, RED_VALUE, FADE_SECONDS = 10, 100, 360
 PENALTIES = (200, 20), (500, 30), (1000, 40), (2000, 50), (5000, 70), (10000, 80)  # up to this value, this percentage
 WORST_PENALTY = 90
-HEAVENS, BATTLEFIELD = range(2001, 2010), 30123  # kills there cost nothing, as the modes' help says of both
+# Kills there cost nothing, as the modes' help says of the heavens, the world bosses' arenas and the activities' maps
+HEAVENS, WORLD_BOSS_ARENAS, BATTLEFIELD = range(2001, 2010), range(30102, 30114), 30123
+FREE_KILLS = (*HEAVENS, *WORLD_BOSS_ARENAS, BATTLEFIELD, guild.BOSS_MAP)
 
 
 @saved("pk")
@@ -92,7 +94,7 @@ def _mode_allows(attacker, victim):
 @combat.slain
 def blame(killer, victim):
     if isinstance(killer, Player) and isinstance(victim, Player) and killer.session:
-        if _value(victim) < RED_VALUE and killer.stage.map not in (*HEAVENS, BATTLEFIELD):
+        if _value(victim) < RED_VALUE and killer.stage.map not in FREE_KILLS:
             hero.gain(killer.session, Attr.PK_VALUE, KILL_VALUE)
 
 
