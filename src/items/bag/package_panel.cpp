@@ -18,6 +18,7 @@
 #include "ui/boxes/message_box.h"
 #include "ui/controls/tabbar.h"
 #include "ui/framework/dialog_utils.h"
+#include "world/hero/player_events.h"
 #include "world/hero/player_info.h"
 
 namespace jade {
@@ -103,6 +104,8 @@ void PackagePanel::followBag() {
     bag.slotsChanged.connect(whileOpen([this](int grid) {
         if (grid == ItemLogic::GRID_PACKAGE) OpenPackageCount();
     }));
+    // A level reached while the bag stands lets its pieces of that level be worn: their arrows turn green.
+    listenWhileOpen(PlayerEvents::PLAYER_ATTRIBUTE_LEVEL_CHANGE, [this] { fields->pages->refresh(); });
 }
 
 void PackagePanel::onClosed() {
