@@ -1,3 +1,5 @@
+#include "combat/status/status_records.h"
+#include "combat/status/status_simulator_logic.h"
 #include "core/constants/game_fun_id.h"
 #include "core/logic/logic_mgr.h"
 #include "core/text/text.h"
@@ -12,6 +14,7 @@
 #include "world/actors/role_npc.h"
 #include "world/hero/player_events.h"
 #include "world/hero/player_info.h"
+#include "world/hero/story_logic.h"
 
 namespace jade::test {
 namespace {
@@ -246,6 +249,23 @@ TEST_F(QuestTest, TheTrackerSaysWhatToDo) {
         const TaskLines lines = TaskUtils::GetTaskString({}, TaskUtils::GetTaskData(1), info);
         EXPECT_EQ(lines.icon + "|" + lines.state + "|" + lines.content, example.lines);
     }
+}
+
+TEST_F(QuestTest, AHeroWhoFallsLetsGoOfHisGathering) {
+    addLogic<StoryLogic>();
+    addTask(1, {{"type", 6}, {"monster1", HERB}, {"amount1", 2}, {"finishnpc", NOBODY}});
+    enterWorld();
+    net.receive(1014, monsterRecord(71, HERB, hero().nodeX + 1, hero().nodeY));
+    settle();
+    hold({{1, 1}});
+    tasks().GatherByMonsterType(HERB);
+    settle();
+    ASSERT_TRUE(TaskLogic::isShowGather());
+
+    StatusSimulatorLogic::AddStatus(HERO_ID, StatusCellInfo::STATUS_DIE, 1'000'000, 1, 0);
+    EXPECT_FALSE(TaskLogic::isShowGather());
+    FrameLoop::advance(3000);
+    EXPECT_EQ(takeRequests(), Lines{}) << "nothing is gathered by the dead";
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ void dismount() {
 void TaskLogic::initWorld() {
     DialogUtils::RegisterPanel<GatherItemPanel>(GameFunID::TASK_GATHER_OR_ITEM);
     evtMgr->listen(PlayerEvents::PLAYER_MOVING, unowned([] { closeGatherPanel(); }));
+    // A hero who falls lets go of what he was gathering or using: the circle would end it for him, dead.
+    evtMgr->listen(PlayerEvents::PLAYER_DIE, unowned([] { closeGatherPanel(); }));
     GatherItemPanel::filled.connect(this, [this](int kind, const Value& subject) {
         kind == GatherItemPanel::CIRCLE_PANEL_TYPE ? GatherItem(subject.objectIf<MapGatherItem>())
                                                    : UseingItem(subject.objectIf<ItemInfo>());

@@ -136,6 +136,8 @@ def gather(session, request):
     thing = player and player.stage.actors.get(request.p1)
     if not isinstance(thing, Monster) or terrain.distance(player.cell, thing.cell) > GATHER_CELLS:
         return
+    if player.life <= 0:
+        return  # the bar of a hero who has fallen meanwhile gathers nothing
     if any(row["monster1"] == thing.type for _, row in _under_way(session, Type.GATHER)):
         world.remove(thing)  # first, so that the client turns to another
         _count(session, thing.type, Type.GATHER)
