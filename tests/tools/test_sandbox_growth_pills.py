@@ -3,8 +3,10 @@
 import unittest
 
 from sandbox import pack
-from sandbox.features import god_weapons, hallows, item_use, items, mounts
+from sandbox.features import god_weapons, hallows, hero, item_use, items, levels, mounts
 from sandbox.testing import HeroInTown
+
+EXPERIENCE_PILL = 95000186  # 修为丹
 
 
 class SandboxGrowthPills(HeroInTown, unittest.TestCase):
@@ -42,6 +44,27 @@ class SandboxGrowthPills(HeroInTown, unittest.TestCase):
                 self.told(item_use.NO_MORE_PILLS)
                 with self.sandbox.lock:
                     self.assertEqual(self.session.character[items.Inventory].get(pill.id, items.BAG).amount, 1)
+
+    def test_an_experience_pill_at_the_top_levels_full_bar_stays_and_the_player_hears_why(self):
+        # At the last level with its bar full the 修为丹 went, and gave nothing, and nothing was said.
+        def at_the_top(full):
+            def prepare(character):
+                top = self.session.db.query(f"select max(id) as top from {levels.LEVELS}")[0]["top"]
+                needed = self.session.db.row(levels.LEVELS, id=top)["exp"]
+                character[hero.Hero].attributes.update({hero.Attr.LEVEL: top, hero.Attr.EXP: needed - (not full)})
+            return prepare
+
+        pill = self.use(EXPERIENCE_PILL, at_the_top(full=True))
+        self.told(item_use.FULL_EXPERIENCE)
+        with self.sandbox.lock:
+            self.assertEqual(self.session.character[items.Inventory].get(pill.id, items.BAG).amount, 1)
+        pill = self.use(EXPERIENCE_PILL, at_the_top(full=False))
+        self.client.send_action(2061, 3, 4444, 5, 5)  # a refused flight: its answer comes after the use's
+        self.client.expect_action(2061)
+        with self.sandbox.lock:
+            self.assertIsNone(self.session.character[items.Inventory].get(pill.id, items.BAG))
+            numbers = self.session.character[hero.Hero]
+            self.assertEqual(numbers[hero.Attr.EXP], self.session.db.row(levels.LEVELS, id=numbers.level)["exp"])
 
 
 if __name__ == "__main__":

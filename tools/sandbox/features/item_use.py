@@ -5,7 +5,7 @@ import random
 from dataclasses import dataclass, field
 
 from .. import Hook, action, command
-from . import equipment, hero, item_trade, items, messages, terrain, world
+from . import equipment, hero, item_trade, items, levels, messages, terrain, world
 from .actors import Drop
 from .hero import Attr
 from .items import BAG, STORAGE, Inventory
@@ -37,6 +37,7 @@ CHESTS = {95020013: 3, 95020014: 4, 95001691: 8}
 TIER_STEP, TOP_TIER = 20, 6
 
 NO_MORE_PILLS = "当前等阶无法再喂食丹药"  # as the growth tabs' pill tips say it
+FULL_EXPERIENCE = "经验已满，无法使用"
 used = Hook()  # (session, item type, amount)
 _effects = {}
 
@@ -195,7 +196,12 @@ def unpacked(session, goods):
 
 @effect(*PACKS)
 def unpack(session, row, amount):
-    return unpacked(session, [(item_type, each * amount) for item_type, each in PACKS[row["id"]]])
+    goods = [(item_type, each * amount) for item_type, each in PACKS[row["id"]]]
+    # The top level's full bar takes no more: the pill stays in the bag.
+    if any(item_type == EXP for item_type, _ in goods) and not levels.room_left(session):
+        messages.tell(session, FULL_EXPERIENCE)
+        return False
+    return unpacked(session, goods)
 
 
 def wearable_tier(character):
