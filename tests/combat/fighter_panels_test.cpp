@@ -90,6 +90,18 @@ TEST_F(FighterPanels, EachKindOfTargetHasItsFrame) {
     EXPECT_FALSE(shows("TargetMonsterPanel"));
 }
 
+// The server colours a name as its PK value crosses a line; a frame open on that player shows the new colour.
+TEST_F(FighterPanels, APlayersFrameFollowsTheColourOfHisName) {
+    enterArmed();
+    const Ref<RolePlayer> player = addPlayer(600, 33, 30, "山鬼");
+    select(player);
+    for (const auto& [state, name] : {std::pair{100, "[FF3838]山鬼"}, {0, "[FFF8E9]山鬼"}}) {
+        player->SetRoleNameColor(state);
+        settle();
+        EXPECT_EQ(textOf("TargetNormalPanel/txtName"), name) << state;
+    }
+}
+
 // A frame hangs from the middle of the screen's top edge; a window made taller or wider moves that edge.
 TEST_F(FighterPanels, AFrameKeepsToTheTopOfAWindowThatChangesShape) {
     enterArmed();

@@ -11,6 +11,7 @@
 #include "hud/menus/menu_list.h"
 #include "hud/panels/main_top_right_panel.h"
 #include "world/actors/role_player.h"
+#include "world/hero/player_events.h"
 
 namespace jade {
 namespace {
@@ -43,12 +44,24 @@ void TargetNormalPanel::onUIReady() {
     onTap(displayObject, {this, &TargetNormalPanel::onClick});
 }
 
-void TargetNormalPanel::showIdentity(const Role& role) {
+void TargetNormalPanel::onOpened() {
+    // A name turns red, or white again, as the player's PK value crosses its line: the frame follows his plate.
+    listenWhileOpen(PlayerEvents::PLAYER_UPDATE_ROLE_NAME, [this](uint64_t roleID) {
+        if (target_ && target_->id == roleID) showName(dynamic_cast<const RolePlayer&>(*target_));
+    });
+    TargetPanel::onOpened();
+}
+
+void TargetNormalPanel::showName(const RolePlayer& player) {
     using namespace SystemConst;
-    const auto& player = dynamic_cast<const RolePlayer&>(role);
     const int state =
         ROLE_NAME_COLORS.contains(player.nameColorState()) ? player.nameColorState() : COLOR_STATE_VALUE_NONE;
     fields->txtName->setText(formatText(SystemStrings::SYS_NAME_COLOR, ROLE_NAME_COLORS.at(state), player.Name()));
+}
+
+void TargetNormalPanel::showIdentity(const Role& role) {
+    const auto& player = dynamic_cast<const RolePlayer&>(role);
+    showName(player);
     fields->txtLevel->setText(formatText(SystemStrings::TARGET_LEVEL_MODEL, player.Level()));
     Profession::showHeadIcon(*fields->icon, player.profession);
 }

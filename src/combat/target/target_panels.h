@@ -4,6 +4,8 @@
 
 namespace jade {
 
+class RolePlayer;
+
 /// The frame of a plain monster. It moves out of the way of the activities' icons.
 class TargetMonsterPanel final : public TargetPanel, public SingleUI<TargetMonsterPanel> {
 private:
@@ -18,6 +20,8 @@ class TargetNormalPanel final : public TargetPanel, public SingleUI<TargetNormal
 private:
     std::string getUIResource() override { return "TargetNormalPanel"; }
     void onUIReady() override;
+    void onOpened() override;
+    void showName(const RolePlayer& player);
     void showIdentity(const Role& role) override;
     void place() override;
     std::string formatCostStr(int64_t life) const override;
