@@ -1,4 +1,6 @@
 #include <algorithm>
+#include "combat/status/status_records.h"
+#include "combat/status/status_simulator_logic.h"
 #include "core/constants/game_fun_id.h"
 #include "engine/loop/frame_loop.h"
 #include "hud/gate/distribute_logic.h"
@@ -218,6 +220,20 @@ TEST_F(DungeonPanels, TheFirstDungeonsWaitRunsFromTheLastStepOfAMoveThatEndsWith
     pass(9000);
     EXPECT_EQ(sent(), Lines{}) << "the wait begins again at the step";
     pass(1500);
+    EXPECT_EQ(sent(), Lines{"1 1 1"});
+}
+
+TEST_F(DungeonPanels, AHeroKilledInTheWaitIsTakenIntoTheFirstDungeonOnceHeHasRisen) {
+    addLogic<TaskLogic>();
+    const Ref<TaskInfo> task = make<TaskInfo>();
+    task->id = TaskConst::FIRST_DUPLICATE_TASK_ID;
+    GameMain::evtMgr->dispatch(TaskEvents::TASK_ACCEPT, task);
+    pass(5000);
+    StatusSimulatorLogic::AddStatus(HERO_ID, StatusCellInfo::STATUS_DIE, 1'000'000, 1, 0);
+    pass(20000);
+    EXPECT_EQ(sent(), Lines{}) << "not while he lies dead";
+    StatusSimulatorLogic::RemoveStatus(StatusCellInfo::STATUS_DIE, HERO_ID);
+    pass(10500);
     EXPECT_EQ(sent(), Lines{"1 1 1"});
 }
 

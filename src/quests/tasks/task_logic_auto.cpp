@@ -194,6 +194,8 @@ void TaskLogic::armDuplicateHelp() {
 }
 
 void TaskLogic::delayDuplicateAutoTask() {
+    // A hero killed in the wait lies where he fell: the hall would refuse him, and the help would end for good.
+    if (StatusLogic::heroHas(StatusCellInfo::STATUS_DIE)) return armDuplicateHelp();
     endDuplicateHelp();
     const Ref<DuplicateLogic> hall = DuplicateLogic::instance;
     if (!hall ||
