@@ -260,6 +260,24 @@ class Forge(Journey):
         self.assertAlmostEqual(gilding[1] - refining[1], refining[1] - level[1], delta=1,
                                msg=f"the tabs at {gilding}, {refining} and {level}")
 
+    def test_a_kind_reached_behind_the_upgrade_window_takes_its_tab(self):
+        # The hero fights on behind the window: at eighty its tabs still left out 魔炼 until it was opened again.
+        game = self.game = self.play("player", level=79)
+        game.tap("btnOpenModuleIcons")
+        game.tap("=升级")
+        game.see("equipUpgradeQualityPanel")
+        game.see_gone("tabDemon")
+        with self.sandbox.lock:
+            hero.update(self.sandbox.session_of(game.character), {Attr.LEVEL: 80})
+        game.see("tabDemon")
+        # In its place in the column, between 精炼 and 升级.
+        tops = [game.see(tab)["rect"][1] for tab in ("tabGilding", "tabRefining", "tabDemon", "tabLevel")]
+        steps = [b - a for a, b in zip(tops, tops[1:])]
+        self.assertLessEqual(max(steps) - min(steps), 1, f"the tabs at {tops}")
+        game.see_gone("tabGod")
+        game.tap("tabDemon")
+        game.see("equipUpgradeQualityPanel/~可进行魔炼")
+
     def test_gild_and_raise_a_level_in_the_upgrade_window(self):
         game = self.game = self.play("veteran")
         gilded = 19124000  # an orange piece of level 60 that the upgrade window can raise

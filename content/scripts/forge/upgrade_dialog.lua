@@ -60,7 +60,8 @@ function luaui6930000.luaUIReady()
     end
 end
 
-function luaui6930000.luaOpened()
+-- Shows the open tabs in the column, and gives the one to choose: the kind last shown, else the first.
+local function layTabs()
     local chosen, shown = nil, 0
     for _, tab in ipairs(TABS) do
         local open = jade.DistributeLogic.IsOpen(tab.funID)
@@ -72,6 +73,16 @@ function luaui6930000.luaOpened()
         end
         if open and (not chosen or tab.funID == dialog.funID) then chosen = tab end
     end
+    return chosen
+end
+
+-- The hero fights on behind the window: 魔炼 and 神炼 take their places at the levels he reaches there.
+jade.GameMain.evtMgr:listenLua("distribute_change_open_all", function()
+    if dialog and dialog.isOpened then layTabs() end
+end)
+
+function luaui6930000.luaOpened()
+    local chosen = layTabs()
     if not chosen then return end
     local toggle = widget(chosen.name, "Toggle")
     if toggle.value then showTab(chosen) else toggle.value = true end
