@@ -7,6 +7,7 @@
 #include "scene/camera/image_effects.h"
 #include "social/chat/chat_logic.h"
 #include "social/chat/chat_strings.h"
+#include "social/guild/xianmeng_logic.h"
 #include "social/team/team_logic.h"
 #include "ui/controls/tabbar.h"
 #include "world/hero/player_events.h"
@@ -44,9 +45,12 @@ void ChatDialog::onOpened() {
     listenWhileOpen(ItemEvents::ITEM_COUNT_CHANGE, [this] { fields->packagePanel->refresh(); });
     // And rise to the world channel's level, where he may speak at once.
     listenWhileOpen(PlayerEvents::PLAYER_ATTRIBUTE_LEVEL_CHANGE, [this] { fields->chatPanel->updateInputView(); });
-    // Or be taken into a team, or leave it, while its tab stands.
+    // Or be taken into a team or a guild, or leave it, while its tab stands.
     if (TeamLogic::instance) {
         TeamLogic::instance->refreshRequested.connect(whileOpen([this] { fields->chatPanel->updateInputView(); }));
+    }
+    if (XianmengLogic::instance) {
+        XianmengLogic::instance->membershipChanged.connect(whileOpen([this] { fields->chatPanel->updateInputView(); }));
     }
     fields->panelTween->restart();
     GameMain::blurEffect->setEnabled(false);

@@ -382,6 +382,7 @@ void XianmengLogic::forgetOwnGuild() {
     if (MapLogic::instance) MapLogic::instance->ApplyHideSettings();
     if (LoopTaskGangLogic::instance) LoopTaskGangLogic::instance->UpdateXianmengState(false);
     CheckWarning();
+    membershipChanged();
 }
 
 }  // namespace jade

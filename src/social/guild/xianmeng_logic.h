@@ -35,6 +35,8 @@ public:
 
     /// None until the server has said which guild the hero belongs to.
     std::optional<MyselfXianmengInfomation> myselfXianmeng;
+    /// Raised whenever the server has said again which guild, if any, the hero belongs to.
+    Signal<> membershipChanged;
     /// An entry of `xianmengList` when it is there; kept when the list is emptied.
     Ref<XianmengInfomation> mySelfXianmengInfomation;
     /// An entry of `xianmengMember`, kept alike.

@@ -128,6 +128,7 @@ void XianmengActionLogic::querMyGangInfoBack(const XianmengAction& action) {
         if (dialog && dialog->isOpened && dialog->joinPanel && dialog->joinPanel->isOpened) dialog->OpenXianmengPanel();
     }
     if (LoopTaskGangLogic::instance) LoopTaskGangLogic::instance->UpdateXianmengState(has);
+    parent_.membershipChanged();
 }
 
 void XianmengActionLogic::creatXianmengSuccess() {
