@@ -20,6 +20,7 @@
 #include "support/scene.h"
 #include "support/ui.h"
 #include "support/world.h"
+#include "ui/framework/dialog_utils.h"
 #include "world/hero/player_info.h"
 
 namespace jade {
@@ -145,6 +146,26 @@ TEST_F(DungeonService, TheResultsLightHidesUnderTheTipOfAnAwardAndComesBackAfter
     ItemTips::Instance()->Close();
     settle();
     EXPECT_TRUE(showsEffect(RewardTipEffects::LIGHT_EFFECT_RID)) << "the light is the result's, which stays";
+}
+
+// The hall opened from the dungeon's icon as the last step falls: the result opens under it.
+TEST_F(DungeonService, TheResultsLightStaysUnderAWindowOpenedBeforeTheRunWasWon) {
+    startScene();
+    addEffect(RewardTipEffects::LIGHT_EFFECT_RID, R"(<particles loop="yes"/>)");
+    addEffect(RewardTipEffects::OPENSHOW_EFFECT_RID, R"(<particles loop="yes"/>)");
+    enterIsle();
+    receive(4, {ISLE_2, 1, 1, 0, 0, 200});
+    openDialog(GameFunID::DUPLICATE_BASE);
+    receive(5, {ISLE_2, 1, 0, 100}, "95000014 2|");
+    settle();
+    pass(2000);
+    finishModels(2);
+    ASSERT_TRUE(DupoverSuccessPanel::opened());
+    EXPECT_FALSE(showsEffect(RewardTipEffects::LIGHT_EFFECT_RID)) << "the result's light twinkled over the window";
+    EXPECT_FALSE(showsEffect(RewardTipEffects::OPENSHOW_EFFECT_RID));
+    DialogUtils::CloseDialog(GameFunID::DUPLICATE_BASE, true);
+    settle();
+    EXPECT_TRUE(showsEffect(RewardTipEffects::LIGHT_EFFECT_RID)) << "the result stands, and its light with it";
 }
 
 TEST_F(DungeonService, KeepsTheFirstTracePanelAndTheLatestHandler) {

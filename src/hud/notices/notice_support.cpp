@@ -50,11 +50,15 @@ void RewardTipEffects::watchCovers(const Ref<Node>& anchor) {
     if (coverWatch_) return;
     coverWatch_ = make<Object>();
     GameMain::evtMgr->listen(CommonEvent::MODELS_COVERED, coverWatch_.get(), [this] { hideIfCovered(); });
+    GameMain::evtMgr->listen(CommonEvent::DIALOG_ONE_OPENED, coverWatch_.get(), [this] { hideIfCovered(); });
+    GameMain::evtMgr->listen(CommonEvent::DIALOG_ALL_CLOSED, coverWatch_.get(), [this] { hideIfCovered(); });
 }
 
 void RewardTipEffects::hideIfCovered() const {
     const Ref<Node> anchor = anchor_.lock();
-    const bool covered = anchor && UIMgr::CoversFromAbove(*anchor);
+    // A window lies over a piece of the fixed layer, a run's result: one opened as the run was won stands over it.
+    const bool underWindow = anchor && anchor->isInside(GameMain::GameFixedUI.get()) && mainScreenIsAway();
+    const bool covered = anchor && (UIMgr::CoversFromAbove(*anchor) || underWindow);
     for (const Handle<Effect>& effect : {openShow_, light_}) {
         if (const Ref<Effect> shown = effect.lock()) shown->setActive(!covered);
     }

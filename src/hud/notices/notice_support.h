@@ -13,8 +13,8 @@ Ref<Effect> playEffectOver(const Ref<Node>& anchor, const std::string& effectID,
 
 /// The two effects of a tip that hands something out: a burst as it shows, and a light that stays once it has
 /// unfolded. Each replaces its own last one; `release` ends both when the tip goes. Both hide while a piece that
-/// covers the models stands over the tip: drawn over every widget, they would twinkle over a reward's tip or a
-/// question.
+/// covers the models, or a dialog, stands over the tip: drawn over every widget, they would twinkle over a reward's
+/// tip, a question or a window.
 class RewardTipEffects {
 public:
     static constexpr auto LIGHT_EFFECT_RID = "fx_tzcg_changxian";
