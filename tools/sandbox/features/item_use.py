@@ -37,7 +37,7 @@ CHESTS = {95020013: 3, 95020014: 4, 95001691: 8}
 TIER_STEP, TOP_TIER = 20, 6
 
 NO_MORE_PILLS = "当前等阶无法再喂食丹药"  # as the growth tabs' pill tips say it
-FULL_EXPERIENCE = "经验已满，无法使用"
+FULL_EXPERIENCE = "您已经达到经验上限，请不要再点击了！"  # as the prayer for experience says it
 used = Hook()  # (session, item type, amount)
 _effects = {}
 
