@@ -1,4 +1,4 @@
-// The seal-evil page counts its ticket while it stands.
+// The seal-evil page counts its ticket while it stands, and opens the tabs of the levels reached behind it.
 
 #include "core/constants/game_fun_id.h"
 #include "items/logic/item_info_logic.h"
@@ -8,6 +8,7 @@
 #include "social/team/team_seal_evil_panel.h"
 #include "support/items.h"
 #include "ui/framework/dialog_utils.h"
+#include "world/hero/player_events.h"
 #include "world/hero/player_info.h"
 
 namespace jade::test {
@@ -45,6 +46,18 @@ TEST_F(SealEvilCosts, TheEntriesThatComeBackWhileThePageStandsAreCounted) {
     EXPECT_EQ(textOf("SealEvilPanel/txtChallengeNum"), "0");
     receive(7, {34, 0});  // the new day, asked for at midnight
     EXPECT_EQ(textOf("SealEvilPanel/txtChallengeNum"), toText(entries));
+}
+
+TEST_F(SealEvilCosts, ADifficultyWhoseLevelIsReachedWhileThePageStandsOpensItsTab) {
+    GameMain::playerInfo->SetIdealItemCount(PlayerInfo::ATTRIB_LEV, 74);  // the sample hall's fifth asks 75
+    const Ref<TeamSealEvilPanel> page = openPanel(GameFunID::DUPLICATE_SEAL_EVIL, Value{34}).as<TeamSealEvilPanel>();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(textOf("SealEvilPanel/degree3/unlockLevel"), "75级开启");
+    GameMain::playerInfo->SetIdealItemCount(PlayerInfo::ATTRIB_LEV, 76);
+    GameMain::evtMgr->dispatch(PlayerEvents::PLAYER_ATTRIBUTE_LEVEL_CHANGE, 74, 76);
+    EXPECT_FALSE(shows("SealEvilPanel/degree3/unlockLevel"));
+    EXPECT_EQ(textOf("SealEvilPanel/degree3/unlock/txtName"), "[fff22a]深渊[-]");
+    EXPECT_EQ(page->selectDifficulty(), 4) << "the tab chosen stays";
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "ui/controls/tabbar.h"
 #include "ui/framework/dialog_utils.h"
 #include "ui/framework/ui_mgr.h"
+#include "world/hero/player_events.h"
 #include "world/hero/player_info.h"
 
 namespace jade {
@@ -104,6 +105,14 @@ void TeamSealEvilPanel::onOpened() {
     listenWhileOpen(ItemEvents::ITEM_COUNT_CHANGE, [this] { refreshChallengeCountAndItems(); });
     // So do the day's entries that midnight gives back.
     listenWhileOpen(DuplicateStrings::DUPLICATE_COUNT_CHANGED, [this] { refreshChallengeCountAndItems(); });
+    // The hero fights on behind the page: the tab of a difficulty whose level he reaches there opens, named.
+    listenWhileOpen(PlayerEvents::PLAYER_ATTRIBUTE_LEVEL_CHANGE, [this] {
+        std::vector<int> shown;
+        for (const Ref<TeamDuplicateDegreeRender>& cell : duplicateDegreeRenderList_) {
+            if (cell->node()->activeSelf()) shown.push_back(cell->id);
+        }
+        updateDifficultyRenderBy(shown);
+    });
 }
 
 void TeamSealEvilPanel::SelectDuplicate(int duplicateID) {
