@@ -1,11 +1,14 @@
 """Teams of the hero and Bob, each on a bare connection: a leader who goes, an invitation to one away or answered late,
-the team chat of one who has left, requests to one who has blacklisted the hero, a room that its leader dissolves."""
+the team chat of one who has left, requests to one who has blacklisted the hero or stands where teams are forbidden, a
+room that its leader dissolves."""
 
 import unittest
 
 from sandbox import pack, wire
-from sandbox.features import chat, combat, dungeons, friends, messages, rooms, teams, world
-from sandbox.testing import HeroInTown
+from sandbox.features import chat, combat, dungeons, friends, maps, messages, rooms, teams, world
+from sandbox.testing import TOWN, HeroInTown
+
+PALACE = 1001  # a map that forbids teams
 
 
 class SandboxTeams(HeroInTown, unittest.TestCase):
@@ -70,6 +73,24 @@ class SandboxTeams(HeroInTown, unittest.TestCase):
             self.told("对方已将你加入黑名单")
         with self.sandbox.lock:
             self.assertEqual(teams._state(self.session).asked, set(), "a request waits for the blacklister's answer")
+
+    def test_one_where_teams_are_forbidden_hears_of_no_invitation_or_application(self):
+        """His client refuses an invitation or an application there, even one it takes up by itself, with words for
+        him alone: the asker, told that it was sent, would wait for an answer that never comes."""
+        bob, mate = self.second_player()
+        mate.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.CREATE, 0, 0))
+        mate.expect(teams.MSG_TEAMINFO)
+        with self.sandbox.lock:
+            maps.teleport(self.sandbox.session_of(bob), PALACE)
+        for act in (teams.INVITE, teams.JOIN_USER):
+            self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, act, bob.id, 0))
+            self.told(teams.THEIRS_FORBIDS)
+        with self.sandbox.lock:
+            self.assertEqual(teams._state(self.session).asked, set(), "a request waits for his answer")
+            maps.teleport(self.sandbox.session_of(bob), TOWN)
+        self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.JOIN_USER, bob.id, 0))
+        self.assertEqual(mate.expect(wire.MSG_STRING).read("u32 text"), (teams.STRING_APPLY, teams.introduce(
+            self.session.character)), "back in town he hears it")
 
     def test_a_dissolved_room_tells_each_member_only_of_his_own_leave(self):
         """Bob's client drops the room at the leave that names him; a leave naming the leader would show him

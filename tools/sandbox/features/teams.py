@@ -14,6 +14,9 @@ IN_A_TEAM, FULL = "您已经在队伍中！", "队伍已满员！"
 # Told one who would take in a player who is in a team (or a room) already: his client drops an invitation unheard.
 THEIRS_ALREADY = "对方已在队伍中"
 STATUS_TEAM = 11
+MAP_NO_TEAM = 128  # the bit of a map row's "type"
+# Told one who asks a player standing where teams are forbidden: that one's client refuses it in his own face.
+THEIRS_FORBIDS = "对方所在场景不可组队"
 MAX_MEMBERS = 4
 PAGE_SIZE = 7
 
@@ -173,6 +176,13 @@ def _present(session, character_id):
     from . import chat  # it reads this module
 
     return character_id == chat.COMPANION.id or session_of(session, character_id) is not None
+
+
+@may_ask
+def not_where_teams_are_forbidden(session, asked, refusals):
+    if (other := session_of(session, asked.id)) and (player := world.player_of(other)) and player.stage:
+        if player.stage.row["type"] & MAP_NO_TEAM:
+            refusals.append(THEIRS_FORBIDS)
 
 
 def refused(session, asked):
