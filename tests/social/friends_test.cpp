@@ -149,6 +149,22 @@ TEST_F(Friends, AddRequestsAreShownOneAfterAnother) {
     EXPECT_FALSE(shows("=友"));
 }
 
+TEST_F(Friends, ARequesterMadeAFriendAnotherWayAsksNoMore) {
+    for (const auto& [id, name] : {std::pair(11, "甲"), {12, "乙"}})
+        arrive({.id = uint64_t(id), .name = name, .relation = 4});
+    for (const auto& [id, name] : {std::pair(11, "甲"), {12, "乙"}}) reply(5, id, 1000, name);
+    reply(5, 11, 0);
+    FrameLoop::advance(300);
+    EXPECT_EQ(hint(GameFunID::SOCIALITY_FRIEND_APPLY)->count(), 1);
+    tap("HintMiniPanel/hint1");
+    EXPECT_EQ(textOf("FriendApplyDialog/txtContent"), "[00FF00][乙][-][FFFFCC]添加你为好友[-]");
+    tap("FriendApplyDialog/btnClose");
+    reply(5, 12, 1000, "乙");
+    reply(4, 12, 1);
+    FrameLoop::advance(300);
+    EXPECT_FALSE(shows("=友"));
+}
+
 TEST_F(Friends, TheRequestDialogOpenedByItsIdAloneStandsEmpty) {
     openDialog(GameFunID::SOCIALITY_FRIEND_APPLY);
     EXPECT_EQ(textOf("FriendApplyDialog/txtContent"), "");

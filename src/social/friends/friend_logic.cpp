@@ -189,6 +189,9 @@ void FriendLogic::OnAddFriendSucceed(uint64_t id) {
 void FriendLogic::OnChangefriend(uint64_t id, int32_t relation) {
     if (const Ref<FriendInfo> info = find(id)) {
         info->relation = FriendInfo::relationOf(relation);
+        // A request from one who has become a friend by another way waits for nothing.
+        const auto isTheirs = [id](const AddRequest& request) { return request.id == id; };
+        if (info->relation == RELATION_GOODFRIENDS && std::erase_if(addMeList_, isTheirs)) showAddRequests();
         UpdateFriend();
     }
 }
