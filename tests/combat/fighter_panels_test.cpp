@@ -360,6 +360,22 @@ TEST_F(FighterPanels, TheBattlefieldsReviveTextCountsAUsedUpQiAsNoneLeft) {
     }
 }
 
+TEST_F(FighterPanels, ThePriceOfRisingOnTheSpotNamesTheIngotsThatPayIt) {
+    // The bound ingots go first: the price wore the ingots' icon while it took bound ones.
+    addMap(ARENA, {{"reborntype", 2}, {"autorevive", 30}});
+    enterWorld(50, 1, ARENA);
+    GameMain::playerInfo->SetIdealItemCount(PlayerInfo::ATTRIB_EMONEY, 100);
+    for (const auto& [bound, sprite] : {std::pair{20, "gem"}, {19, "ingot"}}) {
+        GameMain::playerInfo->SetIdealItemCount(PlayerInfo::ATTRIB_EMONEY2, bound);
+        die(0);
+        EXPECT_EQ(textOf("txtRebornInWildCost"), "20");
+        EXPECT_EQ(find("rebornInWildObject/price/icon")->at<Sprite>("")->spriteName(), sprite) << bound;
+        tap("btnBackReborn");
+        detachStatus(HERO_ID, StatusTypes::STATUS_DIE);
+        settle();
+    }
+}
+
 TEST_F(FighterPanels, AHeroWhoCannotPayIsNotRevivedOnTheSpot) {
     addMap(ARENA, {{"reborntype", 2}, {"autorevive", 30}});
     enterWorld(50, 1, ARENA);

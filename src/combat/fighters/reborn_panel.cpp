@@ -22,6 +22,7 @@ namespace {
 enum Revival { ON_THE_SPOT = 1, AT_THE_POINT = 2 };
 
 constexpr uint32_t REVIVE_ITEM = 95000217;
+constexpr auto INGOT_SPRITE = "ingot", BOUND_INGOT_SPRITE = "gem";
 constexpr int SECOND = 1000;
 
 bool isDead() {
@@ -91,6 +92,9 @@ void RebornPanel::onOpened() {
 void RebornPanel::update() {
     fields->txtContent->setText(killedText());
     fields->txtRebornInWildCost->setText(toText(rebornCostMoney));
+    // Either kind of ingots revives here and the bound ones go first: the price names the kind that will be taken.
+    const bool paysBound = GameMain::playerInfo->emoney2() >= rebornCostMoney;
+    fields->imgRebornInWildCost->setSpriteName(paysBound ? BOUND_INGOT_SPRITE : INGOT_SPRITE);
     fields->txtBackRebornCountDown->setText("");
     fields->btnBackReborn->setInteractable(true);
     fields->rebornInWildObject->setActive(canRebornInWild_);

@@ -5,6 +5,7 @@
 #include "widgets/controls/button.h"
 #include "widgets/controls/grid.h"
 #include "widgets/label.h"
+#include "widgets/sprite.h"
 
 namespace jade {
 
@@ -16,6 +17,7 @@ struct RebornPanelFields : Fields {
     Field<Node> rebornInWildObject{this, "rebornInWildObject"};
     Field<Button> btnRebornInWild{this, "btnRebornInWild"};
     Field<Label> txtRebornInWildCost{this, "txtRebornInWildCost"};
+    Field<Sprite> imgRebornInWildCost{this, "rebornInWildObject/price/icon"};
 };
 JADE_FIELDS(RebornPanelFields, "RebornPanel");
 
