@@ -1,0 +1,138 @@
+// The revive panel: its waits, its prices and the questions it asks.
+
+#include "core/constants/game_fun_id.h"
+#include "core/text/text.h"
+#include "fighter_fixture.h"
+#include "hud/settings/system_set_logic.h"
+#include "meta/recharge/recharge_dialog.h"
+#include "meta/recharge/recharge_logic.h"
+#include "modes/battlefield/battle_field_const.h"
+#include "modes/battlefield/battle_field_logic.h"
+#include "support/messages.h"
+#include "support/ui.h"
+#include "ui/framework/dialog_utils.h"
+#include "widgets/sprite.h"
+#include "world/hero/player_info.h"
+
+namespace jade {
+namespace {
+
+using namespace test;
+using Lines = std::vector<std::string>;
+
+TEST_F(FighterPanels, ThePenaltyRunsFirstAndThenTheMapsWaitRevivesTheHero) {
+    addMap(ARENA, {{"reborntype", 1}, {"autorevive", 30}});
+    enterWorld(50, 1, ARENA);
+    die(5);
+    pass(1200);
+    EXPECT_EQ(textOf("txtBackRebornCountDown"), "[6BFF1B]5s[-][BDD6EA]后方可复活[-]");
+    EXPECT_ANY_THROW(tap("btnBackReborn"));
+    EXPECT_FALSE(shows("btnRebornInWild"));
+    pass(4200);
+    EXPECT_EQ(textOf("txtBackRebornCountDown"), "[6BFF1B]30s[-][BDD6EA]后自动复活[-]");
+    EXPECT_EQ(net.takeActions(), Lines{});
+    pass(31'000);
+    EXPECT_EQ(net.takeActions(), Lines{"21(2)"});
+    EXPECT_FALSE(shows("RebornPanel"));
+}
+
+TEST_F(FighterPanels, TheChoiceStaysAboveANoticeOfTheDeathAndUnderItsOwnQuestion) {
+    // The dreamland tells of a death in a box of its own, with a mask, after the revive panel opened: the box hid
+    // both ways back and the count-down, and the wait revived the hero before he saw them.
+    constexpr int DREAMLAND_KILLED = 6840000;
+    registerScriptedUI();
+    addMap(ARENA, {{"reborntype", 2}, {"autorevive", 10}});
+    enterWorld(50, 1, ARENA);
+    for (const int kind : {PlayerInfo::ATTRIB_EMONEY, PlayerInfo::ATTRIB_EMONEY2}) {
+        GameMain::playerInfo->SetIdealItemCount(kind, 0);
+    }
+    die(0);
+    DialogUtils::OpenPanel(DREAMLAND_KILLED, GameMain::GameDialogUI, nullptr,
+                           std::string("你在幻境中被幻境蛟王击败了"));
+    settle();
+    EXPECT_EQ(textOf("txtInfo"), "你在幻境中被幻境蛟王击败了");
+    EXPECT_EQ(textOf("txtBackRebornCountDown"), "[6BFF1B]10s[-][BDD6EA]后自动复活[-]");
+    // Without the ingots, the question of the recharge comes over the panel that asked it.
+    tap("btnRebornInWild");
+    tap("emoneyshortagedialog/btnCancel");
+    EXPECT_EQ(net.takeActions(), Lines{});
+    tap("btnBackReborn");
+    EXPECT_EQ(net.takeActions(), Lines{"21(2)"});
+    EXPECT_FALSE(shows("RebornPanel"));
+    tap("btnConfirm");
+    EXPECT_FALSE(shows("txtInfo"));
+}
+
+TEST_F(FighterPanels, TheRechargeOfferedForRisingOnTheSpotComesOverThePanel) {
+    // The recharge came under the panel that had asked for it, and took no tap until the wait revived the hero.
+    addLogic<RechargeLogic>();
+    DialogUtils::Register<RechargeDialog>(GameFunID::SHOP_RECHARGE);
+    addMap(ARENA, {{"reborntype", 2}, {"autorevive", 30}});
+    enterWorld(50, 1, ARENA);
+    for (const int kind : {PlayerInfo::ATTRIB_EMONEY, PlayerInfo::ATTRIB_EMONEY2}) {
+        GameMain::playerInfo->SetIdealItemCount(kind, 0);
+    }
+    die(0);
+    tap("btnRebornInWild");
+    tap("emoneyshortagedialog/btnConfirm");
+    tap("headPanel/btnNoble");
+    tap("bgPanel/btnClose");
+    tap("btnBackReborn");
+    EXPECT_EQ(net.takeActions(), Lines{"21(2)"});
+}
+
+TEST_F(FighterPanels, TheBattlefieldsReviveTextCountsAUsedUpQiAsNoneLeft) {
+    addLogic<BattleFieldLogic>();
+    addMap(BattleFieldConst::BATTLE_FIELD_MAPID, {{"reborntype", 2}, {"autorevive", 5}});
+    enterWorld(50, 1, BattleFieldConst::BATTLE_FIELD_MAPID);
+    // The server tells of the last death's qi as -1: the panel said "剩余仙气：-1".
+    for (const auto& [qi, colour, left] : {std::tuple{50, "6bff1b", 50}, {0, "ff3838", 0}, {-1, "ff3838", 0}}) {
+        net.receiveAction(3077, {BattleFieldLogic::QUERY_XIANQI, qi});
+        attachStatus(HERO_ID, StatusTypes::STATUS_DIE);
+        net.receiveString(3, "山鬼|1700000000");
+        settle();
+        EXPECT_EQ(textOf("txtContent"), formatText(BattleFieldStrings::BATTLE_FIELD_STRINGS[18], "山鬼", colour, left))
+            << qi;
+    }
+}
+
+TEST_F(FighterPanels, ThePriceOfRisingOnTheSpotNamesTheIngotsThatPayIt) {
+    // The bound ingots go first: the price wore the ingots' icon while it took bound ones.
+    addMap(ARENA, {{"reborntype", 2}, {"autorevive", 30}});
+    enterWorld(50, 1, ARENA);
+    GameMain::playerInfo->SetIdealItemCount(PlayerInfo::ATTRIB_EMONEY, 100);
+    for (const auto& [bound, sprite] : {std::pair{20, "gem"}, {19, "ingot"}}) {
+        GameMain::playerInfo->SetIdealItemCount(PlayerInfo::ATTRIB_EMONEY2, bound);
+        die(0);
+        EXPECT_EQ(textOf("txtRebornInWildCost"), "20");
+        EXPECT_EQ(find("rebornInWildObject/price/icon")->at<Sprite>("")->spriteName(), sprite) << bound;
+        tap("btnBackReborn");
+        detachStatus(HERO_ID, StatusTypes::STATUS_DIE);
+        settle();
+    }
+}
+
+TEST_F(FighterPanels, AHeroWhoCannotPayIsNotRevivedOnTheSpot) {
+    addMap(ARENA, {{"reborntype", 2}, {"autorevive", 30}});
+    enterWorld(50, 1, ARENA);
+    SystemSetLogic::instance->isAutoRebirth = true;
+    for (const int kind : {PlayerInfo::ATTRIB_EMONEY, PlayerInfo::ATTRIB_EMONEY2}) {
+        GameMain::playerInfo->SetIdealItemCount(kind, 19);
+    }
+    Messages messages;
+    attachStatus(HERO_ID, StatusTypes::STATUS_DIE);
+    net.takeSent();
+    // A death brings the killer's notice and then the revival times: the shortage is told once.
+    net.receiveString(3, "山鬼|1700000000");
+    net.receiveAction(43, {0, 10});
+    settle();
+    pass(1200);
+    EXPECT_EQ(messages.take(), Lines{"元宝数量不足"});
+    EXPECT_EQ(textOf("txtContent"), "[BDD6EA]您被[FF3838]山鬼[-]击杀!");
+    tap("btnRebornInWild");
+    EXPECT_TRUE(shows("emoneyshortagedialog"));
+    EXPECT_EQ(net.takeActions(), Lines{});
+}
+
+}  // namespace
+}  // namespace jade
