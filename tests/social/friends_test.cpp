@@ -337,6 +337,17 @@ TEST_F(Friends, AWriterBesideTheOpenConversationWaits) {
     EXPECT_EQ(hint(GameFunID::SOCIALITY_FRIEND)->count(), 0);
 }
 
+TEST_F(Friends, APageOnNoConversationTurnsToTheWriter) {
+    arrive({.id = 12, .name = "乙", .relation = 4});
+    openDialog(GameFunID::SOCIALITY_FRIEND);
+    hear(12, "乙", "here");
+    settle();
+    EXPECT_EQ(textOf("txtTitleName"), "与[6BFF1B]乙[-]对话");
+    EXPECT_EQ(textOf("00_2004/txtContent"), "here");
+    EXPECT_FALSE(shows("objectUnSelectFriend"));
+    EXPECT_EQ(hint(GameFunID::SOCIALITY_FRIEND)->count(), 0);
+}
+
 TEST_F(Friends, TheMarksOfTheEmoticonPagesTurnThem) {
     openDialog(GameFunID::SOCIALITY_FRIEND, "甲");
     tap("btnEmoji");

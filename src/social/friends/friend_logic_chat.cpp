@@ -71,6 +71,7 @@ void FriendLogic::keep(const Ref<ChatMessageData>& msg) {
     if (const Ref<FriendPanel> panel = FriendPanel::opened(); panel && panel->AppendMessage(msg)) return;
     lastSendMessageFriend = partnerOf(*msg);
     if (privateChatHintInfo_ && !isFromHero(*msg)) privateChatHintInfo_->setCount(1);
+    if (const Ref<FriendPanel> panel = FriendPanel::opened()) panel->TakeWaitingWriter();
 }
 
 bool FriendLogic::SendMessage(const std::string& friendName, const std::string& msg, bool isVoice) {

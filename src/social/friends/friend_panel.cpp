@@ -56,10 +56,17 @@ void FriendPanel::onClosed() {
 }
 
 void FriendPanel::showWantedChat() {
-    FriendLogic& logic = *FriendLogic::instance;
-    const std::string lastWriter = logic.takeLastWriter();
-    const std::string name = data.isNull() ? lastWriter : data.toString();
-    setTarget(name.empty() ? nullptr : logic.GetFriendBy(name));
+    const std::string lastWriter = FriendLogic::instance->takeLastWriter();
+    showChatWith(data.isNull() ? lastWriter : data.toString());
+}
+
+void FriendPanel::TakeWaitingWriter() {
+    // A page that stands on no conversation turns to whoever writes, as its opening would have.
+    if (!fields->friendChatPanel->isOpened()) showChatWith(FriendLogic::instance->takeLastWriter());
+}
+
+void FriendPanel::showChatWith(const std::string& name) {
+    setTarget(name.empty() ? nullptr : FriendLogic::instance->GetFriendBy(name));
     UpdateFriendList();
     if (targetFriendInfo_) fields->friendListPanel->OpenGroupBy(targetFriendInfo_->relation);
     if (!name.empty()) return UpdateChatByFriendName(name);

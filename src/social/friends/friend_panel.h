@@ -28,6 +28,8 @@ public:
     void Close() override;
 
     void UpdateChatByFriendName(const std::string& name);
+    /// Turns to the last writer when no conversation is chosen.
+    void TakeWaitingWriter();
     void UpdateFriendList() { fields->friendListPanel->UpdateFriendList(); }
     bool AppendMessage(const Ref<ChatMessageData>& message) { return fields->friendChatPanel->AppendMessage(message); }
     void AppendTagInput(const std::string& tag, const std::string& prefix) {
@@ -45,6 +47,7 @@ private:
     void onClosed() override;
 
     void showWantedChat();
+    void showChatWith(const std::string& name);
     /// Has that entry, which may be null, listed first in place of the last.
     void setTarget(const Ref<FriendInfo>& info);
     void onSelectEmoji(const std::string& name);
