@@ -193,5 +193,19 @@ TEST_F(Pets, ASkillIsRaisedFromTheLevelOfItsSlot) {
     EXPECT_EQ(takeRequests(), std::vector<std::string>{"raise 3102"});
 }
 
+TEST_F(Pets, TheActivationHintGoesWithThePetItOffers) {
+    GameMain::logicMgr->ResetLoginState();
+    runLoginHooks();
+    give(95030102, 10);
+    logic->checkCanActive();
+    const Ref<HintMiniInfo> hint = HintMiniLogic::Instance->RegisterHint(GameFunID::PET_PANEL);
+    EXPECT_EQ(std::pair(hint->count(), hint->param), std::pair(1, Value(BAIZE)));
+    receive({});
+    EXPECT_EQ(hint->count(), 1) << "another pet leaves the offer standing";
+    receive({.id = BAIZE_ID, .type = BAIZE});
+    EXPECT_EQ(hint->count(), 0) << "activated in the pet tab rather than from the hint";
+    GameMain::logicMgr->ResetLoginState();
+}
+
 }  // namespace
 }  // namespace jade::test

@@ -352,6 +352,7 @@ void PetInfoLogic::onPetInfo(const Ref<PetInfoAction>& action) {
     if (GameMain::isLoginOK && isNew && !hadFighter && pet->position != PetConst::POSITION_FIGHT) {
         MsgPet::FightPet(pet->id);
     }
+    if (isNew) logic->onPetActivated(pet->type);
     // Only a new pet is an activation: the fighter's record comes again after every fight change.
     if (const Ref<PetDialog> tab = PetDialog::opened(); tab && isNew) tab->OnActivePet(pet->type);
 }

@@ -111,6 +111,8 @@ public:
     void CheckNeedShow();
     bool isMeetActiveCondition(int32_t typeID) const;
     bool checkCanActive();
+    /// The hint that offers that pet looks for the next one, or goes.
+    void onPetActivated(int32_t typeID);
     void openPetDialog(const ValueList& params);
 
 private:

@@ -266,6 +266,11 @@ bool PetLogic::checkCanActive() {
     return false;
 }
 
+void PetLogic::onPetActivated(int32_t typeID) {
+    // Activated in the pet tab rather than from the hint, which would otherwise lead to a pet that is there already.
+    if (_hintInfo && _hintInfo->param == Value(typeID) && !checkCanActive()) _hintInfo->setCount(0);
+}
+
 void PetLogic::openPetDialog(const ValueList& params) {
     DialogUtils::OpenDialog(GameFunID::PET_PANEL, params.empty() ? Value() : params.front(), true);
 }
