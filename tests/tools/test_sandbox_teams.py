@@ -50,7 +50,7 @@ class SandboxTeams(HeroInTown, unittest.TestCase):
         say("am I heard")
         self.told("你未加入队伍")
 
-    def test_an_invitation_to_a_player_away_says_so(self):
+    def test_an_invitation_to_a_player_away_or_to_the_companion_says_so(self):
         # The friends' list offers an invitation to an absent friend too, and the client has said that it was sent.
         bob, mate = self.second_player()
         mate.__exit__()
@@ -59,6 +59,13 @@ class SandboxTeams(HeroInTown, unittest.TestCase):
         for away in (bob.id, friends.ACQUAINTANCES[0][0].id):
             self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.INVITE, away, 0))
             self.told("对方不在线")
+        self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.INVITE, chat.COMPANION.id, 0))
+        self.told(teams.DECLINED)  # listed online with no team, and tapped in a chat line
+        self.client.send(rooms.MSG_ROOM, pack(rooms.ROOM_ACTION, rooms.ROOM_CREATE, 3404001, 0, 0, 1), b"\0")
+        self.client.expect(rooms.MSG_ROOMINFO)
+        for away, told in ((bob.id, "对方不在线"), (chat.COMPANION.id, teams.DECLINED)):
+            self.client.send(rooms.MSG_ROOM, pack(rooms.ROOM_ACTION, rooms.ROOM_INVITE, away, 0, 0, 1) + b"\0")
+            self.told(told)
 
     def test_one_who_blacklisted_the_asker_hears_of_no_invitation_or_application(self):
         # A client that accepts invitations or applications by itself would otherwise team its hero up with him.

@@ -6,7 +6,8 @@ from dataclasses import dataclass, field
 
 from .. import command, hooks, pack
 from . import hero, messages
-from .teams import MAX_MEMBERS, STRING_INVITE, THEIRS_ALREADY, introduce, level, power, refused, session_of, sessions_of
+from .teams import (MAX_MEMBERS, STRING_INVITE, THEIRS_ALREADY, introduce, level, power, refused, session_of,
+                    sessions_of, unreachable)
 
 MSG_ROOM, MSG_ROOMLIST, MSG_ROOMINFO = 1116, 1117, 1118
 ROOM_PAGE_SIZE = 4
@@ -175,6 +176,8 @@ def room_action(session, reader):
         if room_of(session, p1):
             return messages.tell(session, THEIRS_ALREADY)
         invitee.send_string(STRING_INVITE, f"{introduce(me)}|{room.id}|{room.type_id}|{int(bool(room.password))}")
+    elif act == ROOM_INVITE and room:
+        unreachable(session, p1)
     elif act == ROOM_LIST:
         _room_list(session, p1, room_type, p2, p3 == 1)
     elif act == ROOM_MATCH and not room:

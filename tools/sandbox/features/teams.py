@@ -17,6 +17,7 @@ STATUS_TEAM = 11
 MAP_NO_TEAM = 128  # the bit of a map row's "type"
 # Told one who asks a player standing where teams are forbidden: that one's client refuses it in his own face.
 THEIRS_FORBIDS = "对方所在场景不可组队"
+DECLINED = "对方婉拒了你的邀请"
 MAX_MEMBERS = 4
 PAGE_SIZE = 7
 
@@ -185,6 +186,12 @@ def not_where_teams_are_forbidden(session, asked, refusals):
             refusals.append(THEIRS_FORBIDS)
 
 
+def unreachable(session, character_id):
+    """The inviter's client has said "邀请发送成功" to one who has no connection; no answer would ever come. The one
+    who answers in chat keeps to the chat, and declines."""
+    messages.tell(session, DECLINED if _present(session, character_id) else "对方不在线")
+
+
 def refused(session, asked):
     """Whether something keeps the asked one from hearing of this request; the asker is told what."""
     refusals = []
@@ -227,9 +234,8 @@ def team_action(session, reader):
             return messages.tell(session, THEIRS_ALREADY)
         _state(session).asked.add((me.id, first))
         invitee.send_string(STRING_INVITE if team else STRING_INVITE_CREATE, introduce(me))
-    elif act == INVITE and not _present(session, first):
-        # The inviter's client has said "邀请发送成功"; no answer would ever come.
-        messages.tell(session, "对方不在线")
+    elif act == INVITE:
+        unreachable(session, first)
     elif act == APPLY_MEMBER and _answered(session, first, me.id):
         # The invitation box stays while its hero joins or makes another team, and it asks without a look at his.
         if team:
