@@ -123,6 +123,7 @@ LUA_CLASS(PetLogic) {
     LUA_MEMBER(CheckNeedShow);
     LUA_MEMBER(isMeetActiveCondition);
     LUA_MEMBER(checkCanActive);
+    LUA_MEMBER(onPetActivated);
     LUA_MEMBER(openPetDialog);
 }
 
