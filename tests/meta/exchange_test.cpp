@@ -6,6 +6,7 @@
 #include "meta/shops/shop_logic.h"
 #include "meta/shops/shop_utils.h"
 #include "meta/shops/shopping_mall_panel.h"
+#include "social/guild/xianmeng_logic.h"
 #include "support/core.h"
 #include "support/items.h"
 #include "support/ui.h"
@@ -173,6 +174,37 @@ TEST_F(ShopTabs, ThePrivilegePriceIsTakenInSinglePrecision) {
     const std::vector<std::string> texts = textsIn("ShoppingMallPanel/ScrollView");
     EXPECT_NE(std::ranges::find(texts, "[bebebe]8[-]"), texts.end());
     EXPECT_NE(std::ranges::find(texts, "[bebebe]特权价：[-]"), texts.end());
+}
+
+class GuildShop : public ShopTabs {
+protected:
+    GuildShop() { addLogic<XianmengLogic>(); }
+
+    /// The server's word of the hero's guild, 0 for none; a guild comes with its entry, at level 2.
+    void myGuild(int64_t guild) {
+        ByteArray said;
+        said.writeByte(20).writeInt64(guild).writeInt64(0).writeInt64(0).writeString("");
+        net.receive(1076, said);
+        if (guild == 0) return;
+        ByteArray entry;
+        entry.writeByte(1).writeInt64(guild).writeShort(3).writeNameString("青云").writeUInt64(HERO_ID);
+        entry.writeNameString("青莲").writeUInt(0).writeByte(2).writeUInt(1200).writeUInt(2).writeUInt(1'000'044);
+        entry.writeByte(1).writeByte(2).writeByte(0).writeUInt(0).writeInt64(900).writeInt(0).writeString("同心");
+        net.receive(1077, entry);
+    }
+
+    static std::string firstRequirement() { return textsIn("ExchangePanel/ScrollView").at(2); }
+};
+
+TEST_F(GuildShop, TheGuildLevelAskedFollowsAGuildJoinedOrLeftWhileTheShopStands) {
+    myGuild(7);
+    openDialog(GameFunID::SHOP_XIANMENG);
+    ASSERT_TRUE(exchange());
+    EXPECT_EQ(firstRequirement(), "1") << "level 1 asked, and his guild is at 2";
+    myGuild(0);
+    EXPECT_TRUE(firstRequirement().starts_with("[c][ff3838]")) << "expelled: " << firstRequirement();
+    myGuild(7);
+    EXPECT_EQ(firstRequirement(), "1") << "taken in again";
 }
 
 }  // namespace

@@ -82,6 +82,12 @@ void ExchangePanel::onOpened() {
     if (!data.isList() || data.asList().empty()) return;
     shopDialog_ = ShopDialog::opened();
     initRender(static_cast<int>(data.at(0).asInteger()));
+    // The guild's goods ask a guild level: the hero may join, leave or be expelled while they stand.
+    if (XianmengLogic::instance)
+        XianmengLogic::instance->ownGuildChanged.connect(whileOpen([this] {
+            if (currentIndex != TAB_XIANMENG) return;
+            for (const Ref<ExchangeRender>& render : exchangeRenderList_) render->UpdateRenderData(currentIndex);
+        }));
 }
 
 void ExchangePanel::delaySetPosition() {

@@ -152,6 +152,7 @@ void XianmengLogic::initSkills() {
 
 void XianmengLogic::attributesChanged() {
     if (xianmengProperty) xianmengProperty->DataChanged();
+    ownGuildChanged();
 }
 
 // Questions

@@ -37,6 +37,8 @@ public:
     std::optional<MyselfXianmengInfomation> myselfXianmeng;
     /// Raised whenever the server has said again which guild, if any, the hero belongs to.
     Signal<> membershipChanged;
+    /// Raised as the hero's guild, or its level, comes or goes: what its level opens follows it.
+    Signal<> ownGuildChanged;
     /// An entry of `xianmengList` when it is there; kept when the list is emptied.
     Ref<XianmengInfomation> mySelfXianmengInfomation;
     /// An entry of `xianmengMember`, kept alike.
