@@ -268,5 +268,21 @@ TEST_F(QuestTest, AHeroWhoFallsLetsGoOfHisGathering) {
     EXPECT_EQ(takeRequests(), Lines{}) << "nothing is gathered by the dead";
 }
 
+TEST_F(QuestTest, AHeroWhoFallsBreaksOffHisTalk) {
+    addLogic<StoryLogic>();
+    addTask(1, {{"accepttext", "去找铁匠。"}});
+    enterWorld(50, 2);
+    tasks().StartAutoTask(1);
+    settle();
+    ASSERT_TRUE(shows("NPCDialog"));
+    takeRequests();
+
+    StatusSimulatorLogic::AddStatus(HERO_ID, StatusCellInfo::STATUS_DIE, 1'000'000, 1, 0);
+    settle();
+    EXPECT_FALSE(shows("NPCDialog"));
+    FrameLoop::advance(7000);
+    EXPECT_EQ(takeRequests(), Lines{}) << "the offer is not taken up by the dead";
+}
+
 }  // namespace
 }  // namespace jade::test

@@ -15,6 +15,7 @@
 #include "world/actors/monster_utils.h"
 #include "world/actors/role_npc.h"
 #include "world/actors/role_player.h"
+#include "world/hero/player_events.h"
 #include "world/map/map_logic.h"
 #include "world/walk/walk_logic.h"
 
@@ -63,6 +64,8 @@ void NPCLogic::init() {
     instance = this;
     DialogUtils::Register<NPCDialog>(GameFunID::NPC_DIALOG);
     evtMgr->listen(TaskEvents::TASK_NPC, this, &NPCLogic::onNPCAction);
+    // A hero who falls breaks off the talk: the countdown would hand in or take up the task for him, dead.
+    evtMgr->listen(PlayerEvents::PLAYER_DIE, this, &NPCLogic::closeDialog);
 }
 
 void NPCLogic::onRelogin() {
@@ -73,6 +76,10 @@ void NPCLogic::onRelogin() {
 }
 
 void NPCLogic::onMapChanged(int64_t, int64_t, int64_t) {
+    closeDialog();
+}
+
+void NPCLogic::closeDialog() {
     if (const auto dialog = UIMgr::GetOpenedDialog<NPCDialog>(GameFunID::NPC_DIALOG)) dialog->CloseNPCDialog();
 }
 

@@ -40,6 +40,7 @@ private:
     void init() override;
     void onRelogin() override;
     void onMapChanged(int64_t mapID, int64_t pMapID, int64_t lastMapID) override;
+    void closeDialog();
 
     void onNPCAction(const TaskNPCActionInfo& action);
     void onText(uint64_t npcID, const std::string& text);
