@@ -15,6 +15,8 @@
 #include "support/items.h"
 #include "support/ui.h"
 #include "ui/framework/ui_mgr.h"
+#include "world/hero/player_events.h"
+#include "world/hero/player_info.h"
 
 namespace jade::test {
 namespace {
@@ -133,6 +135,21 @@ TEST_F(GemWindows, TheHolesShowWhatCanBeDoneWithThem) {
     tap("GemPanel/left/slotsBottom/GemEquipPosRender13");
     tap(hole(1, ""));
     EXPECT_EQ(messages->take(), Lines{"该部位还未开启镶嵌功能"}) << "the riding slots open at a total of 10";
+}
+
+TEST_F(GemWindows, AHoleOpensAtTheLevelReachedWhileTheWindowStands) {
+    maxLevel(5);
+    bag(ATK1, 1);
+    hero().SetIdealItemCount(PlayerInfo::ATTRIB_LEV, 79);
+    openGemTab();
+    EXPECT_TRUE(shows(hole(5, "imgLockLevel")));
+
+    hero().SetIdealItemCount(PlayerInfo::ATTRIB_LEV, 80);
+    GameMain::evtMgr->dispatch(PlayerEvents::PLAYER_ATTRIBUTE_LEVEL_CHANGE, 79, 80);
+    EXPECT_FALSE(shows(hole(5, "imgLockLevel")));
+    tap(hole(5, "imgGreenAdd"));
+    EXPECT_EQ(messages->take(), Lines{}) << "no word of a level already reached";
+    EXPECT_EQ(requests().size(), 1u) << "the gem of the bag goes in";
 }
 
 TEST_F(GemWindows, UpgradingAsksFirstUntilTheBoxSaysNot) {

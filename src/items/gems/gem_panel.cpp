@@ -15,6 +15,7 @@
 #include "ui/controls/tabbar.h"
 #include "widgets/controls/spring_panel.h"
 #include "widgets/controls/table.h"
+#include "world/hero/player_events.h"
 #include "world/hero/player_info.h"
 
 namespace jade {
@@ -104,6 +105,8 @@ void GemPanel::delaySetPosition() {
 void GemPanel::onOpened() {
     for (TextureWidget* ground : {fields->leftBg.get(), fields->rightBg.get()}) showTexture(*ground, CENTRE_BACKGROUND);
     UpdateGemPanel();
+    // The hero fights on behind the window: a hole whose level he reaches there opens, and takes its gem.
+    listenWhileOpen(PlayerEvents::PLAYER_ATTRIBUTE_LEVEL_CHANGE, [this] { refreshLeft(); });
 }
 
 void GemPanel::SelectSlot(int slot) {
