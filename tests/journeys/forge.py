@@ -278,6 +278,21 @@ class Forge(Journey):
         game.tap("tabDemon")
         game.see("equipUpgradeQualityPanel/~可进行魔炼")
 
+    def test_an_upgrade_window_left_while_it_loads_hears_no_level(self):
+        # The bag, opened before the window had come, closed it as it loaded: the window went, and the level reached
+        # afterwards still asked it, and broke the rest of the level's news.
+        game = self.game = self.play("player", level=79)
+        game.lua("jade.DialogUtils.OpenDialog(6930500)")
+        game.tap("btnPackage")
+        game.see("packagedialog")
+        with self.sandbox.lock:
+            hero.update(self.sandbox.session_of(game.character), {Attr.LEVEL: 80})
+        game.wait("jade.DistributeLogic.IsOpen(6930300)", "魔炼 open")
+        game.lua("jade.UIMgr.CloseAllDialog()")
+        game.tap("btnOpenModuleIcons")
+        game.tap("=升级")
+        game.see("tabDemon")
+
     def test_gild_and_raise_a_level_in_the_upgrade_window(self):
         game = self.game = self.play("veteran")
         gilded = 19124000  # an orange piece of level 60 that the upgrade window can raise

@@ -76,9 +76,11 @@ local function layTabs()
     return chosen
 end
 
--- The hero fights on behind the window: 魔炼 and 神炼 take their places at the levels he reaches there.
+-- The hero fights on behind the window: 魔炼 and 神炼 take their places at the levels he reaches there. A window
+-- closed while it loaded is gone and must not be asked; one opened since has set `dialog` anew.
 jade.GameMain.evtMgr:listenLua("distribute_change_open_all", function()
-    if dialog and dialog.isOpened then layTabs() end
+    local open = jade.UIMgr.GetDialogLua(UPGRADE)
+    if open and open.isOpened then layTabs() end
 end)
 
 function luaui6930000.luaOpened()
