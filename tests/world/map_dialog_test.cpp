@@ -11,6 +11,8 @@
 #include "support/messages.h"
 #include "support/world.h"
 #include "widgets/tween/tweener.h"
+#include "world/hero/player_events.h"
+#include "world/hero/player_info.h"
 #include "world/map_dialog/map_panel.h"
 #include "world/walk/auto_running_logic.h"
 #include "world/walk/walk_logic.h"
@@ -115,6 +117,24 @@ TEST_F(MapDialogTest, OpenHeavensBobAndLockedOnesAreGrey) {
     const Lines landings{"3099(2002, 205, 265)", "3099(2002, 216, 262)", "3099(2002, 123, 252)",
                          "3099(2002, 126, 261)", "3099(2002, 284, 253)", "3099(2002, 286, 241)"};
     EXPECT_EQ(std::count(landings.begin(), landings.end(), net.takeActions().at(0)), 1);
+}
+
+TEST_F(MapDialogTest, AHeavenWhoseLevelIsReachedWhileTheDialogStandsLightsUp) {
+    enterWorld(79);
+    openDialog(GameFunID::OUT_OF_SKY_PANEL);
+    const Ref<PositionTween> second = find("btnLayer2")->get<PositionTween>();
+    const std::pair<float, float> bobbed{second->from.y, second->to.y};
+    ASSERT_TRUE(find("btnLayer3")->get<TextureWidget>()->isGray());
+
+    GameMain::playerInfo->SetIdealItemCount(PlayerInfo::ATTRIB_LEV, 80);
+    GameMain::evtMgr->dispatch(PlayerEvents::PLAYER_ATTRIBUTE_LEVEL_CHANGE, 79, 80);
+    EXPECT_EQ(textsIn("layer3"), (Lines{"[ff8916]三层   清明天[-]", "[bdd6ea]等级：[-]", "[6bff1b]Lv.80[-]"}));
+    EXPECT_FALSE(find("btnLayer3")->get<TextureWidget>()->isGray());
+    const Ref<PositionTween> third = find("btnLayer3")->get<PositionTween>();
+    EXPECT_TRUE(third->enabled());
+    EXPECT_EQ(std::abs(third->to.y - third->from.y), 30);
+    EXPECT_EQ(std::make_pair(second->from.y, second->to.y), bobbed) << "an isle open before bobs on as it did";
+    EXPECT_TRUE(find("btnLayer4")->get<TextureWidget>()->isGray());
 }
 
 TEST_F(MapDialogTest, APathLosesADotWithEachConfirmedStep) {

@@ -7,6 +7,7 @@
 #include "core/text/text.h"
 #include "widgets/input/pointer_listener.h"
 #include "widgets/tween/tweener.h"
+#include "world/hero/player_events.h"
 #include "world/hero/player_info.h"
 #include "world/map_dialog/map_dialog.h"
 #include "world/map_dialog/world_map_strings.h"
@@ -47,6 +48,12 @@ void OutOfSkyPanel::onUIReady() {
 
 void OutOfSkyPanel::onOpened() {
     for (int layer = 1; layer <= OutOfSkyUtils::LAYER_COUNT; ++layer) updateLayer(layer);
+    // The hero fights on behind the dialog: an isle whose level he reaches there lights up and bobs, as it flies.
+    listenWhileOpen(PlayerEvents::PLAYER_ATTRIBUTE_LEVEL_CHANGE, [this] {
+        for (int layer = 1; layer <= OutOfSkyUtils::LAYER_COUNT; ++layer) {
+            if (fields->btnLayers[layer - 1]->isGray()) updateLayer(layer);
+        }
+    });
 }
 
 void OutOfSkyPanel::updateLayer(int layer) {
