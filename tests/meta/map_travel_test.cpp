@@ -20,6 +20,8 @@
 #include "support/ui.h"
 #include "ui/framework/ui_mgr.h"
 #include "world/hero/player_attributes.h"
+#include "world/hero/player_events.h"
+#include "world/hero/player_info.h"
 #include "world/walk/auto_transfer_info.h"
 
 namespace jade::test {
@@ -181,6 +183,26 @@ TEST_F(MapTravel, ALockedCollectionTellsItsLevel) {
     EXPECT_EQ(textOf(slot(2, "collectProgress/txtProgress")), "[72f256]0[-]/8") << "no record reads as none handed in";
     tap("MapTravelPanel/btnAllProperty");
     EXPECT_EQ(textsIn("MapTravelPropertyTip/tip/property")[1], "0") << "no record, no life";
+}
+
+TEST_F(MapTravel, ACollectionWhoseLevelIsReachedWhileTheTabStandsTakesItsStones) {
+    hero().SetIdealItemCount(PlayerInfo::ATTRIB_LEV, 149);
+    record(HEIGHTS, {0, 0, 0, 0, 0});
+    receive(FIRE);
+    openTab();
+    tap("btnMapTravelType_4");
+    ASSERT_TRUE(shows("MapTravelPanel/right/txtNeedLevel"));
+    EXPECT_FALSE(shows("btnMapTravelType_4/notice"));
+
+    hero().SetIdealItemCount(PlayerInfo::ATTRIB_LEV, 150);
+    GameMain::evtMgr->dispatch(PlayerEvents::PLAYER_ATTRIBUTE_LEVEL_CHANGE, 149, 150);
+    EXPECT_FALSE(shows("MapTravelPanel/right/txtNeedLevel"));
+    EXPECT_TRUE(shows("MapTravelPanel/right/btnAuto/imgWaring"));
+    EXPECT_TRUE(shows("btnMapTravelType_4/notice"));
+    EXPECT_TRUE(shows("gemdialog/tabs/tabMapTravel/redPoint"));
+    net.takeSent();
+    tap("MapTravelPanel/right/btnAuto");
+    EXPECT_EQ(requests(), Lines{"020400000000000000"});
 }
 
 class MapTravelWithoutMap : public MapTravel {

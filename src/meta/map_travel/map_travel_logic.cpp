@@ -17,6 +17,7 @@
 #include "net/commander.h"
 #include "ui/framework/ui_mgr.h"
 #include "world/hero/player_attributes.h"
+#include "world/hero/player_events.h"
 #include "world/hero/player_info.h"
 
 namespace jade {
@@ -34,6 +35,7 @@ void MapTravelLogic::init() {
     PlayerBaseAttribute::addSource({this, [this] { return Ref<BaseAttribute>(mapTravelAttribute); }});
     GameMain::commander->regisiter<MsgMapTravel>();
     evtMgr->listen(ItemEvents::ITEM_COUNT_CHANGE, this, &MapTravelLogic::onItemChange);
+    evtMgr->listen(PlayerEvents::PLAYER_ATTRIBUTE_LEVEL_CHANGE, this, &MapTravelLogic::onLevelChanged);
 }
 
 void MapTravelLogic::initLogin() {
@@ -127,6 +129,12 @@ Ref<MapTravelPanel> MapTravelLogic::mMapTravelPanel() const {
 
 void MapTravelLogic::onItemChange(const Ref<ItemInfo>& /*item*/) {
     CheckNeedMapTravelNotify();
+}
+
+/// A collection opens at its level: it takes the stones of the bag, and the open page lets them in.
+void MapTravelLogic::onLevelChanged() {
+    CheckNeedMapTravelNotify();
+    if (const Ref<MapTravelPanel> panel = mMapTravelPanel()) panel->UpdateMapTravelPanel();
 }
 
 }  // namespace jade

@@ -56,6 +56,7 @@ private:
     void initLogin() override;
 
     void onItemChange(const Ref<ItemInfo>& item);
+    void onLevelChanged();
 };
 
 }  // namespace jade
