@@ -11,6 +11,7 @@
 #include "support/items.h"
 #include "support/ui.h"
 #include "ui/framework/ui_mgr.h"
+#include "world/hero/player_events.h"
 
 namespace jade::test {
 namespace {
@@ -88,6 +89,17 @@ TEST_F(ShopTabs, HonourAboveTwoBillionKeepsItsFigure) {
     exchange()->updateItemPanel(401, 95000059, ExchangeConst::TAB_HONOR, 10);
     tap("itemPanelFields/btnMax");
     EXPECT_EQ(textOf("itemPanelFields/imgNumberBg/txtNumber"), "10");
+}
+
+TEST_F(ShopTabs, TheLevelAskedFollowsALevelReachedWhileTheShopStands) {
+    hero().SetIdealItemCount(PlayerInfo::ATTRIB_LEV, 59);
+    openDialog(GameFunID::SHOP_HONOR);
+    ASSERT_TRUE(exchange());
+    const auto secondRequirement = [] { return textsIn("ExchangePanel/ScrollView").at(7); };
+    EXPECT_TRUE(secondRequirement().starts_with("[c][ff3838]")) << "row 402 asks 60: " << secondRequirement();
+    hero().SetIdealItemCount(PlayerInfo::ATTRIB_LEV, 60);
+    GameMain::evtMgr->dispatch(PlayerEvents::PLAYER_ATTRIBUTE_LEVEL_CHANGE, 59, 60);
+    EXPECT_EQ(secondRequirement(), "60");
 }
 
 TEST_F(ShopTabs, OnlyAPieceOfEquipmentIsOfferedForComparison) {

@@ -24,6 +24,7 @@
 #include "social/messages/message_logic.h"
 #include "ui/framework/dialog_utils.h"
 #include "widgets/input/pointer_listener.h"
+#include "world/hero/player_events.h"
 #include "world/hero/player_info.h"
 
 namespace jade {
@@ -88,6 +89,10 @@ void ExchangePanel::onOpened() {
             if (currentIndex != TAB_XIANMENG) return;
             for (const Ref<ExchangeRender>& render : exchangeRenderList_) render->UpdateRenderData(currentIndex);
         }));
+    // Others ask the hero's level, which he may reach fighting on behind the shop.
+    listenWhileOpen(PlayerEvents::PLAYER_ATTRIBUTE_LEVEL_CHANGE, [this] {
+        for (const Ref<ExchangeRender>& render : exchangeRenderList_) render->UpdateRenderData(currentIndex);
+    });
 }
 
 void ExchangePanel::delaySetPosition() {
