@@ -21,6 +21,7 @@
 #include "ui/controls/tabbar.h"
 #include "widgets/controls/button.h"
 #include "widgets/controls/toggle.h"
+#include "world/hero/player_events.h"
 
 namespace jade::test {
 namespace {
@@ -168,6 +169,24 @@ TEST_F(Investments, TheFundTabSellsThePlanAndClaimsItsTiers) {
     EXPECT_EQ(cells[0]->sortKey(), 7) << "the claimed tier goes last";
     EXPECT_EQ(cells[1]->sortKey(), 2);
 
+    tap("investRender2/btnReceive");
+    EXPECT_EQ(net.takeActions(), Lines{"3110(2, 1, 2)"});
+}
+
+TEST_F(Investments, ATierWhoseLevelIsReachedWhileTheFundStandsMayBeClaimed) {
+    GameMain::playerInfo->SetIdealItemCount(PlayerInfo::ATTRIB_LEV, 59);
+    plan(FUND, 1, 0b1);
+    plan(FINANCING, 1, 0b11);
+    openDialog(GameFunID::WELFARE_HALL_FUND);
+    EXPECT_EQ(textOf("investRender2/btnReceive/txtBtnLabel"), "等级不足");
+    EXPECT_FALSE(shows("toFund/imgredPoint"));
+
+    GameMain::playerInfo->SetIdealItemCount(PlayerInfo::ATTRIB_LEV, 60);
+    GameMain::evtMgr->dispatch(PlayerEvents::PLAYER_ATTRIBUTE_LEVEL_CHANGE, 59, 60);
+    EXPECT_EQ(textOf("investRender2/btnReceive/txtBtnLabel"), "领  取");
+    EXPECT_TRUE(enabled("investRender2/btnReceive"));
+    EXPECT_TRUE(shows("toFund/imgredPoint"));
+    net.takeActions();
     tap("investRender2/btnReceive");
     EXPECT_EQ(net.takeActions(), Lines{"3110(2, 1, 2)"});
 }

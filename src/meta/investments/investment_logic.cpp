@@ -12,6 +12,7 @@
 #include "net/messages/msg_action.h"
 #include "ui/controls/tabbar.h"
 #include "ui/framework/dialog_utils.h"
+#include "world/hero/player_events.h"
 #include "world/hero/player_info.h"
 
 namespace jade {
@@ -31,6 +32,17 @@ bool tierBit(int32_t mask, int tier) {
 void InvestmentLogic::init() {
     instance = this;
     MsgAction::route(MsgAction::ACTION_INVESTMENT, {this, &InvestmentLogic::OnInvestmentAction});
+    evtMgr->listen(PlayerEvents::PLAYER_ATTRIBUTE_LEVEL_CHANGE, this, &InvestmentLogic::onLevelChanged);
+}
+
+/// A bought plan's tier opens at its level: its claim, and the red points that call to it.
+void InvestmentLogic::onLevelChanged() {
+    if (PrayLogic::instance) PrayLogic::instance->UpdateIconNotice();
+    refreshOpenHall();
+    if (const Ref<PrayDialog> hall = dialog.lock()) {
+        hall->UpdateFundNotice();
+        hall->UpdateFinancingNotice();
+    }
 }
 
 void InvestmentLogic::LoginOK() {

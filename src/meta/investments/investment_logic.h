@@ -63,6 +63,7 @@ private:
 
     void queryAll();
     void refreshOpenHall();
+    void onLevelChanged();
 
     std::vector<int32_t> investFundData;
     std::vector<int32_t> investFinancingData;
