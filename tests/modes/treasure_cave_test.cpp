@@ -1,4 +1,5 @@
 #include "core/constants/game_fun_id.h"
+#include "core/events/common_event.h"
 #include "core/text/text.h"
 #include "engine/loop/frame_loop.h"
 #include "hud/gate/distribute_logic.h"
@@ -280,6 +281,22 @@ TEST_F(TreasureCave, TheHallComesBackOnTheCaveThatWasChosen) {
     UIMgr::CloseDialog(openDialog(HANDBOOK), false);
     settle();
     EXPECT_TRUE(find("togExp")->get<Toggle>()->value());
+}
+
+TEST_F(TreasureCave, TheMoneyCaveOpenedBehindTheHallTakesItsTap) {
+    DistributeLogic::otherFunIDs[GameFunID::DUPLICATE_SELF_TREASURE_CAVE_MONEY] = DistributeLogic::VISIBLE;
+    runStartUpScripts();
+    registerScriptedUI();
+    openDialog(GameFunID::DUPLICATE_SELF_TREASURE_CAVE_EXP);
+    ASSERT_TRUE(shows("goCheckOpen"));
+
+    // Its level reached while the hall stands.
+    DistributeLogic::otherFunIDs[GameFunID::DUPLICATE_SELF_TREASURE_CAVE_MONEY] =
+        DistributeLogic::OPEN | DistributeLogic::VISIBLE;
+    GameMain::evtMgr->dispatch(CommonEvent::DISTRIBUTE_CHANGE_OPEN_ALL, std::nullopt);
+    EXPECT_FALSE(shows("goCheckOpen"));
+    tap("togMoney");
+    EXPECT_TRUE(find("togMoney")->get<Toggle>()->value());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "assets/data/my_json.h"
 #include "assets/textures/texture_slot.h"
 #include "core/constants/game_fun_id.h"
+#include "core/events/common_event.h"
 #include "core/text/text.h"
 #include "core/web_param.h"
 #include "hud/gate/distribute_logic.h"
@@ -108,18 +109,21 @@ void TreasureCavePanel::onUIReady() {
 }
 
 void TreasureCavePanel::onOpened() {
-    const bool moneyOpen = DistributeLogic::IsOpen(GameFunID::DUPLICATE_SELF_TREASURE_CAVE_MONEY);
-    if (DistributeLogic::IsView(GameFunID::DUPLICATE_SELF_TREASURE_CAVE_MONEY)) {
-        fields->togMoney->node()->setActive(true);
-        fields->goCheckOpen->setActive(!moneyOpen);
-    } else {
-        fields->togMoney->node()->setActive(false);
-        fields->goCheckOpen->setActive(false);
-    }
+    const bool moneyOpen = showMoneyTab();
     const int wanted = tryParseNumber<int>(data.toString()).value_or(0);
     const Ref<Toggle>& toggle = wanted == 1 && moneyOpen ? fields->togMoney : fields->togExp;
     mTabLeft_->SetSelectedItem(toggle);
     onSelectTabLeft(toggle);
+    // The hero fights on behind the hall: the money cave opens at the level he reaches there, and takes its tap.
+    listenWhileOpen(CommonEvent::DISTRIBUTE_CHANGE_OPEN_ALL, [this] { showMoneyTab(); });
+}
+
+bool TreasureCavePanel::showMoneyTab() {
+    const bool moneyOpen = DistributeLogic::IsOpen(GameFunID::DUPLICATE_SELF_TREASURE_CAVE_MONEY);
+    const bool shown = DistributeLogic::IsView(GameFunID::DUPLICATE_SELF_TREASURE_CAVE_MONEY);
+    fields->togMoney->node()->setActive(shown);
+    fields->goCheckOpen->setActive(shown && !moneyOpen);
+    return moneyOpen;
 }
 
 void TreasureCavePanel::onDisposed() {

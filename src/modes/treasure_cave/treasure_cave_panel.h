@@ -110,6 +110,8 @@ private:
     void delaySetPosition() override { setPosition(0, 0); }
     void onDisposed() override;
 
+    /// Shows the money cave's tab, covered while it is closed; tells whether it is open.
+    bool showMoneyTab();
     void onSelectTabLeft(const Ref<Toggle>& toggle);
     void showPage(int page);
     bool refreshStepPart();
