@@ -296,6 +296,26 @@ TEST_F(Guild, ASkillsCostCountsTheTokensThatComeWhileThePalaceStands) {
     EXPECT_EQ(textsIn("skillPanel/costItem"), std::vector<std::string>{"[72f256]4[-][d8d8d8]/4[-]"});
 }
 
+// A mate's donation raised the guild to the level that the chosen skill's next level names: the open palace kept the
+// level in yellow and no upgrade button until it was opened again.
+TEST_F(Guild, TheOpenPalaceFollowsTheGuildsLevel) {
+    addLogic<ItemInfoLogic>();
+    addLogic<SkillLogic>();
+    for (const int32_t type : {4001, 4002, 4003}) SkillLogic::instance->AddSkill(type, MagicInfo::fromSkillType(type));
+    receiveBagStack(net, 900, 95000327, 4);
+    belong(1);
+    net.receive(GANG_INFO, guildInfo(1, GUILD, "青云", 1));
+    openDialog(GameFunID::XIANMENG_FIGHT_PALACE);
+    FrameLoop::advance(300);
+    settle();
+    ASSERT_FALSE(shows("skillPanel/btnUpgrade")) << "the second level asks for a guild of the second";
+    net.receive(GANG, action(6, 2, 5000));
+    settle();
+    EXPECT_TRUE(shows("skillPanel/btnUpgrade"));
+    EXPECT_EQ(textsIn("skillPanel/requestProperty").back(), "[6bff1b]2级[-]");
+    EXPECT_TRUE(shows("skillPanel/skillList/canLevelUp"));
+}
+
 TEST_F(Guild, LeavingOrBeingExpelledTakesTheGuildsRedPointAlong) {
     for (const bool expelled : {false, true}) {
         belong(5);

@@ -257,6 +257,7 @@ public:
     void Open();
     void Close();
     bool isOpen() const;
+    void Update();
 
 private:
     void updateSkillList();
@@ -298,13 +299,13 @@ public:
     bool isOpen() const;
     void UpdateRedPoint();
     Ref<XianmengGodAnimalPanel> godAnimalPanel;
+    Ref<XianmengSkillPanel> skillPanel;
 
 private:
     void onSelectTab(const Ref<Toggle>& toggle);
 
     Ref<XianmengFightPalacePanelFields> viewData;
     Ref<Tabbar> tabLeft;
-    Ref<XianmengSkillPanel> skillPanel;
 };
 
 // The surrender devil: the guild boss

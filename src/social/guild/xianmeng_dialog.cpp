@@ -186,6 +186,7 @@ void XianmengDialog::UpdateXianmengInfomation() {
         listPanel->UpdateList();
     } else if (const Ref<XianmengMapPanel> map = openedMapPanel()) {
         map->UpdateGodAnimalPanel();
+        map->UpdateSkillPanel();
     }
     if (const auto invite = UIMgr::GetOpenedUI<TeamInvitePlayerPanel>(GameFunID::TEAM_INVITE_FRIEND))
         invite->UpdateGangMemberList();

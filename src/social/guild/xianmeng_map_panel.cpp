@@ -88,6 +88,13 @@ void XianmengMapPanel::UpdateGodAnimalPanel() {
     }
 }
 
+void XianmengMapPanel::UpdateSkillPanel() {
+    if (fightPalacePanel && fightPalacePanel->isOpen() && fightPalacePanel->skillPanel->isOpen()) {
+        fightPalacePanel->skillPanel->Update();
+        fightPalacePanel->UpdateRedPoint();
+    }
+}
+
 void XianmengMapPanel::UpdateWelfarePanel(int32_t todayCon, int32_t packs) {
     if (hallPanel && hallPanel->isOpened()) hallPanel->UpdateWelfarePanel(todayCon, packs);
 }

@@ -33,6 +33,7 @@ class XianmengMapPanel final : public PanelOf<XianmengMapPanelFields> {
 public:
     void UpdateRedPoint();
     void UpdateGodAnimalPanel();
+    void UpdateSkillPanel();
     void UpdateWelfarePanel(int32_t todayCon, int32_t packs);
     void UpdateDonateBuildPanel();
     void UpdateStorageItemList();

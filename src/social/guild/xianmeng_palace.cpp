@@ -128,6 +128,12 @@ void XianmengSkillPanel::updateSkillList() {
     refreshMarks();
 }
 
+/// The guild's level, risen or fallen behind the page, decides which next levels may be taken.
+void XianmengSkillPanel::Update() {
+    onSelectSkill(skillListTabbar->selectedItem);
+    refreshMarks();
+}
+
 void XianmengSkillPanel::refreshMarks() {
     for (const Ref<XianmengSkillRender>& cell : renders) {
         cell->canLevelUp->setActive(XianmengLogic::instance->CheckSkillCanLevelUp(cell->skillId));
