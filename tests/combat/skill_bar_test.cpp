@@ -1,9 +1,11 @@
+#include "assets/loading/load_mgr.h"
 #include "combat/skills/skill_logic.h"
 #include "combat/ui/skill_use_panel.h"
 #include "combat/use/magic_logic.h"
 #include "core/constants/game_fun_id.h"
 #include "hud/gate/distribute_logic.h"
 #include "hud/main/world_logic.h"
+#include "hud/notices/power_update_panel.h"
 #include "hud/panels/main_bottom_right_panel.h"
 #include "hud/settings/system_set_logic.h"
 #include "support/combat.h"
@@ -172,6 +174,23 @@ TEST_F(SkillBar, NewSkillsClearTheViewAndFlyInOneByOne) {
     pass(2000);
     EXPECT_TRUE(shows("skill4/bg"));
     EXPECT_FALSE(shows("goSkillDistribution"));
+}
+
+// A level won at an NPC's talk rolled the fight power over the new skill's name.
+TEST_F(SkillBar, TheFightPowerChangeWaitsForTheNewSkill) {
+    enter();
+    LoadMgr::instance->LoadResource("ui/PowerUpdatePanel", LoadType::PREFAB, unowned([](LoadTask& task) {
+                                        PowerUpdatePanel::create(task.getResource<Node>());
+                                    }));
+    learn(105);
+    pass(600);
+    ASSERT_TRUE(shows("goSkillDistribution/txtSkillName"));
+    PowerUpdatePanel::instance->UpdateFightPower(1250, 1000);
+    pass(900);
+    EXPECT_FALSE(shows("PowerUpdatePanel")) << "stood over 地动山摇";
+    pass(1500);
+    EXPECT_FALSE(shows("goSkillDistribution"));
+    EXPECT_TRUE(shows("PowerUpdatePanel"));
 }
 
 TEST_F(SkillBar, ATapSkipsTheWaitButNotTheFlightAndASkillWithoutARowStallsNothing) {

@@ -63,6 +63,8 @@ public:
     static void announceNewSkill(Timer& timer, TimerHandler present);
     /// Presents a new skill, and flies its icon to `button`.
     static void OpenSkillDistributionPanel(int32_t magicType, Action onShowComplete, const Widget& button);
+    /// Whether a new skill is presented, or flies to its button.
+    static bool PresentsNewSkill() { return mSkillDistributionPanel && mSkillDistributionPanel->isShowing(); }
 
 private:
     void onUIReady() override;

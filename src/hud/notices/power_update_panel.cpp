@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "combat/ui/skill_use_panel.h"
 #include "core/constants/game_fun_id.h"
 #include "core/constants/game_layer.h"
 #include "growth/pets/pet_dialog.h"
@@ -100,12 +101,13 @@ bool PowerUpdatePanel::covered() const {
     // that raises the fight power; a full-screen dialog opened after it has rows and models of its own there, and a
     // tip or a question opened after it, as the next locked bag slot's, has its buttons there. Out of the game, the
     // login stands there. A gain's preview, as a new mount's, shows its own fight power in that place, and a level
-    // won behind it would roll over those digits.
+    // won behind it would roll over those digits. A new skill's name stands where the banner goes over an NPC's talk.
     const Handle<DialogBase> fullScreen = topFullScreenDialog();
     return !GameMain::isLoginOK || (LoadScenePanel::Instance && LoadScenePanel::Instance->isOpened()) ||
            SituationLogic::IsInSituation || UIMgr::GetOpenedUI(GameFunID::DISTRIBUTE_PANEL) ||
-           UIMgr::GetOpenedUI(GameFunID::ACTIVITY_PREVIEW_PANEL) || UIMgr::HasResultOpened() ||
-           (fullScreen && fullScreen.get() != shownOver_.get()) || (!isOverCover_ && UIMgr::ModelsCovered());
+           UIMgr::GetOpenedUI(GameFunID::ACTIVITY_PREVIEW_PANEL) || SkillUsePanel::PresentsNewSkill() ||
+           UIMgr::HasResultOpened() || (fullScreen && fullScreen.get() != shownOver_.get()) ||
+           (!isOverCover_ && UIMgr::ModelsCovered());
 }
 
 void PowerUpdatePanel::onWatchTimer() {
