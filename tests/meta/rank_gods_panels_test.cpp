@@ -21,6 +21,7 @@
 #include "support/messages.h"
 #include "support/ui.h"
 #include "support/world.h"
+#include "world/hero/player_events.h"
 #include "world/hero/player_info.h"
 
 namespace jade::test {
@@ -172,6 +173,25 @@ TEST_F(RankScreens, WhatCanBeDoneNowComesFirst) {
     for (const int id : {6, 7, 8, 9, 10}) record(id).type = 2;
     panel->OnTodayProgressUpdate();
     EXPECT_FALSE(shows("QuvardenbangDailyPanel/scrollView/grid/btnGo"));
+}
+
+TEST_F(RankScreens, AnActivityWhoseLevelIsReachedWhileThePageStandsOpens) {
+    source(1, 0, {{"num", 5}, {"sort", 1}, {"level", 41}});
+    source(2, 0, {{"num", 5}, {"sort", 2}});
+    logIn();
+    const Ref<QuvardenbangDailyPanel> panel = daily();
+    record(1).state = 3;
+    record(2).state = 3;
+    panel->OnTodayProgressUpdate();
+    EXPECT_EQ(idsOf(panel->dailyActivityDatas()), (std::vector<int>{2, 1}));
+    const auto rows = [] { return textsIn("QuvardenbangDailyPanel/scrollView/grid"); };
+    EXPECT_EQ(std::ranges::count(rows(), "[FF0000]等级≥41"), 1);
+
+    GameMain::playerInfo->SetIdealItemCount(PlayerInfo::ATTRIB_LEV, 41);
+    GameMain::evtMgr->dispatch(PlayerEvents::PLAYER_ATTRIBUTE_LEVEL_CHANGE, 40, 41);
+    EXPECT_EQ(idsOf(panel->dailyActivityDatas()), (std::vector<int>{1, 2}));
+    EXPECT_EQ(std::ranges::count(rows(), "[FF0000]等级≥41"), 0);
+    EXPECT_EQ(std::ranges::count(rows(), "前 往"), 2) << "both lead there";
 }
 
 TEST_F(RankScreens, TheGlowOfARunningActivityRunsRoundItsEntry) {

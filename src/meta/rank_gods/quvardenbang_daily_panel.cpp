@@ -23,6 +23,7 @@
 #include "widgets/sprite_animation.h"
 #include "widgets/widget.h"
 #include "world/actors/role_player.h"
+#include "world/hero/player_events.h"
 #include "world/hero/player_info.h"
 
 namespace jade {
@@ -106,6 +107,9 @@ void QuvardenbangDailyPanel::onOpened() {
     QuvardenbangLogic::instance->Query();
     QuvardenbangLogic::instance->QueryTodayProgress();
     setFashionShow(0);
+    // The hero fights on behind the page: an activity whose level he reaches there comes up among the open, with
+    // its way there.
+    listenWhileOpen(PlayerEvents::PLAYER_ATTRIBUTE_LEVEL_CHANGE, [this] { OnTodayProgressUpdate(); });
 }
 
 void QuvardenbangDailyPanel::delaySetPosition() {
