@@ -7,6 +7,8 @@
 #include "support/assets.h"
 #include "support/ui.h"
 #include "support/world.h"
+#include "world/hero/player_events.h"
+#include "world/hero/player_info.h"
 
 namespace jade {
 namespace {
@@ -85,6 +87,19 @@ TEST_F(Trials, TheOpenTabMarksABossKilledWhenItsUsedTimesCome) {
     EXPECT_TRUE(shows(first + "objKilled"));
     EXPECT_FALSE(shows(first + "btnChallenge"));
     EXPECT_EQ(textOf(fifth + "btnChallenge/txtBtnName"), "未开启") << "the VIP level is asked first";
+}
+
+TEST_F(Trials, TheTierReachedWhileTheTabStandsIsTheOneShownAndChallenged) {
+    openPanel(GameFunID::CHALLENGE_BOSS_TRIALS);
+    settle();
+    const std::string first = "TrialsPanel/trialsRenderScrollView/onePage/trialsCell1/";
+    EXPECT_EQ(textOf(first + "txtBossLevel"), "40级金甲力士");
+    GameMain::playerInfo->SetIdealItemCount(PlayerInfo::ATTRIB_LEV, 60);
+    GameMain::evtMgr->dispatch(PlayerEvents::PLAYER_ATTRIBUTE_LEVEL_CHANGE, 50, 60);
+    EXPECT_EQ(textOf(first + "txtBossLevel"), "60级金甲力士");
+    queries();
+    tap(first + "btnChallenge");
+    EXPECT_EQ(queries(), Lines{"1 20 2"}) << "the second difficulty, of the 60 tier";
 }
 
 TEST_F(Trials, TheOpenDialogsTabLightsWhenANewDayFreesTheBosses) {

@@ -12,6 +12,7 @@
 #include "ui/framework/dialog_utils.h"
 #include "world/actors/monster_utils.h"
 #include "world/actors/role_monster.h"
+#include "world/hero/player_events.h"
 #include "world/hero/player_info.h"
 
 namespace jade {
@@ -158,6 +159,9 @@ void TrialsBossPanel::initModels() {
 void TrialsBossPanel::onOpened() {
     UpdateTrialsBossPanel();
     hideModel();
+    // The hero fights on behind the tab: at the level of the next tier its bosses, awards and challenge are that
+    // tier's.
+    listenWhileOpen(PlayerEvents::PLAYER_ATTRIBUTE_LEVEL_CHANGE, [this] { RefreshCells(); });
 }
 
 void TrialsBossPanel::delaySetPosition() {
