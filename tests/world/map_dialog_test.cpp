@@ -1,6 +1,7 @@
 #include "world/map_dialog/map_dialog.h"
 
 #include "core/constants/game_fun_id.h"
+#include "core/events/common_event.h"
 #include "core/lua/lua_mgr.h"
 #include "core/map/point2d_utils.h"
 #include "core/text/text.h"
@@ -74,6 +75,17 @@ TEST_F(MapDialogTest, TheFunctionIdChoosesTheTabAndTheGateHidesTheHeavens) {
     openDialog(GameFunID::MAP_DIALOG);
     EXPECT_TRUE(shows("WorldMapPanel"));
     EXPECT_EQ(UIMgr::GetOpenedUI(GameFunID::LITTLE_MAP), nullptr);
+}
+
+TEST_F(MapDialogTest, TheHeavensTabComesWhenItsLevelIsReachedWhileTheDialogStands) {
+    enterWorld(49, 1, 1002, 84, 122);
+    openDialog(GameFunID::MAP_DIALOG);
+    ASSERT_FALSE(shows("tabSky"));
+    constexpr int HEAVENS = 5020000;
+    DistributeLogic::otherFunIDs[HEAVENS] = DistributeLogic::VISIBLE;
+    GameMain::evtMgr->dispatch(CommonEvent::DISTRIBUTE_CHANGE_OPEN_ALL, std::nullopt);
+    EXPECT_TRUE(shows("tabSky"));
+    EXPECT_EQ(find("tabMap")->localPosition().y, -358) << "the current map's tab moves down a place";
 }
 
 TEST_F(MapDialogTest, TheWorldMapFliesOnlyWhereTheLevelAllows) {

@@ -1,6 +1,7 @@
 #include "world/map_dialog/map_dialog.h"
 
 #include "core/constants/system_strings.h"
+#include "core/events/common_event.h"
 #include "hud/gate/distribute_logic.h"
 #include "social/messages/message_logic.h"
 #include "ui/controls/tabbar.h"
@@ -60,6 +61,8 @@ void MapDialog::onOpened() {
     if (funID == GameFunID::OUT_OF_SKY_PANEL) tabLeft_->SetSelectedItem(fields->tabSky);
     if (funID == GameFunID::LITTLE_MAP) tabLeft_->SetSelectedItem(fields->tabMap);
     onSelectTabLeft(tabLeft_->selectedItem);
+    // The heavens' tab comes at the level that the hero may reach fighting on behind the dialog.
+    listenWhileOpen(CommonEvent::DISTRIBUTE_CHANGE_OPEN_ALL, [this] { onCheckTabView(); });
 }
 
 void MapDialog::onDisposed() {
