@@ -1,5 +1,7 @@
 #include "team_fixture.h"
 
+#include "hud/menus/menu_list.h"
+
 namespace jade::test {
 namespace {
 
@@ -283,6 +285,27 @@ TEST_F(Teams, MemberFiguresStandInFilledPlacesAndChangeOnlyWithTheirLooks) {
     EXPECT_EQ(cell(2)->modelSuit, "90003");
     lead({});
     EXPECT_FALSE(cell(2)->memberModel.entity()) << "a place left empty lets it go";
+}
+
+// A leader's menu on a mate kept 踢出队伍 and 任命队长 after the mate had left, and they did nothing; and kept them for
+// one who had passed the lead on.
+TEST_F(Teams, AMenuOnAMateFollowsTheTeam) {
+    lead({{ANN, "云中君"}, {BOB, "山鬼"}});
+    const auto teamEntries = [] {
+        std::vector<std::string> shown;
+        for (const std::string& entry : textsIn("MenuList/btnList"))
+            if (entry == "踢出队伍" || entry == "任命队长") shown.push_back(entry);
+        return shown;
+    };
+    MenuList::Show(MENULIST_MODE_TEAM_IN, ANN, "云中君", 1, 1);
+    settle();
+    ASSERT_EQ(teamEntries(), (std::vector<std::string>{"任命队长", "踢出队伍"}));
+    net.receive(TEAM, teamAction(TeamAction::TEAM_ACT_SET_LEADER, TEAM_ID, BOB));
+    settle();
+    EXPECT_EQ(teamEntries(), std::vector<std::string>{}) << "the lead has passed";
+    net.receive(TEAM, teamAction(TeamAction::TEAM_ACT_LEAVE, TEAM_ID, ANN));
+    settle();
+    EXPECT_FALSE(shows("MenuList")) << "he is no longer a mate";
 }
 
 /// The room panel of the seal-evil dungeon's fourth difficulty, as the hall's page opens it.

@@ -195,6 +195,17 @@ void MenuList::onUIReady() {
 }
 
 void MenuList::onOpened() {
+    if (TeamLogic::instance) TeamLogic::instance->teamChanged.connect(whileOpen(&MenuList::onTeamChanged));
+    drawEntries();
+}
+
+/// A mate who left, or a lead that passed, while the menu stood: its team entries were chosen for the team as it was.
+void MenuList::onTeamChanged() {
+    if (mode_ == MENULIST_MODE_TEAM_IN && !TeamLogic::instance->isTeammate(roleID_)) return Close();
+    drawEntries();
+}
+
+void MenuList::drawEntries() {
     for (const Ref<Node>& button : menuBtns_) button->setActive(false);
     std::vector<MenuID> entries = entriesFor(mode_, relationTo(roleID_));
     std::erase_if(entries, [](MenuID id) { return !isThere(id); });

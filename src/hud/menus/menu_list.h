@@ -71,6 +71,8 @@ private:
     void onOpened() override;
     void delaySetPosition() override;
 
+    void onTeamChanged();
+    void drawEntries();
     Ref<Node> buttonAt(size_t index);
     void onClickMenu(const Ref<Node>& button);
 
