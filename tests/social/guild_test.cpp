@@ -2,6 +2,7 @@
 #include "core/game_main.h"
 #include "core/time/date_time.h"
 #include "guild_fixture.h"
+#include "hud/menus/menu_list.h"
 #include "items/logic/item_info_logic.h"
 #include "social/guild/xianmeng_join_panel.h"
 #include "support/items.h"
@@ -204,6 +205,19 @@ TEST_F(Guild, LeavingAndExpulsionClearOnlyTheHerosOwnGuild) {
     EXPECT_FALSE(logic->hasXianmeng());
     EXPECT_EQ(logic->mySelfXianmengInfomation, nullptr);
     EXPECT_EQ(logic->mySelfXianmengMemberInfomation, nullptr);
+}
+
+// The leader's menu on a member kept 任命长老 and the like after the member had left the guild, and they did nothing.
+TEST_F(Guild, AMenuOnAMemberWhoLeftGoes) {
+    belong(1);
+    openDialog(GameFunID::XIANMENG_BASE);
+    tap("tabInfomation");
+    MenuList::Show(MENULIST_MODE_XIANMENG, MATE, "同道", 1, 1);
+    settle();
+    ASSERT_TRUE(shows("MenuList"));
+    net.receive(GANG, action(10, 1, MATE));
+    settle();
+    EXPECT_FALSE(shows("MenuList"));
 }
 
 TEST_F(Guild, AnUpdateOfTheHerosGuildReachesItsRecord) {

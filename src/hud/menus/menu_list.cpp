@@ -195,13 +195,18 @@ void MenuList::onUIReady() {
 }
 
 void MenuList::onOpened() {
-    if (TeamLogic::instance) TeamLogic::instance->teamChanged.connect(whileOpen(&MenuList::onTeamChanged));
+    if (TeamLogic::instance) TeamLogic::instance->teamChanged.connect(whileOpen(&MenuList::Update));
     drawEntries();
 }
 
-/// A mate who left, or a lead that passed, while the menu stood: its team entries were chosen for the team as it was.
-void MenuList::onTeamChanged() {
-    if (mode_ == MENULIST_MODE_TEAM_IN && !TeamLogic::instance->isTeammate(roleID_)) return Close();
+/// A mate or a member who left, or a lead that passed, while the menu stood: its entries were chosen for the team and
+/// the guild as they were.
+void MenuList::Update() {
+    const XianmengLogic* guild = XianmengLogic::instance.get();
+    if ((mode_ == MENULIST_MODE_TEAM_IN && !TeamLogic::instance->isTeammate(roleID_)) ||
+        (mode_ == MENULIST_MODE_XIANMENG && (!guild || !guild->xianmengMember.contains(roleID_)))) {
+        return Close();
+    }
     drawEntries();
 }
 

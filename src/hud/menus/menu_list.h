@@ -64,6 +64,8 @@ public:
     static void Show(int mode, uint64_t roleID, const std::string& roleName, float posX = 0, float posY = 0);
 
     static std::vector<MenuID> entriesFor(int mode, const Relation& relation);
+    /// Draws the entries again for the hero's team and guild as they stand; closes on one no longer of them.
+    void Update();
 
 private:
     void init() override { coversModels = true; }
@@ -71,7 +73,6 @@ private:
     void onOpened() override;
     void delaySetPosition() override;
 
-    void onTeamChanged();
     void drawEntries();
     Ref<Node> buttonAt(size_t index);
     void onClickMenu(const Ref<Node>& button);

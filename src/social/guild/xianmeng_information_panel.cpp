@@ -250,6 +250,8 @@ void XianmengInformationPanel::UpdateMemberList() {
     fields->memberList->Reposition();
     fields->memberScrollView->stop();
     fields->memberScrollView->ResetPosition();
+    // A row's menu may name one who has just left, or offer what the hero's new post no longer allows.
+    if (const Ref<MenuList> menu = MenuList::opened()) menu->Update();
 }
 
 void XianmengInformationPanel::onOpenMenu(const Ref<XianmengMemberInfomation>& member) {
