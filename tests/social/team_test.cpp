@@ -1,6 +1,8 @@
 #include "team_fixture.h"
 
+#include "assets/loading/load_mgr.h"
 #include "hud/menus/menu_list.h"
+#include "hud/notices/power_update_panel.h"
 
 namespace jade::test {
 namespace {
@@ -83,6 +85,42 @@ TEST_F(Teams, ApplicationsAndInvitationsFollowTheSwitches) {
     net.receiveString(13, "2000003|山鬼|38");
     EXPECT_FALSE(team->inviteList().contains(BOB));
     EXPECT_TRUE(sent().empty());
+}
+
+// An invitation that came as the fight power rose had the banner over its 全部拒绝.
+TEST_F(Teams, AnApplicationOrInvitationHoldsTheFightPowerBannerBack) {
+    LoadMgr::instance->LoadResource("ui/PowerUpdatePanel", LoadType::PREFAB, unowned([](LoadTask& task) {
+                                        PowerUpdatePanel::create(task.getResource<Node>());
+                                    }));
+    settle();
+    team->setAutoApply(false);
+    team->setAutoInvite(false);
+    const std::function<void()> arrivals[] = {
+        [this] {
+            lead({{ANN, "云中君"}});
+            net.receiveString(14, "2000003|山鬼|38");
+        },
+        [this] {
+            net.receive(TEAM, teamAction(TeamAction::TEAM_ACT_LEAVE, TEAM_ID, HERO_ID));
+            net.receiveString(12, "2000002|云中君|40");
+        },
+    };
+    int64_t power = 1000;
+    for (const auto& arrive : arrivals) {
+        PowerUpdatePanel::instance->UpdateFightPower(power + 250, power);
+        power += 250;
+        FrameLoop::advance(400);
+        ASSERT_TRUE(shows("PowerUpdatePanel"));
+        arrive();
+        settle();
+        FrameLoop::advance(200);
+        EXPECT_FALSE(shows("PowerUpdatePanel")) << "it would lie over the box's buttons";
+        tap("btnIgnoreAll");
+        settle();
+        FrameLoop::advance(400);
+        EXPECT_TRUE(shows("PowerUpdatePanel"));
+        FrameLoop::advance(4000);
+    }
 }
 
 TEST_F(Teams, TheAutomaticSwitchesReachTheServer) {

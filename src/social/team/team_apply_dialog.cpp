@@ -78,7 +78,8 @@ Ref<TeamApplyRender> TeamApplyRows::rowAt(CoreUI& owner, Table& table, size_t in
 void TeamApplyDialog::init() {
     DialogBase::init();
     originalFunID = GameFunID::TEAM_APPLY;
-    disposesOnClose = true;
+    // It comes by itself, over what stands, and its buttons take the place of the fight-power banner.
+    disposesOnClose = coversModels = true;
 }
 
 void TeamApplyDialog::onUIReady() {
@@ -127,7 +128,8 @@ void TeamApplyDialog::onClose() {
 void TeamInviteListDialog::init() {
     DialogBase::init();
     originalFunID = GameFunID::TEAM_INVITE_PLAYER;
-    disposesOnClose = true;
+    // It comes by itself, over what stands, and its buttons take the place of the fight-power banner.
+    disposesOnClose = coversModels = true;
 }
 
 void TeamInviteListDialog::onUIReady() {
