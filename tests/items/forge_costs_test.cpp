@@ -13,6 +13,7 @@
 #include "support/items.h"
 #include "support/pointer.h"
 #include "support/ui.h"
+#include "world/hero/player_events.h"
 #include "world/hero/player_info.h"
 
 namespace jade::test {
@@ -83,6 +84,20 @@ TEST_F(ForgeCosts, EssenceAboveTwoBillionStillPaysForAnAddition) {
     net.takeSent();
     tap("equipSuperAdditionPanel/btnAdd");
     EXPECT_EQ(takeRequests(), Lines{"1120(2, 12, 0, 0, 0)"});
+}
+
+TEST_F(ForgeCosts, TheWholeAdditionComesAtItsLevelReachedWhileThePageStands) {
+    hero().SetIdealItemCount(PlayerInfo::ATTRIB_LEV, 49);
+    wear(piece(12, 4, 4));
+    openDialog(EQUIP_SUPER_ADDITION);
+    settle();
+    tap(EquipPlayerPanel::opened()->cellAt(12)->displayObject());
+    settle();
+    ASSERT_TRUE(shows("equipSuperAdditionPanel/addBtnPanel/btnDisabledAddAll"));
+    hero().SetIdealItemCount(PlayerInfo::ATTRIB_LEV, 50);
+    GameMain::evtMgr->dispatch(PlayerEvents::PLAYER_ATTRIBUTE_LEVEL_CHANGE, 49, 50);
+    EXPECT_FALSE(shows("equipSuperAdditionPanel/addBtnPanel/btnDisabledAddAll"));
+    EXPECT_TRUE(shows("equipSuperAdditionPanel/addBtnPanel/btnAddAll"));
 }
 
 }  // namespace

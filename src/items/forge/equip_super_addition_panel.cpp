@@ -17,6 +17,7 @@
 #include "social/messages/message_logic.h"
 #include "widgets/input/pointer_listener.h"
 #include "widgets/tween/tweener.h"
+#include "world/hero/player_events.h"
 #include "world/hero/player_info.h"
 
 namespace jade {
@@ -83,6 +84,10 @@ void EquipSuperAdditionPanel::onOpened() {
     requestItemRender();
     showPageFire(fields->bgUvEffect);
     if (const auto slot = slotIn(data)) SetSelectEquipPosition(*slot);
+    // The hero fights on behind the window: 一键追加 comes at its level, reached there.
+    listenWhileOpen(PlayerEvents::PLAYER_ATTRIBUTE_LEVEL_CHANGE, [this] {
+        if (fields->btnAdd->activeSelf()) showAddAll();
+    });
 }
 
 void EquipSuperAdditionPanel::delaySetPosition() {
@@ -147,9 +152,7 @@ void EquipSuperAdditionPanel::SetSelectEquipPosition(uint32_t slot) {
     fields->txtCostNum->setText(colored(ItemLogic::instance->spirit < costCount_ ? "FF0000" : "00FF00", costCount_));
     fields->btnDisabledAdd->setActive(false);
     fields->btnAdd->setActive(true);
-    const bool mayAddAll = GameMain::playerInfo->level() >= EquipConst::ADD_ALL_LEVEL;
-    fields->btnDisabledAddAll->setActive(!mayAddAll);
-    fields->btnAddAll->setActive(mayAddAll);
+    showAddAll();
     fields->addBtnPanel->setActive(true);
     fields->unselectItemMark->setActive(false);
 }
@@ -182,6 +185,12 @@ void EquipSuperAdditionPanel::onClickAddAll() {
         if (items.spirit < need) return askForEssence();
         items.Add(slot);
     }
+}
+
+void EquipSuperAdditionPanel::showAddAll() {
+    const bool mayAddAll = GameMain::playerInfo->level() >= EquipConst::ADD_ALL_LEVEL;
+    fields->btnDisabledAddAll->setActive(!mayAddAll);
+    fields->btnAddAll->setActive(mayAddAll);
 }
 
 void EquipSuperAdditionPanel::onClickDisabledAddAll() {

@@ -48,6 +48,8 @@ private:
     void onClickAdd();
     void onClickAddAll();
     void onClickDisabledAddAll();
+    /// 一键追加 beside an addition that may be made, grey below its level.
+    void showAddAll();
 
     Ref<ItemRender> itemRender_;
     uint32_t currentPlacePosition_ = 0;
