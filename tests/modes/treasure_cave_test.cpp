@@ -10,6 +10,7 @@
 #include "modes/treasure_cave/treasure_cave_popups.h"
 #include "support/core.h"
 #include "support/logs.h"
+#include "support/messages.h"
 #include "support/pointer.h"
 #include "support/ui.h"
 #include "ui/framework/dialog_base.h"
@@ -281,6 +282,18 @@ TEST_F(TreasureCave, TheHallComesBackOnTheCaveThatWasChosen) {
     UIMgr::CloseDialog(openDialog(HANDBOOK), false);
     settle();
     EXPECT_TRUE(find("togExp")->get<Toggle>()->value());
+}
+
+TEST_F(TreasureCave, TheMoneyTabBesideItsLockOpensNoCaveBeforeItsLevel) {
+    DistributeLogic::otherFunIDs[GameFunID::DUPLICATE_SELF_TREASURE_CAVE_MONEY] = DistributeLogic::VISIBLE;
+    runStartUpScripts();
+    registerScriptedUI();
+    openDialog(GameFunID::DUPLICATE_SELF_TREASURE_CAVE_EXP);
+    Messages said;
+    tap("togMoney");
+    EXPECT_TRUE(find("togExp")->get<Toggle>()->value());
+    EXPECT_EQ(said.take(), Lines{"铜币宝地25级开放"});
+    EXPECT_TRUE(shows("TreasureCavePanel/traSmallStepPart/TreasureSmallStepRender1/icon")) << "the experience cave's";
 }
 
 TEST_F(TreasureCave, TheMoneyCaveOpenedBehindTheHallTakesItsTap) {

@@ -135,6 +135,11 @@ void TreasureCavePanel::onDisposed() {
 }
 
 void TreasureCavePanel::onSelectTabLeft(const Ref<Toggle>& toggle) {
+    // The lock covers only a corner of the money tab: the rest of it must not open the cave before its level.
+    if (toggle == fields->togMoney && !DistributeLogic::IsOpen(GameFunID::DUPLICATE_SELF_TREASURE_CAVE_MONEY)) {
+        onCheckMoneyOpen();
+        return mTabLeft_->SetSelectedItem(fields->togExp);
+    }
     if (toggle == fields->togExp) mCurSelectType = TreasureCaveLogic::TREASURE_TYPE_EXP;
     if (toggle == fields->togMoney) mCurSelectType = TreasureCaveLogic::TREASURE_TYPE_MONEY;
     // The hall opens again on the cave the player chose, when the rank list or any window over it closes.
