@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/time/date_time.h"
 #include "guild_fixture.h"
 
 // The guild boss: its count-down, its summons and the rewards that its panel lists.
@@ -53,6 +54,24 @@ TEST_F(GuildBoss, TheBossPanelListsTheRewardsOfTheBossThatTheServerNames) {
     net.receive(GANG, action(33, 0, 0, 2));
     settle();
     EXPECT_EQ(textsIn("memberAwardList"), (std::vector<std::string>{"27000", "162000", "8"}));
+}
+
+// Made vice leader in the boss's hours while the territory stood, the hero saw no call to summon until he opened the
+// dialog again; a leader who handed his post over kept his.
+TEST_F(GuildBoss, TheBossesRedPointFollowsThePost) {
+    const int64_t evening = DateTime::of(2026, 12, 29, 21, 30, 0).milliseconds();  // inside the boss's hours
+    GameMain::timerMgr->setServerTime(static_cast<double>(evening) - GameMain::timerMgr->serverZone());
+    belong(5);
+    openDialog(GameFunID::XIANMENG_BASE);
+    tap("tabMap");
+    belong(5);  // the answers to the opening dialog
+    ASSERT_FALSE(shows("btnBuildSurrenderDevilRedpoint"));
+    net.receive(GANG, action(12, HERO_ID, 2));
+    settle();
+    EXPECT_TRUE(shows("btnBuildSurrenderDevilRedpoint"));
+    net.receive(GANG, action(12, HERO_ID, 5));
+    settle();
+    EXPECT_FALSE(shows("btnBuildSurrenderDevilRedpoint"));
 }
 
 TEST_F(GuildBoss, ANewLevelAsksWhichBossItBrings) {

@@ -196,6 +196,8 @@ void XianmengActionLogic::xianmengPostChange(int64_t playerID, int64_t post) {
         }
     }
     refresh(true);
+    // Who may summon the boss is a matter of posts: the red points call the new leaders and no longer the old.
+    parent_.CheckWarning();
 }
 
 void XianmengActionLogic::setXianmengSuccess(int64_t join) {
