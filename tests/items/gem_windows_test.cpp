@@ -24,7 +24,9 @@ namespace {
 constexpr int16_t GEM = 1089;
 constexpr int ATK1 = 1101, ATK2 = 1102, ATK3 = 1103, ATK5 = 1105, ATK12 = 1112, DEF1 = 1301, DEF2 = 1302;
 /// The weapon's holes: slot 1, position 12. Slot 2 is the armour, position 6, for defence gems.
-constexpr int WEAPON_HOLE1 = 56;
+constexpr int WEAPON_HOLE1 = 56, WEAPON_HOLE2 = 57;
+/// The ring's, position 11, take attack gems too.
+constexpr int RING_HOLE1 = 51, RING_HOLE2 = 52;
 
 class GemWindows : public ItemsTest {
 protected:
@@ -150,6 +152,20 @@ TEST_F(GemWindows, AHoleOpensAtTheLevelReachedWhileTheWindowStands) {
     tap(hole(5, "imgGreenAdd"));
     EXPECT_EQ(messages->take(), Lines{}) << "no word of a level already reached";
     EXPECT_EQ(requests().size(), 1u) << "the gem of the bag goes in";
+}
+
+TEST_F(GemWindows, TheRedPointFollowsAHoleThatTheLevelOpensBehindTheWindows) {
+    const auto lit = [] { return DistributeLogic::GetData(GameFunID::GEM_BASE)->IsShowNotify(); };
+    hero().SetIdealItemCount(PlayerInfo::ATTRIB_LEV, 30);
+    maxLevel(8);
+    // Both pieces that take attack gems have their two holes of level 30 filled; one gem raises none of them.
+    for (const int key : {WEAPON_HOLE1, WEAPON_HOLE2, RING_HOLE1, RING_HOLE2}) inlay(ATK2, key);
+    bag(ATK1, 1);
+    ASSERT_FALSE(lit());
+
+    hero().SetIdealItemCount(PlayerInfo::ATTRIB_LEV, 40);
+    GameMain::evtMgr->dispatch(PlayerEvents::PLAYER_ATTRIBUTE_LEVEL_CHANGE, 30, 40);
+    EXPECT_TRUE(lit()) << "the third holes open at 40, and the gem goes in";
 }
 
 TEST_F(GemWindows, UpgradingAsksFirstUntilTheBoxSaysNot) {

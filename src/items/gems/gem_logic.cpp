@@ -25,6 +25,7 @@
 #include "scene/effects/effect.h"
 #include "ui/framework/dialog_utils.h"
 #include "world/hero/player_attributes.h"
+#include "world/hero/player_events.h"
 #include "world/hero/player_info.h"
 
 namespace jade {
@@ -66,6 +67,8 @@ void GemLogic::init() {
                                      equipedGemsDict_.find(getPartGemsIndex(static_cast<int>(slot)) + hole);
                                  if (found != equipedGemsDict_.end()) GemTip::Open(found->second, false);
                              }};
+    // A hole opens at a level, which no gem reply tells: the red point follows the hero's rise.
+    evtMgr->listen(PlayerEvents::PLAYER_ATTRIBUTE_LEVEL_CHANGE, this, [this](uint16_t, uint16_t) { checkNotify(); });
 }
 
 void GemLogic::initLogin() {
