@@ -8,6 +8,7 @@
 #include "growth/pets/pet_dialog.h"
 #include "hud/notices/notice_support.h"
 #include "hud/previews/distribute_panel.h"
+#include "items/forge/equip_gather_panel.h"
 #include "quests/npc/npc_dialog.h"
 #include "quests/story/situation_logic.h"
 #include "scene/effects/effect.h"
@@ -101,13 +102,14 @@ bool PowerUpdatePanel::covered() const {
     // that raises the fight power; a full-screen dialog opened after it has rows and models of its own there, and a
     // tip or a question opened after it, as the next locked bag slot's, has its buttons there. Out of the game, the
     // login stands there. A gain's preview, as a new mount's, shows its own fight power in that place, and a level
-    // won behind it would roll over those digits. A new skill's name stands where the banner goes over an NPC's talk.
+    // won behind it would roll over those digits. A new skill's name stands where the banner goes over an NPC's talk,
+    // and a young hero's new piece lights its place among the worn ones where the banner usually goes.
     const Handle<DialogBase> fullScreen = topFullScreenDialog();
     return !GameMain::isLoginOK || (LoadScenePanel::Instance && LoadScenePanel::Instance->isOpened()) ||
            SituationLogic::IsInSituation || UIMgr::GetOpenedUI(GameFunID::DISTRIBUTE_PANEL) ||
            UIMgr::GetOpenedUI(GameFunID::ACTIVITY_PREVIEW_PANEL) || SkillUsePanel::PresentsNewSkill() ||
-           UIMgr::HasResultOpened() || (fullScreen && fullScreen.get() != shownOver_.get()) ||
-           (!isOverCover_ && UIMgr::ModelsCovered());
+           EquipGatherPanel::existing() || UIMgr::HasResultOpened() ||
+           (fullScreen && fullScreen.get() != shownOver_.get()) || (!isOverCover_ && UIMgr::ModelsCovered());
 }
 
 void PowerUpdatePanel::onWatchTimer() {
