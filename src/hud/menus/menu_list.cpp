@@ -196,6 +196,7 @@ void MenuList::onUIReady() {
 
 void MenuList::onOpened() {
     if (TeamLogic::instance) TeamLogic::instance->teamChanged.connect(whileOpen(&MenuList::Update));
+    if (XianmengLogic::instance) XianmengLogic::instance->ownGuildChanged.connect(whileOpen(&MenuList::Update));
     drawEntries();
 }
 
