@@ -6,6 +6,7 @@
 #include "engine/loop/frame_loop.h"
 #include "modes/bosses/challenge_boss_info.h"
 #include "modes/bosses/challenge_boss_logic.h"
+#include "modes/bosses/challenge_boss_tips.h"
 #include "modes/bosses/challenge_boss_utils.h"
 #include "modes/dungeons/common_step_duplicate_logic.h"
 #include "support/assets.h"
@@ -140,6 +141,22 @@ TEST_F(BossHub, AWorldBossLivesFromItsCountDownToTheWindowsEnd) {
     EXPECT_EQ(hub->inspireCountDict[30102], 4);
     net.receiveAction(2031, {10, 2});
     EXPECT_EQ(hub->hasBuyAtkNum, 2);
+}
+
+TEST_F(BossHub, AnOpenKillRecordTakesInTheNewKillsOfItsBossAlone) {
+    const auto firstRow = [this] {
+        const std::string at = "ChallengeBossKillRecordTip/Panel/content/playerInfo/singleInfo1/";
+        return Lines{textOf(at + "txtTime"), textOf(at + "txtPlayerName"), textOf(at + "txtFightPower")};
+    };
+    net.receiveString(3015, "2=12001=0=20261229120000=20261229120000=甲=1=100=");
+    ChallengeBossKillRecordTip::Instance()->Open(OX);
+    settle();
+    ASSERT_EQ(firstRow(), (Lines{"12:00:00", "甲", "100"}));
+    // The boss falls again while its record stands over the tab, which counts the kill at once.
+    net.receiveString(3015, "2=12001=0=20261229121000=20261229120000=甲=1=100=20261229121000=乙=2=200=");
+    EXPECT_EQ(firstRow(), (Lines{"12:10:00", "乙", "200"}));
+    net.receiveString(3015, "2=15905=0=20261229122000=20261229122000=丙=3=300=");
+    EXPECT_EQ(firstRow(), (Lines{"12:10:00", "乙", "200"})) << "another boss's kill";
 }
 
 // The light on the inspire button invites a buy, and a fallen boss takes no inspire.

@@ -155,6 +155,10 @@ void ChallengeBossLogic::onStringChallengeBossInfo(const std::string& text) {
             bossInfos[info->monsterType] = info;
             if (info->type == CHALLENGEBOSS_TYPE_WILD) CheckWildBossRedPoint();
             if (const Ref<ChallengeBossDialog> dialog = ChallengeBossDialog::opened()) dialog->UpdateBossInfo();
+            // The boss's new record carries the kill that the tab behind the record has just counted.
+            if (const Ref<ChallengeBossKillRecordTip> tip = ChallengeBossKillRecordTip::opened()) {
+                tip->follow(info->monsterType);
+            }
         } else {
             logWarning("A boss record that is no boss: {}", text);
         }

@@ -69,6 +69,10 @@ void ChallengeBossKillRecordTip::SortListDesc(std::vector<BossKillerInfo>& kille
                      [](const BossKillerInfo& a, const BossKillerInfo& b) { return a.killTime > b.killTime; });
 }
 
+void ChallengeBossKillRecordTip::follow(int32_t monsterType) {
+    if (!data.isNull() && data.asInteger() == monsterType) update(monsterType);
+}
+
 void ChallengeBossKillRecordTip::update(int32_t monsterType) {
     const Ref<ChallengeBossLogic> hub = ChallengeBossLogic::Instance;
     const auto found = hub ? hub->bossInfos.find(monsterType) : decltype(hub->bossInfos)::iterator{};

@@ -25,6 +25,8 @@ public:
     static constexpr int SHOW_KILLER_COUNT = 5;
 
     void update(int32_t monsterType);
+    /// A record left open shows the kills of its boss that come while it stands.
+    void follow(int32_t monsterType);
     /// Newest first.
     static void SortListDesc(std::vector<BossKillerInfo>& killers);
 
