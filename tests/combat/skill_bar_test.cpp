@@ -5,10 +5,14 @@
 #include "core/constants/game_fun_id.h"
 #include "hud/gate/distribute_logic.h"
 #include "hud/main/world_logic.h"
+#include "hud/notices/notify_logic.h"
 #include "hud/notices/power_update_panel.h"
 #include "hud/panels/main_bottom_right_panel.h"
 #include "hud/settings/system_set_logic.h"
+#include "items/logic/item_info_logic.h"
+#include "items/model/item_info.h"
 #include "support/combat.h"
+#include "support/items.h"
 #include "support/messages.h"
 #include "support/pointer.h"
 #include "world/hero/player_info.h"
@@ -191,6 +195,33 @@ TEST_F(SkillBar, TheFightPowerChangeWaitsForTheNewSkill) {
     pass(1500);
     EXPECT_FALSE(shows("goSkillDistribution"));
     EXPECT_TRUE(shows("PowerUpdatePanel"));
+}
+
+// A wear offer that stood as the level brought a new skill lay over half of its icon.
+TEST_F(SkillBar, TheCornerTipsStepAsideForTheNewSkill) {
+    enter();
+    // In the bag, or the tip takes it for spent.
+    addLogic<ItemInfoLogic>();
+    receiveBagStack(net, 1, 40001001, 1);
+    const Ref<RemindData> offer = make<RemindData>();
+    offer->mainID = 1;
+    offer->text = "立即装备";
+    offer->item = ItemInfo::FromTypeID(40001001);
+    addLogic<NotifyLogic>()->showRemind(offer);
+    settle();
+    pass(400);
+    ASSERT_TRUE(shows("remindItemTips"));
+    learn(105);
+    learn(106);
+    pass(600);
+    ASSERT_TRUE(shows("goSkillDistribution/txtSkillName"));
+    EXPECT_FALSE(shows("remindItemTips")) << "over the new skill's icon";
+    pass(2000);
+    EXPECT_TRUE(shows("goSkillDistribution")) << "the second skill";
+    EXPECT_FALSE(shows("remindItemTips"));
+    pass(2000);
+    EXPECT_FALSE(shows("goSkillDistribution"));
+    EXPECT_TRUE(shows("remindItemTips"));
 }
 
 TEST_F(SkillBar, ATapSkipsTheWaitButNotTheFlightAndASkillWithoutARowStallsNothing) {

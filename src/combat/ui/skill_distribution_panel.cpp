@@ -3,6 +3,7 @@
 #include "assets/data/my_json.h"
 #include "assets/textures/texture_slot.h"
 #include "combat/skills/skill_utils.h"
+#include "core/events/common_event.h"
 #include "core/game_config.h"
 #include "ui/framework/ui_mgr.h"
 #include "widgets/input/pointer_listener.h"
@@ -59,6 +60,8 @@ void SkillDistributionPanel::show(const Ref<Row>& effect) {
     icon_->node()->setLocalScale(Vec3(1));
     txtSkillName_->setText(MyJson::GetString(effect, "name"));
     flyTimer_.setTimeout({this, &SkillDistributionPanel::onFlyTimer}, SHOW_MS);
+    // It stands over the middle of the screen as a result does, and the tips in the corner step aside for it alike.
+    GameMain::evtMgr->dispatch(CommonEvent::RESULT_OPENED);
 }
 
 void SkillDistributionPanel::onGoCloseHandler() {
@@ -78,6 +81,7 @@ void SkillDistributionPanel::onTweenFinished() {
     close();
     std::exchange(shown_, std::nullopt)->onShowCompleteHandler();
     showNext();
+    if (!shown_) GameMain::evtMgr->dispatch(CommonEvent::RESULT_CLOSED);
 }
 
 void SkillDistributionPanel::close() {

@@ -1,5 +1,6 @@
 #include "hud/notices/notice_support.h"
 
+#include "combat/ui/skill_use_panel.h"
 #include "core/events/common_event.h"
 #include "scene/effects/effect.h"
 #include "ui/framework/ui_mgr.h"
@@ -85,7 +86,7 @@ void YieldsToDialogs::hide() {
 }
 
 void YieldsToDialogs::uncover() {
-    if (yieldsToResults && UIMgr::HasResultOpened()) return hide();
+    if (yieldsToResults && (UIMgr::HasResultOpened() || SkillUsePanel::PresentsNewSkill())) return hide();
     displayObject->setActive(true);
     onUncovered();
 }
