@@ -199,6 +199,18 @@ TEST_F(ItemUse, AReceivedItemIsOfferedWithinItsRule) {
     EXPECT_EQ(answer("remindItemTips/btnConfirm"), Lines{"1010(3105, 1000001, 1, 95009001, 6)"});
 }
 
+TEST_F(ItemUse, AnOfferUsesTheStackThatTheBagHoldsWhenTapped) {
+    addRow(TYPES, {{"id", MADE_UP}, {"name", "礼"}, {"flag", 10}, {"batch", "2|5|10|80"}, {"rid", "key"}});
+    const Ref<ItemInfo> offered = receive(MADE_UP, 6);
+    const Ref<ItemInfo> other = receive(MADE_UP, 3);
+    FrameLoop::advance(520);
+    // 整理 merges the offered stack into the other one while the offer stands.
+    report(13, other->id, 9);
+    report(1, offered->id);
+    EXPECT_EQ(answer("remindItemTips/btnConfirm"),
+              Lines{fmt::format("1010(3105, 1000001, {}, 95009001, 9)", other->id)});
+}
+
 TEST_F(ItemUse, ArrangingMergesUntilTheServerStops) {
     receive(HERB, 30);
     receive(HERB, 999);

@@ -54,12 +54,22 @@ std::optional<bool> beatsByGrade(const ItemInfo& piece, const ItemInfo& other) {
 
 using ReplaceRule = bool (*)(const Ref<ItemInfo>& queued, const Ref<ItemInfo>& incoming);
 
+/// The bag's stack of an offered one as it is now: 整理 may have merged the offered stack into another of its kind, and
+/// nobody would take a use of a stack that is gone, nor of more than it holds.
+Ref<ItemInfo> stackNow(const Ref<ItemInfo>& offered) {
+    const ItemLogic& items = *ItemLogic::instance;
+    if (const Ref<ItemInfo> same = ItemLogic::find(items.itemPack, offered->id)) return same;
+    if (offered->equipposition() != 0) return offered;
+    const Ref<ItemInfo> other = items.GetItemByType(offered->itemTypeId());
+    return other ? other : offered;
+}
+
 Ref<RemindData> remindOf(const Ref<ItemInfo>& item, bool isBatch, ReplaceRule replaces) {
     const auto remind = make<RemindData>();
     remind->item = item;
     remind->callbackParams = {item, GameMain::heroId()};
     remind->callback = unowned([isBatch](const ValueList& params) {
-        const auto offered = params.at(0).as<Ref<ItemInfo>>();
+        const Ref<ItemInfo> offered = stackNow(params.at(0).as<Ref<ItemInfo>>());
         ItemLogic::instance->UseItem(offered, params.at(1).as<uint64_t>(), isBatch ? offered->amount : 1);
     });
     remind->replaceFun = unowned([replaces](const Ref<RemindData>& queued, const Ref<RemindData>& incoming) {
