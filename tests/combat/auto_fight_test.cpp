@@ -178,6 +178,21 @@ TEST_F(AutoFight, AHeroWaitingInADungeonsRoomIsNeitherStartedNorSentToGrind) {
     EXPECT_TRUE(sentOff());
 }
 
+TEST_F(AutoFight, AHeroInADungeonFightsAfterItsIdleTimeThoughHisRoomStands) {
+    // The room's own run, and a lone one entered while the room waits: neither can fly him anywhere.
+    constexpr int ROOM_DUNGEON = 25005;
+    addMap(ROOM_DUNGEON, {{"autofighttime", 5}});
+    addLogic<RoomLogic>();
+    enterArmed(1, 50);
+    RoomLogic::instance->myRoom = make<RoomInfoAction>();
+    goTo(ROOM_DUNGEON);
+    AutoFightLogic::Stop();
+    pass(4500);
+    EXPECT_FALSE(AutoFightLogic::isAutoFighting());
+    pass(1100);
+    EXPECT_TRUE(AutoFightLogic::isAutoFighting());
+}
+
 TEST_F(AutoFight, PicksUpByTheSettings) {
     constexpr int MONEY = 0, HERB = 40001001, ORANGE_SABRE = 10124014;
     enterArmed();

@@ -36,9 +36,10 @@ constexpr int LATER_AUTO_RUNNING_MS = 60'000;
 /// The boss of the opening story, whose fight the telemetry follows.
 constexpr uint64_t REPORTED_MONSTER = 10043;
 
-/// A hero in a dungeon's room waits there for its start, which cannot fly him in from a fight.
+/// A hero in a dungeon's room waits there for its start, which cannot fly him in from a fight. Inside a dungeon (the
+/// room's own run, or another entered while it waits) that start cannot reach him anyway, and its monsters wait.
 bool waitsInRoom() {
-    return RoomLogic::instance && RoomLogic::instance->hasRoom();
+    return RoomLogic::instance && RoomLogic::instance->hasRoom() && !MapLogic::instance->IsDuplicate();
 }
 
 void announce(const char* text) {
