@@ -14,6 +14,7 @@
 #include "fighter_fixture.h"
 #include "hud/main/world_logic.h"
 #include "hud/panels/main_top_right_panel.h"
+#include "net/commands.h"
 #include "support/combat.h"
 #include "support/messages.h"
 #include "support/ui.h"
@@ -55,6 +56,15 @@ TEST_F(FighterPanels, APlayersFrameFollowsTheColourOfHisName) {
         settle();
         EXPECT_EQ(textOf("TargetNormalPanel/txtName"), name) << state;
     }
+}
+
+// A player who rises while his frame stands is sent again: the frame reads his new level from that record.
+TEST_F(FighterPanels, APlayersFrameFollowsHisLevel) {
+    enterArmed();
+    select(addPlayer(600, 33, 30, "山鬼"));
+    net.receive(Commands::MSG_PLAYER, playerRecord(600, 33, 30, "山鬼", 51));
+    settle();
+    EXPECT_EQ(textOf("TargetNormalPanel/txtLevel"), "【51级】");
 }
 
 // A frame hangs from the middle of the screen's top edge; a window made taller or wider moves that edge.

@@ -179,11 +179,11 @@ ByteArray monsterRecord(uint64_t id, uint32_t type, uint16_t x, uint16_t y, int 
     return body.writeObjectId(0).writeNameString("").writeUShort(x).writeUShort(y).writeByte(0).writeUInt(0);
 }
 
-ByteArray playerRecord(uint64_t id, uint16_t x, uint16_t y, const std::string& name) {
+ByteArray playerRecord(uint64_t id, uint16_t x, uint16_t y, const std::string& name, uint16_t level) {
     constexpr int FULL_LENGTH = 282;
     ByteArray body;
     body.writeUInt(ActorEnum::OBJ_USER).writeObjectId(id).writeByte(11).writeUShort(x).writeUShort(y);
-    body.writeNameString(name).writeNameString("").writeInt(1000).writeInt(1000).writeUShort(50);
+    body.writeNameString(name).writeNameString("").writeInt(1000).writeInt(1000).writeUShort(level);
     body.setPosition(FULL_LENGTH);
     return body;
 }

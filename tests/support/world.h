@@ -80,9 +80,9 @@ Ref<FakeHttp> startWorld();
 void logInOnField(FakeNetwork& net, int level = 50, uint32_t profession = 1, int64_t mapID = WorldTest::FIELD,
                   uint16_t x = WorldTest::START_X, uint16_t y = WorldTest::START_Y);
 
-/// The bodies of command 1014. A player has profession 1, level 50 and 1000 life, and wears nothing.
+/// The bodies of command 1014. A player has profession 1, level 50 unless told, and 1000 life, and wears nothing.
 ByteArray monsterRecord(uint64_t id, uint32_t type, uint16_t x, uint16_t y, int life = 100);
-ByteArray playerRecord(uint64_t id, uint16_t x, uint16_t y, const std::string& name);
+ByteArray playerRecord(uint64_t id, uint16_t x, uint16_t y, const std::string& name, uint16_t level = 50);
 ByteArray dropRecord(uint64_t id, uint64_t ownerID, int itemType, int amount, uint16_t x, uint16_t y);
 
 }  // namespace jade::test

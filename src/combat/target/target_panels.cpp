@@ -45,9 +45,10 @@ void TargetNormalPanel::onUIReady() {
 }
 
 void TargetNormalPanel::onOpened() {
-    // A name turns red, or white again, as the player's PK value crosses its line: the frame follows his plate.
+    // A name turns red, or white again, as the player's PK value crosses its line, and a level rises: the frame
+    // follows his plate.
     listenWhileOpen(PlayerEvents::PLAYER_UPDATE_ROLE_NAME, [this](uint64_t roleID) {
-        if (target_ && target_->id == roleID) showName(dynamic_cast<const RolePlayer&>(*target_));
+        if (target_ && target_->id == roleID) showIdentity(*target_);
     });
     TargetPanel::onOpened();
 }

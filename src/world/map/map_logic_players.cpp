@@ -46,11 +46,12 @@ bool isHiddenBySettings(uint64_t gangID, uint32_t country) {
 }
 
 void showNames(RolePlayer& role, const MsgPlayerInfo& info) {
+    // The level first: a frame open on him reads it when his name line changes.
+    role.SetRoleLevel(info.level);
     role.SetGangName(info.gangName);
     role.SetCountry(info.country);
     role.SetQuvardenBangName(info.quvardenBangLevel);
     role.SetRoleName(info.name);
-    role.SetRoleLevel(info.level);
     if (info.id == GameMain::heroId() || std::ranges::count(TitleInfo::IGNORE_WHEN_NOT_SELF, info.titleID) == 0) {
         role.SetTitle(info.titleID);
     }
