@@ -1,7 +1,8 @@
 #include "guild_fixture.h"
 #include "hud/menus/menu_list.h"
+#include "widgets/controls/toggle.h"
 
-// The menu on a guild member, as the hero's own place in the guild changes under it.
+// The menu on a guild member, and his highlighted row, as the guild changes under it.
 
 namespace jade::test {
 namespace {
@@ -18,6 +19,23 @@ TEST_F(GuildMenu, AMenuOnAMemberLosesItsPostsWithTheHerosGuild) {
     net.receive(GANG, action(11, HERO_ID, 1));
     settle();
     EXPECT_FALSE(shows("MenuList") && (offers("任命长老") || offers("踢出仙盟")));
+}
+
+// The highlight of the member last tapped stayed on his row as he left, and so fell on the member who took it.
+TEST_F(GuildMenu, OneWhoTakesTheRowOfAMemberWhoLeftIsNotHighlighted) {
+    belong(1);
+    openDialog(GameFunID::XIANMENG_BASE);
+    tap("tabInfomation");
+    net.receive(GANG_MEMBERS,
+                memberList(1, {{.id = HERO_ID, .post = 1}, {.id = MATE, .name = "甲"}, {.id = OTHER, .name = "乙"}}));
+    settle();
+    ASSERT_TRUE(shows("memberList/row[1]/~甲"));
+    tap("memberList/row[1]/toggleBtn");
+    ASSERT_TRUE(find("memberList/row[1]/toggleBtn")->get<Toggle>()->value());
+    net.receive(GANG, action(10, 1, MATE));
+    settle();
+    ASSERT_TRUE(shows("memberList/row[1]/~乙"));
+    EXPECT_FALSE(find("memberList/row[1]/toggleBtn")->get<Toggle>()->value());
 }
 
 }  // namespace

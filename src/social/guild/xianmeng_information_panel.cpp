@@ -82,6 +82,8 @@ std::optional<int32_t> XianmengMembers::joinSetting(bool levelLimited, bool clos
 }
 
 void XianmengMemberItemRender::SetData(const Ref<XianmengMemberInfomation>& record, size_t index) {
+    // The highlight marks the member tapped: one who takes his row as he leaves was never chosen.
+    if (member.get() != record.get()) toggleBtn->setValueSilently(false);
     member = record;
     const std::string colour = record->online == XIANMENG_ONLINE ? ONLINE_COLOUR : OFFLINE_COLOUR;
     txtName->setText(coloured(colour, XianmengUtils::shownText(record->name)));
