@@ -5,7 +5,7 @@ room that its leader dissolves."""
 import unittest
 
 from sandbox import pack, wire
-from sandbox.features import chat, combat, dungeons, friends, maps, messages, rooms, teams, world
+from sandbox.features import actors, chat, combat, dungeons, friends, maps, messages, rooms, teams, world
 from sandbox.testing import TOWN, HeroInTown
 
 PALACE = 1001  # a map that forbids teams
@@ -66,6 +66,15 @@ class SandboxTeams(HeroInTown, unittest.TestCase):
         for away, told in ((bob.id, "对方不在线"), (chat.COMPANION.id, teams.DECLINED)):
             self.client.send(rooms.MSG_ROOM, pack(rooms.ROOM_ACTION, rooms.ROOM_INVITE, away, 0, 0, 1) + b"\0")
             self.told(told)
+
+    def test_a_stroller_tapped_on_the_map_is_not_told_away(self):
+        with self.sandbox.lock:
+            stage = world.player_of(self.session).stage
+            stroller = next(player for player in stage.all(actors.Player) if not player.session)
+        self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.INVITE, stroller.id, 0))
+        self.told(teams.DECLINED)
+        self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.JOIN_USER, stroller.id, 0))
+        self.told("对方没有队伍")
 
     def test_one_who_blacklisted_the_asker_hears_of_no_invitation_or_application(self):
         # A client that accepts invitations or applications by itself would otherwise team its hero up with him.

@@ -6,6 +6,7 @@ from dataclasses import dataclass, field
 
 from .. import Hook, action, command, hooks, pack
 from . import combat, hero, maps, messages, statuses, world
+from .actors import Player
 
 MSG_TEAMLIST, MSG_TEAM, MSG_TEAMINFO, MSG_TEAMUSERLIST = 1019, 1020, 1021, 1034
 STRING_INVITE, STRING_INVITE_CREATE, STRING_APPLY = 12, 13, 14
@@ -173,10 +174,15 @@ def _answered(session, asker, asked):
 
 
 def _present(session, character_id):
-    """Whether that player is online: the friends' list shows the one who answers in chat online, with no team."""
+    """Whether that player is online: the friends' list shows the one who answers in chat online, with no team, and a
+    stroller whom the sandbox plays stands on his map for all to see and tap."""
     from . import chat  # it reads this module
 
-    return character_id == chat.COMPANION.id or session_of(session, character_id) is not None
+    if character_id == chat.COMPANION.id or session_of(session, character_id) is not None:
+        return True
+    stages = session.sandbox[world.World].stages.values()
+    return any(stage.server is session.server and isinstance(stage.actors.get(character_id), Player)
+               for stage in stages)
 
 
 @may_ask
