@@ -292,6 +292,10 @@ class Forge(Journey):
         game.tap("btnOpenModuleIcons")
         game.tap("=升级")
         game.see("tabDemon")
+        # The window made anew: the listener of the one gone still heard the level, and asked it.
+        with self.sandbox.lock:
+            hero.update(self.sandbox.session_of(game.character), {Attr.LEVEL: 100})
+        game.see("tabGod")
 
     def test_gild_and_raise_a_level_in_the_upgrade_window(self):
         game = self.game = self.play("veteran")

@@ -76,12 +76,15 @@ local function layTabs()
     return chosen
 end
 
--- The hero fights on behind the window: 魔炼 and 神炼 take their places at the levels he reaches there. A window
--- closed while it loaded is gone and must not be asked; one opened since has set `dialog` anew.
-jade.GameMain.evtMgr:listenLua("distribute_change_open_all", function()
-    local open = jade.UIMgr.GetDialogLua(UPGRADE)
-    if open and open.isOpened then layTabs() end
-end)
+-- The hero fights on behind the window: 魔炼 and 神炼 take their places at the levels he reaches there. This script
+-- runs again for each new window, and the listener of the window before, which may be gone, goes with it; a window
+-- closed while it loaded is gone too, and must not be asked.
+local events = jade.GameMain.evtMgr
+if UpgradeDialogTabs then events:cancelLua("distribute_change_open_all", UpgradeDialogTabs) end
+function UpgradeDialogTabs()
+    if jade.isAlive(dialog) and dialog.isOpened then layTabs() end
+end
+events:listenLua("distribute_change_open_all", UpgradeDialogTabs)
 
 function luaui6930000.luaOpened()
     local chosen = layTabs()
