@@ -13,6 +13,7 @@
 #include "support/items.h"
 #include "support/pointer.h"
 #include "support/ui.h"
+#include "widgets/controls/toggle.h"
 #include "world/hero/player_events.h"
 #include "world/hero/player_info.h"
 
@@ -67,6 +68,25 @@ TEST_F(ForgeCosts, TheGodStoneTipCountsTheStonesThatComeWhileItStands) {
     EXPECT_EQ(textOf("txtInPackCount"), "0");
     receive(ItemLogic::GODSTONE_STRENGTH_ITEMID, 3);  // picked up by the fight behind the tip
     EXPECT_EQ(textOf("txtInPackCount"), "3");
+}
+
+TEST_F(ForgeCosts, TheAutoBuyTickStaysWhileTheStoneIsSoldOnTheSpot) {
+    wear(piece(12, 4, 4));
+    receive(STONE, 5);
+    openDialog(EQUIP_STRENGTHEN);
+    settle();
+    tap("equipStrengthenPanel/checkBoxAutoBuyCostItem");
+    ASSERT_TRUE(find("equipStrengthenPanel/checkBoxAutoBuyCostItem")->get<Toggle>()->value());
+    tap("equipStrengthenPanel/btnStrengthen");
+    EXPECT_EQ(takeRequests(), Lines{"1120(1, 12, 0, 0, 0)"});
+    reportLevels({12}, {1, 0, 0, 0, 0});
+    ByteArray reply = bytes();
+    reply.writeByte(1).writeUInt64(1).writeUInt64(1).writeUInt64(0).writeUInt64(0);
+    net.receive(1120, reply);
+    settle();
+    EXPECT_EQ(textsIn("equipStrengthenPanel/propertyRender1"), (Lines{"强化", "1", "2"}));
+    EXPECT_TRUE(find("equipStrengthenPanel/checkBoxAutoBuyCostItem")->get<Toggle>()->value())
+        << "the next stroke buys its stone as the last one did";
 }
 
 TEST_F(ForgeCosts, EssenceAboveTwoBillionStillPaysForAnAddition) {

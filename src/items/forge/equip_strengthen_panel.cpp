@@ -174,9 +174,10 @@ void EquipStrengthenPanel::showStrengthenable(const Ref<ItemInfo>& piece, const 
     if (!demotes) {
         protectedItemId_ = 0;
         fields->checkBoxUseItemLevelProtect->setValueSilently(false);
-        fields->checkBoxAutoBuyCostItem->node()->setActive(
-            ConsumerGuideUtils::GetConsumerGuideDataByTypeId(static_cast<uint64_t>(stone)) != nullptr);
-        fields->checkBoxAutoBuyCostItem->setValueSilently(false);
+        // A stone sold on the spot keeps the player's tick from stroke to stroke; one that is not loses it.
+        const bool sold = ConsumerGuideUtils::GetConsumerGuideDataByTypeId(static_cast<uint64_t>(stone)) != nullptr;
+        fields->checkBoxAutoBuyCostItem->node()->setActive(sold);
+        if (!sold) fields->checkBoxAutoBuyCostItem->setValueSilently(false);
         costItemSaveLevelRender_->displayObject()->setActive(false);
     } else {
         setProtectItem();
