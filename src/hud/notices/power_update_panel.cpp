@@ -103,12 +103,14 @@ bool PowerUpdatePanel::covered() const {
     // tip or a question opened after it, as the next locked bag slot's, has its buttons there. Out of the game, the
     // login stands there. A gain's preview, as a new mount's, shows its own fight power in that place, and a level
     // won behind it would roll over those digits. A new skill's name stands where the banner goes over an NPC's talk,
-    // and a young hero's new piece lights its place among the worn ones where the banner usually goes.
+    // and a young hero's new piece lights its place among the worn ones where the banner usually goes. A team's
+    // application or invitation comes by itself, over whatever stands, with its buttons there.
     const Handle<DialogBase> fullScreen = topFullScreenDialog();
     return !GameMain::isLoginOK || (LoadScenePanel::Instance && LoadScenePanel::Instance->isOpened()) ||
            SituationLogic::IsInSituation || UIMgr::GetOpenedUI(GameFunID::DISTRIBUTE_PANEL) ||
            UIMgr::GetOpenedUI(GameFunID::ACTIVITY_PREVIEW_PANEL) || SkillUsePanel::PresentsNewSkill() ||
-           EquipGatherPanel::existing() || UIMgr::HasResultOpened() ||
+           EquipGatherPanel::existing() || UIMgr::HasResultOpened() || UIMgr::GetOpenedDialog(GameFunID::TEAM_APPLY) ||
+           UIMgr::GetOpenedDialog(GameFunID::TEAM_INVITE_PLAYER) ||
            (fullScreen && fullScreen.get() != shownOver_.get()) || (!isOverCover_ && UIMgr::ModelsCovered());
 }
 
