@@ -38,5 +38,21 @@ TEST_F(GuildMenu, OneWhoTakesTheRowOfAMemberWhoLeftIsNotHighlighted) {
     EXPECT_FALSE(find("memberList/row[1]/toggleBtn")->get<Toggle>()->value());
 }
 
+// The leader's question whether to hand the lead to a member stood after the member had left, and its 确认 did nothing.
+TEST_F(GuildMenu, AHandoverAskedOfAMemberWhoLeavesGoesWithHim) {
+    belong(1);
+    MenuList::Show(MENULIST_MODE_XIANMENG, MATE, "同道", 1, 1);
+    settle();
+    tap("MenuList/08");
+    settle();
+    ASSERT_TRUE(shows("MessageBox3"));
+    net.receive(GANG_MEMBERS, memberList(2, {{.id = MATE, .post = 3}}));
+    settle();
+    ASSERT_TRUE(shows("MessageBox3")) << "a change of his post leaves the question standing";
+    net.receive(GANG, action(10, 1, MATE));
+    settle();
+    EXPECT_FALSE(shows("MessageBox3"));
+}
+
 }  // namespace
 }  // namespace jade::test

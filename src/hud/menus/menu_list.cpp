@@ -150,12 +150,16 @@ void act(int id, uint64_t roleID, const std::string& name) {
             return;
         case MENU_ID_KICK_OUT_FROM_TEAM: return TeamLogic::instance->KickoutMember(roleID);
         case MENU_ID_APPOINT_TEAM_LEADER: return TeamLogic::instance->SetLeader(roleID);
-        case MENU_ID_APPOINT_CHAIR_ALLIANCE:
+        case MENU_ID_APPOINT_CHAIR_ALLIANCE: {
+            // The question goes with the member's record, should he leave the guild while it stands.
+            const auto member = XianmengLogic::instance->xianmengMember.find(roleID);
+            if (member == XianmengLogic::instance->xianmengMember.end()) return;
             return MessageBox3::instance()->Show(std::string(XianmengString::XIANMENG_STRINGS[46]),
-                                                 {unowned([roleID](bool confirmed) {
-                                                     if (confirmed)
-                                                         XianmengLogic::instance->onChangeXianmengPost(roleID, 1);
-                                                 })});
+                                                 {member->second, [roleID](bool confirmed) {
+                                                      if (confirmed)
+                                                          XianmengLogic::instance->onChangeXianmengPost(roleID, 1);
+                                                  }});
+        }
         case MENU_ID_APPOINT_VICE_CHAIR_ALLIANCE:
         case MENU_ID_APPOINT_ELDER:
         case MENU_ID_APPOINT_ELITE:
