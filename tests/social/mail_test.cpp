@@ -107,6 +107,13 @@ TEST_F(Mail, ShowsItsSenderDateAndAttachments) {
                                                                     "[6BFF1B]2天后删除[-]", "信3", "[E81900]小于1天"}));
 }
 
+// Money comes in unsigned 32-bit words: 40亿 copper showed no count at all.
+TEST_F(Mail, MoneyAboveTwoBillionShowsItsAmount) {
+    arrive({.id = 1, .resources = {8, 4'000'000'000, 9, 4'294'967'295, 10, 2'147'483'648}});
+    openDialog(GameFunID::SOCIALITY_BASE);
+    EXPECT_EQ(textsIn("emailRendersContainer"), (std::vector<std::string>{"40亿", "42.9亿", "21.4亿"}));
+}
+
 TEST_F(Mail, DeletingTheLastRowsOfAScrolledListKeepsTheRestInView) {
     // Newest first, so letter 9 is the last row.
     for (uint32_t id = 1; id <= 9; ++id) arrive({.id = id, .sendTime = 2506021150u - id});

@@ -42,8 +42,7 @@ std::vector<RenderData> attachmentsOf(const EmailInfo& mail) {
         shown.push_back({.id = item->itemTypeId(), .info = item, .isOnlyTips = true});
     }
     for (const EmailInfo::Attachment& money : mail.currencies()) {
-        shown.push_back(
-            {.id = static_cast<int>(money.itemID), .amount = static_cast<int>(money.itemCount), .isOnlyTips = true});
+        shown.push_back({.id = static_cast<int>(money.itemID), .amount = money.itemCount, .isOnlyTips = true});
     }
     shown.resize(std::min(shown.size(), EMAIL_ITEM_RENDER_COUNT));
     return shown;

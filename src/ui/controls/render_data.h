@@ -20,7 +20,8 @@ struct RenderData {
     Ref<ItemInfo> info;
     /// The row of its type.
     Ref<Row> data;
-    int32_t amount = 0;
+    /// As wide as the money words, which go past the signed 32 bits: a mail's 40亿 copper.
+    int64_t amount = 0;
     /// From 1 up the slot shows "held/needed".
     int32_t costAmount = 0;
     bool isShowBind = false;
