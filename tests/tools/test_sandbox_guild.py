@@ -5,7 +5,8 @@ from datetime import timedelta
 
 from sandbox import pack
 from sandbox.client import Client
-from sandbox.features import actors, bosses, camps, chat, combat, guild, guild_requests, hero, login, messages, world
+from sandbox.features import (actors, bosses, camps, chat, combat, guild, guild_contribution, guild_requests, hero, login,
+                              messages, world)
 from sandbox.testing import HeroInTown
 
 
@@ -248,6 +249,17 @@ class SandboxGuild(HeroInTown, unittest.TestCase):
             del made.members[me.id]
         say("am I heard")
         self.told("你未加入仙盟")
+
+    def test_the_contribution_to_spend_stops_at_the_most_its_word_holds(self):
+        """The member record carries it in 32 bits: 10 more on top of 4,294,967,290 read as 4 in the guild's page."""
+        me = self.session.character
+        with self.sandbox.lock:
+            made = self.sandbox[guild.Guilds].new("青云观", camps.XIAN, me.id)
+            made.members[me.id].con = made.members[me.id].allcon = hero.MAX_WORD - 5
+            guild_contribution.pay_contribution(self.session, 10)
+        while (told := self.client.expect(guild.MSG_GANG).read(guild.ACTION))[0] != guild.CONTRIBUTION:
+            pass
+        self.assertEqual(told[1:4], (me.id, hero.MAX_WORD, hero.MAX_WORD + 5), "the whole keeps counting")
 
 
 if __name__ == "__main__":

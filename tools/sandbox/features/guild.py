@@ -59,6 +59,12 @@ class Member:
     gifts: int = 0
     gifts_day: str = ""
 
+    def earn(self, amount):
+        """The contribution to spend goes no higher than its 32-bit word in the member record holds: past that the
+        client wrapped it. The whole, which goes in a wider one, keeps counting."""
+        self.con = min(self.con + amount, hero.MAX_WORD)
+        self.allcon += amount
+
 
 @dataclass
 class Guild:
@@ -307,8 +313,7 @@ def donate(session, request):
         if paid:
             _roll_day(session, guild)
             member.donated_on = _today(session)
-            member.con += gain
-            member.allcon += gain
+            member.earn(gain)
             guild.today_con += gain
             _gain_experience(session, guild, gain)
             money = (price if attribute is None else 0, price if attribute == Attr.EMONEY else 0,

@@ -27,6 +27,5 @@ def pay_contribution(session, amount):
     if not guild:
         return
     member = guild.members[session.character.id]
-    member.con += amount
-    member.allcon += amount
+    member.earn(amount)
     _to_all(guild, session, CONTRIBUTION, session.character.id, member.con, member.allcon)
