@@ -156,6 +156,10 @@ void ResourceRecoverPanel::UpdateMoney() {
     }
     for (const Ref<ResourceRecoverRender>& row : renderList) row->UpdateRenderStatus();
     fields->grid->Reposition();
+    // A row gone from a scrolled list would leave the first ones above the window, where a list that fits drags no
+    // more.
+    fields->scrollView->InvalidateBounds();
+    if (!fields->scrollView->isDragging()) fields->scrollView->restrictWithinBounds(true);
 }
 
 void ResourceRecoverPanel::onClickBtnRecover(bool paid) {

@@ -4,6 +4,7 @@
 #include "ui/framework/core_ui.h"
 #include "widgets/controls/button.h"
 #include "widgets/controls/grid.h"
+#include "widgets/controls/scroll_view.h"
 #include "widgets/label.h"
 #include "widgets/texture_widget.h"
 
@@ -16,6 +17,7 @@ struct ResourceRecoverFields : Fields {
     Field<Button> btnMoneyAll{this, "btnMoneyAll"};
     Field<Label> txtCost{this, "txtCost"};
     Field<Node> renderModel{this, "scrollView/renderModel"};
+    Field<ScrollView> scrollView{this, "scrollView"};
     Field<Grid> grid{this, "scrollView/grid"};
 };
 
