@@ -200,6 +200,26 @@ class SandboxTeams(HeroInTown, unittest.TestCase):
                     self.assertNotIn(bob.id, team.members)
                     self.assertEqual(teams.team_of(self.sandbox.session_of(bob)) is not None, own)
 
+    def test_an_invitation_answered_after_its_inviter_left_takes_him_into_the_team_it_named(self):
+        """The invitation is into the team that its inviter led, which stands after he leaves: it was told gone."""
+        bob, mate = self.second_player()
+        me = self.session.character.id
+        self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.CREATE, 0, 0))
+        self.client.expect(teams.MSG_TEAMINFO)
+        self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.INVITE, bob.id, 0))
+        mate.expect(wire.MSG_STRING)
+        stayer = friends.ACQUAINTANCES[0][0].id
+        with self.sandbox.lock:
+            team = teams.team_of(self.session)
+            team.members.append(stayer)
+        self.client.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.LEAVE, 0, 0))
+        self.client.expect(teams.MSG_TEAM)
+        mate.send(teams.MSG_TEAM, pack(teams.TEAM_ACTION, teams.APPLY_MEMBER, me, 0))
+        mate.expect(teams.MSG_TEAMINFO)
+        with self.sandbox.lock:
+            self.assertEqual(team.members, [stayer, bob.id])
+            self.assertIs(teams.team_of(self.sandbox.session_of(bob)), team)
+
     def test_an_invitation_to_one_in_a_team_or_room_says_so(self):
         """His client drops a team invitation while he is in a team, and one into a room while he is in a room: the
         inviter, told that it was sent, would wait for an answer that never comes."""

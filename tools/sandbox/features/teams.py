@@ -45,6 +45,8 @@ class Teams:
     # The applications and invitations that wait for an answer, as (who asked, who is asked): an answer takes in
     # only one who was asked.
     asked: set[tuple[int, int]] = field(default_factory=set)
+    # The team that each invitation into one names, by (who asked, who is asked): its leader may leave it meanwhile.
+    invited_into: dict[tuple[int, int], int] = field(default_factory=dict)
     team_ids: object = field(default_factory=lambda: itertools.count(7001))
 
 
@@ -239,14 +241,17 @@ def team_action(session, reader):
         if team_of(session, first):
             return messages.tell(session, THEIRS_ALREADY)
         _state(session).asked.add((me.id, first))
+        if team:
+            _state(session).invited_into[me.id, first] = team.id
         invitee.send_string(STRING_INVITE if team else STRING_INVITE_CREATE, introduce(me))
     elif act == INVITE:
         unreachable(session, first)
     elif act == APPLY_MEMBER and _answered(session, first, me.id):
         # The invitation box stays while its hero joins or makes another team, and it asks without a look at his.
+        named = _state(session).invited_into.pop((first, me.id), None)
         if team:
             messages.tell(session, IN_A_TEAM)
-        elif wanted := team_of(session, first):
+        elif wanted := _state(session).teams.get(named):
             _add(session, wanted, me.id)
         else:
             messages.tell(session, "该队伍已解散")
