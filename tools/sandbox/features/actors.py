@@ -98,6 +98,7 @@ class Monster(Actor):
         self.life = self.max_life = row["maxlife"]
         self.home, self.radius = home or self.cell, radius  # it roams within `radius` of `home`...
         self.busy = False  # ...unless a feature has taken it over
+        self.steadfast = False  # a boss that many fight: it keeps its wounds when one foe falls or leaves
         self.owner = owner
         self.born = False  # true while its first record goes out
 

@@ -258,7 +258,7 @@ def _enter_arena(session, record, monster_type):
         stage = world.new_instance(session.server, row["mapid"])
         monster = session.db.row("client_zr_base_monstertype", id=monster_type)
         boss = world.spawn(stage, monster_type, (monster["posx"], monster["posy"]))
-        boss.busy = True  # it stands its ground
+        boss.busy = boss.steadfast = True  # it stands its ground, and keeps the wounds of those who fall
         arena = arenas[key] = Arena(stage, boss, _window(session), boss.life)
         session.sandbox.clock.after(_until_window_end(session), lambda: _close(arena))
     record.world_entries += 1

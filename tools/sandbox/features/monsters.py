@@ -28,7 +28,10 @@ def provoke(foe, monster):
 
 
 def _give_up(monster):
-    monster.busy, monster[Anger].foe = False, None
+    monster[Anger].foe = None
+    if monster.steadfast:
+        return  # it stays where it stands, as wounded as the others left it, for the next who strikes
+    monster.busy = False
     combat.set_life(monster, monster.max_life)
     if monster.stage.terrain.clear(monster.cell, monster.home):
         world.move(monster, monster.home)
