@@ -87,7 +87,8 @@ TEST_F(Teams, ApplicationsAndInvitationsFollowTheSwitches) {
     EXPECT_TRUE(sent().empty());
 }
 
-// An invitation that came as the fight power rose had the banner over its 全部拒绝.
+// An invitation that came as the fight power rose had the banner over its 全部拒绝, and a change that came while an
+// application stood, as a fight behind it brings, rolled the banner over its 全部忽略.
 TEST_F(Teams, AnApplicationOrInvitationHoldsTheFightPowerBannerBack) {
     LoadMgr::instance->LoadResource("ui/PowerUpdatePanel", LoadType::PREFAB, unowned([](LoadTask& task) {
                                         PowerUpdatePanel::create(task.getResource<Node>());
@@ -106,55 +107,29 @@ TEST_F(Teams, AnApplicationOrInvitationHoldsTheFightPowerBannerBack) {
         },
     };
     int64_t power = 1000;
-    for (const auto& arrive : arrivals) {
+    const auto change = [&power] {
         PowerUpdatePanel::instance->UpdateFightPower(power + 250, power);
         power += 250;
         FrameLoop::advance(400);
-        ASSERT_TRUE(shows("PowerUpdatePanel"));
-        arrive();
-        settle();
-        FrameLoop::advance(200);
-        EXPECT_FALSE(shows("PowerUpdatePanel")) << "it would lie over the box's buttons";
-        tap("btnIgnoreAll");
-        settle();
-        FrameLoop::advance(400);
-        EXPECT_TRUE(shows("PowerUpdatePanel"));
-        FrameLoop::advance(4000);
-    }
-}
-
-// The level that a fight behind an application brought rolled the banner over its 全部忽略.
-TEST_F(Teams, AFightPowerChangeWhileAnApplicationOrInvitationStandsWaitsForIt) {
-    LoadMgr::instance->LoadResource("ui/PowerUpdatePanel", LoadType::PREFAB, unowned([](LoadTask& task) {
-                                        PowerUpdatePanel::create(task.getResource<Node>());
-                                    }));
-    settle();
-    team->setAutoApply(false);
-    team->setAutoInvite(false);
-    const std::function<void()> arrivals[] = {
-        [this] {
-            lead({{ANN, "云中君"}});
-            net.receiveString(14, "2000003|山鬼|38");
-        },
-        [this] {
-            net.receive(TEAM, teamAction(TeamAction::TEAM_ACT_LEAVE, TEAM_ID, HERO_ID));
-            net.receiveString(12, "2000002|云中君|40");
-        },
     };
-    int64_t power = 1000;
-    for (const auto& arrive : arrivals) {
-        arrive();
-        settle();
-        ASSERT_TRUE(shows("btnIgnoreAll"));
-        PowerUpdatePanel::instance->UpdateFightPower(power + 250, power);
-        power += 250;
-        FrameLoop::advance(400);
-        EXPECT_FALSE(shows("PowerUpdatePanel")) << "it would lie over the box's buttons";
-        tap("btnIgnoreAll");
-        settle();
-        FrameLoop::advance(400);
-        EXPECT_TRUE(shows("PowerUpdatePanel"));
-        FrameLoop::advance(4000);
+    for (const bool bannerFirst : {true, false}) {
+        SCOPED_TRACE(bannerFirst ? "the banner first" : "the box first");
+        for (const auto& arrive : arrivals) {
+            if (bannerFirst) {
+                change();
+                ASSERT_TRUE(shows("PowerUpdatePanel"));
+            }
+            arrive();
+            settle();
+            ASSERT_TRUE(shows("btnIgnoreAll"));
+            bannerFirst ? FrameLoop::advance(200) : change();
+            EXPECT_FALSE(shows("PowerUpdatePanel")) << "it would lie over the box's buttons";
+            tap("btnIgnoreAll");
+            settle();
+            FrameLoop::advance(400);
+            EXPECT_TRUE(shows("PowerUpdatePanel"));
+            FrameLoop::advance(4000);
+        }
     }
 }
 
