@@ -151,6 +151,8 @@ void TeamInvitePlayerPanel::fill(const std::vector<Player>& players) {
         memberRenderList_[i]->node()->setActive(false);
     }
     fields->playerList->Reposition();
+    // A list refilled, of the other tab or after players left, starts at its top.
+    fields->listScrollView->ResetPosition();
 }
 
 void TeamInvitePlayerPanel::onInvitePlayer(int64_t id) {

@@ -5,6 +5,7 @@
 #include "core/lua/lua_hook.h"
 #include "ui/framework/core_ui.h"
 #include "widgets/controls/button.h"
+#include "widgets/controls/scroll_view.h"
 #include "widgets/controls/table.h"
 #include "widgets/controls/toggle.h"
 #include "widgets/label.h"
@@ -32,11 +33,12 @@ struct TeamInvitePlayerPanelFields : Fields {
     Field<Button> btnClose{this, "btnClose"};
     Field<Toggle> tabFriendList{this, "tabFriendList"};
     Field<Toggle> tabGangMemberList{this, "tabGangMemberList"};
-    Field<Table> playerList{this, "playerList"};
+    Field<ScrollView> listScrollView{this, "listScrollView"};
+    Field<Table> playerList{this, "listScrollView/playerList"};
     Field<Button> btnAutoInvite{this, "btnAutoInvite"};
 };
 JADE_FIELDS(TeamInvitePlayerPanelFields, "teamInviteFriendDialog");
-JADE_FIELDS(TeamInvitePlayerRender, "teamInviteFriendDialog", "playerList/row");
+JADE_FIELDS(TeamInvitePlayerRender, "teamInviteFriendDialog", "listScrollView/playerList/row");
 
 /// Online friends or guild members, to invite into the hero's team (kind 1) or room (kind 2), one by one or all at
 /// once.
