@@ -4,6 +4,7 @@
 
 #include "ui/framework/dialog_base.h"
 #include "widgets/controls/button.h"
+#include "widgets/controls/scroll_view.h"
 #include "widgets/controls/table.h"
 #include "widgets/label.h"
 
@@ -23,16 +24,18 @@ struct TeamApplyRender : Fields {
 struct TeamApplyDialogFields : Fields {
     Field<Button> btnClose{this, "btnClose"};
     Field<Label> txtName{this, "txtName"};
-    Field<Table> applyList{this, "applyList"};
+    Field<ScrollView> listScrollView{this, "listScrollView"};
+    Field<Table> applyList{this, "listScrollView/applyList"};
     Field<Button> btnIgnoreAll{this, "btnIgnoreAll"};
 };
 JADE_FIELDS(TeamApplyDialogFields, "TeamApplyDialog");
-JADE_FIELDS(TeamApplyRender, "TeamApplyDialog", "applyList/row");
+JADE_FIELDS(TeamApplyRender, "TeamApplyDialog", "listScrollView/applyList/row");
 
 struct TeamInviteListPanelFields : Fields {
     Field<Button> btnClose{this, "btnClose"};
     Field<Label> txtName{this, "txtName"};
-    Field<Table> teamList{this, "teamList"};
+    Field<ScrollView> listScrollView{this, "listScrollView"};
+    Field<Table> teamList{this, "listScrollView/teamList"};
     Field<Button> btnIgnoreAll{this, "btnIgnoreAll"};
 };
 JADE_FIELDS(TeamInviteListPanelFields, "TeamInviteListDialog");
