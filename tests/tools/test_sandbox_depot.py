@@ -44,6 +44,22 @@ class SandboxDepot(HeroInTown, unittest.TestCase):
             self.assertEqual(made.depot, [])
             self.assertEqual([each.id for each in me[items.Inventory].items if each.id in (71, 72)], [72])
 
+    def test_the_banknotes_stop_at_the_most_the_client_holds(self):
+        """It holds them in a signed 32-bit word: 800 more on top of 2,147,483,000 read as a sum below nothing there,
+        and the depot then sold nothing. The piece is still taken."""
+        me = self.session.character
+        with self.sandbox.lock:
+            made = self.sandbox[guild.Guilds].new("青云观", camps.XIAN, me.id)
+            made.banknotes = 2_147_483_000
+            gift = items.Item(id=73, type=items.piece(2, 2, 3), position=items.BAG)
+            me[items.Inventory].items.append(gift)
+        self.client.send(guild.MSG_GANG, pack(guild.ACTION, guild.SELL, gift.id, 0, 0, ""))
+        while (told := self.client.expect(guild.MSG_GANG).read(guild.ACTION))[0] != guild.RESOURCES:
+            pass
+        self.assertEqual(told[1], 2**31 - 1)
+        with self.sandbox.lock:
+            self.assertEqual([each.id for each in made.depot], [gift.id])
+
 
 if __name__ == "__main__":
     unittest.main()

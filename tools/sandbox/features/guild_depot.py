@@ -14,6 +14,7 @@ PRICE_FACTORS = (2, 1.5, 1, 0.6, 0.3)
 DAILY_GIFTS = 10
 PURPLE, ORANGE = 3, 4
 GIFT_TOO_LOW = "该装备等级过低，仙盟仓库不收"
+MAX_BANKNOTES = 2**31 - 1  # the client holds them in a signed 32-bit word: past it they read below nothing
 
 
 def _resources(session, guild, _):
@@ -64,7 +65,7 @@ def _sell(session, guild, request):
     if _gifts_today(session, member) >= DAILY_GIFTS:
         return _send(session, SELL, 0, member.gifts, request[1])
     member.gifts += 1
-    guild.banknotes += _cost(row)
+    guild.banknotes = min(guild.banknotes + _cost(row), MAX_BANKNOTES)
     inventory.items.remove(item)
     items.report(session, items.REPORT_DROP, item.id)
     item.position, item.expires = DEPOT_POSITION, int(session.clock.now()) + DEPOT_DAYS * DAY
