@@ -3,6 +3,7 @@
 Each step waits for the client's go-ahead (action 2), then spawns its monsters where the step row says and reports
 the kills; a cleared step pays its rewards and the next one follows; running out of time fails the run."""
 
+import math
 from dataclasses import dataclass, field
 
 from .. import Hook, command, hooks, pack, saved
@@ -161,16 +162,19 @@ def _enter(session, dungeon, difficulty, relation=0):
 def _begin_step(session, row):
     run = session[Run]
     run.config, run.status, run.kills = row["id"], BEFORE, [0] * KILL_TYPES
-    run.ends = session.clock.now() + row["totalsecs"]
+    # The run's time, not the step's: the stars rate the whole clearing, and the client counts them down from it.
+    run.ends = run.started + row["totalsecs"]
     if run.timer:
         run.timer.cancel()
-    run.timer = session.after(row["totalsecs"], lambda: _fail(session))
+    run.timer = session.after(max(0, run.ends - session.clock.now()), lambda: _fail(session))
     _report(session)
 
 
 def _report(session):
     run = session[Run]
-    left = max(0, int(run.ends - session.clock.now()))
+    # Whole seconds, rounded up as the client's star times are rated: the clock that it runs on from them never
+    # stands ahead of this one, nor the time used behind it.
+    left = max(0, math.ceil(run.ends - session.clock.now()))
     _send(session, STEP_INFO, run.config, run.status, *run.kills, left)
 
 
@@ -217,7 +221,7 @@ def _count_kill(session, monster):
 def _finish_step(session, row):
     run = session[Run]
     following = session.db.row(STEPS, id=row["id"] + 1)
-    used = int(session.clock.now() - run.started)
+    used = math.ceil(session.clock.now() - run.started)
     if following:
         _send(session, STEP_FINISH, row["id"], 0, 0, used)
         return _begin_step(session, following)
