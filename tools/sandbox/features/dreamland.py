@@ -4,6 +4,7 @@ A character has barrier time, an hour a day, which runs down while it stands in 
 character is sent back. Each boss revives its row's "refreshtime" after it fell; the layers remember which bosses
 were ever killed. A boss row is a `client_challengeboss` row of sort 6, "mapid" its layer's map."""
 
+import math
 from dataclasses import field
 from datetime import datetime, timedelta
 
@@ -63,14 +64,19 @@ def _moment(session, text):
     return datetime.strptime(text, MOMENT).replace(tzinfo=session.clock.local().tzinfo)
 
 
-def _seconds_left(session):
+def _time_left(session):
+    """The barrier time left, to the part of a second."""
     record, stay = _record(session), session[Stay]
     if stay.since is None:
         return record.seconds
     # A stay from before midnight spends the new day's hour only from midnight on.
     now = session.clock.local()
     since = max(stay.since, now.replace(hour=0, minute=0, second=0, microsecond=0))
-    return max(0, record.seconds - int((now - since).total_seconds()))
+    return max(0, record.seconds - (now - since).total_seconds())
+
+
+def _seconds_left(session):
+    return math.ceil(_time_left(session))
 
 
 def _time_up(session):
@@ -83,9 +89,13 @@ def _time_up(session):
 
 def _send_time(session):
     stay = session[Stay]
-    left = _seconds_left(session)
-    end = (session.clock.local() + timedelta(seconds=left)).strftime(MOMENT) if stay.since is not None else "0"
-    _send(session, QUERY_TIME, left, int(end))
+    end = "0"
+    if stay.since is not None:
+        # Whole seconds, rounded up: the game leaves the layer at this moment, which must not come before the time is
+        # out here, or the part of a second between them would be kept as a whole one.
+        end = session.clock.local() + timedelta(seconds=_time_left(session))
+        end = (end + timedelta(microseconds=-end.microsecond % 1_000_000)).strftime(MOMENT)
+    _send(session, QUERY_TIME, _seconds_left(session), int(end))
 
 
 def _send_dead(session, map_id):
