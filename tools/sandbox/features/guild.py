@@ -1,11 +1,11 @@
 """The guilds, which all the servers share: founding and joining, posts, records, welfare, donations, the boss, the
 skills and the exchange depot. Command 1076 carries every request and most answers; guild_requests.py and
-guild_depot.py answer most of them."""
+guild_depot.py answer most of them, and guild_contribution.py the donations."""
 
 import logging
 from dataclasses import dataclass, field
 
-from .. import Hook, action, command, hooks, kept, pack, wire
+from .. import Hook, command, hooks, kept, pack, wire
 from ..characters import NOT_KEPT
 from . import combat, hero, items, skills, world
 from .hero import Attr
@@ -299,30 +299,6 @@ def gang(session, reader):
         handler(session, guild_of(session.character, session.sandbox), request)
     else:
         session.sandbox.note_unknown(f"guild action {request[0]}")
-
-
-@action(ACTION_XIANMENG)
-def donate(session, request):
-    guild = guild_of(session.character, session.sandbox)
-    if not guild:
-        return
-    member = guild.members[session.character.id]
-    if request.p1 == 1 and _may_donate(session, member) and request.p3 in DONATIONS:
-        attribute, price, gain = DONATIONS[request.p3]
-        paid = items.pay_copper(session, price) if attribute is None else hero.spend(session, attribute, price)
-        if paid:
-            _roll_day(session, guild)
-            member.donated_on = _today(session)
-            member.earn(gain)
-            guild.today_con += gain
-            _gain_experience(session, guild, gain)
-            money = (price if attribute is None else 0, price if attribute == Attr.EMONEY else 0,
-                     price if attribute == Attr.EMONEY2 else 0)
-            guild.donations.append(pack("u8 u32 name u32 u32 u32 u32 u32 i32 i32", DONATION_EVENT,
-                                        _stamp(session, "%y%m%d%H%M"), session.character.name, gain, *money, 0, 0, 0))
-            _to_all(guild, session, CONTRIBUTION, session.character.id, member.con, member.allcon)
-            session.send_action(ACTION_XIANMENG, 1, 0, request.p3)
-    session.send_action(ACTION_XIANMENG, 2, int(not _may_donate(session, member)))
 
 
 @skills.raising
