@@ -3,6 +3,7 @@ skills and the exchange depot. Command 1076 carries every request and most answe
 guild_depot.py answer most of them, and guild_contribution.py the donations."""
 
 import logging
+import math
 from dataclasses import dataclass, field
 
 from .. import Hook, command, hooks, kept, pack, wire
@@ -232,7 +233,8 @@ def _boss_row(session, guild):
 
 def _send_boss(session, guild):
     state = _boss_state(session, guild)
-    seconds = max(int(guild.boss_ends - session.clock.now()), 0) if state == BOSS_UP else 0
+    # Whole seconds rounded up: the panel counts down from them, and would end before the boss.
+    seconds = max(math.ceil(guild.boss_ends - session.clock.now()), 0) if state == BOSS_UP else 0
     _send(session, BOSS_STATE, state, seconds, _boss_row(session, guild))
 
 
