@@ -19,7 +19,7 @@ class SandboxFullBag(HeroInTown, unittest.TestCase):
             self.assertTrue(recharge.pay(self.sandbox, character, gift, transaction=1))
             self.assertEqual(items.free_slots(character), 0, "the bag holds no more than it can")
             posted = [letter for letter in character[mail.Mailbox].mails if letter.title == recharge.FULL_BAG_MAIL[0]]
-            self.assertTrue(posted and all(len(letter.goods) <= recharge.GOODS_A_MAIL for letter in posted))
+            self.assertTrue(posted and all(len(letter.goods) <= mail.GOODS_A_MAIL for letter in posted))
             mailed = {item_type: sum(letter.goods.get(item_type, 0) for letter in posted) for item_type, _ in goods}
             for item_type, amount in goods:
                 self.assertEqual(items.count(character, item_type) - before[item_type] + mailed[item_type], amount,

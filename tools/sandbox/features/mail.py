@@ -13,6 +13,7 @@ EXPERIENCE, REIKI, COPPER, GOLD, BOUND_GOLD = 1, 16, 8, 9, 10
 VIRTUAL_ITEMS = {EXPERIENCE: 7, REIKI: 6, COPPER: 1, GOLD: 5, BOUND_GOLD: 4}
 DAY = 24 * 60 * 60
 KEPT_DAYS, KEPT_DAYS_WHEN_DONE = 30, 3
+GOODS_A_MAIL = 5
 
 
 @dataclass
@@ -54,6 +55,14 @@ def post(character, title, text, goods=(), money=()):
 
 def send(session, title, text, goods=(), money=()):
     _deliver(session, post(session.character, title, text, goods, money))
+
+
+def give_or_send(session, title, text, goods):
+    """Puts in the bag what fits of the goods and sends the rest by mail, five goods a mail; answers the rest."""
+    left = [(item, amount) for item, amount in goods if not items.give(session, item, amount)]
+    for first in range(0, len(left), GOODS_A_MAIL):
+        send(session, title, text, goods=left[first:first + GOODS_A_MAIL])
+    return left
 
 
 def _deliver(session, mail):

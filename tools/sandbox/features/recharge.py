@@ -31,7 +31,6 @@ DAILY_GIFT_ITEMS = {
 DAILY_GIFT_BOUND_INGOTS = {15: 60, 16: 300, 17: 600, 18: 980}
 # A paid gift is never refused: what the bag cannot take comes by mail, five kinds of goods a mail.
 FULL_BAG_MAIL = ("每日礼包", "背包空间不足，每日礼包中放不下的物品随邮件送达，请查收。")
-GOODS_A_MAIL = 5
 BOUND_INGOTS = 4
 
 recharged = Hook()  # (session, ingots): a payment for ingots has been delivered
@@ -99,11 +98,7 @@ def _daily_gift(session, goods):
         return False
     state.bought |= bit
     items.give(session, BOUND_INGOTS, DAILY_GIFT_BOUND_INGOTS[goods])
-    left = [(item_type, amount) for item_type, amount in DAILY_GIFT_ITEMS[goods]
-            if not items.give(session, item_type, amount)]
-    for first in range(0, len(left), GOODS_A_MAIL):
-        mail.send(session, *FULL_BAG_MAIL, goods=left[first:first + GOODS_A_MAIL])
-    if left:
+    if mail.give_or_send(session, *FULL_BAG_MAIL, DAILY_GIFT_ITEMS[goods]):
         messages.tell(session, "背包空间不足，放不下的礼包物品已通过邮件发送")
     _send_daily(session)
     return True

@@ -1,14 +1,14 @@
 """The treasure cave: an experience cave and a money cave of numbered floors, each floor a one-step dungeon.
 
 Per kind the character keeps the highest floor ever passed and the highest passed today (as floor configuration
-ids), and the boxes claimed, one a page of five floors. A floor may be entered only when it is the one after today's
-top; passing it pays its share of the summed `sweep` column. A sweep passes today, at once, every floor up to the
-history top."""
+ids), and the boxes claimed, one a page of five floors; what a box holds beyond the bag's room comes by mail. A floor
+may be entered only when it is the one after today's top; passing it pays its share of the summed `sweep` column. A
+sweep passes today, at once, every floor up to the history top."""
 
 from dataclasses import field
 
 from .. import command, hooks, pack, saved
-from . import dungeons, items, statuses, world
+from . import dungeons, items, mail, statuses, world
 
 MSG_TREASURECAVE = 1131
 QUERY, BOX, SWEEP, QUERY_KILL = 1, 2, 3, 4
@@ -16,6 +16,7 @@ KINDS = {1: 7, 3: 1}  # kind -> the virtual item of its reward
 FLOORS = "client_zr_base_treasurecave"
 PAGE = 5
 WORD_BITS = 30
+FULL_BAG_MAIL = ("藏宝洞天宝箱", "背包空间不足，宝箱中放不下的物品随邮件送达，请查收。")
 
 
 @saved("treasure_cave")
@@ -95,8 +96,8 @@ def _open_box(session, config):
     if page in claimed or _floor(session, record.history.get(kind, 0)) < row["dfloor"]:
         return
     goods = [tuple(int(n) for n in entry.split("*")) for entry in str(row["dreward"] or "").split("|") if entry]
-    if not items.give_all(session, goods):
-        return
+    # What the bag cannot take comes by mail, as the box's reward popup tells.
+    mail.give_or_send(session, *FULL_BAG_MAIL, goods)
     claimed.append(page)
     # The client turns its panel to the next page when the box is answered, from the claims it holds by then.
     _report(session, kind)

@@ -104,8 +104,7 @@ def _award(session, row):
         return False
     item, amount = _goods(_prizes(row)[sector - 1])
     # What the bag cannot take comes by mail, as the prize popup tells.
-    if not items.give(session, item, amount):
-        mail.send(session, *FULL_BAG_MAIL, goods=[(item, amount)])
+    mail.give_or_send(session, *FULL_BAG_MAIL, [(item, amount)])
     state.own[key] = (state.own.get(key, []) + [(item, amount)])[-KEPT_LINES:]
     everyone = session.sandbox[Everyone].records
     everyone[key] = (everyone.get(key, list(OTHERS)) + [(session.character.name, item, amount)])[-KEPT_LINES:]
