@@ -30,6 +30,18 @@ TEST_F(GuildBoss, TheBossCountsDownAndAnnouncesEachSummonsOnce) {
     EXPECT_TRUE(shows("MessageBox5")) << "a new summons is announced";
 }
 
+// Each tick of the count-down comes up to a frame after its second: counted tick by tick, the panel read half a minute
+// more than the boss had left by the end of its half hour.
+TEST_F(GuildBoss, TheCountDownKeepsToTheBossWhenFramesComeLate) {
+    belong();
+    openDialog(GameFunID::XIANMENG_BASE);
+    tap("btnBuildSurrenderDevil");
+    net.receive(GANG, action(33, 3, 90, 1));
+    for (int frame = 0; frame < 3034; ++frame) FrameLoop::step(0.03);  // 91 s at some 33 frames a second
+    EXPECT_EQ(logic->bossOverTime, 0);
+    EXPECT_FALSE(shows("txtTime"));
+}
+
 // Expelled while asked to go to his guild's boss, the hero kept the question, and its confirm asked the server for a
 // boss of a guild he no longer had.
 TEST_F(GuildBoss, ThePromptGoesWithTheGuild) {
