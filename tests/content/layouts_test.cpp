@@ -1,8 +1,8 @@
 #include "assets/data/my_json.h"
 #include "core/constants/game_fun_id.h"
 #include "engine/data/bundle.h"
-#include "engine/data/files.h"
 #include "hud/gate/distribute_utils.h"
+#include "support/layout_bundles.h"
 #include "support/paths.h"
 #include "support/ui.h"
 #include "widgets/controls/grid.h"
@@ -21,16 +21,6 @@
 namespace jade {
 namespace {
 
-/// The bundle of a layout: served, or else shipped in the app under a folder of its own.
-std::string bundleOf(const std::string& layout) {
-    const std::string served = test::contentDir() + "/plain/ui/" + layout;
-    if (files::exists(served)) return served;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(test::contentDir() + "/packaged")) {
-        if (file.is_regular_file() && file.path().filename() == layout) return file.path();
-    }
-    throw Error("the layout {} was not packed", layout);
-}
-
 // Covers every panel: a layout that does not build, or lacks a widget that code asks for, fails here.
 TEST(Layouts, AllBuildAndHaveWhatTheirFieldsAskFor) {
     test::startUI();
@@ -38,7 +28,7 @@ TEST(Layouts, AllBuildAndHaveWhatTheirFieldsAskFor) {
     for (const auto& file : std::filesystem::recursive_directory_iterator(test::sourceDir() + "/content/layouts")) {
         if (file.path().extension() != ".xml") continue;
         const std::string name = file.path().stem();
-        guarded(name, [&] { layouts[name] = Bundle::fromFile(bundleOf(name))->require<Node>(name); });
+        guarded(name, [&] { layouts[name] = Bundle::fromFile(test::layoutBundle(name))->require<Node>(name); });
     }
     ASSERT_FALSE(FieldsUse::all().empty());
     for (const FieldsUse& use : FieldsUse::all()) {
@@ -81,21 +71,11 @@ void gridScrollsIn(const Ref<Node>& node, std::vector<GridScroll>& found) {
     for (const Ref<Node>& child : node->children()) gridScrollsIn(child, found);
 }
 
-/// Builds each layout of the content from its bundle, and hands it on with its name.
-template <typename Visit>
-void forEachLayout(Visit visit) {
-    for (const auto& file : std::filesystem::recursive_directory_iterator(test::sourceDir() + "/content/layouts")) {
-        if (file.path().extension() != ".xml") continue;
-        const std::string name = file.path().stem();
-        visit(name, Bundle::fromFile(bundleOf(name))->require<Node>(name));
-    }
-}
-
 // A header placed in a piece narrower than the screen lays its currencies out from that piece's edge, so that they
 // run under the help and close buttons, which keep to the window's corners; and a list must start at its top.
 TEST(Layouts, HeadersSpanTheirDialogAndListsStartAtTheirTop) {
     test::startUI();
-    forEachLayout([](const std::string& name, const Ref<Node>& layout) {
+    test::forEachLayout([](const std::string& name, const Ref<Node>& layout) {
         const Ref<Widget> whole = layout->get<Widget>();
         if (!whole) return;
         std::vector<Ref<Node>> headers;
@@ -138,7 +118,7 @@ void placedCellsIn(const Ref<Node>& node, const std::string& layout) {
 // A cell that lies over its neighbour hides the neighbour's picture and takes its taps.
 TEST(Layouts, ItemCellsLieSideBySide) {
     test::startUI();
-    forEachLayout([](const std::string& name, const Ref<Node>& layout) { placedCellsIn(layout, name); });
+    test::forEachLayout([](const std::string& name, const Ref<Node>& layout) { placedCellsIn(layout, name); });
 }
 
 /// The pictures that a layout names but lays out with no width or height, which draw nothing.
@@ -154,7 +134,7 @@ void flatPicturesIn(const Ref<Node>& node, const std::string& layout) {
 // is gone, and its caption stands wherever the column's alignment puts a point.
 TEST(Layouts, PicturesHaveAnArea) {
     test::startUI();
-    forEachLayout([](const std::string& name, const Ref<Node>& layout) { flatPicturesIn(layout, name); });
+    test::forEachLayout([](const std::string& name, const Ref<Node>& layout) { flatPicturesIn(layout, name); });
 }
 
 /// The bands that result and award popups stand on, and the labels with a text, in the space of the layout.
@@ -174,7 +154,7 @@ void bandsAndLabelsIn(const Ref<Node>& node, const Ref<Node>& root, std::vector<
 // unlock result was: a text belongs on the band or off it.
 TEST(Layouts, TextsKeepOffTheEdgesOfPopupBands) {
     test::startUI();
-    forEachLayout([](const std::string& name, const Ref<Node>& layout) {
+    test::forEachLayout([](const std::string& name, const Ref<Node>& layout) {
         std::vector<std::pair<Ref<Node>, Rect>> bands;
         std::vector<Ref<Label>> labels;
         bandsAndLabelsIn(layout, layout, bands, labels);
@@ -224,7 +204,7 @@ void barFiguresIn(const Ref<Node>& node, const std::string& layout) {
 // experience did: a bar's figure stands in its middle.
 TEST(Layouts, BarFiguresStandInTheMiddle) {
     test::startUI();
-    forEachLayout([](const std::string& name, const Ref<Node>& layout) { barFiguresIn(layout, name); });
+    test::forEachLayout([](const std::string& name, const Ref<Node>& layout) { barFiguresIn(layout, name); });
 }
 
 // The count under the demon pill stood on the arrow to the next order's model, in the mount's tab and the wings': the
@@ -234,7 +214,7 @@ TEST(Layouts, PillCountsKeepOffTheModelArrows) {
     const std::array<std::pair<std::string, std::string>, 2> panels{
         {{"RidePanel", "BtnNextModel"}, {"WingPanel", "btnNextModel"}}};
     for (const auto& [name, arrowName] : panels) {
-        const Ref<Node> layout = Bundle::fromFile(bundleOf(name))->require<Node>(name);
+        const Ref<Node> layout = Bundle::fromFile(test::layoutBundle(name))->require<Node>(name);
         const Ref<Node> arrowNode = layout->findDescendant(arrowName);
         ASSERT_NE(arrowNode, nullptr) << name << " has no " << arrowName;
         const Rect arrow = arrowNode->get<Widget>()->rectIn(layout.get());
@@ -254,7 +234,7 @@ TEST(Layouts, PillCountsKeepOffTheModelArrows) {
 // The arrow that marks a god weapon's next star stood on its fight power, over the third and fourth digits.
 TEST(Layouts, TheGodWeaponsNextStarArrowKeepsOffItsFightPower) {
     test::startUI();
-    const Ref<Node> layout = Bundle::fromFile(bundleOf("GodWeaponPanel"))->require<Node>("GodWeaponPanel");
+    const Ref<Node> layout = Bundle::fromFile(test::layoutBundle("GodWeaponPanel"))->require<Node>("GodWeaponPanel");
     const Ref<Node> digits = layout->findDescendant("rollNums");
     ASSERT_NE(digits, nullptr);
     const Ref<Node> digit = digits->findDescendant("num1");
@@ -273,7 +253,7 @@ TEST(Layouts, TheGodWeaponsNextStarArrowKeepsOffItsFightPower) {
 TEST(Layouts, GuildLeaderNamesKeepWithinTheirPortraits) {
     test::startUI();
     const Ref<Node> layout =
-        Bundle::fromFile(bundleOf("xianmengInformationPanel"))->require<Node>("xianmengInformationPanel");
+        Bundle::fromFile(test::layoutBundle("xianmengInformationPanel"))->require<Node>("xianmengInformationPanel");
     const Ref<Node> head = layout->findDescendant("leaderList")->find("head");
     ASSERT_NE(head, nullptr);
     const Ref<Label> name = head->find("txtName")->get<Label>();
@@ -288,7 +268,8 @@ TEST(Layouts, GuildLeaderNamesKeepWithinTheirPortraits) {
 // the room's count ("[1/4]") lay beneath it. The name ends before the lock.
 TEST(Layouts, ARoomsLeaderKeepsOffItsLock) {
     test::startUI();
-    const Ref<Node> layout = Bundle::fromFile(bundleOf("TeamDuplicatePanel"))->require<Node>("TeamDuplicatePanel");
+    const Ref<Node> layout =
+        Bundle::fromFile(test::layoutBundle("TeamDuplicatePanel"))->require<Node>("TeamDuplicatePanel");
     const Ref<Node> room = layout->findDescendant("room1");
     ASSERT_NE(room, nullptr);
     const Rect name = room->find("txtPlayerName")->get<Widget>()->rectIn(room.get());
@@ -302,7 +283,7 @@ TEST(Layouts, ARoomsLeaderKeepsOffItsLock) {
 TEST(Layouts, ALockedTeamDungeonsLevelKeepsOffItsNameAndIcon) {
     test::startUI();
     const Ref<Node> layout =
-        Bundle::fromFile(bundleOf("TeamDuplicateListPanel"))->require<Node>("TeamDuplicateListPanel");
+        Bundle::fromFile(test::layoutBundle("TeamDuplicateListPanel"))->require<Node>("TeamDuplicateListPanel");
     const Ref<Node> icon = layout->findDescendant("duplicateIcon");
     ASSERT_NE(icon, nullptr);
     const Ref<Label> level = icon->find("openNeedLevel")->find("txtNeedLevel")->get<Label>();
@@ -319,7 +300,7 @@ TEST(Layouts, ALockedTeamDungeonsLevelKeepsOffItsNameAndIcon) {
 // The name ends before the VIP level.
 TEST(Layouts, ARoleNameInTheRoleListKeepsOffItsVipLevel) {
     test::startUI();
-    const Ref<Node> layout = Bundle::fromFile(bundleOf("loginDialog"))->require<Node>("loginDialog");
+    const Ref<Node> layout = Bundle::fromFile(test::layoutBundle("loginDialog"))->require<Node>("loginDialog");
     const Ref<Node> role = layout->findDescendant("roleRender");
     ASSERT_NE(role, nullptr);
     const Ref<Label> name = role->find("txtPlayerName")->get<Label>();
@@ -335,7 +316,8 @@ TEST(Layouts, ARoleNameInTheRoleListKeepsOffItsVipLevel) {
 // Quvarden试炼. Each card names its feature as the feature gate does.
 TEST(Layouts, TheDungeonHallsCardsNameTheirFeaturesAsTheirPagesDo) {
     test::startUI();
-    const Ref<Node> layout = Bundle::fromFile(bundleOf("SelfChallengePanel"))->require<Node>("SelfChallengePanel");
+    const Ref<Node> layout =
+        Bundle::fromFile(test::layoutBundle("SelfChallengePanel"))->require<Node>("SelfChallengePanel");
     const std::array cards{std::pair{"dailyIconRender", GameFunID::DUPLICATE_SELF_DAILY},
                            std::pair{"godTravelIconRender", GameFunID::DUPLICATE_SELF_GOD_TRAVEL},
                            std::pair{"treasureIconRender", GameFunID::DUPLICATE_SELF_TREASURE},
