@@ -164,10 +164,11 @@ def _pet(db, character):
     return data + "-".join(f"{kind}|{owned.pills}" for kind, owned in character[pets.Kennel].pets.items()).encode()
 
 
-def _detail(character):
-    hero_ = character[hero.Hero]
+def _detail(db, character):
+    """The special attributes by property type, as the client sums them for its own hero."""
+    hero_, whole = character[hero.Hero], combat.whole_of(character, db)
     data = pack("u64 name name name i32", character.id, character.name, "", "", hero_[hero.Attr.PK_VALUE])
-    data += pack(f"i32*{len(DETAIL_TYPES)}", *[hero_[kind] for kind in DETAIL_TYPES])
+    data += pack(f"i32*{len(DETAIL_TYPES)}", *[whole[kind] for kind in DETAIL_TYPES])
     return data + pack("i32 i32 i32 i32 i32", 0, 0, 0, 0, hero_.country)
 
 
@@ -177,7 +178,7 @@ def answer(session, kind, character):
                RIDE: lambda: _ride(db, character), WING: lambda: _wing(db, character),
                FASHION: lambda: _fashion(db, character), GOD_WEAPON: lambda: _god_weapons(db, character),
                HALLOWS: lambda: _hallows(db, character), PET: lambda: _pet(db, character),
-               DETAIL: lambda: _detail(character), GEMSTONE: lambda: _gems(character)}
+               DETAIL: lambda: _detail(db, character), GEMSTONE: lambda: _gems(character)}
     if kind not in records:
         return False
     session.send(MSG_QUERYOTHER, pack("u8", kind) + records[kind]())
