@@ -4,7 +4,8 @@ import unittest
 from datetime import datetime
 
 from sandbox.client import Client
-from sandbox.features import actors, battlefield, bosses, combat, login, maps, messages, rank_gods, vip, world
+from sandbox.features import (actors, battlefield, bosses, combat, login, maps, messages, monsters, rank_gods, vip,
+                              world)
 from sandbox.testing import HeroInTown
 
 OPEN = datetime(2026, 12, 2, 19, 5)  # a Wednesday, within the battlefield's hour
@@ -193,6 +194,34 @@ class SandboxBattlefield(HeroInTown, unittest.TestCase):
                     battlefield._enter(self.session)
                     battlefield._leave(self.session)
                 self.assertEqual(battlefield._entries(self.session).used, free)
+
+    def test_a_battlefield_boss_keeps_its_wounds_when_the_hero_it_fights_falls_or_leaves(self):
+        """The map's bosses are every hero's: when the one it struck back at fell or left, it healed to full and
+        walked home, while another hero still fought it and his blows were lost."""
+        bob, _ = self.second_player()
+        for end in ("falls", "leaves"):
+            with self.subTest(end=end), self.sandbox.lock:
+                others = [self.session, self.sandbox.session_of(bob)]
+                for session in others:
+                    battlefield._enter(session)
+                first, second = (world.player_of(session) for session in others)
+                boss = next(monster for monster in first.stage.all(actors.Monster) if monster.is_boss)
+                home = boss.cell
+                combat.land(first, [combat.Hit(boss, 0, 1000)])
+                combat.land(second, [combat.Hit(boss, 0, 500)])
+                self.assertIs(boss[monsters.Anger].foe, first)
+                if end == "falls":
+                    combat.kill(boss, first)
+                else:
+                    battlefield._leave(self.session)
+                monsters.act(boss.stage)
+                self.assertEqual((boss.life, boss.cell), (boss.max_life - 1500, home))
+                combat.land(second, [combat.Hit(boss, 0, 500)])
+                self.assertEqual(boss.life, boss.max_life - 2000)
+                for session in others:
+                    battlefield._leave(session)
+                monsters.act(boss.stage)  # it gives the last one up
+                combat.set_life(boss, boss.max_life)
 
 
 if __name__ == "__main__":

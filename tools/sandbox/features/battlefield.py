@@ -101,7 +101,8 @@ def _stages(sandbox):
 
 def _spawn(stage, monster_type):
     monster = stage.sandbox.db.row(MONSTERS, id=monster_type)
-    world.spawn(stage, monster_type, (monster["posx"], monster["posy"]), radius=0)
+    boss = world.spawn(stage, monster_type, (monster["posx"], monster["posy"]), radius=0)
+    boss.steadfast = True  # every hero on the map fights it: one who falls or leaves takes nobody's blows with him
 
 
 @action(ACTION_BATTLE_FIELD)
