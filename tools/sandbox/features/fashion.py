@@ -13,6 +13,7 @@ from . import combat, equipment, item_use, items, world
 ACTION_DRESS, STRING_DRESSES = 2091, 3068
 QUERY, EQUIP, QUERY_EQUIP, COMBINE, ACTIVATED, DEACTIVATED, HIDE = range(1, 8)
 POSITIONS = 4
+MINUTE = 60  # seconds
 BONUSES = 3  # a dress of n parts grants its first n - 1 bonuses, three at the most
 PART_COLUMNS = "atk", "crit", "life", "critenacity"  # what a part's item grants
 FIRST_PART, LAST_PART = 99010001, 99019999
@@ -68,6 +69,12 @@ def _stamp(moment):
     return int(datetime.fromtimestamp(moment, ZONE).strftime("%y%m%d%H%M"))
 
 
+def _ends(part):
+    """When a part that lasts some minutes lapses: its stamp names the minute alone, and the client counts the
+    part's life from that minute."""
+    return part.since - part.since % MINUTE + part.minutes * MINUTE
+
+
 def _record(wardrobe, dress):
     parts = _active(wardrobe, dress)
     flag = sum(1 << position - 1 for position in parts)
@@ -79,11 +86,11 @@ def activate(session, dress, position, minutes=0):
     wardrobe = session.character[Wardrobe]
     now = session.clock.now()
     wardrobe.parts = [part for part in wardrobe.parts if (part.dress, part.position) != (dress, position)]
-    wardrobe.parts.append(Part(dress, position, now, minutes))
+    wardrobe.parts.append(part := Part(dress, position, now, minutes))
     session.send_action(ACTION_DRESS, ACTIVATED, dress, position, _stamp(now))
     equipment.refit_hero(session)
     if minutes:
-        session.after(minutes * 60, lambda: _lapse(session, dress, position))
+        session.after(_ends(part) - now, lambda: _lapse(session, dress, position))
 
 
 def activate_together(session, dress, positions):
@@ -103,7 +110,7 @@ def activate_together(session, dress, positions):
 def _lapse(session, dress, position):
     wardrobe = session.character[Wardrobe]
     part = _active(wardrobe, dress).get(position)
-    if not part or not part.minutes or part.since + part.minutes * 60 > session.clock.now() + 0.5:
+    if not part or not part.minutes or _ends(part) > session.clock.now() + 0.5:
         return
     wardrobe.parts.remove(part)
     session.send_action(ACTION_DRESS, DEACTIVATED, dress, position)
@@ -176,12 +183,12 @@ def dressing(player):
 def lapse_while_away(session):
     wardrobe = session.character[Wardrobe]
     now = session.clock.now()
-    wardrobe.parts = [part for part in wardrobe.parts if not part.minutes or part.since + part.minutes * 60 > now]
+    wardrobe.parts = [part for part in wardrobe.parts if not part.minutes or _ends(part) > now]
     if wardrobe.worn and not complete(session.character, wardrobe.worn):
         wardrobe.worn = 0
     for part in wardrobe.parts:
         if part.minutes:
-            session.after(part.since + part.minutes * 60 - now, lambda p=part: _lapse(session, p.dress, p.position))
+            session.after(_ends(part) - now, lambda p=part: _lapse(session, p.dress, p.position))
 
 
 def _use_part(session, row, amount):
