@@ -147,9 +147,10 @@ def _tell_pet(session, pet_type):
 
 
 def _tell_skill(session, pet, skill_id):
-    """A pet's skill is one of the hero's learned skills, owned by the pet."""
+    """A pet's skill is one of the hero's learned skills, owned by the pet, with the time left of its cooldown."""
+    kind = skill_id // 1000
     session.send(skills.MSG_MAGICINFO, pack("u64 u64 i32 u16 i32 i32", pet.id, session.character.id,
-                                            skill_id // 1000, skill_id % 1000, 0, 0))
+                                            kind, skill_id % 1000, 0, skills.cooling(session, kind) * 1000))
 
 
 def _learned(db, pet_type, pet):

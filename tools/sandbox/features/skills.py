@@ -5,7 +5,7 @@ from dataclasses import dataclass, field
 from typing import NamedTuple
 
 from .. import Hook, action, command, hooks, pack, saved
-from . import combat, hero, items
+from . import combat, hero, items, login
 from .hero import Attr
 
 MSG_MAGIC, MSG_MAGICINFO = 1007, 1008
@@ -63,6 +63,23 @@ class Recovery:
     next_stamina: float | None = None
 
 
+@dataclass
+class Recoveries:
+    """Each character's `Recovery` while the sandbox runs: a client that reconnects keeps counting its cooldowns."""
+    by_character: dict = field(default_factory=dict)
+
+
+def recovery_of(session):
+    return session.sandbox[Recoveries].by_character.setdefault(session.character.id, Recovery())
+
+
+@hooks.login
+def start_recovery(session):
+    """A login starts every count afresh, as its client does; a reconnect finds them running."""
+    if not session[login.Visitor].reconnected:
+        session.sandbox[Recoveries].by_character[session.character.id] = Recovery()
+
+
 def row_of(db, skill_type, level):
     return db.row("client_zr_base_magictype", id=skill_type * 1000 + level)
 
@@ -74,11 +91,11 @@ def learned(session, skill_type):
 
 def cooling(session, skill_type):
     """The seconds left."""
-    return max(session[Recovery].ready.get(skill_type, 0) - session.clock.now(), 0)
+    return max(recovery_of(session).ready.get(skill_type, 0) - session.clock.now(), 0)
 
 
 def start_cooling(session, skill):
-    session[Recovery].ready[skill["type"]] = session.clock.now() + skill["cooldownsecs"] / 1000
+    recovery_of(session).ready[skill["type"]] = session.clock.now() + skill["cooldownsecs"] / 1000
 
 
 def earn_anger(session, skill_type):
@@ -178,7 +195,7 @@ def magic(session, reader):
 
 @hooks.tick
 def recover_stamina(session):
-    recovery, now = session[Recovery], session.clock.now()
+    recovery, now = recovery_of(session), session.clock.now()
     if session.character[hero.Hero][Attr.VIT] >= FULL_STAMINA:
         recovery.next_stamina = None
     elif recovery.next_stamina is None:
@@ -190,5 +207,5 @@ def recover_stamina(session):
 
 @action(ACTION_QUERY_VIT_CD)
 def report_stamina(session, _):
-    due, now = session[Recovery].next_stamina, session.clock.now()
+    due, now = recovery_of(session).next_stamina, session.clock.now()
     session.send_action(ACTION_QUERY_VIT_CD, math.ceil(due - now) if due else STAMINA_SECONDS, now)
