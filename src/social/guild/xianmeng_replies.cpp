@@ -1,11 +1,11 @@
 #include "social/guild/xianmeng_replies.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/constants/system_strings.h"
 #include "core/text/text.h"
 #include "core/time/date_time.h"
+#include "engine/loop/clock.h"
 #include "items/logic/item_logic.h"
 #include "net/byte_array.h"
 #include "quests/loop/loop_task_gang_logic.h"
@@ -248,7 +248,7 @@ void XianmengActionLogic::xianmengBossState(int64_t state, int64_t secondsLeft, 
         // A new summons may be announced once.
         if (previous != BOSS_UP) isNeedNotify = true;
         parent_.bossOverTime = secondsLeft;
-        bossEndTime_ = GameMain::timerMgr->serverTime() + static_cast<double>(secondsLeft * MS_PER_SECOND);
+        bossEndMs_ = Clock::steadyMs() + secondsLeft * MS_PER_SECOND;
         if (!cooldownTimer_.pending())
             cooldownTimer_.setInterval({this, &XianmengActionLogic::onCoolDown}, COUNTDOWN_MS);
         refresh(true);
@@ -266,9 +266,9 @@ void XianmengActionLogic::xianmengBossState(int64_t state, int64_t secondsLeft, 
 void XianmengActionLogic::onCoolDown() {
     if (parent_.bossOverTime > 0) {
         // Told from the end, not by the ticks: each tick comes up to a frame late, and the half hour's would lag behind
-        // the boss by many seconds.
-        const double left = (bossEndTime_ - GameMain::timerMgr->serverTime()) / static_cast<double>(MS_PER_SECOND);
-        parent_.bossOverTime = std::max<int64_t>(static_cast<int64_t>(std::ceil(left)), 0);
+        // the boss by many seconds. The steady clock, as the server's clock steps by whole seconds at each sync.
+        const int64_t left = std::max<int64_t>(bossEndMs_ - Clock::steadyMs(), 0);
+        parent_.bossOverTime = (left + MS_PER_SECOND - 1) / MS_PER_SECOND;
         const bool inDungeon = MapLogic::instance && MapLogic::instance->IsDuplicate(MapLogic::instance->pMapID());
         if (parent_.mySelfXianmengBossState == BOSS_UP && !inDungeon && isNeedNotify) {
             // Shown once a summons, whether it is answered or dismissed.

@@ -48,8 +48,8 @@ private:
 
     XianmengLogic& parent_;
     Timer cooldownTimer_;
-    /// The server time (ms) at which the boss's time runs out, while it is up.
-    double bossEndTime_ = 0;
+    /// When the boss's time runs out, on the steady clock (ms), while it is up.
+    int64_t bossEndMs_ = 0;
     /// Owns the answer to the prompt while it is put; dropping it takes the prompt back.
     Ref<Object> bossPrompt_;
     LuaHook xianmengMsgLua_{"xianmengBossLogic.xianMengMsg"};
