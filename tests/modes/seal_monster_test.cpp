@@ -111,6 +111,39 @@ TEST_F(SealMonsters, ATapWhileTheHeroWalksElsewhereTakesHimToTheMonster) {
     EXPECT_LE(std::abs(hero().nodeY - 45), 3);
 }
 
+TEST_F(SealMonsters, AMonsterTappedOnAMapLeftBeforeReachingItAsksNothingOnTheNext) {
+    addMap(FIELD + 1);
+    changeMap(FIELD, 30, 30);
+    finishMapChange();
+    const Ref<RoleMonster> beast = addMonster(700, WOLF, 30, 45);
+    ASSERT_TRUE(beast);
+    seal->OnClickSealMonster(beast);
+    pass(300);
+    ASSERT_TRUE(hero().isMoving());
+    changeMap(FIELD + 1, 30, 30);  // the leader took the team in, or the hero flew away
+    finishMapChange();
+    WalkLogic::instance->runPlayerTo(30, 45);
+    for (int i = 0; i < 40 && hero().isMoving(); ++i) pass(250);
+    ASSERT_LE(std::abs(hero().nodeY - 45), 3) << "the hero walked over the nodes where the monster stood";
+    EXPECT_FALSE(shows("MessageBox3")) << "是否进入封妖副本？ comes only beside a monster of the map it stands on";
+}
+
+TEST_F(SealMonsters, AMonsterTappedAndWalkedAwayFromAsksNothingWhenTheHeroPassesItLater) {
+    changeMap(FIELD, 30, 30);
+    finishMapChange();
+    const Ref<RoleMonster> beast = addMonster(700, WOLF, 30, 45);
+    ASSERT_TRUE(beast);
+    seal->OnClickSealMonster(beast);
+    pass(300);
+    tapNode(30, 20);  // the player thinks better of it
+    for (int i = 0; i < 40 && hero().isMoving(); ++i) pass(250);
+    ASSERT_LE(hero().nodeY, 22);
+    WalkLogic::instance->runPlayerTo(32, 60);
+    for (int i = 0; i < 80 && hero().isMoving(); ++i) pass(250);
+    ASSERT_GE(hero().nodeY, 58) << "the hero walked past the monster";
+    EXPECT_FALSE(shows("MessageBox3")) << "是否进入封妖副本？ was not asked again";
+}
+
 TEST_F(SealMonsters, TheMapListShowsWhatIsLeft) {
     net.receiveString(SEAL_LIST, "1006|4010101|80|120");
     net.receiveString(SEAL_LIST, "1007|4010601|80|120|4010601|82|120");

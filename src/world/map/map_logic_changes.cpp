@@ -255,6 +255,8 @@ void MapLogic::changeMap(const ActionInfo& action) {
     if (!player || (WebParam::isRemoted() && action.param6 == GameMapConst::MAINCITY_MAPID)) return;
     removeAllActors();
     player->stopMoving(false, true);
+    // An arrival still waited for is at a node of the map left: on the next one it would fire over nothing.
+    player->ClearRangeTrigger();
     if (player->isJumping()) player->StopJump();
     lastMapID_ = static_cast<int32_t>(action.param5);
     mapID_ = static_cast<int32_t>(action.param1);

@@ -72,6 +72,8 @@ void TiledMap::walkTo(Vec3 point) {
     marker->nodeY = row;
     marker->AddTo(nullptr, GameMain::effectScene);
     marker->doLoad();
+    // The player goes elsewhere: what waited for the hero's arrival at a target tapped before is off.
+    GameMain::player->ClearRangeTrigger();
     WalkLogic::instance->runPlayerTo(column, row);
 }
 
