@@ -29,6 +29,15 @@ protected:
         for (const SealMonsterInfo& info : seal->GetSealMonInfos(mapID)) entries.emplace_back(info.monsterID, info.x);
         return entries;
     }
+    /// A wolf of the seals on the field, 15 nodes before the hero.
+    Ref<RoleMonster> wolfAhead() {
+        changeMap(FIELD, 30, 30);
+        finishMapChange();
+        return addMonster(700, WOLF, 30, 45);
+    }
+    void walkOn(int quarters) {
+        for (int i = 0; i < quarters && hero().isMoving(); ++i) pass(250);
+    }
 
     Ref<SealMonsterLogic> seal;
 };
@@ -98,9 +107,7 @@ TEST_F(SealMonsters, TheEntranceQuestionGoesWithTheMapItWasAskedOn) {
 }
 
 TEST_F(SealMonsters, ATapWhileTheHeroWalksElsewhereTakesHimToTheMonster) {
-    changeMap(FIELD, 30, 30);
-    finishMapChange();
-    const Ref<RoleMonster> beast = addMonster(700, WOLF, 30, 45);
+    const Ref<RoleMonster> beast = wolfAhead();
     ASSERT_TRUE(beast);
     WalkLogic::instance->runPlayerTo(60, 30);
     pass(300);
@@ -113,9 +120,7 @@ TEST_F(SealMonsters, ATapWhileTheHeroWalksElsewhereTakesHimToTheMonster) {
 
 TEST_F(SealMonsters, AMonsterTappedOnAMapLeftBeforeReachingItAsksNothingOnTheNext) {
     addMap(FIELD + 1);
-    changeMap(FIELD, 30, 30);
-    finishMapChange();
-    const Ref<RoleMonster> beast = addMonster(700, WOLF, 30, 45);
+    const Ref<RoleMonster> beast = wolfAhead();
     ASSERT_TRUE(beast);
     seal->OnClickSealMonster(beast);
     pass(300);
@@ -123,23 +128,21 @@ TEST_F(SealMonsters, AMonsterTappedOnAMapLeftBeforeReachingItAsksNothingOnTheNex
     changeMap(FIELD + 1, 30, 30);  // the leader took the team in, or the hero flew away
     finishMapChange();
     WalkLogic::instance->runPlayerTo(30, 45);
-    for (int i = 0; i < 40 && hero().isMoving(); ++i) pass(250);
+    walkOn(40);
     ASSERT_LE(std::abs(hero().nodeY - 45), 3) << "the hero walked over the nodes where the monster stood";
     EXPECT_FALSE(shows("MessageBox3")) << "是否进入封妖副本？ comes only beside a monster of the map it stands on";
 }
 
 TEST_F(SealMonsters, AMonsterTappedAndWalkedAwayFromAsksNothingWhenTheHeroPassesItLater) {
-    changeMap(FIELD, 30, 30);
-    finishMapChange();
-    const Ref<RoleMonster> beast = addMonster(700, WOLF, 30, 45);
+    const Ref<RoleMonster> beast = wolfAhead();
     ASSERT_TRUE(beast);
     seal->OnClickSealMonster(beast);
     pass(300);
     tapNode(30, 20);  // the player thinks better of it
-    for (int i = 0; i < 40 && hero().isMoving(); ++i) pass(250);
+    walkOn(40);
     ASSERT_LE(hero().nodeY, 22);
     WalkLogic::instance->runPlayerTo(32, 60);
-    for (int i = 0; i < 80 && hero().isMoving(); ++i) pass(250);
+    walkOn(80);
     ASSERT_GE(hero().nodeY, 58) << "the hero walked past the monster";
     EXPECT_FALSE(shows("MessageBox3")) << "是否进入封妖副本？ was not asked again";
 }
