@@ -161,6 +161,23 @@ TEST_F(Dialogs, PanelsOfAnotherTabGroupOrACrossingMaskClose) {
     }
 }
 
+TEST_F(Dialogs, APageStillLoadingWhenAnotherTabOpensNeverShows) {
+    // The tab seen before shows again at once, while the one tapped just before it is still on its way.
+    const auto seen = UIMgr::OpenPanel<ProbePanel>(50200);
+    settle();
+    seen->Close();
+    const auto slow = UIMgr::OpenPanel<ProbePanel>(50100);
+    ASSERT_EQ(slow->state, UIState::LOADING);
+    UIMgr::OpenPanel<ProbePanel>(50200);
+    settle();
+    EXPECT_TRUE(seen->isOpened);
+    EXPECT_FALSE(slow->isOpened);
+    const auto again = UIMgr::OpenPanel<ProbePanel>(50100);
+    settle();
+    EXPECT_TRUE(again->isOpened);
+    EXPECT_FALSE(seen->isOpened);
+}
+
 TEST_F(Dialogs, EachPieceIsDrawnAboveThoseOnItsLayer) {
     const auto depthOf = [](const Ref<CoreUI>& piece, const char* path) {
         return piece->displayObject->at<Panel>(path)->depth();

@@ -41,6 +41,7 @@ void CoreUI::Open(const Value& param, int id) {
     data = param;
     funID = id;
     if (endIfItLostItsPlace() || (state != UIState::INIT && state != UIState::CLOSED)) return;
+    UIMgr::CloseMutexLoadingBy(this);
     if (!displayObject) return doLoad();
     if (!hasOwnAtlas()) return showAgain();
     state = UIState::LOADING;

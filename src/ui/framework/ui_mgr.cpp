@@ -282,6 +282,14 @@ void UIMgr::CloseMutexUIBy(const Ref<CoreUI>& ui) {
     for (const Ref<CoreUI>& other : excluded) other->Close();
 }
 
+void UIMgr::CloseMutexLoadingBy(const Ref<CoreUI>& ui) {
+    std::vector<Ref<CoreUI>> excluded;
+    for (const auto& [funID, other] : allPanels.entries()) {
+        if (other->state == UIState::LOADING && excludes(*ui, *other, funID)) excluded.push_back(other);
+    }
+    for (const Ref<CoreUI>& other : excluded) other->Close();
+}
+
 void UIMgr::AddUI(const Ref<CoreUI>& ui) {
     uiLayers.add(static_cast<int>(ui->parentLayer), ui);
     if (ui->coversModels) refreshModelCamera();
