@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "widgets/label.h"
+#include "widgets/widget.h"
 #include "world/hero/player_events.h"
 
 namespace jade::test {
@@ -301,6 +303,26 @@ TEST_F(PetTab, TheFragmentsInTheBagFollowItWhileThePageStands) {
     EXPECT_EQ(textOf("rightUpLevelPanel/ItemRender0/txtAmount"), "1");
     give(95030102, 5);  // picked up by the fight behind the window
     EXPECT_EQ(textOf("rightUpLevelPanel/ItemRender0/txtAmount"), "6");
+}
+
+// The fragments' slot below the attributes glows orange for the pets' orange fragments, and the glow lay on the last
+// attribute: it cut the foot of "抗暴". The attributes keep between the fight power and the slot's glow.
+TEST_F(PetTab, TheLastAttributeKeepsOffTheFragmentSlotAndItsGlow) {
+    receive({.id = BAIZE_ID, .type = BAIZE});
+    give(95030102, 1);
+    open(BAIZE);
+    const Ref<Node> right = find("rightUpLevelPanel");
+    const Ref<Node> last = find("rightUpLevelPanel/attributes")->children().back();
+    ASSERT_EQ(last->find("txtAttrName")->get<Label>()->text(), "抗暴");
+    const Rect caption = last->find("txtAttrName")->get<Widget>()->rectIn(right.get());
+    const Ref<Node> glow = find("rightUpLevelPanel/ItemRender0")->findDescendant("effect");
+    ASSERT_TRUE(glow->activeInHierarchy()) << "an orange fragment's slot glows";
+    const Rect slot = glow->get<Widget>()->rectIn(right.get());
+    const Vec2 overlap = glm::min(caption.max, slot.max) - glm::max(caption.min, slot.min);
+    EXPECT_FALSE(overlap.x > 0 && overlap.y > 0) << "the slot's glow lies on the caption " << overlap.y << " high";
+    const Rect first = find("rightUpLevelPanel/attributes")->children().front()->get<Widget>()->rectIn(right.get());
+    const Rect power = find("rightUpLevelPanel/rightPart/powerGround")->get<Widget>()->rectIn(right.get());
+    EXPECT_LT(first.max.y, power.min.y) << "and the first keeps below the fight power";
 }
 
 }  // namespace
