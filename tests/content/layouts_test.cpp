@@ -312,6 +312,34 @@ TEST(Layouts, ARoleNameInTheRoleListKeepsOffItsVipLevel) {
     EXPECT_LT(text.max.x, level.min.x) << "the role's name runs under its VIP level";
 }
 
+/// The rim of a tab and its round corners (the pictures tab_off and tab_on).
+constexpr float TAB_RIM = 8;
+
+// The awakening's tab of the normal pets wrote "Quvarden榜" from end to end of its tab, its first and last letters on
+// the tab's rim. Both pages' list tabs hold their names within the rims, and the tabs stand on the list's ground.
+TEST(Layouts, ThePetListTabsHoldTheirNames) {
+    test::startUI();
+    for (const std::string name : {"PetAwakePanel", "PetInfomationPanel"}) {
+        const Ref<Node> layout = Bundle::fromFile(test::layoutBundle(name))->require<Node>(name);
+        const Ref<Node> groundNode = layout->findDescendant(name == "PetAwakePanel" ? "headGround" : "headsGround");
+        ASSERT_NE(groundNode, nullptr) << name;
+        const Rect ground = groundNode->get<Widget>()->rectIn(layout.get());
+        for (const auto& [tab, caption] : {std::pair{"togNormal", "Quvarden榜"}, std::pair{"togSpec", "上古神将"}}) {
+            const Ref<Node> toggle = layout->findDescendant(tab);
+            ASSERT_NE(toggle, nullptr) << name << " has no " << tab;
+            const Ref<Label> label = toggle->findDescendant("Label")->get<Label>();
+            label->setText(caption);
+            const Rect text = label->rectIn(toggle.get());
+            const Rect frame = toggle->get<Widget>()->rectIn(toggle.get());
+            EXPECT_GE(text.min.x, frame.min.x + TAB_RIM) << name << ": " << caption << " reaches its tab's rim";
+            EXPECT_LE(text.max.x, frame.max.x - TAB_RIM) << name << ": " << caption << " reaches its tab's rim";
+            const Rect place = toggle->get<Widget>()->rectIn(layout.get());
+            EXPECT_GE(place.min.x, ground.min.x) << name << ": " << tab << " stands off the list's ground";
+            EXPECT_LE(place.max.x, ground.max.x) << name << ": " << tab << " stands off the list's ground";
+        }
+    }
+}
+
 // The dungeon hall's cards named the god travel 群仙试炼, while its page, its lock and the sources that lead to it say
 // Quvarden试炼. Each card names its feature as the feature gate does.
 TEST(Layouts, TheDungeonHallsCardsNameTheirFeaturesAsTheirPagesDo) {
@@ -330,6 +358,18 @@ TEST(Layouts, TheDungeonHallsCardsNameTheirFeaturesAsTheirPagesDo) {
         ASSERT_NE(feature, nullptr) << funID;
         EXPECT_EQ(card->findDescendant("txtName")->get<Label>()->text(), MyJson::GetString(feature, "name")) << cell;
     }
+}
+
+// The heading of a god weapon's talents lay on the pedestal under its constellation: the pedestal's gold rim ran
+// through "兵" of "神兵天赋". The heading keeps off the pedestal.
+TEST(Layouts, TheGodWeaponsTalentHeadingKeepsOffThePedestal) {
+    test::startUI();
+    const Ref<Node> layout =
+        Bundle::fromFile(test::layoutBundle("godWeaponWakePanel"))->require<Node>("godWeaponWakePanel");
+    const Rect heading = layout->findDescendant("talentTitle")->get<Label>()->rectIn(layout.get());
+    const Rect pedestal = layout->findDescendant("imgWakeDz")->get<Widget>()->rectIn(layout.get());
+    const Vec2 overlap = glm::min(heading.max, pedestal.max) - glm::max(heading.min, pedestal.min);
+    EXPECT_FALSE(overlap.x > 0 && overlap.y > 0) << "the heading lies on the pedestal";
 }
 
 }  // namespace
