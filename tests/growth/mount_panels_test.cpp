@@ -10,6 +10,7 @@
 #include "items/logic/item_actions.h"
 #include "items/tips/item_tips.h"
 #include "support/node_paths.h"
+#include "widgets/controls/toggle.h"
 #include "widgets/widget.h"
 
 namespace jade::test {
@@ -286,6 +287,22 @@ TEST_F(Mounts, TheHallowsOfferABlessPillOnlyWhereTheNextStepGathersBless) {
         if (!asked) DialogUtils::CloseAllDialog();
         settle();
     }
+}
+
+// The hallows' page has a single tab, 进  阶, which nothing switched on: it stood unlit over the page that it shows, as
+// the mount's and the wings' tabs stand only while another is chosen. It shows chosen, and a tap leaves it so.
+TEST_F(Mounts, TheHallowsOnlyTabShowsChosenAndATapLeavesItSo) {
+    hallowsAt(6);
+    openDialog(GameFunID::GOD_ARMS);
+    pass(600);
+    if (shows("ActivityPreviewPanel")) tap("ActivityPreviewPanel/btnClose");
+    const auto chosen = [] {
+        const Ref<Node> tab = find("HallowsPanel/topTabBg/togHallowUpLev");
+        return tab->at<Toggle>("")->value() && tab->at<Widget>("Checkmark")->finalAlpha() > 0;
+    };
+    EXPECT_TRUE(chosen());
+    tap("HallowsPanel/topTabBg/togHallowUpLev");
+    EXPECT_TRUE(chosen()) << "a tap on the only tab leaves it chosen";
 }
 
 TEST_F(Mounts, TheHallowsSkillsRaiseMarksFollowTheStonesThatTheUpStageSpends) {
