@@ -3,7 +3,7 @@
 import unittest
 
 from sandbox import pack
-from sandbox.features import camps, guild, guild_requests
+from sandbox.features import camps, friends, guild, guild_requests
 from sandbox.testing import HeroInTown
 
 ELITE = 4  # between the elder, who may recruit, and the member
@@ -68,6 +68,19 @@ class SandboxGuildPosts(HeroInTown, unittest.TestCase):
         self.told("邀请发送成功！", mate)
         with self.sandbox.lock:
             self.assertEqual(self.session[guild_requests.Invitations].guilds, {made.id})
+
+    def test_one_who_blacklisted_the_inviter_hears_of_no_invitation(self):
+        """Neither his friend request nor his team's reaches the player who blacklisted him, and nor does his guild's:
+        the inviter is told why, and the other is asked nothing."""
+        bob, mate = self.second_player()
+        me = self.session.character
+        self.guild_to_join(bob)
+        with self.sandbox.lock:
+            me[friends.Relations].kinds[bob.id] = friends.BLACKLISTED
+        mate.send(guild.MSG_GANG, pack(guild.ACTION, guild.INVITE, 0, 0, 0, me.name))
+        self.told(friends.SHUT_OUT, mate)
+        with self.sandbox.lock:
+            self.assertFalse(self.session[guild_requests.Invitations].guilds, "an invitation from one he blacklisted")
 
 
 if __name__ == "__main__":

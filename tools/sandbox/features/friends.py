@@ -3,14 +3,14 @@
 from dataclasses import field
 
 from .. import Character, command, hooks, pack, saved
-from . import chat, combat, hero, messages, teams
+from . import chat, combat, guild_requests, hero, messages, teams
 from .actors import Player
 
 MSG_FRIENDS, MSG_FRIENDSINFO = 1074, 1075
 QUERY, REMOVE, CHANGE, ADD, STRANGER_INFO, ONLINE = 1, 3, 4, 5, 6, 7
 FRIEND, ENEMY, BLACKLISTED, STRANGER = 1, 2, 3, 4
 ADDED_BY_OTHER = 1000
-SHUT_OUT = "对方已将你加入黑名单"  # neither a friendship, a private line nor a team request reaches one who said so
+SHUT_OUT = "对方已将你加入黑名单"  # no friendship, private line, team or guild request reaches one who said so
 
 
 def _absentee(number, name, profession, level):
@@ -118,8 +118,9 @@ def act(session, reader):
 
 @chat.may_whisper
 @teams.may_ask
+@guild_requests.may_invite
 def keep_out_the_blacklisted(session, receiver, refusals):
-    """Neither private lines nor team or room requests reach one who has blacklisted their sender."""
+    """No private line, team or room request, nor guild invitation reaches one who has blacklisted its sender."""
     if receiver[Relations].kinds.get(session.character.id) == BLACKLISTED:
         refusals.append(SHUT_OUT)
 

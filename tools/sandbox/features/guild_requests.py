@@ -21,6 +21,9 @@ BOSS_COPPER, BOSS_EXPERIENCE, EXPERIENCE = 3, 17, 7  # a boss reward's copper an
 # Told to one whose post does not allow the request: a member's menu keeps the choices of the post he held when it
 # opened, which may since have been taken from him
 NO_OFFICE = "你的仙盟职位不足，无法进行此操作！"
+# (session, invited one's character, refusals): whoever appends a text keeps the invitation from him; the inviter is
+# told the first.
+may_invite = Hook()
 
 
 @dataclass
@@ -204,6 +207,10 @@ def _invite(session, guild, request):
         return messages.tell(session, NO_OFFICE)  # elites and members bring nobody in
     if not guild or not target or guild_of(target.character, session.sandbox):
         return messages.tell(session, "该玩家不在线或已有仙盟")
+    refusals = []
+    may_invite.run(session, target.character, refusals)
+    if refusals:
+        return messages.tell(session, refusals[0])
     if not _may_be_invited(guild, target.character):
         return messages.tell(session, f"只能邀请本阵营{CREATE_LEVEL}级以上的玩家")
     target[Invitations].guilds.add(guild.id)
