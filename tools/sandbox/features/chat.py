@@ -63,7 +63,11 @@ def _answer(session, channel, text):
 def _whisper(session, name, text):
     if name == COMPANION.name:
         say([session], session.character, PRIVATE, text, name)
-        return _answer(session, PRIVATE, text)
+        from . import friends  # it builds on this module
+        # She keeps to the rule of any sender: no private line of hers reaches one who has blacklisted her.
+        if session.character[friends.Relations].kinds.get(COMPANION.id) != friends.BLACKLISTED:
+            _answer(session, PRIVATE, text)
+        return
     other = next((other for other in session.server.players() if other.character.name == name), None)
     if not other:
         session.send_string(STRING_FRIEND_OFFLINE, f"{name}|{text}")
