@@ -20,6 +20,10 @@ struct FullDialog : ProbeDialog {
     void init() override { ProbeDialog::init(), dialogType = DIALOG_TYPE::FULL_SCREEN; }
 };
 
+struct DisposingPanel : ProbePanel {
+    void init() override { ProbePanel::init(), disposesOnClose = true; }
+};
+
 struct LastingDialog : ProbeDialog {
     void init() override { ProbeDialog::init(), survivesOtherDialogs = survivesCloseAll = true; }
     void onCovered(bool covered) override { covers.push_back(covered); }
@@ -162,20 +166,35 @@ TEST_F(Dialogs, PanelsOfAnotherTabGroupOrACrossingMaskClose) {
 }
 
 TEST_F(Dialogs, APageStillLoadingWhenAnotherTabOpensNeverShows) {
-    // The tab seen before shows again at once, while the one tapped just before it is still on its way.
-    const auto seen = UIMgr::OpenPanel<ProbePanel>(50200);
+    // The tab seen before, still open or closed with its layout kept, shows at once when it is tapped again, while
+    // the one tapped just before it is still on its way.
+    for (const bool seenCloses : {false, true}) {
+        const auto seen = UIMgr::OpenPanel<ProbePanel>(50200);
+        settle();
+        if (seenCloses) seen->Close();
+        const auto slow = UIMgr::OpenPanel<ProbePanel>(50100);
+        ASSERT_EQ(slow->state, UIState::LOADING);
+        seen->steps();
+        UIMgr::OpenPanel<ProbePanel>(50200);
+        settle();
+        // Opened again, so that it asks what it shows anew.
+        EXPECT_EQ(seen->steps(), seenCloses ? "opened shown" : "closed opened shown");
+        EXPECT_TRUE(seen->isOpened) << seenCloses;
+        EXPECT_FALSE(slow->isOpened) << seenCloses;
+        const auto again = UIMgr::OpenPanel<ProbePanel>(50100);
+        settle();
+        EXPECT_TRUE(again->isOpened) << seenCloses;
+        EXPECT_FALSE(seen->isOpened) << seenCloses;
+        again->CloseAndDispose();
+    }
+    // One that is disposed on closing could not open again, and keeps showing as it is.
+    const auto kept = UIMgr::OpenPanel<DisposingPanel>(60200);
     settle();
-    seen->Close();
-    const auto slow = UIMgr::OpenPanel<ProbePanel>(50100);
-    ASSERT_EQ(slow->state, UIState::LOADING);
-    UIMgr::OpenPanel<ProbePanel>(50200);
+    const auto slow = UIMgr::OpenPanel<ProbePanel>(60100);
+    UIMgr::OpenPanel<DisposingPanel>(60200);
     settle();
-    EXPECT_TRUE(seen->isOpened);
+    EXPECT_TRUE(kept->isOpened);
     EXPECT_FALSE(slow->isOpened);
-    const auto again = UIMgr::OpenPanel<ProbePanel>(50100);
-    settle();
-    EXPECT_TRUE(again->isOpened);
-    EXPECT_FALSE(seen->isOpened);
 }
 
 TEST_F(Dialogs, EachPieceIsDrawnAboveThoseOnItsLayer) {

@@ -132,7 +132,13 @@ void UIMgr::stackAndOpen(const Ref<DialogBase>& dialog, int funID, const Value& 
 
 void UIMgr::initAndOpen(const Ref<CoreUI>& panel, int funID, const Ref<Node>& parent, const Ref<CoreUI>& parentUI,
                         const Value& param) {
-    if (panel->isOpened) return;
+    if (panel->isOpened) {
+        // Asked again while it shows, it is still the one asked last: those asked before it that are on their way go,
+        // and it opens again, as it would have had they come at once and closed it. One that is disposed on closing
+        // could not, and stays as it is.
+        if (!CloseMutexLoadingBy(panel) || panel->disposesOnClose) return;
+        panel->Close();
+    }
     panel->Init(funID, parent, parentUI);
     panel->Open(param, funID);
 }
@@ -282,12 +288,13 @@ void UIMgr::CloseMutexUIBy(const Ref<CoreUI>& ui) {
     for (const Ref<CoreUI>& other : excluded) other->Close();
 }
 
-void UIMgr::CloseMutexLoadingBy(const Ref<CoreUI>& ui) {
+bool UIMgr::CloseMutexLoadingBy(const Ref<CoreUI>& ui) {
     std::vector<Ref<CoreUI>> excluded;
     for (const auto& [funID, other] : allPanels.entries()) {
         if (other->state == UIState::LOADING && excludes(*ui, *other, funID)) excluded.push_back(other);
     }
     for (const Ref<CoreUI>& other : excluded) other->Close();
+    return !excluded.empty();
 }
 
 void UIMgr::AddUI(const Ref<CoreUI>& ui) {
