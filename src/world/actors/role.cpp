@@ -77,6 +77,11 @@ void Role::onGameQulityChanged() {
     shadow_->SetActive(!(castsRealShadow && isReady() && !Hide()));
 }
 
+void Role::setHide(bool hide) {
+    RoleBase::setHide(hide);
+    if (isReady() || isLoading()) onGameQulityChanged();
+}
+
 void Role::releaseShadow() {
     PlayerShadow::Release(std::exchange(shadow_, nullptr));
 }

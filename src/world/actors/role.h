@@ -141,6 +141,8 @@ public:
     void ClearRangeTrigger();
 
     void locateRole() override;
+    /// Hides or shows the body; the shadow follows, as the picture quality asks.
+    void setHide(bool hide) override;
     void SwitchAction(const std::string& action, float direction = 0) override;
     void Reset() override;
     void Dispose() override;

@@ -108,7 +108,6 @@ void RolePlayer::setTransform() {
 
 void RolePlayer::setHide(bool hide) {
     Role::setHide(hide);
-    if (isReady() || isLoading()) onGameQulityChanged();
     if (mount_) mount_->setHide(hide);
 }
 

@@ -235,6 +235,19 @@ TEST_F(ActorTest, TheRoundShadowGivesWayToACastOneAtTheHighestQuality) {
     EXPECT_TRUE(shadow->activeInHierarchy());
 }
 
+TEST_F(ActorTest, AMonsterShownAgainAtTheHighestQualityLeavesItsRoundShadowToTheCastOne) {
+    const Ref<SystemSetLogic> settings = addLogic<SystemSetLogic>();
+    const Ref<RoleMonster> wolf = makeMonster(OTHER);
+    const Ref<Node> shadow = wolf->GetRoot()->findDescendant("blob");
+    wolf->setHide(true);
+    settings->SetPictureQuality(SystemSetLogic::QUALITY_HIGH);
+    EXPECT_TRUE(shadow->activeInHierarchy());
+    wolf->setHide(false);
+    EXPECT_FALSE(shadow->activeInHierarchy());
+    wolf->setHide(true);
+    EXPECT_TRUE(shadow->activeInHierarchy());
+}
+
 TEST_F(ActorTest, AnNpcShowsOneMarkAndFacesWhoeverTalksToIt) {
     const Ref<RoleNPC> npc = makeNPC(2001);
     EXPECT_TRUE(npc->namePanel()->Active());
