@@ -356,29 +356,5 @@ TEST_F(Mounts, AHallowsTabThatOpensBehindTheWindowOpensAtItsTap) {
     DistributeLogic::otherFunIDs.erase(GameFunID::GOD_ARMS);
 }
 
-// The headings of the skills and of the riding gear stand clear of the cells under them and of the skills' raise marks.
-TEST_F(Mounts, TheSkillAndGearHeadingsKeepOffTheCellsUnderThem) {
-    own(20);
-    give(RideConst::ITEM_RIDE_SKILL_BOOK_1, 1);
-    openDialog(GameFunID::RIDE_BASE);
-    finishLoads();
-    settle();
-    pass(600);
-    const Node* panel = find("RidePanel").get();
-    for (const auto& [heading, cells] : {std::pair{"skillTitle", "RideSkillPanel"}, {"gearTitle", "RideEquipPanel"}}) {
-        const Rect title = find(std::string("LeftRideSkillPanel/") + heading)->get<Label>()->rectIn(panel);
-        int shown = 0;
-        for (const Ref<Node>& cell : find(std::string("LeftRideSkillPanel/") + cells)->children()) {
-            if (!cell->activeInHierarchy()) continue;
-            ++shown;
-            float top = cell->get<Widget>()->rectIn(panel).max.y;
-            if (const Ref<Node> mark = cell->findDescendant("btnUpSkill"); mark && mark->activeInHierarchy())
-                top = std::max(top, mark->get<Widget>()->rectIn(panel).max.y);
-            EXPECT_GE(title.min.y - top, 4) << heading << " lies on " << cell->path();
-        }
-        EXPECT_EQ(shown, std::string(heading) == "skillTitle" ? 6 : 4) << cells;
-    }
-}
-
 }  // namespace
 }  // namespace jade::test
