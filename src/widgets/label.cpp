@@ -17,6 +17,17 @@ float alongLine(TextAlign alignment, Pivot pivot) {
     return pivotOffset(pivot).x;
 }
 
+/// How far up the free height of the rectangle the text stands.
+float upTheHeight(VerticalAlign alignment, Pivot pivot) {
+    switch (alignment) {
+        case VerticalAlign::Top: return 1;
+        case VerticalAlign::Center: return 0.5f;
+        case VerticalAlign::Bottom: return 0;
+        case VerticalAlign::Automatic: break;
+    }
+    return pivotOffset(pivot).y;
+}
+
 }  // namespace
 
 template <class T>
@@ -54,6 +65,10 @@ void Label::setSpacing(Vec2 spacing) {
 
 void Label::setAlignment(TextAlign alignment) {
     if (std::exchange(alignment_, alignment) != alignment) invalidate();
+}
+
+void Label::setVerticalAlignment(VerticalAlign alignment) {
+    if (std::exchange(verticalAlignment_, alignment) != alignment) invalidate();
 }
 
 void Label::setOverflow(Overflow overflow) {
@@ -140,7 +155,7 @@ void Label::arrangeAs(const TextFormat& format) {
 Vec2 Label::lineOrigin(size_t line) const {
     const Rect rect = localRect();
     const float left = rect.min.x + (rect.size().x - layout_.lines[line].width) * alongLine(alignment_, pivot());
-    const float top = rect.max.y - (rect.size().y - layout_.size.y) * (1 - pivotOffset(pivot()).y);
+    const float top = rect.max.y - (rect.size().y - layout_.size.y) * (1 - upTheHeight(verticalAlignment_, pivot()));
     return {left, top - static_cast<float>(line) * layout_.lineAdvance() - layout_.format.fontSize / 2};
 }
 

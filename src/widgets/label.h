@@ -10,6 +10,8 @@ namespace jade {
 
 /// `Automatic` follows the pivot.
 enum class TextAlign { Automatic, Left, Center, Right };
+/// Where the text stands between the top and the bottom of the label; Automatic follows the pivot.
+enum class VerticalAlign { Automatic, Top, Center, Bottom };
 
 /// What a label does about a text that does not fit.
 enum class Overflow {
@@ -28,7 +30,8 @@ struct CharacterPosition {
 };
 
 /// Text with markup (see `parseMarkup`). Its size is up to date as soon as a setter returns. A colour in the markup
-/// replaces the label's own. The text stands at the top, middle or bottom of the rectangle as the pivot does.
+/// replaces the label's own. The text stands at the top, middle or bottom of the rectangle as the pivot does, unless
+/// its vertical alignment says where.
 class Label : public Cloned<Label, Widget> {
 public:
     static constexpr int DEFAULT_FONT_SIZE = 28;
@@ -49,6 +52,8 @@ public:
 
     TextAlign alignment() const { return alignment_; }
     void setAlignment(TextAlign alignment);
+    VerticalAlign verticalAlignment() const { return verticalAlignment_; }
+    void setVerticalAlignment(VerticalAlign alignment);
     Overflow overflow() const { return overflow_; }
     void setOverflow(Overflow overflow);
     /// 0 for no limit.
@@ -101,6 +106,7 @@ private:
     int maxLines_ = 0;
     Vec2 spacing_;
     TextAlign alignment_ = TextAlign::Automatic;
+    VerticalAlign verticalAlignment_ = VerticalAlign::Automatic;
     Overflow overflow_ = Overflow::ResizeFreely;
     bool markup_ = true;
     bool bold_ = false;

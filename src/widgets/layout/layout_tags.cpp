@@ -103,6 +103,7 @@ void buildLabel(const LayoutElement& element) {
         constexpr std::array BY_COLUMN{TextAlign::Left, TextAlign::Center, TextAlign::Right};
         label->setAlignment(BY_COLUMN[static_cast<size_t>(readPivot(xml, "align", Pivot::Center)) % 3]);
     }
+    label->setVerticalAlignment(static_cast<VerticalAlign>(xml.choice("valign", {"pivot", "top", "center", "bottom"})));
     readTextColors(xml, *label);
     label->setText(xml.string("text"));
 }
