@@ -55,6 +55,35 @@ class SandboxTownsfolk(HeroInTown, unittest.TestCase):
             combat.kill(stroller, hero)
             self.assertEqual(hero.character[friends.Relations].kinds, {stroller.id: friends.ENEMY})
 
+    def test_a_stroller_lives_and_fights_with_the_strength_that_his_profile_shows(self):
+        """His target frame, a blow at him and his revival follow the life of his profile, and not his level's, also
+        when his guild rises a level."""
+        with self.sandbox.lock:
+            inhabitants.found_guilds(self.sandbox)  # the kept ones have grown as their levels have come
+            for map_id in 1012, 1003:
+                maps.teleport(self.session, map_id)
+                ann = world.player_of(self.session)
+                for stroller in (player for player in ann.stage.all(actors.Player) if not player.session):
+                    shown = combat.whole_of(profile.find(self.sandbox, stroller.id), self.sandbox.db)
+                    life = shown[combat.PROPERTY_LIFE]
+                    strength = combat.strength_of(stroller)
+                    with self.subTest(stroller=stroller.character.name):
+                        self.assertGreater(life, hero.base_life(stroller.character[hero.Hero].level))
+                        self.assertEqual((stroller.max_life, stroller.life), (life, life))
+                        self.assertEqual((strength.attack, strength.defence, strength.life),
+                                         (shown[combat.PROPERTY_ATTACK], shown[combat.PROPERTY_DEFENCE], life))
+                        combat.land(ann, [combat.Hit(stroller, 0, life - 1)])
+                        self.assertEqual(stroller.life, 1)
+                        combat.kill(ann, stroller)
+                        combat.revive(stroller)
+                        self.assertEqual(stroller.life, life)
+            own = guild.guild_of(stroller.character, self.sandbox)
+            guild._gain_experience(self.session, own, self.sandbox.db.row("client_zr_base_gang_lev", id=own.level + 1)
+                                   ["needexp"])
+            shown = combat.whole_of(stroller.character, self.sandbox.db)[combat.PROPERTY_LIFE]
+            self.assertGreater(shown, life, "the guild's god animal lends him more life")
+            self.assertEqual((stroller.max_life, stroller.life), (shown, shown))
+
     def test_a_young_stroller_in_peace_mode_wears_the_newbie_shield_as_a_hero_of_his_level_does(self):
         """Else a hero in the all mode slays 小桃夭 of level 6 unwarned, and each kill adds to his PK value."""
         with self.sandbox.lock:

@@ -54,13 +54,12 @@ nodes = []
 
 
 def grants(gains):
-    """Joins `arming` with `gains(character, db)`, {property type: amount}, for each hero of a session, and makes it
-    one of the `nodes` that the fight power sums up."""
+    """Joins `arming` with `gains(character, db)`, {property type: amount}, for each hero, the sandbox's own players
+    among them, and makes it one of the `nodes` that the fight power sums up."""
 
     @functools.wraps(gains)  # the module's name keeps the place among the listeners
     def arm(player, strength):
-        if player.session:
-            grant(strength, gains(player.character, player.session.db))
+        grant(strength, gains(player.character, player.session.db if player.session else player.stage.sandbox.db))
 
     arming(arm)
     return node(gains)

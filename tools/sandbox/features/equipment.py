@@ -128,12 +128,16 @@ def slot_gains(character, db):
 
 
 def refit(player):
-    """Brings the most life up to date. An unhurt hero stays so, or the client would reach for a medicine."""
+    """Brings the most life up to date, also of a player whom the sandbox plays. An unhurt hero stays so, or the client
+    would reach for a medicine."""
     numbers, most = player.character[hero.Hero], combat.strength_of(player).life
     was_unhurt = player.life > 0 and player.life in (numbers[Attr.MAX_LIFE], hero.base_life(numbers.level))
     life = most if was_unhurt else min(player.life, most)
     if (life, most) != (player.life, numbers[Attr.MAX_LIFE]):
-        hero.update(player.session, {Attr.MAX_LIFE: most, Attr.LIFE: life})
+        if player.session:
+            hero.update(player.session, {Attr.MAX_LIFE: most, Attr.LIFE: life})
+        else:
+            numbers.attributes.update({Attr.MAX_LIFE: most, Attr.LIFE: life})
         if player.stage:  # those who see him read his life, in their target frames, from his record
             world.refresh(player)
 

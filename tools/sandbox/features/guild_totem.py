@@ -6,7 +6,8 @@ import re
 from collections import Counter
 
 from .. import hooks, pack, saved
-from . import combat, equipment, guild, skills
+from . import combat, equipment, guild, skills, world
+from .actors import Player
 
 TOTEMS, EFFECTS, BONUSES = "client_xianmengtotem", "client_zr_base_magictypeeffect", "client_zr_base_otherattrib"
 STATE_SORT = 8  # a skill that lends its row's attributes for as long as it is learned
@@ -25,6 +26,10 @@ def follow(sandbox, character):
     character[Totem].level = own.level if own else 0
     if session := sandbox.session_of(character):
         equipment.refit_hero(session)
+    else:  # one whom the sandbox plays, where he strolls
+        for stage in sandbox[world.World].stages.values():
+            if isinstance(player := stage.actors.get(character.id), Player):
+                equipment.refit(player)
     if own and was_member:  # a joiner's record goes out with his joining
         _tell_strength(sandbox, own, character)
 

@@ -4,7 +4,7 @@ sandbox keeps those of them who belong to a guild as characters of their own, an
 from dataclasses import dataclass
 
 from .. import Character, hooks
-from . import guild, hero, items, pk, profile, terrain, world
+from . import equipment, guild, hero, items, pk, profile, terrain, world
 from .actors import Monster, Player
 
 RESPAWN_SECONDS, BOSS_RESPAWN_SECONDS = 8, 60
@@ -145,6 +145,15 @@ def populate(stage):
             _spawn(stage, row)
     for number, stroller in enumerate(STROLLERS.get(stage.map, ()) if stage.line == 1 else ()):
         _add_stroller(stage, stage.map * 10 + number, *stroller)
+
+
+@world.opened(order=1)
+def hale(stage):
+    """The strollers, grown and dressed, live and fight with all that their profiles show, and not with their level's
+    life alone."""
+    for player in stage.all(Player):
+        if not player.session:
+            equipment.refit(player)
 
 
 @world.removed
