@@ -165,26 +165,29 @@ TEST_F(Dialogs, PanelsOfAnotherTabGroupOrACrossingMaskClose) {
     }
 }
 
-TEST_F(Dialogs, APageStillLoadingWhenAnotherTabOpensNeverShows) {
+TEST_F(Dialogs, APageOnItsWayWhenAnotherTabOpensNeverShows) {
     // The tab seen before, still open or closed with its layout kept, shows at once when it is tapped again, while
-    // the one tapped just before it is still on its way.
-    for (const bool seenCloses : {false, true}) {
+    // the one tapped just before it is still on its way: loading, or loaded and waiting out its staged opening.
+    const std::pair<bool, bool> cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const auto& [seenCloses, slowLoaded] : cases) {
         const auto seen = UIMgr::OpenPanel<ProbePanel>(50200);
         settle();
         if (seenCloses) seen->Close();
         const auto slow = UIMgr::OpenPanel<ProbePanel>(50100);
-        ASSERT_EQ(slow->state, UIState::LOADING);
+        if (slowLoaded) finishLoads();
+        ASSERT_EQ(slow->state, slowLoaded ? UIState::READY : UIState::LOADING);
+        ASSERT_FALSE(slow->isOpened);
         seen->steps();
         UIMgr::OpenPanel<ProbePanel>(50200);
         settle();
         // Opened again, so that it asks what it shows anew.
-        EXPECT_EQ(seen->steps(), seenCloses ? "opened shown" : "closed opened shown");
-        EXPECT_TRUE(seen->isOpened) << seenCloses;
-        EXPECT_FALSE(slow->isOpened) << seenCloses;
+        EXPECT_EQ(seen->steps(), seenCloses ? "opened shown" : "closed opened shown") << slowLoaded;
+        EXPECT_TRUE(seen->isOpened) << seenCloses << slowLoaded;
+        EXPECT_FALSE(slow->isOpened) << seenCloses << slowLoaded;
         const auto again = UIMgr::OpenPanel<ProbePanel>(50100);
         settle();
-        EXPECT_TRUE(again->isOpened) << seenCloses;
-        EXPECT_FALSE(seen->isOpened) << seenCloses;
+        EXPECT_TRUE(again->isOpened) << seenCloses << slowLoaded;
+        EXPECT_FALSE(seen->isOpened) << seenCloses << slowLoaded;
         again->CloseAndDispose();
     }
     // One that is disposed on closing could not open again, and keeps showing as it is.

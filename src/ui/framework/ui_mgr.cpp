@@ -291,7 +291,8 @@ void UIMgr::CloseMutexUIBy(const Ref<CoreUI>& ui) {
 bool UIMgr::CloseMutexLoadingBy(const Ref<CoreUI>& ui) {
     std::vector<Ref<CoreUI>> excluded;
     for (const auto& [funID, other] : allPanels.entries()) {
-        if (other->state == UIState::LOADING && excludes(*ui, *other, funID)) excluded.push_back(other);
+        // One loaded and waiting out its staged opening is as much on its way: laid out later, it closes this one.
+        if (other->opensOrIsOpen() && !other->isOpened && excludes(*ui, *other, funID)) excluded.push_back(other);
     }
     for (const Ref<CoreUI>& other : excluded) other->Close();
     return !excluded.empty();

@@ -94,8 +94,8 @@ private:
 
     static void Regisiter(const Ref<CoreUI>& ui);
     static void CloseMutexUIBy(const Ref<CoreUI>& ui);
-    /// Those still loading that this one excludes: asked before it, they would land over it and close it. Whether
-    /// there were any.
+    /// Those on their way that this one excludes, loading or waiting to be laid out: asked before it, they would land
+    /// over it and close it. Whether there were any.
     static bool CloseMutexLoadingBy(const Ref<CoreUI>& ui);
     static void AddUI(const Ref<CoreUI>& ui);
     static void RemoveUI(const Ref<CoreUI>& ui);
