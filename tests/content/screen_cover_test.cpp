@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "support/layout_bundles.h"
 #include "support/ui.h"
+#include "widgets/input/hit_area.h"
 #include "widgets/widget.h"
 
 #include <vector>
@@ -75,6 +76,40 @@ TEST(Layouts, WhatCoversTheScreenReachesEveryEdgeOfAnyShape) {
                 << low.x << ", " << low.y << ") to (" << high.x << ", " << high.y << ")";
         }
     }
+}
+
+/// What the layouts are drawn for: a dialog of this size is the whole screen, behind which the mask stands.
+constexpr Vec2 DESIGN_SIZE{1920, 1080};
+/// The story's line of talk stands over the map while the story plays, and leaves the map to the player.
+constexpr std::string_view MAP_FREE_BOX = "SituationDialog";
+
+// A dialog drawn as a box over the scene takes the taps beside its box too, as a dimmed screen does: one that went
+// through walked the hero away behind the box, or talked to whoever stood there.
+TEST(Layouts, ABoxedDialogKeepsTheTapsBesideItsBox) {
+    test::startUI();
+    int boxes = 0;
+    test::forEachLayout([&](const std::string& name, const Ref<Node>& layout) {
+        const Ref<Widget> root = layout->get<Widget>();
+        if (!name.ends_with("ialog") || name == MAP_FREE_BOX || !root) return;
+        if (root->width() >= DESIGN_SIZE.x && root->height() >= DESIGN_SIZE.y) return;
+        ++boxes;
+        for (const glm::ivec2& shape : {glm::ivec2(1280, 720), glm::ivec2(2400, 1080)}) {
+            Screen::setSize(shape);
+            const Ref<Node> copy = layout->clone(GameMain::GameDialogUI);
+            copy->setLocalPosition({-copy->get<Widget>()->localRect().center(), 0});
+            test::settle();
+            const Vec2 far = Vec2(shape) - 2.0f, middle = Vec2(shape) / 2.0f;
+            for (const Vec2& point : {Vec2(2), far, Vec2(2, middle.y), Vec2(far.x, middle.y), Vec2(middle.x, 2)}) {
+                const Ref<HitArea> hit = HitArea::at(point);
+                EXPECT_TRUE(hit && hit->node()->isInside(copy.get()))
+                    << shape.x << "x" << shape.y << ", " << name << ": a tap at (" << point.x << ", " << point.y
+                    << ") goes to " << (hit ? hit->node()->path() : "the scene");
+            }
+            copy->destroy();
+            test::settle();
+        }
+    });
+    EXPECT_GT(boxes, 15);
 }
 
 }  // namespace
