@@ -263,6 +263,8 @@ void OpenServerRebatePanel::HideAllModel() {
 }
 
 void OpenServerRebatePanel::ScrollTo(int rank) {
+    // A swipe that ends on the last targets asks for the one after them: the row stops at its ends.
+    rank = std::clamp(rank, 1, std::max(targetCount() - TOGGLE_SHOW_MAX_COUNT + 1, 1));
     const float x = _scrollViewInitLocalPosX - (static_cast<float>(rank) * RANK_ITEM_UI_WIDTH - RANK_ITEM_UI_WIDTH);
     SpringPanel::Begin(fields->scrollView->node(), {x, _scrollViewInitLocalPosY, 0}, SCROLL_STRENGTH);
 }
