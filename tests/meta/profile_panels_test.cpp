@@ -1,6 +1,7 @@
 // The profile's dialog, page and overview tips, fed with replies of command 1073.
 
 #include "core/constants/game_fun_id.h"
+#include "engine/loop/frame_loop.h"
 #include "items/logic/item_logic.h"
 #include "meta/profile/other_records.h"
 #include "meta/profile/profile_logic.h"
@@ -15,6 +16,7 @@
 #include "support/hero.h"
 #include "support/items.h"
 #include "support/messages.h"
+#include "support/pointer.h"
 #include "support/ui.h"
 #include "ui/framework/ui_mgr.h"
 #include "widgets/texture_widget.h"
@@ -164,6 +166,24 @@ TEST_F(ProfilePanels, TheDotsUnderThePartButtonsTurnTheirPage) {
     EXPECT_EQ(page->showPage(), 1) << "the second dot shows the second page";
     tap("pageNumTogs/page1");
     EXPECT_EQ(page->showPage(), 0);
+}
+
+TEST_F(ProfilePanels, ASecondSwipeWhileThePartButtonsTurnLeavesThemOnTheirPage) {
+    const Ref<ProfilePanel> page = openPanel(GameFunID::PROFILE).as<ProfilePanel>();
+    const Ref<Node> strip = find("ProfilePanel/scOtherSystems");
+    const Vec2 middle = screenPointOf(strip);
+    pressAt(middle);
+    dragBy({-300, 0});
+    release();
+    ASSERT_EQ(page->showPage(), 1);
+    FrameLoop::advance(40);
+    // Past the last page while the first swipe still springs: the page stays, and so must the buttons.
+    pressAt(middle);
+    dragBy({-300, 0});
+    release();
+    FrameLoop::advance(3000);
+    EXPECT_EQ(page->showPage(), 1);
+    EXPECT_FLOAT_EQ(strip->localPosition().x, -ProfilePanel::pageWidth);
 }
 
 TEST_F(ProfilePanels, AnotherPlayersPetStandsItsStarsByItsTypeAndAPlayerWithoutOneIsRefused) {

@@ -306,7 +306,9 @@ void ProfilePanel::onPageTogSelected() {
 void ProfilePanel::turnTo(int page) {
     const Ref<Node> strip = fields->scOtherSystems->node();
     if (std::exchange(_showPage, page) == page) {
-        SpringPanel::Begin(strip, origionalPostion, SPRING_STRENGTH);
+        // Back to the page, not to where the drag began: that may lie between pages while the last turn sprang.
+        const Vec3 back{-pageWidth * static_cast<float>(page), origionalPostion.y, origionalPostion.z};
+        SpringPanel::Begin(strip, back, SPRING_STRENGTH);
     } else {
         fields->scOtherSystems->stop();
         const Vec3 at = strip->localPosition();
