@@ -93,7 +93,7 @@ TEST(Layouts, ABoxedDialogKeepsTheTapsBesideItsBox) {
         if (!name.ends_with("ialog") || name == MAP_FREE_BOX || !root) return;
         if (root->width() >= DESIGN_SIZE.x && root->height() >= DESIGN_SIZE.y) return;
         ++boxes;
-        for (const glm::ivec2& shape : {glm::ivec2(1280, 720), glm::ivec2(2400, 1080)}) {
+        for (const glm::ivec2& shape : {glm::ivec2(2400, 1080), glm::ivec2(1280, 720)}) {
             Screen::setSize(shape);
             const Ref<Node> copy = layout->clone(GameMain::GameDialogUI);
             copy->setLocalPosition({-copy->get<Widget>()->localRect().center(), 0});
