@@ -21,6 +21,8 @@ namespace {
 constexpr auto PLAIN_BRACKET = "[\x01";
 /// An "@" that begins no span, for the same reason.
 constexpr auto PLAIN_AT = "@\x01";
+/// What, after an angle bracket, makes it begin no tag, for the same reason.
+constexpr auto PLAIN_CONTROL = "\x01";
 constexpr auto PLAYER_COLOR = "00ff00";
 constexpr auto NPC_COLOR = "ff0000";
 constexpr std::array LINK_TYPES{
@@ -74,8 +76,12 @@ std::string formatPlayerText(std::string_view message, int channel) {
     // A player's "|" arrives escaped, so the braces a player typed name no type, and would show nothing.
     static const Pattern UNTYPED_SPAN(R"(@(?=\{(?![^|}]*\|\|\w+\})))");
     static const Pattern LINE_BREAK("[\n\r\t]");
+    // The labels read "<br>" as a line break, and the chat shows a player's "&lt;" as "<".
+    static const Pattern BREAK_TAG("(<|&lt;)(?=br)");
     const std::string spans = UNTYPED_SPAN.replace(LINK_TAG.replace(Utf8::repaired(message), PLAIN_BRACKET), PLAIN_AT);
-    return LINE_BREAK.replace(FormatString(spans, channel), " ");
+    const std::string plainBreaks =
+        BREAK_TAG.replace(spans, [](const PatternMatch& match) { return match.groups[0] + PLAIN_CONTROL; });
+    return LINE_BREAK.replace(FormatString(plainBreaks, channel), " ");
 }
 
 std::string defuseOpenEnd(std::string_view piece) {
