@@ -10,6 +10,7 @@
 #include "core/text/text.h"
 #include "core/text/utf8.h"
 #include "core/text/word_filter.h"
+#include "widgets/text/markup.h"
 
 namespace jade {
 namespace {
@@ -24,6 +25,27 @@ constexpr double TEN_THOUSAND = 1e4;
 constexpr double TEN_MILLION = 1e7;
 constexpr double HUNDRED_MILLION = 1e8;
 
+/// Masks the forbidden words of the text as it shows, so that no tag typed into the middle of one hides it.
+std::string filterShown(std::string_view text) {
+    MarkedText shown;
+    parseMarkup(text, true, shown);
+    std::u32string characters;
+    for (const MarkedChar& each : shown.chars) characters += each.code;
+    const std::u32string masked = Utf8::decode(WordFilter::Filter(Utf8::encode(characters)));
+    if (masked.size() != characters.size()) return WordFilter::Filter(text);
+
+    std::string result;
+    size_t from = 0;
+    for (size_t i = 0; i < masked.size(); ++i) {
+        if (masked[i] == characters[i]) continue;
+        const size_t at = shown.chars[i].index;
+        result.append(text.substr(from, at - from)).push_back('*');
+        from = at;
+        Utf8::next(text, from);
+    }
+    return result.append(text.substr(from));
+}
+
 /// `n` in multiples of `unit`, cut to tenths before it is rounded.
 std::string inUnits(double n, double unit, int decimals, const char* unitWord) {
     const double tenth = unit / 10;
@@ -35,9 +57,7 @@ std::string inUnits(double n, double unit, int decimals, const char* unitWord) {
 std::string StringUtils::Format(std::string_view message, const SpanHandler& handler, int channel) {
     static const Pattern REGEX(R"(@\{([^|]+)(\|\|(\w+))?\})");
     const bool filtered = std::ranges::find(UNFILTERED_CHANNELS, channel) == UNFILTERED_CHANNELS.end();
-    const auto plain = [filtered](std::string_view text) {
-        return filtered ? WordFilter::Filter(text) : std::string(text);
-    };
+    const auto plain = [filtered](std::string_view text) { return filtered ? filterShown(text) : std::string(text); };
     if (!REGEX.isFoundIn(message)) return plain(message);
 
     std::string result;
