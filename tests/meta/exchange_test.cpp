@@ -1,3 +1,4 @@
+#include "combat/status/status_logic.h"
 #include "core/constants/game_fun_id.h"
 #include "hud/gate/distribute_logic.h"
 #include "meta/shops/detail/exchange_helpers.h"
@@ -6,12 +7,16 @@
 #include "meta/shops/shop_logic.h"
 #include "meta/shops/shop_utils.h"
 #include "meta/shops/shopping_mall_panel.h"
+#include "meta/vip/vip_card_logic.h"
 #include "social/guild/xianmeng_logic.h"
 #include "support/core.h"
 #include "support/items.h"
 #include "support/ui.h"
+#include "ui/framework/dialog_utils.h"
 #include "ui/framework/ui_mgr.h"
 #include "world/hero/player_events.h"
+
+#include <functional>
 
 namespace jade::test {
 namespace {
@@ -186,6 +191,51 @@ TEST_F(ShopTabs, ThePrivilegePriceIsTakenInSinglePrecision) {
     const std::vector<std::string> texts = textsIn("ShoppingMallPanel/ScrollView");
     EXPECT_NE(std::ranges::find(texts, "[bebebe]8[-]"), texts.end());
     EXPECT_NE(std::ranges::find(texts, "[bebebe]特权价：[-]"), texts.end());
+}
+
+class VipShop : public ShopTabs {
+protected:
+    VipShop() : cards(addLogic<VipCardLogic>()) {
+        addLogic<StatusLogic>();
+        runLoginHooks();
+    }
+
+    void vipLevel(uint32_t level) {
+        ByteArray body;
+        body.writeByte(1).writeObjectId(HERO_ID).writeByte(1);
+        body.writeUInt(StatusCellInfo::STATUS_VIP).writeUInt(level).writeUInt64(2000).writeString("", 12);
+        net.receive(1017, body);
+    }
+
+    /// The goods whose discount mark shows.
+    static int marks() {
+        int shown = 0;
+        const std::function<void(const Ref<Node>&)> count = [&](const Ref<Node>& node) {
+            shown += node->name() == "imgLabelHotSale" && node->activeInHierarchy();
+            for (const Ref<Node>& child : node->children()) count(child);
+        };
+        count(find("ExchangePanel/ScrollView"));
+        return shown;
+    }
+
+    const Ref<VipCardLogic> cards;
+};
+
+// The guild's shop marked its goods 8折 from VIP 1 and asked their full price of a hero without the card that grants
+// the discount. The mark stands over a discounted price only.
+TEST_F(VipShop, TheDiscountMarkStandsOnlyOverADiscountedPrice) {
+    vipLevel(5);
+    ASSERT_EQ(hero().vipLevel(), 5u);
+    for (const bool card : {false, true}) {
+        if (card) cards->OnVipCardInfo(VipCardLogic::VIP_BIG_CARD + 1, 991231);
+        openDialog(GameFunID::SHOP_XIANMENG);
+        ASSERT_TRUE(exchange());
+        net.receiveString(EXCHANGE_COUNT, "101,0;102,0;103,0;");
+        const Ref<ExchangeRender> first = exchange()->renders().front();
+        EXPECT_EQ(first->prize, card ? 80 : 100) << (card ? "with" : "without") << " the card";
+        EXPECT_EQ(marks(), card ? 3 : 0) << (card ? "with" : "without") << " the card";
+        DialogUtils::CloseDialog(GameFunID::SHOP_MALL, true);
+    }
 }
 
 class GuildShop : public ShopTabs {

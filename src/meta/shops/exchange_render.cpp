@@ -140,8 +140,9 @@ void ExchangeRender::UpdateExchangeNums() {
     if (markLevel == 0) {
         f.imgLabelHotSale->node()->setActive(false);
     } else if (vipLevel() >= markLevel) {
+        // The mark names the price under it: without the card that grants the discount, the full price is asked.
         f.imgLabelHotSale->setSpriteName(DISCOUNT_MARK);
-        f.imgLabelHotSale->node()->setActive(true);
+        f.imgLabelHotSale->node()->setActive(discount_ < 1.0f);
     }
     f.imgHotSale->node()->setActive(true);
 }
