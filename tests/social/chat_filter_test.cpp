@@ -25,5 +25,13 @@ TEST_F(ChatFilter, AForbiddenWordSplitByTagsIsMaskedAsItShows) {
     EXPECT_EQ(stripMarkup(textOf("00_2000/txtContent")), "** ** ** 代[1,练] **") << "brackets that make no tag show";
 }
 
+// A player's angle brackets travel as entities, and the chat shows them as the brackets, so that they make tags.
+TEST_F(ChatFilter, AForbiddenWordSplitByATypedAngleTagIsMaskedAsItShows) {
+    openChat();
+    receive("私&lt;b&gt;服 笨&lt;u&gt;蛋&lt;/u&gt; 外&lt;font color=#ff0000&gt;挂 代&lt;1&gt;练");
+    wait(100);
+    EXPECT_EQ(stripMarkup(textOf("00_2000/txtContent")), "** ** ** 代<1>练") << "brackets that make no tag show";
+}
+
 }  // namespace
 }  // namespace jade::test

@@ -1,7 +1,9 @@
 #include "core/text/string_utils.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "core/constants/system_const.h"
 #include "core/constants/system_strings.h"
@@ -25,10 +27,32 @@ constexpr double TEN_THOUSAND = 1e4;
 constexpr double TEN_MILLION = 1e7;
 constexpr double HUNDRED_MILLION = 1e8;
 
-/// Masks the forbidden words of the text as it shows, so that no tag typed into the middle of one hides it.
+/// The entities in which a player's angle brackets travel, which the chat shows as the brackets.
+constexpr std::array<std::pair<std::string_view, char>, 2> BRACKET_ENTITIES{{{"&lt;", '<'}, {"&gt;", '>'}}};
+
+/// The text with its bracket entities as the brackets, and for each of its bytes where it stands in `text`.
+std::string withBrackets(std::string_view text, std::vector<size_t>& origins) {
+    std::string result;
+    for (size_t at = 0; at < text.size();) {
+        const auto entity = std::ranges::find_if(
+            BRACKET_ENTITIES, [&](const auto& each) { return text.substr(at).starts_with(each.first); });
+        origins.push_back(at);
+        if (entity != BRACKET_ENTITIES.end()) {
+            result.push_back(entity->second);
+            at += entity->first.size();
+        } else {
+            result.push_back(text[at++]);
+        }
+    }
+    return result;
+}
+
+/// Masks the forbidden words of the text as it shows, so that no tag typed into the middle of one hides it: a
+/// player's "&lt;b&gt;" shows as "<b>", which begins a tag.
 std::string filterShown(std::string_view text) {
+    std::vector<size_t> origins;
     MarkedText shown;
-    parseMarkup(text, true, shown);
+    parseMarkup(withBrackets(text, origins), true, shown);
     std::u32string characters;
     for (const MarkedChar& each : shown.chars) characters += each.code;
     const std::u32string masked = Utf8::decode(WordFilter::Filter(Utf8::encode(characters)));
@@ -38,7 +62,7 @@ std::string filterShown(std::string_view text) {
     size_t from = 0;
     for (size_t i = 0; i < masked.size(); ++i) {
         if (masked[i] == characters[i]) continue;
-        const size_t at = shown.chars[i].index;
+        const size_t at = origins[shown.chars[i].index];
         result.append(text.substr(from, at - from)).push_back('*');
         from = at;
         Utf8::next(text, from);
