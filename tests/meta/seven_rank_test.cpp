@@ -19,6 +19,8 @@
 #include "ui/framework/dialog_utils.h"
 #include "ui/framework/ui_mgr.h"
 #include "widgets/controls/button.h"
+#include "widgets/controls/grid.h"
+#include "widgets/widget.h"
 
 namespace jade::test {
 namespace {
@@ -182,6 +184,57 @@ TEST_F(SevenRank, TheLastHourOfARaceCountsDownInTheWarningColour) {
     EXPECT_EQ(textOf(label), "1小时1秒活动结束");
     FrameLoop::advance(1000);
     EXPECT_EQ(textOf(label), "[c][f53914]1小时活动结束[-]");
+}
+
+}  // namespace jade::test
+
+namespace jade::test {
+
+// The second to fifth rewards stood their items a few points below their row, over the rim of the row under it. Each
+// row holds its items, and no row lies on another.
+TEST_F(SevenRank, EveryRewardRowHoldsItsItemsAndKeepsOffTheOthers) {
+    openDialog(GameFunID::SEVENDAY_ACTIVITY);
+    const Ref<SevenDayActivityPanel> panel = SevenDayActivityPanel::opened();
+    ASSERT_TRUE(panel);
+    FrameLoop::advance(Clock::FIXED_STEP_MS);
+    const Ref<Node> page = find("sevenDayActivityPanel");
+    std::vector<Rect> rows;
+    for (const Ref<Node>& row : {find("sevenDayActivityPanel/itemObjFirst"), find("sevenDayActivityPanel/itemGrid")}) {
+        const std::vector<Ref<Node>> each = row->get<Grid>() ? row->children() : std::vector<Ref<Node>>{row};
+        for (const Ref<Node>& one : each) {
+            const Rect frame = one->get<Widget>()->rectIn(page.get());
+            for (const Ref<Node>& slot : one->at("itemList")->children()) {
+                if (!slot->activeInHierarchy()) continue;
+                const Rect cell = slot->get<Widget>()->rectIn(page.get());
+                EXPECT_TRUE(frame.contains(cell.min) && frame.contains(cell.max)) << one->path() << " lets an item out";
+            }
+            for (const Rect& other : rows) {
+                const Vec2 overlap = glm::min(frame.max, other.max) - glm::max(frame.min, other.min);
+                EXPECT_FALSE(overlap.x > 0 && overlap.y > 0) << one->path() << " lies on another row";
+            }
+            rows.push_back(frame);
+        }
+    }
+    EXPECT_EQ(rows.size(), 5u);
+}
+
+// The glow of a claimable reward shone through the race's rank list, which opens over the rewards.
+TEST_F(SevenRank, TheRankListCoversTheGlowOfAClaimableReward) {
+    state("2|0|1 500");
+    openDialog(GameFunID::SEVENDAY_ACTIVITY);
+    tap("sevenDayActivityDialog/Panel/frontpanel/tabLeft/ScrollView/grid/tab1");
+    const Ref<Node> glow = find("sevenDayActivityPanel/itemObjFirst/btnReceive/fx_qiandao");
+    ASSERT_TRUE(glow && glow->activeInHierarchy());
+    tap("sevenDayActivityPanel/btnRankingList");
+    int shown = 0;
+    for (const char* list : {"rankPanel1", "rankPanel2"}) {
+        const Ref<Node> panel = find("sevenDayActivityPanel")->find(list);
+        if (!panel->activeInHierarchy()) continue;
+        ++shown;
+        const Ref<Widget> back = panel->children().front()->get<Widget>();
+        EXPECT_GT(back->drawOrder(), glow->get<Widget>()->drawOrder()) << list << " lies under the glow";
+    }
+    EXPECT_EQ(shown, 1);
 }
 
 }  // namespace jade::test
