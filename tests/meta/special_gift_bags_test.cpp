@@ -14,6 +14,7 @@
 #include "support/hero.h"
 #include "support/messages.h"
 #include "support/ui.h"
+#include "widgets/widget.h"
 #include "world/hero/player_info.h"
 
 namespace jade::test {
@@ -145,6 +146,30 @@ TEST_F(SpecialGiftBags, ABagLeftOpenPastItsLastDaySaysTheSaleIsOver) {
     tap("MessageBox3/btnConfirm");
     EXPECT_EQ(net.takeActions(), Lines{});
     EXPECT_EQ(messages->take(), Lines{"活动已结束"});
+}
+
+// The cells of a bag's content stood below their box, over the buy button's top, each on the next one's edge. The
+// five cells keep within the box and apart.
+TEST_F(SpecialGiftBags, TheContentsCellsKeepWithinTheirBoxAndApart) {
+    state("39|0|0|0");
+    openPanel(GameFunID::OPEN_SERVER_ACTIVITY_GIFT_BAG, Value(int64_t{0}));
+    const Ref<Node> panel = find("SpecialGiftBagPanel");
+    const Rect box = panel->at<Widget>("awardFrame")->rectIn(panel.get());
+    const Rect buy = panel->at<Widget>("btnBuy")->rectIn(panel.get());
+    std::vector<Rect> cells;
+    for (const Ref<Node>& child : panel->at("awardList")->children()) {
+        if (!child->find("txtAmount")) continue;  // a placeholder
+        const Rect cell = child->get<Widget>()->rectIn(panel.get());
+        EXPECT_TRUE(box.contains(cell.min) && box.contains(cell.max)) << "cell " << cells.size() << " leaves its box";
+        for (const Rect& other : cells) {
+            const Vec2 overlap = glm::min(cell.max, other.max) - glm::max(cell.min, other.min);
+            EXPECT_FALSE(overlap.x > 0 && overlap.y > 0) << "cell " << cells.size() << " lies on another";
+        }
+        const Vec2 onBuy = glm::min(cell.max, buy.max) - glm::max(cell.min, buy.min);
+        EXPECT_FALSE(onBuy.x > 0 && onBuy.y > 0) << "cell " << cells.size() << " lies on the buy button";
+        cells.push_back(cell);
+    }
+    EXPECT_EQ(cells.size(), 5u);
 }
 
 }  // namespace
