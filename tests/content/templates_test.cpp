@@ -57,7 +57,7 @@ TEST(SampleContent, TheGroundsOfWindowsAndPopupsLetNothingThrough) {
         EXPECT_TRUE(sheet.crop(at.x, at.y, size.x, size.y).isOpaque()) << owner << ": " << name;
     };
     for (const char* name : {"window", "popup"}) expectOpaque(name, name);
-    // The reminder beside the task list covers the list's lower lines and the world's names under them.
+    // The reminder beside the task list covers the world's names under it.
     for (const char* layout : {"GodTravelRemindTips"}) {
         const Ref<Node> panel = Bundle::fromFile(test::contentDir() + "/plain/ui/" + layout)->require<Node>(layout);
         const Ref<Node> ground = panel->find("bg");

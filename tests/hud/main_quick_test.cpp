@@ -2,9 +2,13 @@
 
 #include "core/constants/game_fun_id.h"
 #include "core/events/common_event.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "hud/gate/distribute_logic.h"
 #include "hud/main_screen_fixture.h"
 #include "hud/notices/hint_mini_logic.h"
+#include "modes/god_travel/god_travel_logic.h"
+#include "modes/god_travel/god_travel_remind_tips.h"
 #include "quests/loop/loop_task_gang_logic.h"
 #include "quests/loop/loop_task_root_logic.h"
 #include "quests/tasks/task_logic.h"
@@ -123,6 +127,38 @@ TEST_F(MainQuickTest, ANewLoginStartsOnTheTasksWithNoTabArmed) {
     EXPECT_TRUE(shows("taskPanel") && !shows("teamPanel"));
     tap("tabTeam");
     EXPECT_FALSE(UIMgr::GetOpenedDialog(GameFunID::TEAM_MY_TEAM));
+}
+
+/// The screen's pixels that the widget spans.
+Rect pixelsOf(std::string_view path) {
+    const Ref<Widget> widget = find(path)->get<Widget>();
+    return {Vec2(GameMain::uiCamera->worldToScreen(widget->worldPoint(Pivot::BottomLeft))),
+            Vec2(GameMain::uiCamera->worldToScreen(widget->worldPoint(Pivot::TopRight)))};
+}
+
+bool overlap(const Rect& one, const Rect& other) {
+    const Vec2 common = glm::min(one.max, other.max) - glm::max(one.min, other.min);
+    return common.x > 0 && common.y > 0;
+}
+
+// The god-travel reminder opens by itself on the main screen, and its ground hides what lies under it: on the
+// tracker's lower line it hid a task that three lines in view gave no scroll to reach.
+TEST_F(MainQuickTest, TheGodTravelReminderLeavesTheTrackersLinesTheStickAndTheHeroInSight) {
+    for (const int id : {1, 2, 3, 4}) track(id, TaskInfo::SORT_BRANCH, TaskInfo::STATE_ACCEPT);
+    GodTravelRemindTips::instance()->Open(Value(GodTravelLogic::TYPE_NEZHA));
+    for (const glm::ivec2& shape : {glm::ivec2(1280, 720), glm::ivec2(2400, 1080)}) {
+        Screen::setSize(shape);
+        wait(100);
+        const Rect box = pixelsOf("GodTravelRemindTips/bg");
+        // The camera keeps the hero in the middle; his name stands over him, his feet a fifth of the screen below.
+        const Vec2 middle = Vec2(shape) / 2.0f, reach = Vec2(0.08f, 0.2f) * float(shape.y);
+        const Rect hero{{middle.x - reach.x, middle.y - reach.y}, {middle.x + reach.x, middle.y + reach.y / 2}};
+        EXPECT_FALSE(overlap(box, hero)) << shape.x << "x" << shape.y << ": the reminder covers the hero";
+        for (const char* other : {"MainQuick/taskPanel", "MainQuick/btnColl", "JoystickBg"}) {
+            EXPECT_FALSE(overlap(box, pixelsOf(other)))
+                << shape.x << "x" << shape.y << ": the reminder covers " << other;
+        }
+    }
 }
 
 class MainQuickTeamTest : public MainQuickTest {

@@ -17,8 +17,10 @@ namespace jade {
 
 namespace {
 
-/// Below the task tracker, beside the joystick.
-constexpr Vec2 PLACE{310, -86};
+/// Right of the task tracker, under its fold button and the target frames, beside the hero, at four fifths of its size:
+/// so it covers none of the tracker's lines, the joystick or the hero, on a window as narrow as 16:9 too.
+constexpr Vec2 PLACE{624, 125};
+constexpr float SCALE = 0.8f;
 
 }  // namespace
 
@@ -41,6 +43,7 @@ void GodTravelRemindTips::onUIReady() {
 
 void GodTravelRemindTips::delaySetPosition() {
     placeAt(Pivot::Left, PLACE);
+    displayObject->setLocalScale({SCALE, SCALE, 1});
 }
 
 void GodTravelRemindTips::onOpened() {
