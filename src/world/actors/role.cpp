@@ -154,7 +154,8 @@ void Role::dieAction(const Ref<Entity>&, bool) {
 void Role::Alive() {
     isAliving_ = true;
     onGameQulityChanged();
-    PlayAction(AnimationType::STAND);
+    setAction(AnimationType::STAND);
+    SwitchAction(AnimationType::STAND);
     mouseEnable = true;
 }
 

@@ -60,8 +60,11 @@ void RoleBase::SwitchAction(const std::string& action, float direction) {
 }
 
 void RoleBase::PlayAction(const std::string& action) {
+    // A death lasts: a body that loads, leaves its mount or shows again lies down anew, until it is switched away.
+    const bool dies = action == AnimationType::DIE;
+    if (dies) action_ = action;
     if (!isReady() || !IsUseable()) return;
-    if (action == AnimationType::DIE && playingAction_ == AnimationType::DIE) return;
+    if (dies && playingAction_ == AnimationType::DIE) return;
     if (action == AnimationType::HURT && playingAction_ != AnimationType::STAND) return;
 
     playingAction_ = actionFilter(action);
@@ -70,6 +73,7 @@ void RoleBase::PlayAction(const std::string& action) {
         logError("{} {} {} 没有动作", nameOf(roleType), id, resourceID);
         return onDead();
     }
+    if (dies) animation_->setDefaultClip(playingAction_);
     animation_->play(playingAction_);
     playingActionEndTimer_.setTimeout({this, [this, played = playingAction_] { onAnimationPlayEnd(played); }},
                                       truncateTo(animation_->length(playingAction_) * 1000));
