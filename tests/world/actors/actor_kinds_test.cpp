@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "assets/data/my_json.h"
-#include "combat/status/status_logic.h"
-#include "combat/status/status_simulator_logic.h"
 #include "core/lua/lua_mgr.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/render/camera.h"
@@ -29,20 +27,14 @@ namespace jade::test {
 namespace {
 
 constexpr uint64_t OTHER = 7;
-constexpr int HORSE = 9001;
 constexpr uint32_t SWORD = 301;
 
 class ActorTest : public testing::Test {
 protected:
-    ActorTest() {
-        startActors();
-        addLogic<StatusLogic>();
-        addRow("client_zr_base_ridingtype", {{"id", HORSE}, {"rid3d", "horse"}, {"scale", 2}});
-    }
+    ActorTest() { startRiders(); }
 
     static void ride(const Ref<RolePlayer>& player) {
-        StatusSimulatorLogic::AddStatus(player->id, StatusCellInfo::STATUS_RIDE, 100'000);
-        player->ChangeMount(HORSE, 30);
+        setRiding(player, true, 30);
         finishModels();
     }
     static int cellsApart(const Entity& a, const Entity& b) {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "combat/status/status_logic.h"
-#include "combat/status/status_simulator_logic.h"
 #include "engine/anim/animation.h"
 #include "engine/loop/frame_loop.h"
 #include "stand_ins.h"
@@ -15,24 +13,13 @@ namespace jade::test {
 namespace {
 
 constexpr uint64_t OTHER = 7;
-constexpr int HORSE = 9001;
 /// Longer than any clip of the stand-in body.
 constexpr int LONG_AFTER_MS = 5000;
 
 class DeathTest : public testing::Test {
 protected:
-    DeathTest() {
-        startActors();
-        addLogic<StatusLogic>();
-        addRow("client_zr_base_ridingtype", {{"id", HORSE}, {"rid3d", "horse"}, {"scale", 2}});
-    }
+    DeathTest() { startRiders(); }
 
-    /// As the ride status of another player comes and goes.
-    static void setRiding(const Ref<RolePlayer>& player, bool riding) {
-        riding ? StatusSimulatorLogic::AddStatus(player->id, StatusCellInfo::STATUS_RIDE, 100'000)
-               : StatusSimulatorLogic::RemoveStatus(StatusCellInfo::STATUS_RIDE, player->id);
-        player->ChangeMount(riding ? HORSE : 0, 0);
-    }
     /// What the body shows: the clip that plays, or the one that played last and holds its last frame.
     static std::string pose(const Ref<RolePlayer>& player) {
         const Ref<Animation> animation = player->mesh()->getInChildren<Animation>();

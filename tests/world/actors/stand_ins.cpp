@@ -3,8 +3,11 @@
 #include "assets/data/my_json.h"
 #include "assets/loading/load_mgr.h"
 #include "assets/ui_resource.h"
+#include "combat/status/status_logic.h"
+#include "combat/status/status_simulator_logic.h"
 #include "core/lua/lua_mgr.h"
 #include "startup/boot/base_assets.h"
+#include "support/core.h"
 #include "support/scene.h"
 #include "support/ui.h"
 #include "world/actors/monster_utils.h"
@@ -31,6 +34,18 @@ void startActors() {
     BaseAssets::loadTemplates({});
     finishLoads();
     LuaMgr::DoString("function maplogicluaIsChangeWeapon() return true end");
+}
+
+void startRiders() {
+    startActors();
+    addLogic<StatusLogic>();
+    addRow("client_zr_base_ridingtype", {{"id", HORSE}, {"rid3d", "horse"}, {"scale", 2}});
+}
+
+void setRiding(const Ref<RolePlayer>& player, bool riding, int addSpeedPercent) {
+    riding ? StatusSimulatorLogic::AddStatus(player->id, StatusCellInfo::STATUS_RIDE, 100'000)
+           : StatusSimulatorLogic::RemoveStatus(StatusCellInfo::STATUS_RIDE, player->id);
+    player->ChangeMount(riding ? HORSE : 0, addSpeedPercent);
 }
 
 void load(const Ref<Entity>& entity) {

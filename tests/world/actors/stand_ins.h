@@ -11,9 +11,15 @@ namespace jade::test {
 
 inline constexpr uint32_t WOLF = 11004;
 inline constexpr uint32_t OX_KING = 12001;  ///< A boss.
+/// A mount of the riding table, with a model of its own.
+inline constexpr int HORSE = 9001;
 
 /// `startUI`, and what actors need besides: their plates and shadows, a hero's record, and the weapon script.
 void startActors();
+/// `startActors`, with the statuses and the horse's row, for actors that ride.
+void startRiders();
+/// As another player's ride status comes or goes: he mounts the horse, `addSpeedPercent` faster, or leaves it.
+void setRiding(const Ref<RolePlayer>& player, bool riding, int addSpeedPercent = 0);
 
 /// With HERO_ID it becomes `GameMain::player`.
 Ref<RolePlayer> makePlayer(uint64_t id, uint16_t column = 50, uint16_t row = 50, uint32_t profession = 1);
