@@ -238,3 +238,26 @@ TEST_F(SevenRank, TheRankListCoversTheGlowOfAClaimableReward) {
 }
 
 }  // namespace jade::test
+
+namespace jade::test {
+
+// A rank page that came after the page's delayed name update, or after the list had opened, left 玩家：无 over the
+// first reward and ten empty places in the open list, until the page opened again.
+TEST_F(SevenRank, ARankPageThatComesLateStillShowsInTheTopNamesAndTheOpenList) {
+    state("4|0|1 23957");
+    openDialog(GameFunID::SEVENDAY_ACTIVITY);
+    FrameLoop::advance(1000);
+    tap("sevenDayActivityPanel/btnRankingList");
+    const Ref<Node> list = find("sevenDayActivityPanel")->find("rankPanel2");
+    ASSERT_TRUE(list && list->activeInHierarchy());
+    const std::string firstPlace = "sevenDayActivityPanel/itemObjFirst/txtPlayerName";
+    EXPECT_EQ(textOf(firstPlace), "无");
+    const int hallows = SevenDayActivityUtils::RANK_TYPE_HALLOWS;
+    RankLogic::instance->updateRankInfo(hallows, {record(9, "凌霄老祖", 1, 23957, hallows)}, 1);
+    FrameLoop::advance(1000);
+    EXPECT_EQ(textOf(firstPlace), "凌霄老祖");
+    const Ref<Node> line = list->at("scrollView/grid")->children().front();
+    EXPECT_NE(line->at<Label>("txtName")->text().find("凌霄老祖"), std::string::npos);
+}
+
+}  // namespace jade::test

@@ -1,6 +1,7 @@
 #include "assets/sound/sound_mgr.h"
 #include "chat_fixture.h"
 #include "engine/platform/device.h"
+#include "engine/platform/input.h"
 #include "hud/settings/system_set_logic.h"
 #include "services/voice_service.h"
 
@@ -184,6 +185,22 @@ TEST_F(Voice, VoicesPlayInTurnAsTheSettingsAllowUntilOneIsTapped) {
     service->finish();
     EXPECT_EQ(service->playing, "");
     EXPECT_EQ(tapRow("00"), "mobile");
+}
+
+// The first press of a session waits for the panel to load: a finger that slid off meanwhile found the panel telling
+// it to slide off, while a release there cancelled.
+TEST_F(Voice, APanelThatOpensAfterTheFingerSlidOffShowsTheCancelTip) {
+    openChat();
+    // The press and the slide come in one frame, before the panel's layout has come.
+    const Vec2 button = screenPointOf(find("inputRow/btnVoice"));
+    Input::postPointerDown(button);
+    Input::postPointerMove(button + Vec2(0, 200));
+    settle();
+    ASSERT_TRUE(shows("VoiceRecordStatePanel"));
+    EXPECT_TRUE(shows("cancelRecordTips"));
+    EXPECT_FALSE(shows("voiceRecordingTips"));
+    release();
+    EXPECT_EQ(service->stopped.size(), 1);
 }
 
 }  // namespace

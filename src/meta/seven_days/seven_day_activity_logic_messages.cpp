@@ -96,7 +96,6 @@ void SevenDayActivityLogic::refreshPanel(bool requery) {
 }
 
 void SevenDayActivityLogic::OnRankInfo(int rankType, const std::vector<RankInfo>& datas, int /*totalnum*/) {
-    if (const Ref<SevenDayActivityPanel> panel = openedPanel()) panel->OnRankInfo(rankType, datas);
     std::vector<RankInfo>& list = rankInfos[rankType];
     if (needClearRankTypeList.erase(rankType) != 0) list.clear();
     for (const RankInfo& record : datas) {
@@ -108,6 +107,8 @@ void SevenDayActivityLogic::OnRankInfo(int rankType, const std::vector<RankInfo>
             list.push_back(record);
         }
     }
+    // Once the list holds the page: an open rank list is drawn again from it.
+    if (const Ref<SevenDayActivityPanel> panel = openedPanel()) panel->OnRankInfo(rankType, datas);
 }
 
 // Requests

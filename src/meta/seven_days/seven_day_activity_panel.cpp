@@ -149,6 +149,10 @@ void SevenDayActivityPanel::RefreshAllStatus() {
     refreshDownRightIcon();
     fields->txtbtnRankingList->setText(
         static_cast<size_t>(activityType) < ACTIVITY_RANK_NAME.size() ? ACTIVITY_RANK_NAME[activityType] : "");
+    delayRankChoiceRenders();
+}
+
+void SevenDayActivityPanel::delayRankChoiceRenders() {
     if (!delayTimer.pending()) {
         delayTimer.setTimeout({this, [this](TimerTask&) { delayUpdateRankChoiceRenders(); }}, DELAY_UPDATE_RANK_RENDER);
     }
@@ -285,6 +289,9 @@ void SevenDayActivityPanel::OnClickCloseRankPanel() {
 void SevenDayActivityPanel::OnRankInfo(int rankType, const std::vector<RankInfo>& datas) {
     if (!Utils::IsRankIdMatchActivity(rankType, activityType)) return;
     for (const RankInfo& record : datas) rankInfos[record.rankNo] = record;
+    // A page may come after the refresh that asked for it, and after the list has opened: both show it still.
+    delayRankChoiceRenders();
+    if (fields && (fields->rankPanel1->activeSelf() || fields->rankPanel2->activeSelf())) onClickRankingList();
 }
 
 void SevenDayActivityPanel::delayUpdateRankChoiceRenders() {

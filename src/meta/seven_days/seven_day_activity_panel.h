@@ -171,6 +171,7 @@ private:
     void refreshDownRightIcon();
     void releaseGainWayIcons();
     std::string getMyRankText() const;
+    void delayRankChoiceRenders();
     void delayUpdateRankChoiceRenders();
     void onClickRankingList();
     void onClickGainWay(int gainWayIndex);

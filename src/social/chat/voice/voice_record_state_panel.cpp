@@ -7,13 +7,14 @@ namespace jade {
 
 void VoiceRecordStatePanel::Close() {
     recordTimeOverHandler.reset();
+    isCancelWanted_ = false;
     Tween::stop(tweenerRecordCountDown_);
     CoreUI::Close();
 }
 
 void VoiceRecordStatePanel::StartRecord() {
     SetProgress(0);
-    showCancelTip(false);
+    showCancelTip(isCancelWanted_);
     Tween::stop(tweenerRecordCountDown_);
     tweenerRecordCountDown_ = Tween::value({this, &VoiceRecordStatePanel::GetProgress},
                                            {this, &VoiceRecordStatePanel::SetProgress}, 1, ChatConst::VOICE_MAX_TIME)
@@ -21,6 +22,8 @@ void VoiceRecordStatePanel::StartRecord() {
 }
 
 void VoiceRecordStatePanel::AcitivityCancleRecord(bool isShow) {
+    // The first opening waits for the layout, and the finger may slide off meanwhile.
+    isCancelWanted_ = isShow;
     if (isOpened) showCancelTip(isShow);
 }
 

@@ -22,7 +22,7 @@ public:
     Action recordTimeOverHandler;
 
     void Close() override;
-    /// Chooses between the release-to-cancel tip and the recording tip.
+    /// Chooses between the release-to-cancel tip and the recording tip, also for a panel that is still on its way.
     void AcitivityCancleRecord(bool isShow);
 
 private:
@@ -34,6 +34,8 @@ private:
     void recordTimeOver() { recordTimeOverHandler(); }
 
     Handle<Tween> tweenerRecordCountDown_;
+    /// The tip that the finger asks for, until the panel closes.
+    bool isCancelWanted_ = false;
 };
 
 }  // namespace jade
