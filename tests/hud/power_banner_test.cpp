@@ -14,6 +14,8 @@
 #include "hud/notices_fixture.h"
 #include "items/model/item_info.h"
 #include "items/slot/item_render.h"
+#include "meta/welfare/offline_award_logic.h"
+#include "meta/welfare/offline_award_panel.h"
 #include "modes/dungeons/dupover_success_panel.h"
 #include "quests/story/situation_logic.h"
 #include "scene/effects/effect.h"
@@ -81,6 +83,7 @@ TEST_F(Notices, TheFightPowerChangeWaitsUntilNothingCoversIt) {
     withLayout("LoadScenePanel",
                [](const Ref<Node>& layout) { layout->clone(GameMain::GameDialogMaskUI)->add<LoadScenePanel>(); });
     LoadScenePanel::mapChange = unowned([] { return LoadScenePanel::MapChange{}; });
+    addLogic<OfflineAwardLogic>();
     struct Cover {
         const char* name;
         std::function<void()> open, close;
@@ -95,6 +98,8 @@ TEST_F(Notices, TheFightPowerChangeWaitsUntilNothingCoversIt) {
         {"a lost run", [] { CommonFailTip::Instance()->Open(); }, [] { CommonFailTip::opened()->Close(); }},
         {"the goods just gained", [] { AwardItemsTip::Instance()->Open("40001001*5|10123014*1"); },
          [] { AwardItemsTip::opened()->Close(); }},
+        {"the offline award's tip", [] { OfflineAwardTipsPanel::Instance()->ShowPanel(); },
+         [] { OfflineAwardTipsPanel::TryCloseAndDispose(); }},
         // Shows for three seconds of its own, and is tapped away sooner here.
         {"a new function's banner",
          [] {

@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "welfare_fixture.h"
 
 namespace jade::test {
@@ -208,12 +209,14 @@ TEST_F(Welfare, TheOfflineTipWaitsForLevelFortyAndTakesABackgroundTapLate) {
     FrameLoop::advance(2100);
     settle();
     EXPECT_TRUE(shows("offlineAwardTipsPanel"));
+    EXPECT_FALSE(GameMain::ui3DCamera->enabled()) << "the first recharge's weapon would shine through its veil";
     tap("offlineAwardTipsPanel/bgMask");
     EXPECT_EQ(net.takeActions(), Lines{}) << "too soon";
     FrameLoop::advance(1200);
     tap("offlineAwardTipsPanel/bgMask");
     EXPECT_EQ(net.takeActions(), Lines{"2076(3)"});
     EXPECT_FALSE(shows("offlineAwardTipsPanel"));
+    EXPECT_TRUE(GameMain::ui3DCamera->enabled());
 }
 
 TEST_F(Welfare, TheLoginAwardOpensOnTheFirstDayThatCanBeTaken) {

@@ -75,7 +75,9 @@ void OfflineAwardPanel::RefreshAll() {
 
 void OfflineAwardTipsPanel::init() {
     parentLayer = GAME_UILAYER::GameMessageUI;
-    disposesOnClose = true;
+    // The goods of the time away, over the main screen until taken: the fight power's banner and the corner's cards
+    // wait for it, and the models among the widgets, as the first recharge's weapon, would shine through its veil.
+    disposesOnClose = isResult = coversModels = true;
 }
 
 void OfflineAwardTipsPanel::ShowPanel() {
