@@ -5,6 +5,9 @@
 #include "engine/loop/frame_loop.h"
 #include "hud/gate/distribute_data.h"
 #include "hud/gate/distribute_logic.h"
+#include "items/gems/gem_dialog.h"
+#include "items/gems/gem_logic.h"
+#include "items/gems/synthesis_logic.h"
 #include "items/logic/item_logic.h"
 #include "meta/rankings/rank_logic.h"
 #include "meta/seven_days/seven_day_activity_dialog.h"
@@ -258,6 +261,28 @@ TEST_F(SevenRank, ARankPageThatComesLateStillShowsInTheTopNamesAndTheOpenList) {
     EXPECT_EQ(textOf(firstPlace), "凌霄老祖");
     const Ref<Node> line = list->at("scrollView/grid")->children().front();
     EXPECT_NE(line->at<Label>("txtName")->text().find("凌霄老祖"), std::string::npos);
+}
+
+}  // namespace jade::test
+
+namespace jade::test {
+
+// The gem race's way to gain, 宝石镶嵌, opened the forge on its addition page: the gem page's id is of the forge's
+// family.
+TEST_F(SevenRank, TheGemRacesWayToGainOpensTheGemPage) {
+    addLogic<GemLogic>();
+    addLogic<SynthesisLogic>();
+    setClock("2506051200");
+    midnight();
+    openDialog(GameFunID::SEVENDAY_ACTIVITY);
+    const Ref<SevenDayActivityPanel> panel = SevenDayActivityPanel::opened();
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(panel->activityType, SevenDayActivityUtils::ACTIVITY_TYPE_GEM);
+    EXPECT_EQ(textOf("sevenDayActivityPanel/btnGainWay1/txtBtnGainWay"), "宝石镶嵌");
+    tap("sevenDayActivityPanel/btnGainWay1");
+    settle();
+    ASSERT_TRUE(GemDialog::opened());
+    EXPECT_TRUE(shows("gemdialog/frontpanel/GemPanel"));
 }
 
 }  // namespace jade::test

@@ -13,6 +13,7 @@
 #include "engine/base/log.h"
 #include "hud/gate/distribute_utils.h"
 #include "hud/menus/menu_list.h"
+#include "items/gems/gem_dialog.h"
 #include "meta/fashion/fashion_dress_utils.h"
 #include "meta/investments/investment_utils.h"
 #include "meta/rankings/rank_strings.h"
@@ -257,7 +258,8 @@ void SevenDayActivityPanel::onClickGainWay(int gainWayIndex) {
     if (TurnTableUtils::IsTurnTableFunId(funId) &&
         !(TurnTableLogic::instance && TurnTableLogic::instance->CheckIsInActivity(funId, true)))
         return;
-    DialogUtils::OpenDialog(funId);
+    // The gem page's id lies in the forge's family, whose window has no gem tab: the gem window is told its tab.
+    funId == GameFunID::GEM_PANEL ? GemDialog::OpenOnTab(funId) : DialogUtils::OpenDialog(funId);
 }
 
 void SevenDayActivityPanel::onClickRankingList() {
