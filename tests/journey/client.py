@@ -205,9 +205,14 @@ class Client:
         self.tap_world(x, height, z)
 
     def pointer(self, action, x, y):
-        """One frame of the pointer going "down", "up" or, with "move", elsewhere."""
+        """The pointer going "down", "up" or, with "move", elsewhere, and the frame that takes it."""
         self.ask("pointer", action=action, x=x, y=y)
+        self.deliver()
+
+    def deliver(self):
+        """A frame, and more while the game holds back what was posted, as it does while a window is being placed."""
         self.advance(FRAME_SECONDS)
+        self.journey.wait(lambda: not self.ask("pending"), "the game to take what was posted", 1, poll=FRAME_SECONDS)
 
     def drag(self, path, dx, dy, hold=0.0):
         """Presses a node, moves by so many pixels, and lets go after `hold` seconds."""
@@ -228,8 +233,8 @@ class Client:
         for _ in "".join(self.texts(path)):
             self.ask("key", name="backspace")
         self.ask("type", text=text)
-        self.advance(FRAME_SECONDS)
+        self.deliver()
 
     def key(self, name):
         self.ask("key", name=name)
-        self.advance(FRAME_SECONDS)
+        self.deliver()

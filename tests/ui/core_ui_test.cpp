@@ -9,6 +9,7 @@
 #include "probe.h"
 #include "support/logs.h"
 #include "support/paths.h"
+#include "support/pointer.h"
 #include "widgets/sprite.h"
 
 namespace jade::test {
@@ -299,6 +300,34 @@ TEST(GameScene, AModelKeepsToTheSizeOfItsWidgetsWhenTheWindowChangesShape) {
         FrameLoop::advance(20);
         EXPECT_NEAR(modelPerWidget() / started, 1, 1e-3) << size.x << "x" << size.y;
     }
+}
+
+TEST_F(PanelLife, ATapJustAfterAPageArrivesMeetsThePageWhereItIsPlaced) {
+    // A page that opens at once sits in the middle of its holder until its final show places it, a frame later: here
+    // over the button of a page below, which the tap is meant for.
+    struct Page : ProbePanel {
+        int clicks = 0;
+        bool goesAside = false;
+        void beforeUIReady() override { isNeedDelayOpen = false; }
+        void onUIReady() override {
+            fields->btnGo->onClick.connect(this, [this] { ++clicks; });
+        }
+        void delaySetPosition() override {
+            if (goesAside) setPosition(5000, 0);
+        }
+    };
+    const auto below = make<Page>();
+    below->Open();
+    settle();
+    const auto page = make<Page>();
+    page->goesAside = true;
+    page->Open();
+    finishLoads();
+    ASSERT_TRUE(page->isOpened);
+    tapAt(screenPointOf(page->fields->btnGo->node()));
+    EXPECT_EQ(page->clicks, 0) << "the tap came before the page was placed";
+    EXPECT_EQ(below->clicks, 1);
+    EXPECT_EQ(page->displayObject->localPosition().x, 5000);
 }
 
 }  // namespace

@@ -137,6 +137,11 @@ Value pointer(Game&, const Row& request) {
     return {};
 }
 
+/// Whether something posted still waits for a frame to take it.
+Value pending(Game&, const Row&) {
+    return Input::hasPending();
+}
+
 Value type(Game&, const Row& request) {
     Input::postText(request.get("text").asText());
     return {};
@@ -157,6 +162,7 @@ void addWidgetCommands(Commands& commands) {
                      {"find", &find},
                      {"tree", &tree},
                      {"pointer", &pointer},
+                     {"pending", &pending},
                      {"type", &type},
                      {"key", &key}});
 }

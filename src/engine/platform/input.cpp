@@ -64,12 +64,24 @@ void apply(Posted& event) {
     }
 }
 
+/// Holds may be added during static initialisation.
+std::vector<Callback<bool()>>& holds() {
+    static std::vector<Callback<bool()>> instance;
+    return instance;
+}
+
+bool holding() {
+    std::erase_if(holds(), [](const Callback<bool()>& waits) { return !waits; });
+    return std::any_of(holds().begin(), holds().end(), [](const Callback<bool()>& waits) { return waits(); });
+}
+
 void beginFrame() {
     input.typing = input.caret.has_value();
     input.wentDown = false;
     input.wentUp = false;
     input.wheel = 0;
     input.keystrokes.clear();
+    if (input.pending.empty() || holding()) return;
     while (!input.pending.empty() && !input.wentDown && !input.wentUp) {
         // A press may move the focus, so what was typed before it gets a frame of its own.
         if (input.pending.front().kind == Posted::Down && !input.keystrokes.empty()) break;
@@ -178,6 +190,10 @@ void Input::postComposition(std::string_view text) {
 
 bool Input::hasPending() {
     return !input.pending.empty();
+}
+
+void Input::holdWhile(Callback<bool()> waits) {
+    holds().push_back(std::move(waits));
 }
 
 void Input::addListener(Action listener) {

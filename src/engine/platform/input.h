@@ -67,6 +67,9 @@ public:
 
     /// Runs `listener` at the start of every frame, once the frame's input is in place.
     static void addListener(Action listener);
+    /// What is posted waits for a later frame while `waits` answers true as a frame begins: while the screen is about
+    /// to change under the pointer, as a window that has just come stands for a frame where it is not to stay.
+    static void holdWhile(Callback<bool()> waits);
 };
 
 }  // namespace jade

@@ -3,6 +3,7 @@
 #include "assets/ui_atlas_utils.h"
 #include "core/game_config.h"
 #include "engine/loop/frame_loop.h"
+#include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "ui/framework/ui_mgr.h"
 #include "ui/framework/ui_script.h"
@@ -19,6 +20,24 @@ constexpr int SHOW_DELAY_MS = 1;
 void keepUntilNextFrame(Ref<CoreUI> piece) {
     FrameLoop::nextFrame(unowned([piece] {}));
 }
+
+/// The pieces whose final show, which places them, is still to come.
+std::vector<Handle<CoreUI>>& unplaced() {
+    static std::vector<Handle<CoreUI>> pieces;
+    return pieces;
+}
+
+/// A piece that opens at once shows in the middle of its holder until its final show, a timer step later, places it:
+/// a tap waits for that, to meet the piece where the player will see it.
+bool anUnplacedPieceShows() {
+    auto& pieces = unplaced();
+    std::erase_if(pieces, [](const Handle<CoreUI>& piece) { return !piece || !piece->isOpened; });
+    return std::any_of(pieces.begin(), pieces.end(), [](const Handle<CoreUI>& piece) {
+        return piece->displayObject && piece->displayObject->activeInHierarchy();
+    });
+}
+
+const bool holdsTaps = (Input::holdWhile(unowned(&anUnplacedPieceShows)), true);
 
 }  // namespace
 
@@ -229,10 +248,13 @@ void CoreUI::runOpenedHooks() {
     runHook(&CoreUI::beforeOnOpend, "beforeOnOpend");
     if (current->alive()) runScriptOr(script_->luaOnOpend, &CoreUI::onOpened, "onOpened");
     if (current->alive() && !script_->luaOnOpend) script_->luaOnOpendUpdate();
-    if (current->alive()) after(SHOW_DELAY_MS, &CoreUI::showFinally);
+    if (!current->alive()) return;
+    after(SHOW_DELAY_MS, &CoreUI::showFinally);
+    unplaced().emplace_back(this);
 }
 
 void CoreUI::showFinally() {
+    std::erase(unplaced(), this);
     if (endIfItLostItsPlace()) return;
     displayObject->setActive(true);
     runScriptOr(script_->luaDelaySetPosition, &CoreUI::delaySetPosition, "delaySetPosition");
