@@ -170,3 +170,23 @@ class SandboxQuiz(HeroInTown, unittest.TestCase):
             self.assertEqual(world.player_of(self.session).stage.map, quiz.MAP)
             act(quiz.EXIT)
             self.assertEqual(world.player_of(self.session).stage.map, maps.TOWN)
+
+    def test_a_hero_back_on_the_quiz_map_with_his_run_answered_through_is_taken_out(self):
+        """A hero who answered this hour's sitting through and logged in again on the quiz map stood there before an
+        empty quiz window, with nothing to answer and its close the only way out."""
+        def act(kind):
+            quiz.answer(self.session, wire.Reader(pack("u8 i64 i64 i64 i64", kind, 0, 0, 0, 0)))
+        for on_the_way_in in False, True:
+            with self.subTest(on_the_way_in=on_the_way_in), self.sandbox.lock:
+                self.sandbox.clock.set(datetime(2026, 12, 2 if on_the_way_in else 1, 21, 0))
+                act(quiz.ENTER)
+                self.sandbox.clock.advance(A_QUESTION * len(quiz.QUESTIONS))
+                self.assertEqual(self.session[quiz.Run].state, quiz.ENDING)
+                if on_the_way_in:  # the entry comes before the hero stands in the world
+                    maps.leave_world(self.session)
+                    act(quiz.ENTER)
+                    self.session.enter()
+                else:
+                    act(quiz.ENTER)
+                self.assertEqual(world.player_of(self.session).stage.map, maps.TOWN)
+                self.assertEqual(self.session[quiz.Run].state, quiz.NONE)

@@ -181,7 +181,11 @@ def answer(session, reader):
         if record.finished == _sitting(session):
             run.ended = record.finished
             _send(session, STATE, ENDING, 0, record.score)
-            return messages.tell(session, ENDED)
+            messages.tell(session, ENDED)
+            # Back on the quiz map with his run answered through (a new login there), he has nothing left to answer.
+            if session.character[maps.Position].map == MAP:
+                _leave(session)
+            return
         if not _on_map(session):
             at = session.character[maps.Position]
             # A client that comes back to the quiz map may ask before its hero stands in the world there: the way
@@ -219,6 +223,8 @@ def _leave(session):
     if run.timer:
         run.timer.cancel()
     run.timer, run.question, run.state = None, 0, NONE
+    back = session.character[Record].back or [maps.TOWN, 0, 0]
     if _on_map(session):
-        back = session.character[Record].back or [maps.TOWN, 0, 0]
         maps.teleport(session, back[0], tuple(back[1:]) if back[1] else None)
+    elif (at := session.character[maps.Position]).map == MAP:  # on his way into the world there
+        at.map, at.x, at.y = back
