@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "widgets/label.h"
+#include "widgets/texture_widget.h"
 #include "widgets/widget.h"
 #include "world/hero/player_events.h"
 
@@ -241,6 +242,24 @@ TEST_F(PetTab, StarsRiseByHandOrAutomaticallyUntilARefusal) {
     EXPECT_TRUE(panel()->isAutoing());
     tap("rightUpLevelPanel/btnAutoUpLevel");
     EXPECT_FALSE(panel()->isAutoing());
+}
+
+TEST_F(PetTab, ASkillThatAStarOpensDuringAnAutomaticRunShowsLearntOnceTheRunEnds) {
+    receive({.id = NEZHA_ID, .type = NEZHA, .star = 3, .skills = {3101001, 3102001, 3103001, 0}});
+    give(NEZHA_SHARD, 11);
+    open(NEZHA);
+    const auto grey = [this](int cell) {
+        return find("rightUpLevelPanel/skillPanel")->child(cell)->at<TextureWidget>("icon")->isGray();
+    };
+    ASSERT_TRUE(grey(3)) << "the fourth slot opens at the fourth star";
+    net.takeSent();
+    tap("rightUpLevelPanel/btnAutoUpLevel");
+    reply(4, NEZHA_ID, 4, 3104001, 0);
+    reply(4, NEZHA_ID, 5, 0, 0);
+    EXPECT_EQ(takePetRequests(), (std::vector<std::string>{"4 900101 0", "4 900101 0"}));
+    ASSERT_FALSE(panel()->isAutoing()) << "the top star ends the run";
+    EXPECT_TRUE(shows("rightUpLevelPanel/goFullLevelPart"));
+    EXPECT_FALSE(grey(3)) << "the run drew no skills while it climbed";
 }
 
 TEST_F(PetTab, TheOverviewCountsThePetsOfTheTwoListsAlone) {

@@ -64,7 +64,9 @@ void PetInfomationPanel::OnUpStar(int32_t petTypeID) {
     refreshRightPart(true, false);
     if (!_isAutoing) return;
     _upgrading = true;
-    if (!upStar()) stopAuto();
+    if (upStar()) return;
+    stopAuto();
+    refreshSkill(mSelectTypeId);  // the run drew no skills, and a star on its way may have opened one
 }
 
 void PetInfomationPanel::OnFight(int32_t petType) {
