@@ -29,7 +29,7 @@ protected:
         cell->Update();
     }
 
-    static constexpr int SKILL = 3901;
+    static constexpr int SKILL = 3901, LONG_SKILL = 3903;
     Ref<PetSkillIconRender> cell;
 };
 
@@ -47,6 +47,33 @@ TEST_F(PetTips, ASkillCellIsGreyWithoutANumberUntilActive) {
     EXPECT_FALSE(shows("skillCell"));
     show(true, 2);
     EXPECT_TRUE(shows("skillCell")) << "the next pet's skill shows again";
+}
+
+TEST_F(PetTips, TheSkillTipsLinesStandApartUnderADescriptionOfSeveralLines) {
+    for (int level = 1; level <= 2; ++level) {
+        addRow("client_zr_base_magictype",
+               {{"id", LONG_SKILL * 1000 + level},
+                {"type", LONG_SKILL},
+                {"level", level},
+                {"cooldownsecs", 15000},
+                {"distance", 6},
+                {"desc", "神将绝技：对周围敌人造成150%攻击的伤害，并使其灼烧五秒，每秒损失生命"}});
+    }
+    addRow("client_zr_base_magictypeeffect", {{"type", LONG_SKILL}, {"name", "青鸾天火"}, {"rid", "3301"}});
+    show(true, 1);
+    cell->magicType = LONG_SKILL;
+    cell->Update();
+    tap("skillCell");
+    settle();
+    ASSERT_TRUE(PetSkillTip::opened());
+    const auto rectOf = [](std::string_view path) { return find(path)->get<Widget>()->rectIn(nullptr); };
+    const std::array<std::string_view, 5> lines{"txtSkillDis", "txtSkillDesc", "txtNextSkillLevel", "txtNextSkillDesc",
+                                                "txtUpTitle"};
+    ASSERT_GT(rectOf("txtSkillDesc").size().y, 1.5F * rectOf("txtSkillDis").size().y) << "the description wraps";
+    for (size_t k = 1; k < lines.size(); ++k) {
+        const Rect above = rectOf(lines[k - 1]), below = rectOf(lines[k]);
+        EXPECT_TRUE(above.max.y <= below.min.y || below.max.y <= above.min.y) << lines[k - 1] << " over " << lines[k];
+    }
 }
 
 TEST_F(PetTips, TheSkillTipTellsTheLevelRangeAndWhatTheNextLevelNeeds) {

@@ -15,6 +15,7 @@
 #include "growth/pets/pet_utils.h"
 #include "items/model/item_utils.h"
 #include "social/messages/message_utils.h"
+#include "widgets/controls/arranger.h"
 #include "widgets/input/pointer_listener.h"
 #include "world/hero/player_info.h"
 
@@ -102,6 +103,10 @@ void PetSkillTip::onOpened() {
     refreshSkillEffect(*cell);
     refreshNextSkillEffect(*cell);
     refreshUpCondition(*cell);
+    // A description of several lines pushes the lines under it down.
+    if (Node* column = fields->txtSkillDesc->node()->parent()) {
+        if (const Ref<Arranger> arranger = column->get<Arranger>()) arranger->repositionNow();
+    }
 }
 
 void PetSkillTip::refreshSkillEffect(const PetSkillIconRender& cell) {
