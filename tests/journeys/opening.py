@@ -174,7 +174,8 @@ class LostLink(Story):
         self.until_done(game, FLIGHT, 120)
         self.until_done(game, DISCIPLE, 120)
 
-    def test_the_bridge_still_stops_a_hero_whose_game_was_killed_on_the_way(self):
+    def killed_on_the_way_to_the_bridge(self):
+        """The game of a hero on his way to the bridge dies, and starts again."""
         game = self.begin()
         game.tap("NPCDialog/btnCommit", 60)
         self.until_done(game, DISCIPLE, 240)
@@ -186,11 +187,22 @@ class LostLink(Story):
         game = self.launch("ann")
         game.see("currentServer/=青玉京")
         game.tap("btnLogin")
+        return game
+
+    def test_the_bridge_still_stops_a_hero_whose_game_was_killed_on_the_way(self):
+        game = self.killed_on_the_way_to_the_bridge()
         game.tap("MainQuick/taskLine", 60)
         game.see("SituationDialog/~桥面被浊气蚀空了", 60)
         game.wait("not jade.SituationLogic.IsSpecialExpression")
         game.advance(0.7)
         self.assertLess(game.cell[0], 217, "the blink has carried the hero over the gap")
+
+    def test_a_hero_whose_game_was_killed_on_the_way_to_the_bridge_holds_the_lent_god_weapon_again(self):
+        game = self.killed_on_the_way_to_the_bridge()
+        game.see("MainQuick/taskLine", 60)
+        game.wait(f"{HERO}.HasGodWeapon", seconds=10)
+        game.see("SkillUsePanel/godWeaponSkill")
+        game.picture("lent_again")
 
 
 class QuestionUnderTheStory(Story):

@@ -19,6 +19,7 @@
 #include "world/actors/role_player.h"
 #include "world/hero/player_events.h"
 #include "world/hero/player_info.h"
+#include "world/map/map_logic.h"
 
 namespace jade {
 
@@ -52,6 +53,10 @@ void SpecialExpressionLogic::init() {
 
 void SpecialExpressionLogic::LoginOK() {
     checkPet();
+    // The first map of a login is on show before the tasks have told how far the story has come.
+    if (MapLogic::instance && MapLogic::instance->pMapID() == MapIDConst::FIRST_MAP && isGodWeaponDue()) {
+        simulatorUseGodWeapon();
+    }
 }
 
 void SpecialExpressionLogic::onRelogin() {
