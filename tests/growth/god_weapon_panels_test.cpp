@@ -222,6 +222,38 @@ TEST_F(GodWeapons, TheStarCostFollowsTheBagWhileTheTrainingStands) {
     EXPECT_EQ(cost(), "[72f256]60[-][d8d8d8]/5[-]");
 }
 
+TEST_F(GodWeapons, TheWeaponListKeepsItsStepWhateverCellsBearARedPoint) {
+    own(1000, true, 4);
+    own(1001, false, 7);
+    own(1002, false, 4);
+    give(GodWeaponConst::ITEM_GOD_PELLET, 1);  // a pill for the weapon at full star, and nothing for the others
+    openDialog(GameFunID::GOD_WEAPON_BASE);
+    settle();
+    ASSERT_FALSE(shows("godWeaponList/0godWeapon_1000/imgRedPoint"));
+    ASSERT_TRUE(shows("godWeaponList/1godWeapon_1001/imgRedPoint"));
+    ASSERT_FALSE(shows("godWeaponList/2godWeapon_1002/imgRedPoint"));
+    const auto height = [](std::string_view cell) { return find(cell)->localPosition().y; };
+    const float first = height("godWeaponList/0godWeapon_1000");
+    const float second = height("godWeaponList/1godWeapon_1001");
+    const float third = height("godWeaponList/2godWeapon_1002");
+    EXPECT_NEAR(first - second, second - third, 0.01f) << "the red point hangs over its cell's corner";
+}
+
+TEST_F(GodWeapons, ThePillButtonIsMarkedOnceAnUpStarReachesTheFullStar) {
+    own(1002, true, 6, 133);
+    give(STONE, 7);
+    give(GodWeaponConst::ITEM_GOD_PELLET, 1);
+    openDialog(GameFunID::GOD_WEAPON_BASE);
+    settle();
+    EXPECT_FALSE(shows("godWeaponTrainPanel/btnDan/imgDanWarningTag")) << "no pill below the full star";
+
+    tap("btnUpgrade");
+    EXPECT_EQ(takeActs(), std::vector<std::string>{"3 1002 7"});
+    reply({.act = Act::GODWEAPON_ACT_UPSTAR, .data0 = 1002, .data1 = 7, .data2 = 0, .data3 = 1});
+    EXPECT_TRUE(shows("starFullPanel"));
+    EXPECT_TRUE(shows("godWeaponTrainPanel/btnDan/imgDanWarningTag")) << "the pill the list's red point leads to";
+}
+
 TEST_F(GodWeapons, AWindowOpenedOverTheAwakeningComesBackToIt) {
     ownTheFour();
     reply({.act = Act::GODWEAPON_ACT_QUERYAWAKE, .data0 = 1, .data1 = 0});

@@ -255,7 +255,7 @@ void GodWeaponTrainPanel::UpdateGodWeaponUpstar(uint32_t /*weaponId*/, uint32_t 
     UpdateGodWeaponInfo(selectWeaponData);
     updateStarInfo(selectWeaponData, false);
     showNextStarProperty(true);
-    UpdateGodWeaponRedPointState();
+    UpdateGodWeaponFeedPellet(false);  // the full star opens the pills, and their button's mark with it
     if (isAutoUpgradeState) autoTimer_.setTimeout({this, &GodWeaponTrainPanel::startAutoUpgrade}, AUTO_STEP_MS);
 }
 
