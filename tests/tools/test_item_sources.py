@@ -25,8 +25,8 @@ MALL, SIGN_IN, DAILY_TASKS, MAIL = "dialog|60100", "dialog|70200", "dialog|27000
 BOUND_MALL, BOUND_INGOTS = "dialog|60200", 2  # the bound-ingot mall, and the cost type of its rows
 DREAMLAND_TOKEN = 95020720  # 结界令, which the dreamland's barrier box spends
 PLAINS_BOSS = "getposition|1002|168|160"
-# The guild's territory, whose boss and hall give the tokens that its skills spend, and its loop task's page
-GUILD, GUILD_LOOP, GUILD_TOKEN = "dialog|200000", "dialog|270102", 95000327
+# The guild's boss hall and its hall, which give the tokens that its skills spend, and its loop task's page
+GUILD_BOSS, GUILD_HALL, GUILD_LOOP, GUILD_TOKEN = "dialog|200900", "dialog|200600", "dialog|270102", 95000327
 # The functions that a dress's where-to-get text opens.
 BOSSES, MALL_TAB, SMELTING = 330000, 60000, 30400
 # The exchanges whose scores no activity of the game pays: medals, honour, war merit and conquest points.
@@ -88,7 +88,7 @@ class ItemSources(unittest.TestCase):
         self.assertEqual(tokens, {GUILD_TOKEN})
         links = str(self.sources.get(GUILD_TOKEN, {}).get("linktype", "")).split("|")
         ways = [self.ways[int(way)]["jointype"] for way in links if way]
-        self.assertEqual(ways, [GUILD, GUILD, GUILD_LOOP])
+        self.assertEqual(ways, [GUILD_BOSS, GUILD_HALL, GUILD_LOOP])
 
     def test_every_way_opens_a_function_of_the_game(self):
         for way, row in self.ways.items():
@@ -111,8 +111,9 @@ class ItemSources(unittest.TestCase):
                  SIGN_IN: {int(str(row["item"]).split("*")[0]) for row in CONTENT.table("client_dailysign")},
                  DAILY_TASKS: chains | {COPPER},
                  MAIL: set(),  # it only holds what other features send
-                 GUILD: {int(entry.split("*")[0]) for row in CONTENT.table("client_gangboss")
-                         for entry in row["reward1"].split("|")} | {item for item, _ in guild_requests.FULI_GOODS},
+                 GUILD_BOSS: {int(entry.split("*")[0]) for row in CONTENT.table("client_gangboss")
+                              for entry in row["reward1"].split("|")},
+                 GUILD_HALL: {item for item, _ in guild_requests.FULI_GOODS},
                  GUILD_LOOP: {item for item, _ in loop_tasks.GuildChain.extra_rewards(unit)},
                  PLAINS_BOSS: {COPPER, *combat.SUPPLIES}}
         self.assertLessEqual({95000001, 95000014}, gives[MALL] | gives[SIGN_IN])

@@ -106,6 +106,11 @@ void XianmengDialog::onOpened() {
     MsgXianmeng::QueryXianmengResource();
 }
 
+// Asked again while it shows, for one of its buildings or tabs (a way to gain that it holds itself), it turns there.
+void XianmengDialog::reopen() {
+    if (XianmengLogic::instance->hasXianmeng()) OpenXianmengPanel();
+}
+
 void XianmengDialog::HideAllPanel() {
     if (shows(infomationPanel)) infomationPanel->Close();
     if (shows(joinPanel)) joinPanel->Close();

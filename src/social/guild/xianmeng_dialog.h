@@ -81,6 +81,7 @@ private:
     void Close() override;
     void onUIReady() override;
     void onOpened() override;
+    void reopen() override;
 
     void HideAllPanel();
     void OpenJoinPanel();
