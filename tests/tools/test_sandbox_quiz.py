@@ -13,6 +13,11 @@ A_QUESTION = quiz.QUESTION_SECONDS + quiz.MARK_SECONDS  # its time, then its jud
 
 
 class SandboxQuiz(HeroInTown, unittest.TestCase):
+    def setUp(self):
+        super().setUp()
+        with self.sandbox.lock:  # within the noon sitting, where a test names no time of its own
+            self.sandbox.clock.set(datetime(2026, 12, 1, 12, 5))
+
     def test_a_quiz_sitting_is_answered_through_once(self):
         def act(kind):
             quiz.answer(self.session, wire.Reader(pack("u8 i64 i64 i64 i64", kind, 0, 0, 0, 0)))
@@ -31,7 +36,7 @@ class SandboxQuiz(HeroInTown, unittest.TestCase):
             act(quiz.EXIT)
             act(quiz.ENTER)
             self.assertEqual((self.session[quiz.Run].state, record.score), (quiz.NONE, whole), "a second run")
-            self.sandbox.clock.advance(3600)
+            self.sandbox.clock.set(datetime(2026, 12, 2, 12, 0))
             act(quiz.ENTER)
             self.assertEqual(self.session[quiz.Run].state, quiz.ANSWERING, "the next sitting")
 
@@ -56,7 +61,7 @@ class SandboxQuiz(HeroInTown, unittest.TestCase):
             self.assertEqual((self.session[quiz.Run].state, record.wins), (quiz.ENDING, len(quiz.QUESTIONS)))
             self.assertEqual(paid.call_count, len(quiz.QUESTIONS), "each question pays once")
             act(quiz.EXIT)
-            self.sandbox.clock.set(datetime(2026, 12, 1, 22, 0))
+            self.sandbox.clock.set(datetime(2026, 12, 2, 12, 0))
             act(quiz.ENTER)
             self.assertEqual((self.session[quiz.Run].question, record.score), (1, 0), "the next sitting anew")
 
@@ -190,3 +195,23 @@ class SandboxQuiz(HeroInTown, unittest.TestCase):
                     act(quiz.ENTER)
                 self.assertEqual(world.player_of(self.session).stage.map, maps.TOWN)
                 self.assertEqual(self.session[quiz.Run].state, quiz.NONE)
+
+    def test_no_run_begins_outside_the_quizs_hours(self):
+        """The game lets a tap in from the rank of gods within the last minute of the quiz's hours, and a hero who
+        logged in on the quiz map hours later was asked its questions again, with their experience."""
+        def act(kind):
+            quiz.answer(self.session, wire.Reader(pack("u8 i64 i64 i64 i64", kind, 0, 0, 0, 0)))
+        for moment, on_the_map in (datetime(2026, 12, 1, 12, 15, 10), False), (datetime(2026, 12, 4, 18, 58), True):
+            with self.subTest(moment=moment), self.sandbox.lock, \
+                    mock.patch.object(quiz.messages, "tell") as told:
+                self.sandbox.clock.set(moment)
+                if on_the_map:
+                    maps.teleport(self.session, quiz.MAP)
+                act(quiz.ENTER)
+                self.assertEqual((self.session[quiz.Run].state, self.session[quiz.Run].question), (quiz.NONE, 0))
+                told.assert_called_once_with(self.session, quiz.ENDED)
+                self.assertEqual(world.player_of(self.session).stage.map, maps.TOWN)
+        with self.sandbox.lock:
+            self.sandbox.clock.set(datetime(2026, 12, 4, 21, 14, 50))
+            act(quiz.ENTER)
+            self.assertEqual(self.session[quiz.Run].state, quiz.ANSWERING, "within them")

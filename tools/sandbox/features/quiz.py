@@ -4,8 +4,9 @@ question's time is up from the last choice the client sent for it.
 Entering moves the hero to the quiz map and starts a run of its own questions; each right answer scores, and the ranking
 lists those who took part in this hour's sitting, best first, and each judged answer sends it again to everyone on the
 quiz map, so that all of them see the same places. A sitting of the quiz is answered through once: a hero who finished
-the run of this hour's sitting is refused until the next. The game keeps the end it was told of and lets no one in
-until it hears another state, so a client told of a sitting's end hears of the next sitting when it begins."""
+the run of this hour's sitting is refused until the next. No run begins outside the hours that the rank of gods gives
+the quiz. The game keeps the end it was told of and lets no one in until it hears another state, so a client told of a
+sitting's end hears of the next sitting when it begins."""
 
 from dataclasses import dataclass, field
 
@@ -178,11 +179,13 @@ def answer(session, reader):
         if run.state == ANSWERING and data2 == run.question and data1 in (1, 2):
             run.choice = data1
     elif act == ENTER:
-        if record.finished == _sitting(session):
-            run.ended = record.finished
+        # A sitting answered through, or the quiz's hours over: the game lets a tap in within their last minute, and
+        # a hero who logs in on the quiz map afterwards asks on his arrival.
+        if record.finished == _sitting(session) or rank_gods.closing(session, rank_gods.QUIZ) is None:
+            run.ended = _sitting(session)
             _send(session, STATE, ENDING, 0, record.score)
             messages.tell(session, ENDED)
-            # Back on the quiz map with his run answered through (a new login there), he has nothing left to answer.
+            # Back on the quiz map with nothing left to answer (a new login there), he is taken back.
             if session.character[maps.Position].map == MAP:
                 _leave(session)
             return
