@@ -74,6 +74,23 @@ TEST_F(PetBattle, APetFarFromItsOwnerGivesUpTheFight) {
     EXPECT_TRUE(battle->petSkills().empty());
 }
 
+TEST_F(PetBattle, APetWhoseTargetLeftTheMapFollowsItsOwnerAgain) {
+    const Ref<RoleMonster> wolf = addMonster(500, WOLF, pet_->nodeX + 1, pet_->nodeY);
+    battle->SetNextTarget(HERO_ID, wolf);
+    pass(300);
+    ASSERT_TRUE(pet_->IsFighting);
+
+    map().OnActorDisappear(500);
+    pass(300);
+    EXPECT_FALSE(battle->IsFighting());
+    EXPECT_FALSE(pet_->IsFighting) << "a fighting pet follows no one";
+
+    hero().nodeX = static_cast<uint16_t>(pet_->nodeX + 14);
+    pet_->ChangePostion(false);
+    pass(4000);  // the follow step's second, and the walk
+    EXPECT_LE(std::abs(pet_->nodeX - hero().nodeX), 5) << "it goes to its owner";
+}
+
 /// A skill of five levels whose ranges and cooldowns differ by level, and the talent of its slot.
 
 }  // namespace

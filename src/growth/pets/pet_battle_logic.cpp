@@ -107,6 +107,9 @@ void PetBattleLogic::SetNextTarget(uint64_t sponsorID, const Ref<Role>& target) 
 
 void PetBattleLogic::onTimerAttack() {
     const Ref<RolePet> pet = rolePet();
+    // A target that has left the map, whose handle died with it, is given up as one that has died is: a pet that
+    // went on fighting would follow its owner no more.
+    if (pet && lastTarget_.expired()) return dropFight();
     if (!lastTarget() || !pet) return;
     if (const Ref<RolePlayer> owner = pet->rolePlayer();
         owner && !Point2DUtils::IsInRangeNode(pet->nodeX, pet->nodeY, owner->nodeX, owner->nodeY, LEASH_NODES)) {
