@@ -132,6 +132,23 @@ TEST_F(CrazyLevelUp, TheCellsShowEachRewardsState) {
     EXPECT_EQ(panel->cells()[0]->node()->get<MyGridSortFields>()->id, 4) << "and is raised once";
 }
 
+// The count of a limited reward shows on its cell also once the hero took the last one, and after the panel opens
+// again.
+TEST_F(CrazyLevelUp, AReceivedCellShowsNoneLeftWhenTheHeroTookTheLastOne) {
+    state("1|0 0 0|-1 1 5");
+    openPanel(GameFunID::OPEN_SERVER_ACTIVITY_CRAZY_LEVEL_UP);
+    ASSERT_EQ(textOf("grid/awardRender[1]/txtSurplusNum"), "1");
+
+    state("1|0 1 0|-1 0 5");
+    CrazyLevelUpPanel::opened()->UpdatePanelStatus();
+    EXPECT_TRUE(shows("grid/awardRender[1]/imgAlReceive"));
+    EXPECT_EQ(textOf("grid/awardRender[1]/txtSurplusNum"), "0");
+
+    CrazyLevelUpPanel::opened()->Close();
+    openPanel(GameFunID::OPEN_SERVER_ACTIVITY_CRAZY_LEVEL_UP);
+    EXPECT_EQ(textOf("grid/awardRender[1]/txtSurplusNum"), "0");
+}
+
 TEST_F(CrazyLevelUp, WhenTheWeekEndsWhileThePanelIsOpenNothingIsLeftToClaim) {
     setClock("2506072359");
     state("1|1 0 0|-1 3 5");

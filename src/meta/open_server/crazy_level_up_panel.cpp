@@ -92,8 +92,9 @@ void CrazyLevelUpRender::UpdateBtnStatusAndNum() {
         txtSurplusNum_->setText(count);
         return checkCanAwardStatus(received);
     }
-    if (received == 1) return checkCanAwardStatus(1);
+    // None left: also when the hero took the last one, which the count must not go on offering.
     txtSurplusNum_->setText(count);
+    if (received == 1) return checkCanAwardStatus(1);
     btnReceive_->setInteractable(false);
 }
 

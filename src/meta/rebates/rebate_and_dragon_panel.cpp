@@ -26,7 +26,7 @@ using namespace RebateAndDragonStrings;
 constexpr int TICK_MS = 1000;
 /// Cells from this tier on wait until tier 7 of the phase is claimed.
 constexpr int LATE_TIER = 9, LAST_FIRST_TIERS = 7;
-/// How far a claimed tier moves down: past the dragon's seven tiers, past the rebate's nine.
+/// How far a claimed tier moves down at least: past the dragon come's seven tiers, past the rebate's nine.
 constexpr int DRAGON_SORT_SHIFT = 7, REBATE_SORT_SHIFT = 9;
 constexpr Vec3 MOUNT_ROTATION{-7, 145, 0};
 constexpr float MOUNT_HEIGHT = 0, WING_HEIGHT = 1;
@@ -90,7 +90,13 @@ void RebateAndDragonRender::updateReceiveStatus(int status) {
     sortFields->id = index_;
     if (index_ >= LATE_TIER) displayObject()->setActive(dragon().GetStatus(LAST_FIRST_TIERS) == STATUS_CLAIMED);
     if (status != STATUS_CLAIMED) return;
-    const int shift = type_ == DragonComeLogic::DragonActivity ? DRAGON_SORT_SHIFT : REBATE_SORT_SHIFT;
+    int shift = REBATE_SORT_SHIFT;
+    if (type_ == DragonComeLogic::DragonActivity) {
+        // Past every tier of the phase: the wing may have more than the dragon come's seven.
+        shift = dragon().CheckDragonActivityType() == 1
+                    ? std::max(DRAGON_SORT_SHIFT, tiersOf(RebateAndDragonUtils::GetDragonWingDatas()))
+                    : DRAGON_SORT_SHIFT;
+    }
     if (sortFields->id <= shift) sortFields->id += shift;
 }
 
