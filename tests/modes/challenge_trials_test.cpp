@@ -5,6 +5,7 @@
 #include "modes/dungeon_fixture.h"
 #include "modes/dungeons/common_step_duplicate_logic.h"
 #include "support/assets.h"
+#include "support/pointer.h"
 #include "support/ui.h"
 #include "support/world.h"
 #include "world/hero/player_events.h"
@@ -111,6 +112,34 @@ TEST_F(Trials, TheOpenDialogsTabLightsWhenANewDayFreesTheBosses) {
     for (const int dungeon : {20, 21, 23, 25}) net.receive(DUPLICATE, reply(7, {dungeon, 0}));
     settle();
     EXPECT_TRUE(shows("togTrials/redPoint"));
+}
+
+TEST_F(Trials, APageTurnedByADragOrByTheArrowsStandsWhereTheFirstPageStood) {
+    // Dragged to the second page, and then back by the arrow, the tab showed the second page's bosses without their
+    // models, and a model of the first page over the tab column.
+    openPanel(GameFunID::CHALLENGE_BOSS_TRIALS);
+    settle();
+    const std::string first = "TrialsPanel/trialsRenderScrollView/onePage/trialsCell1/btnChallenge";
+    const std::string fourth = "TrialsPanel/trialsRenderScrollView/twoPage/trialsCell4/btnChallenge";
+    const Vec2 home = screenPointOf(find(first));
+    const auto offHome = [&](const std::string& path) { return glm::distance(screenPointOf(find(path)), home); };
+
+    pressAt(screenPointOf(find("TrialsPanel/trialsRenderScrollView")));
+    dragBy({-400, 0});
+    release();
+    settle();
+    EXPECT_LT(offHome(fourth), 0.5f) << "the drag's page";
+
+    tap("TrialsPanel/btnPrev");
+    EXPECT_LT(offHome(first), 0.5f) << "back by the arrow";
+    tap("TrialsPanel/btnNext");
+    EXPECT_LT(offHome(fourth), 0.5f) << "on by the arrow";
+
+    pressAt(screenPointOf(find("TrialsPanel/trialsRenderScrollView")));
+    dragBy({400, 0});
+    release();
+    settle();
+    EXPECT_LT(offHome(first), 0.5f) << "dragged back";
 }
 
 }  // namespace

@@ -131,8 +131,6 @@ void TrialsBossPanel::onUIReady() {
             trialsBossRenders_.push_back(render);
         }
     }
-    onePagePos = fields->onePage->localPosition();
-    twoPagePos = fields->twoPage->localPosition();
     fields->trialsRenderScrollView->onStoppedMoving.connect(this, &TrialsBossPanel::onScrollEnd);
     fields->trialsRenderScrollView->onScrollViewMovingHandler.connect(this, &TrialsBossPanel::onDynaChangeModelPos);
     fields->btnNext->onClick.connect(this, &TrialsBossPanel::onClickNextPage);
@@ -214,28 +212,26 @@ void TrialsBossPanel::onScrollEnd() {
     const double d = static_cast<double>(_page) / (pageCount - 1) - x;
     if (d < -SAME_PLACE) ++_page;
     if (d > SAME_PLACE) --_page;
-    _page = std::clamp(_page, 0, pageCount - 1);
+    showPage(std::clamp(_page, 0, pageCount - 1));
+}
+
+/// The arrows scroll as a drag does: had they swapped the pages instead, a drag before them would have left the view
+/// on the other page, with the models of the one turned to off the view.
+void TrialsBossPanel::showPage(int page) {
+    _page = page;
     showPageMasks();
-    fields->trialsRenderScrollView->SetDragAmount(static_cast<float>(_page) / static_cast<float>(pageCount - 1), 0);
+    if (pageCount > 1) {
+        fields->trialsRenderScrollView->SetDragAmount(static_cast<float>(_page) / static_cast<float>(pageCount - 1), 0);
+    }
     onDynaChangeModelPos();
 }
 
 void TrialsBossPanel::onClickNextPage() {
-    _page = std::min(_page + 1, pageCount - 1);
-    fields->onePage->setLocalPosition(twoPagePos);
-    fields->twoPage->setLocalPosition(onePagePos);
-    fields->btnNextMask->setActive(true);
-    fields->btnPrevMask->setActive(false);
-    onDynaChangeModelPos();
+    showPage(std::min(_page + 1, pageCount - 1));
 }
 
 void TrialsBossPanel::onClickPrevPage() {
-    _page = std::max(_page - 1, 0);
-    fields->onePage->setLocalPosition(onePagePos);
-    fields->twoPage->setLocalPosition(twoPagePos);
-    fields->btnNextMask->setActive(false);
-    fields->btnPrevMask->setActive(true);
-    onDynaChangeModelPos();
+    showPage(std::max(_page - 1, 0));
 }
 
 void TrialsBossPanel::onClosed() {

@@ -94,13 +94,13 @@ private:
     void hideModel();
     void onDynaChangeModelPos();
     void showPageMasks();
+    void showPage(int page);
 
     std::vector<Ref<TrialsBossRender>> trialsBossRenders_;
     std::array<PreviewModel, 6> roleMonsters_;
     int _page = 0;
     int pageCount = 0;
     float lastViewValue = 0;
-    Vec3 onePagePos{}, twoPagePos{};
 };
 
 }  // namespace jade
