@@ -15,6 +15,7 @@ EXPEDITION_MAPS = (25006, 25007, 25008)
 STAGE_COUNT = 20
 STAGE_SECONDS = 118
 BOX_STAGES = (2, 4, 7, 9, 12, 14, 17, 19)
+ALL_BOXES = (1 << len(BOX_STAGES)) - 1
 MILESTONES = (5, 10, 15, 20)
 GENERAL_SPIRIT, BOX_SPIRITS = 95001313, 20
 EXP, ESSENCE = 7, 10
@@ -46,9 +47,15 @@ def _open_difficulty(record, mode):
     return mode == 1 or record.best.get(mode - 1, 0) >= STAGE_COUNT
 
 
+def _holds(record, mode):
+    """Climbed to its last stage today with a box still closed: the client shows the highest difficulty listed, and
+    asks for this one's boxes before the next."""
+    return record.today.get(mode, 0) >= STAGE_COUNT and record.boxes.get(mode, 0) != ALL_BOXES
+
+
 def _progress(session):
-    """The progress of every open difficulty: best-pair, today-pair and the box mask; today's pair always names its
-    difficulty."""
+    """The progress of every open difficulty up to one that holds: best-pair, today-pair and the box mask; today's
+    pair always names its difficulty."""
     record = _expedition(session)
     entries = []
     for mode in (1, 2, 3):
@@ -56,6 +63,8 @@ def _progress(session):
             break
         entries.append(f"{mode}-{record.best.get(mode, 0)}-{mode}-{record.today.get(mode, 0)}-"
                        f"{record.boxes.get(mode, 0)}")
+        if _holds(record, mode):
+            break
     session.send_string(STRING_INFO, "|".join(entries))
 
 
