@@ -11,6 +11,7 @@
 #include "meta/rebates/dragon_come_logic.h"
 #include "meta/rebates/rebate_and_dragon_panel.h"
 #include "meta/rebates/rebate_recharge_logic.h"
+#include "meta/server_clock.h"
 #include "support/assets.h"
 #include "support/core.h"
 #include "support/fake_network.h"
@@ -23,16 +24,6 @@ namespace {
 using Lines = std::vector<std::string>;
 constexpr int SERVER_INFO = 42, DRAGON_COME = 3092, OPENING_ACT = 3081;
 constexpr int64_t DAY_MS = 86400000;
-
-void setClock(std::string_view yyMMddHHmm) {
-    GameMain::timerMgr->setServerTime(TimeUtils::MillSecondByTimeString(yyMMddHHmm, TimeUtils::FORMAT_YYMMDDHHmm) -
-                                      GameMain::timerMgr->serverZone());
-}
-
-void midnight() {
-    GameMain::evtMgr->dispatch(SystemEvent::GAME_MID_NIGHT);
-    FrameLoop::advance(Clock::FIXED_STEP_MS);
-}
 
 /// A hero on day 2 of a server opened 250601; the dragon come ends after three days and asks 60, 300, 680... ingots;
 /// the wing has eight tiers of 100 ingots more each.

@@ -11,6 +11,7 @@
 #include "meta/investments/investment_logic.h"
 #include "meta/investments/investment_panel.h"
 #include "meta/investments/investment_utils.h"
+#include "meta/server_clock.h"
 #include "meta/welfare/pray_dialog.h"
 #include "meta/welfare/pray_logic.h"
 #include "support/core.h"
@@ -30,11 +31,6 @@ using Lines = std::vector<std::string>;
 constexpr int INVEST = 3110, DAILY = 3111, SERVER_INFO = 42;
 constexpr int64_t OPENED = 2505310930;  // the server opened on 31 May 2025
 constexpr int FUND = InvestmentLogic::InvestFund, FINANCING = InvestmentLogic::InvestFinancing;
-
-void setClock(std::string_view yyMMddHHmm) {
-    GameMain::timerMgr->setServerTime(TimeUtils::MillSecondByTimeString(yyMMddHHmm, TimeUtils::FORMAT_YYMMDDHHmm) -
-                                      GameMain::timerMgr->serverZone());
-}
 
 bool enabled(std::string_view path) {
     return find(path)->get<Button>()->interactable();

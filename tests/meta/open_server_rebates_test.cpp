@@ -9,6 +9,7 @@
 #include "meta/open_server/open_server_rebate_logic.h"
 #include "meta/open_server/open_server_rebate_panel2.h"
 #include "meta/open_server/open_server_rebate_utils.h"
+#include "meta/server_clock.h"
 #include "meta/seven_days/seven_target_logic.h"
 #include "support/assets.h"
 #include "support/core.h"
@@ -25,11 +26,6 @@ namespace {
 using Lines = std::vector<std::string>;
 constexpr int STRING_OPENING_ACT = 3081, SERVER_INFO = 42;
 constexpr int ENDED = 2, OPEN = 3, CYCLE = 4;
-
-void setClock(std::string_view yyMMddHHmm) {
-    GameMain::timerMgr->setServerTime(TimeUtils::MillSecondByTimeString(yyMMddHHmm, TimeUtils::FORMAT_YYMMDDHHmm) -
-                                      GameMain::timerMgr->serverZone());
-}
 
 /// `measure` is the first target row's `opentype`, what the race measures; 99 measures nothing.
 void addRace(int type, int sort, int opentype, std::string_view window, const std::vector<std::string>& targets,

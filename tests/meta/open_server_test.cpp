@@ -8,6 +8,7 @@
 #include "items/logic/item_logic.h"
 #include "meta/open_server/crazy_level_up_logic.h"
 #include "meta/open_server/crazy_level_up_panel.h"
+#include "meta/server_clock.h"
 #include "support/assets.h"
 #include "support/core.h"
 #include "support/fake_network.h"
@@ -22,11 +23,6 @@ namespace {
 using Lines = std::vector<std::string>;
 constexpr int STRING_SEVENDAY = 3024, SERVER_INFO = 42;
 constexpr int64_t DAY_MS = 86400000;
-
-void setClock(std::string_view yyMMddHHmm) {
-    GameMain::timerMgr->setServerTime(TimeUtils::MillSecondByTimeString(yyMMddHHmm, TimeUtils::FORMAT_YYMMDDHHmm) -
-                                      GameMain::timerMgr->serverZone());
-}
 
 /// A level-30 hero on day 2 of a server opened 250601, and three rewards for levels 10, 20 and 40.
 class CrazyLevelUp : public UITest {

@@ -11,6 +11,7 @@
 #include "meta/rebates/circulate_rebate_logic.h"
 #include "meta/rebates/circulate_rebate_panel.h"
 #include "meta/rebates/rebate_recharge_logic.h"
+#include "meta/server_clock.h"
 #include "meta/seven_days/seven_target_logic.h"
 #include "support/assets.h"
 #include "support/core.h"
@@ -25,16 +26,6 @@ namespace {
 using Lines = std::vector<std::string>;
 constexpr int SERVER_INFO = 42, CIRCULATE_ACT = 3089;
 constexpr int64_t HOUR_MS = 3600000;
-
-void setClock(std::string_view yyMMddHHmm) {
-    GameMain::timerMgr->setServerTime(TimeUtils::MillSecondByTimeString(yyMMddHHmm, TimeUtils::FORMAT_YYMMDDHHmm) -
-                                      GameMain::timerMgr->serverZone());
-}
-
-void midnight() {
-    GameMain::evtMgr->dispatch(SystemEvent::GAME_MID_NIGHT);
-    FrameLoop::advance(Clock::FIXED_STEP_MS);
-}
 
 /// The recharge rebate's week turns from 8 March 2018; day 4 of it is activity 26.
 class RebateRecharge : public UITest {

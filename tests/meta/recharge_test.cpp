@@ -9,6 +9,7 @@
 #include "hud/gate/distribute_logic.h"
 #include "meta/recharge/recharge_logic.h"
 #include "meta/recharge/recharge_utils.h"
+#include "meta/server_clock.h"
 #include "support/core.h"
 #include "support/fake_network.h"
 #include "support/hero.h"
@@ -22,11 +23,6 @@ namespace {
 using Lines = std::vector<std::string>;
 constexpr int FIRST_CHARGE = 3085, DAILY_CHARGE = 3087;
 constexpr auto ORDER_URL = "http://pay.test/addorder.php?waresid={0}&userid={1}&cpprivateinfo={2}&price={3}";
-
-void setClock(std::string_view yyMMddHHmm) {
-    GameMain::timerMgr->setServerTime(TimeUtils::MillSecondByTimeString(yyMMddHHmm, TimeUtils::FORMAT_YYMMDDHHmm) -
-                                      GameMain::timerMgr->serverZone());
-}
 
 class Recharge : public UITest {
 protected:

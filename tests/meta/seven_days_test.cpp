@@ -11,6 +11,7 @@
 #include "hud/gate/distribute_data.h"
 #include "hud/gate/distribute_logic.h"
 #include "hud/notices/award_items_tip.h"
+#include "meta/server_clock.h"
 #include "meta/seven_days/seven_target_dialog.h"
 #include "meta/seven_days/seven_target_logic.h"
 #include "meta/seven_days/seven_target_utils.h"
@@ -30,17 +31,7 @@ constexpr int ACTION = 3107, STATES = 3093, POWERS = 3121;
 // (time-limited from day 1).
 constexpr int LEVELS = 1, POWER = 2, BIG = 4, DAY3 = 6, NINE = 9, TEN = 10;
 
-void setClock(std::string_view yyMMddHHmm) {
-    GameMain::timerMgr->setServerTime(TimeUtils::MillSecondByTimeString(yyMMddHHmm, TimeUtils::FORMAT_YYMMDDHHmm) -
-                                      GameMain::timerMgr->serverZone());
-}
-
 /// The day's turn, with the hooks' short delay behind it.
-void midnight() {
-    GameMain::evtMgr->dispatch(SystemEvent::GAME_MID_NIGHT);
-    FrameLoop::advance(Clock::FIXED_STEP_MS);
-}
-
 void header(int activity, int day, int sort, std::string name, int openValue, int timeLimit) {
     addRow("client_seventarget", {{"id", activity * 100},
                                   {"main", day},

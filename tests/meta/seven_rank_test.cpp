@@ -10,6 +10,7 @@
 #include "items/gems/synthesis_logic.h"
 #include "items/logic/item_logic.h"
 #include "meta/rankings/rank_logic.h"
+#include "meta/server_clock.h"
 #include "meta/seven_days/seven_day_activity_dialog.h"
 #include "meta/seven_days/seven_day_activity_logic.h"
 #include "meta/seven_days/seven_day_activity_panel.h"
@@ -30,16 +31,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 constexpr int STRING_SEVENDAY = 3024, SERVER_INFO = 42;
-
-void setClock(std::string_view yyMMddHHmm) {
-    GameMain::timerMgr->setServerTime(TimeUtils::MillSecondByTimeString(yyMMddHHmm, TimeUtils::FORMAT_YYMMDDHHmm) -
-                                      GameMain::timerMgr->serverZone());
-}
-
-void midnight() {
-    GameMain::evtMgr->dispatch(SystemEvent::GAME_MID_NIGHT);
-    FrameLoop::advance(Clock::FIXED_STEP_MS);
-}
 
 RankInfo record(uint64_t id, std::string name, int rankNo, uint32_t value, int type) {
     RankInfo info;

@@ -7,6 +7,7 @@
 #include "items/logic/item_logic.h"
 #include "meta/open_server/special_gift_bag_logic.h"
 #include "meta/open_server/special_gift_bag_panel.h"
+#include "meta/server_clock.h"
 #include "meta/seven_days/seven_target_logic.h"
 #include "support/assets.h"
 #include "support/core.h"
@@ -22,11 +23,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 constexpr int STRING_OPENING_ACT = 3081, SERVER_INFO = 42;
-
-void setClock(std::string_view yyMMddHHmm) {
-    GameMain::timerMgr->setServerTime(TimeUtils::MillSecondByTimeString(yyMMddHHmm, TimeUtils::FORMAT_YYMMDDHHmm) -
-                                      GameMain::timerMgr->serverZone());
-}
 
 /// A server opened 250601 that sells bag 3800 on day 1, bag 3900 on days 2 and 3 and bag 4400 from day 7 on.
 class SpecialGiftBags : public UITest {

@@ -4,6 +4,7 @@
 #include "core/time/time_utils.h"
 #include "engine/loop/frame_loop.h"
 #include "hud/settings/system_set_logic.h"
+#include "meta/server_clock.h"
 #include "meta/vip/vip_attribute.h"
 #include "meta/vip/vip_card_logic.h"
 #include "support/assets.h"
@@ -22,11 +23,6 @@ using Lines = std::vector<std::string>;
 constexpr int CARD_INFO = 132, CARD_ACTION = 2035;
 constexpr int SILVER = VipCardLogic::VIP_SILVER_CARD, GOLDEN = VipCardLogic::VIP_GOLDEN_CARD,
               BIG = VipCardLogic::VIP_BIG_CARD;
-
-void setClock(std::string_view yyMMddHHmm) {
-    GameMain::timerMgr->setServerTime(TimeUtils::MillSecondByTimeString(yyMMddHHmm, TimeUtils::FORMAT_YYMMDDHHmm) -
-                                      GameMain::timerMgr->serverZone());
-}
 
 class VipCards : public UITest {
 protected:

@@ -9,6 +9,7 @@
 #include "hud/gate/distribute_data.h"
 #include "hud/gate/distribute_logic.h"
 #include "items/logic/item_logic.h"
+#include "meta/server_clock.h"
 #include "meta/vip/vip_card_logic.h"
 #include "meta/welfare/daily_sign_logic.h"
 #include "meta/welfare/login_award_logic.h"
@@ -35,11 +36,6 @@ constexpr int PRAY = 2084, SIGN = 3081, ONLINE = 3080, OFFLINE = 2076, LOGIN_AWA
 constexpr uint64_t COPPER_YIELD = 50000, EXP_YIELD = 60000;
 /// The experience of level 120, and the copper cap at VIP 0 and level 20.
 constexpr uint64_t EXP_CAP = 583200, COPPER_CAP = 25'000'000;
-
-inline void setClock(std::string_view yyMMddHHmm) {
-    GameMain::timerMgr->setServerTime(TimeUtils::MillSecondByTimeString(yyMMddHHmm, TimeUtils::FORMAT_YYMMDDHHmm) -
-                                      GameMain::timerMgr->serverZone());
-}
 
 inline int inUse(const std::string& effectCount) {
     const std::vector<std::string> counts = split(effectCount, '/');

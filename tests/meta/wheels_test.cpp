@@ -4,6 +4,7 @@
 #include "assets/data/db_utils.h"
 #include "core/time/time_utils.h"
 #include "items/logic/item_logic.h"
+#include "meta/server_clock.h"
 #include "meta/wheels/turn_table_data.h"
 #include "meta/wheels/turn_table_logic.h"
 #include "net/messages/action_info.h"
@@ -125,11 +126,6 @@ TEST_F(Wheels, AReconnectAsksAgainForTheCountsOfTheWheelsShown) {
 TEST_F(Wheels, AGiftReplyKeepsItsCount) {
     logic->OnTurnTableAction({.action = 3089, .param1 = 8, .param2 = 3});
     EXPECT_EQ(logic->BuyGiftCount(), 3);
-}
-
-void setClock(std::string_view yyMMddHHmm) {
-    GameMain::timerMgr->setServerTime(TimeUtils::MillSecondByTimeString(yyMMddHHmm, TimeUtils::FORMAT_YYMMDDHHmm) -
-                                      GameMain::timerMgr->serverZone());
 }
 
 /// Gives a wheel's row another period, before any logic reads the rows.
