@@ -142,5 +142,33 @@ TEST_F(Trials, APageTurnedByADragOrByTheArrowsStandsWhereTheFirstPageStood) {
     EXPECT_LT(offHome(first), 0.5f) << "dragged back";
 }
 
+TEST_F(Trials, ADragAfterAnArrowTurnsThePageEvenWhereTheDragBeforeTheArrowEnded) {
+    // Swiped back, turned on by the arrow and swiped back alike, the tab stood between its two pages; so it did
+    // swiped on, back by the arrow and on alike.
+    openPanel(GameFunID::CHALLENGE_BOSS_TRIALS);
+    settle();
+    const std::string first = "TrialsPanel/trialsRenderScrollView/onePage/trialsCell1/btnChallenge";
+    const std::string fourth = "TrialsPanel/trialsRenderScrollView/twoPage/trialsCell4/btnChallenge";
+    const Vec2 home = screenPointOf(find(first));
+    const auto swipe = [&](float dx) {
+        pressAt(screenPointOf(find("TrialsPanel/trialsRenderScrollView")));
+        dragBy({dx, 0});
+        release();
+        settle();
+    };
+
+    swipe(-400);
+    swipe(400);
+    ASSERT_LT(glm::distance(screenPointOf(find(first)), home), 0.5f) << "swiped back";
+    tap("TrialsPanel/btnNext");
+    swipe(400);
+    EXPECT_LT(glm::distance(screenPointOf(find(first)), home), 0.5f) << "swiped back after the arrow";
+
+    swipe(-400);
+    tap("TrialsPanel/btnPrev");
+    swipe(-400);
+    EXPECT_LT(glm::distance(screenPointOf(find(fourth)), home), 0.5f) << "swiped on after the arrow";
+}
+
 }  // namespace
 }  // namespace jade

@@ -20,7 +20,7 @@ namespace {
 
 using namespace ChallengeBossStrings;
 
-/// A drag that ends this close to where the last one did turns no page.
+/// A drag that ends this close to where the page stood turns no page.
 constexpr float SAME_PLACE = 0.01f;
 
 uint32_t heroVip() {
@@ -208,7 +208,6 @@ void TrialsBossPanel::onScrollEnd() {
     if (pageCount < 2) return;
     const float x = fields->trialsRenderScrollView->valueX;
     if (std::abs(lastViewValue - x) < SAME_PLACE) return;
-    lastViewValue = x;
     const double d = static_cast<double>(_page) / (pageCount - 1) - x;
     if (d < -SAME_PLACE) ++_page;
     if (d > SAME_PLACE) --_page;
@@ -216,12 +215,14 @@ void TrialsBossPanel::onScrollEnd() {
 }
 
 /// The arrows scroll as a drag does: had they swapped the pages instead, a drag before them would have left the view
-/// on the other page, with the models of the one turned to off the view.
+/// on the other page, with the models of the one turned to off the view. The next drag is weighed from where the page
+/// stands: from where the last drag ended, one that ended there again after an arrow left the view between two pages.
 void TrialsBossPanel::showPage(int page) {
     _page = page;
     showPageMasks();
     if (pageCount > 1) {
-        fields->trialsRenderScrollView->SetDragAmount(static_cast<float>(_page) / static_cast<float>(pageCount - 1), 0);
+        lastViewValue = static_cast<float>(_page) / static_cast<float>(pageCount - 1);
+        fields->trialsRenderScrollView->SetDragAmount(lastViewValue, 0);
     }
     onDynaChangeModelPos();
 }
