@@ -114,60 +114,60 @@ TEST_F(Trials, TheOpenDialogsTabLightsWhenANewDayFreesTheBosses) {
     EXPECT_TRUE(shows("togTrials/redPoint"));
 }
 
-TEST_F(Trials, APageTurnedByADragOrByTheArrowsStandsWhereTheFirstPageStood) {
-    // Dragged to the second page, and then back by the arrow, the tab showed the second page's bosses without their
-    // models, and a model of the first page over the tab column.
-    openPanel(GameFunID::CHALLENGE_BOSS_TRIALS);
-    settle();
-    const std::string first = "TrialsPanel/trialsRenderScrollView/onePage/trialsCell1/btnChallenge";
-    const std::string fourth = "TrialsPanel/trialsRenderScrollView/twoPage/trialsCell4/btnChallenge";
-    const Vec2 home = screenPointOf(find(first));
-    const auto offHome = [&](const std::string& path) { return glm::distance(screenPointOf(find(path)), home); };
+/// The trials tab's two pages: a swipe of the cells, and how far a page's first button stands from where the first
+/// page's stood.
+class TrialsPages : public Trials {
+protected:
+    static constexpr const char* FIRST = "TrialsPanel/trialsRenderScrollView/onePage/trialsCell1/btnChallenge";
+    static constexpr const char* FOURTH = "TrialsPanel/trialsRenderScrollView/twoPage/trialsCell4/btnChallenge";
 
-    pressAt(screenPointOf(find("TrialsPanel/trialsRenderScrollView")));
-    dragBy({-400, 0});
-    release();
-    settle();
-    EXPECT_LT(offHome(fourth), 0.5f) << "the drag's page";
+    TrialsPages() {
+        openPanel(GameFunID::CHALLENGE_BOSS_TRIALS);
+        settle();
+        home = screenPointOf(find(FIRST));
+    }
 
-    tap("TrialsPanel/btnPrev");
-    EXPECT_LT(offHome(first), 0.5f) << "back by the arrow";
-    tap("TrialsPanel/btnNext");
-    EXPECT_LT(offHome(fourth), 0.5f) << "on by the arrow";
-
-    pressAt(screenPointOf(find("TrialsPanel/trialsRenderScrollView")));
-    dragBy({400, 0});
-    release();
-    settle();
-    EXPECT_LT(offHome(first), 0.5f) << "dragged back";
-}
-
-TEST_F(Trials, ADragAfterAnArrowTurnsThePageEvenWhereTheDragBeforeTheArrowEnded) {
-    // Swiped back, turned on by the arrow and swiped back alike, the tab stood between its two pages; so it did
-    // swiped on, back by the arrow and on alike.
-    openPanel(GameFunID::CHALLENGE_BOSS_TRIALS);
-    settle();
-    const std::string first = "TrialsPanel/trialsRenderScrollView/onePage/trialsCell1/btnChallenge";
-    const std::string fourth = "TrialsPanel/trialsRenderScrollView/twoPage/trialsCell4/btnChallenge";
-    const Vec2 home = screenPointOf(find(first));
-    const auto swipe = [&](float dx) {
+    void swipe(float dx) {
         pressAt(screenPointOf(find("TrialsPanel/trialsRenderScrollView")));
         dragBy({dx, 0});
         release();
         settle();
-    };
+    }
 
+    float offHome(const char* path) { return glm::distance(screenPointOf(find(path)), home); }
+
+    Vec2 home{};
+};
+
+TEST_F(TrialsPages, APageTurnedByADragOrByTheArrowsStandsWhereTheFirstPageStood) {
+    // Dragged to the second page, and then back by the arrow, the tab showed the second page's bosses without their
+    // models, and a model of the first page over the tab column.
+    swipe(-400);
+    EXPECT_LT(offHome(FOURTH), 0.5f) << "the drag's page";
+
+    tap("TrialsPanel/btnPrev");
+    EXPECT_LT(offHome(FIRST), 0.5f) << "back by the arrow";
+    tap("TrialsPanel/btnNext");
+    EXPECT_LT(offHome(FOURTH), 0.5f) << "on by the arrow";
+
+    swipe(400);
+    EXPECT_LT(offHome(FIRST), 0.5f) << "dragged back";
+}
+
+TEST_F(TrialsPages, ADragAfterAnArrowTurnsThePageEvenWhereTheDragBeforeTheArrowEnded) {
+    // Swiped back, turned on by the arrow and swiped back alike, the tab stood between its two pages; so it did
+    // swiped on, back by the arrow and on alike.
     swipe(-400);
     swipe(400);
-    ASSERT_LT(glm::distance(screenPointOf(find(first)), home), 0.5f) << "swiped back";
+    ASSERT_LT(offHome(FIRST), 0.5f) << "swiped back";
     tap("TrialsPanel/btnNext");
     swipe(400);
-    EXPECT_LT(glm::distance(screenPointOf(find(first)), home), 0.5f) << "swiped back after the arrow";
+    EXPECT_LT(offHome(FIRST), 0.5f) << "swiped back after the arrow";
 
     swipe(-400);
     tap("TrialsPanel/btnPrev");
     swipe(-400);
-    EXPECT_LT(glm::distance(screenPointOf(find(fourth)), home), 0.5f) << "swiped on after the arrow";
+    EXPECT_LT(offHome(FOURTH), 0.5f) << "swiped on after the arrow";
 }
 
 }  // namespace
