@@ -160,6 +160,31 @@ TEST_F(ServerList, TheChannelsRecentServersLeaveTheServerOfALoginOnItsWay) {
     EXPECT_EQ(login->loginServerInfo->serverID, 7);
 }
 
+TEST_F(ServerList, ALoginOnItsWayAfterAReloginKeepsItsServerChosenWhenTheRecentServersComeAfterIt) {
+    GameMain::IS_INNER = false;
+    WebParam::loginServerStatusURL = "web/status";
+    ServerInfo played;
+    played.serverName = "三月";
+    played.serverID = 7;
+    played.ServerState_isRun = 1;
+    played.loginUrl = "web/login";
+    login->SetLoginServerInfo(played);
+
+    // 切换账号 forgets the chosen server; 进入游戏 is pressed again before the channel's recent servers arrive.
+    login->ResetLoginState();
+    openDialog(GameFunID::LOGIN);
+    PlatformManager::isLoginSuccessed = true;
+    login->LoadRecentServersByRemote();
+    tap("btnLogin");
+    ASSERT_TRUE(GamePreLoader::isLoginInFlight());
+    reply("web/recent", R"(<serverlist><s id="1" name="五月" loginurl="web/other" logintime="2017-05-01 00:00:00"/>
+                                       </serverlist>)");
+    ASSERT_TRUE(login->loginServerInfo) << "the channel's reports and the saved servers name it";
+    EXPECT_EQ(login->loginServerInfo->serverID, 7);
+    EXPECT_EQ(login->loginServerInfo->serverName, "三月");
+    EXPECT_EQ(WebParam::serverInfo.serverName, "三月");
+}
+
 TEST_F(ServerList, TheReviewEditionTakesTheFirstServerListed) {
     WebParam::isAppleReviewVersion = true;
     WebParam::appleReviewServerListURL = "web/review{0}";

@@ -25,10 +25,11 @@ ServerInfo configuredServer() {
 /// A second 进入游戏 after 账号 can set out for the chosen server before the channel's login has brought its recent
 /// servers. The hero plays where that login goes, and the status and the login file it awaits are that server's:
 /// another choice now would leave him with the name of one server and the id of the other. The login view stops
-/// waiting for the list all the same.
-void endWaitForRecentServers(const std::optional<ServerInfo>& chosen) {
-    const auto dialog = LoginDialog::opened();
-    if (dialog && chosen) dialog->SetLoginServerInfo(*chosen);
+/// waiting for the list all the same. After a relogin, which forgot the choice, that server is the one of the web
+/// parameters: it is chosen again, or the channel's reports would name none ("无") and it would not be saved.
+void endWaitForRecentServers(std::optional<ServerInfo>& chosen) {
+    if (!chosen) chosen = WebParam::serverInfo;
+    if (const auto dialog = LoginDialog::opened()) dialog->SetLoginServerInfo(*chosen);
 }
 
 ServerInfo parseLastServer(const std::string& saved) {
