@@ -341,6 +341,15 @@ def show_level(session):
         world.refresh(player)
 
 
+@hooks.enter
+def heal_on(session):
+    """A hero who comes back wounded heals from his return: the healing of his last fight was that of the presence
+    that he left, and his life would stand where that fight left it until another began."""
+    player = world.player_of(session)
+    if player and 0 < player.life < strength_of(player).life:
+        player[Wounds].next_recovery = session.clock.now() + 1
+
+
 @hooks.tick
 def recover(session):
     player, now = world.player_of(session), session.clock.now()
