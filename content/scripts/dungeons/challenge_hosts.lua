@@ -46,8 +46,8 @@ end
 
 -- The hall's red points follow the notices of its features.
 local function refreshHall()
-    local hall = jade.UIMgr.GetOpenedUI(jade.GameFunID.DUPLICATE_BASE)
-    if hall then hall:updateNotify() end
+    local hall = jade.UIMgr.GetDialogLua(jade.GameFunID.DUPLICATE_BASE)
+    if jade.isAlive(hall) and hall.isOpened then hall:updateNotify() end
 end
 jade.GameMain.evtMgr:listenLua("clg_hall_red_point_event", refreshHall)
 jade.GameMain.evtMgr:listenLua("duplicate_count_changed", refreshHall)
