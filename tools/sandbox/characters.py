@@ -107,12 +107,15 @@ class CharacterStore:
         self._folder = folder
         self.frozen = False  # a killed sandbox writes nothing more
         self._characters = {}
+        self._written = {}  # id -> the text on disk
         self._next_id = FIRST_CHARACTER_ID
         for path in sorted(folder.glob("[0-9]*.json")):
             self._next_id = max(self._next_id, int(path.stem) + 1)
             try:
-                character = _decode(Character, json.loads(path.read_text(encoding="utf-8")))
+                text = path.read_text(encoding="utf-8")
+                character = _decode(Character, json.loads(text))
                 self._characters[character.id] = character
+                self._written[character.id] = text
             except (ValueError, TypeError, AttributeError) as error:
                 log.error("skipping %s: %s", path, error)
 
@@ -133,8 +136,18 @@ class CharacterStore:
 
     def save(self, character):
         if not self.frozen:
-            write_atomically(*self.file_of(character))
+            path, text = self.file_of(character)
+            write_atomically(path, text)
+            self.written(character, text)
 
     def file_of(self, character):
         """Where the character is kept, and the text to write there."""
         return self._folder / f"{character.id}.json", json.dumps(character, default=_encode, ensure_ascii=False)
+
+    def changed(self, character):
+        """Where the character is kept and the text to write there, or None when the file holds it already."""
+        path, text = self.file_of(character)
+        return (path, text) if self._written.get(character.id) != text else None
+
+    def written(self, character, text):
+        self._written[character.id] = text

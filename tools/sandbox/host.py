@@ -102,15 +102,18 @@ class Sandbox:
         self.commit()
 
     def commit(self, character=None):
-        """Writes the character, if any, and the `@kept` states that have changed, as one: a kill in the middle
+        """Writes the character, if any, and the `@kept` states, those that have changed, as one: a kill in the middle
         leaves on disk neither or both of a character who paid for a guild and the guild that he founded."""
         if self.kept.frozen or self.characters.frozen:
             return
-        files = dict([self.characters.file_of(character)]) if character else {}
+        own = character and self.characters.changed(character)
+        files = dict([own]) if own else {}
         changed = [(state, file) for cls, state in list(self._states.items())
                    if is_kept(cls) and (file := self.kept.changed(state))]
         files.update(file for _, file in changed)
         write_together(self.data / JOURNAL, files)
+        if own:
+            self.characters.written(character, own[1])
         for state, (_, text) in changed:
             self.kept.written(state, text)
 
