@@ -26,6 +26,16 @@ protected:
         tap("currentServer");
         reply("web/servers", list);
     }
+
+    /// 三月, the server a login sets out for in the tests of the channel's recent servers.
+    static ServerInfo march() {
+        ServerInfo server;
+        server.serverName = "三月";
+        server.serverID = 7;
+        server.ServerState_isRun = 1;
+        server.loginUrl = "web/login";
+        return server;
+    }
 };
 
 TEST_F(ServerList, ShowsPublicServersNewestFirstWithTheirStates) {
@@ -135,12 +145,7 @@ TEST_F(ServerList, TheChannelsRecentServersLeaveTheServerOfALoginOnItsWay) {
     GameMain::IS_INNER = false;
     WebParam::loginServerStatusURL = "web/status";
     openDialog(GameFunID::LOGIN);
-    ServerInfo chosen;
-    chosen.serverName = "三月";
-    chosen.serverID = 7;
-    chosen.ServerState_isRun = 1;
-    chosen.loginUrl = "web/login";
-    login->SetLoginServerInfo(chosen);
+    login->SetLoginServerInfo(march());
 
     // A second 进入游戏 after 账号, once the channel has logged in again and asked for its recent servers.
     PlatformManager::isLoginSuccessed = true;
@@ -163,12 +168,7 @@ TEST_F(ServerList, TheChannelsRecentServersLeaveTheServerOfALoginOnItsWay) {
 TEST_F(ServerList, ALoginOnItsWayAfterAReloginKeepsItsServerChosenWhenTheRecentServersComeAfterIt) {
     GameMain::IS_INNER = false;
     WebParam::loginServerStatusURL = "web/status";
-    ServerInfo played;
-    played.serverName = "三月";
-    played.serverID = 7;
-    played.ServerState_isRun = 1;
-    played.loginUrl = "web/login";
-    login->SetLoginServerInfo(played);
+    login->SetLoginServerInfo(march());
 
     // 切换账号 forgets the chosen server; 进入游戏 is pressed again before the channel's recent servers arrive.
     login->ResetLoginState();
