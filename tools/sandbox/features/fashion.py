@@ -8,7 +8,7 @@ from datetime import datetime
 
 from .. import action, hooks, saved
 from ..clock import ZONE
-from . import combat, equipment, item_use, items, world
+from . import combat, equipment, item_use, items, messages, world
 
 ACTION_DRESS, STRING_DRESSES = 2091, 3068
 QUERY, EQUIP, QUERY_EQUIP, COMBINE, ACTIVATED, DEACTIVATED, HIDE = range(1, 8)
@@ -22,6 +22,8 @@ FIRST_CHARGE_BOX, FIRST_CHARGE_DRESS = 95001371, 18  # the first recharge's box 
 CANDIDATES = {1: (95000167, 95000159, 95000163), 2: (95000168, 95000160, 95000164),
               3: (95000169, 95000161, 95000165), 4: (95000170, 95000162, 95000166)}
 MARKS = {0: (0, 8), 1: (1, 2, 4, 6, 7), 2: (3, 5)}
+# Why a part or the first recharge's box stays in the bag: what it gives is had for good.
+PART_HAD, DRESS_HAD = "该时装部件已激活", "已拥有该时装"
 BOXES = {box: position for position, boxes in CANDIDATES.items() for box in boxes}
 
 
@@ -198,6 +200,7 @@ def _use_part(session, row, amount):
         return False
     part = _active(session.character[Wardrobe], dress).get(position)
     if part and not part.minutes:
+        messages.tell(session, PART_HAD)
         return False
     activate(session, dress, position, listed[f"item{position}time"])
     return True
@@ -214,7 +217,10 @@ _register_parts()
 
 @item_use.effect(FIRST_CHARGE_BOX)
 def _unbox_dress(session, _, amount):
-    if amount != 1 or complete(session.character, FIRST_CHARGE_DRESS):
+    if amount != 1:
+        return False
+    if complete(session.character, FIRST_CHARGE_DRESS):
+        messages.tell(session, DRESS_HAD)
         return False
     activate_together(session, FIRST_CHARGE_DRESS, range(1, POSITIONS + 1))
     return True
