@@ -81,6 +81,31 @@ TEST_F(Walking, ARunAfterAFlightToItsMapWaitsForTheLandingInsteadOfFlyingAgain) 
     EXPECT_EQ(cellOf(hero()), "12,12") << "the run goes on from the landing";
 }
 
+TEST_F(Walking, ARunThatFliesToItsMapGoesOnFromTheLandingWhicheverMapItLeft) {
+    constexpr int OPENING = 1001;
+    addMap(OPENING, {{"linemap", 0}});
+    enter(60);
+    map().SetTransferTimes(9, 0);
+    for (const int from : {FIELD, OPENING}) {
+        changeMap(from, START_X, START_Y);
+        finishMapChange();
+        net.takeSent();
+        // A loop task's line: the monster's spot on another map, and auto fight there.
+        map().AutoRunToMpos(NEXT_MAP, 12, 12, true, 0, true, true, WOLF);
+        settle();
+        ASSERT_TRUE(shows("TransferProgressbarTips")) << from;
+        pass(1100);
+        const Lines flights = sent();
+        ASSERT_EQ(std::count(flights.begin(), flights.end(), "action 2061"), 1) << from;
+
+        net.receiveAction(2061, {3, 1});
+        changeMap(NEXT_MAP, 5, 6);
+        finishMapChange();
+        arrive();
+        EXPECT_EQ(cellOf(hero()), "12,12") << "the run goes on from the landing, from " << from;
+    }
+}
+
 TEST_F(Walking, ARunThatCanNeitherFlyNorWalkThereSaysWhy) {
     constexpr int HEAVEN = 1902;  // reached by flight alone: no transport leads there
     addMap(HEAVEN, {{"happyflyx", 7}, {"happyflyy", 8}});

@@ -189,7 +189,7 @@ void MapLogic::delayMapChanged() {
 
 /// Goes on to the auto-run's target, if that lies on this map.
 bool MapLogic::resumeRun() {
-    if (!autoRunTargetNode || autoRunTargetMapID != pMapID_ || lastMapID_ == FIRST_MAPID) return false;
+    if (!autoRunTargetNode || autoRunTargetMapID != pMapID_) return false;
     AutoRunToMpos(pMapID_, autoRunTargetNode->column(), autoRunTargetNode->row(), true, autoToNPCID, false,
                   doAutoFighting);
     return true;
