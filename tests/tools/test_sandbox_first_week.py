@@ -3,8 +3,8 @@
 import unittest
 
 from sandbox import wire
-from sandbox.features import combat, hero, levels, mounts, open_server, open_server_rebates, rebates, seven_rank, \
-    seven_targets
+from sandbox.features import combat, hero, levels, mounts, open_server, open_server_rebates, rankings, rebates, \
+    seven_rank, seven_targets
 from sandbox.testing import HeroInTown
 
 
@@ -82,6 +82,27 @@ class SandboxFirstWeek(HeroInTown, unittest.TestCase):
         self.assertEqual(race(self.client, seven_rank.QUERY)[2].split()[0], "1")
         with self.sandbox.lock:
             self.assertNotIn(mount_race, bob[seven_rank.Claimed].masks)
+
+    def test_a_finished_races_rank_page_shows_the_places_that_its_rewards_pay(self):
+        """A hero who passes the winner once the race is over stays second on its page, as his own place says."""
+        character, mount_race = self.session.character, 2
+        bob, mate = self.second_player()
+        with self.sandbox.lock:
+            open_server.open_week(self.sandbox, character.server, 1)  # day 2: the first day's mount race is over
+            for hero_of, stars in ((character, 10), (bob, 5)):
+                hero_of[mounts.Mount].shown, hero_of[mounts.Mount].stars = 1, stars
+            mount_list = self.sandbox.db.row(seven_rank.TABLE, id=mount_race * 100)["rank"]
+        self.race_state(self.client, seven_rank.ACTION_SEVENDAY_ACT, seven_rank.STRING_SEVENDAY_ACT, mount_race,
+                        seven_rank.QUERY)
+        with self.sandbox.lock:
+            bob[mounts.Mount].stars = 50
+        mate.send(rankings.MSG_RANKLIST, wire.pack("i16 i32 u8", mount_list, 1, 10))
+        page = mate.expect(rankings.MSG_RANKLIST)
+        self.assertEqual(page.read("u16 i32 u8 u32")[2:], (2, 2))
+        entries = [page.read(rankings.ENTRY) for _ in range(2)]
+        self.assertEqual([(entry[1], entry[3]) for entry in entries], [("云中君", 10), ("山鬼", 5)])
+        self.assertEqual(self.race_state(mate, seven_rank.ACTION_SEVENDAY_ACT, seven_rank.STRING_SEVENDAY_ACT,
+                                         mount_race, seven_rank.QUERY).split("|")[2].split()[0], "2")
 
     def test_a_fight_power_target_counts_the_rise_from_when_its_activity_was_first_met(self):
         """A hero who already has more fight power than a target's rise has not reached it until he grows by it."""

@@ -28,9 +28,9 @@ class Claimed:
 
 @kept("seven_rank_finals")
 class Finals:
-    """Server id -> race type -> (hero id, value), best first, as the race stood when it was first seen over: its
-    places no longer move, so that each is paid to one hero, the one who held it."""
-    places: dict[int, dict[int, list[tuple[int, int]]]] = field(default_factory=dict)
+    """Server id -> race type -> (hero id, value, stars), best first, as the race stood when it was first seen over:
+    its places no longer move, so that each is paid to one hero, the one who held it."""
+    places: dict[int, dict[int, list[tuple[int, int, int]]]] = field(default_factory=dict)
 
 
 def _rows(db, race):
@@ -103,21 +103,36 @@ def standings(session, rank_type):
     return [(c.id, c.name, value, stars) for c, (value, stars) in scored]
 
 
-for _rank_type in (501, 502, 504, 506, 507, 508, 509, 510):
-    rankings.LISTS[_rank_type] = lambda session, rank_type=_rank_type: standings(session, rank_type)
-
-
 def _places(session, race, header):
-    """A race's (hero id, value), best first: as they stand while it runs, then as they stood at its end."""
-    live = [(key, value) for key, _, value, _ in standings(session, header["rank"])]
+    """A race's (hero id, value, stars), best first: as they stand while it runs, then as they stood at its end."""
+    live = [(key, value, stars) for key, _, value, stars in standings(session, header["rank"])]
     if _status(session, header) != 3:
         return live
     return session.sandbox[Finals].places.setdefault(session.character.server, {}).setdefault(race, live)
 
 
+def ranked(session, rank_type):
+    """A race's rank page: the places that its rewards pay, so the standings at its end once it is over."""
+    race = next((race for race in RACE_TYPES if (rows := _rows(session.db, race)) and rows[0]["rank"] == rank_type),
+                None)
+    if race is None:
+        return standings(session, rank_type)
+
+    def name_of(key):
+        character = session.sandbox.characters.get(key)
+        return character.name if character else ""
+
+    return [(key, name_of(key), value, stars[0] if stars else 0)
+            for key, value, *stars in _places(session, race, _rows(session.db, race)[0])]
+
+
+for _rank_type in (501, 502, 504, 506, 507, 508, 509, 510):
+    rankings.LISTS[_rank_type] = lambda session, rank_type=_rank_type: ranked(session, rank_type)
+
+
 def _place(session, race, header):
     """The hero's place and value in the race; (0, 0) off the list."""
-    for number, (key, value) in enumerate(_places(session, race, header)):
+    for number, (key, value, *_) in enumerate(_places(session, race, header)):
         if key == session.character.id:
             return number + 1, value
     return 0, 0
