@@ -226,9 +226,14 @@ void TeamLogic::OnTeamInviteMember(const std::string& text) {
     if (intoRoom ? RoomLogic::instance && RoomLogic::instance->hasRoom() : static_cast<bool>(myTeam_)) return;
     fields.emplace_back(INVITE_JOIN);
     if (autoInvite() && fields.size() < ROOM_INVITE_LEAST) return ApplyInviteMember(id);
-    if (inviteList_.contains(id)) return;
-    inviteList_.emplace(id, std::move(fields));
-    inviteListChanged();
+    if (!inviteList_.contains(id)) {
+        inviteList_.emplace(id, std::move(fields));
+        inviteListChanged();
+    } else if (UIMgr::GetOpenedDialog(GameFunID::TEAM_INVITE_PLAYER)) {
+        return;
+    }
+    // A list that something else closed unanswered, as leaving a dungeon closes every dialog, comes back with the
+    // inviter's next invitation: it stays the only way to answer the invitations that it still holds.
     DialogUtils::OpenDialog(GameFunID::TEAM_INVITE_PLAYER);
 }
 
