@@ -108,6 +108,19 @@ TEST_F(GodWeapons, AnAwakeningRunEndsWhenCancelledOrAtTheTop) {
     EXPECT_TRUE(takeActs().empty()) << "and ends the run";
 }
 
+TEST_F(GodWeapons, TheLastBreakthroughShowsTheTopsConstellationAsAnOpeningThereDoes) {
+    ownTheFour();
+    reply({.act = Act::GODWEAPON_ACT_QUERYAWAKE, .data0 = 99, .data1 = 14});
+    give(STONE, 50);
+    openAwakening();
+    EXPECT_FALSE(shows("wakePointListContainer/wakePoint")) << "the breakthrough shows no points";
+    tap("btnBreach");
+    reply({.act = Act::GODWEAPON_ACT_AWAKEN, .data0 = 100, .data1 = 0});
+    EXPECT_TRUE(shows("wakeFullPanel"));
+    EXPECT_TRUE(shows("wakePointListContainer/wakePoint[13]")) << "the fourteen points, as at an opening";
+    EXPECT_TRUE(shows("lineContainer"));
+}
+
 TEST_F(GodWeapons, ARaisedTalentShowsInTheAwakeningsFightPower) {
     ownTheFour();
     reply({.act = Act::GODWEAPON_ACT_QUERYAWAKE, .data0 = 1, .data1 = 0});

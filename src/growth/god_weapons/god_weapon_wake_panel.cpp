@@ -135,6 +135,9 @@ void GodWeaponWakePanel::Update(int oldLevel, int oldStar, int oldBreak, bool sh
         fields->breachLeftPanel->setActive(false);
         updateAwake();
         fields->wakeFullPanel->setActive(true);
+        // The last breakthrough hid the constellation; the top shows it, as an opening there does.
+        fields->wakePointListContainer->setActive(true);
+        fields->lineContainer->setActive(true);
         drawWakePoints();
         // Nothing is left to do: a run that reached the top ends here.
         return cancleAutoWakeOrBreach();
