@@ -124,6 +124,17 @@ class SandboxQuiz(HeroInTown, unittest.TestCase):
         self.assertEqual(rankings[-1], [("云中君", quiz.SCORE_A_RIGHT * len(quiz.QUESTIONS)), ("山鬼", 0)])
         self.assertEqual(places[-1:], [(2, 0)])
 
+    def test_the_ranking_lists_only_the_heros_own_server(self):
+        """A hero of the other server who answers in the same sitting takes part in his own server's quiz."""
+        elsewhere = self.sandbox.create_character("dan", "东君", server=2)
+        with self.sandbox.lock:
+            elsewhere[quiz.Record].sitting = self.sandbox.clock.local().strftime(quiz.SITTING)
+            elsewhere[quiz.Record].score = 90
+        self.client.send(quiz.MSG_ANSWER, pack("u8 i64 i64 i64 i64", quiz.RANK, 0, 0, 0, 0))
+        while (told := self.client.expect(wire.MSG_STRING).read("u32 text"))[0] != quiz.STRING_RANK:
+            pass
+        self.assertEqual(told[1].split("=")[2::5], ["云中君"])
+
     def test_a_client_told_that_a_sitting_ended_hears_when_the_next_one_begins(self):
         """The game refuses its own way in once told of an end, until another state comes: a hero who answered the
         noon sitting through and stayed logged in found the evening's closed with 答题已结束，请下次再来！."""

@@ -2,11 +2,11 @@
 question's time is up from the last choice the client sent for it.
 
 Entering moves the hero to the quiz map and starts a run of its own questions; each right answer scores, and the ranking
-lists those who took part in this hour's sitting, best first, and each judged answer sends it again to everyone on the
-quiz map, so that all of them see the same places. A sitting of the quiz is answered through once: a hero who finished
-the run of this hour's sitting is refused until the next. No run begins outside the hours that the rank of gods gives
-the quiz. The game keeps the end it was told of and lets no one in until it hears another state, so a client told of a
-sitting's end hears of the next sitting when it begins."""
+lists those of his server who took part in this hour's sitting, best first, and each judged answer sends it again to
+everyone on the quiz map, so that all of them see the same places. A sitting of the quiz is answered through once: a
+hero who finished the run of this hour's sitting is refused until the next. No run begins outside the hours that the
+rank of gods gives the quiz. The game keeps the end it was told of and lets no one in until it hears another state, so
+a client told of a sitting's end hears of the next sitting when it begins."""
 
 from dataclasses import dataclass, field
 
@@ -84,10 +84,11 @@ def _sitting(session):
 
 
 def _ranking(session):
-    """Everyone who took part in this sitting, best first, the hero among them."""
-    sitting = _sitting(session)
-    players = [character for character in session.sandbox.characters if character[Record].sitting == sitting
-               or character is session.character]
+    """Everyone of the hero's server who took part in this sitting, best first, the hero among them: each server holds
+    its own quiz."""
+    sitting, server = _sitting(session), session.character.server
+    players = [character for character in session.sandbox.characters if character is session.character
+               or (character.server == server and character[Record].sitting == sitting)]
     return sorted(players, key=lambda character: (-character[Record].score, character.id))
 
 
