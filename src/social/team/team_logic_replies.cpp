@@ -62,6 +62,20 @@ Ref<TeamMemberInfo> takeOut(TeamInfoAction& team, uint64_t id) {
     return nullptr;
 }
 
+/// Lists a request and shows its dialog. One already listed shows the dialog again only while it is closed: a close
+/// that answers nothing (the applications' close button, a dungeon's exit that closes every dialog) keeps what it
+/// lists, and nothing else shows those requests.
+void listAndShow(std::map<uint64_t, TeamLogic::Fields>& list, uint64_t id, TeamLogic::Fields&& fields,
+                 Signal<>& changed, int funID) {
+    if (!list.contains(id)) {
+        list.emplace(id, std::move(fields));
+        changed();
+    } else if (UIMgr::GetOpenedDialog(funID)) {
+        return;
+    }
+    DialogUtils::OpenDialog(funID);
+}
+
 }  // namespace
 
 // Replies
@@ -199,10 +213,7 @@ void TeamLogic::OnTeamAskJoinTeam(const std::string& text) {
     if (!request || !isLeader()) return;
     auto& [id, fields] = *request;
     if (autoApply()) return AcceptJoinApply(id, true);
-    if (applyList_.contains(id)) return;
-    applyList_.emplace(id, std::move(fields));
-    applyListChanged();
-    DialogUtils::OpenDialog(GameFunID::TEAM_APPLY);
+    listAndShow(applyList_, id, std::move(fields), applyListChanged, GameFunID::TEAM_APPLY);
 }
 
 void TeamLogic::OnTeamInviteCreateTeam(const std::string& text) {
@@ -226,15 +237,7 @@ void TeamLogic::OnTeamInviteMember(const std::string& text) {
     if (intoRoom ? RoomLogic::instance && RoomLogic::instance->hasRoom() : static_cast<bool>(myTeam_)) return;
     fields.emplace_back(INVITE_JOIN);
     if (autoInvite() && fields.size() < ROOM_INVITE_LEAST) return ApplyInviteMember(id);
-    if (!inviteList_.contains(id)) {
-        inviteList_.emplace(id, std::move(fields));
-        inviteListChanged();
-    } else if (UIMgr::GetOpenedDialog(GameFunID::TEAM_INVITE_PLAYER)) {
-        return;
-    }
-    // A list that something else closed unanswered, as leaving a dungeon closes every dialog, comes back with the
-    // inviter's next invitation: it stays the only way to answer the invitations that it still holds.
-    DialogUtils::OpenDialog(GameFunID::TEAM_INVITE_PLAYER);
+    listAndShow(inviteList_, id, std::move(fields), inviteListChanged, GameFunID::TEAM_INVITE_PLAYER);
 }
 
 }  // namespace jade
