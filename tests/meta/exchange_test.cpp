@@ -175,8 +175,8 @@ TEST_F(ShopTabs, ExchangePricesAreTheServersTenthsOfTheFullPrice) {
     struct Case {
         int vipLevel, price, shown;
     };
-    // War-merit privilege row 10: none below VIP 5, 9 tenths at 5, 8 at 6 and 7, 6 at 12.
-    for (const Case& c : {Case{12, 800, 480}, Case{12, 100, 60}, Case{12, 120, 72}, Case{7, 120, 96}, Case{5, 85, 77},
+    // War-merit privilege row 10: none below VIP 3, 8 tenths from 3 to 7, 7 from 8 to 11, 6 at 12.
+    for (const Case& c : {Case{12, 800, 480}, Case{12, 100, 60}, Case{12, 120, 72}, Case{7, 120, 96}, Case{8, 85, 60},
                           Case{0, 800, 800}})
         EXPECT_EQ(exchange_detail::discounted(ShopUtils::GetHasDiscountOfVipLevel(10, c.vipLevel), c.price), c.shown)
             << "VIP " << c.vipLevel << ", " << c.price;

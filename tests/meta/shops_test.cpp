@@ -111,14 +111,14 @@ TEST_F(Shops, ExchangeDiscountNeedsTheBigCard) {
     cards->OnVipCardInfo(VipCardLogic::VIP_BIG_CARD + 1, 991231);
     ByteArray body;
     body.writeByte(1).writeObjectId(HERO_ID).writeByte(1);
-    body.writeUInt(StatusCellInfo::STATUS_VIP).writeUInt(5).writeUInt64(2000).writeString("", 12);
+    body.writeUInt(StatusCellInfo::STATUS_VIP).writeUInt(2).writeUInt64(2000).writeString("", 12);
     net.receive(1017, body);
-    ASSERT_EQ(hero().vipLevel(), 5u);
+    ASSERT_EQ(hero().vipLevel(), 2u);
     struct Case {
         int sort;
         float factor;
     };
-    for (const Case& c : {Case{1, 0.8f}, Case{4, 0.9f}, Case{5, 0.9f}, Case{3, 1.0f}, Case{7, 1.0f}})
+    for (const Case& c : {Case{1, 0.8f}, Case{4, 0.8f}, Case{5, 1.0f}, Case{3, 1.0f}, Case{7, 1.0f}})
         EXPECT_EQ(logic().CheckHasVipCardAndDiscount(c.sort), c.factor) << c.sort;
 }
 

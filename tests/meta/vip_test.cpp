@@ -50,7 +50,7 @@ TEST_F(Vip, LoadsTheTableInLevelOrder) {
     EXPECT_EQ(first->vipProgressMax, 60);
     EXPECT_EQ(first->prizeIdList, (std::vector<int32_t>{4, 95000014, 40001002}));
     EXPECT_EQ(first->prizeAmountList, (std::vector<int32_t>{100, 5, 10}));
-    EXPECT_EQ(first->desc.size(), 3U);
+    EXPECT_EQ(first->desc.size(), 4U);
     EXPECT_EQ(logic->prizeOf(12)->vipLevel, 12);
     EXPECT_EQ(logic->prizeOf(13), nullptr);
     // A wing is drawn from its root, which stands at the figure's feet unless it is raised to the back.

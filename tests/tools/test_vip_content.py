@@ -89,6 +89,13 @@ class VipContent(unittest.TestCase):
                     elif row in named:
                         self.assertEqual(named[row], value(level))
 
+    def test_each_exchange_shop_gives_eight_tenths_from_the_level_that_its_hint_names(self):
+        # The guild's shop read "VIP1可享8折优惠" and asked a VIP 2 hero who held the big card its full price, as did
+        # the honor shop under "VIP2可享8折优惠": their eight tenths came from VIP 5 and 6.
+        for row, hinted in ((8, 1), (9, 2), (10, 3)):
+            with self.subTest(row=row):
+                self.assertEqual(privilege(row)(hinted), 8)
+
 
 if __name__ == "__main__":
     unittest.main()
