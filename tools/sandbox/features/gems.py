@@ -179,13 +179,19 @@ def _materials(recipe, count):
             for n in range(1, PLACES + 1) if recipe[f"needitem{n}"] > 0]
 
 
+def _binds(session, recipe):
+    """Whether the product comes bound: the bound stacks of its materials are spent first."""
+    materials = [material for material, _ in _materials(recipe, 1)]
+    return any(item.bound for material in materials for item in items.stacks_of(session.character, material))
+
+
 def _can_make(session, recipe, count):
     hero_level, numbers = session.character[hero.Hero].level, session.character[hero.Hero]
     if hero_level < recipe["limit"] or numbers[Attr.MONEY2] < recipe["money"] * count:
         return False
     if any(needed <= 0 or items.count(session.character, item) < needed for item, needed in _materials(recipe, count)):
         return False
-    return items.fits(session, [(recipe["itemtype"], recipe["itemcount"] * count)])
+    return items.fits(session, [(recipe["itemtype"], recipe["itemcount"] * count)], _binds(session, recipe))
 
 
 @action(ACTION_SYNTHESIS)
@@ -197,10 +203,11 @@ def synthesise(session, request):
     if not recipe or recipe["itemtype"] != request.p3 or not 1 <= count <= MOST_A_REQUEST \
             or not _can_make(session, recipe, count):
         return session.send_action(ACTION_SYNTHESIS, SYNTHESISE, 0, 0)
+    bound = _binds(session, recipe)
     for item, needed in _materials(recipe, count):
         items.take(session, item, needed)
     if recipe["money"]:
         hero.spend(session, Attr.MONEY2, recipe["money"] * count)
     made = recipe["itemcount"] * count
-    items.give(session, recipe["itemtype"], made)
+    items.give(session, recipe["itemtype"], made, bound)
     session.send_action(ACTION_SYNTHESIS, SYNTHESISE, recipe["itemtype"], made)
