@@ -192,6 +192,12 @@ def arrived(session):
             own.stages[chain] = stage
 
 
+@hooks.veteran
+def regular(character, db):
+    """Two days logged in before today's, as his login award counts them."""
+    character[Achievements].login_days = 2
+
+
 @combat.grants
 def gains(character, db):
     """The achievement level's attributes, as the client's achievement node counts them."""
