@@ -31,8 +31,8 @@ namespace {
 
 constexpr int16_t ACHIEVE = 1048;
 // Sample chains: 101 the hero's level (targets 40, 60, 80), 10101 the total fight power (5000, 50000, 200000), and the
-// kills of group 2's one cell: 201 (ranks 1), 202 (2) and 203 (3). Level 1 takes 10 points, level 6 is the last.
-constexpr int LEVELS = 101, POWER = 10101, KILLS = 201, BOSSES = 202, ELITES = 203;
+// kills of group 2's one cell: 201 (ranks 1) and 202 (2). Level 1 takes 10 points, level 6 is the last.
+constexpr int LEVELS = 101, POWER = 10101, KILLS = 201, BOSSES = 202;
 
 struct UI {
     UI() { startUI(); }
@@ -92,7 +92,7 @@ TEST_F(Achievements, EachRecordReplacesItsChainAndTheFlagsFollow) {
     EXPECT_EQ(logic->AchieveLevel(), 6);
     EXPECT_EQ(logic->getAllAchieveGroupPoint(), 9999);
     EXPECT_EQ(logic->getAchieveGroupPoint(5), 0);
-    EXPECT_EQ(logic->getAchieveGroupMaxPoint(2), 55);
+    EXPECT_EQ(logic->getAchieveGroupMaxPoint(2), 35);
 }
 
 // The bag stays open while its achievement page claims and levels up: the tab's red point follows each reply.
@@ -205,20 +205,22 @@ TEST_F(Achievements, ReloginForgetsEverything) {
 }
 
 TEST_F(Achievements, ACellListsClaimableThenInProgressThenTaken) {
-    list(2, {stage(KILLS, 1, 5, 2), stage(BOSSES, 1, 1, 1)});
+    list(2, {stage(KILLS, 1, 5, 2)});
     openPanel(GameFunID::ACHIEVE);
     tap("groupItem2");
     EXPECT_FALSE(shows("previewPanel"));
-    // Elites were never reported: their first stage shows as not begun.
+    // Bosses were never reported: their first stage shows as not begun, before the one taken.
     EXPECT_EQ(textOf("achieveItem0/txtAchieveName"), "屠魔1");
-    EXPECT_EQ(textOf("achieveItem1/txtAchieveName"), "巡山1");
-    EXPECT_EQ(textOf("achieveItem1/labelProgressValue/txtProgressValue"), "【 [5aff00]0/3[-] 】");
-    EXPECT_EQ(textOf("achieveItem2/txtAchieveName"), "斩妖1");
-    EXPECT_TRUE(shows("achieveItem0/btnGet"));
-    EXPECT_FALSE(shows("achieveItem1/btnGet") || shows("achieveItem1/imgGet"));
-    EXPECT_TRUE(shows("achieveItem2/imgGet"));
-    EXPECT_TRUE(logic->achieves.contains(ELITES));
+    EXPECT_EQ(textOf("achieveItem0/labelProgressValue/txtProgressValue"), "【 [5aff00]0/1[-] 】");
+    EXPECT_FALSE(shows("achieveItem0/btnGet") || shows("achieveItem0/imgGet"));
+    EXPECT_EQ(textOf("achieveItem1/txtAchieveName"), "斩妖1");
+    EXPECT_TRUE(shows("achieveItem1/imgGet"));
+    EXPECT_TRUE(logic->achieves.contains(BOSSES));
 
+    list(4, {stage(BOSSES, 1, 1, 1)});
+    FrameLoop::advance(100);
+    EXPECT_EQ(textOf("achieveItem0/txtAchieveName"), "屠魔1");
+    EXPECT_TRUE(shows("achieveItem0/btnGet"));
     leaveFreeSlots(2);
     tap("btnAutoGet");
     EXPECT_EQ(requests(), (Lines{"04ca0001"}));
