@@ -93,10 +93,15 @@ class Character:
         return 1 if self.profession in (1, 2) else 2
 
     def __getitem__(self, cls):
-        """This character's instance of a `@saved` class, made with its defaults on first use."""
+        """This character's instance of a `@saved` class, made with its defaults on first use, or when what his file
+        holds of it cannot be read: one damaged state costs him that state, not his whole file."""
         name = _state_names[cls]
         if not isinstance(self.states.get(name), cls):
-            self.states[name] = read(cls, self.states.get(name, {}))
+            try:
+                self.states[name] = read(cls, self.states.get(name, {}))
+            except (ValueError, TypeError, AttributeError) as error:
+                log.error("character %s starts '%s' afresh: %s", self.id, name, error)
+                self.states[name] = cls()
         return self.states[name]
 
 
@@ -110,8 +115,8 @@ class CharacterStore:
         self._written = {}  # id -> the text on disk
         self._next_id = FIRST_CHARACTER_ID
         for path in sorted(folder.glob("[0-9]*.json")):
-            self._next_id = max(self._next_id, int(path.stem) + 1)
             try:
+                self._next_id = max(self._next_id, int(path.stem) + 1)
                 text = path.read_text(encoding="utf-8")
                 character = _decode(Character, json.loads(text))
                 self._characters[character.id] = character

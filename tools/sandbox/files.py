@@ -1,7 +1,10 @@
 """File helpers."""
 
 import json
+import logging
 import os
+
+log = logging.getLogger("sandbox")
 
 
 def write_atomically(path, text):
@@ -27,9 +30,17 @@ def write_together(journal, files):
 
 
 def finish_writing(journal):
-    """Writes again what a crash left in the journal of `write_together`. The journal is whole or absent."""
+    """Writes again what a crash left in the journal of `write_together`. The journal is whole or absent, unless the
+    disk damaged it; then it is dropped, and every file stands as it was or as it was written, each whole."""
     if not journal.exists():
         return
-    for name, text in json.loads(journal.read_text(encoding="utf-8")).items():
+    try:
+        files = json.loads(journal.read_text(encoding="utf-8"))
+        if not isinstance(files, dict):
+            raise ValueError("it holds no object")
+    except ValueError as error:
+        log.error("dropping %s, which cannot be read: %s", journal, error)
+        files = {}
+    for name, text in files.items():
         write_atomically(journal.parent / name, text)
     journal.unlink()

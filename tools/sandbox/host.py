@@ -35,6 +35,15 @@ class Merge:
     opened: str = ""
 
 
+def _is_day(text):
+    """Whether a day of the merge is set; one that the file holds damaged is said, and set again as at a first start."""
+    try:
+        return bool(text) and bool(datetime.fromisoformat(text))
+    except ValueError:
+        log.error("merge.json holds no day in '%s'; it is set again", text)
+        return False
+
+
 class Sandbox:
     """Use as a context manager. One lock covers all state: handlers, hooks and timers run under it, one at a time, and
     a test takes it (`with sandbox.lock:`) to change anything while a client is connected.
@@ -58,9 +67,9 @@ class Sandbox:
         self._states = {}
         # The old server took in others shortly before the sandbox's first day; the merge's activities count from then.
         merge = self[Merge]
-        if not merge.day:
+        if not _is_day(merge.day):
             merge.day = (self.clock.local() - timedelta(days=MERGED_DAYS_AGO)).date().isoformat()
-        if not merge.opened:
+        if not _is_day(merge.opened):
             merge.opened = self.clock.local().date().isoformat()
         merged, opened = datetime.fromisoformat(merge.day), datetime.fromisoformat(merge.opened)
         self.servers = {1: GameServer(self, 1, "青玉京", opens=datetime(2020, 3, 1, 10), merged=merged, hot=True),

@@ -8,6 +8,7 @@ numbers no later order as an earlier one. Tests read the orders with `orders_of`
 """
 
 import json
+import logging
 from dataclasses import dataclass, field
 from urllib.parse import parse_qsl
 
@@ -23,6 +24,8 @@ FIRST_TRANSACTION = 32_011_600
 PRIVATE_FIELDS = {"platform", "channelid", "server", "username", "userid", "product"}
 ORDERS_FILE = "orders.json"
 
+log = logging.getLogger("sandbox")
+
 
 @dataclass
 class Orders:
@@ -36,10 +39,19 @@ def orders_of(sandbox):
     if not orders.read:
         path = sandbox.data / ORDERS_FILE
         if path.exists():
-            kept = json.loads(path.read_text(encoding="utf-8"))
-            orders.opened, orders.paid = kept["opened"], set(kept["paid"])
+            try:
+                kept = json.loads(path.read_text(encoding="utf-8"))
+                orders.opened, orders.paid = list(kept["opened"]), set(kept["paid"])
+            except (ValueError, TypeError, KeyError) as error:
+                log.error("starting %s afresh: %s", path, error)
         orders.read = True
     return orders
+
+
+def _next_transaction(sandbox, opened):
+    """After the last order, and after every payment delivered, should the orders have started afresh."""
+    delivered = (each for character in sandbox.characters for each in character[recharge.Recharge].transactions)
+    return max([FIRST_TRANSACTION - 1, *(order["transid"] for order in opened), *delivered]) + 1
 
 
 def _keep(sandbox, orders):
@@ -69,7 +81,7 @@ def add_order(request):
     wellformed = form.get("waresid", "").isdigit() and form.get("userid", "").isdigit() and price and price > 0
     if not wellformed or not PRIVATE_FIELDS <= private.keys() or private["product"] != form["waresid"]:
         return "error"
-    transaction = FIRST_TRANSACTION + len(orders)
+    transaction = _next_transaction(request.sandbox, orders)
     orders.append({"transid": transaction, "goods": int(form["waresid"]), "player": int(form["userid"]),
                    "price": price, "private": private})
     _keep(request.sandbox, orders_of(request.sandbox))
