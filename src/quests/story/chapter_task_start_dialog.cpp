@@ -33,9 +33,15 @@ constexpr int CLOSE_AT_MS = 3300;
 constexpr float TITLE_DIM_ALPHA = 0.8f;
 constexpr float TITLE_DIM_SECONDS = 0.5f;
 
-void resumeStory(int chapter) {
+/// `taskID` is the task whose run the banner stopped, 0 for none.
+void resumeStory(int chapter, uint64_t taskID) {
     if (chapter == ChapterTaskStartDialog::FIRST_CHAPTER) return SpecialExpressionLogic::instance->AutoTaskAppear();
-    if (!TaskLogic::instance->getAutoTask()->isProcessing()) TaskLogic::instance->AutoFindTaskToDo();
+    TaskLogic& tasks = *TaskLogic::instance;
+    if (tasks.getAutoTask()->isProcessing()) return;
+    // A run flown out of the first map lost its way at the banner; the search below would take up the main task alone.
+    const bool isLeftToDo = tasks.trackTasks.contains(taskID) || tasks.acceptableTasks.contains(taskID);
+    if (isLeftToDo && !TaskUtils::isMain(TaskUtils::GetTaskData(taskID))) return tasks.StartAutoTask(taskID, "1");
+    tasks.AutoFindTaskToDo();
 }
 
 }  // namespace
@@ -55,6 +61,8 @@ void ChapterTaskStartDialog::onOpened() {
     displayObject->setActive(false);
     chapterId_ = tryParseNumber(data.toString()).value_or(0);
     AutoFightLogic::StopIfFighting();
+    const Ref<AutoTask>& run = TaskLogic::instance->getAutoTask();
+    stoppedTaskID_ = run->isProcessing() ? run->execTaskID() : 0;
     TaskLogic::instance->StopAutoTask();
     if (GameMain::player) GameMain::player->stopMoving(true, true);
     GameMain::blurEffect->setEnabled(false);
@@ -95,8 +103,9 @@ void ChapterTaskStartDialog::PLayTweenStart() {
     after(FADE_AT_MS, &ChapterTaskStartDialog::fadeOut);
     after(CLOSE_AT_MS, &ChapterTaskStartDialog::Close);
     // The story goes on even if the banner is closed early, but not for the next character.
-    GameMain::timerMgr->setTimeout({TaskLogic::instance.get(), [chapter = chapterId_] { resumeStory(chapter); }},
-                                   RESUME_AT_MS);
+    GameMain::timerMgr->setTimeout(
+        {TaskLogic::instance.get(), [chapter = chapterId_, task = stoppedTaskID_] { resumeStory(chapter, task); }},
+        RESUME_AT_MS);
 }
 
 void ChapterTaskStartDialog::fadeOut() {

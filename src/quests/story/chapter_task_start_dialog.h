@@ -48,6 +48,8 @@ private:
     void fadeOut();
 
     int chapterId_ = 0;
+    /// The task whose run the opening stopped, to be taken up again with the story.
+    uint64_t stoppedTaskID_ = 0;
     int loadedTextureCount_ = 0;
     Handle<Effect> effect_;
     bool isPlaying_ = false;
