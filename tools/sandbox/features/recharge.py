@@ -10,7 +10,7 @@ from dataclasses import field
 
 from .. import action, hooks, saved
 from ..hooks import Hook
-from . import hero, items, mail, messages, vip
+from . import hero, items, login, mail, messages, vip
 
 ACTION_FIRST_CHARGE, ACTION_DAILY_CHARGE, ACTION_RECHARGE_GIVE = 3085, 3087, 3151
 QUERY, CLAIM, INVITE = 1, 2, 3
@@ -157,6 +157,14 @@ def deliver_pending(session):
     pending, session.character[Recharge].pending = session.character[Recharge].pending, []
     for goods in pending:
         deliver(session, goods)
+
+
+@hooks.login
+def deliver_pending_at_reconnect(session):
+    # The same as the hero comes back over a new connection: a payment settled while the line was down waited for it,
+    # and a reconnected client confirms no login again.
+    if session[login.Visitor].reconnected:
+        deliver_pending(session)
 
 
 @action(ACTION_FIRST_CHARGE)
