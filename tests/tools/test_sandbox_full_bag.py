@@ -28,6 +28,32 @@ class SandboxFullBag(HeroInTown, unittest.TestCase):
                              recharge.DAILY_GIFT_BOUND_INGOTS[gift])
         self.told("邮件")
 
+    def test_the_goods_of_a_daily_gift_that_come_by_mail_are_as_unbound_as_those_that_the_bag_took(self):
+        character, gift, filler = self.session.character, 15, items.piece(1, 0, 0)
+        goods = dict(recharge.DAILY_GIFT_ITEMS[gift])
+        self.fill_bag()
+        with self.sandbox.lock:
+            self.assertTrue(recharge.pay(self.sandbox, character, gift, transaction=1))
+            letters = {each.id for each in character[mail.Mailbox].mails if each.title == recharge.FULL_BAG_MAIL[0]}
+            inventory = character[items.Inventory]
+            inventory.items = [item for item in inventory.items if item.type != filler]
+        self.client.send(mail.MSG_EMAIL, pack("u8 u64", mail.QUERY, 0))
+        flags = {}
+        while len(flags) < len(letters):
+            record = self.client.expect(mail.MSG_EMAILINFO)
+            letter = record.read("u64")
+            record.read("u64 name u64 u8 u32 u32 u8 i32 u32*35 u32*6 text96")
+            if letter in letters:
+                flags[letter] = record.read("i32") & mail.EMAIL_FLAG
+        self.assertEqual(set(flags.values()), {0}, "the records show the goods unbound")
+        for letter in letters:
+            self.client.send(mail.MSG_EMAIL, pack("u8 u64", mail.TAKE, letter))
+            self.assertEqual(self.client.expect(mail.MSG_EMAIL).read("u8 u64"), (mail.TAKE, letter))
+        with self.sandbox.lock:
+            held = [item for item in inventory.at(items.BAG) if item.type in goods]
+            self.assertEqual({item.type for item in held}, set(goods))
+            self.assertEqual([item.type for item in held if item.bound], [])
+
     def test_a_box_that_a_full_bag_cannot_hold_stays_shut_and_says_why(self):
         chest, welfare_pack = 95001691, guild.FULI_ITEM  # a chest of a piece; a guild welfare pack of two goods
         with self.sandbox.lock:

@@ -14,6 +14,7 @@ VIRTUAL_ITEMS = {EXPERIENCE: 7, REIKI: 6, COPPER: 1, GOLD: 5, BOUND_GOLD: 4}
 DAY = 24 * 60 * 60
 KEPT_DAYS, KEPT_DAYS_WHEN_DONE = 30, 3
 GOODS_A_MAIL = 5
+EMAIL_FLAG = 1  # the record's flag: the goods are bound
 
 
 @dataclass
@@ -27,6 +28,7 @@ class Mail:
     expires: int = 0
     read: bool = False
     taken: bool = False
+    bound: bool = True  # the goods come bound when taken
 
     @property
     def holds_something(self):
@@ -45,23 +47,24 @@ class Mailbox:
     numbering: int = items.NUMBERING
 
 
-def post(character, title, text, goods=(), money=()):
+def post(character, title, text, goods=(), money=(), bound=True):
     """For a character who is not playing."""
     box = character[Mailbox]
     box.last_id += 1
-    box.mails.append(Mail(box.last_id, title, text, dict(goods), dict(money)))
+    box.mails.append(Mail(box.last_id, title, text, dict(goods), dict(money), bound=bound))
     return box.mails[-1]
 
 
-def send(session, title, text, goods=(), money=()):
-    _deliver(session, post(session.character, title, text, goods, money))
+def send(session, title, text, goods=(), money=(), bound=True):
+    _deliver(session, post(session.character, title, text, goods, money, bound))
 
 
 def give_or_send(session, title, text, goods):
-    """Puts in the bag what fits of the goods and sends the rest by mail, five goods a mail; answers the rest."""
+    """Puts in the bag what fits of the goods and sends the rest by mail, five goods a mail, as unbound as those in
+    the bag; answers the rest."""
     left = [(item, amount) for item, amount in goods if not items.give(session, item, amount)]
     for first in range(0, len(left), GOODS_A_MAIL):
-        send(session, title, text, goods=left[first:first + GOODS_A_MAIL])
+        send(session, title, text, goods=left[first:first + GOODS_A_MAIL], bound=False)
     return left
 
 
@@ -78,7 +81,7 @@ def _deliver(session, mail):
              mail.holds_something, 0),
         pack("u32*35", *goods),
         pack("u32*6", *(value for pair in mail.money.items() for value in pair)),
-        pack("text96 i32", mail.title, 1)])
+        pack("text96 i32", mail.title, EMAIL_FLAG if mail.bound else 0)])
     # A record is one packet: a text too long for it is cut at a whole character, and the rest of the box still goes.
     text = mail.text.encode()[:wire.MAX_BODY - len(head)].decode(errors="ignore")
     session.send(MSG_EMAILINFO, head + pack("text", text))
@@ -116,7 +119,7 @@ def _take(session, mail):
     goods = [*mail.goods.items(), *((VIRTUAL_ITEMS[kind], amount) for kind, amount in mail.money.items())]
     if not mail.holds_something:
         return False
-    if not items.give_all(session, goods, bound=True):
+    if not items.give_all(session, goods, bound=mail.bound):
         messages.tell(session, "背包空间不足")
         return False
     mail.taken = True
