@@ -1,6 +1,10 @@
 #include <algorithm>
+#include <filesystem>
 
+#include "core/game_config.h"
 #include "engine/data/files.h"
+#include "support/assets.h"
+#include "support/logs.h"
 #include "support/paths.h"
 #include "walk_fixture.h"
 
@@ -104,6 +108,26 @@ TEST_F(Walking, ARunThatFliesToItsMapGoesOnFromTheLandingWhicheverMapItLeft) {
         arrive();
         EXPECT_EQ(cellOf(hero()), "12,12") << "the run goes on from the landing, from " << from;
     }
+}
+
+TEST_F(Walking, ARunFliesToItsMapEvenWhenTheFlightsCircleCannotBeLoaded) {
+    // Neither in the data folder nor to be had from the resource server.
+    addBundle("ui/TransferProgressbarTips", {{"gone.txt", ""}});
+    std::filesystem::remove(GameConfig::LocalURL + "ui/TransferProgressbarTips");
+    enter(60);
+    map().SetTransferTimes(9, 0);
+    net.takeSent();
+    map().AutoRunToMpos(NEXT_MAP, 12, 12, true, 0, true, false, 0);
+    pass(1100);
+    EXPECT_TRUE(faulted("ui/TransferProgressbarTips加载文件失败error"));
+    const Lines flights = sent();
+    ASSERT_EQ(std::count(flights.begin(), flights.end(), "action 2061"), 1) << "where the run stood for good";
+
+    net.receiveAction(2061, {3, 1});
+    changeMap(NEXT_MAP, 5, 6);
+    finishMapChange();
+    arrive();
+    EXPECT_EQ(cellOf(hero()), "12,12") << "the run goes on from the landing";
 }
 
 TEST_F(Walking, ARunThatCanNeitherFlyNorWalkThereSaysWhy) {

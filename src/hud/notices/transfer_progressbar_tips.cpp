@@ -61,6 +61,17 @@ void TransferProgressbarTips::fillStep() {
     setProgress(transferTime_ + FILL_STEP);
     if (transferTime_ < 1) return;
     Close();
+    transfer();
+}
+
+void TransferProgressbarTips::onAbandoned() {
+    // Only a layout that failed to load leaves the tip ready to load again; closed while loading, it flies nowhere.
+    // The circle just shows the wait, and behind a dialog it is hidden: without it the flight still goes, where the
+    // run that waits for the landing would stand for good.
+    if (state == UIState::INIT) transfer();
+}
+
+void TransferProgressbarTips::transfer() {
     if (!MapLogic::instance->RequestTransfer(mapID_, nodeX_, nodeY_, isNeedChangeOneLine_, autoChangeLine_)) {
         dropFlightRun();
     }

@@ -18,10 +18,12 @@ private:
     void onUIReady() override;
     void onOpened() override;
     void delaySetPosition() override;
+    void onAbandoned() override;
 
     void setProgress(float progress);
     void fillStep();
     void onPlayerMoving();
+    void transfer();
 
     Ref<TransferProgressbarTipsFields> fields_;
     int64_t mapID_ = 0;
