@@ -1,6 +1,9 @@
 // The revive panel: its waits, its prices and the questions it asks.
 
+#include <filesystem>
+
 #include "core/constants/game_fun_id.h"
+#include "core/game_config.h"
 #include "core/text/text.h"
 #include "fighter_fixture.h"
 #include "hud/settings/system_set_logic.h"
@@ -8,6 +11,8 @@
 #include "meta/recharge/recharge_logic.h"
 #include "modes/battlefield/battle_field_const.h"
 #include "modes/battlefield/battle_field_logic.h"
+#include "support/assets.h"
+#include "support/logs.h"
 #include "support/messages.h"
 #include "support/ui.h"
 #include "ui/framework/dialog_utils.h"
@@ -34,6 +39,25 @@ TEST_F(FighterPanels, ThePenaltyRunsFirstAndThenTheMapsWaitRevivesTheHero) {
     pass(31'000);
     EXPECT_EQ(net.takeActions(), Lines{"21(2)"});
     EXPECT_FALSE(shows("RebornPanel"));
+}
+
+TEST_F(FighterPanels, AHeroWhosePanelCannotBeLoadedStillRisesAfterTheWait) {
+    // Neither in the data folder nor to be had from the resource server.
+    addBundle("ui/RebornPanel", {{"gone.txt", ""}});
+    std::filesystem::remove(GameConfig::LocalURL + "ui/RebornPanel");
+    addMap(ARENA, {{"reborntype", 1}, {"autorevive", 30}});
+    enterWorld(50, 1, ARENA);
+    attachStatus(HERO_ID, StatusTypes::STATUS_DIE);
+    net.takeSent();
+    // A death brings the killer's notice and then the revival times.
+    net.receiveString(3, "山鬼|1700000000");
+    net.receiveAction(43, {5, 10});
+    settle();
+    EXPECT_TRUE(faulted("ui/RebornPanel加载文件失败error"));
+    pass(34'000);
+    EXPECT_EQ(net.takeActions(), Lines{}) << "not before the penalty and the wait";
+    pass(2000);
+    EXPECT_EQ(net.takeActions(), Lines{"21(2)"}) << "where the hero lay dead for good";
 }
 
 TEST_F(FighterPanels, TheChoiceStaysAboveANoticeOfTheDeathAndUnderItsOwnQuestion) {

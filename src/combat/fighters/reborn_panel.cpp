@@ -35,6 +35,10 @@ bool canPay() {
            std::max(hero.emoney(), hero.emoney2()) >= RebornPanel::rebornCostMoney;
 }
 
+void riseAtThePoint() {
+    if (isDead()) MsgAction::QuickReborn(AT_THE_POINT);
+}
+
 void riseByItself() {
     MessageLogic::ShowErrorMessage(SystemStrings::REBORN_AUTO_TIPS);
     MsgAction::QuickReborn(ON_THE_SPOT);
@@ -89,6 +93,13 @@ void RebornPanel::onOpened() {
     luaOnOpenedUpdate_();
 }
 
+void RebornPanel::onAbandoned() {
+    // Only a layout that failed to load leaves the panel ready to load again. The wait is the only way back that
+    // needs no tap, and without the panel nothing would count it: the hero would lie dead for good.
+    if (state != UIState::INIT || !isAutoReborn_ || (autoRebornSeconds_ <= 0 && punishSeconds_ <= 0)) return;
+    countDown_.setTimeout({this, [] { riseAtThePoint(); }}, (punishSeconds_ + autoRebornSeconds_) * SECOND);
+}
+
 void RebornPanel::update() {
     fields->txtContent->setText(killedText());
     fields->txtRebornInWildCost->setText(toText(rebornCostMoney));
@@ -137,7 +148,7 @@ void RebornPanel::intervalHandler(int secondsPassed) {
 }
 
 void RebornPanel::onBackRebornClick() {
-    if (isDead()) MsgAction::QuickReborn(AT_THE_POINT);
+    riseAtThePoint();
     Close();
 }
 

@@ -46,6 +46,7 @@ private:
         luaOnCloseUpdate_();
     }
     void onDisposed() override { luaOnDisposeUpdate_(); }
+    void onAbandoned() override;
 
     bool risesByItself(int type);
     void update();
