@@ -1,5 +1,8 @@
+#include <filesystem>
+
 #include "core/constants/game_fun_id.h"
 #include "core/events/common_event.h"
+#include "core/game_config.h"
 #include "core/text/text.h"
 #include "core/web_param.h"
 #include "engine/loop/frame_loop.h"
@@ -153,6 +156,24 @@ TEST_F(Notices, TheGatherCircleReportsOnlyWhenItFills) {
     open(Value::list(3, subject));
     FrameLoop::advance(3000);
     EXPECT_EQ(filled, std::vector{2});
+}
+
+TEST_F(Notices, AGatherCircleThatCannotBeLoadedStillGathers) {
+    // Neither in the data folder nor to be had from the resource server.
+    addBundle("ui/GatherItemPanel", {{"gone.txt", ""}});
+    std::filesystem::remove(GameConfig::LocalURL + "ui/GatherItemPanel");
+    DialogUtils::RegisterPanel<GatherItemPanel>(GameFunID::TASK_GATHER_OR_ITEM);
+    std::vector<int> filled;
+    GatherItemPanel::filled.connect(unowned([&](int kind, const Value&) { filled.push_back(kind); }));
+    const Ref<ItemInfo> subject = ItemInfo::FromTypeID(40001001);
+    for (const int kind : {1, 2, 3}) {
+        DialogUtils::OpenPanel(GameFunID::TASK_GATHER_OR_ITEM, GameMain::GameFixedUI, nullptr,
+                               Value::list(kind, subject));
+        settle();
+        EXPECT_TRUE(faulted("ui/GatherItemPanel加载文件失败error")) << kind;
+    }
+    FrameLoop::advance(3000);
+    EXPECT_EQ(filled, (std::vector{1, 2})) << "where the task stood at its object for good";
 }
 
 TEST_F(WorldTest, TheTransferWindsUpForASecondUnlessTheHeroMoves) {

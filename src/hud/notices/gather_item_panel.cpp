@@ -55,6 +55,16 @@ void GatherItemPanel::onOpened() {
     every(FILL_PERIOD, &GatherItemPanel::fillStep);
 }
 
+void GatherItemPanel::onAbandoned() {
+    // Only a layout that failed to load leaves the panel ready to load again; closed while loading, it ends nothing.
+    // The circle just shows the wait: without it the gathering or the use still goes, where the task would stand at
+    // its object for good.
+    if (state != UIState::INIT || data.isNull()) return;
+    const int kind = data.at(0).as<int>();
+    const Ref<Object> subject = data.at(1).objectIf<Object>();
+    if ((kind == CIRCLE_PANEL_TYPE || kind == CIRCLE_PANEL_TYPE2) && subject) filled(kind, subject);
+}
+
 void GatherItemPanel::delaySetPosition() {
     setPosition(0, PANEL_Y);
 }

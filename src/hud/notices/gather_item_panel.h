@@ -29,6 +29,7 @@ private:
     void onUIReady() override;
     void onOpened() override;
     void delaySetPosition() override;
+    void onAbandoned() override;
 
     void showItem(const Ref<ItemInfo>& item);
     void fillStep();
