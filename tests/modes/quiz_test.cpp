@@ -228,5 +228,25 @@ TEST_F(Quiz, TheQuizWindowClosesWhenTheHeroDies) {
     EXPECT_FALSE(UIMgr::GetOpenedDialog(GameFunID::ANSWER));
 }
 
+// A question that the hero let pass is judged wrong, but he gave no answer to mark: the first one, which the wrong mark
+// stood over, is as often the right one.
+TEST_F(Quiz, AQuestionLeftUnansweredPutsTheWrongMarkOverNoAnswer) {
+    changeMap(QUIZ_MAP, 20, 20);
+    finishMapChange();
+    openDialog(GameFunID::ANSWER);
+    net.receiveString(QUESTION, "1#哪吒的法宝中，脚下所踏的是？#风火轮#筋斗云#15");
+    reply(3, 10);
+    settle();
+    EXPECT_FALSE(shows("answerWrong"));
+    EXPECT_FALSE(shows("answerRight"));
+
+    FrameLoop::advance(3000);
+    net.receiveString(QUESTION, "2#月宫中捣药的是？#吴刚#玉兔#15");
+    logic->sendSelect(1);
+    reply(3, 21);
+    settle();
+    EXPECT_TRUE(shows("answerWrong")) << "an answer given and judged wrong is marked";
+}
+
 }  // namespace
 }  // namespace jade::test

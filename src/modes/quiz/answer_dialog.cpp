@@ -106,14 +106,16 @@ void AnswerPanel::SetAllSelectBtnEnable(bool enabled) {
 
 void AnswerPanel::showMarkAt(const Ref<Node>& mark, int32_t index) {
     SetAllSelectBtnEnable(false);
+    // The panel may be gone by then: the timer holds only a handle to it.
+    GameMain::timerMgr->setTimeout({this, &AnswerPanel::resetAnswerMark}, MARK_MS);
+    // A question let pass (no choice, 0) has no answer to mark: the first button is as often the right answer.
+    if (index < 1) return;
     const Vec2 at = GetAnswerPosAt(index);
     mark->setActive(true);
     mark->setPosition({at.x, at.y, 0});
     Tween::stopAll(mark);
     mark->setLocalScale(mark->localScale() * MARK_GROWTH);
     Tween::scale(mark, Vec3(1), 1);
-    // The panel may be gone by then: the timer holds only a handle to it.
-    GameMain::timerMgr->setTimeout({this, &AnswerPanel::resetAnswerMark}, MARK_MS);
 }
 
 void AnswerPanel::resetAnswerMark() {
