@@ -248,5 +248,24 @@ TEST_F(GemWindows, TheTotalLevelTipAtNothingAndAtTheTop) {
     EXPECT_FALSE(shows("GemAllLevelTip/content/next")) << "no step above the top";
 }
 
+// Leaving a dungeon closes every dialog by itself, while the player may be reading a gem that a piece's tip showed.
+TEST_F(GemWindows, AGemTipOfADialogGoesWithEveryDialogClosedByItself) {
+    GemTip::Open(GemInfo::From(ATK1, 1), false);
+    settle();
+    UIMgr::CloseAllDialog();
+    settle();
+    EXPECT_TRUE(shows("GemTip")) << "a chat link's tip over the main screen, with no dialog to go with";
+    GemTip::opened()->Close();
+
+    openDialog(GameFunID::PACAKGE_BASE);
+    inlay(ATK1, WEAPON_HOLE1);
+    GemTip::Open(logic->GetInlayGemInfo(1, 1), true);
+    settle();
+    ASSERT_TRUE(shows("GemTip"));
+    UIMgr::CloseAllDialog();
+    settle();
+    EXPECT_FALSE(shows("GemTip")) << "the tip stayed over the main screen";
+}
+
 }  // namespace
 }  // namespace jade::test
