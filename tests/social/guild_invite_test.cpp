@@ -2,7 +2,7 @@
 #include "guild_fixture.h"
 #include "support/pointer.h"
 
-// What the leader types into the invitation.
+// The invitation: what the leader types into it, and how it is asked of the one invited.
 
 namespace jade::test {
 namespace {
@@ -24,6 +24,19 @@ TEST_F(GuildInvite, TheInvitationTakesNoMoreOfANameThanTheLongestNameHolds) {
     std::string longest;
     for (int i = 0; i < 18; ++i) longest += "邀";
     EXPECT_EQ(sent(), std::vector<std::string>{"19 0 0 0 " + longest});
+}
+
+// Two guilds asking at once: the second took the box from the first, whose invitation a refusal then never showed.
+TEST_F(GuildInvite, AnInvitationThatComesWhileAnotherIsAskedWaitsForItsAnswer) {
+    net.receive(GANG, action(19, GUILD, HERO_ID, 0, "青云|同道"));
+    net.receive(GANG, action(19, GUILD + 1, HERO_ID, 0, "紫霄|道友"));
+    settle();
+    EXPECT_EQ(textOf("MessageBox4/txtContent"), "玩家[00ff00]同道[-]邀请你加入仙盟[00ff00]青云[-]");
+    tap("MessageBox4/btnCancel");
+    settle();
+    EXPECT_EQ(textOf("MessageBox4/txtContent"), "玩家[00ff00]道友[-]邀请你加入仙盟[00ff00]紫霄[-]");
+    tap("MessageBox4/btnConfirm");
+    EXPECT_EQ(sent(), (std::vector<std::string>{"66 7 0 0 ", "66 8 1 0 "}));
 }
 
 }  // namespace

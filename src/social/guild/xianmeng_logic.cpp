@@ -311,6 +311,9 @@ void XianmengLogic::onActionDonate(const ActionInfo& info) {
 void XianmengLogic::ReciveInviteMessage(int64_t id, const std::string& text) {
     if (IsRefuseAllInvite()) return;
     inviteMessage.try_emplace(id, text);
+    // One invitation is asked at a time: the box is one, and a newer question would take it from the one it asks,
+    // which would never be asked again. The others wait for its answer.
+    if (const Ref<MessageBox4> box = MessageBox4::existing(); inviteAsked_ && box && box->opensOrIsOpen()) return;
     showInviteMessageBox();
 }
 
@@ -328,11 +331,13 @@ void XianmengLogic::showInviteMessageBox() {
                                                 XianmengUtils::shownText(parts[0]));
         MessageBox4::instance()->Show(question, {this, [this, id = id](bool yes) { onConfirmInvited(yes, id); }},
                                       "确  认", "取  消");
+        inviteAsked_ = true;
         return;
     }
 }
 
 void XianmengLogic::onConfirmInvited(bool confirmed, int64_t id) {
+    inviteAsked_ = false;
     MsgXianmeng::toResponseInvited(id, confirmed ? 1 : 0);
     if (confirmed) return inviteMessage.clear();
     showInviteMessageBox();

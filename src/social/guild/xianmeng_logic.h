@@ -177,6 +177,8 @@ private:
     bool needNotifyDepotStore_ = false;
     bool _isInitSkills = false;
     bool inBossMap_ = false;
+    /// The invitations' box asks one of them, until it is answered.
+    bool inviteAsked_ = false;
     int64_t fuliTimer_ = 0;
     int64_t warningTimer_ = 0;
     LuaHook luaCheckXianmengMapRedPoint{"luaCheckXianmengMapRedPoint"};
