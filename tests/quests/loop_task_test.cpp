@@ -114,6 +114,27 @@ TEST_F(LoopTest, ANewDayCountsTheKillsOfItsFirstLoopAfresh) {
     EXPECT_EQ(gang().targetInfoString(), "[fefefe]击杀[-][6bff1b]灰狼(0/5)[-]");
 }
 
+TEST_F(LoopTest, AChainStartedByHandGoesOnToTheNewDaysFirstMonsterAfterMidnight) {
+    joinGuild();
+    for (const int chain : {ROOT, GANG}) {
+        hero().FlashTo(48, 50);  // beside the wolves' home
+        settle();
+        info(chain, 12, chain == ROOT ? 1 : 0, 5);
+        LoopTaskLogic& loop = chain == ROOT ? static_cast<LoopTaskLogic&>(root()) : gang();
+        loop.OnClickTask();
+        ASSERT_EQ(AutoFightLogic::autoFightTargetID, WOLF);
+
+        GameMain::evtMgr->dispatch(SystemEvent::GAME_MID_NIGHT);
+        settle();
+        info(chain, 0, chain == ROOT ? 1 : 0, 5, 0);
+        info(chain, 0, chain == ROOT ? 1 : 0, 5, BOAR);
+        EXPECT_TRUE(hero().isMoving()) << chain
+                                       << ": the hero fought on after the wolves, which the day's loop does not count";
+        AutoFightLogic::Stop();
+        loop.isSelectAutoTask = false;
+    }
+}
+
 TEST_F(LoopTest, AChainStartedByHandShowsItsTipAndGoesOn) {
     LuaMgr::DoString("function WelfareLogic_GetPrivilegeAddCount(kind, amount) return kind == 7 and 100 or 'x' end");
     addRow("client_looproot", {{"id", 2}, {"num", 5}, {"exp", 1.5}, {"money", 3}});

@@ -78,12 +78,19 @@ void LoopTaskLogic::onChainInfo(const ActionInfo& info) {
     // What the server implied a loop needs holds for that loop only: after loops finished at once, the one now
     // in progress needs what its row says.
     if (curLoop_ != previousLoop) needKill_ = 0;
-    curMonster_ = static_cast<int>(info.param4);
+    const int previousMonster = std::exchange(curMonster_, static_cast<int>(info.param4));
     const int missing = static_cast<int>(std::clamp<int64_t>(info.param5, 0, INT32_MAX));
     needKill_ = std::max(needKill(), missing);
     curKill = needKill_ - missing;
 
-    if (curLoop_ == previousLoop + 1 && isSelectAutoTask) onLoopCompleted();
+    if (curLoop_ == previousLoop + 1 && isSelectAutoTask) {
+        onLoopCompleted();
+    } else if (isSelectAutoTask && curMonster_ != 0 && curMonster_ != previousMonster &&
+               AutoFightLogic::isAutoFighting()) {
+        // A loop taken up without one completed, the new day's first after midnight: the hero would fight on after
+        // monsters that it does not count.
+        WalkTo();
+    }
     // The server answers these two only when they change the chain.
     if (missing == 0) FinishTask();
     if (getCanActivity() && curLoop_ < MAX_TASK_COUNT) query(QUERY_ACCEPY);
