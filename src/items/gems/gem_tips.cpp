@@ -3,7 +3,6 @@
 #include "assets/data/my_json.h"
 #include "core/constants/property_utils.h"
 #include "core/constants/system_const.h"
-#include "core/events/common_event.h"
 #include "core/text/text.h"
 #include "items/gems/gem_attribute.h"
 #include "items/gems/gem_info.h"
@@ -11,7 +10,6 @@
 #include "social/messages/message_logic.h"
 #include "ui/controls/profile_image_num_render.h"
 #include "ui/controls/property_render.h"
-#include "ui/framework/ui_mgr.h"
 #include "widgets/input/pointer_listener.h"
 
 namespace jade {
@@ -67,8 +65,7 @@ void GemTip::onUIReady() {
 }
 
 void GemTip::onOpened() {
-    // A dialog's tip goes with the last dialog: they all close by themselves as the hero leaves a dungeon.
-    if (UIMgr::HasDialogOpened()) listenWhileOpen(CommonEvent::DIALOG_ALL_CLOSED, [this] { Close(); });
+    closeWithTheDialogs();
     GemTipFields& f = *fields;
     const Ref<GemInfo> shown = gem();
     f.btnInlay->node()->setActive(!isInlay);

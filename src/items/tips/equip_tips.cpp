@@ -1,7 +1,6 @@
 #include "items/tips/equip_tips.h"
 
 #include "assets/data/db_utils.h"
-#include "core/events/common_event.h"
 #include "items/equip/equip_string.h"
 #include "items/logic/item_logic.h"
 #include "items/logic/msg_item.h"
@@ -10,7 +9,6 @@
 #include "items/tips/equip_tips_card.h"
 #include "social/chat/chat_logic.h"
 #include "ui/boxes/message_box.h"
-#include "ui/framework/ui_mgr.h"
 #include "widgets/input/pointer_listener.h"
 #include "world/hero/player_info.h"
 
@@ -76,8 +74,7 @@ void EquipTips::onUIReady() {
 }
 
 void EquipTips::onOpened() {
-    // A dialog's tip goes with the last dialog: they all close by themselves as the hero leaves a dungeon.
-    if (UIMgr::HasDialogOpened()) listenWhileOpen(CommonEvent::DIALOG_ALL_CLOSED, [this] { Close(); });
+    closeWithTheDialogs();
     targetItemInfo_ = renderData_.info;
     const Ref<ItemInfo> worn = ItemLogic::instance->wornAt(targetItemInfo_->equipposition());
     const bool isContrastEquip = worn && worn != targetItemInfo_;

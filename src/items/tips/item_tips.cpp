@@ -22,7 +22,6 @@
 #include "scene/effects/effect.h"
 #include "social/messages/message_utils.h"
 #include "ui/framework/dialog_utils.h"
-#include "ui/framework/ui_mgr.h"
 #include "widgets/input/pointer_listener.h"
 #include "widgets/texture_widget.h"
 #include "world/actors/gear/gear_rows.h"
@@ -186,8 +185,7 @@ void ItemTips::onUIReady() {
 void ItemTips::onOpened() {
     fields_->card->putAway();
     listenWhileOpen(CommonEvent::DIALOG_ONE_OPENED, [this] { Close(); });
-    // A dialog's tip goes with the last dialog: they all close by themselves as the hero leaves a dungeon.
-    if (UIMgr::HasDialogOpened()) listenWhileOpen(CommonEvent::DIALOG_ALL_CLOSED, [this] { Close(); });
+    closeWithTheDialogs();
     Update(data.as<RenderData>());
 }
 

@@ -1,6 +1,7 @@
 #include "ui/framework/core_ui.h"
 
 #include "assets/ui_atlas_utils.h"
+#include "core/events/common_event.h"
 #include "core/game_config.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/platform/input.h"
@@ -85,6 +86,10 @@ void CoreUI::Close() {
     if (ready_) runHook(&CoreUI::onClosed, "onClosed");
     script_->luaClose();
     if (disposesOnClose) Dispose();
+}
+
+void CoreUI::closeWithTheDialogs() {
+    if (UIMgr::HasDialogOpened()) listenWhileOpen(CommonEvent::DIALOG_ALL_CLOSED, [this] { Close(); });
 }
 
 void CoreUI::Dispose() {

@@ -161,6 +161,9 @@ protected:
     void listenWhileOpen(Event<Args...> event, F handler) {
         GameMain::evtMgr->listen(event, opening(), onThis(std::move(handler)));
     }
+    /// A tip opened over a dialog goes with the last dialog, as they all close by themselves when the hero leaves a
+    /// dungeon; one opened over the main screen stays. Call it from `onOpened`.
+    void closeWithTheDialogs();
     /// Timers, in milliseconds, that end when the piece is closed.
     template <class F>
     void after(int delay, F handler) {
