@@ -3,10 +3,12 @@
 #include "core/constants/game_fun_id.h"
 #include "engine/loop/frame_loop.h"
 #include "hud/gate/distribute_logic.h"
+#include "meta/fashion/fashion_dress_attribute_tip.h"
 #include "meta/fashion/fashion_dress_combine_panel.h"
 #include "meta/fashion/fashion_dress_info.h"
 #include "meta/fashion/fashion_dress_logic.h"
 #include "meta/fashion/fashion_dress_panel.h"
+#include "startup/boot/base_assets.h"
 #include "support/core.h"
 #include "support/items.h"
 #include "support/ui.h"
@@ -92,6 +94,27 @@ TEST_F(FashionPanels, ACombineSendsOnceAndSurvivesAStrangeResult) {
     net.receiveAction(DRESS, {4, 12});
     EXPECT_FALSE(combine->isTurning) << "a result outside 0 to 8 is dropped";
     EXPECT_EQ(combine->checkCount, 0);
+}
+
+// Leaving a dungeon closes every dialog by itself, while the player may be reading the fashion's attributes.
+TEST_F(FashionPanels, TheSuitTipGoesWithEveryDialogClosedByItself) {
+    FashionDressAttributeTip::instance()->Open();
+    settle();
+    UIMgr::CloseAllDialog();
+    settle();
+    EXPECT_TRUE(shows("FashionDressAttributeTip")) << "opened over the main screen, it has no dialog to go with";
+    FashionDressAttributeTip::instance()->Close();
+    settle();
+
+    BaseAssets::loadTemplates({});  // the bag's own page
+    finishLoads();
+    DistributeLogic::otherFunIDs[GameFunID::FASHION_DRESS] = DistributeLogic::VISIBLE;
+    openDialog(GameFunID::FASHION_DRESS);
+    tap("btnSuitAttribute");
+    ASSERT_TRUE(shows("FashionDressAttributeTip"));
+    UIMgr::CloseAllDialog();
+    settle();
+    EXPECT_FALSE(shows("FashionDressAttributeTip")) << "the tip stayed over the main screen";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/loop/frame_loop.h"
 #include "items/logic/item_logic.h"
 #include "meta/profile/other_records.h"
+#include "meta/profile/profile_detail_property_tip.h"
 #include "meta/profile/profile_logic.h"
 #include "meta/profile/profile_overview_tips.h"
 #include "meta/profile/profile_panel.h"
@@ -238,6 +239,45 @@ TEST_F(ProfilePanels, TheOverviewListsItsEntriesInTwoColumnsAndCountsTheActivate
     ProfileCommonOverviewTip::Instance()->Close();
     ProfileCommonOverviewTip::Instance()->Close();
     EXPECT_FALSE(shows("ProfileCommonOverviewTip"));
+}
+
+// Leaving a dungeon closes every dialog by itself, while the player may be reading a tip that the profile opened.
+TEST_F(ProfilePanels, TheProfilesTipsGoWithEveryDialogClosedByItself) {
+    struct Tip {
+        std::string name;
+        std::function<void()> open;
+        std::function<void()> close;
+    };
+    const std::vector<Tip> tips{
+        {"ProfileDetailPropertyTip", [] { ProfileDetailPropertyTip::Instance()->Open(); },
+         [] { ProfileDetailPropertyTip::Instance()->Close(); }},
+        {"ProfileCommonOverviewTip",
+         [] { ProfileCommonOverviewTip::Instance()->Open("坐骑", {.fightPower = 1234}, ActivationMap{}); },
+         [] { ProfileCommonOverviewTip::Instance()->Close(); }},
+        {"ProfileFashionOverviewTip",
+         [] { ProfileFashionOverviewTip::Instance()->Open("时装", 0, 0, {.fightPower = 1234}, ActivationMap{}); },
+         [] { ProfileFashionOverviewTip::Instance()->Close(); }},
+        {"ProfileHallowOverviewTip", [] { ProfileHallowOverviewTip::Instance()->Open("圣器", {}, std::nullopt); },
+         [] { ProfileHallowOverviewTip::Instance()->Close(); }},
+    };
+    for (const auto& [name, open, close] : tips) {
+        open();
+        settle();
+        ASSERT_TRUE(shows(name)) << name;
+        UIMgr::CloseAllDialog();
+        settle();
+        EXPECT_TRUE(shows(name)) << name << ": opened over the main screen, it has no dialog to go with";
+        close();
+        settle();
+
+        openDialog(GameFunID::PROFILE_OTHER_DIALOG, Value::list(ALICE, false));
+        open();
+        settle();
+        ASSERT_TRUE(shows(name)) << name;
+        UIMgr::CloseAllDialog();
+        settle();
+        EXPECT_FALSE(shows(name)) << name << " stayed over the main screen";
+    }
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ void FashionDressAttributeTip::onUIReady() {
 }
 
 void FashionDressAttributeTip::onOpened() {
+    closeWithTheDialogs();
     updateFashionDressAttribute();
 }
 

@@ -48,6 +48,7 @@ void ProfileDetailPropertyTip::onUIReady() {
 }
 
 void ProfileDetailPropertyTip::onOpened() {
+    closeWithTheDialogs();
     const bool other = data.kind() == Value::Kind::Bool && data.asBool();
     if (other) {
         const std::optional<OtherSpecial>& special = ProfileLogic::instance->GetOtherSpecial();

@@ -128,6 +128,7 @@ void ProfileCommonOverviewTip::onUIReady() {
 }
 
 void ProfileCommonOverviewTip::onOpened() {
+    closeWithTheDialogs();
     fields->txtTitle->setText(title);
     refreshProperty(*fields, *fightPower_, attrInfo);
     if (!DictActive) return;
@@ -165,6 +166,7 @@ void ProfileFashionOverviewTip::onUIReady() {
 }
 
 void ProfileFashionOverviewTip::onOpened() {
+    closeWithTheDialogs();
     fields->txtTitle->setText(title);
     if (curDressID == 0) curDressID = DEFAULT_DRESS;
     if (const Ref<Row> dress = FashionDressUtils::GetData(curDressID)) {
@@ -202,6 +204,7 @@ void ProfileHallowOverviewTip::onUIReady() {
 }
 
 void ProfileHallowOverviewTip::onOpened() {
+    closeWithTheDialogs();
     fields->txtTitle->setText(title);
     refreshProperty(*fields, *fightPower_, attrInfo);
     otherHallows ? luaOpenHallowTips(*otherHallows) : luaOpenHallowTips(nullptr);

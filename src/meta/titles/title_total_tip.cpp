@@ -25,6 +25,7 @@ void TitleTotalTip::delaySetPosition() {
 }
 
 void TitleTotalTip::onOpened() {
+    closeWithTheDialogs();
     ProfileTitleLogic& logic = *ProfileTitleLogic::Instance;
     mFightPowerRender->Update(logic.titleAttribute->fightPower());
     fields->txtTitleCount->setText(
