@@ -23,6 +23,7 @@
 #include "support/hero.h"
 #include "support/logs.h"
 #include "support/node_paths.h"
+#include "support/pointer.h"
 #include "ui/framework/dialog_utils.h"
 #include "ui/framework/ui_mgr.h"
 #include "widgets/controls/progress_bar.h"
@@ -254,6 +255,27 @@ TEST_F(DungeonPanels, LeavingADailyDungeonBringsItsCardsBackFromLevelFortyUnless
         settle();
         EXPECT_EQ(std::exchange(opened, 0), c.daily ? 1 : 0) << c.level << (c.failed ? ", failed" : "");
     }
+}
+
+// The run times out while the player reads what the trace says it pays: the tip goes with the trace at the exit.
+TEST_F(DungeonPanels, TheTipOfARewardOnTheTraceGoesWhenTheFailedRunLeaves) {
+    addLogic<TaskLogic>();  // the main screen's quick panel, which takes the trace's place
+    enterIsle();
+    step(ISLE_2, 1, {0, 0, 0}, 300);
+    settle();
+    const auto& slots = find("DuplicateTrace/objAwardItems")->children();
+    const auto slot =
+        std::find_if(slots.begin(), slots.end(), [](const Ref<Node>& node) { return node->activeSelf(); });
+    ASSERT_NE(slot, slots.end());
+    tapAt(screenPointOf(*slot));
+    settle();
+    ASSERT_TRUE(shows("ItemTips"));
+    receive(9, {});
+    changeMap(FIELD, START_X, START_Y);
+    finishMapChange();
+    settle();
+    ASSERT_FALSE(shows("DuplicateTrace"));
+    EXPECT_FALSE(shows("ItemTips")) << "the reward's tip stayed over the field";
 }
 
 TEST_F(DungeonPanels, TheRunsEndTakesBackTheQuestionOfGivingItUp) {

@@ -38,6 +38,9 @@ struct StarTime {
     }
 };
 
+/// Closes the tips opened from the panel's own slots, a reward's among them.
+void closeTheTipsOfItsSlots(const Node& panel);
+
 /// A trace panel of the fixed UI slot at the left edge of the screen. It hides while a dialog is open, and its
 /// content slides out of the way and back.
 template <class F>
@@ -78,7 +81,12 @@ protected:
         mShowPos = slidingPart_->localPosition();
         mHidePos = {mShowPos.x - slideOffset_, mShowPos.y, mShowPos.z};
     }
-    void onClosed() override { this->SetActive(true); }
+    /// The tip of a reward shown here goes with it: the panel goes at the exit, by itself when the run ends, and the
+    /// tip would stand alone over the main screen.
+    void onClosed() override {
+        this->SetActive(true);
+        if (this->displayObject) closeTheTipsOfItsSlots(*this->displayObject);
+    }
 
     /// In `onUIReady`: `open`, shown while the content is, slides `part` `offset` to the left, and `close` back.
     void slidesAway(const Ref<Node>& part, const Ref<Node>& open, const Ref<Node>& close, float offset) {
