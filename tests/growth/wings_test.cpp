@@ -2,6 +2,9 @@
 #include "combat/skills/skill_logic.h"
 #include "core/constants/game_fun_id.h"
 #include "core/game_main.h"
+#include "core/text/text.h"
+#include "engine/loop/frame_loop.h"
+#include "engine/platform/preferences.h"
 #include "growth/mounts/ride_logic.h"
 #include "growth/wings/wing_attributes.h"
 #include "growth/wings/wing_command.h"
@@ -13,6 +16,8 @@
 #include "items/bag/package_dialog.h"
 #include "items/logic/item_info_logic.h"
 #include "net/commands.h"
+#include "quests/guides/guide_const.h"
+#include "quests/guides/guide_logic.h"
 #include "support/combat.h"
 #include "support/items.h"
 #include "support/logs.h"
@@ -299,6 +304,33 @@ TEST_F(Wings, TheBagsModelPutsOnTheWingThatComesWhileItStands) {
     info(1, 1, 0, 0);
     settle();
     EXPECT_EQ(model->wingTypeID(), static_cast<uint32_t>(WingConst::WING_TYPE_BASE));
+}
+
+TEST_F(Wings, TheWingsTabChosenBeforeTheMountsButtonEndsTheMountsGuide) {
+    addLogic<RideLogic>();
+    addLogic<GuideLogic>();
+    clearTable("client_guide");
+    addRow("client_guide", {{"id", GuideConst::GUIDE_TYPE_RIDE_AUTO_UPGRAND},
+                            {"type", GuideConst::GUIDE_TYPE_RIDE_AUTO_UPGRAND},
+                            {"needlev", 29},
+                            {"priority", 30},
+                            {"funid", GameFunID::RIDE_BASE}});
+    Preferences::setInt(formatText("GuideMount{0}", GameMain::heroId()), 1);  // the mount's preview was seen
+    DistributeLogic::otherFunIDs[GameFunID::WING_PANEL] = DistributeLogic::OPEN | DistributeLogic::VISIBLE;
+    info(8, 1, 0, 0);
+    openDialog(GameFunID::RIDE_BASE);
+    GuideLogic::CheckAllGuide();
+    FrameLoop::advance(900);
+    settle();
+    ASSERT_EQ(textOf("GuideHotspotNewPanel/txtContent"), "点击这里自动进阶");
+
+    find("ridedialog/togWing")->get<Toggle>()->setValue(true);
+    FrameLoop::advance(900);
+    settle();
+    ASSERT_TRUE(shows("WingPanel"));
+    EXPECT_FALSE(shows("GuideHotspotNewPanel")) << "the finger on the wings' own button";
+    EXPECT_FALSE(GuideLogic::isRunning(GuideConst::GUIDE_TYPE_RIDE_AUTO_UPGRAND));
+    DistributeLogic::otherFunIDs.erase(GameFunID::WING_PANEL);
 }
 
 }  // namespace

@@ -165,6 +165,11 @@ void RideDialog::onSelectTabLeft(const Ref<Toggle>& toggle) {
     } else {
         return;
     }
+    // The finger stands where the mount's auto button is, and would point at the wings' or the hallows' own.
+    if (toggle != fields->togRide.get() && GuideLogic::isRunning(GuideConst::GUIDE_TYPE_RIDE_AUTO_UPGRAND) &&
+        !HotspotMgr::Instance().IsHotspotCompleted(GuideConst::RIDE_BTN_AUTO_UPGRAND)) {
+        GuideLogic::CloseGuideHotspotPanel();
+    }
     header->SetBtnQuestionActive(false);
     writeTabNames(toggle);
 }
