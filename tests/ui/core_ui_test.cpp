@@ -10,6 +10,7 @@
 #include "support/logs.h"
 #include "support/paths.h"
 #include "support/pointer.h"
+#include "ui/scripted/lua_ui.h"
 #include "widgets/sprite.h"
 
 namespace jade::test {
@@ -23,13 +24,18 @@ int layoutsShown() {
     return GameMain::GameDialogUI->childCount();
 }
 
-/// Gives the function id a script, as a row of the script database does.
-void addScript(int funID, const std::string& script) {
-    addBundle("luas/probe", {{"probe.lua", script}});
+/// Names the script of the function id, as a row of the script database does.
+void addScriptRow(int funID) {
     DBHelper luaDB("URI=file::memory:", DBHelper::Access::ReadWrite);
     luaDB.Execute("create table client_luas (type integer, uirid text, luaname text, funid integer)");
     luaDB.Execute("insert into client_luas values (3, 'Probe', 'probe', ?)", {funID});
     DBUtils::GetPanelLua(luaDB);
+}
+
+/// Gives the function id a script.
+void addScript(int funID, const std::string& script) {
+    addBundle("luas/probe", {{"probe.lua", script}});
+    addScriptRow(funID);
 }
 
 TEST_F(PanelLife, OpensInStagesAndKeepsItsLayoutUntilDisposed) {
@@ -238,6 +244,31 @@ TEST_F(PanelLife, AScriptWithoutItsTableIsReported) {
     settle();
     EXPECT_TRUE(faulted("luaui7"));
     EXPECT_EQ(panel->state, UIState::LOADING);
+}
+
+TEST_F(PanelLife, APanelOfItsScriptAloneStaysShutWithoutItAndTriesAgain) {
+    addScriptRow(7);
+    const auto panel = UIMgr::OpenPanel<LuaPanel>(7);
+    settle();
+    EXPECT_TRUE(faulted("luas/probe"));
+    EXPECT_EQ(panel->state, UIState::INIT);
+    EXPECT_FALSE(panel->isOpened);
+    EXPECT_EQ(layoutsShown(), 0);
+
+    addScript(7, "calls = {} luaui7 = {luaInit = function() calls[1] = 'luaInit' end}");
+    const auto again = UIMgr::OpenPanel<LuaPanel>(7);
+    settle();
+    EXPECT_TRUE(again->isOpened);
+    EXPECT_EQ(LuaMgr::DoString("return table.concat(calls, ' ')").at(0), "luaInit");
+}
+
+TEST_F(PanelLife, APanelOfItsOwnOpensWhenItsScriptCannotBeHad) {
+    addScriptRow(7);
+    const auto panel = UIMgr::OpenPanel<ProbePanel>(7);
+    settle();
+    EXPECT_TRUE(faulted("luas/probe"));
+    EXPECT_TRUE(panel->isOpened);
+    EXPECT_EQ(layoutsShown(), 1);
 }
 
 TEST_F(UITest, SpritesFindTheAtlasThatTheyName) {

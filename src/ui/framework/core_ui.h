@@ -55,6 +55,8 @@ public:
     bool isNeedPlaySound = true;
     /// Takes its script from `GetLuaScript` alone, rather than from the content.
     bool isTestLua = false;
+    /// Has no class of its own and does only what its script does: it opens only with its script.
+    bool livesByItsScript = false;
     /// Every `Close` ends in `Dispose`.
     bool disposesOnClose = false;
     /// The models that stand over widgets would show through this piece, so they are not drawn while it is open.
@@ -229,6 +231,7 @@ private:
     void onAtlasLoadedForOpen(LoadTask& task);
     void onUILoaded(LoadTask& task);
     bool instantiate(const Ref<Node>& layout);
+    void giveUp();
     void abandon();
     bool lostItsPlace() const;
 

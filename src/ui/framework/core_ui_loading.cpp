@@ -76,7 +76,10 @@ void CoreUI::bindScript(const std::optional<std::string>& text, const std::strin
 
 void CoreUI::onLuaLoaded(LoadTask& task) {
     if (stopsLoading()) return;
-    bindScript(GetLuaScript(&task), task.rURI);
+    const std::optional<std::string> script = GetLuaScript(&task);
+    // Opened without its script, such a piece would stand inert, and not even close.
+    if (!script && livesByItsScript) return giveUp();
+    bindScript(script, task.rURI);
     loadAtlasOrLayout();
 }
 
@@ -117,12 +120,7 @@ Ref<Atlas> CoreUI::GetAtlas(std::string_view name) {
 void CoreUI::onUILoaded(LoadTask& task) {
     // A page whose dialog went while it loaded would otherwise land on the dialog layer, alone.
     if ((state == UIState::CLOSED || lostItsPlace()) && !task.failed()) return abandon();
-    if (!instantiate(task.getResource<Node>(getTemplateName(task)))) {
-        D::L(uiResource_, "加载错误");
-        state = UIState::INIT;
-        end(opening_);
-        return onAbandoned();
-    }
+    if (!instantiate(task.getResource<Node>(getTemplateName(task)))) return giveUp();
     state = UIState::READY;
     beginShowing();
 }
@@ -143,6 +141,14 @@ bool CoreUI::instantiate(const Ref<Node>& layout) {
     if (guarded(uiResource_, [this] { bindLayout(); })) return true;
     std::exchange(displayObject, nullptr)->destroy();
     return false;
+}
+
+/// Shows nothing, and loads again at the next opening.
+void CoreUI::giveUp() {
+    D::L(uiResource_, "加载错误");
+    state = UIState::INIT;
+    end(opening_);
+    onAbandoned();
 }
 
 void CoreUI::abandon() {

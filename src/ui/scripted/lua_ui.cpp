@@ -9,6 +9,7 @@ namespace jade {
 void LuaDialog::init() {
     DialogBase::init();
     isNeedAtlas = true;
+    livesByItsScript = true;
 }
 
 void LuaDialog::Init(int id, const Ref<Node>& parentNode, const Ref<CoreUI>& parentUI) {

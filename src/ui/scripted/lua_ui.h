@@ -19,7 +19,10 @@ private:
 };
 
 class LuaPanel final : public CoreUI {
-    void init() override { isNeedAtlas = true; }
+    void init() override {
+        isNeedAtlas = true;
+        livesByItsScript = true;
+    }
     std::string getUIResource() override { return "PkMatchRankTracePanel"; }
 };
 
