@@ -76,6 +76,28 @@ TEST_F(Walking, AStunStopsTheHeroAndDropsRequests) {
     EXPECT_EQ(sent(), (Lines{"38,30", "stop 32,30"}));
 }
 
+TEST_F(Walking, AnAutoRunThatAStunOrARootHeldGoesOnOnceItIsOver) {
+    enter();
+    struct Case {
+        uint32_t status;
+        bool beforeTheRun;
+        uint16_t x, y;
+    };
+    for (const Case& held :
+         {Case{Status::STATUS_DIZZINESS, false, 40, 30}, Case{Status::STATUS_IMMOBILIZED, false, 30, 36},
+          Case{Status::STATUS_DIZZINESS, true, 36, 30}}) {
+        if (held.beforeTheRun) add(held.status);
+        map().AutoRunToMpos(0, held.x, held.y);
+        pass(240);
+        add(held.status);
+        ASSERT_FALSE(hero().isMoving());
+        remove(held.status);
+        arrive();
+        EXPECT_EQ(cellOf(hero()), fmt::format("{},{}", held.x, held.y)) << "it stood for good under 自动寻路中";
+        EXPECT_FALSE(map().isAutoRuning());
+    }
+}
+
 TEST_F(Walking, OnlyAWalkThatEndsOnATransportTakesIt) {
     enter(9);
     const auto walkTo = [&](int x) {

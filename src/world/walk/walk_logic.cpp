@@ -105,6 +105,14 @@ void WalkLogic::OnStatusChanged(uint64_t roleID, const std::vector<uint32_t>& ch
         if (RideLogic::instance) RideLogic::instance->applyCachedRide();
         doCacheRun(roleID);
     }
+    // A run that a stun or a root stopped, or met at its start, goes on once the hero may walk again; else it stood
+    // for good under 自动寻路中. A fall is no such hold: the revival decides what comes after it.
+    const auto hasFreed = [&](uint32_t status) {
+        return status != StatusCellInfo::STATUS_DIE && StatusLogic::IsCantMoveStatus(status) && hasEnded(status);
+    };
+    if (std::any_of(changedIDs.begin(), changedIDs.end(), hasFreed) && !ignoreWalking()) {
+        MapLogic::instance->ChangeSpeed();
+    }
     // A flash has taken the hero elsewhere.
     if (hasEnded(StatusCellInfo::STATUS_USEMAGIC_FLASH)) clearCacheData();
 }
