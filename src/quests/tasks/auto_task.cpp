@@ -48,16 +48,20 @@ Ref<MapNode> inFrontOf(uint16_t nodeX, uint16_t nodeY, const Ref<Row>& npc) {
     return Point2DUtils::GetNodeInCircle(nodeX, nodeY, AutoTask::transferNodeDistance, MyJson::GetInt(npc, "dir"));
 }
 
+/// Within talking range of the NPC's place on this map.
+bool isBeside(const Ref<Row>& npc) {
+    const RolePlayer& hero = *GameMain::player;
+    return MyJson::GetLong(npc, "mapid") == MapLogic::instance->pMapID() &&
+           Point2DUtils::IsInRangeNode(hero.nodeX, hero.nodeY, MyJson::GetUShort(npc, "posx"),
+                                       MyJson::GetUShort(npc, "posy"), NPCLogic::TALK_RANGE);
+}
+
 /// Offers the flight to a free node in front of the NPC, for as long as the hero is on the way to it.
 void setTalkAutoTransferInfo(uint64_t npcID, uint64_t taskID) {
     const Ref<Row> npc = MonsterUtils::getNPCData(npcID);
-    const uint16_t x = MyJson::GetUShort(npc, "posx"), y = MyJson::GetUShort(npc, "posy");
     // Beside the NPC, or with nobody to go to (a hand-in from afar), the talk has gone out at once: there is no way
     // left to walk or fly, and nothing ends one.
-    const RolePlayer& hero = *GameMain::player;
-    const bool isBeside = MyJson::GetLong(npc, "mapid") == MapLogic::instance->pMapID() &&
-                          Point2DUtils::IsInRangeNode(hero.nodeX, hero.nodeY, x, y, NPCLogic::TALK_RANGE);
-    if (isBeside || npcID == SystemConst::NPCID_FARAWAY) return WorldLogic::SetAutoTransferInfoAndActive(false);
+    if (isBeside(npc) || npcID == SystemConst::NPCID_FARAWAY) return WorldLogic::SetAutoTransferInfoAndActive(false);
     const Ref<MapNode> target = AutoTask::NodeInFrontOf(npc);
     WorldLogic::SetAutoTransferInfoAndActive(true);
     WorldLogic::SetAutoTransferInfo(MyJson::GetLong(npc, "mapid"), target->column(), target->row(),
@@ -189,7 +193,11 @@ void AutoTask::processStepRun(const AutoTaskStep& step) {
 /// A talk walks by itself within a map, and for the other steps the hero may be there already.
 bool AutoTask::isRunNeedless(const MapNodeInfo& place) const {
     if (steps_.empty() || place.mapID != MapLogic::instance->pMapID()) return false;
-    if (steps_.front().type == AutoTaskStep::TYPE_TALK) return true;
+    if (steps_.front().type == AutoTaskStep::TYPE_TALK) {
+        // Not while the hero may not walk (stunned, say), which drops the talk's walk: the run waits for him then,
+        // where the talk stood for good under 自动寻路中.
+        return !WalkLogic::instance->ignoreWalking() || isBeside(MonsterUtils::getNPCData(steps_.front().NPCID));
+    }
     const Handle<RolePlayer>& hero = GameMain::player;
     return steps_.front().type != AutoTaskStep::TYPE_RUN && hero->nodeX == place.nodeX && hero->nodeY == place.nodeY;
 }
