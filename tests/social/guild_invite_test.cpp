@@ -39,5 +39,21 @@ TEST_F(GuildInvite, AnInvitationThatComesWhileAnotherIsAskedWaitsForItsAnswer) {
     EXPECT_EQ(sent(), (std::vector<std::string>{"66 7 0 0 ", "66 8 1 0 "}));
 }
 
+// Its box closed by the cross or the mask answers no one, and the invitation that waited behind it was never asked.
+TEST_F(GuildInvite, AnInvitationWaitingBehindOneClosedUnansweredIsAsked) {
+    for (const std::string way : {"MessageBox4/btnClose", "the mask"}) {
+        net.receive(GANG, action(19, GUILD, HERO_ID, 0, "青云|同道"));
+        net.receive(GANG, action(19, GUILD + 1, HERO_ID, 0, "紫霄|道友"));
+        settle();
+        way == "the mask" ? tapAt({10, 10}) : tap(way);
+        settle();
+        EXPECT_EQ(textOf("MessageBox4/txtContent"), "玩家[00ff00]道友[-]邀请你加入仙盟[00ff00]紫霄[-]") << way;
+        tap("MessageBox4/btnCancel");
+        settle();
+        EXPECT_EQ(sent(), std::vector<std::string>{"66 8 0 0 "}) << way;
+        EXPECT_FALSE(shows("MessageBox4")) << way;
+    }
+}
+
 }  // namespace
 }  // namespace jade::test

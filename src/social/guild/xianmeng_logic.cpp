@@ -329,8 +329,9 @@ void XianmengLogic::showInviteMessageBox() {
         // The names are other players' text: shown as they are, with no markup of theirs.
         const std::string question = formatText(XianmengString::XIANMENG_INVITE_ME, XianmengUtils::shownText(parts[1]),
                                                 XianmengUtils::shownText(parts[0]));
+        // Closed unanswered, it lets the next be asked.
         MessageBox4::instance()->Show(question, {this, [this, id = id](bool yes) { onConfirmInvited(yes, id); }},
-                                      "确  认", "取  消");
+                                      "确  认", "取  消", {this, [this] { showInviteMessageBox(); }});
         inviteAsked_ = true;
         return;
     }

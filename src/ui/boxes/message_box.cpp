@@ -126,11 +126,13 @@ void MessageBox3::confirm() {
     onClick(true);
 }
 
-void MessageBox4::Show(std::string message, Answer onClick, std::string leftText, std::string rightText) {
+void MessageBox4::Show(std::string message, Answer onClick, std::string leftText, std::string rightText,
+                       Action onClose) {
     message_ = std::move(message);
     leftText_ = std::move(leftText);
     rightText_ = std::move(rightText);
     onClick_ = std::move(onClick);
+    onClose_ = std::move(onClose);
     Open();
 }
 
@@ -138,8 +140,8 @@ void MessageBox4::onUIReady() {
     fields_ = bindFields<MessageBox4Fields>(displayObject);
     answersWith(fields_->btnConfirm, {this, [this] { onClick_(true); }});
     answersWith(fields_->btnCancel, {this, [this] { onClick_(false); }});
-    answersWith(fields_->btnClose);
-    answersWith(fields_->maskbg);
+    answersWith(fields_->btnClose, {this, [this] { onClose_(); }});
+    answersWith(fields_->maskbg, {this, [this] { onClose_(); }});
 }
 
 void MessageBox4::onOpened() {

@@ -79,14 +79,15 @@ private:
     Answer onClick_;
 };
 
-/// Two buttons with the caller's texts: the left answers true, the right false; the close button and the mask nothing.
+/// Two buttons with the caller's texts: the left answers true, the right false; the close button and the mask give no
+/// answer, and run `onClose`.
 class MessageBox4 final : public QuestionBox, public SingleUI<MessageBox4> {
 public:
-    void Show(std::string message, Answer onClick, std::string leftText, std::string rightText);
+    void Show(std::string message, Answer onClick, std::string leftText, std::string rightText, Action onClose = {});
 
 private:
     std::string getUIResource() override { return "MessageBox4"; }
-    std::vector<CallbackBase> answers() const override { return {onClick_}; }
+    std::vector<CallbackBase> answers() const override { return {onClick_, onClose_}; }
     void onUIReady() override;
     void onOpened() override;
 
@@ -95,6 +96,7 @@ private:
     std::string leftText_;
     std::string rightText_;
     Answer onClick_;
+    Action onClose_;
 };
 
 /// The general box, above all dialogs.
