@@ -217,6 +217,11 @@ void AutoTask::FlySuccess() {
     if (std::exchange(autoFly_, false)) onAutoRunEnd(WalkEndType::NORMAL);
 }
 
+void AutoTask::FlyRefused() {
+    const bool waits = std::exchange(autoFly_, false) || (runsMap_ && !MapLogic::instance->isAutoRuning());
+    if (isProcessing_ && waits) StopAutoTask();
+}
+
 void AutoTask::onAutoRunEnd(WalkEndType type) {
     if (type == WalkEndType::ERROR || !isProcessing_) return;
     runsMap_ = false;

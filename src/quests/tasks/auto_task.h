@@ -57,6 +57,8 @@ public:
     void UpdateTask(const Ref<TaskInfo>& task);
     /// A flight has landed.
     void FlySuccess();
+    /// A flight was refused: a run that waited for its landing ends where the hero stands.
+    void FlyRefused();
     /// A line of the tracker was tapped: opens what helps with a main task that cannot be run.
     static void OnClickTaskPanelOpen(const Ref<Row>& task);
     /// Whether the task leads through a link NPC.

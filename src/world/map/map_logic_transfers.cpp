@@ -5,6 +5,7 @@
 #include "core/events/common_event.h"
 #include "core/map/map_const.h"
 #include "core/text/text.h"
+#include "hud/main/world_logic.h"
 #include "items/logic/item_logic.h"
 #include "net/messages/msg_action.h"
 #include "quests/loop/loop_task_gang_logic.h"
@@ -90,8 +91,14 @@ void MapLogic::onTransferSuccess(int type, int result) {
         transferReply_ = {type, result};
         return;
     }
-    // No change of map follows.
+    // No change of map follows: the run that was to go on from the landing ends here, its 自动寻路中 with it; kept, it
+    // would stand for good, and set out after the next flight to that map, however long after.
     if (std::exchange(isFreeTransfer, false)) StopAutoRun();
+    if (TaskLogic::instance) TaskLogic::instance->getAutoTask()->FlyRefused();
+    if (!isAutoRun) {
+        forgetFlightRun();
+        WorldLogic::SetAutoTransferInfoAndActive(false);
+    }
     flightsUntold_ = std::max(flightsUntold_ - 1, 0);
     evtMgr->dispatch(CommonEvent::EVT_MSG_TRANSFER_SUCESSED_CHANGEMAP, type, result);
 }
