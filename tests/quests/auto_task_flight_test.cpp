@@ -1,4 +1,3 @@
-#include "core/game_main.h"
 #include "engine/loop/frame_loop.h"
 #include "hud/main/world_logic.h"
 #include "quests/tasks/auto_task.h"
@@ -11,12 +10,7 @@ TEST_F(QuestTest, ATasksRunWhoseFlightIsRefusedEndsWhereTheHeroStands) {
     addLogic<WorldLogic>();
     addMap(OTHER_MAP, {{"happyflyx", 5}, {"happyflyy", 6}, {"linemap", 0}});
     addTask(1, {{"finishnpc", MAYOR}});
-    enterWorld(60);
-    GameMain::isLoginOK = true;
-    finishLoads();
-    FrameLoop::advance(1200);
-    hold({{1, 2}});
-    settle();
+    enterHolding({{1, 2}});
     map().SetTransferTimes(9, 0);
     tasks().StartAutoTask(1);
     for (int frame = 0; frame < 60; ++frame) FrameLoop::advance(20);

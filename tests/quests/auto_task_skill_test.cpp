@@ -2,7 +2,6 @@
 #include "combat/skills/skill_utils.h"
 #include "combat/use/magic_logic.h"
 #include "combat/use/magic_type_logic.h"
-#include "core/game_main.h"
 #include "engine/loop/frame_loop.h"
 #include "hud/main/world_logic.h"
 #include "support/quests.h"
@@ -40,12 +39,7 @@ TEST_F(SkillOnTheWay, EndsTheWalkToATalkAndItsHint) {
     // The main screen, with the run's hint.
     addLogic<WorldLogic>();
     addTask(1);
-    enterWorld(60);
-    GameMain::isLoginOK = true;
-    finishLoads();
-    FrameLoop::advance(1200);
-    hold({{1, 2}});
-    settle();
+    enterHolding({{1, 2}});
     tasks().StartAutoTask(1);
     FrameLoop::advance(500);
     ASSERT_TRUE(hero().isMoving()) << "on the way to the smith, thirty nodes off";

@@ -1,5 +1,6 @@
 #include "support/quests.h"
 
+#include "core/game_main.h"
 #include "core/text/text.h"
 #include "hud/gate/distribute_logic.h"
 #include "items/logic/item_logic.h"
@@ -7,6 +8,7 @@
 #include "net/messages/action_info.h"
 #include "quests/npc/npc_logic.h"
 #include "quests/tasks/auto_task.h"
+#include "support/assets.h"
 #include "world/actors/monster_utils.h"
 #include "world/hero/player_info.h"
 
@@ -108,6 +110,15 @@ void QuestTest::hold(const std::vector<Record>& records) {
     report(records, TaskActionInfo::TASKACT_QUERYALLTASK);
     FrameLoop::advance(200);
     net.takeSent();
+}
+
+void QuestTest::enterHolding(const std::vector<Record>& records, int level) {
+    enterWorld(level);
+    GameMain::isLoginOK = true;
+    finishLoads();
+    FrameLoop::advance(1200);
+    hold(records);
+    settle();
 }
 
 void QuestTest::npcSays(uint8_t action, uint64_t npcID, int option, uint64_t taskID, std::string_view text) {

@@ -36,6 +36,8 @@ public:
                 uint64_t data = 0);
     /// The answer to the query of all tasks, and the refresh that follows.
     void hold(const std::vector<Record>& records);
+    /// Logged in at `level` with the world's loads done and the main screen up, holding `records`.
+    void enterHolding(const std::vector<Record>& records, int level = 60);
     /// Command 1015.
     void npcSays(uint8_t action, uint64_t npcID, int option, uint64_t taskID, std::string_view text);
 
