@@ -1,10 +1,13 @@
 #include "core/constants/game_fun_id.h"
 #include "core/lua/lua_mgr.h"
+#include "core/text/text.h"
 #include "engine/loop/clock.h"
 #include "hud/main_screen_fixture.h"
+#include "net/tcp_processor.h"
 #include "quests/guides/guide_logic.h"
 #include "quests/guides/hotspot_mgr.h"
 #include "startup/loading/load_scene_panel.h"
+#include "support/core.h"
 #include "support/ui.h"
 
 namespace jade::test {
@@ -107,6 +110,39 @@ TEST_F(GuideAfterTheRecordTest, TheNextGuideWaitsForItsStepsInsteadOfEndingAtOnc
     EXPECT_TRUE(GuideLogic::isRunning(NEXT)) << "ended by the pointer of the guide before it, and saved as done";
     EXPECT_FALSE(shows("GuideHotspotNewPanel"));
     spots.forgetProgress();
+}
+
+// A break closes the dialog of a menu guide, and the guide ends with it: that end is saved while the line is down.
+TEST_F(GuideAfterTheRecordTest, AnEndSavedWhileTheLineIsDownGoesOutOnceItIsBack) {
+    enter(40);
+    GuideLogic::Instance->OnQueryFinishedGuides("5");
+    reach(41);
+    wait(900);
+    ASSERT_TRUE(GuideLogic::isRunning(FIRST));
+    const auto saved = [this] {
+        Lines texts;
+        for (SentPacket& packet : net.takeSent()) {
+            if (packet.cmd != 1065 || packet.body.readByte() != 2) continue;
+            const std::string slot = toText(packet.body.readInt());
+            texts.push_back(slot + ":" + packet.body.readRestString());
+        }
+        return texts;
+    };
+    saved();
+
+    net.game().drop();
+    GuideLogic::SaveCompleteCurGuide();
+    GameMain::server->connetServer(ConnectParams::gameServer());
+    runReconnectHooks();
+    wait(900);
+    EXPECT_EQ(saved(), Lines{"4:5-21"}) << "the server would show it again at the next login";
+
+    net.game().drop();
+    GameMain::server->connetServer(ConnectParams::gameServer());
+    runReconnectHooks();
+    wait(900);
+    EXPECT_EQ(saved(), Lines{}) << "sent once";
+    HotspotMgr::Instance().forgetProgress();
 }
 
 }  // namespace

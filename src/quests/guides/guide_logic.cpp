@@ -13,6 +13,7 @@
 #include "hud/quick/main_quick.h"
 #include "net/messages/util_records.h"
 #include "net/system_client_control_logic.h"
+#include "net/tcp_processor.h"
 #include "quests/guides/guide_hotspot_panel.h"
 #include "quests/guides/hotspot_mgr.h"
 #include "quests/tasks/task_events.h"
@@ -103,15 +104,16 @@ void GuideLogic::LoginOK() {
     SystemClientControlLogic::Query(RECORD_SLOT);
 }
 
-// A record asked for as the line broke comes no more. A reconnect after a completed login confirms no login
-// again, so this cannot wait for that.
+// A record asked for as the line broke comes no more, and one saved then never arrived: a break closes the dialog of a
+// guide, which ends it. A reconnect after a completed login confirms no login again, so this cannot wait for that.
 void GuideLogic::initReConnect() {
-    if (!hasRecord_) SystemClientControlLogic::Query(RECORD_SLOT);
+    if (!hasRecord_) return SystemClientControlLogic::Query(RECORD_SLOT);
+    if (isSaveUnsent_) saveRecord();
 }
 
 void GuideLogic::onRelogin() {
     finishGuides_.clear();
-    hasRecord_ = isSaveWaiting_ = false;
+    hasRecord_ = isSaveWaiting_ = isSaveUnsent_ = false;
     checkTimer_.clear();
     processCheckGuideActive_.reset();
     curGuide_.reset();
@@ -272,6 +274,7 @@ void GuideLogic::saveRecord() {
     for (const auto& [type, entry] : finishGuides_) {
         items.push_back(entry.isFinished ? toText(type) : formatText("{0}:{1}", type, entry.count));
     }
+    isSaveUnsent_ = !GameMain::server || GameMain::server->state() != TCP_STATE::CONNECTED;
     SystemClientControlLogic::Save(RECORD_SLOT, join(items, "-"));
 }
 

@@ -75,6 +75,8 @@ private:
     /// Until the server has answered, a save would overwrite what it keeps, and waits.
     bool hasRecord_ = false;
     bool isSaveWaiting_ = false;
+    /// The last save went out while the line was down, and so went nowhere.
+    bool isSaveUnsent_ = false;
     Ref<Row> curGuide_;
     Timer checkTimer_;
     LuaHook processCheckGuideActive_{"processCheckGuideActive"};
