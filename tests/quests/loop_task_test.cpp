@@ -135,6 +135,49 @@ TEST_F(LoopTest, AChainStartedByHandGoesOnToTheNewDaysFirstMonsterAfterMidnight)
     }
 }
 
+TEST_F(LoopTest, AChainOnItsWayToYesterdaysMonstersGoesToTheNewDaysFirstAfterMidnight) {
+    info(ROOT, 12, 1, 5);
+    root().OnClickTask();
+    ASSERT_TRUE(hero().isMoving() && !AutoFightLogic::isAutoFighting());
+    GameMain::evtMgr->dispatch(SystemEvent::GAME_MID_NIGHT);
+    settle();
+    info(ROOT, 0, 1, 5, 0);
+    info(ROOT, 0, 1, 5, BOAR);
+    for (int frame = 0; frame < 1500 && !AutoFightLogic::isAutoFighting(); ++frame) FrameLoop::advance(20);
+    EXPECT_EQ(AutoFightLogic::autoFightTargetID, BOAR) << "the run took the hero to the wolves, which count nothing";
+}
+
+TEST_F(LoopTest, AChainFlownToYesterdaysMonstersLandsAndGoesToTheNewDaysFirst) {
+    addMap(FIELD, {{"happyflyx", 40}, {"happyflyy", 40}});
+    map().SetTransferTimes(9, 0);
+    // Midnight comes while the flight's bar fills, or once the flight is asked for.
+    for (const bool isAsked : {false, true}) {
+        changeMap(OTHER_MAP, 20, 20);
+        finishMapChange();
+        info(ROOT, 12, 1, 5);
+        root().OnClickTask();  // two seconds before midnight
+        const auto midnight = [this] {
+            GameMain::evtMgr->dispatch(SystemEvent::GAME_MID_NIGHT);
+            settle();
+            info(ROOT, 0, 1, 5, 0);
+            info(ROOT, 0, 1, 5, BOAR);
+        };
+        if (!isAsked) midnight();
+        for (int frame = 0; frame < 150; ++frame) FrameLoop::advance(20);
+        ASSERT_EQ(takeRequests(), Lines{"2061(3, 1900, 40, 40)"});
+        if (isAsked) midnight();
+        net.receiveAction(2061, {3, 1});
+        changeMap(FIELD, 40, 40);
+        finishMapChange();
+        for (int frame = 0; frame < 1500 && !AutoFightLogic::isAutoFighting(); ++frame) FrameLoop::advance(20);
+        EXPECT_LE(std::abs(hero().nodeX - 60) + std::abs(hero().nodeY - 20), 10)
+            << fmt::format("at {},{}: the hero fought on by the wolves, which the day's loop does not count",
+                           hero().nodeX, hero().nodeY);
+        AutoFightLogic::Stop();
+        root().isSelectAutoTask = false;
+    }
+}
+
 TEST_F(LoopTest, AChainStartedByHandShowsItsTipAndGoesOn) {
     LuaMgr::DoString("function WelfareLogic_GetPrivilegeAddCount(kind, amount) return kind == 7 and 100 or 'x' end");
     addRow("client_looproot", {{"id", 2}, {"num", 5}, {"exp", 1.5}, {"money", 3}});

@@ -86,9 +86,9 @@ void LoopTaskLogic::onChainInfo(const ActionInfo& info) {
     if (curLoop_ == previousLoop + 1 && isSelectAutoTask) {
         onLoopCompleted();
     } else if (isSelectAutoTask && curMonster_ != 0 && curMonster_ != previousMonster &&
-               AutoFightLogic::isAutoFighting()) {
+               (AutoFightLogic::isAutoFighting() || MapLogic::instance->runEndsInFight())) {
         // A loop taken up without one completed, the new day's first after midnight: the hero would fight on after
-        // monsters that it does not count.
+        // monsters that it does not count, there or where a run or a flight begun before midnight takes him.
         WalkTo();
     }
     // The server answers these two only when they change the chain.

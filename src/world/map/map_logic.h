@@ -134,6 +134,8 @@ public:
     // The auto-run
 
     bool isAutoRuning() const { return isAutoRun; }
+    /// A run under way, or waiting on its flight, that starts the auto fight where it ends.
+    bool runEndsInFight() const { return autoRunTargetNode && doAutoFighting; }
     /// Takes the hero to a node of any map (0: this one), then talks to the NPC or starts the auto fight.
     void AutoRunToMpos(int64_t mapID, uint16_t nodeX, uint16_t nodeY, bool checkMount = true, uint64_t npcID = 0,
                        bool needShowEffect = false, bool autoFight = false, uint64_t autoFightTarget = 0);
