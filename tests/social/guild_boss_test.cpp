@@ -2,6 +2,7 @@
 
 #include "core/time/date_time.h"
 #include "guild_fixture.h"
+#include "support/world.h"
 
 // The guild boss: its count-down, its summons and the rewards that its panel lists.
 
@@ -95,6 +96,47 @@ TEST_F(GuildBoss, ANewLevelAsksWhichBossItBrings) {
     net.receive(GANG, action(6, 3, 60000));
     settle();
     EXPECT_EQ(std::ranges::count(sent(), std::string("33 0 0 0 ")), 1) << "the boss of the new level";
+}
+
+// A vice leader asked whether to summon the boss kept the question once made a plain member, or expelled while the
+// dialog closed under it: it stood over the town, and its 确认 sent a summons that the server would not take.
+class GuildBossSummons : public WorldTest {
+protected:
+    GuildBossSummons() {
+        addLogic<XianmengLogic>();
+        enterWorld();
+        const int64_t evening = DateTime::of(2026, 12, 29, 21, 30, 0).milliseconds();  // inside the boss's hours
+        GameMain::timerMgr->setServerTime(static_cast<double>(evening) - GameMain::timerMgr->serverZone());
+    }
+
+    /// The hero is vice leader of a guild of the second level, and asks to summon its boss.
+    void ask() {
+        net.receive(GANG, action(20, GUILD));
+        net.receive(GANG_INFO, guildInfo(1, GUILD, "青云"));
+        net.receive(GANG_MEMBERS, memberList(1, {{.id = HERO_ID, .post = 2}, {.id = MATE, .post = 1}}));
+        XianmengLogic::instance->ChallengeBoss();
+        settle();
+        net.takeSent();
+    }
+};
+
+TEST_F(GuildBossSummons, TheQuestionGoesWithTheRightToSummon) {
+    ask();
+    net.receive(GANG, action(12, MATE, 3));
+    settle();
+    ASSERT_TRUE(shows("MessageBox")) << "是否现在开启仙盟BOSS？, whoever else changes post";
+    tap("MessageBox/btnConfirm");
+    EXPECT_EQ(net.takeBodies(GANG).size(), 1U) << "the summons";
+    for (const auto& [why, loss] :
+         {std::pair{"made a member", action(12, HERO_ID, 5)}, std::pair{"expelled", action(11, HERO_ID, 1)}}) {
+        SCOPED_TRACE(why);
+        ask();
+        ASSERT_TRUE(shows("MessageBox"));
+        net.receive(GANG, loss);
+        settle();
+        EXPECT_FALSE(shows("MessageBox"));
+        EXPECT_TRUE(net.takeBodies(GANG).empty());
+    }
 }
 
 }  // namespace

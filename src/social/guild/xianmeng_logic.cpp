@@ -379,8 +379,9 @@ void XianmengLogic::forgetOwnGuild() {
     mySelfXianmengMemberInfomation = nullptr;
     attributesChanged();
     ClearXianmengData();
-    // The boss of the guild he left is not his to go to: its prompt goes with the guild.
+    // The boss of the guild he left is not his to go to or to summon: its prompt and its question go with the guild.
     _actionLogic->reset();
+    summonQuestion_ = nullptr;
     if (const Ref<XianmengDialog> dialog = xianmengDialog(); dialog && dialog->isOpened) {
         DialogUtils::CloseDialog(Ref<DialogBase>(dialog));
     }

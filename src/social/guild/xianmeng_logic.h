@@ -155,6 +155,8 @@ public:
     void clearXianmengRecord() { xianmengRecord = {}; }
     /// The hero is out of the guild, by leaving or by being expelled.
     void forgetOwnGuild();
+    /// Withdraws the question whether to summon the boss once the hero's post no longer lets him summon it.
+    void withdrawSummonsUnlessPermitted();
     /// Tells the guild's attribute node that an input changed.
     void attributesChanged();
 
@@ -179,6 +181,8 @@ private:
     bool inBossMap_ = false;
     /// The invitations' box asks one of them, until it is answered.
     bool inviteAsked_ = false;
+    /// Owns the question whether to summon the boss, which goes with the right to summon.
+    Ref<Object> summonQuestion_;
     int64_t fuliTimer_ = 0;
     int64_t warningTimer_ = 0;
     LuaHook luaCheckXianmengMapRedPoint{"luaCheckXianmengMapRedPoint"};

@@ -211,7 +211,12 @@ void XianmengLogic::ChallengeBoss() {
     }
     if (!permittedToActiveBoss(GameMain::heroId())) return refuse(said(52));
     // A confirmed summons goes out whatever the box's tick says: it only concerns being asked again.
-    MessageBox::instance()->Show(said(120), {this, [](bool) { MsgXianmeng::Challengeboss(0); }});
+    summonQuestion_ = make<Object>();
+    MessageBox::instance()->Show(said(120), {summonQuestion_, [](bool) { MsgXianmeng::Challengeboss(0); }});
+}
+
+void XianmengLogic::withdrawSummonsUnlessPermitted() {
+    if (!permittedToActiveBoss(GameMain::heroId())) summonQuestion_ = nullptr;
 }
 
 void XianmengLogic::EnterXianmengBossMap() {

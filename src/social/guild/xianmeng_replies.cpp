@@ -200,8 +200,10 @@ void XianmengActionLogic::xianmengPostChange(int64_t playerID, int64_t post) {
         }
     }
     refresh(true);
-    // Who may summon the boss is a matter of posts: the red points call the new leaders and no longer the old.
+    // Who may summon the boss is a matter of posts: the red points call the new leaders and no longer the old, and one
+    // who lost his right is no longer asked whether to summon.
     parent_.CheckWarning();
+    parent_.withdrawSummonsUnlessPermitted();
 }
 
 void XianmengActionLogic::setXianmengSuccess(int64_t join) {
