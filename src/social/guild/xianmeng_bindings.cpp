@@ -95,6 +95,7 @@ LUA_CLASS(XianmengLogic) {
     LUA_MEMBER(ReciveExchargeSellResult);
     LUA_MEMBER(ReciveExchargebuyResult);
     LUA_MEMBER(forgetOwnGuild);
+    LUA_MEMBER(withdrawSummonsUnlessPermitted);
     LUA_MEMBER(attributesChanged);
 }
 

@@ -43,6 +43,7 @@ LUA_CLASS(MapLogic) {
     LUA_MEMBER(QueryChangeLine).defaults(0);
 
     LUA_GETTER(isAutoRuning);
+    LUA_GETTER(runEndsInFight);
     LUA_MEMBER(AutoRunToMpos).defaults(true, 0, false, false, 0);
     LUA_MEMBER(StopAutoRun);
     LUA_MEMBER(forgetFlightRun);
