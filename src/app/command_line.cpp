@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "core/settings.h"
+#include "core/text/text.h"
 #include "engine/base/log.h"
 
 namespace jade {
@@ -13,10 +14,31 @@ constexpr int LARGEST_WINDOW_SIDE = 8192;
 const std::map<std::string, Platform> PLATFORMS{
     {"desktop", Platform::Desktop}, {"android", Platform::Android}, {"ios", Platform::IOS}};
 
+/// "WIDTHxHEIGHT", each side a whole number of pixels that a window can have.
+std::optional<glm::ivec2> readWindowSize(std::string_view text) {
+    const std::vector<std::string> sides = split(text, 'x');
+    if (sides.size() != 2) return std::nullopt;
+    const std::optional<int> width = tryParseNumber<int>(sides[0]);
+    const std::optional<int> height = tryParseNumber<int>(sides[1]);
+    const auto fits = [](std::optional<int> side) {
+        return side && *side >= SMALLEST_WINDOW_SIDE && *side <= LARGEST_WINDOW_SIDE;
+    };
+    if (!fits(width) || !fits(height)) return std::nullopt;
+    return glm::ivec2{*width, *height};
+}
+
+// The whole text at once: checked side by side, "1280X720" would be "not in range" as if it were a number.
+const CLI::Validator WINDOW_SIZE(
+    [](const std::string& text) {
+        return readWindowSize(text) ? std::string()
+                                    : fmt::format("{} is not WIDTHxHEIGHT with sides from {} to {}", text,
+                                                  SMALLEST_WINDOW_SIDE, LARGEST_WINDOW_SIDE);
+    },
+    "");
+
 struct CommandLine {
     std::vector<std::string> settingsFiles;
-    std::optional<std::string> account, dataDir, packageDir, sdkName, platform;
-    std::vector<int> size;
+    std::optional<std::string> account, dataDir, packageDir, sdkName, platform, size;
     bool fullscreen = false;
     bool developer = false;
     bool askAccount = false;
@@ -37,9 +59,7 @@ CommandLine parse(int argc, char** argv) {
         ->type_name("NAME");
     app.add_option("--platform", line.platform, "What the game believes it runs on")->check(CLI::IsMember(PLATFORMS));
     app.add_option("--size", line.size, "The window's size (1280x720)")
-        ->delimiter('x')
-        ->expected(2)
-        ->check(CLI::Range(SMALLEST_WINDOW_SIDE, LARGEST_WINDOW_SIDE))
+        ->check(WINDOW_SIZE)
         ->option_text("WIDTHxHEIGHT");
     app.add_flag("--fullscreen", line.fullscreen, "Fill the screen");
     app.add_flag("--developer", line.developer, "Log more, and download every file anew");
@@ -67,7 +87,7 @@ Window::Options Application::readCommandLine(int argc, char** argv) {
     if (line.platform) chosen.platform = PLATFORMS.at(*line.platform);
 
     Window::Options window{.fullscreen = line.fullscreen};
-    if (!line.size.empty()) window.size = {line.size[0], line.size[1]};
+    if (line.size) window.size = *readWindowSize(*line.size);
     return window;
 }
 
