@@ -165,6 +165,30 @@ TEST_F(Teams, ARefusalClosesTheBoxOnlyWhileItPutsTheVote) {
     EXPECT_EQ(sent(), std::vector<std::string>{"14 7001 1"}) << "the next vote is answered again";
 }
 
+TEST_F(Teams, TheVoteBoxGoesWithTheLeaderWhoPutItOrWithTheHero) {
+    // Who leaves, and whether the question of the leader Ann stays.
+    for (const auto& [act, who, stays] :
+         {std::tuple(TeamAction::TEAM_ACT_LEAVE, BOB, true), std::tuple(TeamAction::TEAM_ACT_LEAVE, ANN, false),
+          std::tuple(TeamAction::TEAM_ACT_LEAVE, HERO_ID, false),
+          std::tuple(TeamAction::TEAM_ACT_KICKOUT, HERO_ID, false)}) {
+        SCOPED_TRACE(who);
+        net.receive(TEAM_INFO, teamInfo(ANN, {{ANN, "云中君"}, {HERO_ID, "青莲"}, {BOB, "山鬼"}}));
+        net.receive(TEAM, teamAction(TeamAction::TEAM_ACT_TEAMDUPQUERY, TEAM_ID, 21));
+        FrameLoop::advance(100);
+        ASSERT_TRUE(MessageBox::opened());
+        net.receive(TEAM, teamAction(act, TEAM_ID, who));
+        EXPECT_EQ(static_cast<bool>(MessageBox::opened()), stays);
+        if (stays) MessageBox::existing()->Close();
+        EXPECT_TRUE(sent().empty()) << "a closed question is not answered";
+        net.receive(TEAM, teamAction(TeamAction::TEAM_ACT_TEAMDUPQUERY, TEAM_ID, 21));
+        team->msgboxResult(true);
+        EXPECT_EQ(sent().size(), static_cast<size_t>(who != HERO_ID)) << "the next question is answered again";
+        if (MessageBox::existing()) MessageBox::existing()->Close();
+        net.receive(TEAM, teamAction(TeamAction::TEAM_ACT_LEAVE, TEAM_ID, HERO_ID));
+        messages->take();
+    }
+}
+
 TEST_F(Teams, RoomRecordsKeepTheirWidths) {
     ByteArray info = roomInfo(ANN, {});
     info.setPosition(0);

@@ -140,6 +140,8 @@ void TeamLogic::onLeaveTeam(uint64_t teamID, uint64_t leaverID) {
         return;
     }
     if (teamID != myTeam_->teamid) return;
+    // The leader's question to enter a dungeon goes with him, or with the hero: nobody would take up its answer.
+    if ((leaverID == heroID() || leaverID == myTeam_->leaderid) && voteBoxShows()) closeMsgBox();
     if (leaverID == heroID()) {
         myTeam_ = nullptr;
         teamNum_ = 0;
@@ -170,6 +172,7 @@ void TeamLogic::onSetLeader(uint64_t teamID, uint64_t leaderID) {
 
 void TeamLogic::onKickout(uint64_t memberID) {
     if (memberID == heroID()) {
+        if (voteBoxShows()) closeMsgBox();
         myTeam_ = nullptr;
         teamMatesPos_.clear();
         showTeammatesPositions();
