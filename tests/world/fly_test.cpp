@@ -153,6 +153,22 @@ TEST_F(Walking, ARunThatCanNeitherFlyNorWalkThereSaysWhy) {
     EXPECT_EQ(messages.take(), Lines{});
 }
 
+TEST_F(Walking, ARunBelowTheFreeFlightsLevelToAMapReachedByFlightAloneSaysWhy) {
+    constexpr int FIELD_OF_SEALS = 1906;  // reached by flight alone, with a level of its own below the free flight's
+    addMap(FIELD_OF_SEALS, {{"happyflyx", 7}, {"happyflyy", 8}, {"level", 30}});
+    enter(MapLogic::happyFlyLevel - 10);
+    settle();
+    map().AutoRunToMpos(FIELD_OF_SEALS, 9, 9, true, 0, false, false, 0);
+    settle();
+    EXPECT_FALSE(shows("TransferProgressbarTips"));
+    EXPECT_EQ(messages.take(), Lines{"当前场景不可寻路!"}) << "where the tapped go did nothing";
+
+    map().AutoRunToMpos(NEXT_MAP, 12, 12, true, 0, false, false, 0);
+    pass(200);
+    EXPECT_TRUE(hero().isMoving()) << "on foot to the transport";
+    EXPECT_EQ(messages.take(), Lines{});
+}
+
 class Flying : public Walking {
 protected:
     static constexpr int FLIGHT = 2061;

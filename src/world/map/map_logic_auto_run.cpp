@@ -174,17 +174,18 @@ void MapLogic::AutoRunToMpos(int64_t mapID, uint16_t nodeX, uint16_t nodeY, bool
     if (isFreeTransfer) return;
     const glm::u16vec2 landing = landingOf(mapID);
     // A dungeon's map is entered through the dungeon alone: flown to, it is an empty altar with no way out.
-    const bool flies =
-        landing.x != 0 && landing.y != 0 && !IsDuplicate(mapID) && GameMain::playerInfo->level() >= happyFlyLevel;
+    const bool landable = landing.x != 0 && landing.y != 0 && !IsDuplicate(mapID);
+    const bool flies = landable && GameMain::playerInfo->level() >= happyFlyLevel;
     if (flies && IsCanFly(false, {}, mapID)) {
         // The run is taken up after the landing.
         return TransferProgressbarTips::Instance()->Show(mapID, landing.x, landing.y);
     }
     isAutoRun = true;
     crossMaps = mapFinder_->GetMinPath(pMapID_, mapID);
-    // No way leads there on foot (from the heavens, say): only the hero's state kept the flight back, so say which,
-    // where the run would end with no word.
-    if (flies && crossMaps.empty()) IsCanFly(true, {}, mapID);
+    // No way leads there on foot (from the heavens, say), where the run would end with no word: say why. Either the
+    // hero's state kept the flight back, or he is below the free flight's level (the seal monsters' fields).
+    if (crossMaps.empty() && flies) IsCanFly(true, {}, mapID);
+    if (crossMaps.empty() && landable && !flies) MessageLogic::ShowErrorMessage(SystemStrings::CAN_NOT_FIND_ROAD_TIPS);
     runToMap(checkMount);
 }
 
