@@ -189,6 +189,18 @@ TEST_F(Settings, TheWatchdogRestsInTheBackgroundAndAfterARelogin) {
     EXPECT_TRUE(store->isHide0AllPlayer);
 }
 
+TEST_F(Settings, TheWatchdogTakesAGameThatStoodStillForNoSlowOne) {
+    runLoginHooks();
+    runAt(30, 200);
+    FrameLoop::step(600);  // stopped for ten minutes, or the machine asleep: one frame
+    runAt(30, 300);
+    EXPECT_FALSE(store->isHide0AllPlayer);
+    EXPECT_EQ(store->gameQulityLevel, GameQulityLevel::GOOD);
+
+    runAt(10, 240);
+    EXPECT_TRUE(store->isHide0AllPlayer);
+}
+
 TEST_F(Settings, AnOpenPageShowsWhatTheWatchdogChanged) {
     store->UpdateSystemSetting(DEFAULT_SYSTEM);
     openDialog(GameFunID::SYSTEMSET_SYSTEMSET);

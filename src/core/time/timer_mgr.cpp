@@ -12,6 +12,8 @@ namespace {
 
 constexpr int POOL_SIZE = 2000;
 constexpr int MAX_FAILED_RUNS = 5;
+/// Longer than this between two steps, the game was not running (the process stopped, the machine asleep).
+constexpr int64_t STALL_MS = 5000;
 
 ObjectPool<TimerTask> pools(POOL_SIZE);
 
@@ -72,6 +74,11 @@ int TimerMgr::getInterval(TimerId id) const {
 
 void TimerMgr::fixedUpdate() {
     const int64_t now = Clock::steadyMs();
+    // A game that stood still drew no frames, and ran no slower: the frame rate leaves that time out.
+    if (lastStepMs_ > 0 && now - lastStepMs_ > STALL_MS) {
+        countStartTime_ += now - std::max(lastStepMs_, countStartTime_);
+    }
+    lastStepMs_ = now;
     // Tasks that the handlers add lie behind `count`, and wait for the next step.
     for (size_t i = 0, count = tasks_.size(); i < count; ++i) runIfDue(*tasks_[i], now);
     removeDeleted();

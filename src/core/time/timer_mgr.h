@@ -103,6 +103,8 @@ private:
     bool countingFrames_ = false;
     int64_t countStartTime_ = 0;
     int64_t countStartFrame_ = 0;
+    /// The steady time of the last step, to see a game that stood still.
+    int64_t lastStepMs_ = 0;
 };
 
 /// Holds at most one task: starting another clears the one before, and so does destroying the timer.
