@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/constants/game_fun_id.h"
+#include "core/constants/system_strings.h"
 #include "core/game_config.h"
 #include "core/text/text.h"
 #include "fighter_fixture.h"
@@ -118,6 +119,39 @@ TEST_F(FighterPanels, TheBattlefieldsReviveTextCountsAUsedUpQiAsNoneLeft) {
         EXPECT_EQ(textOf("txtContent"), formatText(BattleFieldStrings::BATTLE_FIELD_STRINGS[18], "山鬼", colour, left))
             << qi;
     }
+}
+
+TEST_F(FighterPanels, OnlyTheDeathThatEndedTheBattlefieldTellsOfTheWayHome) {
+    // A hero who had left the battlefield alive, by its exit or at the hour's end, read at his next death on the map
+    // he went back to, hours later, that his used-up qi had just put him out of the battlefield.
+    using BattleFieldStrings::BATTLE_FIELD_STRINGS;
+    addLogic<BattleFieldLogic>();
+    for (const int64_t map : {int64_t{BattleFieldConst::BATTLE_FIELD_MAPID}, int64_t{ARENA}}) {
+        addMap(map, {{"reborntype", 2}, {"autorevive", 5}});
+    }
+    const auto fall = [this](const char* killer, int qi) {
+        net.receiveAction(3077, {BattleFieldLogic::QUERY_XIANQI, qi});
+        attachStatus(HERO_ID, StatusTypes::STATUS_DIE);
+        net.receiveString(3, std::string(killer) + "|1700000000");
+        settle();
+        return textOf("txtContent");
+    };
+    const auto go = [this](int64_t map) {
+        changeMap(map, 10, 10);
+        finishMapChange();
+    };
+    enterWorld(50, 1, BattleFieldConst::BATTLE_FIELD_MAPID);
+    go(ARENA);
+    EXPECT_EQ(fall("雪狼", 0), formatText(SystemStrings::KILLED_STRING, "雪狼")) << "left alive";
+
+    detachStatus(HERO_ID, StatusTypes::STATUS_DIE);
+    go(BattleFieldConst::BATTLE_FIELD_MAPID);
+    fall("山鬼", -1);
+    go(ARENA);
+    EXPECT_EQ(fall("山鬼", 0), formatText(BATTLE_FIELD_STRINGS[26], "山鬼")) << "sent home dead";
+
+    detachStatus(HERO_ID, StatusTypes::STATUS_DIE);
+    EXPECT_EQ(fall("雪狼", 0), formatText(SystemStrings::KILLED_STRING, "雪狼")) << "risen at home and fallen again";
 }
 
 TEST_F(FighterPanels, ThePriceOfRisingOnTheSpotNamesTheIngotsThatPayIt) {

@@ -123,7 +123,8 @@ std::string RebornPanel::killedText() const {
         const char* colour = left == FULL_XIANQI ? "6bff1b" : left == 0 ? "ff3838" : "bdd6ea";
         return formatText(BATTLE_FIELD_STRINGS[18], killerName_, colour, left);
     }
-    if (MapLogic::instance->lastMapId() == BattleFieldConst::BATTLE_FIELD_MAPID && xianqi == 0) {
+    if (MapLogic::instance->lastMapId() == BattleFieldConst::BATTLE_FIELD_MAPID && xianqi == 0 &&
+        battleField->FellThere()) {
         return formatText(BATTLE_FIELD_STRINGS[26], killerName_);
     }
     return formatText(SystemStrings::KILLED_STRING, killerName_);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/data/my_json.h"
+#include "combat/status/status_logic.h"
 #include "core/constants/game_fun_id.h"
 #include "core/events/common_event.h"
 #include "core/lua/lua_hook.h"
@@ -84,6 +85,7 @@ void BattleFieldLogic::onRelogin() {
     bossAliveInfos.clear();
     killerInfo.clear();
     ticketLeft = bossCardFreeTicket = 0;
+    fellThere = false;
     playercount = -1;
     bossTimer.clear();
     remindTimer.clear();
@@ -304,6 +306,19 @@ void BattleFieldLogic::onMapChanged(int64_t, int64_t pMapID, int64_t) {
         WorldLogic::HideDuplicateExitButton();
         // The hour's end sends the hero home by itself: there is nothing left to leave.
         exitQuestion.reset();
+    }
+}
+
+void BattleFieldLogic::OnStatusChanged(uint64_t roleID, const std::vector<uint32_t>& changedIDs) {
+    if (roleID != GameMain::heroId() ||
+        std::find(changedIDs.begin(), changedIDs.end(), StatusTypes::STATUS_DIE) == changedIDs.end()) {
+        return;
+    }
+    // A hero who left alive, by the exit or at the hour's end, or rose at home, dies there as anywhere else.
+    if (!StatusLogic::heroHas(StatusTypes::STATUS_DIE)) {
+        fellThere = false;
+    } else if (IsInMap()) {
+        fellThere = true;
     }
 }
 

@@ -45,6 +45,8 @@ public:
     const std::vector<BossKillerInfo>& KillerInfo() const { return killerInfo; }
     /// Below 0 once used up.
     int32_t Xianqi() const { return xianqi; }
+    /// The hero fell on the battlefield and has not risen since: the death that sends him home.
+    bool FellThere() const { return fellThere; }
     int32_t playerCount() const { return playercount; }
     bool noticeEnabled() const { return isNotice; }
     /// Whether the player follows this boss; false for a boss that no list named.
@@ -74,6 +76,7 @@ private:
     void LoginOK() override;
     void MidNight() override;
     void onMapChanged(int64_t mapID, int64_t pMapID, int64_t lastMapID) override;
+    void OnStatusChanged(uint64_t roleID, const std::vector<uint32_t>& changedIDs) override;
 
     void OnBattleFieldAction(const ActionInfo& info);
     void onData(int32_t freeTickets);
@@ -111,6 +114,7 @@ private:
     /// back.
     Ref<Object> exitQuestion;
     int32_t xianqi = 0;
+    bool fellThere = false;
     bool isFirst = true;
     bool isNotice = true;
     std::map<int32_t, bool> bossRefreshNotices;
