@@ -64,15 +64,16 @@ Ref<TeamMemberInfo> takeOut(TeamInfoAction& team, uint64_t id) {
 
 /// Lists a request and shows its dialog. One already listed shows the dialog again only while it is closed: a close
 /// that answers nothing (the applications' close button, a dungeon's exit that closes every dialog) keeps what it
-/// lists, and nothing else shows those requests.
+/// lists, and nothing else shows those requests. A renewed request takes the place of the listed one; else the first
+/// stays.
 void listAndShow(std::map<uint64_t, TeamLogic::Fields>& list, uint64_t id, TeamLogic::Fields&& fields,
-                 Signal<>& changed, int funID) {
-    if (!list.contains(id)) {
-        list.emplace(id, std::move(fields));
+                 Signal<>& changed, int funID, bool renewed = false) {
+    const bool listed = list.contains(id);
+    if (!listed || renewed) {
+        list.insert_or_assign(id, std::move(fields));
         changed();
-    } else if (UIMgr::GetOpenedDialog(funID)) {
-        return;
     }
+    if (listed && UIMgr::GetOpenedDialog(funID)) return;
     DialogUtils::OpenDialog(funID);
 }
 
@@ -226,8 +227,7 @@ void TeamLogic::OnTeamInviteCreateTeam(const std::string& text) {
     auto& [id, fields] = *request;
     fields.emplace_back(INVITE_CREATE);
     if (autoInvite()) return ApplyInviteCreate(id, true);
-    if (inviteList_.contains(id)) return;
-    inviteList_.emplace(id, std::move(fields));
+    inviteList_.insert_or_assign(id, std::move(fields));
     inviteListChanged();
 }
 
@@ -240,7 +240,9 @@ void TeamLogic::OnTeamInviteMember(const std::string& text) {
     if (intoRoom ? RoomLogic::instance && RoomLogic::instance->hasRoom() : static_cast<bool>(myTeam_)) return;
     fields.emplace_back(INVITE_JOIN);
     if (autoInvite() && fields.size() < ROOM_INVITE_LEAST) return ApplyInviteMember(id);
-    listAndShow(inviteList_, id, std::move(fields), inviteListChanged, GameFunID::TEAM_INVITE_PLAYER);
+    // The inviter stands in one team or room at a time: an earlier invitation of his, kept unanswered, would take the
+    // hero to where the inviter no longer is.
+    listAndShow(inviteList_, id, std::move(fields), inviteListChanged, GameFunID::TEAM_INVITE_PLAYER, true);
 }
 
 }  // namespace jade
