@@ -324,5 +324,24 @@ TEST_F(LoopTest, AFullBagLeavesTheGuildLoopToTheBoard) {
     EXPECT_EQ(textOf("txtTaskProgress"), "除妖任务(1/20)");
 }
 
+TEST_F(LoopTest, TheBoardLetsTheGuildLoopGoWhenTheHeroLeavesHisGuild) {
+    joinGuild();
+    info(GANG, 2, 0, 5, BOAR);
+    openBoard(GameFunID::TASK_DAILY_XIANMENG);
+    EXPECT_EQ(textOf("txtTaskProgress"), "仙盟任务(3/20)");
+
+    LoopTaskGangLogic::hasXianmeng = unowned([] { return false; });
+    gang().UpdateXianmengState(false);
+    settle();
+    EXPECT_EQ(takeRequests(), Lines{"2013(1)"});
+    EXPECT_EQ(textOf("txtTaskProgress"), "除妖任务(1/20)") << "the board went on showing a loop that he no longer has";
+    EXPECT_EQ(textsIn("taskList"), Lines{"除妖任务"});
+
+    joinGuild();
+    gang().UpdateXianmengState(true);
+    settle();
+    EXPECT_EQ(textsIn("taskList"), (Lines{"仙盟任务", "除妖任务"}));
+}
+
 }  // namespace
 }  // namespace jade::test

@@ -60,6 +60,21 @@ void DailyTaskListPanel::onOpened() {
     fields->taskList->Reposition();
 }
 
+void DailyTaskListPanel::Update() {
+    Ref<DailyTaskIconRender> first;
+    bool isSelectionGone = false;
+    for (const Ref<DailyTaskIconRender>& cell : taskRenderList_) {
+        cell->node()->setActive(isListed(cell->id));
+        if (isListed(cell->id) && !first) first = cell;
+        if (!isListed(cell->id) && cell->toggle == taskListTabbar_->selectedItem) isSelectionGone = true;
+    }
+    fields->taskList->Reposition();
+    if (isSelectionGone && first) {
+        taskListTabbar_->SetSelectedItem(first->toggle);
+        onSelectTaskHandler(first->id);
+    }
+}
+
 void DailyTaskListPanel::delaySetPosition() {
     setPosition(POSITION.x, POSITION.y);
 }

@@ -34,6 +34,10 @@ class DailyTaskListPanel final : public PanelOf<DailyTaskListPanelFields> {
 public:
     Callback<void(int taskType)> onSelectTaskHandler;
 
+    /// Shows the loop tasks that are open to the hero now; one that goes while it is selected gives its place to the
+    /// first that is left.
+    void Update();
+
 private:
     void init() override { disposesOnClose = true; }
     std::string getUIResource() override;

@@ -71,6 +71,8 @@ void LoopTaskGangLogic::OnGangTaskAction(const ActionInfo& info) {
 void LoopTaskGangLogic::UpdateXianmengState(bool isadd) {
     if (isadd && TaskLogic::instance->isFinishedNewbie()) evtMgr->dispatch(TaskEvents::TASK_GANG_ADD);
     query(QUERY_INFO);
+    // The board lists the guild loop only for a member: it comes and goes with the guild, before the server's answer.
+    refreshBoard();
 }
 
 void LoopTaskGangLogic::FinishTask(int quick) {

@@ -167,7 +167,6 @@ void LoopTaskLogic::showPanel() {
     if (!refreshBoard()) DialogUtils::OpenDialog(kind.funID);
 }
 
-/// False when the board is not open.
 bool LoopTaskLogic::refreshBoard() const {
     const Ref<TaskDialog> board = UIMgr::GetOpenedDialog<TaskDialog>(GameFunID::TASK_BASE);
     if (board) board->updateTask(kind.funID);

@@ -104,6 +104,8 @@ protected:
     int unitOf(std::string_view resource, bool isPaid = false) const;
     /// The server pays a loop at the level at which it is handed in, which its experience may raise at once.
     void noteHandIn();
+    /// False when the board is not open.
+    bool refreshBoard() const;
     // The kinds of gain that privileges raise, and the amount with what they add.
     static constexpr int GAIN_MONEY = 1;
     static constexpr int GAIN_EXP = 7;
@@ -120,7 +122,6 @@ private:
     std::optional<MapNodeInfo> monsterSpot() const;
     void onLoopCompleted();
     void onLevelChanged();
-    bool refreshBoard() const;
 
     Ref<HintMiniInfo> hintData_;
     bool isNeedOpenSuccessTips_ = true;

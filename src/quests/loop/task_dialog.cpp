@@ -43,6 +43,7 @@ void TaskDialog::onSelectTask(int taskType) {
 }
 
 void TaskDialog::updateTask(int taskType) {
+    if (dailyTaskListPanel_ && dailyTaskListPanel_->isOpened) dailyTaskListPanel_->Update();
     if (dailyTaskPanel_ && dailyTaskPanel_->isOpened && dailyTaskPanel_->currentTaskTypeID() == taskType) {
         dailyTaskPanel_->UpdateInfo();
     }
