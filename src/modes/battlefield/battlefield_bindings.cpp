@@ -16,6 +16,7 @@ LUA_CLASS(BattleFieldLogic) {
     LUA_MEMBER(BossCardFreeTicket);
     LUA_MEMBER(KillerInfo);
     LUA_MEMBER(Xianqi);
+    LUA_MEMBER(FellThere);
     LUA_MEMBER(playerCount);
     LUA_MEMBER(noticeEnabled);
     LUA_MEMBER(isFollowed);
